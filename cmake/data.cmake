@@ -1,0 +1,4 @@
+# Programs find the shipped data at ../share/quimbel, in the build tree as in an installed one.
+file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/share")
+file(CREATE_LINK "${PROJECT_SOURCE_DIR}/data" "${PROJECT_BINARY_DIR}/share/quimbel" SYMBOLIC)
+install(DIRECTORY data/ DESTINATION share/quimbel)
