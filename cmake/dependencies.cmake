@@ -1,4 +1,6 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network PrintSupport Sql Svg Test Widgets)
+# Qt Test defines the checkout's paths, which would keep checkouts from sharing the ccache.
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
 find_package(Qt6Keychain REQUIRED)
 
 find_package(PkgConfig REQUIRED)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace quimbel {
+
+/// All but `Ansi` (CP1252) start with a byte-order mark.
+enum class TextEncoding { Ansi, Utf8, Utf16, Utf16BigEndian };
+
+TextEncoding encodingOf(QByteArrayView bytes);
+QString decodeText(QByteArrayView bytes);
+QByteArray encodeText(QStringView text, TextEncoding encoding);
+
+/// The functions below throw an Error that names the file.
+QByteArray readFile(const QString& path);
+QString readTextFile(const QString& path);
+TextEncoding EncodageFichier(const QString& path);
+
+/// Leaves either the whole old file or the whole new one, whenever the machine stops.
+void writeFileAtomically(const QString& path, QByteArrayView bytes);
+void writeTextFile(const QString& path, QStringView text, TextEncoding encoding);
+
+} // namespace quimbel

@@ -1,0 +1,127 @@
+#include "core/foundation/line_format/document_reader.h"
+
+#include "core/foundation/files/text_file.h"
+#include "core/foundation/text/translate.h"
+
+#include <algorithm>
+
+namespace quimbel {
+
+namespace {
+
+bool closesBlock(const Line* head)
+{
+    const QStringView key = ExtraireBalise(head->text);
+    return key.size() == endKey.size() && key.compare(endKey, Qt::CaseInsensitive) == 0;
+}
+
+std::optional<int> blockIndex(QStringView key, QStringView kind)
+{
+    if (key.size() <= kind.size() || key[kind.size()] != fieldMark || !key.startsWith(kind))
+        return {};
+    bool valid = false;
+    const int index = key.sliced(kind.size() + 1).toInt(&valid);
+    return valid ? std::optional(index) : std::nullopt;
+}
+
+} // namespace
+
+const Line& Section::operator[](int index) const
+{
+    if (index < 0 || index >= size())
+        throw FormatError(tr("il manque une ligne dans cette section"), headNumber_);
+    return lines_[index];
+}
+
+Block::Block(const Line* first, const Line* last, Heads heads)
+    : first_(first), last_(last), heads_(heads)
+{
+}
+
+std::optional<std::size_t> Block::findHead(QStringView key) const
+{
+    for (std::size_t head = 0; head < heads_.size(); ++head) {
+        const QStringView text = heads_[head]->text;
+        if (text.size() == key.size() + 2 && ExtraireBalise(text) == key)
+            return head;
+    }
+    return {};
+}
+
+Section Block::LireSection(QStringView key) const
+{
+    const auto head = findHead(key);
+    if (!head)
+        return {};
+    const Line* end = *head + 1 < heads_.size() ? heads_[*head + 1] : last_;
+    return {{heads_[*head] + 1, end}, heads_[*head]->number};
+}
+
+Block Block::blockAfter(std::size_t head) const
+{
+    const Heads following = heads_.subspan(head + 1);
+    const auto closing = std::find_if(following.begin(), following.end(), closesBlock);
+    const Line* end = closing != following.end() ? *closing : last_;
+    return {heads_[head] + 1, end, {following.begin(), closing}};
+}
+
+std::optional<Block> Block::ExtraireSection(QStringView key) const
+{
+    const auto head = findHead(key);
+    return head ? std::optional(blockAfter(*head)) : std::nullopt;
+}
+
+std::vector<NumberedBlock> Block::numberedBlocks(QStringView kind, int count) const
+{
+    std::vector<NumberedBlock> blocks;
+    int next = 0;
+    for (std::size_t head = 0; head < heads_.size() && next < count; ++head) {
+        const auto index = blockIndex(ExtraireBalise(heads_[head]->text), kind);
+        if (!index || *index < next || *index >= count)
+            continue;
+        blocks.push_back({*index, blockAfter(head)});
+        head += blocks.back().block.heads_.size();
+        next = *index + 1;
+    }
+    return blocks;
+}
+
+TStringListFile::TStringListFile(QString text) : text_(std::move(text))
+{
+    const char16_t* const end = QStringView(text_).utf16() + text_.size();
+    lines_.reserve(text_.count(u'\n') + 1);
+    int number = 0;
+    for (const char16_t* start = QStringView(text_).utf16(); start != end;) {
+        const char16_t* stop = start;
+        while (stop != end && *stop != u'\r' && *stop != u'\n')
+            ++stop;
+        ++number;
+        if (stop != start)
+            lines_.push_back({{start, stop}, number});
+        if (end - stop >= 2 && stop[0] == u'\r' && stop[1] == u'\n')
+            ++stop;
+        start = stop == end ? end : stop + 1;
+    }
+
+    for (const Line& line : lines_) {
+        if (EstLigneBalise(line.text))
+            heads_.push_back(&line);
+    }
+}
+
+TStringListFile TStringListFile::load(const QString& path)
+{
+    return TStringListFile(readTextFile(path));
+}
+
+Block TStringListFile::root() const&
+{
+    return {lines_.data(), lines_.data() + lines_.size(), heads_};
+}
+
+Error damagedFileError(const QString& path, const FormatError& cause)
+{
+    return Error(tr("Le fichier \"%1\" est endommagé.\r%2").arg(path, cause.message()));
+}
+
+} // namespace quimbel

@@ -1,0 +1,32 @@
+#include "core/foundation/line_format/document_writer.h"
+
+namespace quimbel {
+
+void DocumentWriter::head(QStringView key)
+{
+    text_ += QChar(headMark);
+    text_ += key;
+    text_ += QChar(headMark);
+    endLine();
+}
+
+void DocumentWriter::head(QStringView kind, int index)
+{
+    head(QString(kind.toString() + QChar(fieldMark) + QString::number(index)));
+}
+
+void DocumentWriter::rawLine(QStringView text)
+{
+    QString safe = text.toString().replace(u'\r', u' ').replace(u'\n', u' ');
+    if (EstLigneBalise(safe))
+        safe.replace(headMark, u' ');
+    text_ += safe;
+    endLine();
+}
+
+void DocumentWriter::save(const QString& path, TextEncoding encoding) const
+{
+    writeTextFile(path, text_, encoding);
+}
+
+} // namespace quimbel

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "core/model/object/folio_set.h"
+#include "core/model/object/object_list.h"
+#include "core/model/object/visible.h"
+
+namespace quimbel {
+
+/// A list of placed objects, whatever their kind: what runs over "every list of the document".
+class AnyFolioList : public AnyList {
+public:
+    virtual Selection<TAvecFolio> objects() = 0;
+    virtual Selection<TAvecFolio> objectsOn(int folio) = 0;
+    virtual int NombreObjet(int folio) const = 0;
+
+    /// Appends a copy of an object of this list's kind.
+    virtual TAvecFolio& appendCopy(const TAvecFolio& object) = 0;
+
+    /// Returns how many were removed.
+    virtual int removeObjects(const std::function<bool(const TAvecFolio&)>& unwanted) = 0;
+    virtual void remapFolios(const FolioMap& map) = 0;
+
+    void ChangerDeFolio(int oldFolio, int newFolio);
+    void ChangerTousDeFolio(int newFolio);
+
+    /// Removes what lies on these folios, even by one side. Returns how many.
+    int EffacerFolio(const TSetFolio& folios);
+    /// Removes what lies on no folio of the document.
+    int VerifierSiFolioValide(int lastFolio);
+};
+
+/// An owning list of placed objects, with an index by folio that keeps the list's order.
+///
+/// The index follows every operation of the list. It cannot see a direct write to an object's
+/// `Folio`: call `reindex()` after one.
+template <typename T>
+class TListObjetAF : public TListObjet<T, AnyFolioList> {
+public:
+    /// A copy of the index's entry, so the list may be changed while it is walked.
+    Selection<T> onFolio(int folio) { return bucket(folio); }
+    Selection<const T> onFolio(int folio) const
+    {
+        const Selection<T>& found = bucket(folio);
+        return {found.begin(), found.end()};
+    }
+
+    /// The objects of these folios, in list order.
+    Selection<T> GarderSelonFolio(const TSetFolio& folios) { return this->select(liesOn(folios)); }
+    Selection<const T> GarderSelonFolio(const TSetFolio& folios) const
+    {
+        return this->select(liesOn(folios));
+    }
+
+    void reindex() override { index_ = {}; }
+
+    Selection<TAvecFolio> objects() override
+    {
+        Selection<TAvecFolio> all;
+        all.reserve(this->size());
+        for (T& object : *this)
+            all.push_back(&object);
+        return all;
+    }
+
+    Selection<TAvecFolio> objectsOn(int folio) override
+    {
+        const Selection<T>& found = bucket(folio);
+        return {found.begin(), found.end()};
+    }
+
+    int NombreObjet(int folio) const override { return int(bucket(folio).size()); }
+
+    TAvecFolio& appendCopy(const TAvecFolio& object) override
+    {
+        return this->push_back(dynamic_cast<const T&>(object));
+    }
+
+    int removeObjects(const std::function<bool(const TAvecFolio&)>& unwanted) override
+    {
+        return this->removeIf(unwanted);
+    }
+
+    void remapFolios(const FolioMap& map) override
+    {
+        for (T& object : *this)
+            object.remapFolios(map);
+        reindex();
+    }
+
+private:
+    /// Points into one list, so it never follows a copy or a move.
+    struct Index {
+        Index() = default;
+        Index(const Index&) noexcept {}
+        Index& operator=(const Index&) noexcept
+        {
+            byFolio.clear();
+            count = 0;
+            return *this;
+        }
+
+        std::unordered_map<int, Selection<T>> byFolio;
+        int count = 0; ///< Objects appended since are indexed at the next look-up.
+    };
+
+    static auto liesOn(const TSetFolio& folios)
+    {
+        return [&folios](const T& object) {
+            return folios.contains(object.Folio) || folios.contains(object.secondFolio());
+        };
+    }
+
+    const Selection<T>& bucket(int folio) const
+    {
+        for (; index_.count < this->size(); ++index_.count) {
+            T* object = this->pointerAt(index_.count);
+            index_.byFolio[object->Folio].push_back(object);
+            if (object->secondFolio() != object->Folio)
+                index_.byFolio[object->secondFolio()].push_back(object);
+        }
+        return index_.byFolio[folio];
+    }
+
+    mutable Index index_;
+};
+
+} // namespace quimbel

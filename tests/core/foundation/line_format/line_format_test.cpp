@@ -1,0 +1,76 @@
+#include "core/foundation/line_format/document_reader.h"
+#include "core/foundation/line_format/document_writer.h"
+#include "core/foundation/style/font.h"
+#include "core/foundation/style/line_style.h"
+#include "support/foundation/test_environment.h"
+
+#include <gmock/gmock.h>
+
+namespace quimbel {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(LineFormat, AFinalSeparatorOpensNoField)
+{
+    EXPECT_EQ(DecouperChamps(u"a·b·"), QStringList({"a", "b"}));
+    EXPECT_EQ(DecouperChamps(u"a··"), QStringList({"a", ""}));
+    EXPECT_EQ(DecouperChamps(u""), QStringList{""});
+    EXPECT_EQ(LineReader(u"a··").remaining(), 2);
+    EXPECT_EQ(LineReader(u"a·b").remaining(), 2);
+}
+
+TEST(LineFormat, ARecordReadsAndWritesTheSameLine)
+{
+    const QString line = "Times New Roman·250·90·-16777208·3·";
+    const auto font = fromLine<TPolice>(line);
+    EXPECT_EQ(font, (TPolice{"Times New Roman", 250, 90, {-16777208}, fsBold | fsItalic}));
+    EXPECT_EQ(toLine(font), line);
+    EXPECT_EQ(fromLine<double>(u"63,5·"), 63.5);
+    EXPECT_EQ(toLine(0.1, true, -2147483647 - 1, "a·b\n¤"), "0.1·1·-2147483648·a b  ·");
+}
+
+TEST(LineFormat, DamagedFieldsAreRefused)
+{
+    for (const QString line :
+         {"0·20·0·0·1·", "0·2x·0·0·1·0·", "0·20·8·0·1·0·", "0··0·0·1·0·", "0·2147483648·0·0·1·0·"})
+        EXPECT_THROW(fromLine<TTraitStyle>(line), FormatError) << line.toStdString();
+
+    std::vector<TPoint> points;
+    EXPECT_THROW(LineReader(u"1·2·").repeated(points, 2'000'000'000), FormatError);
+}
+
+TEST(LineFormat, BlocksEndAtFinInAnyCaseAndComeInOrder)
+{
+    const TStringListFile file("banner\r\n\r\n¤#B·1¤\n¤#A¤\r7·\r\n¤#fin¤\n¤#B·0¤\n¤#FIN¤\n"
+                               "¤#B·2¤\n¤#A¤\n¤#C¤\n9·\n¤#FIN¤");
+    const auto blocks = file.root().numberedBlocks(u"#B", 2'000'000'000);
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0].block.LireSection(u"#A")[0].as<int>(), 7);
+    EXPECT_EQ(blocks[0].block.LireSection(u"#A")[0].number, 5);
+    EXPECT_FALSE(blocks[0].block.LireSection(u"#C"));
+    EXPECT_EQ(blocks[1].index, 2);
+    EXPECT_TRUE(blocks[1].block.LireSection(u"#A"));
+    EXPECT_FALSE(file.root().LireSection(u"#a"));
+}
+
+TEST(LineFormat, EveryEncodingReadsBackAndAnErrorNamesFileAndLine)
+{
+    const QString path = test::scratchPath("été.kvs");
+    DocumentWriter writer;
+    writer.section(u"#A", "œ€é");
+    for (const auto encoding : {TextEncoding::Ansi, TextEncoding::Utf8, TextEncoding::Utf16}) {
+        writer.save(path, encoding);
+        EXPECT_EQ(EncodageFichier(path), encoding);
+        EXPECT_EQ(readTextFile(path), "¤#A¤\r\nœ€é·\r\n");
+    }
+
+    const auto readNumber = [](const TStringListFile& file) {
+        return file.root().LireSection(u"#A")[0].as<int>();
+    };
+    EXPECT_THAT([&] { readDocumentFile(path, readNumber); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("été.kvs"), HasSubstr("Ligne 2"))));
+    EXPECT_THROW(writer.save(test::scratchPath("gone/a.kvs"), TextEncoding::Utf8), Error);
+}
+
+} // namespace quimbel
