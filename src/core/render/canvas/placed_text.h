@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/foundation/style/font.h"
+#include "core/render/paint_context.h"
+
+#include <QPolygonF>
+
+namespace quimbel {
+
+/// One line of text as it is shown. Painters draw it and hit tests measure it, so they agree.
+struct PlacedText {
+    QString text;
+    QPointF anchor; ///< On the top of the cell; the text turns about it by the font's angle.
+    TPolice font;
+    int align = alignLeft;
+    double scale = 1; ///< Multiplies the font's height.
+
+    QString script = {}; ///< Follows `text`, smaller: a superscript, or a subscript when `lowered`.
+    bool lowered = false;
+
+    double height() const { return font.Haut * scale; }
+    double width() const;
+    /// In the model, from the top of the first letter, clockwise.
+    QPolygonF corners() const;
+    bool contains(TPoint point) const;
+};
+
+/// On a printer or in a PDF it stays text, which can be searched and copied.
+void drawText(const PaintContext& context, const PlacedText& text);
+
+/// The height factor of pin texts, cross references and other small print, which are set smaller
+/// outside an editor's view.
+double smallPrintScale(const PaintOptions& options);
+
+} // namespace quimbel

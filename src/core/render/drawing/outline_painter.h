@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/render/paint_context.h"
+
+namespace quimbel {
+
+class TArc;
+class TContour;
+class TCustomCourbe;
+class TZoneDessin;
+
+void paint(const PaintContext& context, const TContour& contour);
+void paint(const PaintContext& context, const TArc& arc);
+void paint(const PaintContext& context, const TZoneDessin& zone);
+void paint(const PaintContext& context, const TCustomCourbe& curve);
+
+/// The squares on the two control points of a curve that is being edited.
+void paintHandles(const PaintContext& context, const TCustomCourbe& curve);
+
+} // namespace quimbel

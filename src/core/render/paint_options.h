@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/render/paint_order.h"
+#include "core/render/paint_settings.h"
+
+#include <QSet>
+
+namespace quimbel {
+
+class FolioDocument;
+class TextResolver;
+class TVisible;
+
+enum class Ink {
+    Normal,
+    Ghost,     ///< Follows the pointer: one colour, see-through fills, few texts.
+    Highlight, ///< Painted over the normal drawing, in the highlight colour.
+};
+
+/// What a painter of objects that have both graphics and texts is asked for.
+enum class Pass { Whole, Texts, Graphics };
+
+/// What is painted and how, whatever the device. Hit tests take it too, to find texts where they
+/// are drawn. It owns nothing that it points to.
+struct PaintOptions {
+    PaintSettings settings;
+    Ink ink = Ink::Normal;
+
+    /// An editor's view shows what never reaches paper: notes, invisible texts, missing pictures.
+    bool screenItems = false;
+
+    /// The kinds that `paintFolio` draws, back to front.
+    PaintOrder order = screenOrder();
+
+    /// Objects that `paintFolio` skips, because a tool is dragging them.
+    QSet<const TVisible*> leftOut;
+
+    /// Without one, linked texts show their code.
+    const TextResolver* resolver = nullptr;
+
+    /// Gives field texts and folio references their values. `paintFolio` sets both by itself.
+    const FolioDocument* document = nullptr;
+    int folio = 0;
+};
+
+} // namespace quimbel

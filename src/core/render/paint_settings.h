@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/foundation/style/color_mode.h"
+#include "core/foundation/style/wire_type.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+namespace quimbel {
+
+/// The program's options that painters obey, with their factory values.
+struct PaintSettings {
+    TNiveauGris ModeCouleur = TNiveauGris::ngColor;
+
+    TColor CouleurFond = clWhite; ///< Hides the wires under a T-shaped junction.
+    TColor CouleurBroche = clRed;
+    TColor CouleurMiniDessin = clOlive;
+    TColor CouleurJonction = clBlue;
+    TColor CouleurCable = clMaroon; ///< Of the cable entries that follow the options.
+    TColor CouleurTexteEntree = clYellow;
+    TColor CouleurOrigine = clBlack;
+    TColor CouleurSurbrillance = clLime;
+    /// Replaces the colours of outlines, arcs, curves and default-coloured zones.
+    std::optional<TColor> CouleurImposee;
+
+    double CoefTrait = 1;    ///< Multiplies line widths.
+    double CoefTexte = 1;    ///< Multiplies text heights.
+    double JonctionCoef = 1; ///< Leave it at 1 when the options' multiplier is off.
+
+    bool CarreBroche = true;
+    bool NePasEpaissirBrochePrioritaire = false;
+    bool Numero_Texte = true;
+    bool revisionLetters = false; ///< The revision field counts A, B, C.
+
+    /// These only count with screen items.
+    bool Numero_Ancrage = false;
+    bool Symbole_Produits = false;
+    bool CableDef_Produits = false;
+    bool Bornier_Liaison = false;
+
+    /// The looks that replace a conductor's own on paper, by designation: see `printedTypes`.
+    QHash<QString, TCaracFil> printedWires;
+    QHash<QString, TCaracFil> printedCables;
+};
+
+} // namespace quimbel

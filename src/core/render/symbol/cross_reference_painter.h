@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/render/canvas/placed_text.h"
+
+#include <vector>
+
+namespace quimbel {
+
+class TSymbole;
+
+/// The cross, table or list that tells where the contacts of a master symbol are.
+struct CrossReferenceLayout {
+    std::vector<PlacedText> texts;
+    int rows = 0; ///< With the header; 0 when nothing is shown.
+    QRectF box;   ///< What a click picks it by.
+};
+
+CrossReferenceLayout layOutCrossReferences(const PaintOptions& options, const TSymbole& master);
+void paintCrossReferences(const PaintContext& context, const TSymbole& master);
+
+} // namespace quimbel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/render/canvas/placed_text.h"
+
+#include <span>
+
+namespace quimbel {
+
+class TFilBus;
+class TJonction;
+class TNumero;
+
+void paint(const PaintContext& context, const TFilBus& wire);
+void paint(const PaintContext& context, const TJonction& junction);
+void paint(const PaintContext& context, const TNumero& number);
+
+/// Empty unless the number is horizontal or vertical.
+PlacedText placedText(const PaintOptions& options, const TNumero& number);
+
+/// For `PaintSettings`: the print types flagged "O", under the name of their screen type.
+QHash<QString, TCaracFil> printedTypes(std::span<const TCaracFil> screen,
+                                       std::span<const TCaracFil> print);
+
+} // namespace quimbel
