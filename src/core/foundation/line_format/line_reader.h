@@ -26,6 +26,9 @@ public:
     /// Fields that are written as "0" and never read.
     void reserved(int count = 1);
 
+    /// Fields that are written but never read back.
+    void writeOnly(const auto&... values) { reserved(sizeof...(values)); }
+
     /// A text that recurs all over a document, such as a font name: all copies share one buffer.
     void shared(QString& text);
 
@@ -38,6 +41,14 @@ public:
         values.resize(count);
         for (T& value : values)
             read(value);
+    }
+
+    /// All the fields that are left, appended to a list.
+    template <typename List>
+    void rest(List& values)
+    {
+        while (!atEnd())
+            values.push_back(next<typename List::value_type>());
     }
 
     template <typename T>

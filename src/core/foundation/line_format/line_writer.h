@@ -16,12 +16,19 @@ public:
     void operator()(const auto&... values) { (write(values), ...); }
     void optional(const auto&... values) { (write(values), ...); }
     void reserved(int count = 1);
+    void writeOnly(const auto&... values) { (write(values), ...); }
     void shared(const QString& text) { write(text); }
 
     template <typename T>
     void repeated(const std::vector<T>& values, int /*count*/)
     {
         for (const T& value : values)
+            write(value);
+    }
+
+    void rest(const auto& values)
+    {
+        for (const auto& value : values)
             write(value);
     }
 

@@ -32,6 +32,9 @@ protected:
 /// Gives the new index of a folio from its old one.
 using FolioMap = std::function<int(int)>;
 
+struct FontUse;
+using FontVisitor = std::function<void(const FontUse&)>;
+
 /// An object placed on a folio.
 class TAvecFolio : public TVisible {
 public:
@@ -44,6 +47,9 @@ public:
 
     /// Renumbers every folio index that the object holds.
     virtual void remapFolios(const FolioMap& map) { Folio = map(Folio); }
+
+    /// Presents each font that the object writes with. All of fonts.h rests on it.
+    virtual void visitFonts(const FontVisitor&) {}
 
     bool operator==(const TAvecFolio&) const = default;
 };

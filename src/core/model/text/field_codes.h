@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+namespace quimbel {
+
+/// From this `IndexChamp` on, a field shows the name of folio `IndexChamp - firstFolioNameField`.
+inline constexpr int firstFolioNameField = 1000;
+
+constexpr bool isCreationDateField(int code)
+{
+    return code >= 14 && code <= 16;
+}
+
+constexpr bool isRevisionDateField(int code)
+{
+    return code >= 18 && code <= 20;
+}
+
+/// What each automatic field is called, by code.
+QStringList fieldCaptions();
+
+} // namespace quimbel
