@@ -42,11 +42,11 @@ public:
     /// The single segment that would replace two of one line, when they meet.
     std::optional<Span> AlignerAvec(const Span& other) const;
 
+    bool operator==(const TCustomDessin&) const = default;
+
 protected:
     TCustomDessin() = default;
     TCustomDessin(int folio, TPoint a1, TPoint a2, const TTraitStyle& style);
-
-    bool operator==(const TCustomDessin&) const = default;
 
     /// Makes `A1` the top left corner and `A2` the bottom right one.
     void orderCorners();

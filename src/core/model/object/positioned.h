@@ -15,7 +15,6 @@ public:
     void Miroir2D(TPoint Paxe, bool Hori) override;
     void Tourner(TPoint Paxe, int Angle) override;
 
-protected:
     bool operator==(const TAvecPosition&) const = default;
 };
 

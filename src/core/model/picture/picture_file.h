@@ -40,9 +40,9 @@ public:
     bool VerifierFichierImage(const QString& documentPath, const QString& place,
                               PictureReport& report);
 
-protected:
     bool operator==(const TCustomLogo&) const = default;
 
+protected:
     /// Loads the picture and changes nothing that the document stores.
     bool decode(QStringList* problems = nullptr);
 

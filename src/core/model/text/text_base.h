@@ -59,9 +59,9 @@ public:
     /// Everything but the name.
     void ModifierPolice_Autre(const TPolice& font);
 
-protected:
     bool operator==(const TCustomTexte&) const = default;
 
+protected:
     /// How much of a text of that width lies before the anchor.
     int widthBeforeAnchor(int width) const;
 };
