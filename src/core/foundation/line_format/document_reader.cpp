@@ -65,6 +65,20 @@ Block Block::blockAfter(std::size_t head) const
     return {heads_[head] + 1, end, {following.begin(), closing}};
 }
 
+Block Block::nestingBlockAfter(std::size_t head, QStringView kind) const
+{
+    std::size_t closing = head + 1;
+    for (; closing < heads_.size(); ++closing) {
+        const Line* line = heads_[closing];
+        const Line* previous = heads_[closing - 1];
+        const bool doubled = line == previous + 1 && closesBlock(line) && closesBlock(previous);
+        if (doubled || blockIndex(ExtraireBalise(line->text), kind))
+            break;
+    }
+    const Line* end = closing < heads_.size() ? heads_[closing] : last_;
+    return {heads_[head] + 1, end, heads_.subspan(head + 1, closing - head - 1)};
+}
+
 std::optional<Block> Block::ExtraireSection(QStringView key) const
 {
     const auto head = findHead(key);
@@ -73,13 +87,23 @@ std::optional<Block> Block::ExtraireSection(QStringView key) const
 
 std::vector<NumberedBlock> Block::numberedBlocks(QStringView kind, int count) const
 {
+    return cutBlocks(kind, count, false);
+}
+
+std::vector<NumberedBlock> Block::nestingBlocks(QStringView kind, int count) const
+{
+    return cutBlocks(kind, count, true);
+}
+
+std::vector<NumberedBlock> Block::cutBlocks(QStringView kind, int count, bool nesting) const
+{
     std::vector<NumberedBlock> blocks;
     int next = 0;
     for (std::size_t head = 0; head < heads_.size() && next < count; ++head) {
         const auto index = blockIndex(ExtraireBalise(heads_[head]->text), kind);
         if (!index || *index < next || *index >= count)
             continue;
-        blocks.push_back({*index, blockAfter(head)});
+        blocks.push_back({*index, nesting ? nestingBlockAfter(head, kind) : blockAfter(head)});
         head += blocks.back().block.heads_.size();
         next = *index + 1;
     }

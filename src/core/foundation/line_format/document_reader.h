@@ -73,6 +73,8 @@ public:
 
     /// The blocks "kind·0" to "kind·count-1" that stand in increasing order, found in one pass.
     std::vector<NumberedBlock> numberedBlocks(QStringView kind, int count) const;
+    /// The same for blocks that hold blocks of their own, and so close with two "#FIN" in a row.
+    std::vector<NumberedBlock> nestingBlocks(QStringView kind, int count) const;
 
     /// Head lines included.
     std::span<const Line> lines() const { return {first_, last_}; }
@@ -84,6 +86,8 @@ private:
     Block(const Line* first, const Line* last, Heads heads);
     std::optional<std::size_t> findHead(QStringView key) const;
     Block blockAfter(std::size_t head) const;
+    Block nestingBlockAfter(std::size_t head, QStringView kind) const;
+    std::vector<NumberedBlock> cutBlocks(QStringView kind, int count, bool nesting) const;
 
     const Line* first_;
     const Line* last_;
