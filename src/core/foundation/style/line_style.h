@@ -78,7 +78,7 @@ struct TTraitStyle {
     TStyloStyle StyleL = TStyloStyle::pSolid;
     TPenStyle StyleR = TPenStyle::psSolid;
     TBrushStyle BrushInt = TBrushStyle::bsClear;
-    TColor ColorInt;
+    TColor ColorInt = clWhite;
 
     bool operator==(const TTraitStyle&) const = default;
 
