@@ -13,7 +13,21 @@
 
 namespace quimbel {
 
+class FolioBlock;
+struct FolioCopy;
+
+/// How reports name a kind of document: "Schéma", "du schéma", "dans le schéma", "dans ce schéma".
+struct DocumentWords {
+    QString name;
+    QString of;
+    QString in;
+    QString inThis;
+};
+
 /// What a schematic and a cabinet share. Shared tools, dialogs and painters see only this.
+///
+/// The class is the data. The operations are in the modules beside it, which run over
+/// `folioLists()` and leave what is a document's own to the virtual functions.
 class FolioDocument : public Document {
 public:
     TListSym ListS;
@@ -31,6 +45,8 @@ public:
     TTimeCompteur Compteur;
     /// Chosen by "save as", and kept until the next one.
     FormatLigneZoneTexte textZoneFormat = FormatLigneZoneTexte::WithAttribute;
+    /// The program's option, not saved: the field of the revision number shows a letter.
+    bool RevLe = false;
 
     virtual TListFolio& folios() = 0;
     const TListFolio& folios() const;
@@ -44,6 +60,9 @@ public:
     /// A bad index is an Error.
     TFolio& folio(int index) { return folios()[index]; }
     const TFolio& folio(int index) const { return folios()[index]; }
+    /// Null for a bad index.
+    TFolio* GetFolio(int index) { return FolioValide(index) ? &folio(index) : nullptr; }
+    const TFolio* GetFolio(int index) const { return FolioValide(index) ? &folio(index) : nullptr; }
 
     /// 0 when the stored index is out of range.
     int activeFolio() const;
@@ -51,6 +70,7 @@ public:
     /// Null for a document without folios.
     TFolio* FolioActif();
     const TFolio* FolioActif() const;
+    TVerrouFolio VerrouFolioActif() const;
 
     /// Every list of placed objects: symbols, the document's own kinds, then the other shared ones.
     std::vector<AnyFolioList*> folioLists();
@@ -62,7 +82,32 @@ public:
     void visitFonts(const FontVisitor& visit);
     void visitObjectFonts(const FontVisitor& visit);
 
+    virtual std::unique_ptr<FolioDocument> clone() const = 0;
+    /// An empty block for the objects of this kind of document.
+    virtual std::unique_ptr<FolioBlock> createBlock() const = 0;
+    /// A model of this kind of document; a bare name is looked for in the folder of the models.
+    virtual std::unique_ptr<FolioDocument> readModel(const QString& fileName) const = 0;
+    virtual DocumentWords words() const = 0;
+
+    /// Refreshes what its own kinds of object derive from positions.
+    virtual void refreshOwnPositions() {}
+    virtual bool holdsFolioReferences(const AnyFolioList&) const { return false; }
+    /// Applies a geometric change to that much of an object as lies on the folio.
+    virtual void changeOnFolio(TAvecFolio& object, int folio,
+                               const std::function<void(TVisible&)>& change);
+    /// The box of that much of an object of the list as lies on the folio.
+    virtual TTaille extentOnFolio(const AnyFolioList& list, const TAvecFolio& object,
+                                  int folio) const;
+    /// Appends to the list the copy of an object whose folio is being copied.
+    virtual void copyToFolio(AnyFolioList& list, const TAvecFolio& object, const FolioCopy& copy);
+    /// The lists searched for objects outside the page, in the order of the report.
+    virtual std::vector<const AnyFolioList*> listsKeptOnPage() const;
+    /// The line of that report for an object of one of its own kinds.
+    virtual QString describeOwnObject(const TAvecFolio&) const { return {}; }
+
 protected:
+    /// Compares the members of this class that files store.
+    bool hasSameContents(const FolioDocument& other) const;
     /// The lists that a derived document adds.
     virtual std::vector<AnyFolioList*> ownLists() = 0;
 };

@@ -10,11 +10,17 @@ namespace quimbel {
 class AnyFolioList : public AnyList {
 public:
     virtual Selection<TAvecFolio> objects() = 0;
+    virtual Selection<const TAvecFolio> objects() const = 0;
     virtual Selection<TAvecFolio> objectsOn(int folio) = 0;
+    virtual Selection<const TAvecFolio> objectsOn(int folio) const = 0;
     virtual int NombreObjet(int folio) const = 0;
 
     /// Appends a copy of an object of this list's kind.
     virtual TAvecFolio& appendCopy(const TAvecFolio& object) = 0;
+    /// Makes an object of the list equal to another of its kind.
+    virtual void assign(TAvecFolio& object, const TAvecFolio& source) = 0;
+    /// The bounding box of an object of this list's kind.
+    virtual TTaille extentOf(const TAvecFolio& object) const = 0;
 
     /// Returns how many were removed.
     virtual int removeObjects(const std::function<bool(const TAvecFolio&)>& unwanted) = 0;
@@ -53,19 +59,12 @@ public:
 
     void reindex() override { index_ = {}; }
 
-    Selection<TAvecFolio> objects() override
+    Selection<TAvecFolio> objects() override { return all<TAvecFolio>(); }
+    Selection<const TAvecFolio> objects() const override { return all<const TAvecFolio>(); }
+    Selection<TAvecFolio> objectsOn(int folio) override { return on<TAvecFolio>(folio); }
+    Selection<const TAvecFolio> objectsOn(int folio) const override
     {
-        Selection<TAvecFolio> all;
-        all.reserve(this->size());
-        for (T& object : *this)
-            all.push_back(&object);
-        return all;
-    }
-
-    Selection<TAvecFolio> objectsOn(int folio) override
-    {
-        const Selection<T>& found = bucket(folio);
-        return {found.begin(), found.end()};
+        return on<const TAvecFolio>(folio);
     }
 
     int NombreObjet(int folio) const override { return int(bucket(folio).size()); }
@@ -73,6 +72,20 @@ public:
     TAvecFolio& appendCopy(const TAvecFolio& object) override
     {
         return this->push_back(dynamic_cast<const T&>(object));
+    }
+
+    void assign(TAvecFolio& object, const TAvecFolio& source) override
+    {
+        dynamic_cast<T&>(object) = dynamic_cast<const T&>(source);
+        reindex();
+    }
+
+    TTaille extentOf(const TAvecFolio& object) const override
+    {
+        if constexpr (requires(const T& kind) { kind.CalculerTaille(); })
+            return dynamic_cast<const T&>(object).CalculerTaille();
+        else
+            return TTaille::none();
     }
 
     int removeObjects(const std::function<bool(const TAvecFolio&)>& unwanted) override
@@ -102,6 +115,22 @@ private:
         std::unordered_map<int, Selection<T>> byFolio;
         int count = 0; ///< Objects appended since are indexed at the next look-up.
     };
+
+    template <typename Object>
+    Selection<Object> all() const
+    {
+        Selection<Object> found(this->size());
+        for (int index = 0; index < this->size(); ++index)
+            found[index] = this->pointerAt(index);
+        return found;
+    }
+
+    template <typename Object>
+    Selection<Object> on(int folio) const
+    {
+        const Selection<T>& found = bucket(folio);
+        return {found.begin(), found.end()};
+    }
 
     static auto liesOn(const TSetFolio& folios)
     {

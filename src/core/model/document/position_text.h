@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/foundation/geometry/point.h"
+#include "core/model/symbol/position_format.h"
+
+namespace quimbel {
+
+class FolioDocument;
+class TSymbole;
+struct TContact;
+
+/// The frame marks of a point: its column, and its row.
+QString PositionH(const FolioDocument& document, TPoint point, int folio);
+QString PositionV(const FolioDocument& document, TPoint point, int folio);
+
+/// Format 1 gives "03 - B4" and heeds only `rCo`; 2 is composed of `parts`; 3 gives "B4".
+QString PositionPoint(const FolioDocument& document, TPoint point, int folio, int format,
+                      TSetAffPosition parts = {});
+
+/// Of the symbol's centre. Format 0 gives "B4"; 1 and 2 are those of a point; 3 is 2 after the
+/// contact type; 4 is 3 after the pin numbers, if `parts` asks for them.
+QString PositionSymbole(const FolioDocument& document, const TSymbole& symbol, int format,
+                        TSetAffPosition parts = {});
+/// Formats 1 to 4 of the symbol, with the type and the terminals of one of its contacts.
+QString PositionContact(const FolioDocument& document, const TContact& contact,
+                        const TSymbole& symbol, int format, TSetAffPosition parts = {});
+
+/// A master tells its slaves its name and place; a slave tells its master's table its own.
+void ActualiserPositionRefCroise(FolioDocument& document, TSymbole& symbol);
+void ActualiserPositionRefCroise(FolioDocument& document);
+
+/// Refreshes all that is derived from positions and folios: references, fields, cross references.
+void ActualiserPositionObjet(FolioDocument& document);
+
+} // namespace quimbel

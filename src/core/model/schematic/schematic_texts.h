@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/model/symbol/position_format.h"
+
+namespace quimbel {
+
+class TAvecFolio;
+class TDefCable;
+class TNumero;
+class TRenvoiFolio;
+class TSchema;
+
+/// Where an electrical object lies and what it is; empty for the other kinds.
+QString PositionObjet(const TSchema& schema, const TAvecFolio& object, TSetAffPosition parts = {});
+
+/// The designator, then the first field in parentheses.
+QString TexteInfo_DefCable(const TDefCable& cable);
+/// The place and the cores of each definition of a cable.
+QString TexteInfo_NotationCable(const TSchema& schema, const QString& designator);
+QString TexteInfo_RenvoiFolio(const TSchema& schema, const TRenvoiFolio& reference);
+/// Code 1 gives the position, code 2 the position and the text.
+QString TexteInfo_Numero(const TSchema& schema, const TNumero& number, int code);
+
+/// Each side whose text is automatic shows where the other side is.
+void PositionRenvoiFolio(const TSchema& schema, TRenvoiFolio& reference, TSetAffPosition parts);
+/// Refreshes the texts of all references; `withDevices` also follows the nets of the
+/// origin/destination ones.
+void ActualiserPositionRenvoiFolio(TSchema& schema, bool positions = true,
+                                   bool withDevices = false);
+
+} // namespace quimbel
