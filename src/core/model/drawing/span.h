@@ -35,6 +35,11 @@ struct Span {
     bool IdentiqueA(const Span& other) const { return SurLesPoints(other.A1, other.A2); }
     /// The end that the two share.
     std::optional<TPoint> IsContigu_Exact(const Span& other) const;
+
+protected:
+    void moveEnds(TPoint move);
+    void scaleEnds(double factor, bool enlarge, TDirHV direction);
+    void turnEnds(TPoint centre, int degrees);
 };
 
 /// What a hit test found, and how far from the point.

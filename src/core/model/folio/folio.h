@@ -200,6 +200,9 @@ public:
     /// Code 0 describes the page, code 1 the frame.
     QString TexteInfo(int code) const;
     QString TexteInfo(const TCompositionNomFolio& parts) const;
+
+private:
+    void fitRulers();
 };
 
 /// The sheet of a schematic. That of a cabinet adds a mounting plate and a scale.

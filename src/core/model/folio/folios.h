@@ -19,6 +19,7 @@ public:
     virtual TFolio& insertCopy(int index, const TFolio& folio) = 0;
     virtual void removeAt(int index) = 0;
     virtual void move(int from, int to) = 0;
+    virtual void sortFolios(const std::function<bool(const TFolio&, const TFolio&)>& less) = 0;
 
     Selection<TFolio> all() { return chosen(SetFolioTous()); }
     Selection<const TFolio> all() const { return chosen(SetFolioTous()); }
@@ -82,6 +83,11 @@ public:
         TFolio& copy = this->insert(index, dynamic_cast<const Folio&>(folio));
         copy.SetOrdre(index);
         return copy;
+    }
+
+    void sortFolios(const std::function<bool(const TFolio&, const TFolio&)>& less) override
+    {
+        this->sort(less);
     }
 };
 

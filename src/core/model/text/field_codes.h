@@ -20,4 +20,7 @@ constexpr bool isRevisionDateField(int code)
 /// What each automatic field is called, by code.
 QStringList fieldCaptions();
 
+/// "1h 2mn 5s".
+QString FormaterDuree(int seconds);
+
 } // namespace quimbel
