@@ -11,10 +11,15 @@ void MessageCaracteresInterdits()
     AfficherMessage(TexteCaracteresInterdits());
 }
 
+QString TexteCaracteresInterditsCellule(const QString& text, const QString& position)
+{
+    return TexteCaracteresInterdits() + "\r\r" + tr("Texte concerné") + ": " + text +
+           tr("Position") + ": " + position;
+}
+
 void MessageCaracteresInterditsCellule(const QString& text, const QString& position)
 {
-    AfficherMessage(TexteCaracteresInterdits() + "\r\r" + tr("Texte concerné") + ": " + text +
-                    tr("Position") + ": " + position);
+    AfficherMessage(TexteCaracteresInterditsCellule(text, position));
 }
 
 bool GrilleSansCaractereInterdit(const QList<QStringList>& rows)

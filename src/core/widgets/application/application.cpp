@@ -1,0 +1,92 @@
+#include "core/widgets/application/application.h"
+
+#include "core/foundation/program/startup.h"
+#include "core/widgets/application/failure.h"
+#include "core/widgets/application/flat_style.h"
+#include "core/widgets/application/icons.h"
+#include "core/widgets/application/theme.h"
+#include "core/widgets/messages/message_box.h"
+#include "core/widgets/messages/wait_window.h"
+
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QTimer>
+#include <QToolTip>
+#include <QTranslator>
+
+namespace quimbel {
+namespace {
+
+constexpr double interfacePointSize = 9.75;
+
+void installFrench()
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    auto* translator = new QTranslator(qApp);
+    if (translator->load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
+/// The fallback of a bare system is so wide that the larger dialogs would not fit a laptop.
+void installCompactFont()
+{
+    const QString compact = "Liberation Sans";
+    if (!QFontInfo(QApplication::font()).family().startsWith("DejaVu") ||
+        !QFontDatabase::hasFamily(compact))
+        return;
+    QFont font(compact);
+    font.setPointSizeF(interfacePointSize);
+    QApplication::setFont(font);
+}
+
+/// No box can open during a paint, and closing one paints again: it comes later, and only once.
+void reportPaintFailure(QObject* widget)
+{
+    constexpr auto reported = "paintFailureReported";
+    if (widget->property(reported).toBool())
+        return;
+    widget->setProperty(reported, true);
+    QTimer::singleShot(
+        0, guarded([fault = std::current_exception()] { std::rethrow_exception(fault); }));
+}
+
+} // namespace
+
+void setUpInterface()
+{
+    installFrench();
+    QApplication::setStyle(new FlatStyle);
+    QApplication::setPalette(theme::palette());
+    QToolTip::setPalette(theme::palette());
+    installCompactFont();
+    installIconTheme();
+
+    installMessageBoxes();
+    installWaitWindow();
+}
+
+Application::Application(int& argc, char** argv, const QString& name, TSoft kind)
+    : QApplication(argc, argv)
+{
+    setApplicationName(name);
+    setDesktopFileName("quimbel-" + name.toLower());
+    setUpInterface();
+    setWindowIcon(icon(name.toLower()));
+    attempt([&] { startProgram(kind, name); });
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    const bool painting = event->type() == QEvent::Paint;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        if (painting)
+            reportPaintFailure(receiver);
+        else
+            reportCurrentException();
+        return true;
+    }
+}
+
+} // namespace quimbel
