@@ -75,6 +75,16 @@ QString suiteProgramPath(const QString& name)
     return executableFolder() + name;
 }
 
+QString defaultTextEditor()
+{
+    for (const char* name : {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "xed",
+                             "pluma", "featherpad"}) {
+        if (const QString path = QStandardPaths::findExecutable(name); !path.isEmpty())
+            return path;
+    }
+    return {};
+}
+
 bool OuvrirFichier(const QString& fileOrAddress)
 {
     const QUrl url = urlOf(fileOrAddress);

@@ -22,6 +22,9 @@ Launcher* installLauncher(Launcher* launcher);
 /// The path of another program of the suite, beside the running one.
 QString suiteProgramPath(const QString& name);
 
+/// A text editor that this desktop has; empty when none is known.
+QString defaultTextEditor();
+
 /// Opens a file, a folder or a web address with the user's program for it. Shows no message.
 bool OuvrirFichier(const QString& fileOrAddress);
 /// Throws Error when there is no browser.

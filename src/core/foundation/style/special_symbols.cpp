@@ -14,9 +14,9 @@ struct SymbolGlyph {
 };
 
 constexpr SymbolGlyph symbolGlyphs[] = {
-    {u'Ω', u'Ω', "Pour avoir le symbole Ohm, il faut utiliser la police quimbel"},
-    {u'Σ', u'Σ', "Pour avoir le symbole Sigma, il faut utiliser la police quimbel"},
-    {u'Φ', u'Φ', "Pour avoir le symbole Phi, il faut utiliser la police quimbel"},
+    {u'£', u'Ω', "Pour avoir le symbole Ohm, il faut utiliser la police quimbel"},
+    {u'§', u'Σ', "Pour avoir le symbole Sigma, il faut utiliser la police quimbel"},
+    {u'‡', u'Φ', "Pour avoir le symbole Phi, il faut utiliser la police quimbel"},
 };
 
 const SymbolGlyph& glyphOf(SpecialSymbol symbol)

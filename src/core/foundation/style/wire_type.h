@@ -38,9 +38,8 @@ inline constexpr int wireTypeCount = 30;
 /// Files and dialogs number the types from 1: type n is at index n - 1.
 using T30CaracFil = std::array<TCaracFil, wireTypeCount>;
 
-inline bool CaracFilEgale(const TCaracFil& a, const TCaracFil& b)
-{
-    return a == b;
-}
+/// Whether two types count as one. Those with custom dashes are told apart by their dashes alone.
+bool CaracFilEgale(const TCaracFil& a, const TCaracFil& b);
+QString TexteCaracFil(const TCaracFil& type);
 
 } // namespace quimbel
