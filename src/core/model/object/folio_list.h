@@ -50,6 +50,23 @@ public:
         return {found.begin(), found.end()};
     }
 
+    /// Those of them that pass a test.
+    Selection<T> onFolio(int folio, auto&& wanted) { return matching<T>(folio, wanted); }
+    Selection<const T> onFolio(int folio, auto&& wanted) const
+    {
+        return matching<const T>(folio, wanted);
+    }
+
+    /// The first of those, or null.
+    const T* firstOnFolio(int folio, auto&& wanted) const
+    {
+        for (const T* object : bucket(folio)) {
+            if (wanted(*object))
+                return object;
+        }
+        return nullptr;
+    }
+
     /// The objects of these folios, in list order.
     Selection<T> GarderSelonFolio(const TSetFolio& folios) { return this->select(liesOn(folios)); }
     Selection<const T> GarderSelonFolio(const TSetFolio& folios) const
@@ -137,6 +154,17 @@ private:
         return [&folios](const T& object) {
             return folios.contains(object.Folio) || folios.contains(object.secondFolio());
         };
+    }
+
+    template <typename Object>
+    Selection<Object> matching(int folio, auto& wanted) const
+    {
+        Selection<Object> found;
+        for (Object* object : bucket(folio)) {
+            if (wanted(*object))
+                found.push_back(object);
+        }
+        return found;
     }
 
     const Selection<T>& bucket(int folio) const

@@ -192,6 +192,16 @@ public:
     Selection<T> select(auto&& wanted) { return selectFrom<T>(*this, wanted); }
     Selection<const T> select(auto&& wanted) const { return selectFrom<const T>(*this, wanted); }
 
+    /// All of them.
+    Selection<T> pointers()
+    {
+        return select([](const T&) { return true; });
+    }
+    Selection<const T> pointers() const
+    {
+        return select([](const T&) { return true; });
+    }
+
     ListSnapshot capture() override
     {
         bool changed = !last_ || last_->size() != slots_.size();

@@ -91,6 +91,7 @@ public:
     int& folioOf(int side) { return side == 2 ? Folio2 : Folio; }
     int secondFolio() const override { return Folio2; }
     void remapFolios(const FolioMap& map) override;
+    void visitFonts(const FontVisitor& visit) override;
 
     const T1RenvoiFolio& GetRActif() const { return R[RActif]; }
     int RNonActif() const { return RActif == 1 ? 2 : 1; }

@@ -12,6 +12,8 @@ public:
     TPoint A1;
     TPoint A2;
 
+    bool operator==(const TAvecFolioA1A2&) const = default;
+
     void Agrandir(double Coef, bool Plus, TDirHV direction) override;
     bool DansRectangle(TPoint corner1, TPoint corner2) const override;
     void Deplacer(TPoint Dep) override;
@@ -60,9 +62,6 @@ public:
     /// After `Ordonner`, slides that end level with the point. An oblique is left as it is.
     void CouperEnA1(TPoint point);
     void CouperEnA2(TPoint point);
-
-protected:
-    bool operator==(const TAvecFolioA1A2&) const = default;
 
 private:
     /// The point brought onto the line of a horizontal or a vertical; itself for an oblique.

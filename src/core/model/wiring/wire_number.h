@@ -23,6 +23,7 @@ public:
     bool operator==(const TNumero&) const = default;
 
     void Agrandir(double Coef, bool Plus, TDirHV direction) override;
+    void visitFonts(const FontVisitor& visit) override;
     TTaille CalculerTaille() const;
     /// The width of the text.
     int TailleX() const;

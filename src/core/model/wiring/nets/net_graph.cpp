@@ -1,0 +1,251 @@
+#include "core/model/wiring/nets/net_graph.h"
+
+#include "core/model/schematic/schematic.h"
+
+namespace quimbel {
+
+NetSources::NetSources(const TSchema& schema)
+    : symbols(schema.ListS.pointers()), wires(schema.ListF.pointers()),
+      junctions(schema.ListJ.pointers()), numbers(schema.ListN.pointers()),
+      references(schema.ListR.pointers()), entries(schema.ListE.pointers())
+{
+}
+
+NetSources::NetSources(const TSchema& schema, const TSetFolio& folios)
+    : symbols(schema.ListS.GarderSelonFolio(folios)), wires(schema.ListF.GarderSelonFolio(folios)),
+      junctions(schema.ListJ.GarderSelonFolio(folios)),
+      numbers(schema.ListN.GarderSelonFolio(folios)),
+      references(schema.ListR.GarderSelonFolio(folios)),
+      entries(schema.ListE.GarderSelonFolio(folios))
+{
+}
+
+/// Remembers the nodes met, so that successive nets never overlap.
+class TListRech::Walk {
+public:
+    explicit Walk(const TListRech& graph, const TRenvoiFolio* closed = nullptr)
+        : graph_(graph), closed_(closed), met_(graph.nodes_.size()),
+          followed_(graph.nodesOfLink_.size())
+    {
+    }
+
+    bool hasMet(int node) const { return met_[node]; }
+
+    /// The neighbours of each node come in the order of the graph: the first number met wins.
+    Net from(const std::vector<int>& start)
+    {
+        queue_.clear();
+        enqueue(start);
+        Net net;
+        for (std::size_t next = 0; next < queue_.size(); ++next) {
+            const Node& node = graph_.nodes_[queue_[next]];
+            net.nodes.push_back(&node);
+
+            const auto firstNeighbour = std::ssize(queue_);
+            for (const int wire : graph_.wiresTouching_[node.wire])
+                enqueue(graph_.nodesOfWire_[wire]);
+            if (node.link != noLink && !followed_[node.link]) {
+                followed_[node.link] = true;
+                enqueue(graph_.nodesOfLink_[node.link]);
+            }
+            std::sort(queue_.begin() + firstNeighbour, queue_.end());
+        }
+        return net;
+    }
+
+private:
+    void enqueue(const std::vector<int>& nodes)
+    {
+        for (const int node : nodes) {
+            if (!met_[node] && graph_.nodes_[node].Objet != closed_) {
+                met_[node] = true;
+                queue_.push_back(node);
+            }
+        }
+    }
+
+    const TListRech& graph_;
+    const TAvecFolio* closed_;
+    std::vector<bool> met_;
+    std::vector<bool> followed_;
+    std::vector<int> queue_;
+};
+
+TListRech::TListRech(const NetSources& sources, bool linkByNumber)
+    : drawnCount_(int(sources.wires.size())), index_(withStandIns(sources)),
+      nodesOfWire_(index_.size()), wiresTouching_(index_.size())
+{
+    connectWires(sources);
+    for (int wire = 0; wire < drawnCount_; ++wire)
+        addNode(TRech::Kind::Wire, index_[wire], wire, noLink);
+    addTerminals(sources);
+    addReferences(sources);
+    addNumbers(sources, linkByNumber);
+    addEntries(sources);
+}
+
+Wires TListRech::withStandIns(const NetSources& sources)
+{
+    Wires wires = sources.wires;
+    for (const TEntreCable* entry : sources.entries) {
+        wires.push_back(&standIns_.emplace_back(entry->A1, entry->A1, entry->Folio, TCaracFil{},
+                                                TTipeCableFil::cable));
+    }
+    return wires;
+}
+
+void TListRech::connectWires(const NetSources& sources)
+{
+    const auto connect = [&](int wire, int other) {
+        if (index_[wire].Tipe == index_[other].Tipe)
+            wiresTouching_[wire].push_back(other);
+    };
+    for (int wire = 0; wire < index_.size(); ++wire) {
+        for (const TPoint end : {index_[wire].A1, index_[wire].A2}) {
+            for (const int other : index_.endingAt({index_[wire].Folio, end}))
+                connect(wire, other);
+        }
+    }
+    for (const TJonction* junction : sources.junctions) {
+        const auto wires = index_.around({junction->Folio, junction->Pos});
+        for (const int wire : wires) {
+            for (const int other : wires) {
+                if (index_[wire].junctionPointWith(index_[other]) == junction->Pos)
+                    connect(wire, other);
+            }
+        }
+    }
+}
+
+void TListRech::addTerminals(const NetSources& sources)
+{
+    for (const TSymbole* symbol : sources.symbols) {
+        if (!symbol->IsBorne())
+            continue;
+        const int link = linksByTerminal_[symbol] = newLink();
+        for (const TBroche& pin : symbol->LBr) {
+            // The stand-ins come last, and bring in the entries that start on the pin.
+            for (const int wire : index_.through({symbol->Folio, pin.Pos}))
+                addNode(TRech::Kind::Terminal, *symbol, wire, link);
+        }
+    }
+}
+
+void TListRech::addReferences(const NetSources& sources)
+{
+    for (const TRenvoiFolio* reference : sources.references) {
+        const int link = newLink();
+        for (const int wire :
+             drawnWiresThrough({reference->folioOf(1), reference->R[1].Pos},
+                               FolioPoint{reference->folioOf(2), reference->R[2].Pos}))
+            addNode(TRech::Kind::Reference, *reference, wire, link);
+    }
+}
+
+void TListRech::addNumbers(const NetSources& sources, bool linkByNumber)
+{
+    for (const TNumero* number : sources.numbers) {
+        const auto wires = drawnWiresThrough({number->Folio, number->Pos});
+        if (wires.empty())
+            continue;
+        const int link = linkByNumber ? linkOfText(number->Text) : noLink;
+        addNode(TRech::Kind::Number, *number, wires.front(), link, number->Text);
+    }
+}
+
+void TListRech::addEntries(const NetSources& sources)
+{
+    int standIn = drawnCount_;
+    for (const TEntreCable* entry : sources.entries)
+        addNode(TRech::Kind::Entry, *entry, standIn++, linkOfText(entry->Text));
+
+    for (const TEntreCable* entry : sources.entries) {
+        for (const int wire :
+             drawnWiresThrough({entry->Folio, entry->A1}, FolioPoint{entry->Folio, entry->A2})) {
+            if (index_[wire].IsFil())
+                addNode(TRech::Kind::Entry, *entry, wire, linkOfText(entry->Text), entry->Text);
+        }
+    }
+}
+
+void TListRech::addNode(TRech::Kind kind, const TAvecFolio& object, int wire, int link,
+                        const QString& number)
+{
+    const int node = int(nodes_.size());
+    nodes_.push_back({{kind, &object, &index_[wire], wire >= drawnCount_, number}, wire, link});
+    nodesOfWire_[wire].push_back(node);
+    if (link != noLink)
+        nodesOfLink_[link].push_back(node);
+}
+
+int TListRech::newLink()
+{
+    nodesOfLink_.emplace_back();
+    return int(nodesOfLink_.size()) - 1;
+}
+
+int TListRech::linkOfText(const QString& text)
+{
+    const auto known = linksByText_.constFind(text);
+    return known != linksByText_.cend() ? *known : linksByText_[text] = newLink();
+}
+
+WireIndex::Ranks TListRech::drawnWiresThrough(FolioPoint first,
+                                              std::optional<FolioPoint> second) const
+{
+    WireIndex::Ranks wires = index_.through(first);
+    if (second) {
+        for (const int wire : index_.through(*second)) {
+            if (!wires.contains(wire))
+                wires.push_back(wire);
+        }
+        std::ranges::sort(wires);
+    }
+    wires.removeIf([&](int wire) { return wire >= drawnCount_; });
+    return wires;
+}
+
+Net TListRech::ChercherReseau(const TFilBus& wire, const TRenvoiFolio* closed) const
+{
+    for (const int rank : index_.endingAt({wire.Folio, wire.A1})) {
+        if (&index_[rank] == &wire)
+            return Walk(*this, closed).from({rank});
+    }
+    return {};
+}
+
+Net TListRech::ChercherReseau(const TSymbole& terminal) const
+{
+    const auto link = linksByTerminal_.constFind(&terminal);
+    if (link == linksByTerminal_.cend())
+        return {};
+    std::vector<int> start = nodesOfLink_[*link];
+    std::ranges::stable_sort(start, {}, [&](int node) { return nodes_[node].wire; });
+    return Walk(*this).from(start);
+}
+
+std::vector<Net> TListRech::nets() const
+{
+    std::vector<Net> found;
+    Walk walk(*this);
+    for (int wire = 0; wire < drawnCount_; ++wire) {
+        if (!walk.hasMet(wire))
+            found.push_back(walk.from({wire}));
+    }
+    return found;
+}
+
+QHash<const TFilBus*, QString> TListRech::numbersByWire() const
+{
+    QHash<const TFilBus*, QString> numbers;
+    for (const Net& net : nets()) {
+        const QString number = net.NumeroDuReseau();
+        if (number.isEmpty())
+            continue;
+        for (const TFilBus* wire : net.wires())
+            numbers.insert(wire, number);
+    }
+    return numbers;
+}
+
+} // namespace quimbel

@@ -1,0 +1,32 @@
+#pragma once
+
+// The checks that generators and dialogs run before their work.
+
+#include "core/foundation/geometry/point.h"
+#include "core/model/symbol/special_kind.h"
+
+#include <QStringList>
+
+#include <set>
+
+namespace quimbel {
+
+class TSchema;
+class TSetFolio;
+
+using TSetSpecialQH = std::set<TSpecialQH>;
+
+/// These list in the journal what has no product, and return how many.
+int VerifierProduitSymbole(const TSchema& schema, const TSetSpecialQH& kinds);
+int VerifierProduitDefCable(const TSchema& schema);
+
+/// One line per conductor that is neither horizontal, vertical nor at 45°.
+QStringList VerifierSiFilOblique(const TSchema& schema, const TSetFolio& folios);
+
+/// A report of its own on the cores that a cable names twice. Returns the number of findings.
+int VerifierDoublonNotationDefCable(const TSchema& schema);
+
+/// "Folio: 02 - Commande / Position: B4 / " and the text.
+QString locatedLine(const TSchema& schema, TPoint point, int folio, const QString& text);
+
+} // namespace quimbel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/model/wiring/wire_list.h"
+#include "core/model/wiring/wires/folio_point.h"
+
+#include <QHash>
+#include <QVarLengthArray>
+
+namespace quimbel {
+
+/// The line that carries a horizontal or a vertical wire. The obliques of a folio share one key.
+struct WireLine {
+    int folio = 0;
+    TOrientationHV orientation = TOrientationHV::niHniV;
+    int level = 0;
+
+    static WireLine of(const TFilBus& wire);
+    bool operator==(const WireLine&) const = default;
+};
+
+size_t qHash(WireLine line, size_t seed = 0) noexcept;
+
+/// Finds wires by point without scanning their folio, for one operation over many of them.
+/// It answers with ranks in the selection, in increasing order, and does not see later changes.
+class WireIndex {
+public:
+    using Ranks = QVarLengthArray<int, 8>;
+
+    explicit WireIndex(Wires wires);
+
+    const Wires& wires() const { return wires_; }
+    const TFilBus& operator[](int rank) const { return *wires_[rank]; }
+    int size() const { return int(wires_.size()); }
+
+    /// The wires whose bounding box holds the point.
+    Ranks around(FolioPoint place) const;
+    Ranks through(FolioPoint place) const;
+    Ranks endingAt(FolioPoint place) const;
+    /// How many horizontals and verticals run through the point without ending there.
+    int countPassing(FolioPoint place) const;
+
+    /// For each wire, those with which it makes a T or an I: an end of one lies inside the other.
+    std::vector<std::vector<int>> touchings() const;
+
+private:
+    Wires wires_;
+    QHash<WireLine, std::vector<int>> byLine_;
+};
+
+/// The conductors among these wires.
+Wires conductorsOf(Wires wires);
+
+} // namespace quimbel

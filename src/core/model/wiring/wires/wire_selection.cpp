@@ -1,0 +1,91 @@
+#include "core/model/wiring/wires/wire_selection.h"
+
+#include "core/foundation/containers/merge_sort.h"
+
+#include <tuple>
+
+namespace quimbel {
+namespace {
+
+constexpr int usualWireWidth = 20;
+
+void sortByKey(Wires& wires, auto key)
+{
+    std::ranges::stable_sort(wires, {}, [&](const TFilBus* wire) { return key(*wire); });
+}
+
+bool comesFirstAcrossCable(const TFilBus* a, const TFilBus* b)
+{
+    if (a->IsHorizontal() && b->IsHorizontal())
+        return a->A1.Y > b->A1.Y;
+    return a->IsVertical() && b->IsVertical() && a->A1.X < b->A1.X;
+}
+
+} // namespace
+
+void sortWires(Wires& wires, WireOrder order)
+{
+    switch (order) {
+    case WireOrder::LeftThenTop:
+        return sortByKey(wires, [](auto& w) { return std::pair(w.PointGauche(), w.PointHaut()); });
+    case WireOrder::TopThenLeft:
+        return sortByKey(wires, [](auto& w) { return std::pair(w.PointHaut(), w.PointGauche()); });
+    case WireOrder::LongestFirst:
+        return sortByKey(wires, [](auto& w) { return -w.Longueur(); });
+    case WireOrder::AcrossCable:
+        return mergeSort(wires, comesFirstAcrossCable);
+    case WireOrder::FolioThenLeft:
+        return sortByKey(
+            wires, [](auto& w) { return std::tuple(w.Folio, w.PointGauche(), w.PointHaut()); });
+    }
+}
+
+const TFilBus* FilDeWidthMini(const Wires& wires)
+{
+    return wires.empty() ? nullptr : std::ranges::min(wires, {}, &TFilBus::Width);
+}
+
+const TFilBus* FilLePlusLong(const Wires& wires)
+{
+    const auto longest = std::ranges::max_element(wires, {}, &TFilBus::Longueur);
+    return longest == wires.end() || (*longest)->HasLongueurNulle() ? nullptr : *longest;
+}
+
+std::optional<int> EpaisseurFil_Identique(const Wires& wires)
+{
+    if (wires.empty() || EpaisseurFil_Min(wires) != EpaisseurFil_Max(wires))
+        return std::nullopt;
+    return wires.front()->Width;
+}
+
+int EpaisseurFil_Min(const Wires& wires)
+{
+    return wires.empty() ? usualWireWidth : FilDeWidthMini(wires)->Width;
+}
+
+int EpaisseurFil_Max(const Wires& wires)
+{
+    return wires.empty() ? usualWireWidth : std::ranges::max(wires, {}, &TFilBus::Width)->Width;
+}
+
+bool CaracFilTousIdentique(const Wires& wires)
+{
+    return std::ranges::all_of(
+        wires, [&](const TFilBus* wire) { return wire->IsCaracIdentique(*wires.front()); });
+}
+
+bool FilSurMemeFolio(const Wires& wires)
+{
+    return std::ranges::all_of(
+        wires, [&](const TFilBus* wire) { return wire->Folio == wires.front()->Folio; });
+}
+
+TPoint PositionOrigine(const Wires& wires)
+{
+    const auto first = std::ranges::min_element(wires, {}, [](const TFilBus* wire) {
+        return std::tuple(wire->Folio, wire->PositionHG().Y, wire->PositionHG().X);
+    });
+    return first == wires.end() ? TPoint{} : (*first)->PositionHG();
+}
+
+} // namespace quimbel
