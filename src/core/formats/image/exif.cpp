@@ -80,7 +80,7 @@ public:
         for (int i = 0; i < (declared ? declared : countIfZero); ++i) {
             const qint64 at = position + 2 + i * entryBytes;
             const auto tag = ExifTag(number(at, 2));
-            if (tag == ExifTag::End)
+            if (tag == ExifTag::End || at + entryBytes > bytes_.size())
                 break;
             const quint32 type = number(at + 2, 2);
             const int size = type == byteType ? 1 : type == shortType ? 2 : 4;

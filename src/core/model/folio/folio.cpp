@@ -226,8 +226,8 @@ TPoint TFolio::SetDimCanvasApercu(int longerSide) const
 
 int TFolio::SymboleSupportLibre() const
 {
-    const auto slot =
-        std::ranges::find_if(SymboleSupport, &TSymbole::IsVide, &TSymboleSupport::Symbole);
+    const auto slot = std::ranges::find_if(
+        SymboleSupport, [](const TSymboleSupport& s) { return s.Symbole.IsVide(); });
     return slot != SymboleSupport.end() ? int(slot - SymboleSupport.begin()) : -1;
 }
 

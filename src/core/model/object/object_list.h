@@ -79,7 +79,14 @@ public:
     TListObjet() = default;
     TListObjet(const TListObjet& other) : Interface() { Ajouter(other); }
     TListObjet(TListObjet&&) noexcept = default;
-    TListObjet& operator=(const TListObjet& other) { return *this = TListObjet(other); }
+    TListObjet& operator=(const TListObjet& other)
+    {
+        if (this != &other) {
+            clear();
+            Ajouter(other);
+        }
+        return *this;
+    }
     TListObjet& operator=(TListObjet&&) noexcept = default;
 
     bool operator==(const TListObjet& other) const
