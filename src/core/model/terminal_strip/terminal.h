@@ -42,6 +42,15 @@ struct TEtageBorne {
     }
 };
 
+/// Moves the levels from `position` on up by `count`, to make `total` levels. Those that open are
+/// copies of the one that stood there.
+template <typename Level>
+void openLevels(OneBasedArray<Level, maxTerminalLevel>& levels, int total, int position, int count)
+{
+    for (int level = total; level > position; --level)
+        levels[level] = levels[std::max(level - count, position)];
+}
+
 /// Bits of `TBorne::EtagePresent`: which levels are present, then which are reserved.
 enum TFlagEtagePresent {
     feEtage1 = 1,
@@ -115,6 +124,7 @@ public:
     /// Whether wires drawn on a grid of that step can reach every level.
     bool LiaisonAuPas(double step) const;
 
+    /// Nothing happens when that would make more than four.
     void InsererDesEtages(int position, int count);
     void AjouterDesEtages(int count);
     /// The only level of a terminal is emptied, and stays.

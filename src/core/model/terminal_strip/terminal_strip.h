@@ -27,7 +27,8 @@ struct TerminalLevel {
 };
 
 /// A row of terminals drawn on a folio, under a header that bears its name.
-/// See strip_editing.h for what fills it, and layout/strip_layout.h for what makes its drawings.
+/// See editing/strip_editing.h for what fills it, and layout/strip_layout.h for what makes its
+/// drawings.
 class TBornier : public TAvecFolio {
 public:
     explicit TBornier(TPaysBornier style = TPaysBornier::pbFR);
@@ -42,6 +43,10 @@ public:
     TListBorne LBorne;
 
     bool operator==(const TBornier&) const = default;
+
+    const QString& name() const { return Nom.Text[0]; }
+    /// A Swiss strip that was never converted is neither shown nor exported.
+    bool isDrawn() const { return Option.Pays != TPaysBornier::OldpbSU; }
 
     bool IsVisVisible() const { return Option.Flag & fbVisVisible; }
     bool IsNommageEtageAuto() const { return Option.Flag & fbNommageEtageAuto; }
