@@ -33,14 +33,17 @@ void RemplacerToutesPolices(const Fonts& fonts, const QString& name)
 
 void VerifierTaillePolice(const Fonts& fonts)
 {
-    fonts.visit([](const FontUse& use) { CompleterHauteurPolice(use.Police); });
+    fonts.visit([](const FontUse& use) {
+        if (!use.dormant)
+            CompleterHauteurPolice(use.Police);
+    });
 }
 
 TListPoliceAbsente VerifierPoliceAbs(const Fonts& fonts)
 {
     TListPoliceAbsente missing;
     fonts.visit([&](const FontUse& use) {
-        if (!EstPoliceInstallee(use.Police.Nom)) {
+        if (!use.dormant && !EstPoliceInstallee(use.Police.Nom)) {
             missing.push_back({use.NatureObjet, use.InfoSup, use.Police.Nom, use.Folio.value_or(0),
                                use.Position});
         }

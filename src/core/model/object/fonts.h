@@ -18,6 +18,7 @@ struct FontUse {
     QString InfoSup = {};     ///< Which of its fonts this is.
     TPoint Position = {};
     std::optional<int> Folio = {}; ///< When not the object's own.
+    bool dormant = false;          ///< Nothing is written with it for now, so checks pass it over.
 };
 
 /// A font that is not installed, or not set.

@@ -38,5 +38,6 @@ constexpr TModeVisuVueArmoire lastOf(TModeVisuVueArmoire)
 }
 
 QString TexteSpecialQH(TSpecialQH kind);
+QString TexteModeVisuVueArmoire(TModeVisuVueArmoire mode);
 
 } // namespace quimbel

@@ -2,6 +2,7 @@
 
 #include "core/foundation/line_format/document_reader.h"
 #include "core/foundation/line_format/document_writer.h"
+#include "core/foundation/settings/folder_options.h"
 
 namespace quimbel {
 
@@ -12,6 +13,8 @@ inline constexpr QStringView symbolFileExtension = u".xsy";
 /// Reads the record of a symbol, as its own file and the documents that place it hold it. What a
 /// missing section would give keeps its default. Damage is a FormatError.
 TSymbole readSymbol(const Block& record);
+/// Whether the lines have the fields or the drawing of a symbol.
+bool holdsSymbolRecord(const Block& lines);
 /// Writes the record, its closing "#FIN" included.
 void writeSymbol(DocumentWriter& writer, const TSymbole& symbol);
 
@@ -19,9 +22,11 @@ void writeSymbol(DocumentWriter& writer, const TSymbole& symbol);
 /// again only when it has changed. A failure is an Error that names the file.
 TSymbole readSymbolFile(const QString& path);
 /// Atomic. A failure is an Error that names the file.
-void writeSymbolFile(const TSymbole& symbol, const QString& path, TextEncoding encoding);
+void writeSymbolFile(const TSymbole& symbol, const QString& path,
+                     TextEncoding encoding = documentEncoding());
 /// Writes a placed symbol as a library symbol: without its cross-reference links.
-void EcrireFichierDepuisSymbole(const TSymbole& symbol, const QString& path, TextEncoding encoding);
+void EcrireFichierDepuisSymbole(const TSymbole& symbol, const QString& path,
+                                TextEncoding encoding = documentEncoding());
 
 /// Names the symbol after the file and the last folder of that path.
 void AffecterPathName(TSymbole& symbol, const QString& path);

@@ -149,6 +149,7 @@ private:
 
 using TListBro = std::vector<TBroche>;
 
+QString TexteGenreBroche(TGenreBroche kind);
 QString TexteTechnologie(TTypeBrocheT technology);
 QString TextePriorite(TTypeBrocheP priority);
 /// `inverse` swaps left and right.

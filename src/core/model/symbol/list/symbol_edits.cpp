@@ -1,0 +1,87 @@
+#include "core/model/symbol/list/symbol_edits.h"
+
+#include "core/foundation/text/compare.h"
+#include "core/model/symbol/operations/appearance.h"
+#include "core/model/symbol/operations/fields.h"
+#include "core/model/symbol/operations/links.h"
+#include "core/model/symbol/symbol_list.h"
+
+namespace quimbel {
+
+void StateBroche_Numero(TListSym& symbols, const TSetFolio& folios, bool shown)
+{
+    for (TSymbole* symbol : symbols.GarderSelonFolio(folios))
+        symbol->Divers.AfficherNumeroBroche = shown;
+}
+
+void StateBroche_Nom(TListSym& symbols, const TSetFolio& folios, bool shown)
+{
+    for (TSymbole* symbol : symbols.GarderSelonFolio(folios))
+        symbol->Divers.AfficherNomBroche = shown;
+}
+
+void StateBroche_Alim(TListSym& symbols, const TSetFolio& folios, bool shown)
+{
+    for (TSymbole* symbol : symbols.GarderSelonFolio(folios))
+        symbol->Divers.AfficherBrocheAlim = shown;
+}
+
+void RetablirTailleCarreRougeBroche(TListSym& symbols)
+{
+    for (TSymbole& symbol : symbols)
+        symbol.Divers.Taille = TDivers::defaultSize;
+}
+
+void ModifierColor(TListSym& symbols, TColor color)
+{
+    for (TSymbole& symbol : symbols)
+        ModifierColor(symbol, color, false);
+}
+
+void MasquerChampVide(TListSym& symbols)
+{
+    for (TSymbole& symbol : symbols)
+        MasquerChampVide(symbol);
+}
+
+void ModifierPositionHRefC(TListSym& symbols, TAffRefCroise display)
+{
+    for (TSymbole& symbol : symbols) {
+        if (symbol.IsMaitre())
+            ModifierPositionHRefC(symbol, display);
+    }
+}
+
+void PlacerRefCroiseSousChampVisible(TListSym& symbols)
+{
+    for (TSymbole& symbol : symbols)
+        PlacerRefCroiseSousChampVisible(symbol);
+}
+
+void AffecterMemeVueArmoire(TListSym& symbols, const TSymbole& model)
+{
+    for (TSymbole& symbol : symbols) {
+        if (symbol.Divers.Fichier.Fichier == model.Divers.Fichier.Fichier ||
+            symbol.Divers.Designator == model.Divers.Designator) {
+            symbol.VueArmoire.SymboleArmoire = model.VueArmoire.SymboleArmoire;
+            symbol.VueArmoire.Dimension.Taille = model.VueArmoire.Dimension.Taille;
+        }
+    }
+}
+
+Selection<TSymbole> ModifierLien(TListSym& symbols, const QString& oldFile, const QString& newFile)
+{
+    const QString former = oldFile; // It may be one of the links.
+    Selection<TSymbole> changed;
+    for (TSymbole& symbol : symbols) {
+        for (QString* link : {&symbol.LienExterne.Fichier1, &symbol.LienExterne.Fichier2}) {
+            if (!link->isEmpty() && TextesEgaux(*link, former)) {
+                *link = newFile;
+                changed.push_back(&symbol);
+            }
+        }
+    }
+    return changed;
+}
+
+} // namespace quimbel

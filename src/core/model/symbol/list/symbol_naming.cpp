@@ -1,0 +1,81 @@
+#include "core/model/symbol/list/symbol_naming.h"
+
+#include "core/foundation/journal/journal.h"
+#include "core/foundation/text/compare.h"
+#include "core/foundation/text/number_text.h"
+#include "core/model/document/number_text.h"
+#include "core/model/symbol/list/symbol_links.h"
+#include "core/model/symbol/symbol_list.h"
+
+#include <QSet>
+
+namespace quimbel {
+
+namespace {
+
+QSet<QString> foldedSymbolNames(const TListSym& symbols)
+{
+    QSet<QString> names;
+    for (const TSymbole& symbol : symbols)
+        names.insert(symbol.Nom().toCaseFolded());
+    return names;
+}
+
+QString nextFreeName(QString name, const auto& isTaken)
+{
+    while (const std::optional<QString> next = IncrementerNumeroFinal(name)) {
+        name = *next;
+        if (!isTaken(name))
+            break;
+    }
+    return name;
+}
+
+} // namespace
+
+int GetNewDesignator_Int(const TListSym& symbols, const QString& letters,
+                         const TOptionCNom& composition)
+{
+    const QSet<QString> taken = foldedSymbolNames(symbols);
+    int number = 1;
+    while (taken.contains(ComposerNumeroPrefixe(letters, number, composition).toCaseFolded()))
+        ++number;
+    return number;
+}
+
+QString GetNewDesignator_Str(const TListSym& symbols, const QString& name)
+{
+    const QSet<QString> taken = foldedSymbolNames(symbols);
+    return nextFreeName(name,
+                        [&](const QString& next) { return taken.contains(next.toCaseFolded()); });
+}
+
+QString GetNewDesignator_Str(const QString& letters, const QStringList& names)
+{
+    const QSet<QString> taken(names.begin(), names.end());
+    return nextFreeName(letters + u'1', [&](const QString& next) { return taken.contains(next); });
+}
+
+void RenommerSymbole(TListSym& symbols, const QString& oldName, const QString& newName)
+{
+    // Both are worked out first, as `oldName` may be the very text of one of the symbols.
+    const QString report = oldName + "--> " + newName;
+    const Selection<TSymbole> renamed = symbols.select([&](const TSymbole& symbol) {
+        return !symbol.IsEsclave() && TextesEgaux(symbol.Nom(), oldName);
+    });
+
+    const SymbolIndex index(symbols);
+    for (TSymbole* symbol : renamed) {
+        symbol->Champ[1].Text = newName;
+        QString line = report;
+        if (symbol->IsMaitre()) {
+            const int slaves = RenommerEsclave(index, *symbol);
+            line += QStringLiteral(" ( %1 %2 )")
+                        .arg(slaves)
+                        .arg(AccorderPluriel(tr("Esclave"), slaves));
+        }
+        journal().Texte(line);
+    }
+}
+
+} // namespace quimbel
