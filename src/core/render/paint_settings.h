@@ -32,7 +32,6 @@ struct PaintSettings {
     bool CarreBroche = true;
     bool NePasEpaissirBrochePrioritaire = false;
     bool Numero_Texte = true;
-    bool revisionLetters = false; ///< The revision field counts A, B, C.
 
     /// These only count with screen items.
     bool Numero_Ancrage = false;

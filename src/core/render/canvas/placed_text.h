@@ -32,4 +32,7 @@ void drawText(const PaintContext& context, const PlacedText& text);
 /// outside an editor's view.
 double smallPrintScale(const PaintOptions& options);
 
+/// For the texts that are only ever level or upright: any angle but 0 becomes 90.
+TPolice levelOrUpright(TPolice font);
+
 } // namespace quimbel

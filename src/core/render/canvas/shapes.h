@@ -17,17 +17,27 @@ struct Stroke {
     double width = 0; ///< Never drawn thinner than one dot.
     TStyloStyle style = TStyloStyle::pSolid;
     TCaracPointille dashes = {}; ///< For `pPointPerso` and `pPointBiColor`.
+    bool drawn = true;
+
+    /// Leaves a shape with its fill alone.
+    static Stroke none() { return {.color = {}, .drawn = false}; }
 };
 
 struct Fill {
     TColor color;
     TBrushStyle style = TBrushStyle::bsClear;
+    bool isPaper = false;
 
     static Fill solid(TColor color) { return {color, TBrushStyle::bsSolid}; }
+    /// Hides what lies below with the background colour, whatever the colour mode.
+    static Fill paper() { return {{}, TBrushStyle::bsSolid, true}; }
 };
 
 /// The line of a drawing: its `StyleL`, and its width times `CoefTrait`.
 Stroke strokeOf(const PaintContext& context, const TTraitStyle& style);
+
+/// As wide on the screen at every zoom.
+Stroke pixelStroke(const PaintContext& context, TColor color, double pixels);
 
 void drawLine(const PaintContext& context, QPointF from, QPointF to, const Stroke& stroke);
 void drawPolyline(const PaintContext& context, const QPolygonF& points, const Stroke& stroke);
@@ -62,6 +72,9 @@ void drawArrowHead(const PaintContext& context, QPointF from, QPointF tip, doubl
 
 /// An X, `reach` from its centre along each axis.
 void drawCross(const PaintContext& context, QPointF centre, double reach, const Stroke& stroke);
+
+/// One unit toward a side of the sheet; no move for the values that name none.
+QPointF unitToward(TSens side);
 
 inline QRectF squareAround(QPointF centre, double reach)
 {

@@ -14,6 +14,6 @@ void paint(const PaintContext& context, const TDessinDaT& drawing, Pass pass = P
 PlacedText placedText(const PaintOptions& options, const TDessinDaT& drawing);
 
 /// The sample that style dialogs show: a line in that pattern and colour, under its width.
-void paintLineSample(QPainter& painter, const QRect& box, const TTraitStyle& style);
+void DessinerApercuTrait(QPainter& painter, const QRect& box, const TTraitStyle& style);
 
 } // namespace quimbel

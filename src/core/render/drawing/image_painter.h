@@ -4,11 +4,14 @@
 
 namespace quimbel {
 
-class TCustomLogo;
+class TLogoQH;
 class TImageAP;
 
 /// With screen items, a picture whose file is missing shows as a frame with the file's name.
-void paint(const PaintContext& context, const TCustomLogo& logo);
+void paint(const PaintContext& context, const TLogoQH& logo);
 void paint(const PaintContext& context, const TImageAP& background);
+
+/// The frame alone, with the name of a missing file.
+void CadreImage(const PaintContext& context, const TLogoQH& logo, TColor color);
 
 } // namespace quimbel

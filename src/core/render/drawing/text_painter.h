@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/render/canvas/placed_text.h"
+#include "core/render/text_resolver.h"
 
 namespace quimbel {
 
@@ -20,8 +21,9 @@ QRectF textBox(const PaintOptions& options, const TZoneTexte& zone);
 /// Around the note's icon.
 QRectF noteBox(const TZoneNote& note);
 
-/// Replaces a workbook link by its value, or appends the error to it in red; splits off a
-/// superscript or a subscript.
+/// Shows the value in place of the link, or the link and the error in red.
+PlacedText withValue(PlacedText text, const std::optional<LinkedValue>& value);
+/// Gives a workbook link its value, or splits off a superscript or a subscript.
 PlacedText resolveCodes(const PaintOptions& options, PlacedText text);
 
 } // namespace quimbel

@@ -6,7 +6,7 @@
 namespace quimbel {
 
 class TFolio;
-class TVRE;
+struct TVRE;
 
 /// The edge of the paper and, if asked, its margins in dots.
 void paintPageBorder(const PaintContext& context, const TFolio& folio, bool margins);
@@ -25,7 +25,7 @@ enum class PreviewGrid { Points, Crosses, Lines };
 void DessinerGrille(const PaintContext& context, TColor color, PreviewGrid form, int step);
 
 /// A finding of the rules check, when it lies on the context's folio.
-void paintRuleMark(const PaintContext& context, const TVRE& finding);
+void DessinerMarqueVRE(const PaintContext& context, const TVRE& finding);
 
 struct TitleBlockLocks {
     bool texts = false;
@@ -33,7 +33,6 @@ struct TitleBlockLocks {
 };
 
 /// Frames every object of the title block: in red when it is locked, else in green.
-void paintTitleBlockLocator(const PaintContext& context, const TFolio& folio,
-                            TitleBlockLocks locks);
+void LocaliserCartouche(const PaintContext& context, const TFolio& folio, TitleBlockLocks locks);
 
 } // namespace quimbel

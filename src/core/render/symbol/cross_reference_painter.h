@@ -16,6 +16,6 @@ struct CrossReferenceLayout {
 };
 
 CrossReferenceLayout layOutCrossReferences(const PaintOptions& options, const TSymbole& master);
-void paintCrossReferences(const PaintContext& context, const TSymbole& master);
+void DessinerRefCroiseSymbole(const PaintContext& context, const TSymbole& master);
 
 } // namespace quimbel

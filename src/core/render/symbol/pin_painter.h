@@ -11,7 +11,8 @@ class TSymbole;
 void paint(const PaintContext& context, const TBroche& pin, const TSymbole* symbol = nullptr);
 
 /// Highlights a pin and points an arrow at it.
-void paintPriorityMark(const PaintContext& context, const TBroche& pin, const TSymbole& symbol);
+void DessinerBrochePrioritaire(const PaintContext& context, const TBroche& pin,
+                               const TSymbole& symbol);
 
 PlacedText placedName(const PaintOptions& options, const TBroche& pin);
 PlacedText placedNumber(const PaintOptions& options, const TBroche& pin);

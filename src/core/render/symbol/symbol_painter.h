@@ -18,7 +18,8 @@ void paint(const PaintContext& context, const TSymbole& symbol, Pass pass = Pass
            SymbolParts parts = {});
 
 /// Zones, outlines, arcs and curves alone, and the pins if asked, moved by `offset`.
-void paintShifted(const PaintContext& context, const TSymbole& symbol, TPoint offset, bool pins);
+void DessinerSymboleDecale(const PaintContext& context, const TSymbole& symbol, TPoint offset,
+                           bool pins);
 
 /// Field 1 to 8, visible or not, with the value that it links to.
 PlacedText placedField(const PaintOptions& options, const TSymbole& symbol, int field);

@@ -1,0 +1,72 @@
+#include "core/render/canvas/nib.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quimbel {
+namespace {
+
+constexpr double paperHairline = 5;
+/// Below this many dots, rounding a radius would change the shape more than blur does.
+constexpr double smallestRoundedRadius = 4;
+
+} // namespace
+
+Nib::Nib(const PaintContext& context, const Stroke& stroke) : context_(context)
+{
+    const double scale = context.view().scale;
+    const double wanted = stroke.style == TStyloStyle::pDot ? 0 : stroke.width * scale;
+    if (context.isRaster()) {
+        dot_ = 1 / context.density();
+        const double dots = std::max(1.0, std::round(wanted / dot_));
+        width_ = dots * dot_;
+        bias_ = std::fmod(dots, 2) / 2;
+    } else {
+        dot_ = paperHairline * scale;
+        width_ = std::max(wanted, dot_);
+    }
+    dashUnit_ = wanted > 0 ? width_ : context.pixel() * scale;
+}
+
+QPen Nib::pen(TColor color, Qt::PenCapStyle cap) const
+{
+    return {context_.color(color), width_, Qt::SolidLine, cap, Qt::RoundJoin};
+}
+
+double Nib::snap(double coordinate) const
+{
+    return (std::floor(coordinate / dot_ + 0.5) + bias_) * dot_;
+}
+
+QPointF Nib::map(QPointF model) const
+{
+    const QPointF point = context_.view().map(model);
+    return context_.isRaster() ? QPointF(snap(point.x()), snap(point.y())) : point;
+}
+
+QRectF Nib::map(const QRectF& model) const
+{
+    return {map(model.topLeft()), map(model.bottomRight())};
+}
+
+QPolygonF Nib::map(const QPolygonF& model) const
+{
+    QPolygonF points = model;
+    for (QPointF& point : points)
+        point = map(point);
+    return points;
+}
+
+QRectF Nib::mapRound(const QRectF& model) const
+{
+    const auto radius = [this](double diameter) {
+        const double dots = diameter / 2 * context_.view().scale / dot_;
+        const bool rounded = context_.isRaster() && dots >= smallestRoundedRadius;
+        return (rounded ? std::round(dots) : dots) * dot_;
+    };
+    const QPointF centre = map(model.center());
+    const QPointF reach(radius(model.width()), radius(model.height()));
+    return {centre - reach, centre + reach};
+}
+
+} // namespace quimbel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/render/canvas/shapes.h"
+
+#include <QPen>
+
+namespace quimbel {
+
+/// A stroke as the device draws it. On a raster its width is a whole number of dots and its points
+/// are moved onto the grid of dots, so that level and upright lines are sharp at every zoom.
+class Nib {
+public:
+    Nib(const PaintContext& context, const Stroke& stroke);
+
+    /// In the QPainter's units, like all that follows.
+    double width() const { return width_; }
+    /// The thinnest line that the device is asked for.
+    double dot() const { return dot_; }
+    /// What dashes are counted in: the width, or a pixel for a hairline.
+    double dashUnit() const { return dashUnit_; }
+
+    QPen pen(TColor color, Qt::PenCapStyle cap = Qt::RoundCap) const;
+
+    QPointF map(QPointF model) const;
+    QRectF map(const QRectF& model) const;
+    QPolygonF map(const QPolygonF& model) const;
+    /// Unlike `map`, keeps a circle round.
+    QRectF mapRound(const QRectF& model) const;
+
+private:
+    double snap(double coordinate) const;
+
+    const PaintContext& context_;
+    double dot_;
+    double width_;
+    double dashUnit_;
+    double bias_ = 0;
+};
+
+} // namespace quimbel

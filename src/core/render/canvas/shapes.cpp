@@ -1,0 +1,319 @@
+#include "core/render/canvas/shapes.h"
+
+#include "core/render/canvas/dashes.h"
+#include "core/render/canvas/hatching.h"
+#include "core/render/canvas/nib.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace quimbel {
+namespace {
+
+constexpr double fineDashWidths = 4;
+constexpr double axisPeriodWidths = 30;
+constexpr double dottedLinePixels = 3;
+constexpr double shortestCustomDashDots = 5;
+constexpr int ghostFillAlpha = 48;
+
+/// A segment in the QPainter's units, with the stretch of it that may be seen.
+DashedLine measure(const PaintContext& context, const QLineF& line, double margin)
+{
+    const double length = line.length();
+    const QRectF area = context.view().map(context.visibleArea());
+    const QPointF direction = (line.p2() - line.p1()) / length;
+    const double middle = QPointF::dotProduct(area.center() - line.p1(), direction);
+    const double reach = (area.width() + area.height()) / 2 + margin;
+    return {length, {middle - reach, middle + reach}};
+}
+
+void drawDashes(QPainter& painter, const QLineF& line, const std::vector<Dash>& dashes,
+                const QPen& pen)
+{
+    const QPointF direction = (line.p2() - line.p1()) / line.length();
+    QList<QLineF> pieces;
+    pieces.reserve(qsizetype(dashes.size()));
+    for (const Dash& dash : dashes)
+        pieces.append({line.p1() + direction * dash.from, line.p1() + direction * dash.to});
+    painter.setPen(pen);
+    painter.drawLines(pieces);
+}
+
+void TracerLignePointille(const PaintContext& context, const QLineF& line, const Nib& nib,
+                          const Stroke& stroke)
+{
+    const auto onDevice = [&](int length) {
+        return std::max(length * context.view().scale, shortestCustomDashDots * nib.dot());
+    };
+    const TCaracPointille& custom = stroke.dashes;
+    const DashedLine measured = measure(context, line, nib.width());
+    const double dash = onDevice(custom.Largeur2);
+    const double period = dash + onDevice(custom.Largeur1);
+
+    drawDashes(context.painter(), line, periodicDashes(measured, period, {0, dash}),
+               nib.pen(custom.Color1, Qt::FlatCap));
+    if (stroke.style == TStyloStyle::pPointBiColor)
+        drawDashes(context.painter(), line, periodicDashes(measured, period, {dash, period}),
+                   nib.pen(custom.Color2, Qt::FlatCap));
+}
+
+void TracerLigneStyle(const PaintContext& context, const QLineF& line, const Nib& nib,
+                      const Stroke& stroke)
+{
+    if (line.isNull())
+        return;
+
+    using enum TStyloStyle;
+    QPainter& painter = context.painter();
+    const DashedLine measured = measure(context, line, nib.width());
+    const double unit = nib.dashUnit();
+    switch (stroke.style) {
+    case pSolid:
+        break;
+    case pPoint1:
+    case pPoint2:
+    case pPoint3:
+        drawDashes(painter, line, equalDashes(measured, int(stroke.style) * fineDashWidths * unit),
+                   nib.pen(stroke.color));
+        break;
+    case pDot:
+        drawDashes(
+            painter, line,
+            periodicDashes(measured, 2 * dottedLinePixels * unit, {0, dottedLinePixels * unit}),
+            nib.pen(stroke.color, Qt::FlatCap));
+        break;
+    case pDashDot:
+        drawDashes(painter, line, axisDashes(measured, axisPeriodWidths * unit),
+                   nib.pen(stroke.color));
+        break;
+    case pPointPerso:
+    case pPointBiColor:
+        TracerLignePointille(context, line, nib, stroke);
+        break;
+    }
+}
+
+/// Straight sides are dashed one by one, so that every corner is marked.
+void strokePolyline(const PaintContext& context, const QPolygonF& points, const Nib& nib,
+                    const Stroke& stroke)
+{
+    if (!stroke.drawn)
+        return;
+    if (stroke.style == TStyloStyle::pSolid) {
+        context.painter().setPen(nib.pen(stroke.color));
+        context.painter().drawPolyline(points);
+        return;
+    }
+    for (qsizetype index = 1; index < points.size(); ++index)
+        TracerLigneStyle(context, {points[index - 1], points[index]}, nib, stroke);
+}
+
+QPen curvePen(const Nib& nib, const Stroke& stroke)
+{
+    using enum TStyloStyle;
+    if (stroke.style == pSolid || stroke.style == pPointPerso || stroke.style == pPointBiColor)
+        return nib.pen(stroke.color);
+
+    QList<qreal> pattern = {3, 3};
+    if (stroke.style == pDashDot)
+        pattern = {10, 3, 5, 3};
+    else if (stroke.style != pDot && stroke.width <= 0)
+        pattern = {9, 3}; // Or a dashed hairline would pass for a dotted one.
+    for (qreal& length : pattern)
+        length *= nib.dashUnit() / nib.width();
+
+    QPen pen = nib.pen(stroke.color, Qt::FlatCap);
+    pen.setDashPattern(pattern);
+    return pen;
+}
+
+void RemplirFormeDessin(const PaintContext& context, const QPainterPath& outline, const Fill& fill)
+{
+    if (fill.style == TBrushStyle::bsClear)
+        return;
+    if (fill.style != TBrushStyle::bsSolid) {
+        HachurerForme(context, outline, fill);
+        return;
+    }
+
+    QColor color = context.color(fill.color);
+    if (context.ink == Ink::Ghost)
+        color.setAlpha(ghostFillAlpha);
+    else if (fill.isPaper)
+        color = context.settings.CouleurFond.toQColor();
+    // White is the paper: blackening it would hide the texts of every box that masks the sheet.
+    else if (context.ink == Ink::Normal && fill.color == clWhite)
+        color = Qt::white;
+    context.painter().fillPath(outline, color);
+}
+
+void drawCurved(const PaintContext& context, const QPainterPath& outline, const Nib& nib,
+                const Stroke& stroke, const Fill& fill)
+{
+    RemplirFormeDessin(context, outline, fill);
+    if (stroke.drawn)
+        context.painter().strokePath(outline, curvePen(nib, stroke));
+}
+
+QPainterPath arcPath(const Nib& nib, const ArcShape& arc)
+{
+    const QRectF box = nib.mapRound(squareAround(arc.centre, arc.radius));
+    QPainterPath path;
+    path.arcMoveTo(box, arc.start);
+    path.arcTo(box, arc.start, arc.sweep);
+    return path;
+}
+
+} // namespace
+
+Stroke strokeOf(const PaintContext& context, const TTraitStyle& style)
+{
+    return {style.ColorT, style.Width * context.settings.CoefTrait, style.StyleL};
+}
+
+Stroke pixelStroke(const PaintContext& context, TColor color, double pixels)
+{
+    return {color, pixels * context.pixel()};
+}
+
+void drawLine(const PaintContext& context, QPointF from, QPointF to, const Stroke& stroke)
+{
+    if (!stroke.drawn || !context.shows(QRectF(from, to).normalized(), stroke.width))
+        return;
+
+    const Nib nib(context, stroke);
+    const QLineF line(nib.map(from), nib.map(to));
+    if (stroke.style == TStyloStyle::pSolid) {
+        context.painter().setPen(nib.pen(stroke.color));
+        context.painter().drawLine(line);
+    } else {
+        TracerLigneStyle(context, line, nib, stroke);
+    }
+}
+
+void drawPolyline(const PaintContext& context, const QPolygonF& points, const Stroke& stroke)
+{
+    if (!context.shows(points.boundingRect(), stroke.width))
+        return;
+    const Nib nib(context, stroke);
+    strokePolyline(context, nib.map(points), nib, stroke);
+}
+
+void drawPolygon(const PaintContext& context, const QPolygonF& points, const Stroke& stroke,
+                 const Fill& fill)
+{
+    if (points.isEmpty() || !context.shows(points.boundingRect(), stroke.width))
+        return;
+
+    const Nib nib(context, stroke);
+    QPolygonF outline = nib.map(points);
+    outline.append(outline.constFirst());
+    if (fill.style != TBrushStyle::bsClear) {
+        QPainterPath path;
+        path.addPolygon(outline);
+        RemplirFormeDessin(context, path, fill);
+    }
+    strokePolyline(context, outline, nib, stroke);
+}
+
+void drawRectangle(const PaintContext& context, const QRectF& box, const Stroke& stroke,
+                   const Fill& fill)
+{
+    drawPolygon(context, {{box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()}},
+                stroke, fill);
+}
+
+void drawRoundedRectangle(const PaintContext& context, const QRectF& box, double radius,
+                          const Stroke& stroke, const Fill& fill)
+{
+    if (!context.shows(box, stroke.width))
+        return;
+    const Nib nib(context, stroke);
+    const double corner = std::min({radius, box.width() / 2, box.height() / 2});
+    const double onDevice = corner * context.view().scale;
+    QPainterPath path;
+    path.addRoundedRect(nib.map(box), onDevice, onDevice);
+    drawCurved(context, path, nib, stroke, fill);
+}
+
+void drawEllipse(const PaintContext& context, const QRectF& box, const Stroke& stroke,
+                 const Fill& fill)
+{
+    if (!context.shows(box, stroke.width))
+        return;
+    const Nib nib(context, stroke);
+    QPainterPath path;
+    path.addEllipse(nib.mapRound(box));
+    drawCurved(context, path, nib, stroke, fill);
+}
+
+void drawPath(const PaintContext& context, const QPainterPath& path, const Stroke& stroke,
+              const Fill& fill)
+{
+    if (!context.shows(path.controlPointRect(), stroke.width))
+        return;
+    const Nib nib(context, stroke);
+    QPainterPath mapped = path;
+    for (int index = 0; index < path.elementCount(); ++index) {
+        const QPointF point = nib.map(QPointF(path.elementAt(index)));
+        mapped.setElementPositionAt(index, point.x(), point.y());
+    }
+    drawCurved(context, mapped, nib, stroke, fill);
+}
+
+void drawArc(const PaintContext& context, const ArcShape& arc, const Stroke& stroke)
+{
+    if (!context.shows(squareAround(arc.centre, arc.radius), stroke.width))
+        return;
+    const Nib nib(context, stroke);
+    drawCurved(context, arcPath(nib, arc), nib, stroke, {});
+}
+
+void drawPie(const PaintContext& context, const ArcShape& arc, const Stroke& stroke,
+             const Fill& fill)
+{
+    if (!context.shows(squareAround(arc.centre, arc.radius), stroke.width))
+        return;
+    const Nib nib(context, stroke);
+    QPainterPath path = arcPath(nib, arc);
+    path.lineTo(nib.map(arc.centre));
+    path.closeSubpath();
+    drawCurved(context, path, nib, stroke, fill);
+}
+
+void drawArrowHead(const PaintContext& context, QPointF from, QPointF tip, double size,
+                   const Stroke& stroke, const Fill& fill)
+{
+    if (from == tip)
+        return;
+    const QPointF along = (tip - from) * size / QLineF(from, tip).length();
+    const QPointF across = QPointF(-along.y(), along.x()) / 2;
+    drawPolygon(context, {{tip, tip - along + across, tip - along - across}}, stroke, fill);
+}
+
+QPointF unitToward(TSens side)
+{
+    switch (side) {
+    case TSens::haut:
+        return {0, -1};
+    case TSens::bas:
+        return {0, 1};
+    case TSens::droite:
+        return {1, 0};
+    case TSens::gauche:
+        return {-1, 0};
+    default:
+        return {};
+    }
+}
+
+void drawCross(const PaintContext& context, QPointF centre, double reach, const Stroke& stroke)
+{
+    const QRectF box = squareAround(centre, reach);
+    drawLine(context, box.topLeft(), box.bottomRight(), stroke);
+    drawLine(context, box.bottomLeft(), box.topRight(), stroke);
+}
+
+} // namespace quimbel

@@ -1,0 +1,109 @@
+#include "core/render/symbol/cross_reference_painter.h"
+
+#include "core/model/symbol/symbol.h"
+#include "core/render/canvas/shapes.h"
+
+namespace quimbel {
+namespace {
+
+constexpr double columnGap = 100;
+
+struct ContactEntry {
+    QString text;
+    bool normallyClosed;
+};
+
+/// Where the slaves are or, as long as none is placed, the contacts that the master offers.
+std::vector<ContactEntry> contactEntries(const TSymbole& master)
+{
+    const bool placed = master.HasRefCroisePlace();
+    const bool expands = placed || master.RefCroise.Affichage != TAffRefCroise::aListe;
+    std::vector<ContactEntry> entries;
+    for (const TRefCroise& reference : master.LRe) {
+        if (placed && reference.Libre)
+            continue;
+        if (!expands || !reference.Contacts.Plusieurs) {
+            entries.push_back(
+                {reference.Esclave.Position, reference.Esclave.TypNoNc == TPosRefCroise::pNC});
+            continue;
+        }
+        for (const TContact& contact : reference.Contacts.LCt)
+            entries.push_back(
+                {placed ? contact.Position : contact.Borne, contact.TypNoNc == TPosRefCroise::pNC});
+    }
+    return entries;
+}
+
+PlacedText tableCell(const PaintOptions& options, const TTabSymbole& table, const QString& text,
+                     double x, int row)
+{
+    PlacedText cell{text, toPointF(table.Pos) + QPointF(x, double(row) * table.Police.Haut),
+                    table.Police, x < 0 ? alignRight : alignLeft, smallPrintScale(options)};
+    cell.font.Angle = 0;
+    return cell;
+}
+
+} // namespace
+
+CrossReferenceLayout layOutCrossReferences(const PaintOptions& options, const TSymbole& master)
+{
+    const TParamRefCroise& display = master.RefCroise;
+    if (display.Affichage == TAffRefCroise::aMasque ||
+        (!master.HasRefCroisePlace() && !display.Contact.Afficher))
+        return {};
+
+    const TTabSymbole& table = display.Tableau;
+    const bool isList = display.Affichage == TAffRefCroise::aListe;
+    CrossReferenceLayout layout;
+    int leftRows = 0;
+    int rightRows = 0;
+    const auto add = [&](const ContactEntry& entry) {
+        const bool right = isList || entry.normallyClosed;
+        const double x = isList ? 0 : right ? columnGap : -columnGap;
+        int& row = right ? rightRows : leftRows;
+        layout.texts.push_back(tableCell(options, table, entry.text, x, row++));
+    };
+    if (!isList) {
+        add({table.NO, false});
+        add({table.NC, true});
+    }
+    for (const ContactEntry& entry : contactEntries(master))
+        add(entry);
+
+    layout.rows = std::max(leftRows, rightRows);
+    const double rowHeight = table.Police.Haut;
+    const double reach = table.nbX * rowHeight;
+    layout.box = QRectF(toPointF(table.Pos), QSizeF(reach, layout.rows * rowHeight));
+    if (!isList)
+        layout.box.setLeft(table.Pos.X - reach);
+    return layout;
+}
+
+void DessinerRefCroiseSymbole(const PaintContext& context, const TSymbole& master)
+{
+    const CrossReferenceLayout layout = layOutCrossReferences(context, master);
+    if (layout.rows == 0)
+        return;
+    if (context.ink != Ink::Ghost) {
+        for (const PlacedText& text : layout.texts)
+            drawText(context, text);
+    }
+
+    const TTabSymbole& table = master.RefCroise.Tableau;
+    const Stroke stroke{table.Trait.ColorT, double(table.Trait.Width), table.Trait.StyleL};
+    const QRectF& box = layout.box;
+    if (master.RefCroise.Affichage == TAffRefCroise::aListe) {
+        // A list has no lines of its own; its corner shows where it is being taken.
+        if (context.ink != Ink::Normal)
+            drawPolyline(context, {{box.bottomLeft(), box.topLeft(), box.topRight()}}, stroke);
+        return;
+    }
+
+    const double underHeader = box.top() + table.Police.Haut;
+    drawLine(context, toPointF(table.Pos), {box.center().x(), box.bottom()}, stroke);
+    drawLine(context, {box.left(), underHeader}, {box.right(), underHeader}, stroke);
+    if (master.RefCroise.Affichage == TAffRefCroise::aTableau)
+        drawRectangle(context, box, stroke);
+}
+
+} // namespace quimbel

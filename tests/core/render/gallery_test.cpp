@@ -1,0 +1,101 @@
+#include "core/model/wiring/rules/rule_marks.h"
+#include "core/render/drawing/drawing_painter.h"
+#include "core/render/folio/folio_preview.h"
+#include "core/render/folio/view_marks.h"
+#include "core/render/paint_object.h"
+#include "core/render/symbol/pin_painter.h"
+#include "core/render/symbol/symbol_thumbnail.h"
+#include "painted.h"
+#include "showcase.h"
+#include "support/foundation/test_environment.h"
+#include "support/model/sample_symbols.h"
+
+#include <QElapsedTimer>
+
+#include <gmock/gmock.h>
+
+namespace quimbel {
+namespace {
+
+void exhibit(const QString& name, QSize size, ViewTransform view, auto&& draw)
+{
+    const QImage image = painted(size, view, editorView(), draw);
+    EXPECT_FALSE(inkBox(image).isNull()) << name.toStdString();
+    test::saveToGallery(image, "render_" + name);
+}
+
+} // namespace
+
+TEST(Gallery, EveryKindAtThreeZooms)
+{
+    const TSchema sheet = showcase();
+    const auto draw = [&](const PaintContext& context) {
+        paintFolio(context, sheet, 0);
+        paintPageBorder(context, sheet.folio(0), true);
+    };
+    exhibit("zoom_20", {305, 218}, {0.01, {}}, draw);
+    exhibit("zoom_100", {1525, 1090}, {0.05, {}}, draw);
+    exhibit("zoom_800", {1900, 2000}, {0.4, {-700, -3000}}, draw);
+}
+
+TEST(Gallery, GhostsHighlightsAndMarks)
+{
+    const TSchema sheet = showcase();
+    exhibit("marks", {1525, 1090}, {}, [&](PaintContext context) {
+        context.document = &sheet;
+        paintFolio(context, sheet, 0);
+        paint(context.withInk(Ink::Highlight), sheet.ListS[0]);
+        paint(context.withInk(Ink::Highlight), sheet.ListN[0]);
+        paint(context.withInk(Ink::Ghost), sampleCoil("KM9", {26000, 12000}));
+        DessinerBrochePrioritaire(context, sheet.ListS[3].LBr[0], sheet.ListS[3]);
+        paintOrigin(context, {1200, 1200});
+        paintCrosshair(context, {16400, 8000});
+        DessinerMarqueVRE(context, {{14400, 9600}, 0, TVREType::vreER, 1, "Broche", "non reliée"});
+        LocaliserCartouche(context, sheet.folio(0), {.texts = true});
+    });
+}
+
+TEST(Gallery, ThumbnailsAndSamples)
+{
+    const TSchema sheet = showcase();
+    exhibit("thumbnails", {900, 320}, {}, [&](const PaintContext& context) {
+        QPainter& painter = context.painter();
+        paintFolioPreview(painter, {0, 0, 420, 320}, sheet, 0);
+        DessinerVignetteSymbole(painter, {430, 0, 140, 140}, sampleCoil("KM1"), {},
+                                {.margins = ThumbnailStyle::Margins{1000, 250}});
+        paintSymbolFitted(painter, {580, 0, 32, 32}, sampleContact("KM1"));
+        DessinerApercuTrait(painter, {430, 150, 140, 40},
+                            {.ColorT = clBlue, .Width = 35, .StyleL = TStyloStyle::pDashDot});
+        painter.setClipRect(650, 0, 250, 320);
+        const PaintContext preview(painter, {0.1, {}});
+        DessinerGrille(preview, clGray, PreviewGrid::Crosses, 400);
+        DessinerCroixPosition(preview, {7600, 1600}, clRed);
+    });
+}
+
+TEST(RepaintSpeed, ABusyFolioTakesLessThanAFrame)
+{
+    const TSchema sheet = busySheet();
+    QImage screen(1920, 1080, QImage::Format_RGB32);
+    QPainter painter(&screen);
+    const auto view = ViewTransform::fitting(pageRect(sheet.folio(0)), screen.rect());
+
+    // The best of several, as the machine may be busy with something else.
+    double best = 1000;
+    for (int run = 0; run < 30; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        painter.fillRect(screen.rect(), Qt::white);
+        paintFolio(PaintContext(painter, view, editorView()), sheet, 0);
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+    }
+    RecordProperty("milliseconds", std::to_string(best));
+    test::saveToGallery(screen, "render_busy_folio");
+#ifdef __OPTIMIZE__
+    EXPECT_LT(best, 10);
+#else
+    EXPECT_LT(best, 100);
+#endif
+}
+
+} // namespace quimbel

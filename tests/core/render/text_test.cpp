@@ -1,0 +1,148 @@
+#include "core/render/drawing/text_painter.h"
+
+#include "core/render/symbol/cross_reference_painter.h"
+#include "core/render/symbol/symbol_painter.h"
+#include "core/render/wiring/folio_reference_painter.h"
+#include "painted.h"
+#include "showcase.h"
+#include "support/model/sample_symbols.h"
+
+#include <gmock/gmock.h>
+
+namespace quimbel {
+namespace {
+
+TTexte textAt(TPoint anchor, const QString& text, int angle = 0, int align = alignLeft)
+{
+    return {0, anchor, text, {}, align, {.Haut = 400, .Angle = angle, .Color = clBlue}};
+}
+
+class OneCellWorkbook : public TextResolver {
+public:
+    std::optional<LinkedValue> cell(const QString& link) const override
+    {
+        if (link == known)
+            return LinkedValue{"400 V"};
+        return LinkedValue{"Erreur XLS(Case absente)", true};
+    }
+
+    const QString known = "#A1";
+};
+
+} // namespace
+
+TEST(TextPainting, TheBoxThatIsHitIsWhereTheInkIs)
+{
+    const ViewTransform view{0.1, {}};
+    for (const char* wording : {"HIGH", "#HH<E>22"}) {
+        for (const int angle : {0, 90, 30, 270}) {
+            for (const int align : {alignLeft, alignCentre, alignRight}) {
+                SCOPED_TRACE(testing::Message() << wording << ' ' << angle << ' ' << align);
+                const TTexte text = textAt({3000, 3000}, wording, angle, align);
+                const QRectF ink = inkBox(painted(
+                    {600, 600}, view, {}, [&](const auto& context) { paint(context, text); }));
+                const PlacedText placed = placedText({}, text);
+                const QRectF box = view.map(placed.corners().boundingRect());
+                EXPECT_TRUE(box.adjusted(-2, -2, 2, 2).contains(ink));
+                EXPECT_TRUE(ink.contains(box.adjusted(14, 14, -14, -14)));
+
+                const QPoint middle = view.unmap(ink.center()).toPoint();
+                EXPECT_TRUE(placed.contains({middle.x(), middle.y()}));
+                EXPECT_FALSE(placed.contains({middle.x() + 1500, middle.y() + 1500}));
+            }
+        }
+    }
+}
+
+TEST(TextPainting, MarksSplitOffAScriptOnlyInLevelAndUprightTexts)
+{
+    const PlacedText raised = placedText({}, textAt({}, "#mm<E>2"));
+    EXPECT_EQ(raised.text + '|' + raised.script, "mm|2");
+    EXPECT_FALSE(raised.lowered);
+    EXPECT_TRUE(placedText({}, textAt({}, "#U<I>max", 90)).lowered);
+    EXPECT_EQ(placedText({}, textAt({}, "#mm<E>2", 45)).text, "#mm<E>2");
+}
+
+TEST(TextPainting, LinksShowTheirValueOrTheirErrorInRed)
+{
+    const OneCellWorkbook workbook;
+    PaintOptions linked;
+    linked.resolver = &workbook;
+    EXPECT_EQ(placedText({}, textAt({}, workbook.known)).text, workbook.known);
+    EXPECT_EQ(placedText(linked, textAt({}, workbook.known)).text, "400 V");
+
+    const PlacedText missing = placedText(linked, textAt({}, "#B2"));
+    EXPECT_EQ(missing.text, "#B2:Erreur XLS(Case absente)");
+    EXPECT_EQ(missing.font.Color, clRed);
+    EXPECT_EQ(placedField({}, sampleCoil("#3#Marque"), 1).text, "#3#Marque:Erreur(Connexion base)");
+}
+
+TEST(TextPainting, AFieldShowsItsPresentValue)
+{
+    const TSchema sheet = blankSheet();
+    TTexte field = textAt({}, "stale");
+    field.IndexChamp = 6;
+    PaintOptions options;
+    options.document = &sheet;
+    EXPECT_EQ(placedText(options, field).text, "Commande");
+}
+
+TEST(CrossReferences, OpenContactsGoLeftAndClosedOnesRight)
+{
+    TSymbole coil = sampleCoil("KM1");
+    coil.RefCroise.Tableau.Pos = {1000, 2000};
+    coil.LRe.resize(3);
+    coil.LRe[0].Esclave.Position = "a";
+    coil.LRe[1].Libre = true;
+    coil.LRe[2].Contacts = {
+        true, {{TPosRefCroise::pNC, "21", 0, "b"}, {TPosRefCroise::pNO, "13", 0, "c"}}};
+    const auto shown = [&] {
+        QStringList cells;
+        for (const PlacedText& text : layOutCrossReferences({}, coil).texts)
+            cells << QString("%1 %2,%3").arg(text.text).arg(text.anchor.x()).arg(text.anchor.y());
+        return cells.join("; ");
+    };
+
+    EXPECT_EQ(shown(), "NO 900,2000; NC 1100,2000; a 900,2200; b 1100,2200; c 900,2400");
+    EXPECT_EQ(layOutCrossReferences({}, coil).box, QRectF(0, 2000, 2000, 600));
+    coil.RefCroise.Affichage = TAffRefCroise::aListe;
+    EXPECT_EQ(shown(), "a 1000,2000; b 1000,2200; c 1000,2400");
+
+    coil.RefCroise.Affichage = TAffRefCroise::aCroix;
+    coil.LRe.erase(coil.LRe.begin(), coil.LRe.begin() + 2);
+    coil.LRe[0].Libre = true;
+    EXPECT_EQ(shown(), "");
+    coil.RefCroise.Contact.Afficher = true;
+    EXPECT_EQ(shown(), "NO 900,2000; NC 1100,2000; 21 1100,2200; 13 900,2200");
+}
+
+TEST(FolioReferences, TextsStandBeyondTheDart)
+{
+    struct Case {
+        int end;
+        TSens side;
+        int angle;
+        QPointF anchor;
+        int align;
+    };
+    const Case cases[] = {
+        {1, TSens::haut, 0, {0, -800}, alignCentre},
+        {1, TSens::haut, 90, {-150, -500}, alignLeft},
+        {1, TSens::droite, 0, {500, -150}, alignLeft},
+        {1, TSens::gauche, 90, {-800, 0}, alignCentre},
+        {2, TSens::bas, 90, {-150, 500}, alignRight},
+        {2, TSens::droite, 0, {-500, -150}, alignRight},
+        {2, TSens::droite, 90, {-950, 0}, alignCentre},
+        {2, TSens::gauche, 0, {500, -150}, alignLeft},
+    };
+    for (const Case& wanted : cases) {
+        TRenvoiFolio reference;
+        reference.Police.Angle = wanted.angle;
+        reference.R[wanted.end].Sens = wanted.side;
+        const PlacedText text = placedText({}, reference, wanted.end);
+        EXPECT_EQ(text.anchor, wanted.anchor) << &wanted - cases;
+        EXPECT_EQ(text.align, wanted.align) << &wanted - cases;
+    }
+}
+
+} // namespace quimbel
