@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/foundation/geometry/point.h"
+#include "core/foundation/line_format/version_section.h"
+#include "core/foundation/program/identity.h"
 #include "core/model/folio/folio_numbering.h"
 
 #include <QString>
@@ -22,24 +24,11 @@ struct TOptionFolNum {
     }
 };
 
-/// The version of the program that wrote a file.
-struct FileVersion {
-    int Haute = 0;
-    int Basse = 0;
-
-    bool operator==(const FileVersion&) const = default;
-
-    /// That of the running program.
-    static FileVersion current();
-
-    static void fields(auto& line, auto& self) { line(self.Haute, self.Basse); }
-};
-
 /// The settings that every document made of folios has.
 struct DocumentHeader {
     TPoint Origine{400, 400};
     int FActif = 0; ///< The folio that the window shows.
-    FileVersion Version = FileVersion::current();
+    FileVersion Version{VersionActive().Haute, VersionActive().Basse}; ///< That wrote the file.
     QString Titre;
     TGestionNumeroFolio GestionNumeroFolio = TGestionNumeroFolio::gnfNumero;
     TOptionFolNum OptionFolNum;

@@ -1,5 +1,6 @@
 #include "core/model/document/folio_document.h"
 
+#include "core/model/document/folios/folio_copy.h"
 #include "core/model/object/fonts.h"
 
 namespace quimbel {
@@ -12,24 +13,6 @@ const TListFolio& FolioDocument::folios() const
 const DocumentHeader& FolioDocument::settings() const
 {
     return const_cast<FolioDocument*>(this)->settings();
-}
-
-int FolioDocument::activeFolio() const
-{
-    return FolioValide(settings().FActif) ? settings().FActif : 0;
-}
-
-TFolio* FolioDocument::FolioActif()
-{
-    if (folioCount() == 0)
-        return nullptr;
-    setActiveFolio(activeFolio());
-    return &folio(activeFolio());
-}
-
-const TFolio* FolioDocument::FolioActif() const
-{
-    return folioCount() > 0 ? &folio(activeFolio()) : nullptr;
 }
 
 std::vector<AnyFolioList*> FolioDocument::folioLists()
@@ -49,8 +32,9 @@ std::vector<const AnyFolioList*> FolioDocument::folioLists() const
 
 std::vector<AnyList*> FolioDocument::lists()
 {
-    std::vector<AnyList*> all{&folios(), &ListRev};
+    std::vector<AnyList*> all{&folios()};
     std::ranges::copy(folioLists(), std::back_inserter(all));
+    all.push_back(&ListRev);
     return all;
 }
 
@@ -64,6 +48,57 @@ void FolioDocument::visitObjectFonts(const FontVisitor& visit)
 {
     for (AnyFolioList* list : folioLists())
         Fonts(list->objects()).visit(visit);
+}
+
+int FolioDocument::activeFolio() const
+{
+    return FolioValide(settings().FActif) ? settings().FActif : 0;
+}
+
+TFolio* FolioDocument::FolioActif()
+{
+    setActiveFolio(activeFolio());
+    return GetFolio(activeFolio());
+}
+
+const TFolio* FolioDocument::FolioActif() const
+{
+    return GetFolio(activeFolio());
+}
+
+TVerrouFolio FolioDocument::VerrouFolioActif() const
+{
+    return FolioActif() ? FolioActif()->Verrou : TVerrouFolio();
+}
+
+void FolioDocument::changeOnFolio(TAvecFolio& object, int,
+                                  const std::function<void(TVisible&)>& change)
+{
+    change(object);
+}
+
+TTaille FolioDocument::extentOnFolio(const AnyFolioList& list, const TAvecFolio& object, int) const
+{
+    return list.extentOf(object);
+}
+
+void FolioDocument::copyToFolio(AnyFolioList& list, const TAvecFolio& object, const FolioCopy& copy)
+{
+    list.appendCopy(object).remapFolios([&](int) { return copy.target; });
+}
+
+std::vector<const AnyFolioList*> FolioDocument::listsKeptOnPage() const
+{
+    return {&ListS, &ListT, &ListZt, &ListZn, &ListDst, &ListDat, &ListDcb, &ListTab};
+}
+
+bool FolioDocument::hasSameContents(const FolioDocument& other) const
+{
+    const auto contents = [](const FolioDocument& of) {
+        return std::tie(of.ListS, of.ListT, of.ListZt, of.ListZn, of.ListLo, of.ListDst, of.ListDat,
+                        of.ListDcb, of.ListRev, of.ListTab, of.NewImageAP, of.Dive1, of.Compteur);
+    };
+    return contents(*this) == contents(other);
 }
 
 } // namespace quimbel

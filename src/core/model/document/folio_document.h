@@ -16,12 +16,12 @@ namespace quimbel {
 class FolioBlock;
 struct FolioCopy;
 
-/// How reports name a kind of document: "Schéma", "du schéma", "dans le schéma", "dans ce schéma".
+/// How reports name a kind of document: "Schéma", "du schéma", "le schéma", "ce schéma".
 struct DocumentWords {
     QString name;
     QString of;
-    QString in;
-    QString inThis;
+    QString the;
+    QString thisOne;
 };
 
 /// What a schematic and a cabinet share. Shared tools, dialogs and painters see only this.

@@ -23,9 +23,7 @@ QString TexteInfo_Numero(const TSchema& schema, const TNumero& number, int code)
 
 /// Each side whose text is automatic shows where the other side is.
 void PositionRenvoiFolio(const TSchema& schema, TRenvoiFolio& reference, TSetAffPosition parts);
-/// Refreshes the texts of all references; `withDevices` also follows the nets of the
-/// origin/destination ones.
-void ActualiserPositionRenvoiFolio(TSchema& schema, bool positions = true,
-                                   bool withDevices = false);
+/// The same for all references. For the devices that some name, see `refreshReferenceDevices`.
+void ActualiserPositionRenvoiFolio(TSchema& schema);
 
 } // namespace quimbel

@@ -21,6 +21,9 @@ constexpr TEmplacementXLS lastOf(TEmplacementXLS)
     return TEmplacementXLS::exlsAutre;
 }
 
+QString TexteNatureLiaisonXLS(TNatureLiaisonXLS nature);
+QString TexteEmplacementLiaisonXLS(TEmplacementXLS place);
+
 /// The workbook whose cells the texts of a schematic may show.
 struct TLiaisonXLS {
     bool Active = false;

@@ -101,16 +101,14 @@ protected:
     void adoptFolioOfContents();
 
 private:
-    /// The lists of the contents, then the three of the title block.
-    std::vector<AnyFolioList*> takenLists();
-    std::vector<const AnyFolioList*> takenLists() const;
+    /// The lists of the contents, then those of the title block and of the frame.
     std::vector<AnyFolioList*> allLists();
     std::vector<const AnyFolioList*> allLists() const;
     void takeFrameMarks(const TFolio& folio, const TTaille& area);
     void apply(const Motion& motion);
 
     int sourceFolio_ = 0;
-    /// Per list of `takenLists`, where each object came from. Only ever compared, never followed.
+    /// Per list, where each object came from. Only ever compared, never followed.
     std::vector<Selection<const TAvecFolio>> originals_;
 };
 

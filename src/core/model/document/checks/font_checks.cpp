@@ -1,0 +1,160 @@
+#include "core/model/document/checks/font_checks.h"
+
+#include "core/foundation/interaction/messages.h"
+#include "core/foundation/journal/journal.h"
+#include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/style/fonts.h"
+#include "core/foundation/text/cutting.h"
+#include "core/model/document/folio_document.h"
+#include "core/model/document/position_text.h"
+#include "core/model/object/fonts.h"
+
+namespace quimbel {
+
+namespace {
+
+/// Lets a function stand for a set of fonts.
+struct FontGroup {
+    std::function<void(const FontVisitor&)> visitFonts;
+};
+
+FontGroup objectFontsOf(FolioDocument& document)
+{
+    return {[&document](const FontVisitor& visit) { document.visitObjectFonts(visit); }};
+}
+
+FontGroup fontsOfEachFolio(FolioDocument& document,
+                           std::function<void(TFolio&, const FontVisitor&)> visitFolio)
+{
+    return {[&document, visitFolio](const FontVisitor& visit) {
+        for (TFolio* folio : document.folios().all())
+            visitFolio(*folio, visit);
+    }};
+}
+
+QString fontCheckTitle()
+{
+    return tr("Vérification de la présence des polices");
+}
+
+/// What heads every report of missing fonts.
+QStringList missingFontsHeading(const QStringList& missing)
+{
+    return {tr("Nombre de polices absentes: %1").arg(missing.size()),
+            tr("( non installées sur cet ordinateur )")};
+}
+
+/// Starts the report, and concludes it when nothing is missing.
+QStringList reportMissingFonts(FolioDocument& document, const TSetFolio& folios,
+                               const QStringList& advice)
+{
+    journal().Titre(fontCheckTitle(), document.FileName);
+    QStringList used;
+    AddPolice(document, used, folios);
+    const QStringList missing = ListerPolicesAbsentes(used);
+    if (missing.isEmpty()) {
+        journal().Texte(tr("Toutes les polices sont présentes"), clGreen, fsBold);
+        return missing;
+    }
+
+    for (const QString& line : missingFontsHeading(missing))
+        journal().Texte(line, clRed, fsBold);
+    journal().LigneVide();
+    for (const QString& line : advice)
+        journal().Texte(line);
+    if (!advice.isEmpty())
+        journal().LigneVide();
+    journal().Texte(tr("Liste des polices absentes: "), clBlack, fsBold);
+    for (const QString& name : missing)
+        journal().Texte(TexteOuNonDefini(name));
+    return missing;
+}
+
+int listObjectsWithoutFont(const FolioDocument& document, FontGroup fonts, const QString& caption)
+{
+    const TListPoliceAbsente found = VerifierPoliceAbs(fonts);
+    if (!found.empty())
+        journal().SousTitre(tr("Liste des objets avec police absente et/ou vide"), caption);
+    for (const TPoliceAbsente& use : found) {
+        const QString font = use.PoliceAbs.isEmpty() ? tr("Police non définie [vide]")
+                                                     : tr("Police absente: ") + use.PoliceAbs;
+        journal().Texte(PositionPoint(document, use.Position, use.Folio, 1) + ": " +
+                        use.NatureObjet + " ( " + use.InfoSup + " ): " + font);
+    }
+    return int(found.size());
+}
+
+} // namespace
+
+void RemplacerToutesPolices(FolioDocument& document, const QString& name, bool withFolios)
+{
+    if (withFolios)
+        RemplacerToutesPolices(document.folios(), name);
+    RemplacerToutesPolices(objectFontsOf(document), name);
+}
+
+void VerifierPolice(FolioDocument& document, const TSetFolio& folios, const FontCheck& check)
+{
+    if (check.EffacerJournal)
+        journal().EffacerTout();
+    else
+        journal().LigneVide();
+    const QStringList advice{tr("Pour remplacer les polices absentes: Menu:"),
+                             tr("Optimisation / Modifier & Exporter le schéma / Onglet Police")};
+    const QStringList missing = reportMissingFonts(document, folios, advice);
+    if (missing.isEmpty())
+        return;
+
+    const QStringList heading = missingFontsHeading(missing);
+    if (check.ShowMessage) {
+        journal().Afficher();
+        AfficherMessage((check.ShowFileName ? document.FileName + ": \r\r" : QString()) +
+                        heading.join('\r') + tr("\rVoir le Journal pour la liste détaillée.\r\r") +
+                        check.InfoSup);
+    }
+    if (check.Avertissement)
+        JournalAvertissement(true, QStringList(fontCheckTitle()) + heading + advice);
+    InformerPoliceAbsente(document);
+}
+
+void RemplacerPoliceAbsTjs(FolioDocument& document, const QString& name)
+{
+    const QStringList missing = reportMissingFonts(document, document.folios().SetFolioTous(), {});
+    if (missing.isEmpty())
+        return;
+
+    const QString title = tr("Remplacement des polices absentes");
+    const QString replacement = tr("Police de remplacement: ") + name;
+    const bool possible = EstPoliceInstallee(name);
+    JournalAvertissement(
+        true, {title, tr("( Option: Onglet Ouverture / Remplacer les polices absentes par )"),
+               missingFontsHeading(missing).front(), replacement,
+               tr("Nombre de polices remplacées: %1").arg(possible ? missing.size() : 0)});
+    if (possible) {
+        RemplacerPoliceAbs(document, name);
+    } else {
+        JournalAvertissement(true,
+                             {title, replacement, tr("Cette police est absente."),
+                              tr("Le remplacement des polices absentes est donc impossible.")});
+    }
+}
+
+int InformerPoliceAbsente(FolioDocument& document)
+{
+    const auto visitTitleBlock = [](TFolio& folio, const FontVisitor& visit) {
+        Fonts(folio.LCartoucheTex).visit(visit);
+    };
+    const std::array<std::pair<FontGroup, QString>, 4> groups{{
+        {fontsOfEachFolio(document, &TFolio::visitFrameFonts),
+         tr("( Objets des cadre repère des folios )")},
+        {fontsOfEachFolio(document, visitTitleBlock), tr("( Objets des cartouche des folios )")},
+        {fontsOfEachFolio(document, &TFolio::visitSupportFonts), tr("( Symbole d'arrière-plan )")},
+        {objectFontsOf(document), tr("( Objets du schéma )")},
+    }};
+    int count = 0;
+    for (const auto& [fonts, caption] : groups)
+        count += listObjectsWithoutFont(document, fonts, caption);
+    return count;
+}
+
+} // namespace quimbel

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "core/foundation/interaction/progress.h"
+#include "core/foundation/line_format/document_reader.h"
+#include "core/foundation/line_format/document_writer.h"
+#include "core/model/document/folio_document.h"
+
+// The sections that the files of schematics, of cabinets and of their blocks share. A list that is
+// empty has no section, and a section that is missing leaves its data as they are.
+
+namespace quimbel {
+
+class SectionWriter : public DocumentWriter {
+public:
+    /// The banner and "#Version". That of a block file says nothing of the system.
+    void begin(QStringView banner, bool withSystem);
+    void counter(const TTimeCompteur& counter);
+    void symbols(const TListSym& symbols);
+    /// Texts, text zones, notes, drawings, curves, revisions and pictures.
+    void annotations(const FolioDocument& document);
+    void tables(const TListTab& tables) { blocks(u"#NombreTableau", u"#Tableau", tables); }
+    /// Closes the document and writes it, atomically, in the suite's encoding.
+    void finish(const QString& path);
+
+    /// One line per object.
+    void lines(QStringView key, const auto& list)
+    {
+        if (!list.empty())
+            records(key, list);
+    }
+
+    /// A count, then one numbered block per object.
+    void blocks(QStringView countKey, QStringView kind, const auto& list)
+    {
+        blocks(countKey, kind, list, [this](const auto& object) { object.Ecrire(*this); });
+    }
+
+private:
+    void blocks(QStringView countKey, QStringView kind, const auto& list, const auto& write)
+    {
+        if (list.empty())
+            return;
+        section(countKey, list.size());
+        int index = 0;
+        for (const auto& object : list) {
+            head(kind, index++);
+            write(object);
+        }
+    }
+};
+
+/// Damage is a FormatError, and so is a folio index that no document can have.
+class SectionReader {
+public:
+    /// With a caption, the wait window follows the reading.
+    explicit SectionReader(const TStringListFile& file, const QString& progressCaption = {});
+
+    const Block& root() const { return root_; }
+    Section section(QStringView key) const { return root_.LireSection(key); }
+    /// The number that a count section holds; 0 without one.
+    int count(QStringView key) const;
+    void announce(const QString& action);
+
+    void counter(TTimeCompteur& counter) const;
+    /// Once the folios are read, puts a blank one in the place of each that the file lacks, so that
+    /// the objects stay on their own folios. Gives their ranks.
+    QStringList replaceLostFolios(TListFolio& folios) const;
+    void symbols(TListSym& symbols);
+    void annotations(FolioDocument& document);
+    void tables(TListTab& tables);
+
+    /// One object per line, made by `read(LineReader&)`.
+    void lines(QStringView key, const QString& action, auto& list, const auto& read)
+    {
+        const Section found = section(key);
+        if (found)
+            announce(action);
+        for (const Line& line : found) {
+            LineReader reader = line.reader();
+            add(list, read(reader), {&line, 1});
+        }
+    }
+
+    template <typename List>
+    void lines(QStringView key, const QString& action, List& list)
+    {
+        lines(key, action, list,
+              [](LineReader& line) { return line.next<typename List::value_type>(); });
+    }
+
+    /// One object per numbered block, made by `read(const Block&)`.
+    void blocks(const std::vector<NumberedBlock>& found, const QString& action, auto& list,
+                const auto& read)
+    {
+        if (!found.empty())
+            announce(action);
+        for (const NumberedBlock& numbered : found)
+            add(list, read(numbered.block), numbered.block.lines());
+    }
+
+    template <typename List>
+    void blocks(const std::vector<NumberedBlock>& found, const QString& action, List& list)
+    {
+        blocks(found, action, list, [](const Block& block) {
+            typename List::value_type object;
+            object.Lire(block);
+            return object;
+        });
+    }
+
+    std::vector<NumberedBlock> numbered(QStringView countKey, QStringView kind) const;
+
+private:
+    void add(auto& list, auto&& object, std::span<const Line> source)
+    {
+        if constexpr (requires { object.secondFolio(); })
+            checkFolios(object, source);
+        list.push_back(std::move(object));
+        if (progress_) {
+            progress_->SetTextLabNB(list.size() - 1);
+            progress_->Inc(int(source.size()));
+        }
+    }
+
+    static void checkFolios(const TAvecFolio& object, std::span<const Line> source);
+
+    Block root_;
+    std::optional<Progress> progress_;
+};
+
+/// Silent when there is none.
+void warnOfLostFolios(const QString& path, const QStringList& ranks);
+
+} // namespace quimbel
