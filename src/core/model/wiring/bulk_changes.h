@@ -2,7 +2,6 @@
 
 // Changes to the looks of all the symbols or all the cables of a schematic.
 
-#include "core/foundation/style/color.h"
 #include "core/model/wiring/nets/reached_pins.h"
 
 #include <optional>
@@ -18,7 +17,6 @@ class TSetFolio;
 enum class MixedWidths { Unchanged, Thinnest, Thickest };
 
 void ModifierEpaisseurSymboleSelonFil(TSchema& schema, const TSetFolio& folios, MixedWidths choice);
-void ModifierColorSymbole(TListSym& symbols, TColor colour);
 void ModifierLocalisation(TListSym& symbols);
 
 /// Without a size, each frame fits its designator from now on.
