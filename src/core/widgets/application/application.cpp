@@ -1,5 +1,6 @@
 #include "core/widgets/application/application.h"
 
+#include "core/foundation/printer_page.h"
 #include "core/foundation/program/startup.h"
 #include "core/widgets/application/failure.h"
 #include "core/widgets/application/flat_style.h"
@@ -7,6 +8,7 @@
 #include "core/widgets/application/theme.h"
 #include "core/widgets/messages/message_box.h"
 #include "core/widgets/messages/wait_window.h"
+#include "core/widgets/printer/printer.h"
 
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -63,6 +65,7 @@ void setUpInterface()
 
     installMessageBoxes();
     installWaitWindow();
+    installDefaultPrinterPage([] { return LireInfosImprimante(false, false); });
 }
 
 Application::Application(int& argc, char** argv, const QString& name, TSoft kind)
