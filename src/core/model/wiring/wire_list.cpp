@@ -1,17 +1,16 @@
 #include "core/model/wiring/wire_list.h"
 
 #include "core/foundation/geometry/distance.h"
-#include "core/model/text/text.h"
 #include "core/model/wiring/cable_entry.h"
 #include "core/model/wiring/folio_reference.h"
 #include "core/model/wiring/junction.h"
 #include "core/model/wiring/wire_number.h"
+#include "core/model/wiring/wires/wire_caption.h"
 #include "core/model/wiring/wires/wire_selection.h"
 
 namespace quimbel {
 namespace {
 
-constexpr int textReach = 200; ///< Beyond the height of the text.
 constexpr double unitsPerMillimetre = 100;
 
 auto runsThrough(TPoint point)
@@ -89,11 +88,8 @@ Wires TListFBu::ChercherFilSurUneEntreCab(const TEntreCable& entry) const
 
 const TFilBus* TListFBu::ChercherTexteProche(const TTexte& text) const
 {
-    const int reach = checkedAdd(text.Police.Haut, textReach);
-    return firstOnFolio(text.Folio, [&](const TFilBus& wire) {
-        return wire.IsFil() &&
-               (wire.PointAuDessus(text.Pos, reach) || wire.PointAGauche(text.Pos, reach));
-    });
+    return firstOnFolio(
+        text.Folio, [&](const TFilBus& wire) { return wire.IsFil() && TexteProche(wire, text); });
 }
 
 Wires TListFBu::ChercherFilHoriDessous(TPoint point, int folio, int end, int maxMillimetres) const

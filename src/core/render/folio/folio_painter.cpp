@@ -2,11 +2,14 @@
 
 #include "core/model/folio/frame_marks.h"
 #include "core/model/schematic/schematic.h"
+#include "core/render/cable/cable_painter.h"
 #include "core/render/drawing/drawing_painter.h"
 #include "core/render/drawing/image_painter.h"
 #include "core/render/drawing/outline_painter.h"
 #include "core/render/drawing/text_painter.h"
 #include "core/render/symbol/symbol_painter.h"
+#include "core/render/table/table_painter.h"
+#include "core/render/terminal_strip/strip_painter.h"
 #include "core/render/wiring/cable_entry_painter.h"
 #include "core/render/wiring/folio_reference_painter.h"
 #include "core/render/wiring/wire_painter.h"
@@ -102,6 +105,10 @@ void paintSharedKind(const PaintContext& context, const FolioDocument& document,
         return paintOnFolio(context, document.ListS, Pass::Graphics);
     case SymboleTexte:
         return paintOnFolio(context, document.ListS, Pass::Texts);
+    case TableauContour:
+        return paintOnFolio(context, document.ListTab, Pass::Graphics);
+    case TableauTexte:
+        return paintOnFolio(context, document.ListTab, Pass::Texts);
     case Texte:
         return paintOnFolio(context, document.ListT);
     case ZoneTexte:
@@ -127,6 +134,12 @@ void paintSchematicKind(const PaintContext& context, const TSchema& schematic, P
         return;
     case RenvoiFolio:
         return paintOnFolio(context, schematic.ListR);
+    case BornierContour:
+        return paintOnFolio(context, schematic.ListB, Pass::Graphics);
+    case BornierTexte:
+        return paintOnFolio(context, schematic.ListB, Pass::Texts);
+    case DefCable:
+        return paintOnFolio(context, schematic.ListDCa);
     case EntreeCable:
         return paintOnFolio(context, schematic.ListE);
     default:

@@ -75,17 +75,6 @@ void DessinerCorpsSymbole(const PaintContext& context, const TSymbole& symbol, S
     }
 }
 
-void DessinerTexteProduit(const PaintContext& context, const TSymbole& symbol)
-{
-    const TChamp& name = symbol.Champ[1];
-    const int form = symbol.LPd.size() > 1 ? 2 : 1;
-    for (int index = 0; index < std::ssize(symbol.LPd); ++index)
-        drawText(context,
-                 {symbol.LPd[index].TexteInfo(form, index),
-                  toPointF(name.Pos) + QPointF(index * productTextPitch, -name.Police.Haut),
-                  {.Angle = 45, .Color = clGreen}});
-}
-
 void DessinerTextesSymbole(const PaintContext& context, const TSymbole& symbol, SymbolParts parts)
 {
     if (parts.fields && context.ink != Ink::Ghost) {
@@ -99,10 +88,21 @@ void DessinerTextesSymbole(const PaintContext& context, const TSymbole& symbol, 
     if (parts.crossReferences && symbol.IsMaitre())
         DessinerRefCroiseSymbole(context, symbol);
     if (context.screenItems && context.settings.Symbole_Produits && context.ink == Ink::Normal)
-        DessinerTexteProduit(context, symbol);
+        DessinerTexteProduit(context, symbol.LPd, symbol.Champ[1]);
 }
 
 } // namespace
+
+void DessinerTexteProduit(const PaintContext& context, const std::vector<TNewProduitData>& products,
+                          const TChamp& name, int fontStyle)
+{
+    const int form = products.size() > 1 ? 2 : 1;
+    for (int index = 0; index < std::ssize(products); ++index)
+        drawText(context,
+                 {products[index].TexteInfo(form, index),
+                  toPointF(name.Pos) + QPointF(index * productTextPitch, -name.Police.Haut),
+                  {.Angle = 45, .Color = clGreen, .Style = fontStyle}});
+}
 
 PlacedText placedField(const PaintOptions& options, const TSymbole& symbol, int field)
 {

@@ -5,6 +5,7 @@
 namespace quimbel {
 
 class TSymbole;
+struct TNewProduitData;
 
 struct SymbolParts {
     bool fields = true; ///< The eight fields and the cabinet location.
@@ -20,6 +21,10 @@ void paint(const PaintContext& context, const TSymbole& symbol, Pass pass = Pass
 /// Zones, outlines, arcs and curves alone, and the pins if asked, moved by `offset`.
 void DessinerSymboleDecale(const PaintContext& context, const TSymbole& symbol, TPoint offset,
                            bool pins);
+
+/// The product references of a symbol or a cable, aslant above its name.
+void DessinerTexteProduit(const PaintContext& context, const std::vector<TNewProduitData>& products,
+                          const TChamp& name, int fontStyle = 0);
 
 /// Field 1 to 8, visible or not, with the value that it links to.
 PlacedText placedField(const PaintOptions& options, const TSymbole& symbol, int field);

@@ -9,17 +9,10 @@
 
 namespace quimbel {
 
-namespace {
-
-bool hasProductAt(const TSymbole& symbol, int index)
-{
-    return index >= 0 && index < int(symbol.LPd.size());
-}
-
-QString productsKey(const TSymbole& symbol, TModeGroupement grouping)
+QString productsKey(const TListNewProduitData& products, TModeGroupement grouping)
 {
     QString key;
-    for (const TNewProduitData& product : symbol.LPd) {
+    for (const TNewProduitData& product : products) {
         key += product.Classe + product.Code;
         if (grouping == TModeGroupement::mgProduit)
             break;
@@ -27,66 +20,9 @@ QString productsKey(const TSymbole& symbol, TModeGroupement grouping)
     return key;
 }
 
-} // namespace
-
-TNewProduitData ProduitDataChamp(const TSymbole& symbol, int index)
-{
-    return hasProductAt(symbol, index) ? symbol.LPd[index] : TNewProduitData();
-}
-
-TProduitState ProduitState(const TSymbole& symbol, int index)
-{
-    return ProduitDataChamp(symbol, index).State();
-}
-
-bool ProduitVide(const TSymbole& symbol, int index)
-{
-    return ProduitState(symbol, index) == TProduitState::psNonUtilise;
-}
-
-bool ProduitClasseValide(const TSymbole& symbol, int index, const QStringList& classes)
-{
-    return hasProductAt(symbol, index) && symbol.LPd[index].ClasseValide(classes);
-}
-
-bool ProduitClasseValide(const TSymbole& symbol, const QStringList& classes)
-{
-    const auto isKnown = [&](const TNewProduitData& product) {
-        return product.ClasseValide(classes);
-    };
-    return symbol.HasProduit() && std::ranges::all_of(symbol.LPd, isKnown);
-}
-
-int NbProduitCorrects(const TSymbole& symbol)
-{
-    return int(std::ranges::count_if(symbol.LPd, &TNewProduitData::StateIsCorrect));
-}
-
-int NbProduitNonCorrects(const TSymbole& symbol)
-{
-    return int(symbol.LPd.size()) - NbProduitCorrects(symbol);
-}
-
-QString TexteProduitData(const TSymbole& symbol, int index)
-{
-    if (!hasProductAt(symbol, index))
-        return {};
-
-    const TNewProduitData& product = symbol.LPd[index];
-    const QString label = tr("Produit %1: ").arg(index + 1);
-    if (product.StateIsCorrect())
-        return label + product.Classe + ", " + product.Code;
-    return label + (ProduitVide(symbol, index) ? tr("Non utilisé") : tr("Non complet"));
-}
-
 void AjouterUnProduit(TSymbole& symbol)
 {
     symbol.LPd.push_back({{}, {}, 0});
-}
-
-void AjouterUnProduit(TSymbole& symbol, const QString& productClass, const QString& code)
-{
-    symbol.LPd.push_back({productClass, code, 1});
 }
 
 void SupprimerProduitNonCorrect(TSymbole& symbol)
@@ -107,7 +43,7 @@ QString Quantite(const TSymbole& symbol, int index, TModeGroupement grouping)
     case 10:
         return symbol.RefConstr.Ref2;
     case 11:
-        return productsKey(symbol, grouping);
+        return productsKey(symbol.LPd, grouping);
     default:
         return {};
     }

@@ -1,31 +1,22 @@
 #pragma once
 
-#include "core/model/symbol/parts/product_reference.h"
+#include "core/model/symbol/parts/product_owner.h"
 
-// The product references of a symbol. An index counts from 0, and one that is out of range gives
-// an empty reference.
+// The product references of a symbol; product_owner.h has what it shares with cables.
 
 namespace quimbel {
 
 class ProductLookup;
 class TSymbole;
 
-TNewProduitData ProduitDataChamp(const TSymbole& symbol, int index);
-TProduitState ProduitState(const TSymbole& symbol, int index);
-bool ProduitVide(const TSymbole& symbol, int index);
-bool ProduitClasseValide(const TSymbole& symbol, int index, const QStringList& classes);
-/// It has references, and all are of these classes.
-bool ProduitClasseValide(const TSymbole& symbol, const QStringList& classes);
-int NbProduitCorrects(const TSymbole& symbol);
-int NbProduitNonCorrects(const TSymbole& symbol);
-QString TexteProduitData(const TSymbole& symbol, int index);
-
 /// An empty reference, of quantity 0.
 void AjouterUnProduit(TSymbole& symbol);
-void AjouterUnProduit(TSymbole& symbol, const QString& productClass, const QString& code);
 void SupprimerProduitNonCorrect(TSymbole& symbol);
 
 enum class TModeGroupement : std::uint8_t { mgSymbole, mgProduit };
+
+/// The classes and codes run together: all of them, or the first with `mgProduit`.
+QString productsKey(const TListNewProduitData& products, TModeGroupement grouping);
 
 /// The key by which lists group and count symbols. Indexes 0 to 7 are the fields, 8 to 10 the
 /// maker and its references, 11 the products: all of them, or the first with `mgProduit`.
