@@ -37,6 +37,12 @@ public:
     {
         return entry.Libre ? nullptr : find(entry.Esclave.ID);
     }
+    /// The same, but null too for a symbol that does not name this master in return.
+    Symbol* ownSlaveOf(const Symbol& master, const auto& entry) const
+    {
+        Symbol* slave = slaveOf(entry);
+        return slave && slave->RefCroise.Maitre.ID == master.RefCroise.ID ? slave : nullptr;
+    }
     Symbol* masterOf(const Symbol& slave) const { return find(slave.RefCroise.Maitre.ID); }
 
 private:

@@ -88,7 +88,7 @@ Selection<TSymbole> ChercherEsclave(const SymbolIndex& index, const TSymbole& ma
 {
     Selection<TSymbole> slaves;
     for (const TRefCroise& entry : master.LRe) {
-        if (TSymbole* slave = index.slaveOf(entry); slave && master.IsMaitre())
+        if (TSymbole* slave = index.ownSlaveOf(master, entry); slave && master.IsMaitre())
             slaves.push_back(slave);
     }
     return slaves;
@@ -134,8 +134,7 @@ void TrierRefCroiseDesSymboles(TListSym& symbols)
 void reindexSlaves(const SymbolIndex& index, const TSymbole& master)
 {
     for (int place = 0; place < int(master.LRe.size()); ++place) {
-        TSymbole* slave = index.slaveOf(master.LRe[place]);
-        if (slave && slave->RefCroise.Maitre.ID == master.RefCroise.ID)
+        if (TSymbole* slave = index.ownSlaveOf(master, master.LRe[place]))
             slave->RefCroise.Maitre.Index = place;
     }
 }
