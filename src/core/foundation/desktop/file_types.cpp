@@ -11,11 +11,11 @@
 namespace quimbel {
 namespace {
 
-QString defaultDesktopEntry(const QMimeType& type)
+QString defaultDesktopEntry(const QString& type)
 {
     constexpr int patienceMs = 3000;
     QProcess query;
-    query.start("xdg-mime", {"query", "default", type.name()});
+    query.start("xdg-mime", {"query", "default", type});
     query.waitForFinished(patienceMs);
     const QString name = QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
     return name.isEmpty() ? name
@@ -24,11 +24,21 @@ QString defaultDesktopEntry(const QMimeType& type)
 
 } // namespace
 
+QString mimeTypeOfExtension(const QString& extension)
+{
+    // Qt takes seconds to notice a type that has just been registered, so ours is named here.
+    const QString suffix = ExtensionSansPoint(extension).toLower();
+    if (suffix == "kvs")
+        return "application/x-quimbel-schematic";
+    const QMimeType type =
+        QMimeDatabase().mimeTypeForFile("file." + suffix, QMimeDatabase::MatchExtension);
+    return type.isDefault() ? QString() : type.name();
+}
+
 std::optional<QString> LireProgrammeAssocieExtension(const QString& extension)
 {
-    const QMimeType type = QMimeDatabase().mimeTypeForFile("file." + ExtensionSansPoint(extension),
-                                                           QMimeDatabase::MatchExtension);
-    if (type.isDefault())
+    const QString type = mimeTypeOfExtension(extension);
+    if (type.isEmpty())
         return std::nullopt;
     QFile entry(defaultDesktopEntry(type));
     if (!entry.exists() || !entry.open(QIODevice::ReadOnly))

@@ -6,6 +6,9 @@
 
 namespace quimbel {
 
+/// The MIME type of an extension, given with or without its point; empty when there is none.
+QString mimeTypeOfExtension(const QString& extension);
+
 /// The program with which the desktop opens files of an extension, given with or without its point.
 std::optional<QString> LireProgrammeAssocieExtension(const QString& extension);
 /// The same, or "Aucun programme associé".

@@ -6,6 +6,7 @@
 #include "core/widgets/application/flat_style.h"
 #include "core/widgets/application/icons.h"
 #include "core/widgets/application/theme.h"
+#include "core/widgets/journal/journal_window.h"
 #include "core/widgets/messages/message_box.h"
 #include "core/widgets/messages/wait_window.h"
 #include "core/widgets/printer/printer.h"
@@ -66,6 +67,7 @@ void setUpInterface()
     installMessageBoxes();
     installWaitWindow();
     installDefaultPrinterPage([] { return LireInfosImprimante(false, false); });
+    installJournalWindow();
 }
 
 Application::Application(int& argc, char** argv, const QString& name, TSoft kind)

@@ -173,7 +173,8 @@ QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
     const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
     switch (type) {
     case CT_PushButton: {
-        const bool worded = contents.width() > 2 * theme::padding;
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const bool worded = button && button->text.size() > 1;
         const int width = contents.width() + 2 * theme::padding + theme::radius;
         return {std::max(width, worded ? size.width() : 0), std::max(size.height(), entryHeight)};
     }
@@ -221,7 +222,7 @@ QRect FlatStyle::subControlRect(ComplexControl control, const QStyleOptionComple
 
     const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
     if (control == CC_ComboBox && part == SC_ComboBoxEditField)
-        return {option->rect.left() + textInset + 1, rect.top(), rect.width(), rect.height()};
+        return rect.adjusted(textInset, 0, 0, 0);
     return rect;
 }
 

@@ -36,6 +36,13 @@ QPalette palette()
     return colours;
 }
 
+QPalette withSoftSelection(QPalette colours)
+{
+    colours.setColor(QPalette::Highlight, QColor(accentTint).darker(104));
+    colours.setColor(QPalette::HighlightedText, QColor(accent).darker(130));
+    return colours;
+}
+
 QFont titleFont()
 {
     QFont font = QGuiApplication::font();

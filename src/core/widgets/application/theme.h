@@ -26,6 +26,8 @@ constexpr int spacing = 7;  ///< Between controls.
 constexpr int radius = 4;
 
 QPalette palette();
+/// For lists with icons, which are dark and would be lost on the accent colour.
+QPalette withSoftSelection(QPalette colours);
 QFont titleFont();
 
 } // namespace quimbel::theme

@@ -33,11 +33,6 @@ public:
     }
 };
 
-QString withoutMnemonic(const QString& title)
-{
-    return QString(title).replace("&&", "\n").remove('&').replace('\n', '&');
-}
-
 } // namespace
 
 TJppPageControl::TJppPageControl(TFonctionnement mode, QWidget* parent)
@@ -54,6 +49,7 @@ TJppPageControl::TJppPageControl(TFonctionnement mode, QWidget* parent)
         tree_->setObjectName("pageTree");
         tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         tree_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        tree_->setPalette(theme::withSoftSelection(tree_->palette()));
         setTransient(tree_);
         setUnreported(tree_);
         heading_ = new QLabel;

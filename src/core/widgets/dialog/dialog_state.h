@@ -10,6 +10,10 @@ namespace quimbel {
 
 class TCAOIniFile;
 
+/// Turned off once the user has deleted the settings files, so that closing does not write them
+/// again.
+inline bool SauvegardeReglagesActive = true;
+
 /// What one dialog remembers: its section of the program's dialog-state file, or of a settings file
 /// that the user named. Controls are kept under their objectName. Changes are written by `save`,
 /// or else when the object goes.

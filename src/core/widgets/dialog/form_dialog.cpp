@@ -65,7 +65,7 @@ void FormDialog::accept()
 
 void FormDialog::done(int result)
 {
-    if (remembered_ && (result == Accepted || !remembered_->onlyOnOk)) {
+    if (remembered_ && SauvegardeReglagesActive && (result == Accepted || !remembered_->onlyOnOk)) {
         attempt([this] {
             DialogState kept = state();
             saveState(kept);

@@ -199,7 +199,10 @@ QString TSaisiePolice::description() const
 {
     if (colourless_)
         return "[ " + TexteInfoPoliceSansCouleur(police_) + " ]";
-    return EstPoliceInstallee(police_.Nom) ? TexteInfoPolice(police_) : missingFontText(police_);
+    if (!EstPoliceInstallee(police_.Nom))
+        return missingFontText(police_);
+    const QString text = TexteInfoPolice(police_);
+    return text.endsWith(", ") ? text.chopped(2) : text; // A plain font has no style to name.
 }
 
 void TSaisiePolice::Actualiser()

@@ -135,6 +135,11 @@ void setCaption(QWidget* control, const QString& text)
         label->setText(withColon(text));
 }
 
+QString withoutMnemonic(const QString& caption)
+{
+    return QString(caption).replace("&&", "\n").remove('&').replace('\n', '&');
+}
+
 void setPlainToolTip(QWidget* control, const QString& text)
 {
     control->setProperty(plainTipProperty, text);
@@ -215,9 +220,13 @@ QString reportLabel(const QWidget* control)
     if (const QVariant given = control->property(reportLabelProperty); given.isValid())
         return given.toString();
     if (const QLabel* caption = captionOf(control)) {
-        const QString text = caption->text();
+        const QString text = withoutMnemonic(caption->text());
         return (text.endsWith(':') ? text.chopped(1) : text).trimmed();
     }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return withoutMnemonic(button->text());
+    if (const auto* group = qobject_cast<const QGroupBox*>(control))
+        return withoutMnemonic(group->title());
     return control->property(plainTipProperty).toString();
 }
 

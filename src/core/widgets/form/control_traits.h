@@ -16,6 +16,8 @@ namespace quimbel {
 QLabel* makeCaption(QWidget* control, const QString& text);
 QLabel* captionOf(const QWidget* control);
 void setCaption(QWidget* control, const QString& text);
+/// A caption as it reads: "&&" is one ampersand, and a lone one marks the shortcut.
+QString withoutMnemonic(const QString& caption);
 
 /// A tool tip that is never taken for HTML, so it may hold a document's text.
 void setPlainToolTip(QWidget* control, const QString& text);

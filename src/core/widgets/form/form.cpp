@@ -161,9 +161,9 @@ Control<QLabel> Form::banner(const QString& text, Tone tone) const
 {
     QLabel* strip = makeParagraph(text, tone);
     QPalette palette = strip->palette();
-    QColor tint = tone == Tone::normal ? QColor(theme::accent) : palette.windowText().color();
-    tint.setAlpha(28);
-    palette.setColor(QPalette::Window, tint);
+    const QColor ink = tone == Tone::normal ? QColor(theme::accent) : palette.windowText().color();
+    palette.setColor(QPalette::Window,
+                     QColor::fromHslF(ink.hslHueF(), ink.hslSaturationF(), 0.92F));
     strip->setPalette(palette);
     strip->setAutoFillBackground(true);
     strip->setMargin(theme::spacing);

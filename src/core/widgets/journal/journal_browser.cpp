@@ -1,0 +1,119 @@
+#include "core/widgets/journal/journal_browser.h"
+
+#include "core/foundation/desktop/launch.h"
+#include "core/foundation/journal/journal.h"
+#include "core/widgets/application/failure.h"
+#include "core/widgets/application/theme.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QRegularExpression>
+
+namespace quimbel {
+namespace {
+
+constexpr double smallestZoom = 0.3;
+constexpr double largestZoom = 5;
+constexpr double inchesPerMetre = 39.3701;
+constexpr QRgb foundGreen = 0xff9bf59b;
+
+QUrl journalAddress()
+{
+    return QUrl::fromLocalFile(CheminJournal());
+}
+
+/// Qt's rich text scales only sizes given in points, and knows no percentages.
+QString withSizesInPoints(const QString& page, double basePoints)
+{
+    static const QRegularExpression size(R"(font-size:\s*(\d+)(px|%))");
+    constexpr double pointsPerPixel = 0.75;
+    QString converted;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : size.globalMatch(page)) {
+        const double unit = match.capturedView(2) == u"px" ? pointsPerPixel : basePoints / 100;
+        converted += QStringView(page).sliced(done, match.capturedStart() - done);
+        converted += QString("font-size:%1pt").arg(match.capturedView(1).toInt() * unit);
+        done = match.capturedEnd();
+    }
+    return converted + page.sliced(done);
+}
+
+} // namespace
+
+JournalBrowser::JournalBrowser(QWidget* parent)
+    : QTextBrowser(parent), zoomedDevice_(1, 1, QImage::Format_RGB32)
+{
+    setOpenLinks(false);
+    document()->setDocumentMargin(theme::margin);
+    connect(this, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& link) { attempt([&] { follow(link); }); });
+}
+
+JournalBrowser::~JournalBrowser()
+{
+    document()->documentLayout()->setPaintDevice(nullptr);
+}
+
+void JournalBrowser::showJournalPage()
+{
+    setExtraSelections({});
+    if (source() == journalAddress())
+        reload();
+    else
+        setSource(journalAddress(), QTextDocument::HtmlResource);
+}
+
+void JournalBrowser::setZoom(double factor)
+{
+    zoom_ = std::isfinite(factor) ? std::clamp(factor, smallestZoom, largestZoom) : 1;
+    const int resolution = int(logicalDpiY() * zoom_ * inchesPerMetre);
+    zoomedDevice_.setDotsPerMeterX(resolution);
+    zoomedDevice_.setDotsPerMeterY(resolution);
+    document()->documentLayout()->setPaintDevice(zoom_ == 1 ? nullptr : &zoomedDevice_);
+    document()->markContentsDirty(0, document()->characterCount());
+}
+
+int JournalBrowser::highlight(const QString& text)
+{
+    QTextCharFormat marked;
+    marked.setBackground(QColor(foundGreen));
+    QList<ExtraSelection> found;
+    for (QTextCursor at = document()->find(text); !at.isNull(); at = document()->find(text, at))
+        found.append({at, marked});
+    setExtraSelections(found);
+    if (!found.isEmpty()) {
+        QTextCursor last = found.last().cursor;
+        last.clearSelection();
+        setTextCursor(last);
+    }
+    return int(found.size());
+}
+
+bool JournalBrowser::findNext(const QString& text, QTextDocument::FindFlags flags)
+{
+    if (find(text, flags))
+        return true;
+    moveCursor(flags & QTextDocument::FindBackward ? QTextCursor::End : QTextCursor::Start);
+    return find(text, flags);
+}
+
+QVariant JournalBrowser::loadResource(int type, const QUrl& name)
+{
+    // From memory, so that the report shows even when its file could not be written.
+    if (name == journalAddress())
+        return withSizesInPoints(journal().page() + ' ', font().pointSizeF());
+    return QTextBrowser::loadResource(type, name);
+}
+
+void JournalBrowser::follow(const QUrl& link)
+{
+    if (journal().followLocateLink(link.toString()))
+        return;
+    const QUrl target = source().resolved(link);
+    const QString path = target.toLocalFile();
+    if (path.endsWith(".htm", Qt::CaseInsensitive) || path.endsWith(".html", Qt::CaseInsensitive))
+        setSource(target, QTextDocument::HtmlResource);
+    else
+        OuvrirFichier(target.isLocalFile() ? path : target.toString());
+}
+
+} // namespace quimbel
