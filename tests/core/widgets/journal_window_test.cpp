@@ -1,5 +1,6 @@
 #include "core/widgets/journal/journal_window.h"
 
+#include "core/foundation/desktop/shipped_data.h"
 #include "core/foundation/interaction/progress.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
@@ -21,6 +22,7 @@ using namespace test;
 
 TEST(JournalWindow, ShowsSearchesZoomsSavesAndLocates)
 {
+    installShippedDocuments();
     beginJournalReport("/projets/armoire.kvs", "Vérification des règles");
     journal().Titre("Conducteurs");
     JournalAvertissement(true, {"Fil non relié", "Folio 2, <B4>"});

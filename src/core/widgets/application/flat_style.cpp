@@ -185,6 +185,8 @@ QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
         return size.expandedTo({0, entryHeight});
     case CT_ToolButton:
         return size.expandedTo({entryHeight, entryHeight});
+    case CT_HeaderSection:
+        return size.expandedTo({0, itemHeight + 2});
     case CT_ItemViewItem:
         return size.expandedTo({0, itemHeight});
     case CT_CheckBox:
@@ -264,7 +266,14 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         if (widget && (widget->inherits("QPushButton") || widget->inherits("QListView") ||
                        widget->inherits("QTreeView")))
             return;
+        if (widget && widget->inherits("QTableView"))
+            return flat::drawPanel(painter, option->rect, Qt::transparent,
+                                   QColor(theme::accent).darker(160));
         break;
+    case PE_PanelItemViewItem:
+        if (!(option->state & State_Selected))
+            break;
+        return painter->fillRect(option->rect, option->palette.highlight());
     default:
         break;
     }

@@ -182,7 +182,10 @@ void Form::separator() const
     auto* line = new QFrame;
     const bool inRow = dynamic_cast<RowLayout*>(container_->layout());
     line->setFrameShape(inRow ? QFrame::VLine : QFrame::HLine);
-    line->setForegroundRole(QPalette::Midlight);
+    line->setFrameShadow(QFrame::Plain);
+    QPalette faint = line->palette();
+    faint.setColor(QPalette::WindowText, QColor(theme::faintBorder));
+    line->setPalette(faint);
     add(line);
 }
 
