@@ -154,6 +154,27 @@ TEST(SymbolPainting, AHiddenPowerPinLeavesNoTrace)
     EXPECT_TRUE(inkBox(paintedAlone(symbol)).isNull());
 }
 
+TEST(SymbolPainting, AnEmbeddedDrawingKeepsItsProportionsOnlyWhenAsked)
+{
+    TSymbole symbol;
+    for (TChamp& field : symbol.Champ)
+        field.Visible = false;
+    symbol.ImageSVG = {.Present = true,
+                       .Pos = {400, 400},
+                       .L = 2000,
+                       .H = 1000,
+                       .Fichier = {},
+                       .SVG = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+                              R"(<rect width="10" height="10" fill="red"/></svg>)"};
+    EXPECT_EQ(inkBox(paintedAlone(symbol)), QRect(45, 20, 50, 50));
+    symbol.ImageSVG.Prop_Garder = false;
+    EXPECT_EQ(inkBox(paintedAlone(symbol)), QRect(20, 20, 100, 50));
+
+    PaintOptions grey;
+    grey.settings.ModeCouleur = TNiveauGris::ngNG;
+    EXPECT_EQ(paintedAlone(symbol, grey).pixel(70, 45), qRgb(76, 76, 76));
+}
+
 TEST(FolioPreview, TheSheetKeepsItsProportionsInTheTopLeftCorner)
 {
     const TSchema sheet = blankSheet();

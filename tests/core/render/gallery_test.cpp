@@ -36,6 +36,21 @@ TEST(Gallery, EveryKindAtThreeZooms)
     exhibit("zoom_20", {305, 218}, {0.01, {}}, draw);
     exhibit("zoom_100", {1525, 1090}, {0.05, {}}, draw);
     exhibit("zoom_800", {1900, 2000}, {0.4, {-700, -3000}}, draw);
+    exhibit("zoom_30000", {900, 900}, {15, {-30000, -94000}}, draw);
+}
+
+TEST(Gallery, AHighDensityScreen)
+{
+    const TSchema sheet = showcase();
+    QImage screen(1400, 900, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(2);
+    screen.fill(Qt::white);
+    QPainter painter(&screen);
+    paintFolio(PaintContext(painter, {0.05, {-60, -200}}, editorView()), sheet, 0);
+
+    // The left side of the first coil, 0.2 mm wide at 24 mm, takes two whole dots.
+    EXPECT_EQ(inkBox(screen.copy(110, 480, 20, 1)), QRect(9, 0, 2, 1));
+    test::saveToGallery(screen, "render_high_density");
 }
 
 TEST(Gallery, GhostsHighlightsAndMarks)
@@ -78,7 +93,7 @@ TEST(RepaintSpeed, ABusyFolioTakesLessThanAFrame)
     const TSchema sheet = busySheet();
     QImage screen(1920, 1080, QImage::Format_RGB32);
     QPainter painter(&screen);
-    const auto view = ViewTransform::fitting(pageRect(sheet.folio(0)), screen.rect());
+    auto view = ViewTransform::fitting(pageRect(sheet.folio(0)), screen.rect());
 
     // The best of several, as the machine may be busy with something else.
     double best = 1000;
@@ -86,6 +101,7 @@ TEST(RepaintSpeed, ABusyFolioTakesLessThanAFrame)
         QElapsedTimer timer;
         timer.start();
         painter.fillRect(screen.rect(), Qt::white);
+        view.scale *= 0.999; // As while zooming: no glyph image can be used again.
         paintFolio(PaintContext(painter, view, editorView()), sheet, 0);
         best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
     }

@@ -54,6 +54,22 @@ TEST(TextPainting, TheBoxThatIsHitIsWhereTheInkIs)
     }
 }
 
+TEST(TextPainting, AnUnderlineRunsUnderTheTextAtAnyDensity)
+{
+    TTexte blanks = textAt({1000, 1000}, "          ");
+    blanks.Police.Style = fsUnderline;
+    for (const int density : {1, 2}) {
+        QImage screen(400, 400, QImage::Format_RGB32);
+        screen.setDevicePixelRatio(density);
+        screen.fill(Qt::white);
+        QPainter painter(&screen);
+        paint(PaintContext(painter, {}), blanks);
+        const QRect line = inkBox(screen);
+        EXPECT_NEAR(line.top(), 68 * density, 1);
+        EXPECT_NEAR(line.width(), 50 * density, 3);
+    }
+}
+
 TEST(TextPainting, MarksSplitOffAScriptOnlyInLevelAndUprightTexts)
 {
     const PlacedText raised = placedText({}, textAt({}, "#mm<E>2"));

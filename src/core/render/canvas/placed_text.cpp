@@ -1,6 +1,7 @@
 #include "core/render/canvas/placed_text.h"
 
 #include "core/render/canvas/shaped_text.h"
+#include "core/render/canvas/shapes.h"
 
 #include <QPainter>
 
@@ -9,6 +10,10 @@ namespace {
 
 constexpr double scriptScale = 0.6;
 constexpr double subscriptDrop = 0.5;
+/// In cell heights, from the top of the cell.
+constexpr double underlineDepth = 0.91;
+constexpr double strikeOutDepth = 0.57;
+constexpr double ruleThickness = 0.05;
 constexpr double paperSmallPrint = 0.882;
 /// No glyph is wider than this many cell heights.
 constexpr double widestGlyph = 1.5;
@@ -52,6 +57,15 @@ void drawLevel(const PaintContext& context, const PlacedText& text, QPointF anch
              scriptScale * height);
 }
 
+/// Qt misplaces its own underlines under scaled glyph runs, and sets them too high in a PDF.
+void drawRule(const PaintContext& context, const PlacedText& text, double depth)
+{
+    const QPolygonF cell = text.corners();
+    const QPointF down = (cell[3] - cell[0]) * depth;
+    drawLine(context, cell[0] + down, cell[1] + down,
+             {text.font.Color, ruleThickness * text.height()});
+}
+
 } // namespace
 
 double PlacedText::width() const
@@ -80,6 +94,11 @@ void drawText(const PaintContext& context, const PlacedText& text)
     if ((text.text.isEmpty() && text.script.isEmpty()) || text.height() <= 0 ||
         !mayShow(context, text))
         return;
+
+    if (text.font.Style & fsUnderline)
+        drawRule(context, text, underlineDepth);
+    if (text.font.Style & fsStrikeOut)
+        drawRule(context, text, strikeOutDepth);
 
     QPainter& painter = context.painter();
     painter.setPen(context.color(text.font.Color));

@@ -51,10 +51,10 @@ ShapedText ShapedText::of(const QString& text, const TPolice& font)
     // Never destroyed, like the cache above: fonts must not be freed after the application.
     static auto& cache = *new QCache<ShapingKey, ShapedText>(shapedTextCount);
 
-    const ShapingKey key{text, font.Nom, font.Style};
+    const ShapingKey key{text, font.Nom, font.Style & (fsBold | fsItalic)};
     if (const ShapedText* found = cache.object(key))
         return *found;
-    const ShapedText shaped(text, font);
+    const ShapedText shaped(text, {.Nom = key.face, .Color = {}, .Style = key.style});
     cache.insert(key, new ShapedText(shaped));
     return shaped;
 }

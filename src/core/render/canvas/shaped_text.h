@@ -11,7 +11,7 @@ namespace quimbel {
 /// A line of text turned into glyphs once, for all zooms. Copies share their data.
 class ShapedText {
 public:
-    /// Only the name and the style of the font count.
+    /// Only the name of the font, its weight and its slant count.
     static ShapedText of(const QString& text, const TPolice& font);
 
     /// For screens and images. `corner` is the top left of the first letter's cell.

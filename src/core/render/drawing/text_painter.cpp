@@ -14,6 +14,7 @@ namespace {
 
 constexpr int longestScript = 260;
 constexpr QSizeF noteSize(480, 800);
+constexpr double noteIconGap = 50;
 constexpr double noteTitleDrop = 380;
 
 PlacedText splitAtMark(PlacedText text, QStringView mark, bool lowered)
@@ -166,7 +167,7 @@ void paint(const PaintContext& context, const TZoneNote& note)
     if (!context.screenItems)
         return;
     const QRectF box = noteBox(note);
-    paintNoteIcon(context, box);
+    paintNoteIcon(context, box.adjusted(0, 0, -noteIconGap, 0));
 
     const auto caption = [&](const QString& text, double drop, TFontStyle style) {
         TPolice font = levelOrUpright(note.Police);

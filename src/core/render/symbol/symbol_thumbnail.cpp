@@ -75,7 +75,9 @@ void DessinerVignetteSymbole(QPainter& painter, const QRect& box, const TSymbole
         painter.fillRect(card, cardBorder.toQColor());
         painter.fillRect(card.adjusted(1, 1, -1, -1), cardColor.toQColor());
     }
-    paintSymbolFitted(painter, box, symbol, options);
+    const QRect underName =
+        box.adjusted(0, captionPitch / 2, 0, style.margins ? -captionPitch / 2 : 0);
+    paintSymbolFitted(painter, underName, symbol, options);
 
     const PaintContext card(painter, {1, box.topLeft()});
     paintFileName(card, box, symbol.Divers.Fichier.Fichier);

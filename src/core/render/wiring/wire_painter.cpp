@@ -79,8 +79,7 @@ void paint(const PaintContext& context, const TJonction& junction)
     }
 
     const double arm = teeArmRadii * radius;
-    drawEllipse(context, squareAround(centre, context.screenItems ? radius : arm), Stroke::none(),
-                Fill::paper());
+    drawEllipse(context, squareAround(centre, arm), Stroke::none(), Fill::paper());
     drawPolyline(context, teePoints(junction.JTD, centre, arm), {color, teeLineWidth});
 }
 
