@@ -281,6 +281,12 @@ QString TexteGenreBroche(TGenreBroche kind)
     return names.value(int(kind));
 }
 
+QString TexteTypeBrocheF(TTypeBrocheF direction)
+{
+    const QStringList names{tr("Entrée"), tr("Sortie"), tr("Neutre")};
+    return names.value(int(direction));
+}
+
 QString TexteTechnologie(TTypeBrocheT technology)
 {
     return QStringList{tr("Aucun"), tr("CMOS"), tr("TTL")}.value(int(technology));

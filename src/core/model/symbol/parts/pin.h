@@ -150,6 +150,7 @@ private:
 using TListBro = std::vector<TBroche>;
 
 QString TexteGenreBroche(TGenreBroche kind);
+QString TexteTypeBrocheF(TTypeBrocheF direction);
 QString TexteTechnologie(TTypeBrocheT technology);
 QString TextePriorite(TTypeBrocheP priority);
 /// `inverse` swaps left and right.
