@@ -9,6 +9,11 @@ namespace quimbel {
 
 namespace {
 
+bool facesWireStart(const TBroche& pin)
+{
+    return pin.Sens == TSens::gauche || pin.Sens == TSens::haut;
+}
+
 /// The pins that lie along a horizontal or vertical wire, from its left or its top.
 TListBro pinsAlongWire(const TListSym& symbols, const TFilBus& wire)
 {
@@ -20,13 +25,11 @@ TListBro pinsAlongWire(const TListSym& symbols, const TFilBus& wire)
                 pins.push_back(pin);
         }
     }
-    std::ranges::stable_sort(pins, {}, &TBroche::Pos);
+    // Where two symbols touch, the pin that leaves the first comes before the one that enters the
+    // second.
+    std::ranges::stable_sort(
+        pins, {}, [](const TBroche& pin) { return std::pair(pin.Pos, facesWireStart(pin)); });
     return pins;
-}
-
-bool facesWireStart(const TBroche& pin)
-{
-    return pin.Sens == TSens::gauche || pin.Sens == TSens::haut;
 }
 
 } // namespace
