@@ -64,7 +64,8 @@ struct CoreMark {
     QString name;
 };
 
-/// Empty when the cores are hidden. `lift` multiplies how far a name's height raises it.
+/// Empty when the cores are hidden. `lift` stretches the rise of the names, for exports whose texts
+/// are taller.
 std::vector<CoreMark> coreMarks(const TDefCable& cable, double lift = 1);
 
 /// How far a core's name stands from its tick: in tick lengths across, in text heights upward.

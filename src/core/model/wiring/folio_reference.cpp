@@ -244,4 +244,13 @@ void TListRen::IndexerEtTexteLibre_Realiser()
     }
 }
 
+QString TexteTypeRenvoiFolio(TTypeRenvoiFolio type, bool inFull)
+{
+    if (type == TTypeRenvoiFolio::trfStandard)
+        return tr("Standard");
+    if (type == TTypeRenvoiFolio::trfTA_AvecCadre)
+        return tr("Tenant/Aboutissant avec cadre");
+    return inFull ? tr("Tenant/Aboutissant sans cadre") : tr("Tenant/Aboutissant");
+}
+
 } // namespace quimbel

@@ -15,6 +15,8 @@ constexpr TTypeRenvoiFolio lastOf(TTypeRenvoiFolio)
     return TTypeRenvoiFolio::trfTA_AvecCadre;
 }
 
+QString TexteTypeRenvoiFolio(TTypeRenvoiFolio type, bool inFull);
+
 /// The name of the device shown by one side of a reference, and its frame.
 struct ReferenceDevice {
     struct Name {
