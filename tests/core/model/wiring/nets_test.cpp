@@ -65,7 +65,7 @@ TEST(Nets, TheIndexAgreesWithThePairwiseTest)
 TEST(Nets, NumbersLinkWiresOnlyOnRequestAndTheFirstMetWins)
 {
     const TSchema schema = Sketch()
-                               .wires({{0, 0}, {800, 0}, {800, 800}})
+                               .wires({{0, 0}, {800, 0}, {800, 200}, {800, 800}})
                                .number("far", {800, 400})
                                .number("near", {400, 0})
                                .wire({0, 2000}, {800, 2000})

@@ -72,7 +72,7 @@ TEST(NumberingStyle, ComesBackFromItsFile)
     TStyleNum saved = styleOf("LLNN", "A-01", 4);
     saved.Nom = "Armoire";
     saved.Police.Haut = 180;
-    saved.FileName = scratchPath("armoire.stn");
+    saved.FileName = test::scratchPath("armoire.stn");
     saved.SaveToFile();
 
     TStyleNum read;

@@ -17,7 +17,7 @@ Sketch soundStarter()
         symbol.Divers.Fichier.Dossier = "_relais";
     }
     TBornier strip;
-    strip.Nom.Text = "X1";
+    strip.Nom.Text[0] = "X1";
     TBorne& terminal = strip.LBorne.push_back({});
     terminal.SetNbEtage(1);
     terminal.Numero.Text = terminal.Etage[1].NumBorne.Text = "1";
@@ -235,14 +235,14 @@ TEST(RulesCheck, SlavesMustHaveOneAndTheSameCabinetView)
     TOptionVRE options = TOptionVRE::only({Rule::CabinetViewMissing});
     options.OptVueArm1 = options.OptVueArm2 = true;
     const auto finding = [&](const char* first, const char* second) {
-        sheet->ListS[1].VueArmoire.Dimension.Taille = first;
-        sheet->ListS[2].VueArmoire.Dimension.Taille = second;
+        sheet->ListS[1].VueArmoire.SymboleArmoire.Fichier = first;
+        sheet->ListS[2].VueArmoire.SymboleArmoire.Fichier = second;
         const TListVRE marks = checkElectricalRules(sheet, options, false);
         return marks.empty() ? QString() : marks[0].Text1;
     };
     EXPECT_EQ(finding("", ""), "K:Aucune vue armoire");
-    EXPECT_EQ(finding("45x80", ""), "");
-    EXPECT_EQ(finding("45x80", "45x90"), "K:Vue armoire différente");
+    EXPECT_EQ(finding("Relais", ""), "");
+    EXPECT_EQ(finding("Relais", "Socle"), "K:Vue armoire différente");
 }
 
 TEST(PreliminaryChecks, ListMissingProductsAndDoubledCores)

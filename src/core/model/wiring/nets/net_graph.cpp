@@ -23,8 +23,8 @@ NetSources::NetSources(const TSchema& schema, const TSetFolio& folios)
 /// Remembers the nodes met, so that successive nets never overlap.
 class TListRech::Walk {
 public:
-    explicit Walk(const TListRech& graph, const TRenvoiFolio* closed = nullptr)
-        : graph_(graph), closed_(closed), met_(graph.nodes_.size()),
+    explicit Walk(const TListRech& graph, WalkLimits limits = {})
+        : graph_(graph), limits_(limits), met_(graph.nodes_.size()),
           followed_(graph.nodesOfLink_.size())
     {
     }
@@ -54,10 +54,15 @@ public:
     }
 
 private:
+    bool isWithinLimits(const Node& node) const
+    {
+        return node.Objet != limits_.closed && (!limits_.folio || node.F->Folio == *limits_.folio);
+    }
+
     void enqueue(const std::vector<int>& nodes)
     {
         for (const int node : nodes) {
-            if (!met_[node] && graph_.nodes_[node].Objet != closed_) {
+            if (!met_[node] && isWithinLimits(graph_.nodes_[node])) {
                 met_[node] = true;
                 queue_.push_back(node);
             }
@@ -65,7 +70,7 @@ private:
     }
 
     const TListRech& graph_;
-    const TAvecFolio* closed_;
+    WalkLimits limits_;
     std::vector<bool> met_;
     std::vector<bool> followed_;
     std::vector<int> queue_;
@@ -205,11 +210,11 @@ WireIndex::Ranks TListRech::drawnWiresThrough(FolioPoint first,
     return wires;
 }
 
-Net TListRech::ChercherReseau(const TFilBus& wire, const TRenvoiFolio* closed) const
+Net TListRech::ChercherReseau(const TFilBus& wire, WalkLimits limits) const
 {
     for (const int rank : index_.endingAt({wire.Folio, wire.A1})) {
         if (&index_[rank] == &wire)
-            return Walk(*this, closed).from({rank});
+            return Walk(*this, limits).from({rank});
     }
     return {};
 }

@@ -22,6 +22,12 @@ struct NetSources {
     NetSources(const TSchema& schema, const TSetFolio& folios);
 };
 
+/// Where a search stops short of the whole net.
+struct WalkLimits {
+    const TRenvoiFolio* closed = nullptr; ///< It does not go through this reference,
+    std::optional<int> folio = {};        ///< nor leave this folio.
+};
+
 /// The graph in which potentials are followed. Wires connect by their geometry; terminals, folio
 /// references and cable entries of the same text link wires that lie apart. Other symbols do not.
 ///
@@ -33,9 +39,8 @@ public:
     TListRech(const TListRech&) = delete;
     TListRech& operator=(const TListRech&) = delete;
 
-    /// Breadth first from a wire, without going through the reference `closed`.
-    /// Empty for a wire that is not in the graph.
-    Net ChercherReseau(const TFilBus& wire, const TRenvoiFolio* closed = nullptr) const;
+    /// Breadth first from a wire. Empty for a wire that is not in the graph.
+    Net ChercherReseau(const TFilBus& wire, WalkLimits limits = {}) const;
     /// The net that goes through a terminal symbol.
     Net ChercherReseau(const TSymbole& terminal) const;
 

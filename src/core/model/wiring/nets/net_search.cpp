@@ -26,6 +26,30 @@ QString NetSearch::ChercherNumeroDuReseau(const TFilBus& wire) const
     return netOf(wire).NumeroDuReseau();
 }
 
+int NetSearch::folioShareOf(const TFilBus& wire) const
+{
+    if (!folioShares_.contains(&wire)) {
+        const Wires net = netOf(wire).wires();
+        QHash<int, int> countByFolio;
+        for (const TFilBus* member : net)
+            ++countByFolio[member->Folio];
+        for (const TFilBus* member : net)
+            folioShares_.insert(member, countByFolio[member->Folio]);
+    }
+    return folioShares_.value(&wire);
+}
+
+Wires NetSearch::wiresOnFolioBehind(const TFilBus& wire, const TRenvoiFolio& closed) const
+{
+    // A supply rail runs through hundreds of folios, but seldom comes back to one.
+    Wires found = graph_.ChercherReseau(wire, {&closed, wire.Folio}).wires();
+    if (std::ssize(found) < folioShareOf(wire)) {
+        found = graph_.ChercherReseau(wire, {&closed}).wires();
+        std::erase_if(found, [&](const TFilBus* other) { return other->Folio != wire.Folio; });
+    }
+    return found;
+}
+
 TListSymBro NetSearch::ChercherBrocheSurLesFil(const Wires& wires) const
 {
     std::map<int, SymbolPin> byRank;

@@ -23,6 +23,9 @@ public:
     Net netOf(const TFilBus& wire) const { return graph_.ChercherReseau(wire); }
     QString ChercherNumeroDuReseau(const TFilBus& wire) const;
 
+    /// The wires of its own folio that a wire reaches without going through a reference.
+    Wires wiresOnFolioBehind(const TFilBus& wire, const TRenvoiFolio& closed) const;
+
     /// The pins on which these wires end, in the order of the symbols.
     TListSymBro ChercherBrocheSurLesFil(const Wires& wires) const;
     TListSymBro ChercherBrocheDuReseau(const TFilBus& wire, bool onItsFolioOnly) const;
@@ -36,9 +39,13 @@ public:
     void reportNet(const Net& net) const;
 
 private:
+    /// How many wires its net has on its folio.
+    int folioShareOf(const TFilBus& wire) const;
+
     const TSchema& schema_;
     TListRech graph_;
     PinIndex pins_;
+    mutable QHash<const TFilBus*, int> folioShares_;
 };
 
 /// Gives each wired terminal the number of its net, in its `ChaineSorvig`.

@@ -24,20 +24,22 @@ std::optional<TPoint> arrivalOn(int folio, const Selection<const TRenvoiFolio>& 
 }
 
 /// The nearest pin on the side's own folio, else on the first folio that has one.
-std::optional<TSymBro> devicePinBehind(const TRenvoiFolio& reference, int side, const Net& net,
+std::optional<TSymBro> devicePinBehind(const TRenvoiFolio& reference, int side, const TFilBus& wire,
                                        const NetSearch& nets)
 {
     const auto nearest = [](TListSymBro pins, TPoint from) {
         TrierSelonPrioriteEtDistance(pins, from);
         return pins.front();
     };
-    const TListSymBro pins = nets.ChercherBrocheSurLesFil(net.wires());
-    const int folio = reference.folioOf(side);
-    if (const TListSymBro local = FiltrerSelonFolio(pins, folio); !local.empty())
+    const TListSymBro local =
+        nets.ChercherBrocheSurLesFil(nets.wiresOnFolioBehind(wire, reference));
+    if (!local.empty())
         return nearest(local, reference.R[side].Pos);
 
+    const Net net = nets.graph().ChercherReseau(wire, {&reference});
+    const TListSymBro pins = nets.ChercherBrocheSurLesFil(net.wires());
     const auto references = net.references();
-    if (!arrivalOn(folio, references, side))
+    if (!arrivalOn(wire.Folio, references, side))
         return std::nullopt;
     std::set<int> folios;
     for (const TSymBro& pin : pins)
@@ -57,8 +59,7 @@ void nameDeviceBehind(const TSchema& schema, const NetSearch& nets, TRenvoiFolio
     if (!name.IsAuto || !wire)
         return;
 
-    const Net net = nets.graph().ChercherReseau(*wire, &reference);
-    if (const auto pin = devicePinBehind(reference, side, net, nets)) {
+    if (const auto pin = devicePinBehind(reference, side, *wire, nets)) {
         name.Valeur = ComposerRefCroiseContact(pin->SAu->Nom(), pin->Bro->TexteInfo(1),
                                                schema.Dive0.AffRenvoiF_TA);
     } else {
