@@ -48,7 +48,7 @@ void switchKeys(auto& ini, auto& options)
     ini("bloc_RefC", options.CopieBloc.ExclureRefC);
     ini("bloc_RenvoiF", options.CopieBloc.ExclurerRenvoiF);
     ini("BtnSurg", options.BtnSurgissant);
-    TOptionAfficher::keys(ini, options.Afficher);
+    TOptionAffichage::keys(ini, options.Afficher);
     TOptionApercus::keys(ini, options.ApercuHint);
     TOptionBak::keys(ini, options.Bak);
 }

@@ -54,7 +54,7 @@ struct TOptionGrille {
 };
 
 /// What an editor shows besides the drawing itself.
-struct TOptionAfficher {
+struct TOptionAffichage {
     bool Symbole_CarreBroche = true; ///< The square at the end of each pin.
     bool Symbole_Hint = true;        ///< A palette button's tooltip shows its symbol.
     bool Symbole_Produits = false;
@@ -66,7 +66,7 @@ struct TOptionAfficher {
     bool IconeLang_FR = false; ///< The user's own icons, from the lang_FR folder.
     TOptionGrille Grille;
 
-    bool operator==(const TOptionAfficher&) const = default;
+    bool operator==(const TOptionAffichage&) const = default;
 
     static void keys(auto& ini, auto& self)
     {

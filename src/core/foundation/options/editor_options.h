@@ -62,7 +62,7 @@ struct EditorOptions {
 
     TOptionCopieBloc CopieBloc;
     TOptionSymbole Symbole;
-    TOptionAfficher Afficher;
+    TOptionAffichage Afficher;
     TOptionApercus ApercuHint;
     TOptionCNom CNom;
     std::array<QString, 3> ListeDernierDossier;

@@ -9,6 +9,14 @@
 
 namespace quimbel {
 
+TFolio::TFolio(const TFolio&) = default;
+TFolio::TFolio(TFolio&&) noexcept = default;
+TFolio& TFolio::operator=(const TFolio&) = default;
+TFolio& TFolio::operator=(TFolio&&) noexcept = default;
+TFolio::~TFolio() = default;
+
+bool TFolio::operator==(const TFolio&) const = default;
+
 namespace {
 
 constexpr int defaultFrameInset = 500;

@@ -94,13 +94,13 @@ public:
     TFolio();
     /// A4 portrait, with the margins of the default printer.
     TFolio(const QString& name, const QString& number, int order, int model);
-    TFolio(const TFolio&) = default;
-    TFolio(TFolio&&) = default;
-    TFolio& operator=(const TFolio&) = default;
-    TFolio& operator=(TFolio&&) = default;
-    virtual ~TFolio() = default;
+    TFolio(const TFolio&);
+    TFolio(TFolio&&) noexcept;
+    TFolio& operator=(const TFolio&);
+    TFolio& operator=(TFolio&&) noexcept;
+    virtual ~TFolio();
 
-    bool operator==(const TFolio&) const = default;
+    bool operator==(const TFolio&) const;
 
     /// Takes along the title block and the background symbols.
     void SetOrdre(int order);

@@ -10,6 +10,13 @@
 
 namespace quimbel {
 
+TSchema::TSchema() = default;
+TSchema::TSchema(const TSchema&) = default;
+TSchema::TSchema(TSchema&&) noexcept = default;
+TSchema& TSchema::operator=(const TSchema&) = default;
+TSchema& TSchema::operator=(TSchema&&) noexcept = default;
+TSchema::~TSchema() = default;
+
 namespace {
 
 /// The undoable state that is in no list.

@@ -33,6 +33,14 @@ public:
     TFiltre Filtre;
     TLiaisonXLS LiaisonXLS;
 
+    // Out of line: inlined, they would be compiled anew, with all the lists, in every file.
+    TSchema();
+    TSchema(const TSchema&);
+    TSchema(TSchema&&) noexcept;
+    TSchema& operator=(const TSchema&);
+    TSchema& operator=(TSchema&&) noexcept;
+    ~TSchema() override;
+
     /// The file's name is not compared.
     bool operator==(const TSchema& other) const;
 

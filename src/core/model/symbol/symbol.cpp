@@ -10,6 +10,15 @@
 
 namespace quimbel {
 
+TSymbole::TSymbole() = default;
+TSymbole::TSymbole(const TSymbole&) = default;
+TSymbole::TSymbole(TSymbole&&) noexcept = default;
+TSymbole& TSymbole::operator=(const TSymbole&) = default;
+TSymbole& TSymbole::operator=(TSymbole&&) noexcept = default;
+TSymbole::~TSymbole() = default;
+
+bool TSymbole::operator==(const TSymbole&) const = default;
+
 TVersionSymbole TSymbole::runningVersion()
 {
     TVersionSymbole version;

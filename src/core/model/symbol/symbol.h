@@ -49,7 +49,15 @@ public:
     TVueArmoire VueArmoire;
     TImageSVG ImageSVG;
 
-    bool operator==(const TSymbole&) const = default;
+    // Out of line: inlined, they would be compiled anew, with all the lists, in every file.
+    TSymbole();
+    TSymbole(const TSymbole&);
+    TSymbole(TSymbole&&) noexcept;
+    TSymbole& operator=(const TSymbole&);
+    TSymbole& operator=(TSymbole&&) noexcept;
+    ~TSymbole() override;
+
+    bool operator==(const TSymbole&) const;
 
     /// Puts the fields, the records and the links back as in a new symbol. The drawing stays.
     void InitChamps();

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace quimbel::zarvel {
+namespace quimbel {
 
-/// The tool in use in a schematic window.
+/// The tool in use in a window.
 enum class TMode {
     mNul,     ///< No tool: selection and pointing.
     m1FilNew, ///< One wire, a bend at a time.
@@ -50,4 +50,4 @@ enum class TMode {
     m_VueSchema,
 };
 
-} // namespace quimbel::zarvel
+} // namespace quimbel

@@ -1,0 +1,86 @@
+#include "core/editor/commands/command_table.h"
+
+#include "core/foundation/text/translate.h"
+#include "core/widgets/application/icons.h"
+
+#include <QAction>
+#include <QWidget>
+
+namespace quimbel {
+
+namespace {
+
+QAction* makeAction(const CommandSpec& spec, QObject* parent)
+{
+    auto* action = new QAction(tr(spec.caption), parent);
+    action->setObjectName(QStringLiteral("command%1").arg(spec.tag.value));
+    action->setData(spec.tag.value);
+    action->setCheckable(spec.mode != TMode::mNul);
+    action->setEnabled(false);
+    if (spec.icon)
+        action->setIcon(icon(spec.icon));
+    if (spec.keys) {
+        action->setShortcuts(QKeySequence::listFromString(spec.keys));
+        action->setToolTip(
+            QStringLiteral("%1  (%2)")
+                .arg(action->iconText(), action->shortcut().toString(QKeySequence::NativeText)));
+    }
+    return action;
+}
+
+} // namespace
+
+CommandTable::CommandTable(std::span<const CommandSpec> commands, QWidget& frame)
+{
+    for (const CommandSpec& spec : commands) {
+        const auto entry = entries_.emplace(spec.tag, Entry{makeAction(spec, this), spec.mode});
+        connect(entry.first->second.action, &QAction::triggered, this,
+                [&run = entry.first->second.run] { run(); });
+        frame.addAction(entry.first->second.action);
+    }
+}
+
+void CommandTable::bind(CommandTag tag, std::function<void()> run, Condition available)
+{
+    Entry& entry = entries_.at(tag);
+    entry.run = std::move(run);
+    entry.available = std::move(available);
+}
+
+QAction& CommandTable::action(CommandTag tag) const
+{
+    return *entries_.at(tag).action;
+}
+
+QAction* CommandTable::find(CommandTag tag) const
+{
+    return entries_.contains(tag) ? &action(tag) : nullptr;
+}
+
+void CommandTable::trigger(CommandTag tag) const
+{
+    action(tag).trigger();
+}
+
+QAction* CommandTable::actionOf(TMode mode) const
+{
+    for (const auto& [tag, entry] : entries_) {
+        if (entry.mode == mode && mode != TMode::mNul)
+            return entry.action;
+    }
+    return nullptr;
+}
+
+void CommandTable::refresh()
+{
+    for (auto& [tag, entry] : entries_)
+        entry.action->setEnabled(entry.run && (!entry.available || entry.available()));
+}
+
+void CommandTable::showMode(TMode mode)
+{
+    for (auto& [tag, entry] : entries_)
+        entry.action->setChecked(entry.mode == mode);
+}
+
+} // namespace quimbel

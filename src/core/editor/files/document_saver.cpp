@@ -1,0 +1,189 @@
+#include "core/editor/files/document_saver.h"
+
+#include "core/editor/window/folio_window.h"
+#include "core/foundation/files/backup_copies.h"
+#include "core/foundation/files/file_checks.h"
+#include "core/foundation/files/file_names.h"
+#include "core/foundation/files/file_operations.h"
+#include "core/foundation/files/lock_file.h"
+#include "core/foundation/files/path_resolver.h"
+#include "core/foundation/interaction/messages.h"
+#include "core/foundation/interaction/progress.h"
+#include "core/foundation/options/editor_options.h"
+#include "core/foundation/settings/folder_options.h"
+#include "core/foundation/text/date_text.h"
+#include "core/model/document/checks/linked_files.h"
+#include "core/widgets/dialog/file_chooser.h"
+
+#include <QFileInfo>
+
+namespace quimbel {
+
+namespace {
+
+constexpr int firstOldFormatFilter = 2;
+
+bool confirmSavingOverBackup()
+{
+    return confirm(tr("Vous sauvegardez un fichier de sauvegarde BAK.\r\r"
+                      "Il est conseillé de ne pas modifier ce fichier BAK initial\r"
+                      "et de sauvegarder vos modifications dans un autre fichier.\r"
+                      "( Menu Fichier - Sauvegarder sous )\r\rPoursuivre  ?"));
+}
+
+QString dailyCopyFolder(const QString& document, bool useBackupFolder)
+{
+    if (!useBackupFolder)
+        return folderOf(document);
+    if (QFileInfo(OptionDossier.ZV_RepBak).isDir())
+        return OptionDossier.ZV_RepBak;
+    AfficherMessage(tr("Option / Sauvegarde: Sauvegarder une copie par jour: \r\r"
+                       "Le dossier de sauvegarde défini dans les options n'existe pas.\r( %1 )\r\r"
+                       "La sauvegarde est donc réalisée dans le dossier\r"
+                       "du fichier actuellement en cours d'édition: \r%2")
+                        .arg(OptionDossier.ZV_RepBak, folderOf(document)));
+    return folderOf(document);
+}
+
+} // namespace
+
+DocumentSaver::DocumentSaver(FolioWindow& window, DocumentFormat format, bool isModel)
+    : window_(window), format_(std::move(format)), isModel_(isModel)
+{
+}
+
+const QString& DocumentSaver::fileName() const
+{
+    return window_.document().FileName;
+}
+
+bool DocumentSaver::MenuFichierSauver(bool showWait)
+{
+    if (window_.isNewFile())
+        return MenuFichierSauverSous();
+    if (ExtensionEgale(fileName(), ".bak") && !confirmSavingOverBackup())
+        return false;
+    return EnregistrerFichier(fileName(), showWait);
+}
+
+bool DocumentSaver::MenuFichierSauverSous()
+{
+    int filter = isModel_ ? 1 : 0;
+    const auto path = chooseFileToSave(&window_,
+                                       {.filter = format_.saveFilter,
+                                        .folder = isModel_ ? format_.modelFolder : format_.folder,
+                                        .fileName = fileName(),
+                                        .filterIndex = filter},
+                                       &filter);
+    if (!path)
+        return false;
+
+    const QString oldPath = window_.isNewFile() ? QString() : fileName();
+    FormatLigneZoneTexte& zones = window_.documentWithoutUndo().textZoneFormat;
+    const FormatLigneZoneTexte oldZones =
+        std::exchange(zones, filter >= firstOldFormatFilter ? FormatLigneZoneTexte::WithoutAttribute
+                                                            : FormatLigneZoneTexte::WithAttribute);
+    if (!EnregistrerFichier(*path, true)) {
+        zones = oldZones;
+        return false;
+    }
+
+    if (window_.options().VerifierOuvertureSimultane) {
+        if (!oldPath.isEmpty())
+            SupprimerFichierVerrou(oldPath);
+        if (ExtensionEgale(*path, format_.extension))
+            EcrireFichierVerrou(*path);
+    }
+    if (!oldPath.isEmpty())
+        CopierImagesVersDossier(folderOf(oldPath));
+    return true;
+}
+
+bool DocumentSaver::EnregistrerFichier(const QString& path, bool showWait)
+{
+    if (window_.history().isEditing())
+        window_.cancelGesture();
+    if (!DossierFichierInscriptible(path, true))
+        return false;
+
+    FolioDocument& document = window_.documentWithoutUndo();
+    window_.MemoriserVueAct();
+    document.Dive1 = {.Accro = window_.viewport().Accro(),
+                      .PasGrille = window_.viewport().PasGrille};
+    try {
+        std::optional<Progress> waiting;
+        if (showWait)
+            waiting.emplace(tr("Ecriture du fichier, un instant..."), Progress::Options{false});
+        format_.write(path);
+    } catch (const Error& error) {
+        AfficherMessage(error.message(), MessageKind::Error);
+        return false;
+    }
+
+    window_.markSavedAs(path);
+    keepNumberedCopy();
+    return true;
+}
+
+void DocumentSaver::copyTo(const QString& target)
+{
+    if (DossierFichierInscriptible(target, true) && !copyFileOver(fileName(), target))
+        AfficherMessage(tr("La copie de sauvegarde n'a pas pu être écrite:\r%1").arg(target));
+}
+
+void DocumentSaver::keepNumberedCopy()
+{
+    const auto& backup = window_.options().Bak;
+    copyTo(SauvegarderCopiesBak(fileName(), ExtensionSansPoint(format_.extension),
+                                OptionDossier.ZV_RepBak, backup.Creer ? backup.Nombre : 0,
+                                backup.UseAutreDir));
+}
+
+void DocumentSaver::SauvegardeJournaliere()
+{
+    if (window_.isNewFile() || !QFileInfo::exists(fileName()))
+        return;
+    QString day = formatDateTime(OptionDossier.FormatDate, QDateTime::currentDateTime());
+    day.replace('/', '-').replace('\\', '-');
+    copyTo(dailyCopyFolder(fileName(), window_.options().Bak.UseAutreDir) +
+           NomFichierSansExtension(fileName()) + tr(" - Sauvegarde ") + day + format_.extension);
+}
+
+void DocumentSaver::CopierImagesVersDossier(const QString& oldFolder)
+{
+    const QString folder = folderOf(fileName());
+    const int count = NbImageValide(window_.document());
+    if (count == 0 || isSameFile(folder, oldFolder))
+        return;
+
+    TShFileOP copy;
+    copy.FilesList = ListeImage(window_.document());
+    copy.Destination = folder;
+    const QString question =
+        tr("\r - Nombre d'images: %1\r - Nombre de fichier images: %2\r\r"
+           "Copier également les fichiers images, dans le nouveau dossier ?\r( %3 )\r\r"
+           "Rappel: Le Gestionnaire de liens (Menu Optimisation) permet\r"
+           "également la gestion des liens et des fichiers images.")
+            .arg(QString::number(count), QString::number(copy.FilesList.size()), folder);
+    if (confirm(format_.picturesIntro + question))
+        copy.Execute();
+}
+
+bool DocumentSaver::Fermer()
+{
+    if (window_.history().isModified()) {
+        const Answer answer = AfficherMessage(
+            tr("\"%1\"\r\rCe fichier a été modifié, mais pas sauvé.\r\rSauver ce fichier ?")
+                .arg(fileName()),
+            MessageKind::Confirmation, Buttons::YesNoCancel);
+        if (answer == Answer::No)
+            return true;
+        if (answer != Answer::Yes || !MenuFichierSauver())
+            return false;
+    }
+    if (window_.options().Bak.UnParJour)
+        SauvegardeJournaliere();
+    return true;
+}
+
+} // namespace quimbel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace quimbel {
+
+class FolioWindow;
+
+/// How one program's documents are saved.
+struct DocumentFormat {
+    QString extension; ///< Of a document that is not a model, with its point.
+    /// Four of them: document and model, then both again in the format of the first versions.
+    QString saveFilter;
+    QString folder;
+    QString modelFolder;
+    QString picturesIntro; ///< "Ce schéma comporte des images: "
+
+    /// Atomic; throws an Error when it fails.
+    std::function<void(const QString& path)> write;
+};
+
+/// Saves a window's document, with its backup copies. Whatever fails is shown, leaves the document
+/// as it was, name and modified flag included, and gives false.
+class DocumentSaver {
+public:
+    DocumentSaver(FolioWindow& window, DocumentFormat format, bool isModel);
+
+    bool MenuFichierSauver(bool showWait = true);
+    bool MenuFichierSauverSous();
+
+    /// Offers to save a modified document, and keeps the copy of the day. False to stay open.
+    bool Fermer();
+
+private:
+    bool EnregistrerFichier(const QString& path, bool showWait);
+    void keepNumberedCopy();
+    void SauvegardeJournaliere();
+    void CopierImagesVersDossier(const QString& oldFolder);
+    void copyTo(const QString& target);
+    const QString& fileName() const;
+
+    FolioWindow& window_;
+    DocumentFormat format_;
+    bool isModel_;
+};
+
+} // namespace quimbel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QScrollArea>
+
+class QBoxLayout;
+
+namespace quimbel {
+
+class RecentDocuments;
+
+/// What a frame shows while no document is open: the way to a new one, and the latest ones.
+class StartPage : public QScrollArea {
+    Q_OBJECT
+
+public:
+    StartPage(RecentDocuments& recent, QAction& create, QAction& open);
+
+signals:
+    /// A click beside all that the page offers.
+    void backgroundClicked(Qt::MouseButton button);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void rebuild();
+    void addHeader(QBoxLayout& page) const;
+    void addRecentFiles(QBoxLayout& page);
+    void addAllRecentFiles(QBoxLayout& page);
+    void addRecentFolders(QBoxLayout& page);
+    QWidget* makeCard(const QString& path);
+
+    RecentDocuments& recent_;
+    QAction& create_;
+    QAction& open_;
+};
+
+} // namespace quimbel

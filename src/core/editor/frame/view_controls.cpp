@@ -1,0 +1,134 @@
+#include "core/editor/frame/view_controls.h"
+
+#include "core/editor/frame/editor_frame.h"
+#include "core/editor/window/folio_window.h"
+#include "core/model/document/folio_text.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QStringListModel>
+#include <QToolButton>
+
+namespace quimbel {
+
+namespace {
+
+/// `show` runs now, when another window becomes active, and on that signal of the frame.
+void followFrame(QWidget* control, EditorFrame& frame, void (EditorFrame::*signal)(),
+                 const std::function<void(FolioWindow*)>& show)
+{
+    const auto refresh = [=, &frame] {
+        control->setEnabled(frame.activeWindow());
+        show(frame.activeWindow());
+    };
+    QObject::connect(&frame, &EditorFrame::activeWindowChanged, control, refresh);
+    QObject::connect(&frame, signal, control, refresh);
+    refresh();
+}
+
+QComboBox* makeBarList(EditorFrame& frame, const QString& name, const QString& hint,
+                       const std::function<void(FolioWindow&, int)>& chosen)
+{
+    auto* list = new QComboBox;
+    list->setObjectName(name);
+    list->setToolTip(hint);
+    list->setFocusPolicy(Qt::NoFocus); // The keys belong to the drawing.
+    list->setMaxVisibleItems(25);
+    QObject::connect(list, &QComboBox::activated, list,
+                     [&frame, chosen](int index) { chosen(*frame.activeWindow(), index); });
+    return list;
+}
+
+QString zoomText(double zoom)
+{
+    return "x " + ReelEnTexte(zoom < 10 ? 1 : 0, zoom);
+}
+
+TUnite nextUnit(TUnite unit)
+{
+    using enum TUnite;
+    return unit == uMm ? uCm : unit == uCm ? uRe : unit == uRe ? uInch : uMm;
+}
+
+} // namespace
+
+QWidget* makeSnapList(EditorFrame& frame)
+{
+    // The list has a separator before the steps in inches.
+    QComboBox* list = makeBarList(frame, "Accro", tr("Accrochage des objets sur la grille"),
+                                  [](FolioWindow& window, int row) {
+                                      window.ChangerAccro(row < firstInchSnap ? row : row - 1);
+                                  });
+    list->addItems({tr("4 mm"), tr("2 mm"), tr("1 mm"), tr("0.5 mm"), tr("100 mils | 2.54 mm"),
+                    tr("50 mils | 1.27 mm"), tr("25 mils | 0.635 mm"),
+                    tr("12.25 mils | 0.318 mm")});
+    list->insertSeparator(firstInchSnap);
+    list->view()->setMinimumWidth(list->sizeHint().width());
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(8);
+
+    // With no current item, the list shows a short caption in place of the item's long text.
+    followFrame(list, frame, &EditorFrame::viewChanged, [list](FolioWindow* window) {
+        const Viewport view = window ? window->viewport() : Viewport();
+        list->setPlaceholderText(tr("Ac.") + view.snapText());
+        list->setCurrentIndex(-1);
+    });
+    return list;
+}
+
+QWidget* makeZoomList(EditorFrame& frame)
+{
+    QComboBox* list =
+        makeBarList(frame, "Zoom", tr("Zoom écran"), [](FolioWindow& window, int row) {
+            window.ChangerZoom(zoomSteps.at(row), true);
+            window.MemoriserVueOld();
+        });
+    for (const double zoom : zoomSteps)
+        list->addItem(zoomText(zoom));
+
+    followFrame(list, frame, &EditorFrame::viewChanged, [list](FolioWindow* window) {
+        const double zoom = window ? window->viewport().Zoom : 1;
+        const auto listed = std::ranges::find(zoomSteps, zoom);
+        list->setPlaceholderText(zoomText(zoom));
+        list->setCurrentIndex(listed == zoomSteps.end() ? -1 : int(listed - zoomSteps.begin()));
+        list->update();
+    });
+    return list;
+}
+
+QWidget* makeUnitButton(EditorFrame& frame)
+{
+    auto* button = new QToolButton;
+    button->setObjectName("BtnUnite");
+    button->setText(tr("Unité"));
+    button->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(button, &QToolButton::clicked, button, [&frame] {
+        frame.activeWindow()->ChangerUnite(nextUnit(frame.activeWindow()->Unite()));
+    });
+    followFrame(button, frame, &EditorFrame::viewChanged, [](FolioWindow*) {});
+    return button;
+}
+
+QWidget* makeFolioList(EditorFrame& frame)
+{
+    QComboBox* list =
+        makeBarList(frame, "ListeFolio", tr("Folio visible"), &FolioWindow::ChangerFolio);
+    auto* folios = new QStringListModel(list);
+    list->setModel(folios);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(18);
+
+    const auto showActive = [list](FolioWindow* window) {
+        list->setCurrentIndex(window ? window->activeFolio() : -1);
+    };
+    followFrame(list, frame, &EditorFrame::documentChanged, [=](FolioWindow* window) {
+        const QStringList texts = window ? folioTexts(window->document()) : QStringList();
+        if (texts != folios->stringList())
+            folios->setStringList(texts);
+        showActive(window);
+    });
+    followFrame(list, frame, &EditorFrame::activeFolioChanged, showActive);
+    return list;
+}
+
+} // namespace quimbel

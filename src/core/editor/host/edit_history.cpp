@@ -1,0 +1,79 @@
+#include "core/editor/host/edit_history.h"
+
+namespace quimbel {
+
+void EditHistory::setModified(bool modified)
+{
+    modified_ = modified;
+    emit stateChanged();
+}
+
+void EditHistory::undo()
+{
+    if (!canUndo())
+        return;
+    steps_.Annuler(document_);
+    restored();
+    setModified(true);
+}
+
+void EditHistory::restored()
+{
+    emit documentRestored();
+    emit documentChanged();
+}
+
+EditScope::EditScope(EditHistory& history, QString operation)
+    : history_(history), operation_(std::move(operation)), before_(history.document_)
+{
+    ++history_.openEdits_;
+}
+
+EditScope::~EditScope()
+{
+    if (!open_)
+        return;
+    close();
+    before_.restore(history_.document_);
+    history_.restored();
+}
+
+void EditScope::close()
+{
+    open_ = false;
+    --history_.openEdits_;
+}
+
+void EditScope::commit()
+{
+    finish(true);
+}
+
+void EditScope::amend()
+{
+    finish(!history_.steps_.Valide());
+}
+
+void EditScope::finish(bool newStep)
+{
+    if (!open_)
+        return;
+    close();
+    for (AnyList* list : history_.document_.lists())
+        list->reindex();
+    if (!history_.isEditing()) {
+        if (newStep)
+            history_.steps_.SauverActuel(std::move(before_), operation_);
+        history_.setModified(true);
+    }
+    emit history_.documentChanged();
+}
+
+void EditScope::commitIfChanged()
+{
+    if (open_ && before_.matches(history_.document_))
+        close();
+    commit();
+}
+
+} // namespace quimbel

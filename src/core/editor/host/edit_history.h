@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/model/object/undo.h"
+
+#include <QObject>
+
+namespace quimbel {
+
+/// The undo steps and the modified flag of one open document. Only an Edit adds a step.
+class EditHistory : public QObject {
+    Q_OBJECT
+
+public:
+    EditHistory(Document& document, int levels) : document_(document), steps_(levels) {}
+
+    bool isModified() const { return modified_; }
+    void setModified(bool modified);
+
+    /// An Edit is open: the document may be half changed, and must not be saved.
+    bool isEditing() const { return openEdits_ > 0; }
+
+    bool canUndo() const { return steps_.Valide() && !isEditing(); }
+    QString undoCaption() const { return steps_.caption(); }
+    void undo();
+
+signals:
+    /// After a commit, a rollback or an undo.
+    void documentChanged();
+    /// After an undo or a rollback, before `documentChanged`: objects may have been freed.
+    void documentRestored();
+    /// The modified flag or the undo caption.
+    void stateChanged();
+
+private:
+    friend class EditScope;
+
+    void restored();
+
+    Document& document_;
+    TAnnuler steps_;
+    int openEdits_ = 0;
+    bool modified_ = false;
+};
+
+/// The part of an Edit that does not depend on the kind of document.
+class EditScope {
+public:
+    EditScope(const EditScope&) = delete;
+    EditScope& operator=(const EditScope&) = delete;
+
+    /// Rolls the document back unless the edit was committed.
+    ~EditScope();
+
+    /// Makes the change one undo step, marks the document modified and refreshes the views.
+    /// An edit opened inside another one becomes a part of it.
+    void commit();
+
+    /// For a gesture that may have changed nothing, such as a click in the move tool.
+    void commitIfChanged();
+
+    /// Commits as a part of the latest undo step: the next segment of a wire.
+    void amend();
+
+    void rename(const QString& operation) { operation_ = operation; }
+
+    /// Hit tests and look-ups give constant objects; an open edit is the licence to change them.
+    template <typename T>
+    T& change(const T& object) const
+    {
+        return const_cast<T&>(object);
+    }
+
+protected:
+    EditScope(EditHistory& history, QString operation);
+
+private:
+    void close();
+    void finish(bool newStep);
+
+    EditHistory& history_;
+    QString operation_;
+    Snapshot before_;
+    bool open_ = true;
+};
+
+} // namespace quimbel

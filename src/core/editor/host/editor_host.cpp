@@ -1,0 +1,23 @@
+#include "core/editor/host/editor_host.h"
+
+#include "core/render/paint_options.h"
+
+namespace quimbel {
+
+PaintOptions EditorHost::previewOptions() const
+{
+    PaintOptions options = paintOptions();
+    options.screenItems = false;
+    options.leftOut.clear();
+    return options;
+}
+
+void EditorHost::showPoint(int folio, TPoint centre)
+{
+    if (folio != activeFolio())
+        ChangerFolio(folio);
+    if (folio == activeFolio())
+        ZoomerSurPoint(centre);
+}
+
+} // namespace quimbel

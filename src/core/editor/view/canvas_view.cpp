@@ -1,0 +1,174 @@
+#include "core/editor/view/canvas_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace quimbel {
+
+namespace {
+
+constexpr int scrollLineMillimetres = 5;
+
+void setScrollRange(QScrollBar& bar, double contents, int window, int line)
+{
+    constexpr double longestRange = 1e9;
+    const int slack = int(std::min(contents, longestRange)) - window;
+    if (slack > 0)
+        bar.setRange(0, slack);
+    else
+        bar.setRange(slack / 2, slack / 2);
+    bar.setPageStep(window);
+    bar.setSingleStep(line);
+}
+
+} // namespace
+
+CanvasView::CanvasView(CanvasClient& client, QWidget* parent)
+    : QAbstractScrollArea(parent), client_(client)
+{
+    setObjectName("SB");
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    // Bars that came and went would change the size that a fit has just been computed for.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+    view_.size = viewport()->size();
+}
+
+void CanvasView::setZoom(double zoom)
+{
+    view_.Zoom = zoom;
+    Rafraichir();
+}
+
+void CanvasView::setSnap(int index)
+{
+    view_.IndexTabAccro = std::clamp(index, 0, int(snapSteps.size()) - 1);
+    setGridStep(view_.inInches() ? snapSteps[firstInchSnap] : snapSteps.front());
+}
+
+void CanvasView::setGridStep(double step)
+{
+    view_.PasGrille = step;
+    Rafraichir();
+}
+
+void CanvasView::scrollTo(QPoint position)
+{
+    horizontalScrollBar()->setValue(position.x());
+    verticalScrollBar()->setValue(position.y());
+}
+
+void CanvasView::scrollByLines(int horizontal, int vertical)
+{
+    scrollTo(view_.scroll + QPoint(horizontal, vertical) * verticalScrollBar()->singleStep());
+}
+
+void CanvasView::centreOn(TPoint point)
+{
+    scrollTo(view_.scroll + (view_.ModeleVersEcran(point) - view_.centre()).toPoint());
+}
+
+void CanvasView::Rafraichir()
+{
+    AjusterBarresDefilement();
+    scrollContentsBy(0, 0);
+}
+
+void CanvasView::AjusterBarresDefilement()
+{
+    const TPoint extent = client_.extent();
+    const int line = std::max(1, roundToInt(view_.PasReal() * scrollLineMillimetres));
+    setScrollRange(*horizontalScrollBar(), extent.X * view_.scale(), view_.size.width(), line);
+    setScrollRange(*verticalScrollBar(), extent.Y * view_.scale(), view_.size.height(), line);
+}
+
+void CanvasView::scrollContentsBy(int, int)
+{
+    view_.scroll = {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+    pictureIsStale_ = true;
+    viewport()->update();
+    emit viewChanged();
+}
+
+void CanvasView::resizeEvent(QResizeEvent*)
+{
+    view_.size = viewport()->size();
+    Rafraichir();
+    emit resized();
+}
+
+void CanvasView::refreshPicture()
+{
+    const qreal density = devicePixelRatioF();
+    const QSize size = (QSizeF(view_.size) * density).toSize();
+    if (picture_.size() != size) {
+        picture_ = QImage(size, QImage::Format_RGB32);
+        picture_.setDevicePixelRatio(density);
+        pictureIsStale_ = true;
+    }
+    if (std::exchange(pictureIsStale_, false)) {
+        QPainter painter(&picture_);
+        client_.paintContents(painter);
+    }
+}
+
+void CanvasView::paintEvent(QPaintEvent*)
+{
+    refreshPicture();
+    QPainter painter(viewport());
+    painter.drawImage(0, 0, picture_);
+    client_.paintOverlay(painter);
+}
+
+PointerEvent CanvasView::pointer() const
+{
+    return PointerEvent::at(lastPixel_, view_);
+}
+
+PointerEvent CanvasView::track(const QSinglePointEvent& event)
+{
+    lastPixel_ = event.position();
+    PointerEvent tracked = pointer();
+    tracked.button = event.button();
+    tracked.buttons = event.buttons();
+    tracked.modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return tracked;
+}
+
+void CanvasView::mousePressEvent(QMouseEvent* event)
+{
+    client_.pointerPressed(track(*event));
+}
+
+void CanvasView::mouseMoveEvent(QMouseEvent* event)
+{
+    client_.pointerMoved(track(*event));
+}
+
+void CanvasView::mouseReleaseEvent(QMouseEvent* event)
+{
+    client_.pointerReleased(track(*event));
+}
+
+void CanvasView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    client_.pointerDoubleClicked(track(*event));
+}
+
+void CanvasView::wheelEvent(QWheelEvent* event)
+{
+    if (const int turn = event->angleDelta().y(); turn != 0)
+        client_.wheelTurned(track(*event), turn / double(QWheelEvent::DefaultDeltasPerStep));
+}
+
+void CanvasView::keyPressEvent(QKeyEvent* event)
+{
+    event->setAccepted(client_.keyPressed(*event, pointer()));
+}
+
+} // namespace quimbel

@@ -1,0 +1,34 @@
+#include "core/editor/view/viewport.h"
+
+#include "core/foundation/text/number_text.h"
+#include "core/render/paint_context.h"
+
+#include <cmath>
+
+namespace quimbel {
+
+QString Viewport::snapText() const
+{
+    return inInches() ? ReelEnTexte(2, Accro() / unitsPerMil) + " mils"
+                      : millimetreText(Accro()) + " mm";
+}
+
+TPoint Viewport::EcranVersModele(QPointF pixel, double step) const
+{
+    const auto snap = [&](double zoomed) {
+        return roundToInt(step * std::trunc(zoomed * 100 / PasReal() / step + 0.5));
+    };
+    return {snap(pixel.x() + scroll.x()), snap(pixel.y() + scroll.y())};
+}
+
+QPointF Viewport::ModeleVersEcran(TPoint point) const
+{
+    return transform().map(toPointF(point));
+}
+
+ViewTransform Viewport::transform() const
+{
+    return {scale(), -QPointF(scroll)};
+}
+
+} // namespace quimbel

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QStringList>
+
+namespace quimbel {
+
+/// The choices of the suite's `IndexCharSet` setting, in order.
+QStringList characterSetLabels();
+
+} // namespace quimbel

@@ -1,0 +1,19 @@
+#include "schematic_editor/commands/bindings.h"
+
+#include "schematic_editor/commands/view_commands.h"
+#include "schematic_editor/frame/frame_commands.h"
+#include "schematic_editor/frame/main_frame.h"
+#include "schematic_editor/tools/wiring/wiring_commands.h"
+
+namespace quimbel::zarvel {
+
+void bindCommands(TMDI& frame)
+{
+    const Binder bind(frame);
+    bindFileCommands(bind, frame);
+    bindFrameCommands(bind, frame);
+    bindViewCommands(bind, frame);
+    bindWiringCommands(bind);
+}
+
+} // namespace quimbel::zarvel

@@ -1,0 +1,31 @@
+#include "schematic_editor/commands/view_commands.h"
+
+#include "core/editor/marks/highlights.h"
+#include "core/editor/tools/view/hand_tool.h"
+#include "core/editor/tools/view/origin_tool.h"
+#include "core/editor/tools/view/zoom_zone_tool.h"
+#include "core/editor/window/rulers.h"
+#include "schematic_editor/frame/main_frame.h"
+#include "schematic_editor/window/schematic_window.h"
+
+namespace quimbel::zarvel {
+
+void bindViewCommands(const Binder& bind, TMDI& frame)
+{
+    bind.onWindow(Cmd::Refresh, &FolioWindow::Rafraichir);
+    bind.onWindow(Cmd::PreviousView, &FolioWindow::Btn_VuePrecedente);
+    bind.onWindow(Cmd::WholeDrawing, &FolioWindow::Btn_ZoomSchemaEntier);
+    bind.onWindow(Cmd::WholeFolio, &FolioWindow::Btn_ZoomFolio);
+    bind.onWindow(Cmd::ZoomAllFolios, &FolioWindow::ChangerZoomTousFolio);
+    bind.onWindow(Cmd::Rulers, [](FolioWindow& window) { window.rulers().AfficherCacherRegle(); });
+    bind.onWindow(Cmd::Escape, &FolioWindow::ToucheESC);
+    bind.onWindow(Cmd::Undo, &FolioWindow::MenuEditionAnnuler,
+                  [&frame] { return frame.activeWindow()->history().canUndo(); });
+
+    bind.onDocument(Cmd::ClearHighlights, MenuEffacerSurbrillance);
+    bind.tool<ZoomZoneTool>(Cmd::ZoomZone);
+    bind.tool<HandTool>(Cmd::Hand);
+    bind.tool<OriginTool>(Cmd::Origin);
+}
+
+} // namespace quimbel::zarvel

@@ -1,0 +1,133 @@
+#include "schematic_editor/files/schematic_files.h"
+
+#include "core/editor/files/document_saver.h"
+#include "core/foundation/files/file_checks.h"
+#include "core/foundation/files/file_names.h"
+#include "core/foundation/files/lock_file.h"
+#include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/program/command_line.h"
+#include "core/foundation/settings/folder_options.h"
+#include "core/model/document/field_text.h"
+#include "core/model/schematic/file/schematic_file.h"
+#include "core/widgets/application/failure.h"
+#include "core/widgets/dialog/file_chooser.h"
+#include "core/widgets/printer/printer.h"
+#include "schematic_editor/files/new_file_dialog.h"
+#include "schematic_editor/files/schematic_loading.h"
+#include "schematic_editor/frame/main_frame.h"
+#include "schematic_editor/window/schematic_window.h"
+
+namespace quimbel::zarvel {
+
+SchematicFiles::SchematicFiles(TMDI& frame)
+    : frame_(frame), recent_(OptionsCourantes), lastFolder_(OptionDossier.ZV_RepSch)
+{
+    QObject::connect(&recent_, &RecentDocuments::fileChosen, [this](auto& path) { open(path); });
+    QObject::connect(&recent_, &RecentDocuments::folderChosen,
+                     [this](const QString& folder) { MenuFichierOuvrir(folder); });
+}
+
+void SchematicFiles::show(TSchema schema, bool isNew, bool isModel)
+{
+    TChild& window =
+        frame_.addSchematic(std::make_unique<TSchema>(std::move(schema)), {isNew, isModel});
+    QObject::connect(&window, &FolioWindow::saved, &recent_, [this, &window] {
+        recent_.AjouterDernierFichier(window.document().FileName);
+    });
+}
+
+void SchematicFiles::MenuFichierNouveau()
+{
+    TDlg119 dialog(&frame_);
+    if (!dialog.run())
+        return;
+
+    const std::optional<QString> model = dialog.modelFile();
+    TSchema schema = model ? ChargerSchema(*model, OptionsCourantes) : dialog.blankDocument();
+    schema.FileName =
+        dialog.makesModel() ? tr("Modèle %1").arg(CtrModele++) : tr("Schéma %1").arg(CtrFichier++);
+    ActualiserTexteChamp_DateDeCreation(schema);
+    ActualiserTexteChamp(schema);
+    show(std::move(schema), true, dialog.makesModel());
+    if (model)
+        endJournalReport();
+}
+
+void SchematicFiles::MenuFichierOuvrir(const QString& folder)
+{
+    const QStringList paths =
+        chooseFilesToOpen(&frame_, {.filter = tr("Schéma Zarvel KVS|*.kvs|Modèle Zarvel KVM|*.kvm|"
+                                                 "Fichier sauvegarde BAK|*.bak"),
+                                    .folder = folder.isEmpty() ? lastFolder_ : folder,
+                                    .defaultSuffix = "kvs"});
+    for (const QString& path : paths) {
+        lastFolder_ = folderOf(path);
+        if (TypeDuFichier(path) == TTypeDuFichier::tfErreur && !ExtensionEgale(path, ".bak"))
+            AfficherMessage(tr("Format de fichier inconnu"));
+        else if (!open(path))
+            return;
+    }
+}
+
+bool SchematicFiles::userAgreesToOpen(const QString& path) const
+{
+    QStringList shown;
+    for (const FolioWindow* window : frame_.windows())
+        shown.push_back(window->document().FileName);
+    if (FichierDejaOuvert(shown, path))
+        return false;
+    const bool takesLock = OptionsCourantes.VerifierOuvertureSimultane &&
+                           TypeDuFichier(path) == TTypeDuFichier::tfSchema;
+    return !takesLock || VerifierFichierDejaOuvert(path);
+}
+
+bool SchematicFiles::open(const QString& path, std::optional<int> folio)
+{
+    if (!VerifierFichierExiste(path) || !userAgreesToOpen(path))
+        return false;
+
+    const bool opened = attempt([&] {
+        TSchema schema = ChargerSchema(path, OptionsCourantes);
+        if (folio && schema.FolioValide(*folio))
+            schema.setActiveFolio(*folio);
+        show(std::move(schema), false, TypeDuFichier(path) == TTypeDuFichier::tfModele);
+        endJournalReport();
+    });
+    if (!opened)
+        SupprimerFichierVerrou(path);
+    else if (TypeDuFichier(path) == TTypeDuFichier::tfSchema)
+        recent_.AjouterDernierFichier(path);
+    return true;
+}
+
+void SchematicFiles::openCommandLine(const QStringList& arguments)
+{
+    if (const auto path = DocumentLigneCommande(arguments, schematicFileExtension.toString())) {
+        bool isNumber = false;
+        const int folio = ParametreEntreChevrons(arguments).toInt(&isNumber);
+        open(*path, isNumber ? std::optional(folio) : std::nullopt);
+    }
+}
+
+void bindFileCommands(const Binder& bind, TMDI& frame)
+{
+    bind.always(Cmd::New, [&frame] { frame.files().MenuFichierNouveau(); });
+    bind.always(Cmd::Open, [&frame] { frame.files().MenuFichierOuvrir(); });
+    bind.always(Cmd::Quit, [&frame] { frame.close(); });
+
+    const auto isUnsaved = [&frame] {
+        return frame.activeWindow()->history().isModified() || frame.activeWindow()->isNewFile();
+    };
+    bind.onWindow(
+        Cmd::Save, [](FolioWindow& window) { window.saver().MenuFichierSauver(); }, isUnsaved);
+    bind.onWindow(Cmd::SaveAs, [](FolioWindow& window) { window.saver().MenuFichierSauverSous(); });
+    bind.onWindow(Cmd::SaveAll, [&frame](FolioWindow&) {
+        for (FolioWindow* window : frame.windows())
+            window->saver().MenuFichierSauver();
+    });
+    bind.onWindow(Cmd::Close, [](FolioWindow& window) { window.parentWidget()->close(); });
+    bind.onWindow(Cmd::CloseAll, [&frame](FolioWindow&) { frame.closeAllWindows(); });
+    bind.onWindow(Cmd::PrinterSetup, [&frame](FolioWindow&) { ConfigurerImprimante(&frame); });
+}
+
+} // namespace quimbel::zarvel

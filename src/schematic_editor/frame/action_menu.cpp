@@ -1,0 +1,114 @@
+#include "schematic_editor/frame/action_menu.h"
+
+#include "core/editor/commands/command_layout.h"
+#include "core/editor/marks/blinking_marks.h"
+#include "core/foundation/interaction/messages.h"
+#include "core/model/symbol/list/terminal_search.h"
+#include "schematic_editor/commands/command_tags.h"
+#include "schematic_editor/frame/main_frame.h"
+#include "schematic_editor/picking/schematic_picker.h"
+#include "schematic_editor/window/schematic_window.h"
+
+#include <QMenu>
+
+namespace quimbel::zarvel {
+
+namespace {
+
+std::vector<MenuItem> suggestedCommands(TMode mode)
+{
+    using enum Cmd;
+    using enum TMode;
+    static const std::vector<std::pair<std::vector<TMode>, std::vector<MenuItem>>> suggestions{
+        {{mNul, mModifier, m_Annuler, mTabNew}, {PlaceSymbol, Wire, Text}},
+        {{m1FilNew, mPFilNew}, {ConductorTypes, WireNumber, PlaceSymbol}},
+        {{mJonctionNew}, {ZoomZone, WholeDrawing, Wire}},
+        {{mNumeroNew}, {Wire, Cable, PlaceSymbol}},
+        {{mCableNew}, {CableEntry, Wire, PlaceSymbol}},
+        {{mSymboleNew}, {Wire, Cable, FolioReference}},
+        {{mEntreCableNew}, {Cable, PlaceSymbol, Wire}},
+        {{mTexteNew}, {TextZone, Line, Rectangle}},
+        {{mRenvoiNew}, {Wire, PlaceSymbol, Text}},
+        {{mZoneTexteNew}, {Line, Rectangle, Wire}},
+        {{mNewDst_rect}, {RoundedRectangle, Line, Text}},
+        {{mNewDst_reca}, {Line, FunctionBlock, Circle}},
+        {{mNewDst_lign}, {LineStyle, Rectangle, FunctionBlock}},
+        {{mNewDst_cerc}, {Line, RoundedRectangle, Text}},
+        {{mNewDat_fct}, {Line, Rectangle, Text}},
+        {{mNewDat_V}, {CurrentArrow, Wire, PlaceSymbol}},
+        {{mNewDat_I}, {VoltageArrow, Wire, PlaceSymbol}},
+        {{mDeplacer}, {MoveBlock, CopyBlock, Wire}},
+        {{mSupprimer}, {DeleteBlock, PlaceSymbol, Wire}},
+        {{mBlockCopier, mBlockOuvrir, mBlockEcrire}, {MoveBlock, Wire, PlaceSymbol}},
+        {{mBlockDeplacer}, {CopyBlock, Wire, PlaceSymbol}},
+        {{mBlockSupprimer}, {Undo, Wire, PlaceSymbol}},
+        {{mMain}, {ZoomZone, WholeFolio, Wire}},
+        {{mZoomZone}, {WholeDrawing, Junction, Wire}},
+        {{m_VueFolio}, {WholeDrawing, PlaceSymbol, Wire}},
+        {{m_VueSchema}, {WholeFolio, PlaceSymbol, Wire}},
+    };
+    for (const auto& [modes, commands] : suggestions) {
+        if (std::ranges::count(modes, mode) > 0)
+            return commands;
+    }
+    return {};
+}
+
+void showSymbol(SchematicHost& host, const TSymbole* symbol, const QString& whyNot)
+{
+    if (!symbol) {
+        AfficherMessage(whyNot, MessageKind::Information);
+        return;
+    }
+    host.ChangerFolio(symbol->Folio);
+    host.ChangerZoom(1, false);
+    host.ZoomerSurPoint(symbol->Centre());
+    host.extension<TListCligno>().AjouterSymbole(*symbol);
+}
+
+void addSlaveList(QMenu& menu, SchematicHost& host, const TSymbole& master)
+{
+    QMenu* list = menu.addMenu(tr("Liste des esclaves"));
+    for (const TRefCroise& entry : master.LRe) {
+        const TSymbole* slave =
+            entry.Libre ? nullptr : host.document().ListS.SymboleID(entry.Esclave.ID);
+        list->addAction(entry.TexteInfoMenu().replace('&', "&&"), [&host, slave] {
+            showSymbol(host, slave, tr("Ce symbole n'est pas encore placé."));
+        });
+    }
+}
+
+void addTerminalLink(QMenu& menu, SchematicHost& host, const TBornier& strip, TPoint point)
+{
+    const TBorne* terminal = strip.BorneProche(point);
+    if (!terminal)
+        return;
+    const QString number = terminal->Numero.Text;
+    const QString stripName = "[" + strip.name() + "] ";
+    const TSymbole* symbol = BorneFRExiste(host.document().ListS, strip.name(), number);
+    const QString missing = stripName + number + tr("Borne non trouvée");
+    menu.addMenu(tr("Borne"))->addAction("-->  " + stripName + tr("Borne ") + number, [=, &host] {
+        showSymbol(host, symbol, missing);
+    });
+}
+
+} // namespace
+
+void MenuContextuelAction(TMDI& frame)
+{
+    TChild& window = *frame.activeChild();
+    QMenu menu(&frame);
+    addMenuItems(menu, {Cmd::Move, Cmd::Modify, Cmd::Delete, Cmd::Escape, {}}, frame.commands());
+    addMenuItems(menu, suggestedCommands(window.suggestionMode()), frame.commands());
+
+    const SchematicPicker picker(window, window.view().pointer());
+    if (const auto symbol = picker.ChercherSymbole(); symbol && symbol->IsMaitre())
+        addSlaveList(menu, window, *symbol);
+    if (const auto strip = picker.ChercherBornier())
+        addTerminalLink(menu, window, *strip, picker.point());
+
+    const QPoint underFirstItem(50, 20);
+    menu.exec(QCursor::pos() - (window.options().Souris.Relacher ? QPoint() : underFirstItem));
+}
+
+} // namespace quimbel::zarvel

@@ -1,0 +1,74 @@
+#include "schematic_editor/frame/frame_commands.h"
+
+#include "core/editor/frame/customize_bars_dialog.h"
+#include "core/editor/frame/window_arrangement.h"
+#include "core/foundation/desktop/help.h"
+#include "core/foundation/desktop/launch.h"
+#include "core/foundation/desktop/single_instance.h"
+#include "core/foundation/journal/journal.h"
+#include "schematic_editor/frame/main_frame.h"
+#include "schematic_editor/frame/menus.h"
+
+#include <QToolBar>
+
+namespace quimbel::zarvel {
+
+namespace {
+
+void bindArrangements(const Binder& bind, TMDI& frame)
+{
+    for (const auto& [command, arrangement] : {std::pair{Cmd::Cascade, Arrangement::Cascade},
+                                               {Cmd::TileVertically, Arrangement::SideBySide},
+                                               {Cmd::TileHorizontally, Arrangement::Stacked},
+                                               {Cmd::ArrangeIcons, Arrangement::Icons},
+                                               {Cmd::MinimizeAll, Arrangement::Minimized}}) {
+        bind.onWindow(command, [&frame, arrangement](FolioWindow&) {
+            arrangeWindows(frame.documentArea(), arrangement);
+        });
+    }
+}
+
+void bindBars(const Binder& bind, TMDI& frame)
+{
+    bind.always(Cmd::ShowAllBars, [&frame] {
+        for (const QString& name : essentialBars())
+            frame.toolBars().bar(name).show();
+    });
+    bind.always(Cmd::ResetBars, [&frame] {
+        frame.toolBars().reset();
+        if (confirm(tr("Pour initialiser les palettes, \rIl faut relancer le logiciel.\r\r"
+                       "Voulez vous quitter maintenant ?")))
+            frame.close();
+    });
+    bind.always(Cmd::CustomizeBars, [&frame] {
+        CustomizeBarsDialog(frame, frame.toolBars(), commandCategories()).run();
+    });
+}
+
+/// A program that is not installed beside this one keeps its command disabled.
+void bindOtherPrograms(TMDI& frame)
+{
+    for (const Cmd command : {Cmd::StartPlenor, Cmd::StartOmbrix, Cmd::StartDusquel,
+                              Cmd::StartMokran, Cmd::StartBravik, Cmd::StartTessup}) {
+        const QString program = frame.commands().action(command).iconText();
+        const auto start = [program] {
+            if (!ProgrammeDejaOuvert(program, true))
+                ExecuterProgramme(suiteProgramPath(program));
+        };
+        if (QFileInfo::exists(suiteProgramPath(program)))
+            frame.commands().bind(command, start);
+    }
+}
+
+} // namespace
+
+void bindFrameCommands(const Binder& bind, TMDI& frame)
+{
+    bindArrangements(bind, frame);
+    bindBars(bind, frame);
+    bindOtherPrograms(frame);
+    bind.always(Cmd::ShowJournal, [] { journal().Afficher(); });
+    bind.always(Cmd::Help, [] { AfficherAide(); });
+}
+
+} // namespace quimbel::zarvel

@@ -1,0 +1,77 @@
+#include "schematic_editor/window/schematic_window.h"
+
+#include "core/editor/files/document_saver.h"
+#include "core/editor/view/paint_settings_of.h"
+#include "core/foundation/settings/folder_options.h"
+#include "core/model/document/field_text.h"
+#include "core/model/document/folios/folio_geometry.h"
+#include "core/model/document/position_text.h"
+#include "core/model/schematic/file/schematic_file.h"
+#include "core/model/schematic/schematic_texts.h"
+#include "core/model/wiring/wires/wire_cleanup.h"
+#include "core/render/paint_options.h"
+
+namespace quimbel::zarvel {
+
+TChild::TChild(std::unique_ptr<TSchema> schematic, DocumentOrigin origin)
+    : FolioWindow(*schematic, origin.isNew, OptionsCourantes), Sch(std::move(schematic)),
+      isModel_(origin.isModel), current_{OptionsCourantes.Fil.CaracEcran.front(),
+                                         OptionsCourantes.Cable.CaracEcran.front()}
+{
+    Sch->RevLe = OptionsCourantes.RevisionLettre;
+    start();
+}
+
+TChild::~TChild()
+{
+    dropHostUsers();
+}
+
+TOption& TChild::options() const
+{
+    return OptionsCourantes;
+}
+
+void TChild::ActualiserTextesEtPositions()
+{
+    ActualiserPositionRenvoiFolio(*Sch);
+    ActualiserTexteChamp(*Sch);
+    ActualiserPositionRefCroise(*Sch);
+    Rafraichir();
+}
+
+PaintOptions TChild::paintOptions() const
+{
+    PaintOptions painting{.settings = paintSettingsOf(options()),
+                          .screenItems = true,
+                          .leftOut = liftedObjects(),
+                          .document = Sch.get(),
+                          .folio = activeFolio()};
+    painting.settings.JonctionCoef = options().Jonction.Affichage.factor();
+    return painting;
+}
+
+std::optional<TTaille> TChild::drawingExtent() const
+{
+    return CalculerTaille(*Sch);
+}
+
+DocumentSaver TChild::saver()
+{
+    const auto write = [this](const QString& path) {
+        OptimiserNul(Sch->ListF);
+        writeSchematic(*Sch, path);
+    };
+    return {*this,
+            {.extension = schematicFileExtension.toString(),
+             .saveFilter = tr("Schéma Zarvel KVS|*.kvs|Modèle Zarvel KVM|*.kvm|"
+                              "Schéma Zarvel ( Version 1.0 à 1.2 ) KVS|*.kvs|"
+                              "Modèle Zarvel ( Version 1.0 à 1.2 ) KVM|*.kvm"),
+             .folder = OptionDossier.ZV_RepSch,
+             .modelFolder = OptionDossier.ZV_RepMod,
+             .picturesIntro = tr("Ce schéma comporte des images: "),
+             .write = write},
+            isModel_};
+}
+
+} // namespace quimbel::zarvel

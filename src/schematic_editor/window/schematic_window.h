@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/editor/window/folio_window.h"
+#include "schematic_editor/window/schematic_host.h"
+
+namespace quimbel::zarvel {
+
+struct DocumentOrigin {
+    bool isNew = false; ///< Never saved.
+    bool isModel = false;
+};
+
+/// The window of one schematic, or of one model of schematic.
+class TChild : public FolioWindow, public SchematicHost {
+public:
+    /// The schematic has at least one folio.
+    TChild(std::unique_ptr<TSchema> schematic, DocumentOrigin origin);
+    ~TChild() override;
+
+    using SchematicHost::extension;
+
+    const TSchema& document() const override { return *Sch; }
+    TSchema& documentWithoutUndo() override { return *Sch; }
+    TOption& options() const override;
+    TCourant& Courant() override { return current_; }
+
+    void ActualiserTextesEtPositions() override;
+    PaintOptions paintOptions() const override;
+    DocumentSaver saver() override;
+
+protected:
+    std::optional<TTaille> drawingExtent() const override;
+
+private:
+    std::unique_ptr<TSchema> Sch;
+    bool isModel_;
+    TCourant current_;
+};
+
+} // namespace quimbel::zarvel

@@ -1,0 +1,132 @@
+#include "core/foundation/files/text_file.h"
+#include "core/foundation/settings/folder_options.h"
+#include "core/model/schematic/file/schematic_file.h"
+#include "support/schematic_editor/zarvel_test.h"
+
+#include <QAction>
+#include <QToolBar>
+
+namespace quimbel::zarvel {
+
+using test::expectChooser;
+using test::expectDialog;
+using test::expectMessage;
+using test::scratchPath;
+using test::Ui;
+
+class Files : public ZarvelTest {
+protected:
+    void addJunction(TPoint at)
+    {
+        window().selectTool(TMode::mJonctionNew);
+        click(at);
+    }
+
+    static int junctionsIn(const QString& path) { return readSchematic(path).ListJ.size(); }
+};
+
+TEST_F(Files, ANewSchematicIsSavedClosedAndReopenedFromTheStartPage)
+{
+    photograph("start_page_first");
+    expectDialog("Dlg119", [](Ui& ui) {
+        ui.click("RB1").click("RBPo").type("EditNom", "Puissance").gallery("new_file").ok();
+    });
+    run(Cmd::New);
+    EXPECT_EQ(schema().FileName, "Schéma 0");
+    EXPECT_EQ(schema().ListFo[0].Nom, "Puissance");
+    EXPECT_LT(schema().ListFo[0].DimPage.X, schema().ListFo[0].DimPage.Y);
+    addJunction({4000, 4000});
+
+    const QString path = scratchPath("départ moteur.kvs");
+    expectChooser(path);
+    run(Cmd::Save);
+    const QString saved = savedText();
+    EXPECT_FALSE(frame().commands().action(Cmd::Save).isEnabled());
+    run(Cmd::Close);
+    EXPECT_EQ(frame().activeChild(), nullptr);
+    photograph("start_page");
+
+    Ui(frame()).click("RecentFile");
+    EXPECT_EQ(savedText(), saved);
+}
+
+TEST_F(Files, AFailedOrCancelledSaveKeepsTheWindowItsNameAndItsChanges)
+{
+    TSchema schematic = Sketch();
+    schematic.FileName = scratchPath("gone/plan.kvs");
+    open(schematic);
+    addJunction({4000, 4000});
+
+    expectMessage("Sauver ce fichier ?", Answer::Yes);
+    expectMessage("gone");
+    EXPECT_FALSE(frame().close());
+    expectChooser({});
+    run(Cmd::SaveAs);
+
+    EXPECT_EQ(schema().FileName, schematic.FileName);
+    EXPECT_TRUE(window().history().isModified());
+}
+
+TEST_F(Files, BackupCopiesMoveUpAtEachSave)
+{
+    open().options().Bak.UseAutreDir = false;
+    for (const int x : {4000, 6000, 8000}) {
+        addJunction({x, 4000});
+        run(Cmd::Save);
+    }
+    EXPECT_EQ(junctionsIn(scratchPath("essai-0-kvs.bak")), 3);
+    EXPECT_EQ(junctionsIn(scratchPath("essai-2-kvs.bak")), 1);
+}
+
+TEST_F(Files, AMissingOrDamagedFileGivesAMessageAndNoWindow)
+{
+    expectMessage("introuvable");
+    frame().files().open(scratchPath("absent.kvs"));
+
+    writeTextFile(scratchPath("texte.kvs"), u"Bonjour", TextEncoding::Utf8);
+    expectMessage("texte.kvs");
+    frame().files().open(scratchPath("texte.kvs"));
+    EXPECT_TRUE(frame().windows().isEmpty());
+}
+
+TEST_F(Files, TheFolioOfTheCommandLineAppliesToThatFileOnly)
+{
+    writeSchematic(Sketch(3), scratchPath("un é.kvs"));
+    writeSchematic(Sketch(3), scratchPath("deux.kvs"));
+    frame().receiveHandOver({scratchPath("un é.kvs"), "<2>"});
+    EXPECT_EQ(window().activeFolio(), 2);
+
+    expectChooser(scratchPath("deux.kvs"));
+    run(Cmd::Open);
+    EXPECT_EQ(window().activeFolio(), 0);
+    EXPECT_EQ(frame().windows().size(), 2);
+}
+
+TEST_F(Files, AutosaveWaitsWhileTheDocumentIsBeingChanged)
+{
+    TChild& host = open();
+    {
+        Edit edit(host, "drag");
+        frame().autosave().TimerSauverFichierTimer();
+        EXPECT_FALSE(QFile::exists(schema().FileName));
+    }
+    frame().autosave().TimerSauverFichierTimer();
+    EXPECT_TRUE(QFile::exists(schema().FileName));
+}
+
+TEST_F(Files, TheBarsAsCustomisedSurviveARestart)
+{
+    expectDialog("Personnaliser", [](Ui& ui) {
+        ui.choose("Commandes", "Sauver sous").click("Ajouter").gallery("customize_bars").ok();
+    });
+    run(Cmd::CustomizeBars);
+    frame().toolBars().bar("Bloc").hide();
+    frame().close();
+
+    restart();
+    EXPECT_EQ(frame().toolBars().bar("Fichier").actions().back(),
+              &frame().commands().action(Cmd::SaveAs));
+    EXPECT_TRUE(frame().toolBars().bar("Bloc").isHidden());
+}
+
+} // namespace quimbel::zarvel
