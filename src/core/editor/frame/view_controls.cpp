@@ -34,6 +34,10 @@ QComboBox* makeBarList(EditorFrame& frame, const QString& name, const QString& h
     list->setToolTip(hint);
     list->setFocusPolicy(Qt::NoFocus); // The keys belong to the drawing.
     list->setMaxVisibleItems(25);
+    QPalette palette = list->palette(); // Captions that are no item read like any other.
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::PlaceholderText, palette.color(QPalette::ButtonText));
+    list->setPalette(palette);
     QObject::connect(list, &QComboBox::activated, list,
                      [&frame, chosen](int index) { chosen(*frame.activeWindow(), index); });
     return list;

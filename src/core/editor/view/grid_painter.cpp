@@ -32,7 +32,7 @@ QColor gridInk(TColor color, double spacing, bool lines)
 {
     constexpr double fullInkSpacing = 16;
     QColor ink = color.toQColor();
-    ink.setAlphaF((lines ? 0.16 : 0.42) * std::min(1.0, spacing / fullInkSpacing));
+    ink.setAlphaF((lines ? 0.12 : 0.26) * std::min(1.0, spacing / fullInkSpacing));
     return ink;
 }
 
