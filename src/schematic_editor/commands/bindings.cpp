@@ -3,6 +3,7 @@
 #include "schematic_editor/commands/view_commands.h"
 #include "schematic_editor/frame/frame_commands.h"
 #include "schematic_editor/frame/main_frame.h"
+#include "schematic_editor/tools/editing/editing_commands.h"
 #include "schematic_editor/tools/wiring/wiring_commands.h"
 
 namespace quimbel::zarvel {
@@ -14,6 +15,7 @@ void bindCommands(TMDI& frame)
     bindFrameCommands(bind, frame);
     bindViewCommands(bind, frame);
     bindWiringCommands(bind);
+    bindEditingCommands(bind);
 }
 
 } // namespace quimbel::zarvel
