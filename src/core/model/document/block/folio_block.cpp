@@ -163,11 +163,12 @@ bool FolioBlock::ChercherTexte(const QString& text, bool ignoreCase) const
     });
 }
 
-bool FolioBlock::wasTakenFrom(const TAvecFolio* original) const
+QSet<const TVisible*> FolioBlock::originals() const
 {
-    return std::ranges::any_of(originals_, [&](const auto& taken) {
-        return std::ranges::find(taken, original) != taken.end();
-    });
+    QSet<const TVisible*> taken;
+    for (const auto& objects : originals_)
+        taken.unite({objects.begin(), objects.end()});
+    return taken;
 }
 
 void FolioBlock::detach()
@@ -296,9 +297,7 @@ void FolioBlock::replaceOriginals(FolioDocument& document) const
 
 bool FolioBlock::Supprimer(FolioDocument& document) const
 {
-    std::unordered_set<const TAvecFolio*> taken;
-    for (const auto& objects : originals_)
-        taken.insert(objects.begin(), objects.end());
+    const QSet<const TVisible*> taken = originals();
     const auto wasTaken = [&](const TAvecFolio& object) { return taken.contains(&object); };
 
     const auto sources = listsAround(document, sourceFolio_);

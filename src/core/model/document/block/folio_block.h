@@ -2,6 +2,8 @@
 
 #include "core/model/document/folio_document.h"
 
+#include <QSet>
+
 namespace quimbel {
 
 /// What a block is taken for: it decides which lock of the title block applies.
@@ -47,8 +49,9 @@ public:
     virtual void Clear();
     bool IsVide() const;
     bool ChercherTexte(const QString& text, bool ignoreCase) const;
-    /// Whether it holds the copy of that object: a view dims those while the block moves.
-    bool wasTakenFrom(const TAvecFolio* original) const;
+    /// The objects that were taken, for a view to leave out while the block moves. They may have
+    /// gone since: compare these addresses, never follow them.
+    QSet<const TVisible*> originals() const;
     /// As for the clipboard: its symbols lose their links, and it forgets where it was taken.
     void detach();
 

@@ -4,6 +4,8 @@
 #include "core/model/schematic/file/read_options.h"
 #include "core/model/schematic/schematic.h"
 
+#include <set>
+
 namespace quimbel {
 
 inline constexpr QStringView blockFileExtension = u".kvb";

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <tuple>
+
 namespace quimbel {
 
 /// An SVG drawing that a symbol carries within it.
@@ -18,7 +20,15 @@ struct TImageSVG {
     QString Fichier;       ///< Where it was taken from.
     QString SVG;           ///< The document's text, its lines joined by "\n".
 
-    bool operator==(const TImageSVG&) const = default;
+    /// The place of an absent image follows the symbol but is not stored, so it does not count.
+    bool operator==(const TImageSVG& other) const
+    {
+        const auto stored = [](const TImageSVG& of) {
+            return std::tie(of.Pos, of.L, of.H, of.Visible, of.Prop_Garder, of.Prop_Ori, of.Fichier,
+                            of.SVG);
+        };
+        return Present == other.Present && (!Present || stored(*this) == stored(other));
+    }
 
     TTaille box() const { return {Pos.X, Pos.Y, checkedAdd(Pos.X, L), checkedAdd(Pos.Y, H)}; }
 };

@@ -1,0 +1,119 @@
+#include "core/foundation/journal/html.h"
+#include "core/foundation/journal/journal.h"
+#include "core/foundation/journal/journal_errors.h"
+#include "core/model/document/checks/font_checks.h"
+#include "core/model/document/checks/linked_files.h"
+#include "core/model/document/checks/outside_folio.h"
+#include "support/foundation/scripted_messages.h"
+#include "support/foundation/test_environment.h"
+#include "support/model/every_kind_schematic.h"
+#include "support/model/sketch.h"
+
+#include <gtest/gtest.h>
+
+namespace quimbel {
+
+class DocumentChecks : public testing::Test {
+protected:
+    DocumentChecks()
+    {
+        schema.FileName = test::scratchPath("pompe.kvs");
+        beginJournalReport(schema.FileName, "Essai");
+    }
+
+    static bool journalSays(const QString& text)
+    {
+        return journal().page().contains(EchapperHTML(text));
+    }
+
+    TSchema schema = everyKindSchematic();
+    ScriptedMessages messages;
+};
+
+TEST_F(DocumentChecks, ObjectsOffThePageAreListedAndRemovedOnlyOnRequest)
+{
+    const TSetFolio all = TSetFolio::all(3);
+    EXPECT_EQ(ObjetHorsFolio(schema, all, {}), OutsideChoice::NoneFound);
+
+    schema.ListF.push_back({{1000, 1000}, {40000, 1000}, 1});
+    schema.ListS[0].Deplacer({0, 20000});
+    const QStringList lines = ObjetHorsFolio(schema, 1);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "FOLIO 02: ");
+    EXPECT_TRUE(lines[1].startsWith("- Symbole: Folio 02 - "));
+    EXPECT_TRUE(lines[2].startsWith("- Conducteur: "));
+
+    const TSchema before = schema;
+    messages.expect("folios ( 3 )", Answer::Cancel).expect("", Answer::No).expect("", Answer::Yes);
+    EXPECT_EQ(ObjetHorsFolio(schema, all, {}), OutsideChoice::Cancelled);
+    EXPECT_EQ(ObjetHorsFolio(schema, all, {}), OutsideChoice::Kept);
+    EXPECT_TRUE(schema == before);
+    EXPECT_EQ(ObjetHorsFolio(schema, all, {}), OutsideChoice::Removed);
+    EXPECT_EQ(schema.ListF.size(), before.ListF.size() - 1);
+    EXPECT_TRUE(std::ranges::none_of(schema.ListS, &TSymbole::IsMaitreOrEsclave));
+}
+
+TEST_F(DocumentChecks, PicturesAreFoundAgainBesideTheDocument)
+{
+    schema.NewImageAP.Fichier = schema.ListLo[0].Fichier = "C:\\Images\\Danger.png";
+    schema.NewImageAP.Visible = true;
+    VerifierFichierNewImageAP(schema);
+    VerifierFichierImage(schema);
+    EXPECT_EQ(schema.NewImageAP.Fichier, test::scratchPath("danger.png"));
+    EXPECT_TRUE(schema.NewImageAP.Visible && schema.NewImageAP.FichierValide);
+    EXPECT_TRUE(journalSays("Tous les fichiers images sont présents"));
+    EXPECT_EQ(NombrePointsAVerifier(), 0);
+}
+
+TEST_F(DocumentChecks, LostPicturesAreReported)
+{
+    schema.NewImageAP.Fichier = schema.ListLo[0].Fichier = "C:\\Images\\perdue.png";
+    schema.NewImageAP.Visible = true;
+    messages.expect("Nombre de fichiers images introuvables: 1");
+    VerifierFichierNewImageAP(schema);
+    VerifierFichierImage(schema, {.ShowListe = true});
+    EXPECT_FALSE(schema.NewImageAP.Visible);
+    EXPECT_TRUE(journalSays("Liste des fichiers images absents ( 1 ) : "));
+    EXPECT_EQ(NombrePointsAVerifier(), 2);
+}
+
+TEST_F(DocumentChecks, BackgroundDrawingsAreRelinkedAsTheUserAnswers)
+{
+    const QString found = test::scratchPath("plan.dxf");
+    ASSERT_TRUE(QFile(found).open(QIODevice::WriteOnly));
+    const QString lost = "D:\\plan.dxf";
+    const auto filesAfter = [&](Answer answer, bool tick) {
+        for (TFolio& folio : schema.ListFo) {
+            folio.DxfDwgAP.Visible = true;
+            folio.DxfDwgAP.Fichier = lost;
+        }
+        messages.expect("Voulez vous utiliser ce fichier", answer, tick);
+        VerifierFichierDxfDwgAP(schema);
+        return std::pair(schema.folio(0).DxfDwgAP.Fichier, schema.folio(1).DxfDwgAP.Fichier);
+    };
+    EXPECT_EQ(filesAfter(Answer::Yes, true), std::pair(found, found));
+    EXPECT_EQ(filesAfter(Answer::Yes, false), std::pair(found, lost));
+    EXPECT_EQ(filesAfter(Answer::No, false), std::pair(QString(), QString()));
+}
+
+TEST_F(DocumentChecks, MissingFontsAreListedThenReplaced)
+{
+    EXPECT_EQ(InformerPoliceAbsente(schema), 0);
+    schema.ListN[0].Police.Nom = "Introuvable";
+    schema.folio(1).LCartoucheTex[0].Police.Nom.clear();
+
+    messages.expect("Nombre de polices absentes: 2");
+    VerifierPolice(schema, TSetFolio::all(3), {.ShowMessage = true});
+    EXPECT_TRUE(journalSays("Police absente: Introuvable"));
+    EXPECT_TRUE(journalSays("Police non définie [vide]"));
+
+    RemplacerPoliceAbsTjs(schema, "Autre introuvable");
+    EXPECT_TRUE(journalSays("Cette police est absente."));
+    EXPECT_EQ(InformerPoliceAbsente(schema), 2);
+    RemplacerToutesPolices(schema, "Arial", false);
+    EXPECT_EQ(InformerPoliceAbsente(schema), 1);
+    RemplacerPoliceAbsTjs(schema, "Arial");
+    EXPECT_EQ(InformerPoliceAbsente(schema), 0);
+}
+
+} // namespace quimbel

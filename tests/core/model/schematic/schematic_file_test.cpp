@@ -1,0 +1,149 @@
+#include "core/model/schematic/file/schematic_file.h"
+
+#include "core/foundation/files/text_file.h"
+#include "core/foundation/line_format/line_writer.h"
+#include "support/foundation/recorded_progress.h"
+#include "support/foundation/scripted_messages.h"
+#include "support/foundation/test_environment.h"
+#include "support/model/every_kind_schematic.h"
+#include "support/model/sketch.h"
+
+#include <gmock/gmock.h>
+
+namespace quimbel {
+
+namespace {
+
+TSchema schematicFromText(const QString& text, const SchematicReadOptions& options = {})
+{
+    const QString path = test::scratchPath("essai.kvs");
+    writeTextFile(path, text, TextEncoding::Utf8);
+    return readSchematic(path, options);
+}
+
+QString refusalOf(const QString& text)
+{
+    try {
+        schematicFromText(text);
+    } catch (const Error& error) {
+        return error.message();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(SchematicHeader, ItsLineHasGrownByGroups)
+{
+    const QString line = "400·400·0·Zarvel·13·80·0··0·0·0·0·0·0·0·0·0·0·2·3·1·1·2·1·0·100·10·0·0·";
+    EXPECT_EQ(toLine(TSchDiv0()), line);
+
+    // The reserved field of an old line is not the start of the next group.
+    const auto oldest = fromLine<TSchDiv0>(u"1·2·0·T·13·80·3·9·1·2·3·4·5·6·7·");
+    EXPECT_EQ(oldest.DernierNumT, (TTab10Integer{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(oldest.GestionNumeroFolio, TGestionNumeroFolio::gnfNumero);
+
+    for (const auto& [stored, read] :
+         {std::pair{"0,05", 1.0}, {"0,1", 0.1}, {"5", 5.0}, {"6", 1.0}})
+        EXPECT_EQ(fromLine<TSchDiv0>(line.section(u'·', 0, 22) + "·" + stored).CoefRenvoiF, read);
+}
+
+TEST(SchematicFile, EveryKindOfObjectReopensEqualAndSavesTheSameLines)
+{
+    TSchema schema = everyKindSchematic();
+    for (const AnyFolioList* list : std::as_const(schema).folioLists())
+        ASSERT_FALSE(list->objects().empty());
+    schema.ListTab.push_back(schema.ListTab[0]);
+    schema.Dive1 = {63.5, 254};
+    schema.Compteur.Compteur = 90;
+    schema.Filtre = {"M", "X9"};
+    schema.StyleNum.FileName = "C:\\styles\\usine.stn";
+    schema.LiaisonXLS = {true, "données.xlsx", TNatureLiaisonXLS::nxlsSurDemande,
+                         TEmplacementXLS::exlsAutre, true};
+    schema.FileName = test::galleryPath("every_kind.kvs");
+    EcrireFichier(schema);
+
+    const RecordedProgress progress;
+    const TSchema read = readSchematic(schema.FileName, {.ShowWaitBar = true});
+    EXPECT_EQ(schematicText(read).split('\n'), schematicText(schema).split('\n'));
+    EXPECT_TRUE(read.ListFo == schema.ListFo);
+    EXPECT_TRUE(read.ListS == schema.ListS);
+    EXPECT_TRUE(read.ListB == schema.ListB);
+    EXPECT_TRUE(read.ListTab == schema.ListTab);
+    EXPECT_TRUE(read == schema);
+    EXPECT_TRUE(!progress.states.empty() && !progress.visible);
+
+    const TSchema preview = readSchematic(schema.FileName, {.LireUniquementFolio = true});
+    EXPECT_EQ(preview.folioCount(), 3);
+    EXPECT_TRUE(preview.ListS.empty() && preview.Compteur.Compteur == 0);
+}
+
+TEST(SchematicFile, AnEmptySchematicIsItsFrameAlone)
+{
+    const QStringList lines = schematicText({}).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 30);
+    EXPECT_EQ(lines[0], "<< Schéma Zarvel >>");
+    EXPECT_EQ(lines.mid(9, 5).join(' '), "¤#Compteur¤ 0 ¤#NewCompteur¤ 0· ¤#Schema¤");
+    EXPECT_EQ(lines.mid(15, 13).join(' '),
+              "¤#Schema1¤ -1·-1·0· ¤#StyleNum¤ · ¤#Filtre¤ M,S,H· · 0· "
+              "¤#LienXLS¤ 0·0·0· ·00· 0· ¤#ImageAP¤");
+    EXPECT_EQ(lines[29], "¤#FIN¤");
+}
+
+TEST(SchematicFile, TheEarliestFilesLoad)
+{
+    const QString ruler = "1·1·500·1300·0·1·Arial·300·0·0·0·0·5·0·0·1·0·0·0·\n";
+    const auto folio = [&](const QString& index, const QString& name) {
+        return "¤#Folio·" + index + "¤\n¤#Autre¤\n21000·29700·21000·29700·0·0·0·0·2·" + index +
+               "·" + name + "·0·0·500·500·500·500·1·0·1·0·\n" + ruler + ruler + "¤#FIN¤\n";
+    };
+    const TSchema schema = schematicFromText(
+        "<< Schéma Vorrant >>\n¤#Version¤\n2·6·\n¤#Compteur¤\n7\n¤#Schema1¤\n63,5·31,75·0·\n"
+        "¤#NombreFolio¤\n2·\n" +
+        folio("0", "Un") + folio("1", "Deux") +
+        "¤#FilBus¤\n0·0·800·0·1·1·20·0·0·\n0·0·800·0·2·1·20·0·0·\n¤#FIN¤\n");
+
+    EXPECT_EQ(schema.Dive0.Version, (FileVersion{0, 9}));
+    EXPECT_EQ(schema.Compteur.Compteur, 7);
+    EXPECT_EQ(schema.Dive1.Accro, 31.75);
+    ASSERT_EQ(schema.folioCount(), 2);
+    EXPECT_EQ(schema.folio(1).Nom, "Deux");
+    EXPECT_EQ(schema.ListF.size(), 1) << "the other wire is on no folio";
+}
+
+TEST(SchematicFile, DamageIsToldWithTheFileAndTheLine)
+{
+    for (const QString damage :
+         {"¤#Jonction¤\n1·x·0·20·", "¤#Jonction¤\n1·2·", "¤#Jonction¤\n1·2·-4·20·",
+          "¤#Jonction¤\n1·2·0·20·99·", "¤#NombreFolio¤\n2000000000·", "¤#NombreSymbole¤\n-1·"}) {
+        const QString message = refusalOf("bannière\n\n¤#Schema¤\n" + damage + "\n¤#FIN¤\n");
+        EXPECT_TRUE(message.contains("essai.kvs") && message.contains("igne 5"))
+            << qPrintable(damage + " -> " + message);
+    }
+    EXPECT_TRUE(refusalOf("Bonjour\n¤#Version¤\n2·6·\n").contains("n'est pas un schéma"));
+    EXPECT_TRUE(schematicFromText("¤#NombreSymbole¤\n2000000000·\n¤#FIN¤\n").ListS.empty());
+}
+
+TEST(SchematicFile, AFailedReadingLeavesTheSchematicAlone)
+{
+    TSchema schema = Sketch().junction({400, 400});
+    const TSchema before = schema;
+    schema.FileName = test::scratchPath("abîmé.kvs");
+    writeTextFile(schema.FileName,
+                  schematicText(everyKindSchematic()).replace("¤#Logo¤", "¤#Logo¤\nx"),
+                  TextEncoding::Utf16);
+    EXPECT_THROW(LireFichier(schema), Error);
+    EXPECT_TRUE(schema == before);
+}
+
+TEST(SchematicFile, ALostFolioIsReportedAndTheOthersKeepTheirObjects)
+{
+    const TSchema schema = Sketch(3).on(2).named("Dernier").junction({400, 400});
+    ScriptedMessages messages;
+    messages.expect("introuvables: \r2\r");
+    const TSchema read = schematicFromText(schematicText(schema).remove("¤#Folio·1¤"));
+    ASSERT_EQ(read.folioCount(), 3);
+    EXPECT_EQ(read.folio(read.ListJ[0].Folio).Nom, "Dernier");
+}
+
+} // namespace quimbel
