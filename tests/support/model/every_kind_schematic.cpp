@@ -69,6 +69,10 @@ void drawPower(Sketch& sketch)
         sketch.wire({x, 8000}, {x, 9600}).terminal("X1." + rank, {x, 9600});
         sketch.wire({x, 11200}, {x, 15200}).entry("U" + rank, {x, 15200}, {x, 16000});
     }
+    for (TEntreCable& entry : sketch->ListE) {
+        entry.Police = sampleFont(300);
+        entry.PosTexte = entry.A1 + TPoint{200, 0};
+    }
     sketch.bus({4800, 16000}, {16000, 16000}).reference({24000, 2800}, 1, {4000, 2800});
 
     TDefCable& cable = sketch.cable("W1", {4800, 13200}, {12800, 13200}, "1-2-3")->ListDCa.back();
