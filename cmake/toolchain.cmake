@@ -8,6 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 
 # Designated initialisers that leave members to their defaults are this code's option idiom.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fPIC)
+# GCC 12 raises these two, wrongly, inside the standard containers once they are inlined.
+add_compile_options("$<$<AND:$<CONFIG:Release>,$<CXX_COMPILER_ID:GNU>>:-Wno-free-nonheap-object;-Wno-restrict>")
 add_compile_definitions(QT_NO_FOREACH)
 
 if(QUIMBEL_WERROR)
