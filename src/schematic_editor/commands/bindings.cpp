@@ -4,6 +4,7 @@
 #include "schematic_editor/frame/frame_commands.h"
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/tools/editing/editing_commands.h"
+#include "schematic_editor/tools/placing/placing_commands.h"
 #include "schematic_editor/tools/wiring/wiring_commands.h"
 
 namespace quimbel::zarvel {
@@ -15,6 +16,7 @@ void bindCommands(TMDI& frame)
     bindFrameCommands(bind, frame);
     bindViewCommands(bind, frame);
     bindWiringCommands(bind);
+    bindPlacingCommands(bind, frame);
     bindEditingCommands(bind);
 }
 

@@ -10,6 +10,7 @@
 #include "core/model/schematic/schematic_texts.h"
 #include "core/model/wiring/wires/wire_cleanup.h"
 #include "core/render/paint_options.h"
+#include "schematic_editor/tools/placing/placing_commands.h"
 
 namespace quimbel::zarvel {
 
@@ -20,6 +21,7 @@ TChild::TChild(std::unique_ptr<TSchema> schematic, DocumentOrigin origin)
 {
     Sch->RevLe = OptionsCourantes.RevisionLettre;
     start();
+    acceptLibraryDrops(*this);
 }
 
 TChild::~TChild()

@@ -61,7 +61,7 @@ void paintSheetKind(const PaintContext& context, const TFolio& folio, PaintKind 
         for (const TSymboleSupport& support : folio.SymboleSupport) {
             if (support.Visible)
                 paintUnlessLeftOut(context, support.Symbole, Pass::Whole,
-                                   SymbolParts{.crossReferences = context.screenItems});
+                                   PaintedParts{.crossReferences = context.screenItems});
         }
     } else if (kind == PaintKind::CadreRepere) {
         const FrameMarks marks = frameMarks(folio);

@@ -122,11 +122,13 @@ void DessinerGrille(const PaintContext& context, TColor color, PreviewGrid form,
     const QRectF& area = context.visibleArea();
     const std::vector<double> columns = gridStops(area.left(), area.right(), step);
     const std::vector<double> rows = gridStops(area.top(), area.bottom(), step);
-    if (form == PreviewGrid::Lines) {
+    if (form == PreviewGrid::Lines || form == PreviewGrid::DottedLines) {
+        const Stroke pen =
+            form == PreviewGrid::Lines ? Stroke{color} : Stroke{color, 0, TStyloStyle::pDot};
         for (const double x : columns)
-            drawLine(context, {x, area.top()}, {x, area.bottom()}, {color});
+            drawLine(context, {x, area.top()}, {x, area.bottom()}, pen);
         for (const double y : rows)
-            drawLine(context, {area.left(), y}, {area.right(), y}, {color});
+            drawLine(context, {area.left(), y}, {area.right(), y}, pen);
         return;
     }
     for (const double x : columns) {

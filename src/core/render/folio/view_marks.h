@@ -20,7 +20,7 @@ void paintCrosshair(const PaintContext& context, TPoint point);
 /// Marks the insertion point in a dialog's preview.
 void DessinerCroixPosition(const PaintContext& context, TPoint point, TColor color);
 
-enum class PreviewGrid { Points, Crosses, Lines };
+enum class PreviewGrid { Points, Crosses, Lines, DottedLines };
 /// The grid of a dialog's preview; nothing when its step would be two pixels or less.
 void DessinerGrille(const PaintContext& context, TColor color, PreviewGrid form, int step);
 

@@ -59,7 +59,7 @@ void DessinerImageSVG(const PaintContext& context, const TImageSVG& image)
         drawPicture(context, parsedSvg(image.SVG), box, image.Prop_Garder);
 }
 
-void DessinerCorpsSymbole(const PaintContext& context, const TSymbole& symbol, SymbolParts parts)
+void DessinerCorpsSymbole(const PaintContext& context, const TSymbole& symbol, PaintedParts parts)
 {
     if (parts.plainBackground && symbol.VueArmoire.FondVisible)
         paintParts(context, symbol.LFs);
@@ -75,7 +75,7 @@ void DessinerCorpsSymbole(const PaintContext& context, const TSymbole& symbol, S
     }
 }
 
-void DessinerTextesSymbole(const PaintContext& context, const TSymbole& symbol, SymbolParts parts)
+void DessinerTextesSymbole(const PaintContext& context, const TSymbole& symbol, PaintedParts parts)
 {
     if (parts.fields && context.ink != Ink::Ghost) {
         for (int field = 1; field <= SymbolFields::count; ++field) {
@@ -121,7 +121,7 @@ PlacedText placedLocation(const PaintOptions& options, const TSymbole& symbol)
             smallPrintScale(options)};
 }
 
-void paint(const PaintContext& context, const TSymbole& symbol, Pass pass, SymbolParts parts)
+void paint(const PaintContext& context, const TSymbole& symbol, Pass pass, PaintedParts parts)
 {
     if (pass != Pass::Texts)
         DessinerCorpsSymbole(context, symbol, parts);

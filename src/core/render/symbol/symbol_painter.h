@@ -7,7 +7,7 @@ namespace quimbel {
 class TSymbole;
 struct TNewProduitData;
 
-struct SymbolParts {
+struct PaintedParts {
     bool fields = true; ///< The eight fields and the cabinet location.
     bool crossReferences = true;
     bool plainBackground = true;
@@ -16,7 +16,7 @@ struct SymbolParts {
 /// The symbol's own texts belong to its graphics; the texts pass has the fields, the location and
 /// the cross references.
 void paint(const PaintContext& context, const TSymbole& symbol, Pass pass = Pass::Whole,
-           SymbolParts parts = {});
+           PaintedParts parts = {});
 
 /// Zones, outlines, arcs and curves alone, and the pins if asked, moved by `offset`.
 void DessinerSymboleDecale(const PaintContext& context, const TSymbole& symbol, TPoint offset,

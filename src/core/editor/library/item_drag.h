@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/model/symbol/symbol.h"
+
+#include <QMimeData>
+
+#include <memory>
+
+class QWidget;
+
+namespace quimbel {
+
+class FolioDocument;
+class FolioWindow;
+class Tool;
+
+enum class TObjetZV { zvNone, zvSymbole, zvBloc, zvImage };
+
+/// What is dragged from a library or a list onto a folio.
+struct DraggedItem {
+    TObjetZV Objet = TObjetZV::zvNone;
+    TSymbole Symbole;
+    QString Fichier;                        ///< Of a block or a picture.
+    const FolioDocument* onlyFor = nullptr; ///< Other documents refuse it.
+};
+
+/// Carries the item itself: such a drag never leaves the program.
+class ItemMimeData : public QMimeData {
+public:
+    explicit ItemMimeData(DraggedItem dragged);
+
+    const DraggedItem item;
+};
+
+/// Returns when the drag has ended.
+void dragItem(QWidget& source, DraggedItem item);
+
+/// Gives the tool that places an item, or null to refuse it.
+using DropToolMaker = std::function<std::unique_ptr<Tool>(const DraggedItem&)>;
+
+/// While an item is dragged over the window its tool follows the pointer; the drop is one click
+/// of that tool.
+void acceptDrops(FolioWindow& window, DropToolMaker makeTool);
+
+} // namespace quimbel

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+
+class QButtonGroup;
+class QLabel;
+class QSplitter;
+
+namespace quimbel {
+
+class DialogState;
+class EntryList;
+
+inline constexpr int libraryCount = 4;
+
+/// Symbol library 1 to 4; empty when it is not configured.
+QString libraryFolder(int number);
+/// "Electrotech ( D1 )"; nothing for a folder that is not named as a library.
+std::optional<QString> libraryTitle(int number);
+
+/// The four symbol libraries: their buttons, the families of one, and the symbols of a family.
+class LibraryBrowser : public QWidget {
+    Q_OBJECT
+
+public:
+    /// The buttons read that letter and their number.
+    explicit LibraryBrowser(QChar buttonLetter = u'D', QWidget* parent = nullptr);
+
+    /// They stand above the lists, unless the owner puts them elsewhere.
+    QWidget* libraryButtons() const { return buttonRow_; }
+    EntryList& families() const { return *families_; }
+    EntryList& files() const { return *files_; }
+
+    int IndexDossierActuel() const { return library_; }
+    QString DossierActuel() const { return libraryFolder(library_); }
+    /// The path of the family whose symbols are listed.
+    QString Dossier() const { return family_; }
+
+    /// After the library folders may have changed.
+    void InitLibrairies(bool backToFirst);
+    /// Shows a library and opens its first family.
+    void openLibrary(int number);
+    /// Goes as far as the names lead.
+    void select(int library, const QString& family, const QString& file);
+    /// Reads the folders again, and keeps the selection.
+    void refresh();
+
+    /// Also fills the lists for the first time. `widthKey` keeps the width of the families' list.
+    void restore(const DialogState& state, const QString& widthKey, int defaultWidth);
+    void save(DialogState& state, const QString& widthKey) const;
+
+signals:
+    void libraryChanged();
+    /// The family was clicked, even if it was the listed one, or opened by the program.
+    void familyChosen();
+    void fileChosen(const QString& path);
+
+private:
+    void addButtons(QChar letter);
+    void addLists();
+    void RemplirListeDossiers(int library);
+    void OuvrirDossier(const QString& path);
+    void openFamilyAt(int row);
+
+    QWidget* buttonRow_;
+    QButtonGroup* buttons_;
+    QSplitter* splitter_;
+    EntryList* families_;
+    EntryList* files_;
+    QLabel* noSymbol_ = nullptr;
+    int library_ = 1;
+    QString family_;
+};
+
+} // namespace quimbel
