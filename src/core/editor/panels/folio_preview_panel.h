@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/model/object/folio_set.h"
+#include "core/render/folio/folio_preview.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+
+namespace quimbel {
+
+class EditorHost;
+class Form;
+class TScrollBoxPaint;
+
+struct FolioPreviewFeatures {
+    bool caption = true;     ///< The folio's name, "LabAp", under the picture.
+    bool navigation = false; ///< First, previous, next and last: "SB1" to "SB4".
+    bool zoom = false;       ///< By the wheel and by buttons; a drag then moves the sheet.
+    QSize minimumSize = {340, 250};
+};
+
+/// One folio of any document, as the window would paint it. Only that folio is ever drawn, and
+/// only again after `showFolio`, `refresh` or a change of view.
+class FolioPreview : public QWidget {
+    Q_OBJECT
+
+public:
+    /// Starts on the visible folio of the window, whose display options it keeps for any document.
+    explicit FolioPreview(const EditorHost& host, FolioPreviewFeatures features = {});
+    ~FolioPreview() override;
+
+    /// Of the present document. One that does not exist reads "Folio non valide".
+    void showFolio(int folio);
+    /// The document must last until another one, or a message, is shown.
+    void showFolio(const FolioDocument& document, int folio);
+    /// Keeps the copy on which a change was tried.
+    void showFolio(std::unique_ptr<FolioDocument> document, int folio);
+    /// In place of any document.
+    void showMessage(const QString& text);
+    /// After the document has changed.
+    void refresh();
+
+    int folio() const { return folio_; }
+    QString message() const { return message_; }
+
+    void setShownParts(TOptionApercuFolio parts);
+    /// The navigation keeps to these folios; to all of them when the set is empty.
+    void setBrowsedFolios(const TSetFolio& folios);
+    /// The surface, named "ImAp".
+    TScrollBoxPaint* picture() const { return picture_; }
+
+signals:
+    /// By the navigation buttons.
+    void folioChanged(int folio);
+    void clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void addControls(const Form& row);
+    std::vector<int> browsedFolios() const;
+    void step(int (*next)(int rank, int count));
+    void setView(double zoom, QPointF pan);
+    void zoomBy(int steps, QPointF anchor);
+    QRect sheetRect() const;
+    void paint(QPainter& painter);
+
+    const EditorHost& host_;
+    FolioPreviewFeatures features_;
+    const FolioDocument* document_ = nullptr;
+    std::unique_ptr<FolioDocument> owned_;
+    int folio_ = 0;
+    QString message_;
+    TOptionApercuFolio parts_;
+    TSetFolio browsed_;
+
+    double zoom_ = 1;
+    QPointF pan_; ///< From the centre of the surface to that of the sheet.
+    QPointF grabbed_;
+    QPixmap cache_;
+
+    TScrollBoxPaint* picture_;
+    QLabel* caption_ = nullptr;
+    std::vector<QWidget*> navigation_;
+};
+
+} // namespace quimbel
