@@ -3,6 +3,7 @@
 #include "schematic_editor/commands/view_commands.h"
 #include "schematic_editor/frame/frame_commands.h"
 #include "schematic_editor/frame/main_frame.h"
+#include "schematic_editor/tools/drawing/drawing_commands.h"
 #include "schematic_editor/tools/editing/editing_commands.h"
 #include "schematic_editor/tools/placing/placing_commands.h"
 #include "schematic_editor/tools/wiring/wiring_commands.h"
@@ -18,6 +19,7 @@ void bindCommands(TMDI& frame)
     bindWiringCommands(bind);
     bindPlacingCommands(bind, frame);
     bindEditingCommands(bind);
+    bindDrawingCommands(bind);
 }
 
 } // namespace quimbel::zarvel

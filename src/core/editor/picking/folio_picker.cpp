@@ -57,6 +57,34 @@ Hit<TZoneTexte> FolioPicker::ChercherZoneTexte() const
     });
 }
 
+Hit<TZoneNote> FolioPicker::ChercherNote() const
+{
+    return first<TZoneNote>(host_.document().ListZn.onFolio(folio_), [&](const TZoneNote& note) {
+        return noteBox(note).contains(toPointF(point_));
+    });
+}
+
+std::optional<TPositionSD> FolioPicker::partOf(const TLogoQH& image) const
+{
+    if (const auto handle = ChercherPoigneeRectangle(exact_, image.Pos, image.Angle(3), snap_ / 2))
+        return handle;
+    if (toRectF(image.Pos, image.Angle(3)).contains(toPointF(exact_)))
+        return TPositionSD::pDZone;
+    return {};
+}
+
+Hit<TLogoQH> FolioPicker::ChercherImage() const
+{
+    return first<TLogoQH>(host_.document().ListLo.onFolio(folio_),
+                          [this](const TLogoQH& image) { return partOf(image); });
+}
+
+Hit<TLogoQH> FolioPicker::ChercherImageCartouche() const
+{
+    return first<TLogoQH>(host_.document().folio(folio_).LCartoucheLog,
+                          [this](const TLogoQH& image) { return partOf(image); });
+}
+
 std::optional<TPositionSD> FolioPicker::partOf(const TDessinDsT& drawing) const
 {
     if (drawing.IsRectangle())

@@ -13,8 +13,10 @@ struct PlacedText;
 class TDessinCourbe;
 class TDessinDaT;
 class TDessinDsT;
+class TLogoQH;
 class TSymbole;
 class TTexte;
+class TZoneNote;
 class TZoneTexte;
 
 /// A symbol, with the pin or the text by which it was found.
@@ -50,6 +52,11 @@ public:
     Hit<TTexte> ChercherTexte() const;
     Hit<TTexte> ChercherTexteCartouche() const;
     Hit<TZoneTexte> ChercherZoneTexte() const;
+    Hit<TZoneNote> ChercherNote() const;
+
+    /// By a side, a corner or, with `pDZone`, the inside.
+    Hit<TLogoQH> ChercherImage() const;
+    Hit<TLogoQH> ChercherImageCartouche() const;
 
     Hit<TDessinDsT> ChercherDessinDst() const;
     Hit<TDessinDsT> ChercherDessinCartouche() const;
@@ -98,6 +105,7 @@ private:
     bool isOnLineWork(const TSymbole& symbol) const;
     bool isOnText(const TTexte& text) const;
     std::optional<TPositionSD> partOf(const TDessinDsT& drawing) const;
+    std::optional<TPositionSD> partOf(const TLogoQH& image) const;
 };
 
 } // namespace quimbel

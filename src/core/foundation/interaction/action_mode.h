@@ -14,7 +14,4 @@ enum class TDlgActionMode {
     aAutre,
 };
 
-/// What happens to a number from one placed object to the next.
-enum class TTypeIncrement { tiRien, tiInc, tiDec };
-
 } // namespace quimbel

@@ -30,7 +30,13 @@ void drawCentred(QPainter& painter, double top, const QString& text)
 
 TDlgPolice::TDlgPolice(QWidget* parent, const TPolice& font, const TOptionAfficher& offered,
                        const FontContext& context)
-    : FormDialog(parent, "DlgPolice", tr("Police")), initial_(font), context_(context)
+    : TDlgPolice(parent, "DlgPolice", false, font, offered, context)
+{
+}
+
+TDlgPolice::TDlgPolice(QWidget* parent, const QString& name, bool paged, const TPolice& font,
+                       const TOptionAfficher& offered, const FontContext& context)
+    : FormDialog(parent, name, tr("Police")), initial_(font), context_(context)
 {
     setHelpTopic("Dlg_Police");
     if (context_.PasGrille <= 0)
@@ -38,13 +44,14 @@ TDlgPolice::TDlgPolice(QWidget* parent, const TPolice& font, const TOptionAffich
     if (context_.TexteEx.isEmpty())
         context_.TexteEx = tr("Exemple de police  -  ") + NomLogiciel();
 
-    const Form sides = form().row();
+    const Form page = paged ? addPage(tr("Police")) : form();
+    const Form sides = page.row();
     const Form settings = sides.column();
     buildFont(settings);
     buildOrientation(settings, offered);
     buildPreview(sides.column());
-    form().label(tr("Actuellement: ") + TexteInfoPolice(font), Tone::muted).named("LabInitial");
-    extra_ = form().check("CBox", context.TexteCBox);
+    page.label(tr("Actuellement: ") + TexteInfoPolice(font), Tone::muted).named("LabInitial");
+    extra_ = page.check("CBox", context.TexteCBox);
     extra_->setHidden(!offered.CBox);
     color_->parentWidget()->setEnabled(offered.Couleur);
     colorName_->setHidden(!offered.Couleur);

@@ -19,6 +19,10 @@ public:
     int previewScale() const { return scale_; }
 
 protected:
+    /// For a dialog that adds pages after that of the font.
+    TDlgPolice(QWidget* parent, const QString& name, bool paged, const TPolice& font,
+               const TOptionAfficher& offered, const FontContext& context);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "core/editor/tools/editing/editing_tools.h"
 #include "core/editor/tools/image/image_handlers.h"
 #include "core/editor/tools/text/text_handlers.h"
+#include "schematic_editor/tools/drawing/connected_equipment_page.h"
 #include "schematic_editor/tools/editing/schematic_pick.h"
 
 namespace quimbel::zarvel {
@@ -39,13 +40,23 @@ std::optional<Target> modifyOrConvertDrawing(const SchematicPick& pick)
     return modifyDrawing(pick, {});
 }
 
+std::optional<Target> modifyFolioText(const SchematicPick& pick)
+{
+    return modifyText(pick, connectedEquipmentPage(pick.host, pick.event.isRight()));
+}
+
+std::optional<Target> modifyTextOfTitleBlock(const SchematicPick& pick)
+{
+    return modifyTitleBlockText(pick, connectedEquipmentPage(pick.host, pick.event.isRight()));
+}
+
 void startModifyTool(SchematicHost& host)
 {
     const std::vector<ClickOrder::Handler> handlers{
         // number, symbol, folio reference, cable entry, junction
         modifyCurrentArrow,
         // cable definition, wire, cable, strip
-        modifyText,
+        modifyFolioText,
         modifyOrConvertDrawing,
         modifyCaptionedDrawing,
         modifyCurve,
@@ -53,7 +64,7 @@ void startModifyTool(SchematicHost& host)
         modifyImage,
         modifyNote,
         // table, text of a folio reference
-        modifyTitleBlockText,
+        modifyTextOfTitleBlock,
         modifyTitleBlockDrawing,
         modifyTitleBlockImage,
     };

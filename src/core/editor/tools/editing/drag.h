@@ -79,4 +79,19 @@ private:
     bool moved_ = false;
 };
 
+/// Drags an object that hangs on one point; Ctrl and Alt keep it on its row or its column.
+class AnchorDrag : public LiveDrag {
+public:
+    AnchorDrag(const Pick& pick, const QString& operation, const TCustomPF& object)
+        : LiveDrag(pick.host, operation), object_(lift(object)), grip_(object.Pos, pick.event)
+    {
+    }
+
+    void move(const PointerEvent& event) override { object_.Pos = grip_.followConstrained(event); }
+
+private:
+    TCustomPF& object_;
+    AnchorGrip grip_;
+};
+
 } // namespace quimbel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/render/paint_context.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace quimbel {
+
+class EditorHost;
+class TScrollBoxPaint;
+
+/// Shows an object being edited on the sheet's 4 mm grid, with buttons and the wheel to zoom.
+class ObjectPreview : public QWidget {
+public:
+    struct Subject {
+        std::function<QRectF(const PaintOptions&)> box;
+        std::function<void(const PaintContext&)> paint;
+    };
+
+    struct Zoom {
+        double value = 0.9; ///< 1 fits the subject in the box.
+        double min = 0.2;
+        double step = 0.2;
+        bool fits = true; ///< Else the scale does not depend on the subject, whose size then shows.
+    };
+
+    ObjectPreview(const EditorHost& host, Subject subject, Zoom zoom);
+
+    void refresh();
+    double ZoomApercu() const { return zoom_.value; }
+
+private:
+    void zoomBy(int steps);
+    void paintSubject(QPainter& painter) const;
+
+    const EditorHost& host_;
+    Subject subject_;
+    Zoom zoom_;
+    TScrollBoxPaint* box_;
+};
+
+} // namespace quimbel

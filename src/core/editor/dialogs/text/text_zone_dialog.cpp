@@ -1,0 +1,107 @@
+#include "core/editor/dialogs/text/text_zone_dialog.h"
+
+#include "core/editor/dialogs/text/web_link_button.h"
+#include "core/model/document/folio_text.h"
+#include "core/model/product/text_code.h"
+#include "core/render/drawing/text_painter.h"
+
+namespace quimbel {
+
+TDlg131ZV::TDlg131ZV(EditorHost& host, const TZoneTexte& zone, TDlgActionMode mode)
+    : TextDialogBase(host, "Dlg131ZV", zone, mode), initial_(zone)
+{
+    setHelpTopic("Dlg131_ZoneDeTexte");
+    setTitle(isPlacing() ? tr("Placer une zone de texte") : tr("Modifier une zone de texte"));
+    addLinesPage();
+    addFontPage();
+    advancedPage_ = addPage(tr("Avancé"));
+    addAttributeControls(advancedPage_);
+    complete(TextKind::Zones,
+             {[this](const PaintOptions& options) { return textBox(options, Zt()); },
+              [this](const PaintContext& on) { paintWithAnchor(on, Zt()); }},
+             {.value = isPlacing() ? 0.6 : 0.8, .step = 0.1});
+}
+
+void TDlg131ZV::addLinesPage()
+{
+    const Form page = addPage(tr("Texte"));
+    const Form columns = page.row();
+    lines_ = columns.memo("Memo", {}, {.lines = 10}).set(initial_.Line);
+    lines_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    lines_->setMinimumWidth(360);
+    linkedColumn_ = columns.column();
+    linkedColumn_.label(tr("Contenu XLS lié")).named("LabTxls");
+    linked_ = linkedColumn_.list("LBxls");
+
+    const Form buttons = page.row();
+    buttons.button("Button2", tr("Effacer tout"), [this] {
+        lines_->clear();
+        lines_->setFocus();
+    });
+    buttons
+        .button(
+            "BitBtn4", tr("Copier"), [this] { lines_->copy(); }, "edit-copy")
+        .tip(tr("Copier la sélection dans le presse papier"));
+    buttons.stretch();
+    link_ = buttons.add(new WebLinkButton(30), "BtnLien");
+}
+
+void TDlg131ZV::addFontPage()
+{
+    const Form page = addPage(tr("Police"));
+    addFontControls(page.group(tr("Police")), tr("Zone de texte"), false);
+    const Form others = page.group(tr("Appliquer aussi"));
+    const Form folio = others.row();
+    toFolio_ = folio.check("CBFolio", tr("Aux zones de texte de ce folio"));
+    const int shown = isPlacing() ? host_.activeFolio() : initial_.Folio;
+    folio.label("( " + TexteFolioPublic(host_.document(), shown) + " )", Tone::muted)
+        .named("LabFolio");
+    folio.stretch();
+    toDocument_ = others.check("CBSchema", tr("Aux zones de texte ") + host_.document().words().of);
+    others.box().enabled(!isPlacing());
+}
+
+void TDlg131ZV::showLinkedContents(const QStringList& lines)
+{
+    const auto isLink = [](const QString& line) { return isSpreadsheetLink(CodeTexteDe(line)); };
+    const PaintOptions options = host_.previewOptions();
+    linkedColumn_.widget()->setHidden(std::ranges::none_of(lines, isLink));
+    linked_->clear();
+    for (const QString& line : lines) {
+        const auto value = isLink(line) ? resolverOf(options).cell(line) : std::nullopt;
+        linked_->addItem(value ? value->text : line);
+    }
+}
+
+void TDlg131ZV::refresh()
+{
+    const TZoneTexte zone = Zt();
+    link_->setLink(zone.HasLienWeb());
+    showLinkedContents(zone.Line);
+    TextDialogBase::refresh();
+}
+
+TZoneTexte TDlg131ZV::Zt() const
+{
+    TZoneTexte zone = initial_;
+    readLooks(zone);
+    zone.Line = lines_.value<QStringList>();
+    return zone;
+}
+
+bool TDlg131ZV::validate()
+{
+    return !lines_->toPlainText().isEmpty() ||
+           refuse(tr("Une zone de texte ne peut être vide"), lines_);
+}
+
+void TDlg131ZV::applyTo(Edit<EditorHost>& edit, const TZoneTexte& zone) const
+{
+    const TZoneTexte model = edit.change(zone) = Zt();
+    for (TZoneTexte& other : edit.document().ListZt) {
+        if (toDocument_->isChecked() || (toFolio_->isChecked() && other.Folio == model.Folio))
+            other.ModifierPolice(model.Police, model.AlignH);
+    }
+}
+
+} // namespace quimbel
