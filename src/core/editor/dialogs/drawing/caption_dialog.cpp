@@ -84,6 +84,9 @@ void TDlg106::addControls(const Form& column)
          {TDessinAvecTexte::dat_flD, tr("Double flèche"), "RBflD"},
          {TDessinAvecTexte::dat_flCs, tr("Cotation simple ( Double flèche )"), "RBflC"}});
     kind_.set(initial_.Tipe);
+    // The view of a document that has no dimensions would not show the line of one.
+    kind_->button(TDessinAvecTexte::dat_flCs)
+        ->setVisible(host_.document().dimensionStyle() || initial_.IsCotationSimple());
     kinds.box().enabled(ShowTypeDat);
     column.stretch();
 }

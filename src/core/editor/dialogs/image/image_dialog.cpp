@@ -85,6 +85,8 @@ void TDlg132::addFileControls(const Form& page)
     });
     name_ = group.info("LabelF", tr("Fichier:"));
     folder_ = group.info("LabelD", tr("Dossier:"));
+    for (QLabel* label : {name_.get(), folder_.get()})
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
 void TDlg132::addSizeControls(const Form& column)
@@ -158,7 +160,7 @@ void TDlg132::loadPicture()
 void TDlg132::showPicture()
 {
     name_.set(fileNameOf(image_.Fichier));
-    folder_.set(AbregerChemin(folderOf(image_.Fichier)));
+    folder_.set(folderOf(image_.Fichier));
     size_.set(pairText(width_->ValeurR(), height_->ValeurR()) + " mm");
     advice_->clear();
     preview_->update();

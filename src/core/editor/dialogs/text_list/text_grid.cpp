@@ -98,8 +98,11 @@ TextGrid::TextGrid(const TextListContext& context, ListedTexts kind)
 
 bool TextGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseMove) {
-        const int at = horizontalHeader()->logicalIndexAt(static_cast<QMouseEvent*>(event)->pos());
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
+    if (mouse && watched == horizontalHeader()->viewport()) {
+        const int at = horizontalHeader()->logicalIndexAt(mouse->pos());
+        if (at == selection && event->type() == QEvent::MouseButtonPress)
+            CocherColonne(mouse->button(), selection);
         context_.showHint(at == selection
                               ? tr("Clic G:Sélectionner tout / Clic D: Déselectionner tout")
                           : at == position ? tr("Trier par: Position")
