@@ -3,6 +3,7 @@
 #include "schematic_editor/commands/view_commands.h"
 #include "schematic_editor/frame/frame_commands.h"
 #include "schematic_editor/frame/main_frame.h"
+#include "schematic_editor/tool_windows/tool_window_commands.h"
 #include "schematic_editor/tools/drawing/drawing_commands.h"
 #include "schematic_editor/tools/editing/editing_commands.h"
 #include "schematic_editor/tools/placing/placing_commands.h"
@@ -16,6 +17,7 @@ void bindCommands(TMDI& frame)
     bindFileCommands(bind, frame);
     bindFrameCommands(bind, frame);
     bindViewCommands(bind, frame);
+    bindToolWindowCommands(bind, frame);
     bindWiringCommands(bind);
     bindPlacingCommands(bind, frame);
     bindEditingCommands(bind);

@@ -25,9 +25,9 @@ EntryList::EntryList(const QString& name, QWidget* parent) : QListWidget(parent)
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
-void EntryList::addEntry(const QString& text, const QString& path)
+void EntryList::addEntry(const QString& text, const QString& path, const QIcon& icon)
 {
-    auto* entry = new QListWidgetItem(text);
+    auto* entry = icon.isNull() ? new QListWidgetItem(text) : new QListWidgetItem(icon, text);
     entry->setData(Qt::UserRole, path);
     addItem(entry);
 }

@@ -11,7 +11,7 @@ class EntryList : public QListWidget {
 public:
     explicit EntryList(const QString& name, QWidget* parent = nullptr);
 
-    void addEntry(const QString& text, const QString& path);
+    void addEntry(const QString& text, const QString& path, const QIcon& icon = {});
     QStringList paths() const;
     /// Empty when nothing is selected.
     QString selectedPath() const;

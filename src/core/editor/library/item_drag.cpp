@@ -13,8 +13,8 @@ namespace {
 
 class DropTarget : public QObject {
 public:
-    DropTarget(FolioWindow& window, DropToolMaker makeTool)
-        : QObject(&window), window_(window), makeTool_(std::move(makeTool))
+    DropTarget(FolioWindow& window, DropToolStarter startTool)
+        : QObject(&window), window_(window), startTool_(std::move(startTool))
     {
         surface().setAcceptDrops(true);
         surface().installEventFilter(this);
@@ -51,10 +51,10 @@ private:
         if (!data || (data->item.onlyFor && data->item.onlyFor != &window_.document()))
             return;
         try {
-            if (auto tool = makeTool_(data->item)) {
-                window_.setTool(std::move(tool));
+            window_.selectTool(TMode::mNul);
+            startTool_(data->item);
+            if (window_.tool().mode() != TMode::mNul)
                 dragged_ = data->item.Objet;
-            }
         } catch (const Error& unreadable) {
             // No box can be shown while the drag holds the mouse.
             window_.AfficherMessageStatut(unreadable.message().replace('\r', ' '));
@@ -98,7 +98,7 @@ private:
     }
 
     FolioWindow& window_;
-    DropToolMaker makeTool_;
+    DropToolStarter startTool_;
     TObjetZV dragged_ = TObjetZV::zvNone;
 };
 
@@ -118,9 +118,9 @@ void dragItem(QWidget& source, DraggedItem item)
     drag->exec(Qt::CopyAction);
 }
 
-void acceptDrops(FolioWindow& window, DropToolMaker makeTool)
+void acceptDrops(FolioWindow& window, DropToolStarter startTool)
 {
-    new DropTarget(window, std::move(makeTool));
+    new DropTarget(window, std::move(startTool));
 }
 
 } // namespace quimbel

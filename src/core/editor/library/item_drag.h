@@ -4,7 +4,7 @@
 
 #include <QMimeData>
 
-#include <memory>
+#include <functional>
 
 class QWidget;
 
@@ -12,7 +12,6 @@ namespace quimbel {
 
 class FolioDocument;
 class FolioWindow;
-class Tool;
 
 enum class TObjetZV { zvNone, zvSymbole, zvBloc, zvImage };
 
@@ -35,11 +34,11 @@ public:
 /// Returns when the drag has ended.
 void dragItem(QWidget& source, DraggedItem item);
 
-/// Gives the tool that places an item, or null to refuse it.
-using DropToolMaker = std::function<std::unique_ptr<Tool>(const DraggedItem&)>;
+/// Starts the tool that places an item.
+using DropToolStarter = std::function<void(const DraggedItem&)>;
 
 /// While an item is dragged over the window its tool follows the pointer; the drop is one click
 /// of that tool.
-void acceptDrops(FolioWindow& window, DropToolMaker makeTool);
+void acceptDrops(FolioWindow& window, DropToolStarter startTool);
 
 } // namespace quimbel

@@ -23,6 +23,16 @@ QString libraryFolder(int number)
     return DossierSymbolesProgramme(TSoft::ZV, number);
 }
 
+std::optional<int> libraryHolding(const QString& path)
+{
+    for (int number = 1; number <= libraryCount; ++number) {
+        const QString folder = libraryFolder(number);
+        if (!folder.isEmpty() && path.startsWith(folder, Qt::CaseInsensitive))
+            return number;
+    }
+    return {};
+}
+
 std::optional<QString> libraryTitle(int number)
 {
     const auto name = NomLibrairieAffiche(OptionDossier.ZV_Librairie, libraryFolder(number));

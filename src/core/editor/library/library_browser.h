@@ -17,6 +17,8 @@ inline constexpr int libraryCount = 4;
 
 /// Symbol library 1 to 4; empty when it is not configured.
 QString libraryFolder(int number);
+/// The first library in which that file or folder lies.
+std::optional<int> libraryHolding(const QString& path);
 /// "Electrotech ( D1 )"; nothing for a folder that is not named as a library.
 std::optional<QString> libraryTitle(int number);
 

@@ -103,12 +103,10 @@ void LibrarySearchPage::searchLibrary(int number, const QString& text)
 
 QString LibrarySearchPage::captionOf(const QString& path) const
 {
-    for (int number = 1; number <= libraryCount; ++number) {
-        const QString folder = libraryFolder(number);
-        if (!folder.isEmpty() && path.startsWith(folder, Qt::CaseInsensitive))
-            return QStringLiteral("D%1:  ").arg(number) + path.mid(folder.size());
-    }
-    return path;
+    const auto library = libraryHolding(path);
+    if (!library)
+        return path;
+    return QStringLiteral("D%1:  ").arg(*library) + path.mid(libraryFolder(*library).size());
 }
 
 } // namespace quimbel

@@ -2,6 +2,7 @@
 
 #include "core/foundation/files/file_checks.h"
 #include "core/foundation/text/translate.h"
+#include "core/widgets/dialog/file_preview.h"
 #include "core/widgets/messages/message_box.h"
 
 #include <QFileDialog>
@@ -50,6 +51,7 @@ QStringList chooseExisting(QWidget* parent, const FileRequest& request, QFileDia
     dialog.setFileMode(mode);
     if (mode == QFileDialog::Directory)
         dialog.setOption(QFileDialog::ShowDirsOnly);
+    addFilePreview(dialog, request.filter);
     prepareChooser(dialog, request);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }

@@ -1,7 +1,9 @@
 #include "schematic_editor/tools/placing/placing_commands.h"
 
 #include "core/editor/library/dialogs/symbol_chooser_dialog.h"
+#include "core/editor/library/dialogs/symbol_search_dialog.h"
 #include "core/editor/library/item_drag.h"
+#include "core/editor/tools/image/image_tool.h"
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/tools/placing/palette_bars.h"
 #include "schematic_editor/tools/placing/symbol_tool.h"
@@ -34,22 +36,38 @@ void Btn_NewSymbole100(TMDI& frame, TDlg100*& dialog)
     dialog->activateWindow();
 }
 
+void Btn_NewSymbole148(SchematicHost& host)
+{
+    host.selectTool(TMode::mNul);
+    if (TDlg148 dialog(host.widget(), host.options(), ZoneUnite(host)); dialog.run())
+        PlacerNewSymbole(host, dialog.symbol(), dialog.TailleSymbole());
+}
+
+void startDropTool(SchematicHost& host, const DraggedItem& item)
+{
+    if (item.Objet == TObjetZV::zvSymbole) {
+        host.setTool(std::make_unique<SymbolTool>(host, item.Symbole, SymbolTool::Start::Dragged));
+    } else if (item.Objet == TObjetZV::zvImage) {
+        Picture::load(item.Fichier); // Refuses an unreadable one, of which the object says nothing.
+        TLogoQH image(0, 0, item.Fichier, host.activeFolio());
+        image.InitTaille();
+        host.setTool(std::make_unique<ImageTool>(host, image));
+    }
+}
+
 } // namespace
 
 void bindPlacingCommands(const Binder& bind, TMDI& frame)
 {
     addSymbolPalettes(bind, frame);
+    bind.onDocument(Cmd::SearchSymbol, Btn_NewSymbole148);
     bind.onDocument(Cmd::PlaceSymbol, [&frame, dialog = std::make_shared<TDlg100*>()](
                                           SchematicHost&) { Btn_NewSymbole100(frame, *dialog); });
 }
 
 void acceptLibraryDrops(TChild& window)
 {
-    acceptDrops(window, [&window](const DraggedItem& item) -> std::unique_ptr<Tool> {
-        if (item.Objet == TObjetZV::zvSymbole)
-            return std::make_unique<SymbolTool>(window, item.Symbole, SymbolTool::Start::Dragged);
-        return nullptr;
-    });
+    acceptDrops(window, [&window](const DraggedItem& item) { startDropTool(window, item); });
 }
 
 void RemplacerSymbole(SchematicHost& host, const TSymbole& symbol)

@@ -233,14 +233,7 @@ int TDlg100::TailleSymbole() const
 int TDlg100::IndexDossierActuel() const
 {
     // A result of the search may lie in another library than the one that is browsed.
-    const auto holds = [this](int library) {
-        return !libraryFolder(library).isEmpty() && OldFile.startsWith(libraryFolder(library));
-    };
-    for (int library = 1; library <= libraryCount; ++library) {
-        if (holds(library) && !holds(browser_->IndexDossierActuel()))
-            return library;
-    }
-    return browser_->IndexDossierActuel();
+    return libraryHolding(OldFile).value_or(browser_->IndexDossierActuel());
 }
 
 void TDlg100::ChargerSymbole(const QString& path)

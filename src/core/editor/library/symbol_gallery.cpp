@@ -1,0 +1,161 @@
+#include "core/editor/library/symbol_gallery.h"
+
+#include "core/editor/panels/symbol_preview.h"
+#include "core/model/symbol/operations/descriptions.h"
+#include "core/model/symbol/symbol_file.h"
+#include "core/render/symbol/symbol_painter.h"
+#include "core/widgets/application/theme.h"
+
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace quimbel {
+
+namespace {
+
+constexpr int fewestPerRow = 2;
+constexpr int mostPerRow = 30;
+constexpr double shareOfCell = 0.8;
+constexpr double shareOfTerminal = 0.7;
+constexpr double smallestCaption = 7;
+
+} // namespace
+
+SymbolGallery::SymbolGallery(PaintOptions options, QWidget* parent)
+    : TScrollBoxPaint([this](QPainter& painter) { paintCells(painter); }, parent),
+      options_(std::move(options))
+{
+    // A bar that came and went would change the cells' size, and so the need for it.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setMouseTracking(true);
+    viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+    connect(this, &TScrollBoxPaint::wheelTurned, this, &SymbolGallery::zoomBy);
+}
+
+void SymbolGallery::setPaths(const QStringList& paths)
+{
+    if (std::exchange(paths_, paths) != paths)
+        verticalScrollBar()->setValue(0);
+    fitScrollBar();
+}
+
+void SymbolGallery::setPaintOptions(const PaintOptions& options)
+{
+    options_ = options;
+    update();
+}
+
+void SymbolGallery::setCaptions(Captions captions)
+{
+    captions_ = std::move(captions);
+    update();
+}
+
+void SymbolGallery::setNbSymboleParLigne(int count)
+{
+    if (count < 1 || count == perRow_)
+        return;
+    perRow_ = count;
+    fitScrollBar();
+    emit perRowChanged(count);
+}
+
+void SymbolGallery::zoomBy(int steps)
+{
+    setNbSymboleParLigne(std::clamp(perRow_ - steps, fewestPerRow, mostPerRow));
+}
+
+void SymbolGallery::fitScrollBar()
+{
+    const int rows = (int(paths_.size()) + perRow_ - 1) / perRow_;
+    verticalScrollBar()->setRange(0, std::max(0, rows * cellSide() - area().height()));
+    verticalScrollBar()->setPageStep(area().height());
+    verticalScrollBar()->setSingleStep(cellSide() / 2);
+    update();
+}
+
+int SymbolGallery::IndexGalerie(QPoint pixel) const
+{
+    const int column = pixel.x() / cellSide();
+    const int cell = (pixel.y() + verticalScrollBar()->value()) / cellSide() * perRow_ + column;
+    return area().contains(pixel) && column < perRow_ && cell < paths_.size() ? cell : -1;
+}
+
+QRect SymbolGallery::cellRect(int cell) const
+{
+    const int side = cellSide();
+    return {cell % perRow_ * side, cell / perRow_ * side - verticalScrollBar()->value(), side,
+            side};
+}
+
+void SymbolGallery::mousePressEvent(QMouseEvent* event)
+{
+    if (event->buttons() == event->button() && !event->modifiers())
+        emit pressed(IndexGalerie(event->pos()), event->button());
+}
+
+void SymbolGallery::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!event->buttons())
+        emit hovered(IndexGalerie(event->pos()));
+}
+
+void SymbolGallery::paintCells(QPainter& painter) const
+{
+    const int first = verticalScrollBar()->value() / cellSide() * perRow_;
+    for (int cell = first; cell < paths_.size() && cellRect(cell).intersects(area()); ++cell) {
+        const QRect box = cellRect(cell);
+        painter.save();
+        painter.setClipRect(box);
+        painter.fillRect(QRect(box.bottomLeft(), box.bottomRight()), clGray.toQColor());
+        painter.fillRect(QRect(box.topRight(), box.bottomRight()), clGray.toQColor());
+        paintSymbol(painter, cell);
+        painter.restore();
+    }
+}
+
+void SymbolGallery::paintSymbol(QPainter& painter, int cell) const
+{
+    if (!QFileInfo::exists(paths_[cell]))
+        return;
+    QRect box = cellRect(cell);
+    try {
+        const TSymbole symbol = readSymbolFile(paths_[cell]);
+        const bool smaller = terminalsSmaller_ && symbol.IsBorne();
+        if (captions_.text)
+            box.setTop(box.top() + box.height() / 10);
+        const ViewTransform view = fitInPreview(symbol.CalculerTaille(), box,
+                                                shareOfCell * (smaller ? shareOfTerminal : 1));
+        paint(PaintContext(painter, view, options_), symbol, Pass::Whole,
+              {.fields = false, .crossReferences = false});
+        if (captions_.text)
+            paintCaption(painter, cell, symbol);
+    } catch (const Error&) {
+        const QString text = tr("Aperçu non disponible");
+        const bool fits = fontMetrics().horizontalAdvance(text) < 2 * box.width();
+        painter.setPen(theme::error);
+        painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, fits ? text : "?");
+    }
+}
+
+void SymbolGallery::paintCaption(QPainter& painter, int cell, const TSymbole& symbol) const
+{
+    QRect line = cellRect(cell).adjusted(2, 2, -2, 0);
+    const auto write = [&](const QString& text, double share, bool bold) {
+        QFont font("Arial");
+        font.setPointSizeF(std::max(cellSide() * share, smallestCaption));
+        font.setBold(bold);
+        painter.setFont(font);
+        painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop,
+                         painter.fontMetrics().elidedText(text, Qt::ElideMiddle, line.width()));
+        line.translate(0, painter.fontMetrics().height());
+    };
+    painter.setPen(Qt::black);
+    write(captions_.text(cell, symbol), captions_.share, false);
+    if (symbol.IsSpecial())
+        write("( " + TexteSpecial(symbol) + " )", 1.0 / 25, true);
+}
+
+} // namespace quimbel

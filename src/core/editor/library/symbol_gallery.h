@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/render/paint_options.h"
+#include "core/widgets/controls/paint_box.h"
+
+namespace quimbel {
+
+class TSymbole;
+
+/// Symbol files side by side, in square cells. Only the cells in view are read and painted.
+class SymbolGallery : public TScrollBoxPaint {
+    Q_OBJECT
+
+public:
+    struct Captions {
+        std::function<QString(int cell, const TSymbole&)> text; ///< None: no captions.
+        double share = 0.05;                                    ///< Of the cell's side, in points.
+    };
+
+    explicit SymbolGallery(PaintOptions options, QWidget* parent = nullptr);
+
+    const QStringList& paths() const { return paths_; }
+    void setPaths(const QStringList& paths);
+    void setPaintOptions(const PaintOptions& options);
+    void setCaptions(Captions captions);
+    /// Terminals are tiny, and would otherwise look larger than all the rest.
+    void setTerminalsSmaller(bool smaller) { terminalsSmaller_ = smaller; }
+
+    int NbSymboleParLigne() const { return perRow_; }
+    void setNbSymboleParLigne(int count);
+    /// Forward makes the cells larger.
+    void zoomBy(int steps);
+
+    /// -1 over no symbol.
+    int IndexGalerie(QPoint pixel) const;
+    QRect cellRect(int cell) const;
+
+signals:
+    void perRowChanged(int count);
+    void hovered(int cell);
+    void pressed(int cell, Qt::MouseButton button);
+
+protected:
+    void resizeEvent(QResizeEvent*) override { fitScrollBar(); }
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    int cellSide() const { return std::max(1, area().width() / perRow_); }
+    void fitScrollBar();
+    void paintCells(QPainter& painter) const;
+    void paintSymbol(QPainter& painter, int cell) const;
+    void paintCaption(QPainter& painter, int cell, const TSymbole& symbol) const;
+
+    PaintOptions options_;
+    QStringList paths_;
+    Captions captions_;
+    int perRow_ = 8;
+    bool terminalsSmaller_ = false;
+};
+
+} // namespace quimbel

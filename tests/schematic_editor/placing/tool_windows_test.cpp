@@ -1,0 +1,115 @@
+#include "core/editor/marks/blinking_marks.h"
+#include "library_test.h"
+
+#include <QSignalSpy>
+
+namespace quimbel::zarvel {
+
+using testing::ElementsAre;
+
+class ToolWindows : public LibraryTest {
+protected:
+    /// KM1 on the first folio drives a contact on the second.
+    static Sketch relay()
+    {
+        return Sketch(3)
+            .device("Q10", {8000, 4000}, {8000, 5600})
+            .device("Q2", {10000, 4000}, {10000, 5600})
+            .coil("KM1", {4000, 4000})
+            .on(1)
+            .contact("KM1", {4000, 4000})
+            .link("KM1");
+    }
+
+    static QStringList firstWords(QStringList lines)
+    {
+        for (QString& line : lines)
+            line = line.section(' ', 0, 0);
+        return lines;
+    }
+};
+
+TEST_F(ToolWindows, TheFolioListGoesToAFolioAndFollowsTheWindow)
+{
+    open(relay());
+    test::Ui ui = toolWindow(Cmd::ShowFolios, "ToolFol");
+    ui.clickCell("LBToolFol", 2);
+    EXPECT_EQ(window().activeFolio(), 2);
+    EXPECT_EQ(ui.text("PanFolActif"), "03 - Folio 3");
+    ui.click("SB3");
+    EXPECT_EQ(window().activeFolio(), 0);
+    ui.press("LBToolFol", Qt::Key_PageDown);
+    EXPECT_EQ(window().activeFolio(), 1);
+    photograph("placing_folios");
+
+    open();
+    EXPECT_EQ(linesOf(ui, "LBToolFol").size(), 1);
+}
+
+TEST_F(ToolWindows, TheSymbolListIsUpdatedNotRebuilt)
+{
+    open(relay());
+    test::Ui ui = toolWindow(Cmd::ShowSymbols, "ToolS");
+    EXPECT_THAT(firstWords(linesOf(ui, "LBToolSym")), ElementsAre("KM1", "Q2", "Q10"));
+    EXPECT_TRUE(linesOf(ui, "LBToolSym")[0].endsWith(" [ Maître ]"));
+
+    const QSignalSpy removals(ui.get<QAbstractItemView>("LBToolSym").model(),
+                              &QAbstractItemModel::rowsRemoved);
+    test::Ui(frame()).click("dxBB303");
+    click({14000, 4000});
+    EXPECT_THAT(firstWords(linesOf(ui, "LBToolSym")), ElementsAre("K1", "KM1", "Q2", "Q10"));
+    EXPECT_EQ(removals.count(), 0);
+    photograph("placing_symbols");
+    run(Cmd::Undo);
+    EXPECT_EQ(linesOf(ui, "LBToolSym").size(), 3);
+    window().ChangerFolio(1);
+    EXPECT_THAT(firstWords(linesOf(ui, "LBToolSym")), ElementsAre("KM1"));
+}
+
+TEST_F(ToolWindows, SearchModeShowsAndBlinksASlave)
+{
+    open(relay());
+    test::Ui ui = toolWindow(Cmd::ShowCrossReferences, "ToolRef");
+    EXPECT_THAT(linesOf(ui, "LBToolRef"), ElementsAre("01 - KM1"));
+    EXPECT_FALSE(ui.isShown("PanErreur"));
+
+    const auto& tree = ui.click("SBRech").get<QAbstractItemView>("TVToolRef");
+    const QModelIndex slave = tree.model()->index(0, 0, tree.model()->index(0, 0));
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(slave).center());
+    EXPECT_EQ(window().activeFolio(), 1);
+    EXPECT_TRUE(window().extension<TListCligno>().contains(schema().ListS[3]));
+    ui.click("SBRech");
+    EXPECT_TRUE(window().extension<TListCligno>().empty());
+}
+
+TEST_F(ToolWindows, BrokenLinksAreCountedOncePerPlace)
+{
+    Sketch sketch = relay().on(0).contact("K9", {16000, 4000});
+    sketch->ListS[2].LRe.push_back({.Esclave = {.ID = 90}});
+    sketch->ListS[3].RefCroise.Maitre.Index = 5;
+    sketch->ListS[4].RefCroise = {
+        .ID = 50, .Nature = TNatRefCroise::nEsclave, .Maitre = {.ID = 91}};
+    open(sketch);
+
+    test::Ui ui = toolWindow(Cmd::ShowCrossReferences, "ToolRef");
+    EXPECT_EQ(ui.text("PanErreur"), "Erreur: Liaisons non valides: 2");
+    const QAbstractItemModel& tree = *ui.get<QAbstractItemView>("TVToolRef").model();
+    EXPECT_THAT(linesOf(ui, "TVToolRef", tree.index(0, 0, tree.index(0, 0))),
+                ElementsAre("Erreur n°1: Non concordance de la liaison (Index)"));
+    EXPECT_THAT(linesOf(ui, "TVToolRef", tree.index(1, 0)),
+                ElementsAre("Erreur n°2: Symbole maître non trouvé"));
+    photograph("placing_references");
+}
+
+TEST_F(ToolWindows, AClosedWindowStaysClosed)
+{
+    toolWindow(Cmd::ShowSymbols, "ToolS").window().close();
+    ASSERT_TRUE(frame().close());
+    EXPECT_FALSE(OptionsCourantes.ToolSymVisible);
+    EXPECT_TRUE(OptionsCourantes.ToolRefVisible);
+    restart();
+    EXPECT_TRUE(frame().findChild<QDockWidget*>("ToolS")->isHidden());
+    EXPECT_FALSE(frame().findChild<QDockWidget*>("ToolRef")->isHidden());
+}
+
+} // namespace quimbel::zarvel
