@@ -1,9 +1,11 @@
 #include "core/editor/library/symbol_gallery.h"
 #include "core/editor/tool_windows/explorer/explorer_window.h"
 #include "core/model/schematic/block/schematic_block.h"
+#include "core/widgets/dialog/file_chooser.h"
 #include "library_test.h"
 
 #include <QElapsedTimer>
+#include <QFileDialog>
 
 namespace quimbel::zarvel {
 
@@ -90,6 +92,13 @@ TEST_F(Explorer, PreviewsAndDropsBlocksAndPictures)
     EXPECT_TRUE(ui.text("Message").contains("Sélectionner le fichier à afficher"));
     ui.choose("ShellLV", "départ.KVB");
     photograph("placing_explorer_block");
+    test::expectDialog("FileChooser", [&folder](test::Ui& chooser) {
+        const QImage blank = chooser.get("Apercu").grab().toImage();
+        emit chooser.window<QFileDialog>().currentChanged(folder + "départ.KVB");
+        EXPECT_NE(chooser.get("Apercu").grab().toImage(), blank);
+        chooser.gallery("placing_block_chooser").window().close();
+    });
+    chooseFileToOpen(nullptr, {.filter = "Bloc|*.kvb", .folder = folder});
 
     ASSERT_TRUE(dropFile(ui, folder + "logo.png", {2000, 2000}));
     ASSERT_EQ(schema().ListLo.size(), 1);

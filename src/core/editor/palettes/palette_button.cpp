@@ -14,6 +14,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QStyleOptionToolButton>
 
 namespace quimbel {
 
@@ -23,7 +24,7 @@ constexpr QSize thumbnailSize(40, 28);
 constexpr QSize previewHintSize(120, 150);
 constexpr QSize missingHintSize(540, 60);
 constexpr int captionPixels = 10;
-constexpr int widestButton = 58;
+constexpr int widestButton = 96;
 
 std::optional<TSymbole> readableSymbol(const QString& path)
 {
@@ -84,7 +85,7 @@ QSize PaletteButton::sizeHint() const
     constexpr int padding = 8;
     const int caption = fontMetrics().horizontalAdvance(entry_.Abr) + padding;
     return {std::clamp(caption, thumbnailSize.width() + padding / 2, widestButton),
-            thumbnailSize.height() + fontMetrics().height() + padding};
+            thumbnailSize.height() + fontMetrics().height() + padding + 2};
 }
 
 QIcon PaletteButton::thumbnail() const
@@ -110,6 +111,12 @@ QIcon PaletteButton::thumbnail() const
         drawn.addPixmap(picture);
     }
     return drawn;
+}
+
+void PaletteButton::initStyleOption(QStyleOptionToolButton* option) const
+{
+    QToolButton::initStyleOption(option);
+    option->iconSize = thumbnailSize; // Else the bar's own, which is too small to read.
 }
 
 bool PaletteButton::event(QEvent* event)

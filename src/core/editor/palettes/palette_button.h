@@ -22,6 +22,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void initStyleOption(QStyleOptionToolButton* option) const override;
 
 private:
     QIcon thumbnail() const;

@@ -2,6 +2,7 @@
 
 #include "core/widgets/application/icons.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QStandardItemModel>
 
@@ -51,6 +52,11 @@ RowView::RowView(const QString& name, const QString& hint, bool isTree)
     setHeaderHidden(true);
     setRootIsDecorated(isTree);
     setIndentation(14);
+    if (isTree) {
+        // Its messages are longer than the window is wide.
+        header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header()->setStretchLastSection(false);
+    }
     setUniformRowHeights(true);
     setEditTriggers(NoEditTriggers);
     setContextMenuPolicy(Qt::PreventContextMenu);

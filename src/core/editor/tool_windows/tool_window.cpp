@@ -16,7 +16,7 @@
 namespace quimbel {
 
 namespace {
-constexpr int firstDockWidth = 270;
+constexpr int firstDockWidth = 284;
 constexpr int dockSpacing = 2;
 } // namespace
 

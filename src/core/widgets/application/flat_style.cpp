@@ -26,6 +26,12 @@ QFont boldFontOf(const QWidget* widget)
     return font;
 }
 
+/// The tabs of docked windows share a narrow column.
+bool isDockTabBar(const QWidget* widget)
+{
+    return widget && widget->parent() && widget->parent()->inherits("QMainWindow");
+}
+
 bool isFlatTab(const QStyleOption* option)
 {
     const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
@@ -136,6 +142,9 @@ int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         return 13;
     case PM_HeaderDefaultSectionSizeVertical:
         return itemHeight + 2;
+    case PM_TabBarTabHSpace:
+        return isDockTabBar(widget) ? theme::padding
+                                    : QProxyStyle::pixelMetric(metric, option, widget);
     case PM_ButtonShiftHorizontal:
     case PM_ButtonShiftVertical:
     case PM_TabBarTabShiftVertical:
@@ -193,6 +202,8 @@ QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
     case CT_RadioButton:
         return {size.width(), std::max(contents.height(), 16) + 2};
     case CT_TabBarTab:
+        if (isFlatTab(option) && isDockTabBar(widget))
+            return {size.width(), tabHeight};
         return isFlatTab(option) ? QSize(size.width() + theme::spacing, tabHeight) : size;
     case CT_GroupBox:
         if (const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option))

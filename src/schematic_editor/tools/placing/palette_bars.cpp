@@ -2,6 +2,9 @@
 
 #include "core/editor/library/placing_size.h"
 #include "core/editor/palettes/palette_button.h"
+#include "core/foundation/files/file_names.h"
+#include "core/foundation/files/path_resolver.h"
+#include "core/foundation/interaction/messages.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/widgets/application/failure.h"
 #include "core/widgets/application/icons.h"
@@ -66,8 +69,16 @@ private:
                                                      .filter = tr("Palette Zarvel KVP|*.kvp"),
                                                      .folder = OptionDossier.ZV_RepExt,
                                                      .defaultSuffix = "kvp"});
-        if (!path || !choosePaletteFile(palette_, *path))
+        if (!path)
             return;
+        if (!isSameFile(folderOf(*path), OptionDossier.ZV_RepExt)) {
+            AfficherMessage(tr("Les fichiers KVP (palette) doivent obligatoirement\r"
+                               "être dans le dossier des extensions: \r") +
+                            OptionDossier.ZV_RepExt);
+            return;
+        }
+        palette_.UseDefaut = false;
+        palette_.FichierKVP = fileNameOf(*path);
         SetPaletteSymboleBtn();
         frame_.toolBars().setButtons(bar_, frame_.toolBars().defaultButtonsOf(bar_));
     }

@@ -49,6 +49,7 @@ TDlg100::TDlg100(QWidget* parent, const EditorOptions& options, const SymbolRequ
 
     tabs_ = lists.tabs("JPP");
     setTransient(tabs_);
+    tabs_->setMinimumWidth(530);
     addLibraryPage(tabs_->page(tr("Symbole")));
     addPinPage(tabs_->page(tr("Broche")));
     addDisplayPage(tabs_->page(tr("Affichage")));
@@ -62,7 +63,7 @@ TDlg100::TDlg100(QWidget* parent, const EditorOptions& options, const SymbolRequ
     })->setToolTip(tr("Ouvrir dans Plenor"));
     windowSize_ = addButton("Button5", tr("Taille -"), [this] { toggleWindowSize(); });
     okButton()->setEnabled(false);
-    resize(940, 540);
+    resize(1040, 540);
 
     rememberState();
     followChoices();

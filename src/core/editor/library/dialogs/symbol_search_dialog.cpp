@@ -132,7 +132,7 @@ void TDlg148::addOriginLabels(const Form& row)
     const auto origin = [labels = column.column()](const char* name, const QString& caption) {
         QLabel* label = labels.info(name, caption, tr("[Non sélectionné]"));
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        label->parentWidget()->layout()->setSpacing(2);
+        label->parentWidget()->layout()->setSpacing(4);
         return label;
     };
     libraryLabel_ = origin("LabDir0", tr("Librairie:"));
@@ -155,6 +155,9 @@ void TDlg148::addPreviews()
     preview_->showFields(false);
     connect(preview_, &SymbolPreview::clicked, this,
             [this](Qt::MouseButton button) { click(OldFile, button); });
+
+    connect(preview_, &SymbolPreview::resized, this,
+            [this] { showInfoPanel(one_->isChecked() ? OldFile : QString()); });
 
     gallery_->setObjectName("Galerie");
     gallery_->Effacer(clSilver);
