@@ -4,8 +4,10 @@
 #include "schematic_editor/frame/frame_commands.h"
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/tool_windows/tool_window_commands.h"
+#include "schematic_editor/tools/block/block_commands.h"
 #include "schematic_editor/tools/drawing/drawing_commands.h"
 #include "schematic_editor/tools/editing/editing_commands.h"
+#include "schematic_editor/tools/format/format_commands.h"
 #include "schematic_editor/tools/placing/placing_commands.h"
 #include "schematic_editor/tools/wiring/wiring_commands.h"
 
@@ -22,6 +24,8 @@ void bindCommands(TMDI& frame)
     bindPlacingCommands(bind, frame);
     bindEditingCommands(bind);
     bindDrawingCommands(bind);
+    bindBlockCommands(bind, frame);
+    bindFormatCommands(bind);
 }
 
 } // namespace quimbel::zarvel

@@ -1,11 +1,11 @@
 #include "schematic_editor/commands/view_commands.h"
 
 #include "core/editor/marks/highlights.h"
-#include "core/editor/tools/view/hand_tool.h"
 #include "core/editor/tools/view/origin_tool.h"
 #include "core/editor/tools/view/zoom_zone_tool.h"
 #include "core/editor/window/rulers.h"
 #include "schematic_editor/frame/main_frame.h"
+#include "schematic_editor/tools/wiring/following_hand_tool.h"
 #include "schematic_editor/window/schematic_window.h"
 
 namespace quimbel::zarvel {
@@ -24,7 +24,7 @@ void bindViewCommands(const Binder& bind, TMDI& frame)
 
     bind.onDocument(Cmd::ClearHighlights, MenuEffacerSurbrillance);
     bind.tool<ZoomZoneTool>(Cmd::ZoomZone);
-    bind.tool<HandTool>(Cmd::Hand);
+    bind.tool<FollowingHandTool>(Cmd::Hand);
     bind.tool<OriginTool>(Cmd::Origin);
 }
 

@@ -1,7 +1,7 @@
 #include "schematic_editor/frame/action_menu.h"
 
 #include "core/editor/commands/command_layout.h"
-#include "core/editor/marks/blinking_marks.h"
+#include "core/editor/tools/symbol/link_menu.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/model/symbol/list/terminal_search.h"
 #include "schematic_editor/commands/command_tags.h"
@@ -54,30 +54,6 @@ std::vector<MenuItem> suggestedCommands(TMode mode)
     return {};
 }
 
-void showSymbol(SchematicHost& host, const TSymbole* symbol, const QString& whyNot)
-{
-    if (!symbol) {
-        AfficherMessage(whyNot, MessageKind::Information);
-        return;
-    }
-    host.ChangerFolio(symbol->Folio);
-    host.ChangerZoom(1, false);
-    host.ZoomerSurPoint(symbol->Centre());
-    host.extension<TListCligno>().AjouterSymbole(*symbol);
-}
-
-void addSlaveList(QMenu& menu, SchematicHost& host, const TSymbole& master)
-{
-    QMenu* list = menu.addMenu(tr("Liste des esclaves"));
-    for (const TRefCroise& entry : master.LRe) {
-        const TSymbole* slave =
-            entry.Libre ? nullptr : host.document().ListS.SymboleID(entry.Esclave.ID);
-        list->addAction(entry.TexteInfoMenu().replace('&', "&&"), [&host, slave] {
-            showSymbol(host, slave, tr("Ce symbole n'est pas encore placé."));
-        });
-    }
-}
-
 void addTerminalLink(QMenu& menu, SchematicHost& host, const TBornier& strip, TPoint point)
 {
     const TBorne* terminal = strip.BorneProche(point);
@@ -103,7 +79,7 @@ void MenuContextuelAction(TMDI& frame)
 
     const SchematicPicker picker(window, window.view().pointer());
     if (const auto symbol = picker.ChercherSymbole(); symbol && symbol->IsMaitre())
-        addSlaveList(menu, window, *symbol);
+        addSlaveItems(*menu.addMenu(tr("Liste des esclaves")), window, *symbol);
     if (const auto strip = picker.ChercherBornier())
         addTerminalLink(menu, window, *strip, picker.point());
 

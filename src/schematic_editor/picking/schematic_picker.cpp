@@ -1,11 +1,36 @@
 #include "schematic_editor/picking/schematic_picker.h"
 
+#include "core/foundation/geometry/rectangle.h"
+#include "core/render/cable/cable_painter.h"
 #include "core/render/canvas/placed_text.h"
 #include "core/render/wiring/folio_reference_painter.h"
 #include "core/render/wiring/wire_painter.h"
 #include "schematic_editor/window/schematic_host.h"
 
 namespace quimbel::zarvel {
+
+namespace {
+
+/// Where the pointer finds the frame of a definition's designator.
+TTaille frameReach(const TDefCable& cable)
+{
+    const int length = cable.Cadre.Taille.X;
+    const int half = cable.Cadre.Taille.Y / 2;
+    const TPoint a1 = cable.A1;
+    const TPoint a2 = cable.A2;
+    switch (cable.Cadre.Orientation) {
+    case TSens::haut:
+        return TailleDeuxPoints({a1.X - half, a2.Y}, {a1.X + half, a2.Y - length});
+    case TSens::bas:
+        return TailleDeuxPoints({a1.X - half, a1.Y}, {a1.X + half, a1.Y + length});
+    case TSens::droite:
+        return TailleDeuxPoints({a2.X, a1.Y - half}, {a2.X + length, a1.Y + half});
+    default:
+        return TailleDeuxPoints({a1.X, a1.Y - half}, {a1.X - length, a1.Y + half});
+    }
+}
+
+} // namespace
 
 SchematicPicker::SchematicPicker(const SchematicHost& host, const PointerEvent& event,
                                  std::optional<TPoint> at)
@@ -39,6 +64,23 @@ Hit<TEntreCable> SchematicPicker::ChercherEntreeCable() const
         return {};
     };
     return first<TEntreCable>(schema_.ListE.onFolio(folio_), part);
+}
+
+Hit<TDefCable> SchematicPicker::ChercherDefCable(bool withFrame) const
+{
+    for (const TDefCable* cable : schema_.ListDCa.onFolio(folio_)) {
+        if (isOn(placedDesignator(paint_, *cable)))
+            return {cable, TPositionSD::ptext, 0};
+        if (const auto part = partOfSegment(cable->A1, cable->A2, snap_ / 2))
+            return {cable, *part};
+        if (withFrame && cable->Cadre.Visible && PointDansCadre(point_, frameReach(*cable)))
+            return {cable, TPositionSD::ptext, 0};
+        for (int field = 1; field <= TDefCable::fieldCount; ++field) {
+            if (cable->Champ[field].Visible && isOn(placedField(paint_, *cable, field)))
+                return {cable, TPositionSD::ptext, field};
+        }
+    }
+    return {};
 }
 
 Hit<TNumero> SchematicPicker::ChercherNumero() const

@@ -17,6 +17,8 @@ public:
     Hit<TFilBus> ChercherFil() const { return segment(TTipeCableFil::fil); }
     Hit<TFilBus> ChercherCable() const { return segment(TTipeCableFil::cable); }
     Hit<TEntreCable> ChercherEntreeCable() const;
+    /// By `ptext`, the hit's index is the field, or 0 for the designator and its frame.
+    Hit<TDefCable> ChercherDefCable(bool withFrame = false) const;
     Hit<TNumero> ChercherNumero() const;
     Hit<TBornier> ChercherBornier() const;
 

@@ -35,6 +35,18 @@ void DrawingConstraint::follow(TPoint move)
     HoriSiPlutotVerti = HoriSiPlutotVerti ? width != 0 : height < width;
 }
 
+TPoint DrawingConstraint::straightEnd(TPoint origin, TPoint point)
+{
+    const TPoint bend = ContraindreHoriVerti(origin, point);
+    return bend == origin ? point : bend;
+}
+
+TPoint DrawingConstraint::straightOr45End(TPoint origin, TPoint point)
+{
+    const TPoint bend = PointCoude45(origin, point);
+    return bend == origin ? point : bend;
+}
+
 TPoint DecalerDe200VersPoint(TPoint origin, TPoint point)
 {
     constexpr int step = 200;

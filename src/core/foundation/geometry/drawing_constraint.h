@@ -15,6 +15,10 @@ public:
     /// The bend of a route made of a straight and a 45-degree segment.
     TPoint PointCoude45(TPoint origin, TPoint point);
 
+    /// For a single segment: as above, but the point itself when the first leg has no length.
+    TPoint straightEnd(TPoint origin, TPoint point);
+    TPoint straightOr45End(TPoint origin, TPoint point);
+
 private:
     void follow(TPoint move);
 

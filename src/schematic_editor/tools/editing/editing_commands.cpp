@@ -1,11 +1,17 @@
 #include "schematic_editor/tools/editing/editing_commands.h"
 
+#include "core/editor/dialogs/symbol_links/master_deletion_dialog.h"
 #include "core/editor/tools/drawing/drawing_handlers.h"
 #include "core/editor/tools/editing/editing_tools.h"
 #include "core/editor/tools/image/image_handlers.h"
+#include "core/editor/tools/symbol/symbol_text_handlers.h"
 #include "core/editor/tools/text/text_handlers.h"
+#include "schematic_editor/tools/deleting/delete_handlers.h"
 #include "schematic_editor/tools/drawing/connected_equipment_page.h"
 #include "schematic_editor/tools/editing/schematic_pick.h"
+#include "schematic_editor/tools/modifying/modify_handlers.h"
+#include "schematic_editor/tools/modifying/wire_splitting.h"
+#include "schematic_editor/tools/moving/move_handlers.h"
 
 namespace quimbel::zarvel {
 
@@ -17,9 +23,22 @@ using ClickOrder = Handlers<SchematicHost, SchematicPicker, Target>;
 void startMoveTool(SchematicHost& host)
 {
     const std::vector<MoveOrder::Handler> handlers{
-        // junction, number, folio reference, pin number, pin name, strip
+        MoveOrder::leftOnly(moveJunction),
+        MoveOrder::leftOnly(moveNumber),
+        MoveOrder::leftOnly(moveFolioReference),
+        MoveOrder::leftOnly(movePinNumber),
+        MoveOrder::leftOnly(movePinName),
+        MoveOrder::onPress(MoveOrder::leftOnly(moveStrip)),
         moveCaptionedDrawing,
-        // cable definition, wire, cable entry, field, location, cross reference, symbol, cable
+        MoveOrder::leftOnly(moveCableDefinition),
+        MoveOrder::leftOnly(moveWire),
+        MoveOrder::leftOnly(moveCableEntry),
+        MoveOrder::leftOnly(moveSymbolField),
+        MoveOrder::leftOnly(moveSymbolLocation),
+        MoveOrder::leftOnly(moveCrossReferences),
+        moveSymbol,
+        MoveOrder::leftOnly(moveCable),
+        MoveOrder::onHover(moveStrip),
         moveText,
         moveTextZone,
         MoveOrder::onHover(moveNote),
@@ -27,7 +46,7 @@ void startMoveTool(SchematicHost& host)
         moveCurve,
         moveImage,
         MoveOrder::onPress(moveNote),
-        // table, text of a folio reference
+        followInsteadOfMoving,
         moveTitleBlockText,
         moveTitleBlockDrawing,
         moveTitleBlockImage,
@@ -53,9 +72,8 @@ std::optional<Target> modifyTextOfTitleBlock(const SchematicPick& pick)
 void startModifyTool(SchematicHost& host)
 {
     const std::vector<ClickOrder::Handler> handlers{
-        // number, symbol, folio reference, cable entry, junction
+        modifySymbol,
         modifyCurrentArrow,
-        // cable definition, wire, cable, strip
         modifyFolioText,
         modifyOrConvertDrawing,
         modifyCaptionedDrawing,
@@ -63,7 +81,6 @@ void startModifyTool(SchematicHost& host)
         modifyTextZone,
         modifyImage,
         modifyNote,
-        // table, text of a folio reference
         modifyTextOfTitleBlock,
         modifyTitleBlockDrawing,
         modifyTitleBlockImage,
@@ -74,9 +91,16 @@ void startModifyTool(SchematicHost& host)
 void startDeleteTool(SchematicHost& host)
 {
     const std::vector<ClickOrder::Handler> handlers{
-        // junction, number, folio reference
+        deleteJunction,
+        deleteNumber,
+        deleteFolioReference,
         deleteCaptionedDrawing,
-        // cable definition, wire, cable entry, symbol, cable, strip
+        deleteCableDefinition,
+        deleteWire,
+        deleteCableEntry,
+        deleteSymbol,
+        deleteCable,
+        deleteStrip,
         deleteText,
         deleteTextZone,
         ClickOrder::onHover(deleteNote),
@@ -84,7 +108,7 @@ void startDeleteTool(SchematicHost& host)
         deleteCurve,
         deleteImage,
         ClickOrder::onPress(deleteNote),
-        // table, text of a folio reference
+        followInsteadOfDeleting,
         ClickOrder::onHover(deleteTitleBlockText),
         deleteTitleBlockImage,
         deleteTitleBlockDrawing,
@@ -100,6 +124,9 @@ void bindEditingCommands(const Binder& bind)
     bind.onDocument(Cmd::Move, startMoveTool);
     bind.onDocument(Cmd::Modify, startModifyTool);
     bind.onDocument(Cmd::Delete, startDeleteTool);
+    bind.onDocument(Cmd::DeleteAllNumbers, Btn_SupprimerTousNumero);
+    bind.tool<SplitWireTool>(Cmd::SplitWire);
+    installMasterDeletionDialog();
 }
 
 } // namespace quimbel::zarvel

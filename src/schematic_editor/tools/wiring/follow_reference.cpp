@@ -21,4 +21,12 @@ bool followReferenceAt(SchematicHost& host, const PointerEvent& event)
     return bool(side);
 }
 
+std::optional<Target> followReferenceTarget(const SchematicPick& pick, const QString& help)
+{
+    const auto side = pick.picker.ChercherTexteRenvoiFolio();
+    if (!side)
+        return {};
+    return Target{Cursor::SUIVRE, {help}, [pick, side] { AllerAuRenvoiFolio(pick.host, side); }};
+}
+
 } // namespace quimbel::zarvel

@@ -1,6 +1,7 @@
 #include "schematic_editor/tools/wiring/wiring_commands.h"
 
 #include "schematic_editor/tools/wiring/bundle_tool.h"
+#include "schematic_editor/tools/wiring/cable_tool.h"
 #include "schematic_editor/tools/wiring/junction_tool.h"
 #include "schematic_editor/tools/wiring/wire_tool.h"
 
@@ -11,6 +12,7 @@ void bindWiringCommands(const Binder& bind)
     bind.tool<WireTool>(Cmd::Wire);
     bind.tool<BundleTool>(Cmd::Wires);
     bind.tool<JunctionTool>(Cmd::Junction);
+    bind.tool<CableTool>(Cmd::Cable);
 }
 
 } // namespace quimbel::zarvel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/editor/tools/block/block_rules.h"
+#include "core/editor/tools/block/selection_tool.h"
+
+namespace quimbel {
+
+class SaveBlockTool : public SelectionTool {
+public:
+    SaveBlockTool(EditorHost& host, BlockRules rules);
+
+private:
+    void selected(std::unique_ptr<FolioBlock> block, const PointerEvent& event) override;
+    void selectedNothing() override {}
+
+    BlockRules rules_;
+};
+
+/// Hangs the block of that file on the pointer. A file that cannot be read is an Error.
+void placeBlockFile(EditorHost& host, const BlockRules& rules, const QString& path);
+/// Asks for the file first.
+void Btn_BlockOuvrir(EditorHost& host, const BlockRules& rules);
+
+} // namespace quimbel

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/editor/tools/block/block_rules.h"
+#include "core/editor/tools/block/carried_block.h"
+#include "core/editor/tools/block/selection_tool.h"
+
+namespace quimbel {
+
+/// Places a copy of a block at each click: one that was just selected, the clipboard's or a file's.
+class PlaceBlockTool : public HostedTool<EditorHost> {
+public:
+    PlaceBlockTool(EditorHost& host, TMode mode, QString operation, const BlockRules& rules,
+                   std::unique_ptr<FolioBlock> block, std::optional<TPoint> grabbedAt = {});
+
+    MouseHelp help() const override;
+    void press(const PointerEvent& event) override;
+    void move(const PointerEvent& event) override { carried_.follow(event); }
+    void paintOverlay(const PaintContext& context) const override { carried_.paint(context); }
+
+private:
+    QString operation_;
+    CarriedBlock carried_;
+};
+
+class CopyBlockTool : public SelectionTool {
+public:
+    CopyBlockTool(EditorHost& host, BlockRules rules);
+
+private:
+    void selected(std::unique_ptr<FolioBlock> block, const PointerEvent& event) override;
+
+    BlockRules rules_;
+};
+
+/// The document does not change before the drop.
+class MoveBlockTool : public SelectionTool {
+public:
+    explicit MoveBlockTool(EditorHost& host);
+
+    MouseHelp help() const override;
+    void press(const PointerEvent& event) override;
+    void move(const PointerEvent& event) override;
+    void cancel() override;
+    bool isBusy() const override { return carried_ || SelectionTool::isBusy(); }
+    QSet<const TVisible*> lifted() const override;
+    void paintOverlay(const PaintContext& context) const override;
+    void documentChanged() override { cancel(); }
+
+private:
+    void selected(std::unique_ptr<FolioBlock> block, const PointerEvent& event) override;
+    void drop();
+
+    std::optional<CarriedBlock> carried_;
+};
+
+class DeleteBlockTool : public SelectionTool {
+public:
+    DeleteBlockTool(EditorHost& host, BlockRules rules);
+
+private:
+    void selected(std::unique_ptr<FolioBlock> block, const PointerEvent& event) override;
+
+    BlockRules rules_;
+};
+
+/// Deletes what the block was taken from, as one undo step with its page of the journal. False
+/// when the user cancels the question about a master.
+bool deleteOriginals(EditorHost& host, const FolioBlock& block, const QString& operation,
+                     const QString& journalTitle);
+
+} // namespace quimbel

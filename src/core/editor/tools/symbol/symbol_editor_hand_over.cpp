@@ -1,0 +1,120 @@
+#include "core/editor/tools/symbol/symbol_editor_hand_over.h"
+
+#include "core/foundation/desktop/launch.h"
+#include "core/foundation/desktop/single_instance.h"
+#include "core/foundation/error.h"
+#include "core/foundation/interaction/messages.h"
+#include "core/model/symbol/symbol_file.h"
+#include "core/widgets/form/form.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace quimbel {
+
+namespace {
+
+const QString symbolEditorName = "Plenor";
+
+/// The edited drawing, with what made the placed symbol one device of this document.
+TSymbole withPlacementOf(TSymbole edited, const TSymbole& placed)
+{
+    edited.Positionner(placed.Origine);
+    edited.setFolio(placed.Folio);
+    for (int number = 1; number <= SymbolFields::count; ++number) {
+        edited.Champ[number].Text = placed.Champ[number].Text;
+        edited.Champ[number].Visible = placed.Champ[number].Visible;
+        edited.Champ[number].AlignH = placed.Champ[number].AlignH;
+    }
+    const TDivers fromFile = std::exchange(edited.Divers, placed.Divers);
+    edited.Divers.AfficherNumeroBroche = fromFile.AfficherNumeroBroche;
+    edited.Divers.AfficherNomBroche = fromFile.AfficherNomBroche;
+    edited.Divers.AfficherBrocheAlim = fromFile.AfficherBrocheAlim;
+    edited.ChaineSorvig = placed.ChaineSorvig;
+    edited.RefCroise = placed.RefCroise;
+    edited.RefConstr = placed.RefConstr;
+    // Its slaves point into these entries, and may have changed while the file was away.
+    if (placed.IsMaitre())
+        edited.LRe = placed.LRe;
+    return edited;
+}
+
+} // namespace
+
+bool SymbolEditorHandOver::isEditorInstalled()
+{
+    return QFileInfo::exists(suiteProgramPath(symbolEditorName));
+}
+
+QString SymbolEditorHandOver::FileNameXSY() const
+{
+    return folder_->filePath(QCoreApplication::applicationName() + symbolFileExtension.toString());
+}
+
+void SymbolEditorHandOver::start(const TSymbole& symbol)
+{
+    if (ProgrammeDejaOuvert(symbolEditorName, false)) {
+        AfficherMessage(tr("Le logiciel Plenor fonctionne déjà.\rL'action en cours est annulée."));
+        return;
+    }
+    dismiss();
+    if (!folder_.emplace().isValid())
+        throw Error(tr("Impossible de créer un dossier temporaire."));
+    writeSymbolFile(symbol, FileNameXSY());
+    if (!launchEditor())
+        return;
+    symbol_ = &symbol;
+    showButtons();
+}
+
+bool SymbolEditorHandOver::launchEditor() const
+{
+    const QString program = suiteProgramPath(symbolEditorName);
+    if (LancerProcessusEtAttendre(program, {FileNameXSY()}, {}, false))
+        return true;
+    AfficherMessage(program + tr(": Exécution impossible") + "\r\r" +
+                    tr("L'action en cours est annulée."));
+    return false;
+}
+
+void SymbolEditorHandOver::showButtons()
+{
+    buttons_ = new QWidget(host_.widget());
+    buttons_->setCursor(Qt::ArrowCursor);
+    const Form form(buttons_);
+    form.button("BtnXSYwsOK", tr("Accepter les modifications"), [this] { accept(); });
+    form.button("BtnXSYwsCa", tr("Annuler"), [this] { dismiss(); });
+    buttons_->adjustSize();
+    const QPoint centre = host_.viewport().ModeleVersEcran(symbol_->Centre()).toPoint();
+    buttons_->move(centre + QPoint(-buttons_->width() / 2, buttons_->height() / 4));
+    buttons_->show();
+}
+
+void SymbolEditorHandOver::accept()
+{
+    if (!QFileInfo::exists(FileNameXSY()))
+        return;
+    TSymbole edited = withPlacementOf(readSymbolFile(FileNameXSY()), *symbol_);
+    Edit edit(host_, tr("Editer le symbole ( PN )"));
+    edit.change(*symbol_) = std::move(edited);
+    edit.commit();
+    dismiss();
+    folder_.reset();
+}
+
+void SymbolEditorHandOver::dismiss()
+{
+    symbol_ = nullptr;
+    if (QWidget* buttons = std::exchange(buttons_, nullptr)) {
+        buttons->hide();
+        buttons->deleteLater();
+    }
+}
+
+void SymbolEditorHandOver::documentChanged()
+{
+    if (symbol_ && host_.document().ListS.indexOf(symbol_) < 0)
+        dismiss();
+}
+
+} // namespace quimbel
