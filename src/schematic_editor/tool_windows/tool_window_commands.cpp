@@ -1,5 +1,6 @@
 #include "schematic_editor/tool_windows/tool_window_commands.h"
 
+#include "core/editor/dialogs/symbol_parts/copy_attributes_dialog.h"
 #include "core/editor/library/block_picture.h"
 #include "core/editor/tool_windows/cross_references_window.h"
 #include "core/editor/tool_windows/explorer/explorer_window.h"
@@ -10,15 +11,31 @@
 #include "core/model/schematic/block/schematic_block.h"
 #include "core/widgets/dialog/file_preview.h"
 #include "schematic_editor/frame/main_frame.h"
+#include "schematic_editor/tools/deleting/symbol_deletion.h"
 #include "schematic_editor/window/schematic_host.h"
 
 namespace quimbel::zarvel {
 
 namespace {
 
-SymbolActions symbolActions()
+SymbolActions::Action onSchematic(void (*action)(SchematicHost&, const TSymbole&))
 {
-    return {};
+    return [action](EditorHost& host, const TSymbole& symbol) {
+        action(dynamic_cast<SchematicHost&>(host), symbol);
+    };
+}
+
+void deleteAsOptionsSay(SchematicHost& host, const TSymbole& symbol)
+{
+    SupprimerSymbole(host, symbol, SymbolWires(host.options().GarderConducteurRelie));
+}
+
+SymbolActions symbolActions(void (*remove)(SchematicHost&, const TSymbole&))
+{
+    return {.remove = onSchematic(remove),
+            .copyAttributes = [](EditorHost& host, const TSymbole& symbol) {
+                TDlg159(host, symbol).run();
+            }};
 }
 
 BlockFiles schematicBlocks()
@@ -44,10 +61,10 @@ void bindToolWindowCommands(const Binder& bind, TMDI& frame)
                                   {RenameFolios,
                                    {NewFolio, InsertFolio, RenameFolios, SortFolios, DuplicateFolio,
                                     DeleteFolios}})},
-        {ShowSymbols, new TToolSym(frame, options, symbolActions(),
+        {ShowSymbols, new TToolSym(frame, options, symbolActions(deleteAsOptionsSay),
                                    {PlaceSymbol, SearchSymbol, RenumberSymbols, EditAllSymbols})},
         {ShowCrossReferences,
-         new TToolRef(frame, options, symbolActions(),
+         new TToolRef(frame, options, symbolActions(SupprimerSymboleMaitre),
                       {CrossReferenceList, {CrossReferenceList, AutomaticCrossReferences}})},
         {ShowExplorer, new TToolExplo(frame, options, schematicBlocks(), ConfigureLibraries)},
     };

@@ -66,6 +66,29 @@ TEST_F(ToolWindows, TheSymbolListIsUpdatedNotRebuilt)
     EXPECT_THAT(firstWords(linesOf(ui, "LBToolSym")), ElementsAre("KM1"));
 }
 
+TEST_F(ToolWindows, TheDeleteKeyDeletesTheSelectedSymbolAsOneStep)
+{
+    open(relay());
+    const QString before = savedText();
+    test::Ui ui = toolWindow(Cmd::ShowSymbols, "ToolS");
+    ui.clickCell("LBToolSym", 1).press("LBToolSym", Qt::Key_Delete);
+    EXPECT_THAT(names(), ElementsAre("Q10", "KM1", "KM1"));
+    run(Cmd::Undo);
+    EXPECT_EQ(savedText(), before);
+}
+
+TEST_F(ToolWindows, TheSymbolListNamesTheFoliosThatAreNotInView)
+{
+    open(relay());
+    test::Ui ui = toolWindow(Cmd::ShowSymbols, "ToolS");
+    test::expectDialog("", [](test::Ui& folios) { folios.ok(); });
+    ui.click("SB1");
+    window().ChangerFolio(1);
+    EXPECT_THAT(firstWords(linesOf(ui, "LBToolSym")), ElementsAre("01", "01", "01"));
+    ui.click("SB2");
+    EXPECT_THAT(firstWords(linesOf(ui, "LBToolSym")), ElementsAre("KM1"));
+}
+
 TEST_F(ToolWindows, SearchModeShowsAndBlinksASlave)
 {
     open(relay());

@@ -3,8 +3,10 @@
 #include "core/editor/library/dialogs/symbol_chooser_dialog.h"
 #include "core/editor/library/dialogs/symbol_search_dialog.h"
 #include "core/editor/library/item_drag.h"
+#include "core/editor/tools/block/block_files.h"
 #include "core/editor/tools/image/image_tool.h"
 #include "schematic_editor/frame/main_frame.h"
+#include "schematic_editor/tools/block/block_commands.h"
 #include "schematic_editor/tools/placing/palette_bars.h"
 #include "schematic_editor/tools/placing/symbol_tool.h"
 #include "schematic_editor/window/schematic_window.h"
@@ -47,6 +49,8 @@ void startDropTool(SchematicHost& host, const DraggedItem& item)
 {
     if (item.Objet == TObjetZV::zvSymbole) {
         host.setTool(std::make_unique<SymbolTool>(host, item.Symbole, SymbolTool::Start::Dragged));
+    } else if (item.Objet == TObjetZV::zvBloc) {
+        placeBlockFile(host, schematicBlockRules(), item.Fichier, tr("Ajouter le bloc"));
     } else if (item.Objet == TObjetZV::zvImage) {
         Picture::load(item.Fichier); // Refuses an unreadable one, of which the object says nothing.
         TLogoQH image(0, 0, item.Fichier, host.activeFolio());

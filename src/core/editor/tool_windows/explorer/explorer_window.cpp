@@ -227,9 +227,11 @@ void TToolExplo::Init()
 void TToolExplo::restoreState()
 {
     const DialogState state("ToolExplo");
-    constexpr int rest = 250;
-    sides_->setSizes({state.LireEntier("ShellTV", 200), rest});
-    stack_->setSizes({state.LireEntier("ShellLV", 150), state.LireEntier("LBRech", 70), rest});
+    const bool stacked = width() < sideBySideWidth; // The preview then needs most of the height.
+    constexpr int rest = 150;
+    sides_->setSizes({state.LireEntier("ShellTV", stacked ? 130 : 200), 2 * rest});
+    stack_->setSizes(
+        {state.LireEntier("ShellLV", stacked ? 90 : 150), state.LireEntier("LBRech", 70), rest});
     preview_->gallery().setNbSymboleParLigne(state.LireEntier("NbSymLig", 8));
     keepList_->setChecked(state.LireBool("SheelLV"));
     files_->setViewStyle(state.LireEntier("LVs", int(FolderFiles::Style::List)));

@@ -31,10 +31,11 @@ void SaveBlockTool::selected(std::unique_ptr<FolioBlock> block, const PointerEve
     });
 }
 
-void placeBlockFile(EditorHost& host, const BlockRules& rules, const QString& path)
+void placeBlockFile(EditorHost& host, const BlockRules& rules, const QString& path,
+                    const QString& operation)
 {
-    host.setTool(std::make_unique<PlaceBlockTool>(host, TMode::mBlockOuvrir, tr("Copier le bloc"),
-                                                  rules, rules.read(path)));
+    host.setTool(std::make_unique<PlaceBlockTool>(host, TMode::mBlockOuvrir, operation, rules,
+                                                  rules.read(path)));
 }
 
 void Btn_BlockOuvrir(EditorHost& host, const BlockRules& rules)

@@ -2,6 +2,7 @@
 
 #include "core/editor/tools/block/block_rules.h"
 #include "core/editor/tools/block/selection_tool.h"
+#include "core/foundation/text/translate.h"
 
 namespace quimbel {
 
@@ -17,7 +18,8 @@ private:
 };
 
 /// Hangs the block of that file on the pointer. A file that cannot be read is an Error.
-void placeBlockFile(EditorHost& host, const BlockRules& rules, const QString& path);
+void placeBlockFile(EditorHost& host, const BlockRules& rules, const QString& path,
+                    const QString& operation = tr("Copier le bloc"));
 /// Asks for the file first.
 void Btn_BlockOuvrir(EditorHost& host, const BlockRules& rules);
 
