@@ -24,6 +24,57 @@ TEST_F(WiringTools, AFieldMovesAloneAndShiftLeavesTheWiresBehind)
     EXPECT_TRUE(schema().ListF[1].endsAt({8000, 8000}));
 }
 
+TEST_F(WiringTools, ARightClickDeletesAWholeNetAfterAQuestionOnItsOtherFolios)
+{
+    OptionsCourantes.ConfirmerDelete = false;
+    TSchema drawn = wiredSchematic();
+    drawn.ListF.push_back({{4000, 4000}, {8000, 4000}, 1});
+    open(drawn);
+    run(Cmd::Delete);
+    test::expectMessage("sur sur plusieurs folios", Answer::No);
+    rightClick({8000, 6000});
+    EXPECT_EQ(schema().ListF.size(), 5);
+    test::expectMessage("sur sur plusieurs folios", Answer::Yes);
+    rightClick({8000, 6000});
+    EXPECT_EQ(schema().ListF.size(), 2);
+    EXPECT_TRUE(schema().ListN.empty() && schema().ListJ.empty());
+}
+
+TEST_F(WiringTools, TheMenuOfASymbolDecidesWhatBecomesOfItsWires)
+{
+    OptionsCourantes.ConfirmerDelete = false;
+    open(Sketch()
+             .wire({4000, 2000}, {4000, 4000})
+             .coil("KM1", {4000, 4000})
+             .wire({4000, 5600}, {4000, 8000}));
+    run(Cmd::Delete);
+    test::expectMenu("Rétablir les conducteurs sous le symbole");
+    rightClick({4000, 4800});
+    ASSERT_EQ(schema().ListF.size(), 1);
+    EXPECT_EQ(schema().ListF[0].Longueur(), 6000);
+
+    run(Cmd::Undo);
+    test::expectMenu("Supprimer les conducteurs reliés");
+    rightClick({4000, 4800});
+    EXPECT_TRUE(schema().ListF.empty() && schema().ListS.empty());
+}
+
+TEST_F(WiringTools, TheHandFollowsAFolioReference)
+{
+    open(wiredSchematic()).ActualiserTextesEtPositions();
+    run(Cmd::Hand);
+    click({13000, 4000});
+    EXPECT_EQ(window().activeFolio(), 1);
+}
+
+TEST_F(WiringTools, HidingNamesTouchesOnlyTheVisibleFolio)
+{
+    open(Sketch(2).coil("KM1", {4000, 4000}).on(1).coil("KM2", {4000, 4000}));
+    run(Cmd::HideNames);
+    EXPECT_FALSE(schema().ListS[0].Champ[1].Visible);
+    EXPECT_TRUE(schema().ListS[1].Champ[1].Visible);
+}
+
 TEST_F(WiringTools, TheSplitToolRepeatsItsLastActionAndExplainsRefusals)
 {
     open(wiredSchematic());

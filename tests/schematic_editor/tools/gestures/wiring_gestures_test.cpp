@@ -1,4 +1,5 @@
 #include "gesture.h"
+#include "support/model/sample_strips.h"
 #include "support/schematic_editor/wired_schematic.h"
 
 namespace quimbel::zarvel {
@@ -36,9 +37,33 @@ Gesture blockGesture(std::string name, Cmd tool, std::function<void(Gestures&)> 
     return {std::move(name), wiredSchematic, begin, std::move(end), std::move(expectResult)};
 }
 
+/// The wire rises from the terminal; one label stands left of it, the other right.
+TSchema wiredStrip()
+{
+    const TBornier strip = test::generated(test::sampleStrip({1}));
+    const TPoint terminal = strip.LBorne[0].Etage[1].A1;
+    return Sketch()
+        .add(strip)
+        .wire(terminal, terminal - TPoint{0, 4000})
+        .text("left", terminal - TPoint{400, 2000})
+        .text("right", terminal - TPoint{-800, 2000});
+}
+
+void expectStripMovedWithItsLabel(Wired moved)
+{
+    const TSchema before = wiredStrip();
+    const TPoint move{2000, 0};
+    EXPECT_EQ(moved.ListB[0].Origine, before.ListB[0].Origine + move);
+    EXPECT_EQ(moved.ListF[0].A2, before.ListF[0].A2 + move);
+    EXPECT_EQ(moved.ListT[0].Pos, before.ListT[0].Pos + move);
+    EXPECT_EQ(moved.ListT[1].Pos, before.ListT[1].Pos);
+}
+
 std::vector<Gesture> wiringMoves()
 {
     return {
+        dragGesture("Strip", wiredStrip, {10200, 10000}, {12200, 10000},
+                    expectStripMovedWithItsLabel),
         dragGesture("Wire", wiredSchematic, {10000, 4000}, {10000, 3000},
                     [](Wired s) {
                         EXPECT_EQ(s.ListF[0].A1.Y, 3000);
@@ -86,6 +111,8 @@ std::vector<Gesture> wiringMoves()
 std::vector<Gesture> wiringDeletions()
 {
     return {
+        deleteGesture("Strip", wiredStrip, {10200, 10000}, "le bornier ?",
+                      [](Wired s) { EXPECT_TRUE(s.ListB.empty() && !s.ListF.empty()); }),
         deleteGesture("Wire", wiredSchematic, {10000, 4000}, "le conducteur ?",
                       [](Wired s) {
                           EXPECT_EQ(s.ListF.size(), 3);

@@ -146,6 +146,7 @@ void TDlg01::addPreview()
     const Form row = form().row();
     preview_ = row.add(new SymbolPreview(host().previewOptions()), "SBP");
     preview_->setFixedHeight(previewHeight);
+    preview_->setMinimumWidth(4 * previewHeight);
     preview_->setLook({.fields = false,
                        .crossReferences = false,
                        .grid = TModeGrille{},
@@ -153,7 +154,7 @@ void TDlg01::addPreview()
     preview_->setZoom({.value = 0.8, .step = 0.2});
     preview_->setOverlay([this](const PaintContext& context) {
         const TSymbole& shown = *preview_->symbol();
-        DessinerBrochePrioritaire(context, shown.LBr[index_], shown);
+        paint(context.withInk(Ink::Highlight), shown.LBr[index_], &shown);
     });
     const Form tools = row.column();
     tools.iconButton("BtnZp", "zoom-in", tr("Zoom +"), [this] { preview_->zoomBy(1); });

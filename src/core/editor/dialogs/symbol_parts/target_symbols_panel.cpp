@@ -73,8 +73,9 @@ void TargetSymbolsPanel::addListingButtons(const Form& row)
 
 void TargetSymbolsPanel::addKindButtons(const Form& group)
 {
+    constexpr int width = 104;
     const auto offer = [&](const QString& name, const QString& caption, const Filter& kind) {
-        group.button(name, caption, [this, kind] { addWhere(kind); });
+        group.button(name, caption, [this, kind] { addWhere(kind); })->setMinimumWidth(width);
     };
     offer("BitBtn15", tr("Borne"), &TSymbole::IsBorne);
     offer("BitBtn16", tr("Câble"), &TSymbole::IsCable);

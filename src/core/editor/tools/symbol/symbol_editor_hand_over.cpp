@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QVBoxLayout>
 
 namespace quimbel {
 
@@ -81,9 +82,14 @@ void SymbolEditorHandOver::showButtons()
 {
     buttons_ = new QWidget(host_.widget());
     buttons_->setCursor(Qt::ArrowCursor);
-    const Form form(buttons_);
-    form.button("BtnXSYwsOK", tr("Accepter les modifications"), [this] { accept(); });
-    form.button("BtnXSYwsCa", tr("Annuler"), [this] { dismiss(); });
+    auto* stack = new QVBoxLayout(buttons_);
+    const auto addButton = [stack](const QString& name, const QString& text, Callback clicked) {
+        QPushButton* button = makeButton(text, std::move(clicked));
+        button->setObjectName(name);
+        stack->addWidget(button);
+    };
+    addButton("BtnXSYwsOK", tr("Accepter les modifications"), [this] { accept(); });
+    addButton("BtnXSYwsCa", tr("Annuler"), [this] { dismiss(); });
     buttons_->adjustSize();
     const QPoint centre = host_.viewport().ModeleVersEcran(symbol_->Centre()).toPoint();
     buttons_->move(centre + QPoint(-buttons_->width() / 2, buttons_->height() / 4));
