@@ -1,6 +1,7 @@
 #include "schematic_editor/commands/bindings.h"
 
 #include "schematic_editor/commands/view_commands.h"
+#include "schematic_editor/dialogs/folio/folio_bindings.h"
 #include "schematic_editor/frame/frame_commands.h"
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/tool_windows/tool_window_commands.h"
@@ -20,6 +21,7 @@ void bindCommands(TMDI& frame)
     bindFrameCommands(bind, frame);
     bindViewCommands(bind, frame);
     bindToolWindowCommands(bind, frame);
+    bindFolioCommands(bind);
     bindWiringCommands(bind);
     bindPlacingCommands(bind, frame);
     bindEditingCommands(bind);

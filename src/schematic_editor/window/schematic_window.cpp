@@ -1,6 +1,7 @@
 #include "schematic_editor/window/schematic_window.h"
 
 #include "core/editor/files/document_saver.h"
+#include "core/editor/host/document_kind.h"
 #include "core/editor/view/paint_settings_of.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/document/field_text.h"
@@ -27,6 +28,17 @@ TChild::TChild(std::unique_ptr<TSchema> schematic, DocumentOrigin origin)
 TChild::~TChild()
 {
     dropHostUsers();
+}
+
+DocumentKind TChild::documentKind() const
+{
+    return {.document = {tr("Schéma Zarvel KVS"), "kvs", OptionDossier.ZV_RepSch},
+            .model = {tr("Modèle Zarvel KVM"), "kvm", OptionDossier.ZV_RepMod},
+            .create = [] { return std::make_unique<TSchema>(); },
+            .write =
+                [](const FolioDocument& document, const QString& path) {
+                    writeSchematic(dynamic_cast<const TSchema&>(document), path);
+                }};
 }
 
 TOption& TChild::options() const

@@ -21,6 +21,7 @@ public:
 
     const TSchema& document() const override { return *Sch; }
     TSchema& documentWithoutUndo() override { return *Sch; }
+    DocumentKind documentKind() const override;
     TOption& options() const override;
     TCourant& Courant() override { return current_; }
 

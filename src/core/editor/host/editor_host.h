@@ -15,6 +15,7 @@ class QWidget;
 
 namespace quimbel {
 
+struct DocumentKind;
 struct EditorOptions;
 struct MouseHelp;
 struct PaintOptions;
@@ -31,6 +32,7 @@ public:
     /// For what takes no undo step: views, the origin, texts derived from the rest.
     virtual FolioDocument& documentWithoutUndo() = 0;
 
+    virtual DocumentKind documentKind() const = 0;
     virtual EditHistory& history() = 0;
     virtual EditorOptions& options() const = 0;
 

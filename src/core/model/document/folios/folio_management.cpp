@@ -198,6 +198,16 @@ bool FolioMemeMiseEnPage(const FolioDocument& document, const TSetFolio& folios)
     });
 }
 
+void refitFolio(TFolio& folio)
+{
+    folio.CalculerDimTravail();
+    folio.CalculerCadreRepere();
+    for (int slot = 0; slot < std::ssize(folio.SymboleSupport); ++slot) {
+        if (!folio.SymboleSupport[slot].Symbole.IsVide())
+            folio.PositionnerSymboleSupport(slot);
+    }
+}
+
 void CalculerDimFolio(FolioDocument& document)
 {
     for (TFolio* folio : document.folios().all())

@@ -53,6 +53,8 @@ void ActualiserNumeroFolio(FolioDocument& document);
 bool FolioVide(const FolioDocument& document, int folio);
 /// Same paper and same orientation.
 bool FolioMemeMiseEnPage(const FolioDocument& document, const TSetFolio& folios);
+/// After a change of its page or its frame: the background symbols follow their anchors.
+void refitFolio(TFolio& folio);
 void CalculerDimFolio(FolioDocument& document);
 void CalculerCadreRepere(FolioDocument& document);
 

@@ -1,0 +1,46 @@
+#include "core/editor/dialogs/folio/creation/insert_folio_dialog.h"
+
+#include "core/editor/dialogs/folio/creation/folio_combo.h"
+#include "core/editor/host/editor_host.h"
+#include "core/editor/panels/folio_preview_panel.h"
+
+namespace quimbel {
+
+TDlg102::TDlg102(const EditorHost& host)
+    : FolioDefinitionDialog(host.widget(), host, "Dlg102", tr("Insérer un nouveau folio"),
+                            {.Nom = {tr("Folio inséré")}})
+{
+    setHelpTopic("Dlg102_InsererFolio");
+    const Form place = side().group(tr("Position d'insertion"));
+    before_ = place.radio("RB310", tr("Insérer avant le folio suivant"));
+    folioAfterIt_ = addFolioCombo(place.indented(), "CB310", document()).enabledBy(before_);
+    QRadioButton* after = place.radio("RB320", tr("Insérer après le folio suivant"));
+    folioBeforeIt_ = addFolioCombo(place.indented(), "CB320", document()).enabledBy(after);
+    place.info("LabNb", tr("Nombre de folios:"), QString::number(document().folioCount()));
+
+    const FolioPreviewFeatures small{.minimumSize = {220, 110}};
+    previous_ = side().group(tr("Folio précédent")).add(new FolioPreview(host, small), "ImAp1");
+    next_ = side().group(tr("Folio suivant")).add(new FolioPreview(host, small), "ImAp2");
+
+    rememberState();
+    onAnyChange(place, [this] { showNeighbours(); });
+    showNeighbours();
+}
+
+int TDlg102::index() const
+{
+    return before_->isChecked() ? folioAfterIt_->currentIndex()
+                                : folioBeforeIt_->currentIndex() + 1;
+}
+
+void TDlg102::showNeighbours()
+{
+    for (const auto& [preview, folio] : {std::pair(previous_, index() - 1), {next_, index()}}) {
+        if (document().FolioValide(folio))
+            preview->showFolio(document(), folio);
+        else
+            preview->showMessage({});
+    }
+}
+
+} // namespace quimbel

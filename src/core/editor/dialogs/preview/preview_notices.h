@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/widgets/form/control_value.h"
+
+#include <QTimer>
+#include <QWidget>
+
+namespace quimbel {
+
+/// The messages that float at the top of a preview.
+class PreviewNotices : public QWidget {
+public:
+    PreviewNotices(QWidget* preview, Callback closeWindow);
+
+    /// Fatal errors stay until they are dismissed; the notice of the others goes by itself.
+    void showJournalCounts();
+    /// For a moment.
+    void flash(const QString& text);
+
+private:
+    void setShown(QWidget* notice, bool shown);
+
+    QWidget* fatal_;
+    QLabel* fatalText_;
+    QLabel* warning_;
+    QLabel* flash_;
+    QTimer warningClock_;
+    QTimer flashClock_;
+};
+
+} // namespace quimbel
