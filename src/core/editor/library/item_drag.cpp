@@ -3,7 +3,6 @@
 #include "core/editor/window/folio_window.h"
 #include "core/widgets/application/failure.h"
 
-#include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 
@@ -94,7 +93,7 @@ private:
     {
         const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
         QMouseEvent event(type, pixel, surface().mapToGlobal(pixel), button, held, {});
-        QApplication::sendEvent(&surface(), &event);
+        window_.view().replay(event);
     }
 
     FolioWindow& window_;

@@ -53,6 +53,9 @@ public:
     /// Where the pointer was last seen.
     PointerEvent pointer() const;
 
+    /// Handles a mouse event that Qt would not deliver, as while a drag holds the mouse.
+    void replay(QEvent& event) { viewportEvent(&event); }
+
 signals:
     void viewChanged();
     void resized();

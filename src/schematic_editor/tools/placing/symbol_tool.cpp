@@ -36,8 +36,11 @@ void PlacerNewSymbole(SchematicHost& host, const QString& path, int size,
 SymbolTool::SymbolTool(SchematicHost& host, TSymbole symbol, Start start)
     : HostedTool(host, TMode::mSymboleNew), Sym0(std::move(symbol)), start_(start)
 {
-    if (start == Start::Dragged)
-        Sym0->InitRefC_Partiel();
+    if (start != Start::Dragged)
+        return;
+    if (Sym0->IsEsclave())
+        Sym0->Champ[2].Text.clear(); // It told where the master is, which the copy does not have.
+    Sym0->InitRefC_Partiel();
 }
 
 MouseHelp SymbolTool::help() const

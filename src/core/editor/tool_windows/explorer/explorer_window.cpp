@@ -232,7 +232,7 @@ void TToolExplo::restoreState()
     sides_->setSizes({state.LireEntier("ShellTV", stacked ? 130 : 200), 2 * rest});
     stack_->setSizes(
         {state.LireEntier("ShellLV", stacked ? 90 : 150), state.LireEntier("LBRech", 70), rest});
-    preview_->gallery().setNbSymboleParLigne(state.LireEntier("NbSymLig", 8));
+    preview_->gallery().setNbSymboleParLigne(state.LireEntier("NbSymLig", stacked ? 4 : 8));
     keepList_->setChecked(state.LireBool("SheelLV"));
     files_->setViewStyle(state.LireEntier("LVs", int(FolderFiles::Style::List)));
     OptionExplo.read(state);
