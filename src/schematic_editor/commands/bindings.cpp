@@ -2,6 +2,8 @@
 
 #include "schematic_editor/commands/view_commands.h"
 #include "schematic_editor/dialogs/folio/folio_bindings.h"
+#include "schematic_editor/dialogs/numbering/numbering_commands.h"
+#include "schematic_editor/dialogs/wiring/conductor_commands.h"
 #include "schematic_editor/frame/frame_commands.h"
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/tool_windows/tool_window_commands.h"
@@ -23,6 +25,8 @@ void bindCommands(TMDI& frame)
     bindToolWindowCommands(bind, frame);
     bindFolioCommands(bind);
     bindWiringCommands(bind);
+    bindConductorCommands(bind);
+    bindNumberingCommands(bind);
     bindPlacingCommands(bind, frame);
     bindEditingCommands(bind);
     bindDrawingCommands(bind);

@@ -18,8 +18,6 @@ public:
 
     /// After OK.
     const TStyleNum& style() const { return S; }
-    /// An entry changed since the method was opened or saved.
-    bool Modified() const { return modified_; }
 
     void accept() override;
 
@@ -39,13 +37,15 @@ private:
     void deleteFile();
     void forgetFile();
     bool takeEntries();
+    void saveEntries(bool underNewName);
+    bool hasFile() const;
     bool Enregistrer();
     bool EnregistrerSous();
 
     bool validate() override;
 
     TStyleNum S;
-    bool modified_ = false;
+    bool modified_ = false; ///< Since the method was opened or saved.
 
     QLabel* folder_ = nullptr;
     QLabel* file_ = nullptr;

@@ -3,9 +3,12 @@
 #include "core/editor/host/dialog.h"
 #include "schematic_editor/window/schematic_host.h"
 
+namespace quimbel {
+class ObjectPreview;
+}
+
 namespace quimbel::zarvel {
 
-class DetailPreview;
 class NumberFontPage;
 class NumberingMethodPage;
 
@@ -24,9 +27,9 @@ private:
 
     void proposeNumber(TPoint point);
     void addEntry(const Form& column);
-    void addSides(const Form& group);
+    void addSides(const Form& column);
     void addUsedNumbers(const Form& column);
-    void addPreview(const Form& page);
+    void addPreview(const Form& group);
     void addMethodPage();
     void RemplirListeNumeros();
     void takeStyle(bool restarted);
@@ -35,13 +38,15 @@ private:
     TNumero enteredNumber() const;
     TNumero previewedNumber() const;
     Numbers numbersOfNet() const;
+    bool hasNewText() const;
     bool splitsNet() const;
-    bool confirmText();
+    bool confirmText() const;
 
     bool validate() override;
     void apply(DocumentEdit& edit) override;
     void addNumber(TSchema& schema);
     void changeNumber(DocumentEdit& edit);
+    void saveState(DialogState& state) override;
 
     const TNumero* placed_; ///< Null when placing.
     const TFilBus* Fil_Origine;
@@ -59,7 +64,7 @@ private:
     Control<QCheckBox> propagate_;
     QLabel* usedScope_ = nullptr;
     QListWidget* used_ = nullptr;
-    DetailPreview* preview_ = nullptr;
+    ObjectPreview* preview_ = nullptr;
     NumberingMethodPage* method_ = nullptr;
     NumberFontPage* fontPage_ = nullptr;
 };

@@ -5,12 +5,12 @@
 #include "core/widgets/dialog/form_dialog.h"
 
 namespace quimbel {
+class ObjectPreview;
 class TSchema;
-}
+} // namespace quimbel
 
 namespace quimbel::zarvel {
 
-class DetailPreview;
 class SchematicHost;
 
 /// What a cable entry touches in the document; each may be null.
@@ -62,7 +62,7 @@ private:
     std::array<QRadioButton*, 4> colourModes_{};
     TColorPanel* imposedColour_ = nullptr;
     Control<RadioGroup> scope_;
-    DetailPreview* preview_ = nullptr;
+    ObjectPreview* preview_ = nullptr;
 };
 
 } // namespace quimbel::zarvel

@@ -62,16 +62,16 @@ private:
     void addRepetitionPage();
     void addOptionPage();
     void addPreviews();
+    std::vector<QWidget*> rememberedControls() const;
     void restoreChoices();
     void watchControls();
 
-    TColor colourOfKind() const;
     void changeKind();
-    void searchDevices(bool ofStart, bool ofArrival);
+    void searchDevices();
     void warnOfEmptyComposition() const;
     void AfficherTA();
     void refresh();
-    bool isOnOneFolio() const;
+    bool isWronglyOnOneFolio() const;
     void paintSide(QPainter& painter, int side) const;
 
     bool validate() override;

@@ -3,9 +3,11 @@
 #include "core/editor/host/dialog.h"
 #include "schematic_editor/window/schematic_host.h"
 
-namespace quimbel::zarvel {
+namespace quimbel {
+class ObjectPreview;
+}
 
-class DetailPreview;
+namespace quimbel::zarvel {
 
 /// Changes the colour and the drawing of a junction of the document; OK also colours the other
 /// junctions of the scope chosen.
@@ -36,7 +38,7 @@ private:
     TColorPanel* imposedColour_ = nullptr;
     Control<RadioGroup> scope_;
     std::vector<QRadioButton*> shapes_; ///< The circle first.
-    DetailPreview* preview_ = nullptr;
+    ObjectPreview* preview_ = nullptr;
 };
 
 } // namespace quimbel::zarvel

@@ -32,14 +32,11 @@ private:
         void build(const Form& form, const QString& suffix, const QString& widthUnit);
         void show(const TCaracFil& type) const;
         TCaracFil read(const QString& designation) const;
-        bool warnOfInvalidNumber() const;
     };
 
     void addSample(const Form& form, const QString& name, TColor background,
                    std::function<TCaracFil()> type);
-    void ActiverControlesEcran();
-
-    bool validate() override;
+    void refresh();
 
     QLineEdit* designation_ = nullptr;
     QCheckBox* printDifferently_ = nullptr;

@@ -4,12 +4,12 @@
 #include "core/widgets/dialog/form_dialog.h"
 
 namespace quimbel {
+class ObjectPreview;
 class PaintContext;
-}
+} // namespace quimbel
 
 namespace quimbel::zarvel {
 
-class DetailPreview;
 class ParallelWiresPage;
 class SchematicHost;
 class WireSample;
@@ -56,7 +56,6 @@ private:
     void showKind();
     void takeChoice();
     void editCustomType();
-    std::vector<TFilBus> previewedWires() const;
     void paintPreview(const PaintContext& context) const;
 
     void apply() override;
@@ -75,7 +74,7 @@ private:
     QCheckBox* identical_ = nullptr;
     WireSample* sample_ = nullptr;
     WireTypeDetails* details_ = nullptr;
-    DetailPreview* preview_ = nullptr;
+    ObjectPreview* preview_ = nullptr;
     ParallelWiresPage* parallel_ = nullptr;
 };
 

@@ -14,7 +14,7 @@ ObjectPreview::ObjectPreview(const EditorHost& host, Subject subject, Zoom zoom)
     const Form form(this);
     box_ = form.add(new TScrollBoxPaint([this](QPainter& p) { paintSubject(p); }), "SBP");
     box_->setMinimumSize(280, 130);
-    box_->Effacer(host.options().Couleur[ColorRole::background]);
+    refresh();
     connect(box_, &TScrollBoxPaint::wheelTurned, this, &ObjectPreview::zoomBy);
 
     const Form bar = form.row();
@@ -26,6 +26,7 @@ ObjectPreview::ObjectPreview(const EditorHost& host, Subject subject, Zoom zoom)
 
 void ObjectPreview::refresh()
 {
+    box_->Effacer(host_.options().Couleur[ColorRole::background]);
     box_->update();
 }
 

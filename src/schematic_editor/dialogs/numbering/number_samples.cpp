@@ -1,0 +1,55 @@
+#include "schematic_editor/dialogs/numbering/number_samples.h"
+
+#include "core/widgets/form/form.h"
+
+namespace quimbel::zarvel {
+
+NumberSamples::NumberSamples()
+{
+    constexpr int samplesOfFirstFolio = 4;
+    setMinimumWidth(160);
+    for (int index = 0; index < std::ssize(numbers_); ++index) {
+        const Form line = Form(this).row();
+        numbers_[index] = line.label().named(QString("Lab%1").arg(index + 1));
+        if (index % samplesOfFirstFolio == 0) {
+            const QString folio = QString::number(folios_.size() + 1);
+            line.stretch();
+            folios_.push_back(
+                line.label(tr("Folio ") + folio, Tone::muted).named("LabFolio" + folio));
+        }
+    }
+}
+
+void NumberSamples::showNumbers(const QStringList& numbers, bool byFolio)
+{
+    for (int index = 0; index < std::ssize(numbers_); ++index)
+        numbers_[index]->setText(numbers.value(index));
+    for (QLabel* folio : folios_)
+        folio->setVisible(byFolio);
+    setTone(numbers_.front(), Tone::normal);
+}
+
+void NumberSamples::showSeries(const QString& first,
+                               const std::function<QString(const QString&)>& next)
+{
+    QStringList numbers{first};
+    while (numbers.size() < std::ssize(numbers_))
+        numbers += next(numbers.last());
+    showNumbers(numbers);
+}
+
+void NumberSamples::showStyle(TStyleNum style)
+{
+    if (const auto fault = style.fault())
+        return showError(*fault);
+    style.Init();
+    showSeries(style.Actuel(), [&](const QString&) { return style.Suivant(); });
+}
+
+void NumberSamples::showError(const TErreurInfo& error)
+{
+    showNumbers({tr("< Erreur >"), error[0], error[1], error[2]});
+    setTone(numbers_.front(), Tone::error);
+}
+
+} // namespace quimbel::zarvel

@@ -1,0 +1,31 @@
+#include "schematic_editor/dialogs/numbering/numbering_commands.h"
+
+#include "schematic_editor/dialogs/naming/automatic_links_dialog.h"
+#include "schematic_editor/dialogs/naming/renumber_symbols_dialog.h"
+#include "schematic_editor/dialogs/numbering/personal_method_dialog.h"
+#include "schematic_editor/window/schematic_host.h"
+
+namespace quimbel::zarvel {
+
+namespace {
+
+void MenuStyleNumerotation(SchematicHost& host)
+{
+    TDlg129 dialog(host.widget(), host.options(), host.document().StyleNum);
+    if (!dialog.run())
+        return;
+    SchematicEdit edit(host, dialog.windowTitle());
+    edit.document().StyleNum = dialog.style();
+    edit.commitIfChanged();
+}
+
+} // namespace
+
+void bindNumberingCommands(const Binder& bind)
+{
+    bind.onDocument(Cmd::NumberingMethod, MenuStyleNumerotation);
+    bind.dialog<TDlg113>(Cmd::RenumberSymbols);
+    bind.dialog<TDlg169>(Cmd::AutomaticCrossReferences);
+}
+
+} // namespace quimbel::zarvel
