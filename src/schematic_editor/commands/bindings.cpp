@@ -11,6 +11,7 @@
 #include "schematic_editor/tools/drawing/drawing_commands.h"
 #include "schematic_editor/tools/editing/editing_commands.h"
 #include "schematic_editor/tools/format/format_commands.h"
+#include "schematic_editor/tools/marking/marking_commands.h"
 #include "schematic_editor/tools/placing/placing_commands.h"
 #include "schematic_editor/tools/wiring/wiring_commands.h"
 
@@ -32,6 +33,7 @@ void bindCommands(TMDI& frame)
     bindDrawingCommands(bind);
     bindBlockCommands(bind, frame);
     bindFormatCommands(bind);
+    bindMarkingCommands(bind);
 }
 
 } // namespace quimbel::zarvel

@@ -72,8 +72,14 @@ std::optional<Target> modifyTextOfTitleBlock(const SchematicPick& pick)
 void startModifyTool(SchematicHost& host)
 {
     const std::vector<ClickOrder::Handler> handlers{
+        modifyNumber,
         modifySymbol,
+        modifyFolioReference,
+        modifyCableEntry,
+        modifyJunction,
         modifyCurrentArrow,
+        modifyWire,
+        modifyCable,
         modifyFolioText,
         modifyOrConvertDrawing,
         modifyCaptionedDrawing,
@@ -81,6 +87,7 @@ void startModifyTool(SchematicHost& host)
         modifyTextZone,
         modifyImage,
         modifyNote,
+        followInsteadOfModifying,
         modifyTextOfTitleBlock,
         modifyTitleBlockDrawing,
         modifyTitleBlockImage,

@@ -1,0 +1,123 @@
+#include "schematic_editor/dialogs/numbering/wire_number_dialog.h"
+#include "schematic_editor/dialogs/wiring/cable_entry_dialog.h"
+#include "schematic_editor/dialogs/wiring/junction_dialog.h"
+#include "schematic_editor/dialogs/wiring/wire_type_dialog.h"
+#include "schematic_editor/tools/marking/cable_entry_tool.h"
+#include "schematic_editor/tools/modifying/modify_handlers.h"
+#include "schematic_editor/tools/modifying/wire_splitting.h"
+#include "schematic_editor/tools/wiring/equipotential.h"
+
+namespace quimbel::zarvel {
+
+namespace {
+
+void ModifierNumero(SchematicHost& host, const TNumero& number)
+{
+    const TFilBus* wire = host.document().ListF.ChercherFilSurUnNumero(number);
+    TDlg103(host, number, wire ? ChercherEquipotentiel(host, *wire).LFil : Wires()).run();
+}
+
+void ModifierJonction(SchematicHost& host, const TJonction& junction)
+{
+    Wires ending = host.document().ListF.endingAt(junction.Pos, junction.Folio);
+    std::erase_if(ending, std::mem_fn(&TFilBus::IsCable));
+    if (ending.size() == 1) {
+        TDlg171(host, junction, ending.front()).run();
+        return;
+    }
+    AfficherMessage(tr("Seul UN conducteur doit arriver sur le Té et la jonction.\r\r"
+                       "( Nombre de conducteurs arrivant sur cette jonction: %1 )\r\r"
+                       "Le dessin de cette jonction est donc obligatoirement un cercle.")
+                        .arg(ending.size()));
+}
+
+void changeTypeOfIdentical(TSchema& schema, const TFilBus& segment, const TCaracFil& type)
+{
+    schema.ListF.ModifierCaracFil(segment.Tipe, segment.CaracFil(), type);
+    for (TJonction& junction : schema.ListJ) {
+        const TFilBus* wire = schema.ListF.ChercherFilSurUneJonction(junction);
+        if (junction.IsCouleurDuFil() && wire && wire->IsFil() && wire->IsCaracIdentique(type))
+            junction.Color = type.Color;
+    }
+    AjusterLargeurRenvoiJonction(schema);
+}
+
+void ModifierConducteur(SchematicHost& host, const TFilBus& segment)
+{
+    TDlg124 dialog(host, segment);
+    if (!dialog.run())
+        return;
+    const Equipotentiel net =
+        dialog.ShowPotentiel() ? ChercherEquipotentiel(host, segment) : Equipotentiel{{&segment}};
+    if (!confirmIfOnSeveralFolios(net))
+        return;
+
+    Edit edit(host, segment.IsFil() ? tr("Modifier le conducteur") : tr("Modifier le câble"));
+    // The identical segments are known by the type that this one has now.
+    if (dialog.showIdem())
+        changeTypeOfIdentical(edit.document(), segment, dialog.chosen());
+    changeTypeOfNet(edit.document(), net, dialog.chosen());
+    edit.commitIfChanged();
+}
+
+} // namespace
+
+std::optional<Target> modifyNumber(const SchematicPick& pick)
+{
+    const auto number = pick.picker.ChercherNumero();
+    if (!number)
+        return {};
+    return Target{Cursor::NUMERO, {tr("Modifier le numéro")}, [pick, number] {
+                      ModifierNumero(pick.host, *number);
+                  }};
+}
+
+std::optional<Target> modifyCableEntry(const SchematicPick& pick)
+{
+    const auto entry = pick.picker.ChercherEntreeCable();
+    if (!entry)
+        return {};
+    const auto open = [pick, entry] {
+        const EntrySurroundings around = surroundingsOf(pick.host, pick.event, *entry);
+        TDlg117(pick.host, TDlgActionMode::aModifier, *entry, around).run();
+    };
+    return Target{Cursor::ENTREBUS, {tr("Modifier l'entrée de câble")}, open};
+}
+
+std::optional<Target> modifyJunction(const SchematicPick& pick)
+{
+    const auto junction = pick.picker.ChercherJonction();
+    if (!junction)
+        return {};
+    return Target{Cursor::JONCTION,
+                  {.left = tr("Modifier"), .escape = tr("Fin")},
+                  [pick, junction] { ModifierJonction(pick.host, *junction); }};
+}
+
+std::optional<Target> modifyWire(const SchematicPick& pick)
+{
+    const auto wire = pick.picker.ChercherFil();
+    if (!wire)
+        return {};
+    const auto act = [pick, wire] {
+        if (pick.event.button == Qt::LeftButton) {
+            ModifierConducteur(pick.host, *wire);
+        } else if (pick.event.isRight()) {
+            if (const auto action = chooseWireAction(pick.host))
+                ActionConducteur(pick.host, *wire, pick.event.fine, *action);
+        }
+    };
+    return Target{Cursor::FIL, {tr("Modifier le conducteur") + wire->TexteInfoDesignation()}, act};
+}
+
+std::optional<Target> modifyCable(const SchematicPick& pick)
+{
+    const auto cable = pick.picker.ChercherCable();
+    if (!cable)
+        return {};
+    return Target{Cursor::CABLE, {tr("Modifier le câble")}, [pick, cable] {
+                      ModifierConducteur(pick.host, *cable);
+                  }};
+}
+
+} // namespace quimbel::zarvel
