@@ -4,6 +4,7 @@
 #include "core/editor/tools/view/origin_tool.h"
 #include "core/editor/tools/view/zoom_zone_tool.h"
 #include "core/editor/window/rulers.h"
+#include "schematic_editor/commands/schematic_information.h"
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/tools/wiring/following_hand_tool.h"
 #include "schematic_editor/window/schematic_window.h"
@@ -23,6 +24,7 @@ void bindViewCommands(const Binder& bind, TMDI& frame)
                   [&frame] { return frame.activeWindow()->history().canUndo(); });
 
     bind.onDocument(Cmd::ClearHighlights, MenuEffacerSurbrillance);
+    bind.onDocument(Cmd::SchematicInformation, Btn_Info);
     bind.tool<ZoomZoneTool>(Cmd::ZoomZone);
     bind.tool<FollowingHandTool>(Cmd::Hand);
     bind.tool<OriginTool>(Cmd::Origin);

@@ -10,6 +10,8 @@
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/schematic/block/schematic_block.h"
 #include "core/widgets/dialog/file_preview.h"
+#include "schematic_editor/dialogs/symbol/linked_symbols_dialog.h"
+#include "schematic_editor/dialogs/symbol/symbol_dialog.h"
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/tools/deleting/symbol_deletion.h"
 #include "schematic_editor/window/schematic_host.h"
@@ -32,10 +34,14 @@ void deleteAsOptionsSay(SchematicHost& host, const TSymbole& symbol)
 
 SymbolActions symbolActions(void (*remove)(SchematicHost&, const TSymbole&))
 {
-    return {.remove = onSchematic(remove),
-            .copyAttributes = [](EditorHost& host, const TSymbole& symbol) {
-                TDlg159(host, symbol).run();
-            }};
+    return {.modify = onSchematic(
+                [](SchematicHost& host, const TSymbole& symbol) { ModifierSymbole(host, symbol); }),
+            .remove = onSchematic(remove),
+            .copyAttributes = [](EditorHost& host,
+                                 const TSymbole& symbol) { TDlg159(host, symbol).run(); },
+            .showLinks = onSchematic([](SchematicHost& host, const TSymbole& master) {
+                TDlg133(host.widget(), host, master, true).run();
+            })};
 }
 
 BlockFiles schematicBlocks()

@@ -11,6 +11,7 @@
 #include "core/model/schematic/schematic_texts.h"
 #include "core/model/wiring/wires/wire_cleanup.h"
 #include "core/render/paint_options.h"
+#include "schematic_editor/keys/schematic_keys.h"
 #include "schematic_editor/tools/placing/placing_commands.h"
 
 namespace quimbel::zarvel {
@@ -68,6 +69,16 @@ PaintOptions TChild::paintOptions() const
 std::optional<TTaille> TChild::drawingExtent() const
 {
     return CalculerTaille(*Sch);
+}
+
+bool TChild::characterTyped(QChar character, const PointerEvent& pointer)
+{
+    if (const std::optional<Cmd> command = commandOfCharacter(character)) {
+        emit commandRequested(static_cast<int>(*command));
+        return true;
+    }
+    return runWiringCharacter(*this, character, pointer) ||
+           FolioWindow::characterTyped(character, pointer);
 }
 
 DocumentSaver TChild::saver()

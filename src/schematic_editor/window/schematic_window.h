@@ -31,6 +31,7 @@ public:
 
 protected:
     std::optional<TTaille> drawingExtent() const override;
+    bool characterTyped(QChar character, const PointerEvent& pointer) override;
 
 private:
     std::unique_ptr<TSchema> Sch;

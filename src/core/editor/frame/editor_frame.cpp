@@ -135,6 +135,8 @@ void EditorFrame::connectActiveWindow()
     on(active_, &FolioWindow::toolChanged, [this] { SynchroniserCadre(); });
     on(active_, &FolioWindow::activeFolioChanged, [this] { emit activeFolioChanged(); });
     on(active_, &FolioWindow::actionMenuRequested, [this] { emit actionMenuRequested(); });
+    on(active_, &FolioWindow::commandRequested,
+       [this](int tag) { commands_.trigger(CommandTag(tag)); });
     on(active_, &FolioWindow::toolRequested, [this](TMode mode) {
         if (QAction* button = commands_.actionOf(mode)) {
             button->setChecked(false);

@@ -70,6 +70,8 @@ signals:
     void unitChanged();
     void pointerAt(quimbel::TPoint point);
     void actionMenuRequested();
+    /// Asks the frame to run the command of that number.
+    void commandRequested(int tag);
 
 protected:
     FolioWindow(FolioDocument& document, bool newFile, const EditorOptions& options);
@@ -81,6 +83,9 @@ protected:
 
     /// The bounding box of what lies on the active folio, if anything does.
     virtual std::optional<TTaille> drawingExtent() const = 0;
+
+    /// Runs a one-letter command. False when the character is none.
+    virtual bool characterTyped(QChar character, const PointerEvent& pointer);
 
     /// Destroys the tool and the extensions; see `dropTool`.
     void dropHostUsers();
@@ -97,6 +102,7 @@ protected:
     void pointerReleased(const PointerEvent& event) override;
     void pointerDoubleClicked(const PointerEvent& event) override;
     void wheelTurned(const PointerEvent& event, double notches) override;
+    bool keyPressed(const QKeyEvent& key, const PointerEvent& pointer) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "core/editor/tools/editing/object_menu.h"
 #include "core/editor/tools/symbol/link_menu.h"
 #include "core/editor/tools/symbol/symbol_editor_hand_over.h"
+#include "schematic_editor/dialogs/symbol/symbol_dialog.h"
 #include "schematic_editor/tools/modifying/modify_handlers.h"
 #include "schematic_editor/tools/placing/placing_commands.h"
 
@@ -56,6 +57,7 @@ void MenuSymbole(SchematicHost& host, const SymbolHit& hit)
     const auto add = [&](const QString& caption, std::function<void()> run) {
         return menu.addAction(caption, guarded(std::move(run)));
     };
+    add(tr("Modifier le symbole..."), [&] { ModifierSymbole(host, symbol, -1, hit.pin); });
     add(tr("Remplacer le symbole..."), [&] { RemplacerSymbole(host, symbol); });
     add(tr("Tourner le symbole..."), [&] { TDlg19(host, symbol).run(); });
     add(tr("Editer le symbole ( PN )"), [&] {
@@ -91,6 +93,8 @@ std::optional<Target> modifySymbol(const SchematicPick& pick)
     return Target{Cursor::SYMBOLE, help, [pick, hit] {
                       if (pick.event.isRight())
                           MenuSymbole(pick.host, hit);
+                      else if (pick.event.isLeft())
+                          ModifierSymbole(pick.host, *hit, hit.field, hit.pin);
                   }};
 }
 

@@ -6,6 +6,7 @@
 #include "core/model/symbol/operations/fields.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/render/paint_object.h"
+#include "schematic_editor/dialogs/symbol/symbol_dialog.h"
 #include "schematic_editor/tools/placing/placement_checks.h"
 
 #include <QKeyEvent>
@@ -90,6 +91,13 @@ void SymbolTool::paintOverlay(const PaintContext& context) const
         paint(context, *Sym0);
 }
 
+void SymbolTool::describeNewSymbol(const TSymbole& placed)
+{
+    Edit edit(host(), tr("Nouveau symbole"));
+    ModifierSymbole(host(), placed, 1);
+    edit.amend();
+}
+
 void SymbolTool::place()
 {
     const TOption& options = host().options();
@@ -112,6 +120,8 @@ void SymbolTool::place()
     PlacerNewSymbole_VerifierPas(host(), *placed);
     if (start_ == Start::Dragged)
         return;
+    if (options.Symbole.ModifierNow)
+        describeNewSymbol(*placed);
     if (options.Symbole.ModifierUn) {
         Sym0.reset();
         host().AfficherAideSouris({});

@@ -27,6 +27,8 @@ public:
 
 private:
     void place();
+    /// Opens its dialog, whose changes join the undo step of the placing.
+    void describeNewSymbol(const TSymbole& placed);
 
     std::optional<TSymbole> Sym0; ///< None once the options have ended the placing.
     Start start_;

@@ -4,6 +4,7 @@
 #include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/error.h"
 #include "core/foundation/interaction/messages.h"
+#include "core/model/symbol/operations/redrawing.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/widgets/form/form.h"
 
@@ -16,29 +17,6 @@ namespace quimbel {
 namespace {
 
 const QString symbolEditorName = "Plenor";
-
-/// The edited drawing, with what made the placed symbol one device of this document.
-TSymbole withPlacementOf(TSymbole edited, const TSymbole& placed)
-{
-    edited.Positionner(placed.Origine);
-    edited.setFolio(placed.Folio);
-    for (int number = 1; number <= SymbolFields::count; ++number) {
-        edited.Champ[number].Text = placed.Champ[number].Text;
-        edited.Champ[number].Visible = placed.Champ[number].Visible;
-        edited.Champ[number].AlignH = placed.Champ[number].AlignH;
-    }
-    const TDivers fromFile = std::exchange(edited.Divers, placed.Divers);
-    edited.Divers.AfficherNumeroBroche = fromFile.AfficherNumeroBroche;
-    edited.Divers.AfficherNomBroche = fromFile.AfficherNomBroche;
-    edited.Divers.AfficherBrocheAlim = fromFile.AfficherBrocheAlim;
-    edited.ChaineSorvig = placed.ChaineSorvig;
-    edited.RefCroise = placed.RefCroise;
-    edited.RefConstr = placed.RefConstr;
-    // Its slaves point into these entries, and may have changed while the file was away.
-    if (placed.IsMaitre())
-        edited.LRe = placed.LRe;
-    return edited;
-}
 
 } // namespace
 
@@ -100,9 +78,10 @@ void SymbolEditorHandOver::accept()
 {
     if (!QFileInfo::exists(FileNameXSY()))
         return;
-    TSymbole edited = withPlacementOf(readSymbolFile(FileNameXSY()), *symbol_);
+    const TSymbole drawing = readSymbolFile(FileNameXSY());
     Edit edit(host_, tr("Editer le symbole ( PN )"));
-    edit.change(*symbol_) = std::move(edited);
+    RelireSymbole(edit.change(*symbol_), drawing, {.font = true, .angle = true, .position = true},
+                  false);
     edit.commit();
     dismiss();
     folder_.reset();

@@ -58,11 +58,12 @@ void PlacerRefCroiseSousChampVisible(TListSym& symbols)
         PlacerRefCroiseSousChampVisible(symbol);
 }
 
-void AffecterMemeVueArmoire(TListSym& symbols, const TSymbole& model)
+void AffecterMemeVueArmoire(TListSym& symbols, const TSymbole& model, bool sameFile,
+                            const std::optional<QString>& letters)
 {
     for (TSymbole& symbol : symbols) {
-        if (symbol.Divers.Fichier.Fichier == model.Divers.Fichier.Fichier ||
-            symbol.Divers.Designator == model.Divers.Designator) {
+        if ((sameFile && symbol.Divers.Fichier.Fichier == model.Divers.Fichier.Fichier) ||
+            symbol.Divers.Designator == letters) {
             symbol.VueArmoire.SymboleArmoire = model.VueArmoire.SymboleArmoire;
             symbol.VueArmoire.Dimension.Taille = model.VueArmoire.Dimension.Taille;
         }

@@ -23,8 +23,9 @@ void MasquerChampVide(TListSym& symbols);
 void ModifierPositionHRefC(TListSym& symbols, TAffRefCroise display);
 void PlacerRefCroiseSousChampVisible(TListSym& symbols);
 
-/// Gives the model's cabinet view to the symbols of the same file or the same letters.
-void AffecterMemeVueArmoire(TListSym& symbols, const TSymbole& model);
+/// Gives the model's cabinet view to the symbols of its file, if asked, and of those letters.
+void AffecterMemeVueArmoire(TListSym& symbols, const TSymbole& model, bool sameFile,
+                            const std::optional<QString>& letters);
 /// Points the links to a document elsewhere. Gives each symbol once per link changed.
 Selection<TSymbole> ModifierLien(TListSym& symbols, const QString& oldFile, const QString& newFile);
 

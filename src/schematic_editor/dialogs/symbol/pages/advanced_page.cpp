@@ -1,0 +1,210 @@
+#include "schematic_editor/dialogs/symbol/pages/advanced_page.h"
+
+#include "core/editor/dialogs/symbol_parts/copy_attributes_dialog.h"
+#include "core/editor/dialogs/symbol_parts/symbol_texts_dialog.h"
+#include "core/foundation/desktop/launch.h"
+#include "core/foundation/desktop/single_instance.h"
+#include "core/model/document/folio_text.h"
+#include "core/model/schematic/symbols/symbol_removal.h"
+#include "core/model/symbol/symbol_file.h"
+
+#include <QFileInfo>
+
+namespace quimbel::zarvel {
+
+namespace {
+
+void abandonExchange(const QString& reason)
+{
+    AfficherMessage(reason + tr("\r\rL'action en cours est annulée."));
+}
+
+} // namespace
+
+AdvancedPage::AdvancedPage(SymbolForm& shared, const Form& page)
+    : SymbolPage(shared), page_(page),
+      SaisieAutoActive(shared.dialog.state().LireBool("saisieA", true))
+{
+    addRedrawing(page.group(tr("Modifier le symbole")));
+    addCommands(page);
+    shared.dialog.state().RestaurerEtatControles(remembered_);
+}
+
+AdvancedPage::~AdvancedPage()
+{
+    shared_.dialog.state().SauverEtatControles(remembered_);
+}
+
+void AdvancedPage::addRedrawing(const Form& group)
+{
+    const Form steps = group.row();
+    steps.button("BtnXS0", tr("1 - Exécuter Plenor"), [this] { startSymbolEditor(); });
+    accept_ = steps
+                  .button("BtnXS1", tr("2 - Accepter les modifications"),
+                          [this] { acceptEditedSymbol(); })
+                  .enabled(false);
+    steps.stretch();
+    addRedrawnSymbols(group);
+
+    const Form fields = group.row(tr("Modifier aussi :"));
+    fields.check("CBMod1", tr("La police")).bind(taken_.font);
+    fields.check("CBMod2", tr("L'orientation")).bind(taken_.angle);
+    fields.check("CBMod3", tr("La position")).bind(taken_.position);
+    remembered_ = fields;
+    group.note(tr("Attention: En cas de modification du symbole:\n"
+                  "- Les conducteurs ne sont pas modifiés.\n"
+                  "- Les modifications déjà éffectuées dans ce dialogue seront ignorées."));
+}
+
+void AdvancedPage::addRedrawnSymbols(const Form& group)
+{
+    const QString& file = draft_.Divers.Fichier.Fichier;
+    const auto identical =
+        group.check("CBA2", tr("Appliquer aux symboles identiques ( %1 )").arg(file))
+            .bind(toIdentical_)
+            .enabled(!file.isEmpty());
+    const Form only = group.indented();
+    enableWhen(identical, only.widget());
+    only.check("CBA3", tr("De même orientation")).bind(sameOrientation_);
+    only.check("CBA4", tr("De même taille")).bind(sameSize_);
+
+    const Form folios = only.row();
+    const auto box =
+        folios.check("CBA5", tr("Uniquement sur les folios suivants:")).bind(onFolios_);
+    folioText_ = folios.label(TexteSetFolio_1(shared_.schema(), SetFolio_CBA5))
+                     .named("LabCBA5")
+                     .enabledBy(box);
+    folios.stretch();
+    folios
+        .button("BtnCBA5", tr("Sélectionner"),
+                [this] {
+                    shared_.chooseFolios(SetFolio_CBA5);
+                    folioText_->setText(TexteSetFolio_1(shared_.schema(), SetFolio_CBA5));
+                })
+        .enabledBy(box);
+}
+
+void AdvancedPage::addCommands(const Form& page)
+{
+    const Form symbol = page.group(tr("Symbole")).row();
+    symbol.button("BitBtn4", tr("Sauver le symbole"), [this] { saveAsFile(); });
+    symbol.button("BitBtn8", tr("Copier les attributs..."),
+                  [this] { TDlg159(shared_.host, draft_).run(); });
+    symbol.button("BitBtn9", tr("Editer les textes..."), [this] {
+        if (editSymbolTexts(&shared_.dialog, draft_))
+            shared_.refresh();
+    });
+    symbol.stretch();
+
+    const Form background = page.group(tr("Symbole d'arrière plan")).row();
+    background.button("BitBtn22", tr("Utiliser comme..."), [this] { makeBackground(); });
+    background.stretch();
+    page.check("CBSaisie", tr("Activer la saisie automatique ( Champs 1 à 8 )"))
+        .bind(SaisieAutoActive);
+}
+
+QString AdvancedPage::FileNameXSY() const
+{
+    return exchange_->filePath("Zarvel.xsy");
+}
+
+void AdvancedPage::startSymbolEditor()
+{
+    if (ProgrammeDejaOuvert("Plenor", true))
+        return abandonExchange(tr("Le logiciel Plenor fonctionne déjà."));
+    if (!exchange_.emplace().isValid())
+        return abandonExchange(exchange_->errorString());
+
+    writeSymbolFile(shared_.placed(), FileNameXSY());
+    const QString program = suiteProgramPath("Plenor");
+    BtnXS0Used = LancerProcessusEtAttendre(program, {FileNameXSY()}, {}, false);
+    accept_->setEnabled(BtnXS0Used);
+    if (!BtnXS0Used)
+        abandonExchange(program + tr(": Exécution impossible"));
+}
+
+bool AdvancedPage::isRedrawn(const TSymbole& symbol, const TSymbole& edited) const
+{
+    if (!toIdentical_)
+        return &symbol == &edited;
+    return symbol.Divers.Fichier.Fichier == edited.Divers.Fichier.Fichier &&
+           (!sameOrientation_ || symbol.Divers.Orientation == edited.Divers.Orientation) &&
+           (!sameSize_ || symbol.Divers.Taille == edited.Divers.Taille) &&
+           (!onFolios_ || SetFolio_CBA5.contains(symbol.Folio));
+}
+
+void AdvancedPage::acceptEditedSymbol()
+{
+    if (toIdentical_ && onFolios_ && SetFolio_CBA5.empty()) {
+        AfficherMessage(tr("Appliquer aux symboles identiques,\rUniquement sur les folios "
+                           "suivants:\r\rIl faut sélectionner au minimum 1 folio."));
+        return;
+    }
+    BtnXS0Used = false;
+    if (!QFileInfo::exists(FileNameXSY()))
+        return abandonExchange(FileNameXSY() + tr(": \rCe fichier est introuvable"));
+
+    const TSymbole drawing = readSymbolFile(FileNameXSY());
+    Edit edit(shared_.host, tr("Modifier un symbole"));
+    for (TSymbole& symbol : edit.document().ListS) {
+        if (isRedrawn(symbol, shared_.placed()))
+            RelireSymbole(symbol, drawing, taken_, toIdentical_ && sameSize_);
+    }
+    edit.commitIfChanged();
+    shared_.dialog.done(QDialog::Accepted);
+}
+
+void AdvancedPage::saveAsFile()
+{
+    const FileRequest request{.filter = tr("Fichier symbole XSY|*.xsy"),
+                              .folder = OptionDossier.ZV_RepSym1,
+                              .fileName = draft_.Divers.Fichier.Fichier,
+                              .defaultSuffix = "xsy"};
+    if (const auto path = chooseFileToSave(&shared_.dialog, request))
+        EcrireFichierDepuisSymbole(shared_.placed(), *path);
+}
+
+void AdvancedPage::makeBackground()
+{
+    const int slot = shared_.schema().folio(draft_.Folio).SymboleSupportLibre();
+    if (slot < 0) {
+        AfficherMessage(tr("Les 3 symboles d'arrière plan sont déjà utilisé.\r"
+                           "Le transfert est donc impossible"));
+        return;
+    }
+    if (!agreesToGoOn(tr("Transfert du symbole en symbole d'arrière plan: \r\r"
+                         "Ce symbole va devenir le symbole d'arrière plan n° %1.")
+                          .arg(slot + 1)))
+        return;
+
+    Edit edit(shared_.host, tr("Symbole d'arrière plan"));
+    TFolio& folio = edit.document().folio(draft_.Folio);
+    TSymboleSupport& support = folio.SymboleSupport.at(slot);
+    const TPoint offset = draft_.Origine - folio.PosOrigineCadreHG();
+    support.Symbole = shared_.placed();
+    support.Symbole.InitRefC_SupLien();
+    support.Visible = true;
+    support.Situation = TSituationSupport::ssFixeXY;
+    support.X = offset.X;
+    support.Y = offset.Y;
+    if (!RemoveSymbole(edit.document(), edit.change(shared_.placed())))
+        return;
+    // The pages must not look for the symbol again.
+    shared_.detached = true;
+    edit.commit();
+    shared_.dialog.reject();
+}
+
+bool AdvancedPage::validate()
+{
+    return !BtnXS0Used || !page_->isVisible() ||
+           agreesToGoOn(tr("Avancé / Modifier le symbole / 1 - Exécuter Plenor: \r\r"
+                           "Les modifications n'ont pas été acceptées."));
+}
+
+void AdvancedPage::apply(TSchema&, TSymbole&)
+{
+    shared_.dialog.state().EcrireBool("saisieA", SaisieAutoActive);
+}
+
+} // namespace quimbel::zarvel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/model/symbol/operations/redrawing.h"
+#include "schematic_editor/dialogs/symbol/symbol_page.h"
+
+#include <QTemporaryDir>
+
+namespace quimbel::zarvel {
+
+/// What goes beyond the symbol's properties: its drawing, its file, its use as a background.
+class AdvancedPage : public SymbolPage {
+public:
+    AdvancedPage(SymbolForm& shared, const Form& page);
+
+    ~AdvancedPage() override;
+
+    bool validate() override;
+    void apply(TSchema& schema, TSymbole& symbol) override;
+
+private:
+    void addRedrawing(const Form& group);
+    void addRedrawnSymbols(const Form& group);
+    void addCommands(const Form& page);
+
+    QString FileNameXSY() const;
+    void startSymbolEditor();
+    bool isRedrawn(const TSymbole& symbol, const TSymbole& edited) const;
+    void acceptEditedSymbol();
+    void saveAsFile();
+    void makeBackground();
+
+    QWidget* page_;
+    QWidget* remembered_;
+    QPushButton* accept_;
+    QLabel* folioText_;
+    std::optional<QTemporaryDir> exchange_;
+    bool BtnXS0Used = false;
+    bool SaisieAutoActive;
+    bool toIdentical_ = false;
+    bool sameOrientation_ = false;
+    bool sameSize_ = false;
+    bool onFolios_ = false;
+    TSetFolio SetFolio_CBA5;
+    RedrawnFields taken_;
+};
+
+} // namespace quimbel::zarvel

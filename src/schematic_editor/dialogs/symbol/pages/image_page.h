@@ -1,0 +1,24 @@
+#pragma once
+
+#include "schematic_editor/dialogs/symbol/symbol_page.h"
+
+namespace quimbel::zarvel {
+
+/// The size of the SVG drawing that the symbol carries.
+class ImagePage : public SymbolPage {
+public:
+    ImagePage(SymbolForm& shared, const Form& page);
+
+    void write(TSymbole& symbol) const override;
+
+private:
+    void keepProportions(TSaisieNombre& changed, TSaisieNombre& other, double factor);
+
+    bool resize_ = false;
+    int width_;
+    int height_;
+    QCheckBox* proportional_;
+    bool following_ = false;
+};
+
+} // namespace quimbel::zarvel

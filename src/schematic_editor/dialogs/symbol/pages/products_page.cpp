@@ -1,0 +1,163 @@
+#include "schematic_editor/dialogs/symbol/pages/products_page.h"
+
+#include "core/editor/dialogs/symbol/product_reference_dialog.h"
+#include "core/editor/dialogs/symbol/text_code_panel.h"
+#include "core/model/product/spreadsheet_link.h"
+#include "core/model/symbol/parts/product_owner.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace quimbel::zarvel {
+
+namespace {
+enum ProductHistoryRow { makerRow = 10, makerRef1Row, makerRef2Row, classRow, codeRow };
+}
+
+ProductsPage::ProductsPage(SymbolForm& shared, const Form& page)
+    : SymbolPage(shared), listShown_(shared.host.options().Afficher.Symbole_Produits)
+{
+    addMaker(page.group(tr("Référence constructeur")));
+    const Form products = page.group(tr("Liste des produits"));
+    products_ = products;
+    addNewProduct(products);
+    addList(products);
+}
+
+void ProductsPage::addMaker(const Form& group)
+{
+    TParamRefConstr& maker = draft_.RefConstr;
+    shared_.makerEditors = {
+        shared_.historyCombo(group, "CB105", tr("Nom"), maker.Nom, makerRow),
+        shared_.historyCombo(group, "CB106", tr("Réf. 1"), maker.Ref1, makerRef1Row),
+        shared_.historyCombo(group, "CB107", tr("Réf. 2"), maker.Ref2, makerRef2Row)};
+    code_ = shared_.addCodePanel(group, "PanXLSInfoA");
+    const Form buttons = group.row();
+    buttons.button("BtnXLSAuto1", tr("Incrémenter 3 colonnes à droite"),
+                   [this] { fillFromLink(true); });
+    buttons.button("BtnXLSAuto2", tr("Incrémenter 3 lignes dessous"),
+                   [this] { fillFromLink(false); });
+    linkButtons_ = buttons;
+    for (QComboBox* editor : shared_.makerEditors)
+        connect(editor, &QComboBox::editTextChanged, this, &ProductsPage::AnalyserRefConstr);
+    AnalyserRefConstr(maker.Nom);
+}
+
+void ProductsPage::addNewProduct(const Form& group)
+{
+    shared_.historyCombo(group, "CB108", tr("Classe"), newClass_, classRow);
+    const Form code = group.row(tr("Code"));
+    shared_.historyCombo(code, "CB109", {}, newCode_, codeRow)
+        ->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    code.button(
+        "Btn10", tr("Ajouter"), [this] { addTypedProduct(); }, "list-add");
+}
+
+void ProductsPage::addList(const Form& group)
+{
+    const Form row = group.row();
+    list_ = row.list("LBProduit").transient();
+    const Form buttons = row.column();
+    buttons.button("BitBtn18", tr("Editer"), [this] { editProduct(); });
+    buttons.button("Btn11", tr("Supprimer"), [this] { removeProduct(); });
+    buttons.button("BitBtn21", tr("Effacer"), [this] { removeAllProducts(); });
+    buttons
+        .button("BitBtn19", tr("Copier"),
+                [this] { QGuiApplication::clipboard()->setText(lines().join('\n')); })
+        .tip(tr("Copier la liste"));
+    buttons.stretch();
+
+    const Form foot = group.row();
+    foot.check("CBProd", tr("Liste visible, affichée à 45°")).bind(listShown_);
+    foot.stretch();
+    count_ = foot.label({}, Tone::muted).named("LabNbPro");
+}
+
+void ProductsPage::AnalyserRefConstr(const QString& text)
+{
+    code_->analyse(text, nullptr);
+    linkButtons_->setVisible(isSpreadsheetLink(CodeTexteDe(text)));
+}
+
+void ProductsPage::fillFromLink(bool rightward)
+{
+    if (const auto links = DevelopperLienXLS(draft_.RefConstr.Nom, rightward, !rightward, 2)) {
+        shared_.makerEditors[1]->setEditText(links->at(0));
+        shared_.makerEditors[2]->setEditText(links->at(1));
+    }
+}
+
+void ProductsPage::addTypedProduct()
+{
+    if (newClass_.isEmpty() || newCode_.isEmpty()) {
+        AfficherMessage(tr("La classe ou le code est vide."));
+    } else if (validateControls(products_)) {
+        AjouterUnProduit(draft_, newClass_, newCode_);
+        shared_.refresh();
+    }
+}
+
+TNewProduitData* ProductsPage::selectedProduct()
+{
+    if (hasProductAt(draft_, list_->currentRow()))
+        return &draft_.LPd[list_->currentRow()];
+    AfficherMessage(tr("Il faut sélectionner un produit."));
+    return nullptr;
+}
+
+void ProductsPage::editProduct()
+{
+    if (TNewProduitData* product = selectedProduct();
+        product && TDlg28(&shared_.dialog, *product).run())
+        shared_.refresh();
+}
+
+void ProductsPage::removeProduct()
+{
+    if (!selectedProduct())
+        return;
+    draft_.LPd.erase(draft_.LPd.begin() + list_->currentRow());
+    shared_.refresh();
+}
+
+void ProductsPage::removeAllProducts()
+{
+    if (draft_.HasProduit() &&
+        confirm(tr("Effacer tous les produits ( %1 )").arg(draft_.LPd.size()))) {
+        draft_.LPd.clear();
+        shared_.refresh();
+    }
+}
+
+QStringList ProductsPage::lines() const
+{
+    QStringList texts;
+    for (const TNewProduitData& product : draft_.LPd)
+        texts << product.TexteInfo(1);
+    return texts;
+}
+
+void ProductsPage::follow()
+{
+    count_->setText(QStringLiteral("[ %1 ]").arg(draft_.LPd.size()));
+    if (std::exchange(shownLines_, lines()) == lines())
+        return;
+    list_->clear();
+    list_->addItems(shownLines_);
+}
+
+bool ProductsPage::validate()
+{
+    return NbProduitNonCorrects(draft_) == 0 ||
+           agreesToGoOn(tr("La saisie d'un produit est incomplète.\r( Onglet Autre )\r\r"
+                           "La génération de la nomenclature peut en être affectée."),
+                        MessageKind::Warning);
+}
+
+void ProductsPage::apply(TSchema&, TSymbole&)
+{
+    shared_.host.options().Afficher.Symbole_Produits = listShown_;
+    shared_.host.Rafraichir();
+}
+
+} // namespace quimbel::zarvel

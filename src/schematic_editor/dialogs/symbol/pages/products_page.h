@@ -1,0 +1,42 @@
+#pragma once
+
+#include "schematic_editor/dialogs/symbol/symbol_page.h"
+
+namespace quimbel::zarvel {
+
+/// The maker's references, and the products that the bill of materials counts.
+class ProductsPage : public SymbolPage {
+public:
+    ProductsPage(SymbolForm& shared, const Form& page);
+
+    void follow() override;
+    bool validate() override;
+    void apply(TSchema& schema, TSymbole& symbol) override;
+
+private:
+    void addMaker(const Form& group);
+    void addNewProduct(const Form& group);
+    void addList(const Form& group);
+
+    void AnalyserRefConstr(const QString& text);
+    void fillFromLink(bool rightward);
+    void addTypedProduct();
+    /// Null, with a warning, when no line is selected.
+    TNewProduitData* selectedProduct();
+    void editProduct();
+    void removeProduct();
+    void removeAllProducts();
+    QStringList lines() const;
+
+    QString newClass_;
+    QString newCode_;
+    bool listShown_;
+    QStringList shownLines_;
+    FieldCodePanel* code_;
+    QWidget* linkButtons_;
+    QWidget* products_;
+    QListWidget* list_;
+    QLabel* count_;
+};
+
+} // namespace quimbel::zarvel

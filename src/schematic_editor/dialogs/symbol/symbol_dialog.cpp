@@ -1,0 +1,163 @@
+#include "schematic_editor/dialogs/symbol/symbol_dialog.h"
+
+#include "core/editor/library/automatic_name.h"
+#include "core/editor/panels/symbol_preview.h"
+#include "core/model/document/object_text.h"
+#include "core/model/document/position_text.h"
+#include "core/model/symbol/list/symbol_links.h"
+#include "core/model/symbol/operations/fields.h"
+#include "schematic_editor/dialogs/symbol/fields/fields_page.h"
+#include "schematic_editor/dialogs/symbol/pages/advanced_page.h"
+#include "schematic_editor/dialogs/symbol/pages/cabinet_page.h"
+#include "schematic_editor/dialogs/symbol/pages/image_page.h"
+#include "schematic_editor/dialogs/symbol/pages/link_page.h"
+#include "schematic_editor/dialogs/symbol/pages/master_page.h"
+#include "schematic_editor/dialogs/symbol/pages/other_page.h"
+#include "schematic_editor/dialogs/symbol/pages/pins_page.h"
+#include "schematic_editor/dialogs/symbol/pages/products_page.h"
+#include "schematic_editor/dialogs/symbol/pages/slave_page.h"
+
+#include <QScopedValueRollback>
+
+namespace quimbel::zarvel {
+
+namespace {
+constexpr int cabinetPageIndex = 5;
+constexpr int locationFieldIndex = 9;
+} // namespace
+
+TDlg109::TDlg109(SchematicHost& host, const TSymbole& symbol, int IndiceChamp, int IndiceBroche)
+    : SchematicDialog(host, "Dlg109", tr("Modifier un symbole")), shared_(host, *this, symbol)
+{
+    setWindowTitle(windowTitle() + ": " + TexteInfo_RefCroise(document(), symbol, 1));
+    setHelpTopic("Dlg109_ModifierUnSymbole");
+    shared_.refresh = [this] { ActualiserApercu(); };
+
+    const Form columns = form().row();
+    pageTree_ = columns.pageTree("JPP");
+    addPreviews(columns.column());
+    {
+        const QScopedValueRollback building(refreshing_, true);
+        addPages(IndiceBroche);
+    }
+    connect(pageTree_, &TJppPageControl::currentChanged, this,
+            [this](int page) { previews_->setCurrentIndex(page == cabinetPageIndex ? 1 : 0); });
+    onAnyChange(pageTree_, shared_.refresh);
+    ActualiserApercu();
+    focusOn(IndiceChamp);
+}
+
+template <typename Page>
+Page& TDlg109::add(auto&&... arguments)
+{
+    subjects_.push_back(std::make_unique<Page>(shared_, arguments...));
+    return static_cast<Page&>(*subjects_.back());
+}
+
+void TDlg109::addPages(int pin)
+{
+    const auto page = [this](const QString& title) { return pageTree_->page(title); };
+    const TSymbole& symbol = shared_.placed();
+
+    const Form firstFields = page(tr("Champs 1 à 4"));
+    add<FieldsPage>(firstFields, page(tr("Champs 5 à 8")));
+    add<PinsPage>(page(tr("Broche")), pin);
+    add<ProductsPage>(page(tr("Ref. constructeur")));
+    add<OtherPage>(page(tr("Autre")));
+    add<CabinetPage>(page(tr("Vue armoire")), *cabinetPreview_);
+    if (symbol.IsMaitre())
+        add<MasterPage>(page(tr("Réf. Croisée (Maître)")));
+    if (symbol.IsEsclave())
+        add<SlavePage>(page(tr("Réf. Croisée (Esclave)")));
+    add<LinkPage>(page(tr("Liaison")));
+    add<AdvancedPage>(page(tr("Avancé")));
+    if (symbol.HasImageSVGVisible())
+        add<ImagePage>(page(tr("Image SVG")));
+}
+
+void TDlg109::addPreviews(const Form& column)
+{
+    constexpr QSize previewSize(300, 360);
+    previews_ = column.tabs("JppAp");
+    const Form page = previews_->page(tr("Symbole"));
+    preview_ = page.add(new SymbolPreview(host().previewOptions()), "SBP");
+    preview_->setMinimumSize(previewSize);
+    preview_->setLook({.fitCrossReferences = true, .grid = TModeGrille::mPoint});
+    preview_->setZoom({.value = shared_.draft.IsBorne() ? 0.3 : 0.5, .step = 0.2});
+
+    const Form zoom = page.row();
+    zoom.label(tr("Grille : 4 mm"), Tone::muted).named("LabGrille");
+    zoom.stretch();
+    zoom.iconButton("BtnZm", "zoom-out", tr("Zoom -"), [this] { preview_->zoomBy(-1); });
+    zoom.iconButton("BtnZp", "zoom-in", tr("Zoom +"), [this] { preview_->zoomBy(1); });
+
+    cabinetPreview_ = previews_->page(tr("Vue armoire"))
+                          .add(new SymbolPreview(host().previewOptions()), "ImVueArm");
+    cabinetPreview_->setLook({.fields = false});
+    connect(cabinetPreview_, &SymbolPreview::clicked, this,
+            [this] { pageTree_->setCurrentIndex(cabinetPageIndex); });
+}
+
+void TDlg109::focusOn(int field)
+{
+    QComboBox* editor = field == locationFieldIndex
+                            ? findChild<QComboBox*>("CBVueA1")
+                            : shared_.fieldEditors[std::clamp(field, 1, SymbolFields::count)];
+    revealControl(editor);
+    if (editor->isEnabled())
+        editor->lineEdit()->selectAll();
+}
+
+void TDlg109::ActualiserApercu()
+{
+    if (refreshing_ || shared_.detached)
+        return;
+    const QScopedValueRollback busy(refreshing_, true);
+    store();
+    for (const auto& subject : subjects_)
+        subject->follow();
+    store();
+
+    TSymbole shown = shared_.draft;
+    for (const auto& subject : subjects_) {
+        subject->write(shown);
+        subject->preview(shown);
+    }
+    preview_->setSymbol(shown);
+}
+
+bool TDlg109::validate()
+{
+    ActualiserApercu();
+    return std::ranges::all_of(subjects_, &SymbolPage::validate);
+}
+
+void TDlg109::apply(DocumentEdit& edit)
+{
+    edit.rename(tr("Modifier un symbole"));
+    TSchema& schema = edit.document();
+    TSymbole& symbol = schema.ListS[shared_.index];
+    const TSymbole before = std::exchange(symbol, shared_.draft);
+    for (const auto& subject : subjects_) {
+        subject->write(symbol);
+        subject->apply(schema, symbol);
+    }
+    VerifierChamp(symbol);
+    if (symbol.IsMaitre())
+        RenommerEsclave(schema.ListS, symbol);
+    if (symbol.IsMaitreOrEsclave())
+        ActualiserPositionRefCroise(schema);
+    else if (symbol.IsBorne())
+        host().extension<LastTerminal>().Old_NameBorne = symbol.Nom();
+
+    shared_.history.MemoriserHistorique();
+    for (const auto& subject : subjects_)
+        subject->warn(before, symbol);
+}
+
+bool ModifierSymbole(SchematicHost& host, const TSymbole& symbol, int field, int pin)
+{
+    return TDlg109(host, symbol, field, pin).run();
+}
+
+} // namespace quimbel::zarvel
