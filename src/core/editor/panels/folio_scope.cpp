@@ -5,7 +5,7 @@
 #include "core/editor/panels/folio_bar.h"
 #include "core/model/document/folio_text.h"
 
-#include <QBoxLayout>
+#include <QPainter>
 
 namespace quimbel {
 namespace {
@@ -23,15 +23,26 @@ QString enclosingPageTitle(const QWidget* control)
     return {};
 }
 
-/// A long text is cut rather than widening the dialog.
-QLabel* addScopeLabel(const Form& row, const QString& name)
-{
-    QLabel* label = row.label({}, Tone::muted).named(name);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    label->setMinimumWidth(120);
-    static_cast<QBoxLayout*>(row.widget()->layout())->setStretchFactor(label, 1);
-    return label;
-}
+/// Takes the rest of its row, and ends a long text with dots rather than widening the dialog.
+class ScopeLabel : public QLabel {
+public:
+    ScopeLabel()
+    {
+        setTextFormat(Qt::PlainText);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        setTone(this, Tone::muted);
+    }
+
+    QSize minimumSizeHint() const override { return {120, QLabel::minimumSizeHint().height()}; }
+    QSize sizeHint() const override { return {200, QLabel::sizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).drawText(rect(), Qt::AlignVCenter,
+                                fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+    }
+};
 
 } // namespace
 
@@ -65,7 +76,7 @@ void FolioScope::addControls(const FolioScopeOptions& options)
     if (options.offerVisible) {
         const Form line = form.row();
         visible_ = line.radio(name("RB", 0), tr("Le folio actuellement visible"));
-        Control(addScopeLabel(line, name("Label", 0)))
+        line.add(new ScopeLabel, name("Label", 0))
             .enabledBy(visible_)
             ->setText("( " + TexteFolioVisible(document) + " )");
     }
@@ -73,7 +84,7 @@ void FolioScope::addControls(const FolioScopeOptions& options)
 
     const Form line = form.row();
     some_ = line.radio(name("RB", 20), tr("Certains folios"));
-    description_ = Control(addScopeLabel(line, name("Label", 20))).enabledBy(some_);
+    description_ = line.add(new ScopeLabel, name("Label", 20)).enabledBy(some_);
     line.button("BtnSelFolio" + options.suffix, tr("Sélectionner..."), [this] { select(); })
         .enabledBy(some_);
     bar_ = form.add(new TBarreFolio(host_), "BF" + options.suffix).unreported();

@@ -105,7 +105,6 @@ void MenuSupprimerFolio(EditorHost& host)
                                 .arg(TexteSetFolioPublic(host.document(), *folios))))
         return;
 
-    host.ChangerFolio(host.activeFolio()); // Stores the view in its own folio, while that exists.
     Edit edit(host, title);
     beginFolioReport(host.document(), title, tr("Suppression de folios"), *folios);
     const std::optional<int> references = SupprimerFolios(edit.document(), *folios);

@@ -8,7 +8,7 @@ namespace quimbel {
 PreviewNotices::PreviewNotices(QWidget* preview, Callback closeWindow) : QWidget(preview)
 {
     constexpr int inset = 20;
-    constexpr int width = 380;
+    constexpr int width = 360;
     move(inset, inset);
     setFixedWidth(width);
 

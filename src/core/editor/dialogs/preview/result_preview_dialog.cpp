@@ -7,6 +7,7 @@
 #include "core/editor/panels/folio_preview_panel.h"
 #include "core/foundation/journal/journal.h"
 #include "core/model/document/folio_text.h"
+#include "core/widgets/application/theme.h"
 #include "core/widgets/controls/paint_box.h"
 #include "core/widgets/dialog/view_snapshot.h"
 #include "core/widgets/journal/journal_browser.h"
@@ -47,6 +48,7 @@ TDlg173::TDlg173(QWidget* parent, const EditorHost& host, const FolioDocument& c
     setCloseOnly();
     splitter_ = form().add(new QSplitter);
     splitter_->setChildrenCollapsible(false);
+    splitter_->setHandleWidth(theme::padding);
     splitter_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     const Form side(new QWidget(splitter_));
     side.heading(texts.PanApTitre).named("PanApTitre");

@@ -121,8 +121,9 @@ void TDlg166Sym::place(int slot)
 void TDlg166Sym::showSlot()
 {
     const int slot = pages_->currentIndex();
+    hiddenNotice_->hide();
     if (slot >= slotCount || !edit_)
-        return;
+        return preview_->setMessage({});
     TSymbole symbol = FActuel().SymboleSupport.at(slot).Symbole;
     slots_[slot]->storeFields(symbol);
     if (symbol.Divers.Fichier.Fichier.isEmpty())

@@ -82,7 +82,8 @@ void TDlg141::addFolioPage(const Form& page)
                         .transient();
 
     const Form target = page.group(tr("Folio cible"));
-    ontoVisible_ = target.radio("RB300", tr("Le folio actuellement visible:"));
+    ontoVisible_ = target.radio("RB300", tr("Le folio actuellement visible:"))
+                       .reportedAs(tr("Le folio actuellement visible"));
     target.indented()
         .note("( " + TexteFolioVisible(document()) + " )")
         .named("Label300")

@@ -3,6 +3,7 @@
 #include "core/editor/dialogs/folio/creation/folio_combo.h"
 #include "core/editor/host/editor_host.h"
 #include "core/editor/panels/folio_preview_panel.h"
+#include "core/widgets/controls/paint_box.h"
 
 namespace quimbel {
 
@@ -21,6 +22,9 @@ TDlg102::TDlg102(const EditorHost& host)
     const FolioPreviewFeatures small{.minimumSize = {220, 110}};
     previous_ = side().group(tr("Folio précédent")).add(new FolioPreview(host, small), "ImAp1");
     next_ = side().group(tr("Folio suivant")).add(new FolioPreview(host, small), "ImAp2");
+
+    for (FolioPreview* neighbour : {previous_, next_})
+        neighbour->picture()->setMaximumHeight(140);
 
     rememberState();
     onAnyChange(place, [this] { showNeighbours(); });

@@ -231,7 +231,8 @@ void TDlg104ZV::takePrinterMargins()
 
 void TDlg104ZV::customizeFrame()
 {
-    TDlg116ZV(host(), FolioAct).exec();
+    if (TDlg116ZV(host(), FolioAct).run())
+        hasOwnFrame_ = true;
     showPage();
 }
 
@@ -251,7 +252,7 @@ bool TDlg104ZV::readControls()
     if (models_->currentRow() >= 0)
         FolioAct.Modele = models_->currentRow();
     // A frame of one's own starts from the model that was showing.
-    if (!FolioAct.ModelePerso)
+    if (!hasOwnFrame_ && !FolioAct.ModelePerso)
         FolioAct.CalculerCadreRepere();
     FolioAct.ModelePerso = ownFrame_->isChecked();
     return valid;

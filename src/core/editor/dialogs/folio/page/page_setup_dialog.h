@@ -35,7 +35,8 @@ private:
     void apply(DocumentEdit& edit) override { applyTo(edit.document()); }
     void saveState(DialogState& state) override { state.SauverEtatControles(showMargins_); }
 
-    TFolio FolioAct; ///< The visible folio as the controls make it.
+    TFolio FolioAct;                          ///< The visible folio as the controls make it.
+    bool hasOwnFrame_ = FolioAct.ModelePerso; ///< It is kept while models are tried.
     std::unique_ptr<FolioDocument> SchApercuDirect;
 
     Control<RadioGroup> format_;
