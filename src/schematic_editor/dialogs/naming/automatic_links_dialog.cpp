@@ -43,7 +43,10 @@ void TDlg169::preview()
         return;
     auto copy = document().clone();
     link(*copy);
-    // PREVIEW tr("( Pas de folio généré )")
+    const QString title = tr("Aperçu complet du schéma après génération");
+    TDlg173(this, host(), *copy, host().activeFolio(),
+            {.Caption = title, .PanApTitre = title, .LabI5 = tr("( Pas de folio généré )")})
+        .exec();
 }
 
 bool TDlg169::validate()

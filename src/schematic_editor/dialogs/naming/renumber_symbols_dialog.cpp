@@ -54,7 +54,7 @@ void TDlg113::addRenumberingActions(const Form& page)
         .bind(request_.pattern)
         .required(tr("La nouvelle composition est vide."))
         .reportedAs(composed->text());
-    composition.note(tr("<F> folio, <Sa> abréviation, <Si> indice, <Px> colonne, <Py> ligne, "
+    composition.note(tr("<F> folio, <Sa> abréviation, <Si> indice,\r<Px> colonne, <Py> ligne, "
                         "<Ch1> à <Ch8> champs"));
     const Form digits = composition.row();
     const NumberOptions count{.min = 1, .max = 5, .defaultValue = 2};

@@ -37,7 +37,7 @@ TNumero CurrentNumber::numberOn(const TFilBus& wire, TPoint point) const
 
     const TSchema& schema = host_.document();
     const bool personal = schema.Dive0.MethodeNum == TMethodeNum::mPerso;
-    TNumero number(point, wire.Folio, {}, sideOn(wire, Position()),
+    TNumero number(point, wire.Folio, {}, personal ? TSens::haut : sideOn(wire, Position()),
                    personal ? schema.StyleNum.Police : Police, AlignH);
     number.Police.Angle = wire.IsHorizontal() ? 0 : Position().AnglePoliceV;
     return number;

@@ -137,7 +137,7 @@ void TDlg103::addSides(const Form& column)
 void TDlg103::addUsedNumbers(const Form& column)
 {
     const Form group = column.group(tr("Déjà présents"));
-    group.box()->setFixedWidth(180);
+    column.widget()->setFixedWidth(180);
     usedScope_ = group.label({}, Tone::muted).named("LabNum");
     used_ = group.list("LBNum");
     connect(used_, &QListWidget::itemSelectionChanged, this, [this] {

@@ -64,7 +64,8 @@ void TDlg117::addEntryPage()
     left.info("LabInfo", tr("Information"), sizeInformation());
 
     const Form present = columns.group(tr("Déjà présentes"));
-    present.list("LB", {}, sortedEntryNames(host_.document())).transient()->setFixedWidth(130);
+    present.list("LB", {}, sortedEntryNames(host_.document())).transient();
+    present.box()->setFixedWidth(160);
 }
 
 void TDlg117::addShape(const Form& row)
@@ -138,7 +139,8 @@ void TDlg117::addPreview()
     };
     const auto box = [this](const PaintOptions&) {
         const TTaille extent = entry().CalculerTaille();
-        return toRectF(extent.Min(), extent.Max());
+        constexpr double roomForName = 450;
+        return toRectF(extent.Min(), extent.Max()) + (QMarginsF() + roomForName);
     };
     preview_ = form().add(new ObjectPreview(host_, {box, paintScene}, {.value = 0.8}));
 }
