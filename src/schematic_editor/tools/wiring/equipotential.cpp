@@ -4,6 +4,7 @@
 #include "core/model/wiring/nets/net_graph.h"
 #include "core/model/wiring/wires/wire_index.h"
 #include "core/model/wiring/wires/wire_selection.h"
+#include "schematic_editor/keys/net_report.h"
 #include "schematic_editor/window/schematic_host.h"
 
 namespace quimbel::zarvel {
@@ -35,6 +36,7 @@ Equipotentiel ChercherEquipotentiel(SchematicHost& host, const TFilBus& segment)
     if (segment.IsCable()) {
         net.LFil = wholeCableLine(schema.ListF, segment);
     } else {
+        warnOfObliqueWires(host, false);
         const TListRech graph(schema, host.options().LiaisonParNumero);
         net.LFil = graph.ChercherReseau(segment).wires();
     }

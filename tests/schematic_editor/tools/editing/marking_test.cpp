@@ -92,6 +92,28 @@ TEST_F(Marking, CableEntriesStartOnWiresAndCountOn)
     EXPECT_EQ(schema().ListE[1].A2.X, 10000);
 }
 
+TEST_F(Marking, ANewWireTypeGoesToTheScopeChosen)
+{
+    open(wiredSchematic());
+    run(Cmd::Modify);
+    const TCaracFil usual = schema().ListF[0].CaracFil();
+    const auto retyped = [&](const QString& scope) {
+        test::expectDialog("Dlg124", [&](test::Ui& ui) {
+            ui.check("CBPotentiel", scope == "CBPotentiel").check("CBIdem", scope == "CBIdem");
+            ui.click("RBT1").choose("LB", 5).ok();
+        });
+        click({10000, 4000});
+        const auto count = std::ranges::count_if(schema().ListF, [&](const TFilBus& wire) {
+            return wire.IsFil() && !wire.IsCaracIdentique(usual);
+        });
+        run(Cmd::Undo);
+        return count;
+    };
+    EXPECT_EQ(retyped({}), 1);
+    EXPECT_EQ(retyped("CBPotentiel"), 2);
+    EXPECT_EQ(retyped("CBIdem"), 3);
+}
+
 TEST_F(Marking, TheModifyToolOpensTheDialogOfEachKindOfWiring)
 {
     open(wiredSchematic());
