@@ -87,12 +87,16 @@ TEST_F(PageSetup, ABackgroundSymbolIsAnchoredOnEachFolioOfTheScope)
         });
         ui.click("BtnSel_1").click("RBP2_1");
         EXPECT_EQ(schema().folio(0).SymboleSupport[0].Situation, TSituationSupport::ssCentre);
+        expectDialog("Dlg109", [](Ui& symbol) { symbol.type("E1", "Q7").ok(); });
+        ui.click("BtnMod_1");
         ui.check("CBVis1_1").type("EditC_1", "Logo").click("RB310").gallery("folios_background");
         ui.ok();
     });
     const TSymboleSupport& first = schema().folio(0).SymboleSupport[0];
     const TSymboleSupport& last = schema().folio(2).SymboleSupport[0];
     EXPECT_TRUE(last.Visible && last.Symbole.Champ[1].Visible);
+    EXPECT_EQ(last.Symbole.Nom(), "Q7");
+    EXPECT_EQ(schema().ListS.size(), 2);
     EXPECT_EQ(last.Commentaire, "Logo");
     EXPECT_EQ(last.Symbole.Folio, 2);
     EXPECT_EQ(last.Symbole.LBr[0].Pos - first.Symbole.LBr[0].Pos, (TPoint{6150, 4350}));

@@ -8,6 +8,7 @@
 #include "core/editor/dialogs/folio/sort_folios_dialog.h"
 #include "core/editor/dialogs/folio/title_block/title_block_commands.h"
 #include "core/model/wiring/nets/reference_devices.h"
+#include "schematic_editor/dialogs/symbol/symbol_dialog.h"
 #include "schematic_editor/window/schematic_host.h"
 
 namespace quimbel::zarvel {
@@ -21,9 +22,18 @@ void MenuClasserFolio(SchematicHost& host)
     host.Rafraichir();
 }
 
+/// The symbol dialog works on the schematic's list, to which an edit never committed lends a copy.
+TSymbole editedSymbol(SchematicHost& host, const TSymbole& symbol)
+{
+    const SchematicEdit loan(host, {});
+    TListSym& symbols = loan.document().ListS;
+    ModifierSymbole(host, symbols.push_back(symbol));
+    return symbols.back();
+}
+
 void MenuSymboleArrierePlan(SchematicHost& host)
 {
-    TDlg166Sym(host, {}).exec();
+    TDlg166Sym(host, [&host](const TSymbole& symbol) { return editedSymbol(host, symbol); }).exec();
 }
 
 } // namespace

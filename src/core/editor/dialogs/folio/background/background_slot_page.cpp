@@ -27,8 +27,7 @@ void BackgroundSlotPage::addSymbol(const Form& group)
     file_ = group.info(numbered("LabF_"), tr("Fichier:"));
     const Form buttons = group.row();
     buttons.button(numbered("BtnSel_"), tr("Sélectionner..."), [this] { emit selectClicked(); });
-    modify_ =
-        buttons.button(numbered("BtnMod_"), tr("Modifier..."), [this] { emit modifyClicked(); });
+    buttons.button(numbered("BtnMod_"), tr("Modifier..."), [this] { emit modifyClicked(); });
     buttons.button(numbered("BtnEff_"), tr("Effacer"), [this] { emit eraseClicked(); });
 }
 

@@ -24,7 +24,6 @@ public:
 
     bool isSymbolVisible() const { return visible_->isChecked(); }
     void setSymbolVisible() { visible_->setChecked(true); }
-    void setModifiable(bool modifiable) { modify_->setEnabled(modifiable); }
 
 signals:
     void selectClicked();
@@ -43,7 +42,6 @@ private:
     QLabel* state_;
     QLabel* folder_;
     QLabel* file_;
-    QPushButton* modify_;
     Control<RadioGroup> situation_;
     Control<TSaisieNombre> x_;
     Control<TSaisieNombre> y_;

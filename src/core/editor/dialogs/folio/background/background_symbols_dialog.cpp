@@ -45,7 +45,6 @@ void TDlg166Sym::addSlotPage(int slot)
 {
     auto* page = new BackgroundSlotPage(FActuel(), slot, host_.document().words());
     slots_[slot] = pages_->page(tr("Symbole %1").arg(slot + 1)).add(page);
-    page->setModifiable(bool(editSymbol_));
     const auto on = [&](auto signal, void (TDlg166Sym::*action)(int)) {
         connect(page, signal, this, guarded([=, this] {
                     (this->*action)(slot);
@@ -96,9 +95,11 @@ void TDlg166Sym::select(int slot)
 
 void TDlg166Sym::modify(int slot)
 {
-    slots_[slot]->storeFields(FActuel().SymboleSupport[slot].Symbole);
-    editSymbol_(FActuel().SymboleSupport[slot].Symbole);
-    slots_[slot]->loadSymbol(FActuel().SymboleSupport[slot].Symbole);
+    TSymbole symbol = FActuel().SymboleSupport[slot].Symbole;
+    slots_[slot]->storeFields(symbol);
+    symbol = editSymbol_(symbol);
+    FActuel().SymboleSupport[slot].Symbole = symbol;
+    slots_[slot]->loadSymbol(symbol);
 }
 
 void TDlg166Sym::erase(int slot)

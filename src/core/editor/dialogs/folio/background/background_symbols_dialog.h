@@ -14,8 +14,8 @@ class SymbolPreview;
 /// The window shows each change at once: one edit stays open for as long as the dialog does.
 class TDlg166Sym : public FormDialog {
 public:
-    /// Opens the program's dialog on a symbol of the document.
-    using SymbolEditor = std::function<void(const TSymbole&)>;
+    /// Opens the program's dialog on a symbol, and gives it as that dialog left it.
+    using SymbolEditor = std::function<TSymbole(const TSymbole&)>;
 
     TDlg166Sym(EditorHost& host, SymbolEditor editSymbol);
 
