@@ -34,8 +34,9 @@ void deleteAsOptionsSay(SchematicHost& host, const TSymbole& symbol)
 
 SymbolActions symbolActions(void (*remove)(SchematicHost&, const TSymbole&))
 {
-    return {.modify = onSchematic(
-                [](SchematicHost& host, const TSymbole& symbol) { ModifierSymbole(host, symbol); }),
+    return {.modify = onSchematic([](SchematicHost& host, const TSymbole& symbol) {
+                ModifierSymbole(host, symbol, 1);
+            }),
             .remove = onSchematic(remove),
             .copyAttributes = [](EditorHost& host,
                                  const TSymbole& symbol) { TDlg159(host, symbol).run(); },

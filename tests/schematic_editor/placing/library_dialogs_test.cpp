@@ -15,6 +15,8 @@ TEST_F(LibraryDialogs, ThePlacingDialogHandsOverTheAdjustedSymbol)
     run(Cmd::PlaceSymbol);
     test::Ui ui(*frame().findChild<QDialog*>("Dlg100"));
     ui.click("B14").check("CBLBr").choose("LBDir", "Contacts NO NF").choose("FLB", "contact no");
+    test::expectDialog("Dlg128", [](test::Ui& pins) { pins.ok(); });
+    ui.click("Button6");
     ui.click("RB6").check("CB2", false).click("RBt3").check("CBmH").gallery("placing_dlg100");
     EXPECT_EQ(ui.text("PanGrille"), "Grille: 2 mm");
     EXPECT_EQ(ui.text("PanLBr"), "Broche: 8 mm");

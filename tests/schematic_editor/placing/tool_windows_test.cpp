@@ -89,6 +89,18 @@ TEST_F(ToolWindows, TheSymbolListNamesTheFoliosThatAreNotInView)
     EXPECT_THAT(firstWords(linesOf(ui, "LBToolSym")), ElementsAre("KM1"));
 }
 
+TEST_F(ToolWindows, LinesOpenTheDialogsOfTheirSymbols)
+{
+    open(relay());
+    const auto expectAndClose = [](const QString& name) {
+        test::expectDialog(name, [](test::Ui& dialog) { dialog.window().close(); });
+    };
+    expectAndClose({});
+    toolWindow(Cmd::ShowSymbols, "ToolS").doubleClickCell("LBToolSym", 1);
+    expectAndClose("Dlg133");
+    toolWindow(Cmd::ShowCrossReferences, "ToolRef").clickCell("LBToolRef", 0);
+}
+
 TEST_F(ToolWindows, SearchModeShowsAndBlinksASlave)
 {
     open(relay());

@@ -1,5 +1,6 @@
 #include "core/editor/library/dialogs/symbol_chooser_dialog.h"
 
+#include "core/editor/dialogs/symbol/pin_table_dialog.h"
 #include "core/editor/library/dialogs/library_preview.h"
 #include "core/editor/library/entry_list.h"
 #include "core/editor/library/item_drag.h"
@@ -109,7 +110,7 @@ void TDlg100::addPinPage(const Form& page)
     keptLength_ = lengths.indented().label().named("LabLBr").enabledBy(keepLength_);
 
     const Form pins = page.group(tr("Broches")).row();
-    pins.button("Button6", tr("Numéro && Nom..."), [] {}).enabled(false);
+    pins.button("Button6", tr("Numéro && Nom..."), [this] { editPins(); });
     priorityPin_ = pins.label().named("LabTypeP");
     pins.stretch();
 }
@@ -289,6 +290,15 @@ void TDlg100::setPinLength(int length)
     ChangerBrocheLongueur(S, length);
     showReminders();
     ActualiserAffichage();
+}
+
+void TDlg100::editPins()
+{
+    if (OldFile.isEmpty())
+        return;
+    TrierBrocheParNumero(S);
+    if (TDlg128(this, S.LBr).run())
+        ActualiserAffichage();
 }
 
 void TDlg100::showReminders()

@@ -64,6 +64,7 @@ private:
     void reload(const QString& path);
     void ActualiserAffichage();
     void setPinLength(int length);
+    void editPins();
     void showReminders();
     void SetCaption();
     void editInPlenor();
