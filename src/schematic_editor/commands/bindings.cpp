@@ -6,6 +6,7 @@
 #include "schematic_editor/dialogs/wiring/conductor_commands.h"
 #include "schematic_editor/frame/frame_commands.h"
 #include "schematic_editor/frame/main_frame.h"
+#include "schematic_editor/output/output_commands.h"
 #include "schematic_editor/tool_windows/tool_window_commands.h"
 #include "schematic_editor/tools/block/block_commands.h"
 #include "schematic_editor/tools/drawing/drawing_commands.h"
@@ -21,6 +22,7 @@ void bindCommands(TMDI& frame)
 {
     const Binder bind(frame);
     bindFileCommands(bind, frame);
+    bindOutputCommands(bind);
     bindFrameCommands(bind, frame);
     bindViewCommands(bind, frame);
     bindToolWindowCommands(bind, frame);

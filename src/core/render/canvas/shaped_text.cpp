@@ -1,7 +1,10 @@
 #include "core/render/canvas/shaped_text.h"
 
+#include "core/render/canvas/outlined_texts.h"
+
 #include <QCache>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
 
@@ -91,8 +94,16 @@ void ShapedText::drawCharacters(QPainter& painter, QPointF corner, double cellHe
     painter.save();
     painter.translate(corner);
     painter.scale(factor, factor);
-    painter.setFont(face_->font);
-    painter.drawText(QPointF(0, face_->ascent), text_);
+    const QPointF baseline(0, face_->ascent);
+    if (dynamic_cast<const OutlinedTexts*>(painter.device())) {
+        QPainterPath outlines;
+        outlines.setFillRule(Qt::WindingFill);
+        outlines.addText(baseline, face_->font, text_);
+        painter.fillPath(outlines, painter.pen().color());
+    } else {
+        painter.setFont(face_->font);
+        painter.drawText(baseline, text_);
+    }
     painter.restore();
 }
 

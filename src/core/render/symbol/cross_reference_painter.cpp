@@ -11,6 +11,7 @@ constexpr double columnGap = 100;
 struct ContactEntry {
     QString text;
     bool normallyClosed;
+    int slave = TParamRefCroise::noID;
 };
 
 /// Where the slaves are or, as long as none is placed, the contacts that the master offers.
@@ -22,14 +23,15 @@ std::vector<ContactEntry> contactEntries(const TSymbole& master)
     for (const TRefCroise& reference : master.LRe) {
         if (placed && reference.Libre)
             continue;
+        const int slave = reference.Libre ? TParamRefCroise::noID : reference.Esclave.ID;
         if (!expands || !reference.Contacts.Plusieurs) {
-            entries.push_back(
-                {reference.Esclave.Position, reference.Esclave.TypNoNc == TPosRefCroise::pNC});
+            entries.push_back({reference.Esclave.Position,
+                               reference.Esclave.TypNoNc == TPosRefCroise::pNC, slave});
             continue;
         }
         for (const TContact& contact : reference.Contacts.LCt)
-            entries.push_back(
-                {placed ? contact.Position : contact.Borne, contact.TypNoNc == TPosRefCroise::pNC});
+            entries.push_back({placed ? contact.Position : contact.Borne,
+                               contact.TypNoNc == TPosRefCroise::pNC, slave});
     }
     return entries;
 }
@@ -62,6 +64,7 @@ CrossReferenceLayout layOutCrossReferences(const PaintOptions& options, const TS
         const double x = isList ? 0 : right ? columnGap : -columnGap;
         int& row = right ? rightRows : leftRows;
         layout.texts.push_back(tableCell(options, table, entry.text, x, row++));
+        layout.slaves.push_back(entry.slave);
     };
     if (!isList) {
         add({table.NO, false});

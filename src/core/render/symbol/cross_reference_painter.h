@@ -11,8 +11,9 @@ class TSymbole;
 /// The cross, table or list that tells where the contacts of a master symbol are.
 struct CrossReferenceLayout {
     std::vector<PlacedText> texts;
-    int rows = 0; ///< With the header; 0 when nothing is shown.
-    QRectF box;   ///< What a click picks it by.
+    std::vector<int> slaves; ///< For each text, the identifier of the slave that it locates, or -1.
+    int rows = 0;            ///< With the header; 0 when nothing is shown.
+    QRectF box;              ///< What a click picks it by.
 };
 
 CrossReferenceLayout layOutCrossReferences(const PaintOptions& options, const TSymbole& master);

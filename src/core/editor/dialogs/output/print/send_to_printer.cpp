@@ -1,0 +1,69 @@
+#include "core/editor/dialogs/output/print/send_to_printer.h"
+
+#include "core/foundation/files/text_file.h"
+#include "core/foundation/interaction/progress.h"
+#include "core/foundation/text/translate.h"
+#include "core/widgets/printer/printer.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QScopeGuard>
+
+namespace quimbel {
+namespace {
+
+Sheets sheetsOfJobs(const std::vector<PrintJob>& jobs)
+{
+    Sheets sheets;
+    for (const PrintJob& job : jobs)
+        sheets.insert(sheets.end(), job.sheets.begin(), job.sheets.end());
+    return sheets;
+}
+
+void printPages(QPagedPaintDevice& device, const Sheets& sheets, const PrintStyle& style,
+                Progress& progress)
+{
+    paintPages(device, sheets, style, progress, [&](const Sheet& sheet) {
+        const bool landscape = style.paperOf(sheet).Orientation == TPrinterOrientation::poLandscape;
+        device.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    });
+}
+
+} // namespace
+
+void sendToPrinter(const std::vector<PrintJob>& jobs, const PrintStyle& style)
+{
+    QPrinter& printer = activePrinter();
+    const auto restore =
+        qScopeGuard([&printer, fullPage = printer.fullPage(), copies = printer.copyCount(),
+                     orientation = printer.pageLayout().orientation()] {
+            printer.setFullPage(fullPage);
+            printer.setCopyCount(copies);
+            printer.setPageOrientation(orientation);
+        });
+    printer.setFullPage(true);
+    printer.setCopyCount(1);
+
+    Progress progress(tr("Impression en cours..."), int(sheetsOfJobs(jobs).size()));
+    for (const PrintJob& job : jobs) {
+        printer.setDocName(job.title);
+        printPages(printer, job.sheets, style, progress);
+    }
+}
+
+void printToFile(const std::vector<PrintJob>& jobs, const PrintStyle& style, const QString& path)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(ResolutionImprimante());
+    writer.setPageLayout(fullPageLayout(LireInfosImprimante(false, false)));
+
+    const Sheets sheets = sheetsOfJobs(jobs);
+    Progress progress(tr("Impression en cours..."), int(sheets.size()));
+    printPages(writer, sheets, style, progress);
+    writeFileAtomically(path, buffer.data());
+}
+
+} // namespace quimbel

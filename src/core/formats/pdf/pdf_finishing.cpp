@@ -1,0 +1,214 @@
+#include "core/formats/pdf/pdf_finishing.h"
+
+#include "core/formats/pdf/pdf_settings.h"
+#include "core/foundation/error.h"
+#include "core/foundation/files/text_file.h"
+#include "core/foundation/text/translate.h"
+
+#include <QSet>
+
+#define POINTERHOLDER_TRANSITION 4 // qpdf's interface with std::shared_ptr only.
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFNameTreeObjectHelper.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+#include <qpdf/QUtil.hh>
+
+namespace quimbel {
+namespace {
+
+using PdfObject = QPDFObjectHandle;
+using PdfPages = std::vector<QPDFPageObjectHelper>;
+
+PdfObject pdfText(const QString& text)
+{
+    return PdfObject::newUnicodeString(text.toStdString());
+}
+
+PdfObject pdfLength(double points)
+{
+    return PdfObject::newReal(points, 2);
+}
+
+double topOf(QPDFPageObjectHelper& page)
+{
+    return page.getMediaBox().getArrayAsRectangle().ury;
+}
+
+/// The viewer keeps its zoom.
+PdfObject viewAt(QPDFPageObjectHelper& page, QPointF point)
+{
+    return PdfObject::newArray({page.getObjectHandle(), PdfObject::newName("/XYZ"),
+                                pdfLength(point.x()), pdfLength(topOf(page) - point.y()),
+                                PdfObject::newNull()});
+}
+
+QSet<QString> addDestinations(QPDF& pdf, PdfPages& pages, std::span<const PdfPageLinks> links)
+{
+    QSet<QString> known;
+    auto tree = QPDFNameTreeObjectHelper::newEmpty(pdf);
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        for (const auto& [name, point] : links[i].destinations) {
+            tree.insert(name.toStdString(), viewAt(pages.at(i), point));
+            known.insert(name);
+        }
+    }
+    if (!known.isEmpty())
+        pdf.getRoot().replaceKey("/Names",
+                                 PdfObject::newDictionary({{"/Dests", tree.getObjectHandle()}}));
+    return known;
+}
+
+void addLinks(QPDF& pdf, QPDFPageObjectHelper& page, const PdfPageLinks& links,
+              const QSet<QString>& known)
+{
+    const double top = topOf(page);
+    const PdfObject zero = PdfObject::newInteger(0);
+    std::vector<PdfObject> annotations;
+    for (const auto& [destination, area] : links.links) {
+        if (!known.contains(destination))
+            continue;
+        annotations.push_back(pdf.makeIndirectObject(PdfObject::newDictionary({
+            {"/Type", PdfObject::newName("/Annot")},
+            {"/Subtype", PdfObject::newName("/Link")},
+            {"/Border", PdfObject::newArray(std::vector{zero, zero, zero})},
+            {"/Rect", PdfObject::newArray(
+                          std::vector{pdfLength(area.left()), pdfLength(top - area.bottom()),
+                                      pdfLength(area.right()), pdfLength(top - area.top())})},
+            {"/Dest", pdfText(destination)},
+        })));
+    }
+    page.getObjectHandle().replaceKey("/Annots", PdfObject::newArray(annotations));
+}
+
+void addBookmarks(QPDF& pdf, PdfPages& pages, std::span<const PdfPageLinks> links)
+{
+    PdfObject outlines = pdf.makeIndirectObject(
+        PdfObject::newDictionary({{"/Type", PdfObject::newName("/Outlines")},
+                                  {"/Count", PdfObject::newInteger(std::ssize(links))}}));
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        PdfObject item =
+            pdf.makeIndirectObject(PdfObject::newDictionary({{"/Title", pdfText(links[i].bookmark)},
+                                                             {"/Parent", outlines},
+                                                             {"/Dest", viewAt(pages.at(i), {})}}));
+        if (i == 0) {
+            outlines.replaceKey("/First", item);
+        } else {
+            item.replaceKey("/Prev", outlines.getKey("/Last"));
+            outlines.getKey("/Last").replaceKey("/Next", item);
+        }
+        outlines.replaceKey("/Last", item);
+    }
+    pdf.getRoot().replaceKey("/Outlines", outlines);
+}
+
+void describeDocument(QPDF& pdf, const PdfSettings& settings)
+{
+    const PdfInformation& information = settings.information;
+    PdfObject entries = pdf.makeIndirectObject(PdfObject::newDictionary());
+    const auto set = [&](const char* key, const QString& text) {
+        if (!text.isEmpty())
+            entries.replaceKey(key, pdfText(text));
+    };
+    set("/Author", information.author);
+    set("/Producer", information.producer);
+    set("/Title", information.title);
+    set("/Subject", information.subject);
+    set("/Keywords", information.keywords);
+    set("/CreationDate", information.date.toUTC().toString("'D:'yyyyMMddHHmmss'Z'"));
+    pdf.getTrailer().replaceKey("/Info", entries);
+
+    constexpr std::array modes{"/UseNone", "/UseOutlines", "/UseThumbs", "/FullScreen"};
+    pdf.getRoot().replaceKey("/PageMode", PdfObject::newName(modes.at(int(settings.pageMode))));
+}
+
+void putUnder(QPDFPageObjectHelper& page, PdfObject form)
+{
+    const std::string name = "/Watermark";
+    PdfObject resources = page.getAttribute("/Resources", true);
+    resources.mergeResources(PdfObject::parse("<< /XObject << >> >>"));
+    resources.getKey("/XObject").replaceKey(name, form);
+    const std::string placing = page.placeFormXObject(
+        form, name, page.getMediaBox().getArrayAsRectangle(), true, true, true);
+    page.addPageContents(PdfObject::newStream(form.getOwningQPDF(), placing), true);
+}
+
+void combineWith(QPDF& pdf, PdfPages& pages, QPDF& input, PdfInputMode mode)
+{
+    PdfPages inputPages = QPDFPageDocumentHelper(input).getAllPages();
+    if (inputPages.empty() || pages.empty())
+        return;
+    if (mode == PdfInputMode::Append) {
+        for (const QPDFPageObjectHelper& page : inputPages)
+            QPDFPageDocumentHelper(pdf).addPageAt(page, true, pages.front());
+        return;
+    }
+    const PdfObject form = pdf.copyForeignObject(inputPages.front().getFormXObjectForPage());
+    for (QPDFPageObjectHelper& page : pages)
+        putUnder(page, form);
+}
+
+void protect(QPDFWriter& writer, const PdfProtection& rights)
+{
+    const std::string user = QUtil::utf8_to_pdf_doc(rights.userPassword.toStdString());
+    const std::string owner = QUtil::utf8_to_pdf_doc(rights.ownerPassword.toStdString());
+    if (rights.keyLength == PdfKeyLength::Bits40) {
+        writer.setR2EncryptionParametersInsecure(user.c_str(), owner.c_str(), rights.allowPrinting,
+                                                 rights.allowChanging, rights.allowCopying,
+                                                 rights.allowForms);
+        return;
+    }
+    constexpr bool accessibility = true, encryptMetadata = true, aes = true;
+    writer.setR4EncryptionParametersInsecure(
+        user.c_str(), owner.c_str(), accessibility, rights.allowCopying, rights.allowChanging,
+        rights.allowForms, rights.allowForms, rights.allowChanging,
+        rights.allowPrinting ? qpdf_r3p_full : qpdf_r3p_none, encryptMetadata, aes);
+}
+
+QByteArray serialized(QPDF& pdf, const PdfSettings& settings)
+{
+    QPDFWriter writer(pdf);
+    writer.setOutputMemory();
+    if (settings.compression == PdfCompression::None)
+        writer.setStreamDataMode(qpdf_s_uncompress);
+    if (settings.protection.encrypted)
+        protect(writer, settings.protection);
+    writer.write();
+    const auto buffer = writer.getBufferSharedPointer();
+    return {reinterpret_cast<const char*>(buffer->getBuffer()), qsizetype(buffer->getSize())};
+}
+
+} // namespace
+
+QByteArray finishPdf(const QByteArray& painted, std::span<const PdfPageLinks> links,
+                     const PdfSettings& settings)
+{
+    const bool combined =
+        settings.inputMode != PdfInputMode::Ignore && !settings.inputFile.isEmpty();
+    // qpdf reads the other file's streams only as it writes.
+    const QByteArray inputBytes = combined ? readFile(settings.inputFile) : QByteArray();
+    try {
+        QPDF input;
+        QPDF pdf;
+        pdf.processMemoryFile("PDF", painted.constData(), painted.size());
+        PdfPages pages = QPDFPageDocumentHelper(pdf).getAllPages();
+
+        const QSet<QString> destinations = addDestinations(pdf, pages, links);
+        for (std::size_t i = 0; i < links.size(); ++i)
+            addLinks(pdf, pages.at(i), links[i], destinations);
+        if (settings.outlines)
+            addBookmarks(pdf, pages, links);
+        describeDocument(pdf, settings);
+        if (combined) {
+            input.setSuppressWarnings(true);
+            input.processMemoryFile(qUtf8Printable(settings.inputFile), inputBytes.constData(),
+                                    inputBytes.size());
+            combineWith(pdf, pages, input, settings.inputMode);
+        }
+        return serialized(pdf, settings);
+    } catch (const std::exception& failure) {
+        throw Error(tr("Impossible de générer le fichier PDF. %1").arg(failure.what()));
+    }
+}
+
+} // namespace quimbel

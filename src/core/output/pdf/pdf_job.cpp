@@ -1,0 +1,102 @@
+#include "core/output/pdf/pdf_job.h"
+
+#include "core/foundation/files/file_names.h"
+#include "core/foundation/files/text_file.h"
+#include "core/foundation/interaction/progress.h"
+#include "core/foundation/text/translate.h"
+#include "core/model/document/folio_text.h"
+#include "core/model/schematic/schematic.h"
+#include "core/output/distinct_paths.h"
+#include "core/output/print/print_job.h"
+#include "core/render/canvas/outlined_texts.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+
+namespace quimbel {
+namespace {
+
+constexpr int pdfUnitsPerInch = 254;
+
+class OutliningPdfWriter : public QPdfWriter, public OutlinedTexts {
+public:
+    using QPdfWriter::QPdfWriter;
+};
+
+/// Writes the files of one job.
+class PdfRun {
+public:
+    explicit PdfRun(const PdfJob& job)
+        : job_(job), progress_(tr("Génération du fichier PDF"), int(job.sheets.size()))
+    {
+    }
+
+    void write(const Sheets& sheets, const QString& path)
+    {
+        std::vector<PdfPageLinks> pages;
+        for (const Sheet& sheet : sheets) {
+            pages.push_back(linksOf(sheet));
+            pages.back().bookmark = TexteFolioPublic(*sheet.document, sheet.index);
+        }
+        writeFileAtomically(path, finishPdf(painted(sheets), pages, job_.settings));
+        outcome_.files << path;
+    }
+
+    const PdfOutcome& outcome() const { return outcome_; }
+
+private:
+    QByteArray painted(const Sheets& sheets)
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        const std::unique_ptr<QPdfWriter> writer =
+            job_.settings.modes & PdfSettings::textAsGlyphs
+                ? std::make_unique<OutliningPdfWriter>(&buffer)
+                : std::make_unique<QPdfWriter>(&buffer);
+        writer->setResolution(pdfUnitsPerInch);
+        paintPages(*writer, sheets, job_.style, progress_, [&](const Sheet& sheet) {
+            writer->setPageLayout(fullPageLayout(job_.style.paperOf(sheet)));
+        });
+        return buffer.data();
+    }
+
+    PdfPageLinks linksOf(const Sheet& sheet)
+    {
+        const auto* schematic = dynamic_cast<const TSchema*>(sheet.document);
+        if (!schematic)
+            return {};
+        ActiveLinks& links =
+            links_.try_emplace(schematic, *schematic, job_.style, job_.links).first->second;
+        PdfPageLinks page = links.onFolio(sheet.index);
+        outcome_.columnMissing |= links.columnMissing();
+        return page;
+    }
+
+    const PdfJob& job_;
+    Progress progress_;
+    std::map<const TSchema*, ActiveLinks> links_;
+    PdfOutcome outcome_;
+};
+
+} // namespace
+
+PdfOutcome writePdf(const PdfJob& job, const QString& path)
+{
+    if (job.sheets.empty())
+        return {};
+
+    PdfRun run(job);
+    if (!job.filePerFolio) {
+        run.write(job.sheets, path);
+        return run.outcome();
+    }
+    DistinctPaths paths(folderOf(path));
+    for (const Sheet& sheet : job.sheets) {
+        const QString folio = TexteFolio(*sheet.document, sheet.index, TCodeFormatFolio::f_);
+        run.write({sheet},
+                  paths.next(NomFichierSansExtension(path) + tr(" - Folio ") + folio, ".pdf"));
+    }
+    return run.outcome();
+}
+
+} // namespace quimbel

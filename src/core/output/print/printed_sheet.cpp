@@ -1,0 +1,63 @@
+#include "core/output/print/printed_sheet.h"
+
+#include "core/foundation/program/identity.h"
+#include "core/model/folio/folio.h"
+#include "core/render/canvas/placed_text.h"
+#include "core/render/folio/folio_painter.h"
+#include "core/render/folio/folio_preview.h"
+
+namespace quimbel {
+namespace {
+
+constexpr int stampHeight = 300;
+constexpr double stampInset = 400;
+constexpr double fittedStampInset = 1000;
+
+QPointF stampCorner(const TFolio& folio, bool fitted)
+{
+    if (folio.CH.V1 || folio.CH.V2 || folio.CG.V1 || folio.CG.V2)
+        return toPointF({folio.CH.Fin, folio.CG.Fin});
+    const double inset = fitted ? fittedStampInset : stampInset;
+    return pageRect(folio).bottomRight() - QPointF(inset, inset);
+}
+
+} // namespace
+
+TPage PrintStyle::paperOf(const Sheet& sheet) const
+{
+    return fittedTo.value_or(sheet.folio().Page());
+}
+
+ViewTransform paperTransform(const Sheet& sheet, const PrintStyle& style, double density)
+{
+    const TFolio& folio = sheet.folio();
+    const QPointF corner = pageRect(folio).topLeft();
+    if (!style.fittedTo)
+        return {density, -corner * density};
+
+    const TPage& paper = *style.fittedTo;
+    const auto ratio = [](int room, int needed) {
+        return double(std::max(room, 1)) / std::max(needed, 1);
+    };
+    const double scale =
+        density * std::min(ratio(paper.X - paper.mG - paper.mD, folio.DimTravail.X),
+                           ratio(paper.Y - paper.mH - paper.mB, folio.DimTravail.Y));
+    const QPointF workingCorner = corner + QPointF(folio.MargeG, folio.MargeH);
+    return {scale, QPointF(paper.mG, paper.mH) * density - workingCorner * scale};
+}
+
+void paintPrintedSheet(QPainter& painter, const Sheet& sheet, const PrintStyle& style,
+                       const ViewTransform& view)
+{
+    const PaintContext context(painter, view, style.painting);
+    paintFolio(context, *sheet.document, sheet.index);
+    if (style.stamp) {
+        drawText(context,
+                 {NomLogiciel() + ' ' + TexteVersionLogiciel(),
+                  stampCorner(sheet.folio(), style.fittedTo.has_value()) - QPointF(0, stampHeight),
+                  {.Nom = "Arial", .Haut = stampHeight, .Color = clBlack},
+                  alignRight});
+    }
+}
+
+} // namespace quimbel
