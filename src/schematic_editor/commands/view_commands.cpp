@@ -5,6 +5,7 @@
 #include "core/editor/tools/view/zoom_zone_tool.h"
 #include "core/editor/window/rulers.h"
 #include "schematic_editor/commands/schematic_information.h"
+#include "schematic_editor/dialogs/search/object_search_dialog.h"
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/tools/wiring/following_hand_tool.h"
 #include "schematic_editor/window/schematic_window.h"
@@ -25,6 +26,7 @@ void bindViewCommands(const Binder& bind, TMDI& frame)
 
     bind.onDocument(Cmd::ClearHighlights, MenuEffacerSurbrillance);
     bind.onDocument(Cmd::SchematicInformation, Btn_Info);
+    bind.onDocument(Cmd::SearchObject, Btn_Chercher);
     bind.tool<ZoomZoneTool>(Cmd::ZoomZone);
     bind.tool<FollowingHandTool>(Cmd::Hand);
     bind.tool<OriginTool>(Cmd::Origin);
