@@ -2,8 +2,11 @@
 
 #include "core/editor/dialogs/output/print/print_dialog.h"
 #include "core/editor/dialogs/text_list/text_list_dialog.h"
+#include "core/editor/window/folio_window.h"
+#include "core/foundation/journal/journal.h"
 #include "core/model/document/field_text.h"
 #include "core/render/wiring/wire_painter.h"
+#include "schematic_editor/output/batch/modify_export_dialog.h"
 #include "schematic_editor/tools/drawing/connected_equipment_page.h"
 #include "schematic_editor/window/schematic_host.h"
 
@@ -27,11 +30,26 @@ void Btn_Imprimer(SchematicHost& host)
     host.Rafraichir();
 }
 
+void modifyAndExport(SchematicHost& host)
+{
+    ActualiserTexteChamp(host.documentWithoutUndo());
+    TDlg122 dialog(host);
+    if (dialog.run() && dialog.FichierSale()) {
+        // The time counter is outside undo, so its reset alone makes no step.
+        host.history().setModified(true);
+        dynamic_cast<FolioWindow&>(host).Btn_ZoomSchemaEntier();
+        if (dialog.showsJournal())
+            journal().Afficher();
+    }
+    host.Rafraichir();
+}
+
 } // namespace
 
 void bindOutputCommands(const Binder& bind)
 {
     bind.onDocument(Cmd::Print, Btn_Imprimer);
+    bind.onDocument(Cmd::ModifyAndExport, modifyAndExport);
 }
 
 } // namespace quimbel::zarvel

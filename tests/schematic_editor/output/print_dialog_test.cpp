@@ -1,9 +1,12 @@
+#include "core/editor/dialogs/output/print/send_to_printer.h"
 #include "core/foundation/settings/ini_file.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "core/widgets/printer/printer.h"
 #include "support/foundation/pdf_tools.h"
 #include "support/model/every_kind_schematic.h"
 #include "support/schematic_editor/zarvel_test.h"
+
+#include <QPrinter>
 
 namespace quimbel::zarvel {
 namespace {
@@ -88,6 +91,22 @@ TEST_F(Printing, CopiesGoToTheBuiltInPrinterButMixedLayoutsAreNotCollated)
         ui.check("CBAssemble", false).click("BtnImprimer");
     });
     EXPECT_EQ(pageCount(path), "6\n");
+}
+
+TEST_F(Printing, ThePrinterTurnsWithTheFolioAndIsLeftAsItWas)
+{
+    if (ImprimantePresente())
+        GTEST_SKIP() << "It would use this machine's paper.";
+    const TSchema schematic = Sketch(2).on(1).text("Consigne", {25800, 4000});
+    const QString path = scratchPath("spooled.pdf");
+    activePrinter().setOutputFileName(path);
+    const QPageLayout before = activePrinter().pageLayout();
+    sendToPrinter(planPrintJobs(sheetsOf(schematic, {0, 1}), 1, true), {});
+
+    // 254 mm from the edge of the paper.
+    EXPECT_THAT(test::toolOutput("pdftotext", {"-f", "2", "-bbox", path, "-"}),
+                testing::ContainsRegex("xMin=.(719\\.9|720\\.0)[^>]*>Consigne"));
+    EXPECT_EQ(activePrinter().pageLayout(), before);
 }
 
 TEST_F(Printing, TheOrderDialogMovesKindsAndShowsThoseLeftOut)

@@ -1,0 +1,239 @@
+#include "schematic_editor/output/batch/modify_export_dialog.h"
+
+#include "core/editor/dialogs/output/exports/export_pages.h"
+#include "core/editor/dialogs/preview/result_preview_dialog.h"
+#include "core/editor/panels/folio_scope.h"
+#include "core/foundation/desktop/launch.h"
+#include "core/foundation/settings/folder_options.h"
+#include "core/foundation/style/fonts.h"
+#include "core/model/text/field_codes.h"
+#include "schematic_editor/output/batch/batch_reports.h"
+
+namespace quimbel::zarvel {
+
+TDlg122::TDlg122(SchematicHost& host) : SchematicDialog(host, "Dlg122", batchTitle())
+{
+    setHelpTopic("Dlg122_ModifierExporterSchema");
+    addMiscellaneous(addPage(tr("Divers")));
+    addOutlineWidths(addPage(tr("Symbole ( 1 )")));
+    addSymbolExport(addPage(tr("Symbole ( 2 )")), host);
+    const Form slaves = addPage(tr("Symbole ( 3 )")).group(slaveCopyHeading());
+    addSlaveFields(slaves, 3, Change::copyField3, changes_.field3);
+    addSlaveFields(slaves, 4, Change::copyField4, changes_.field4);
+    addPngExport(addPage(tr("Export PNG")), host, *this, [this] { return showsJournal(); });
+    addFonts(addPage(tr("Polices")));
+    addReferences(addPage(tr("Renvoi de folio")));
+    addNumbers(addPage(tr("Numéro")));
+    addObjectsOutside(addPage(tr("Objets hors folio")));
+
+    showJournal_ = form().check("CBJournal", tr("Afficher le Journal"), true);
+    addButton("BtnRaz", tr("RAZ"), [this] { reset(); });
+    addButton(
+        "BtnApercu", tr("Aperçu"), [this] { preview(); }, "document-preview")
+        ->setToolTip(modificationPreviewTitle(document()));
+
+    rememberState();
+    if (colorFile_->path().isEmpty())
+        colorFile_->setPath(OptionDossier.ZV_RepExt + "RGB.cor");
+    if (marker_->text().isEmpty())
+        marker_->setText("[");
+    followNumberBoxes();
+}
+
+Control<QCheckBox> TDlg122::addChange(const Form& form, const QString& name, Change change)
+{
+    const auto index = std::size_t(change);
+    return boxes_.at(index) = form.check(name, captionOf(change).replace('&', "&&"))
+                                  .bind(changes_.chosen.at(index));
+}
+
+void TDlg122::addMiscellaneous(const Form& page)
+{
+    const Form geometry = page.group(tr("Taille et orientation"));
+    addChange(geometry, "CB1", Change::halve);
+    addChange(geometry, "CB2", Change::enlarge);
+    addChange(geometry, "CB3", Change::turn);
+
+    const Form symbols = page.group(tr("Symboles"));
+    const Form colorRow = symbols.row();
+    const auto recolor = addChange(colorRow, "CB4", Change::symbolColor);
+    colorRow.color("ColorPanel1", {}).bind(changes_.symbolColor).enabledBy(recolor);
+    addChange(symbols, "CB5", Change::shiftReferenceLists);
+    addChange(symbols, "CB6", Change::locationAboveName);
+    addChange(symbols, "CB8", Change::normalPinSquares);
+
+    const Form timer = page.group(tr("Compteur horaire")).row();
+    addChange(timer, "CB7", Change::resetTimer);
+    timer.label("( " + FormaterDuree(document().Compteur.Compteur) + " )", Tone::muted);
+}
+
+void TDlg122::addOutlineWidths(const Form& page)
+{
+    const Form group = page.group(tr("Epaisseur des contours"));
+    const auto wanted = addChange(group, "CB200", Change::outlineWidths);
+    group.indented()
+        .radios("RGS", tr("Si les épaisseurs diffèrent"),
+                {{MixedWidths::Thinnest, tr("La plus petite"), "RBSp"},
+                 {MixedWidths::Thickest, tr("La plus grande"), "RBSg"},
+                 {MixedWidths::Unchanged, tr("Ne pas modifier"), "RBSm"}})
+        .bind(changes_.mixedWidths)
+        .enabledBy(wanted);
+    outlineScope_ = page.group(tr("Folio concerné"))
+                        .add(new FolioScope(
+                            host(), *this, {.suffix = "W", .key = "setfolioW", .required = false}));
+}
+
+void TDlg122::addSlaveFields(const Form& group, int number, Change change, FootprintFieldCopy& copy)
+{
+    const QString name = "CBch" + QString::number(number);
+    const auto wanted = addChange(group, name, change);
+    const Form parts = group.indented().row();
+    details_.push_back(parts.check(name + 'a', tr("Valeur")).bind(copy.Valeur).enabledBy(wanted));
+    details_.push_back(
+        parts.check(name + 'b', tr("Visibilité")).bind(copy.Visible).enabledBy(wanted));
+    details_.push_back(parts.check(name + 'c', tr("Police")).bind(copy.Police).enabledBy(wanted));
+}
+
+void TDlg122::addFonts(const Form& page)
+{
+    const QStringList fonts = availableFontNames();
+    const auto addFontList = [&](const Form& group, const QString& name, QString& font,
+                                 QWidget* toggle) {
+        font = "Arial";
+        group.indented().combo(name, {}, fonts).bind(font).enabledBy(toggle);
+    };
+
+    const Form missing = page.group(tr("Polices absentes"));
+    missing.button("BtnPolice", tr("Chercher les polices absentes"),
+                   [this] { reportMissingFonts(host().documentWithoutUndo()); });
+    addFontList(missing, "CBoxPolice1", changes_.fontForMissing,
+                addChange(missing, "CB100", Change::missingFonts));
+    missing.note(tr("Option: Onglet Ouverture / Remplacer les polices absentes par"));
+
+    const Form all = page.group(tr("Toutes les polices"));
+    addChange(all, "CB101", Change::fontSizes);
+    const auto replace = addChange(all, "CB102", Change::allFonts);
+    addFontList(all, "CBoxPolice2", changes_.fontForAll, replace);
+    details_.push_back(all.indented()
+                           .check("CB102a", tr("Inclure le cadre et le cartouche des folios"))
+                           .bind(changes_.fontsOfFolios)
+                           .enabledBy(replace));
+}
+
+void TDlg122::addReferences(const Form& page)
+{
+    const Form group = page.group(tr("Modifier"));
+    addChange(group, "CB300", Change::forceDeviceReferences);
+    addChange(group, "CB310", Change::refreshDeviceReferences);
+    addChange(group, "CB320", Change::indexReferences);
+}
+
+void TDlg122::addNumbers(const Form& page)
+{
+    const Form adding = page.group(addToNumbersHeading());
+    const auto designation = addChange(adding, "CB400", Change::addDesignation);
+    const auto color = addChange(adding, "CB410", Change::addColor);
+    addColorFile(adding.indented());
+    replaceSuffix_ =
+        adding.check("CB405", tr("Remplacer si déjà présent")).bind(changes_.replaceSuffix);
+
+    const Form removing = page.group(removeFromNumbersHeading());
+    const auto removal = addChange(removing, "CB420", Change::removeSuffix);
+    marker_ = removing.text("Edit420", tr("Caractère de début"), {.width = 4})
+                  .bind(changes_.suffixMarker);
+    page.button("BtnCouleurs", tr("Lister les couleurs des conducteurs"),
+                [this] { listWireColors(host().options()); });
+
+    for (const Control<QCheckBox>& addition : {designation, color}) {
+        addition.onChange([=] {
+            if (addition->isChecked())
+                removal->setChecked(false);
+        });
+    }
+    removal.onChange([=, this] {
+        for (const Control<QCheckBox>& other : {designation, color, replaceSuffix_})
+            other->setChecked(other->isChecked() && !removal->isChecked());
+    });
+    for (const Control<QCheckBox>& toggle : {color, removal, useColorFile_, replaceSuffix_})
+        toggle.onChange([this] { followNumberBoxes(); });
+}
+
+void TDlg122::addColorFile(const Form& form)
+{
+    useColorFile_ = form.check("CB415", colorFileCaption()).bind(changes_.useColorFile);
+    const Form row = form.row();
+    colorFile_ = row.file("Edit415", {},
+                          {.filter = tr("Fichier correspondance Couleur RGB / Texte COR|*.cor")})
+                     .bind(changes_.FichierRGBCor);
+    row.button("Btn415o", tr("Ouvrir"), [this] {
+        OuvrirFichierAvecProgramme(host().options().Editeur, colorFile_->path());
+    });
+    colorFileControls_ = row;
+}
+
+void TDlg122::addObjectsOutside(const Form& page)
+{
+    const Form group = page.group(tr("Sur tous les folios"));
+    group.button("BtnHorsFolio", tr("Afficher les objets hors folio"),
+                 [this] { reportObjectsOutside(document()); });
+    addChange(group, "CB500", Change::deleteOutside);
+}
+
+void TDlg122::followNumberBoxes()
+{
+    const bool color = box(Change::addColor)->isChecked();
+    useColorFile_->setEnabled(color);
+    colorFileControls_->setEnabled(color && useColorFile_->isChecked());
+    marker_->setEnabled(box(Change::removeSuffix)->isChecked() || replaceSuffix_->isChecked());
+}
+
+void TDlg122::reset()
+{
+    for (QCheckBox* choice : boxes_)
+        choice->setChecked(false);
+    for (QCheckBox* detail : details_)
+        detail->setChecked(false);
+}
+
+bool TDlg122::ControlerSaisie()
+{
+    store();
+    changes_.outlineFolios = outlineScope_->folios();
+    if (changes_.has(Change::outlineWidths) &&
+        !outlineScope_->validate(tr("Symbole ( 1 ) / Folio concerné")))
+        return false;
+    if (changes_.has(Change::removeSuffix) && changes_.suffixMarker.isEmpty())
+        return refuse(tr("Numéro: Caractère de début: Le caractère ne peut pas être vide."),
+                      marker_);
+    return true;
+}
+
+void TDlg122::preview()
+{
+    if (!ControlerSaisie())
+        return;
+    TSchema copy = document();
+    AppliquerModifications(copy, changes_, host().options(), TModeGeneration::mgSurApercu);
+    const QString count = tr("Nombre total de symboles: %1").arg(copy.ListS.size());
+    TDlg173(this, host(), copy, copy.activeFolio(), modificationPreview(copy, count)).exec();
+}
+
+bool TDlg122::validate()
+{
+    if (!ControlerSaisie())
+        return false;
+    const QStringList lines = changes_.descriptions();
+    return lines.isEmpty() || confirm(tr("Le schéma va subir les opérations demandées: \r\r") +
+                                      " - " + lines.join("\r - ") + '\r' + tr("\r\rPoursuivre  ?"));
+}
+
+void TDlg122::apply(DocumentEdit& edit)
+{
+    if (changes_.descriptions().isEmpty())
+        return;
+    AppliquerModifications(edit.document(), changes_, host().options(),
+                           TModeGeneration::mgSurSchema);
+    applied_ = true;
+}
+
+} // namespace quimbel::zarvel
