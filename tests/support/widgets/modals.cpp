@@ -29,6 +29,7 @@ struct Expectation {
 /// expects comes before what was queued to follow its dialog.
 std::deque<std::deque<Expectation>> queues(1);
 QString lastMessageText;
+std::function<void(QWidget&)> standingAnswer;
 
 std::string describe(const QWidget& window)
 {
@@ -73,7 +74,9 @@ void handleModal(const QPointer<QWidget>& window)
 
     queues.emplace_back();
     try {
-        if (!expected)
+        if (!expected && standingAnswer)
+            standingAnswer(*window);
+        else if (!expected)
             ADD_FAILURE() << "Unexpected modal window: " << shown;
         else if (!expected->handle(*window))
             ADD_FAILURE() << "Expected " << expected->what.toStdString() << " but got " << shown;
@@ -128,6 +131,7 @@ class WidgetEnvironment : public testing::EmptyTestEventListener {
     {
         failUnmet(queues.front());
         lastMessageText.clear();
+        standingAnswer = {};
     }
 };
 
@@ -219,6 +223,11 @@ void expectMenu(const QString& item)
         }
         return false;
     });
+}
+
+void answerOtherModals(std::function<void(QWidget&)> answer)
+{
+    standingAnswer = std::move(answer);
 }
 
 QString lastMessage()

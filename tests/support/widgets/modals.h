@@ -9,6 +9,8 @@
 // Says, before the action that opens them, what to do with the next modal windows, in their order.
 // One that nobody expected fails the test and is closed; so does one expected that never comes.
 
+class QWidget;
+
 namespace quimbel::test {
 
 class Ui;
@@ -28,6 +30,9 @@ void expectColorChooser(const QString& colour);
 
 /// A menu opened with exec(), in which that item is chosen; an empty text dismisses it.
 void expectMenu(const QString& item);
+
+/// For the rest of the test, a window that nobody expected goes to `answer`, then is closed.
+void answerOtherModals(std::function<void(QWidget&)> answer);
 
 /// The text of the last message box, with "\r" between its lines.
 QString lastMessage();

@@ -63,7 +63,11 @@ void ToolWindow::present()
 void ToolWindow::ChangerCouleur()
 {
     QPalette colours;
-    colours.setColor(QPalette::Base, options_.Couleur[ColorRole::toolPalette].toQColor());
+    // As a tint: at full strength, a list as tall as the window outweighs the drawing.
+    QColor tint = options_.Couleur[ColorRole::toolPalette].toQColor();
+    constexpr float strength = 0.2F;
+    tint.setHslF(tint.hslHueF(), tint.hslSaturationF(), 1 - strength * (1 - tint.lightnessF()));
+    colours.setColor(QPalette::Base, tint);
     for (QAbstractItemView* list : findChildren<QAbstractItemView*>())
         list->setPalette(colours);
 }

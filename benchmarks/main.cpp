@@ -1,0 +1,206 @@
+#include "core/model/schematic/cross_references/automatic_links.h"
+#include "core/model/schematic/file/schematic_file.h"
+#include "core/model/wiring/numbering/conductor_numbering.h"
+#include "core/model/wiring/rules/rule_options.h"
+#include "core/model/wiring/rules/rules_check.h"
+#include "schematic_editor/tools/placing/symbol_tool.h"
+#include "support/model/large_schematic.h"
+#include "support/model/sample_symbols.h"
+#include "support/schematic_editor/zarvel_test.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace quimbel::zarvel {
+namespace {
+
+using benchmark::State;
+
+/// The file of a schematic of that many folios, written at first use.
+QString fileOf(const State& state)
+{
+    const QString path = test::scratchPath(QString::number(state.range()) + ".kvs");
+    if (!QFileInfo::exists(path))
+        writeSchematic(largeSchematic(int(state.range())), path);
+    return path;
+}
+
+/// Zarvel at 1920 × 1080, with its tool windows.
+class Desk : public ZarvelTest {
+public:
+    using ZarvelTest::click;
+    using ZarvelTest::moveTo;
+    using ZarvelTest::run;
+    using ZarvelTest::schema;
+    using ZarvelTest::window;
+
+    Desk() { frame().resize(1920, 1080); }
+    explicit Desk(const State& state) : Desk() { load(fileOf(state)); }
+
+    void load(const QString& path)
+    {
+        frame().files().open(path);
+        QApplication::processEvents();
+    }
+
+    void holdSymbol() { PlacerNewSymbole(window(), sampleCoil("K")); }
+
+    /// Another point of the grid at each call, between two rungs.
+    TPoint nextPoint() { return {5600, 4000 + 400 * (++moves_ % 20)}; }
+
+private:
+    void TestBody() override {}
+
+    int moves_ = 0;
+};
+
+void open(State& state)
+{
+    const QString path = fileOf(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<Desk> desk(std::in_place);
+        state.ResumeTiming();
+        desk->load(path);
+        state.PauseTiming();
+        desk.reset();
+        state.ResumeTiming();
+    }
+    state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
+}
+
+void save(State& state)
+{
+    const TSchema schema = readSchematic(fileOf(state));
+    for (auto _ : state)
+        writeSchematic(schema, test::scratchPath("saved.kvs"));
+}
+
+void paint_folio(State& state)
+{
+    Desk desk(state);
+    for (auto _ : state) {
+        desk.window().Rafraichir();
+        QApplication::processEvents();
+    }
+}
+
+void pointer_move(State& state)
+{
+    Desk desk(state);
+    desk.holdSymbol();
+    for (auto _ : state)
+        desk.moveTo(desk.nextPoint());
+}
+
+void pointer_pick(State& state)
+{
+    Desk desk(state);
+    desk.run(Cmd::Move);
+    for (auto _ : state)
+        desk.moveTo(desk.nextPoint());
+}
+
+void change_folio(State& state)
+{
+    Desk desk(state);
+    for (auto _ : state) {
+        desk.window().ChangerFolioSuivant();
+        QApplication::processEvents();
+    }
+}
+
+void place_symbol(State& state)
+{
+    Desk desk(state);
+    desk.holdSymbol();
+    desk.click(desk.nextPoint());
+    for (auto _ : state)
+        desk.click(desk.nextPoint());
+}
+
+void undo(State& state)
+{
+    Desk desk(state);
+    desk.holdSymbol();
+    for (auto _ : state) {
+        state.PauseTiming();
+        desk.click(desk.nextPoint());
+        state.ResumeTiming();
+        desk.run(Cmd::Undo);
+        QApplication::processEvents();
+    }
+}
+
+void rules_check(State& state)
+{
+    const TSchema schema = readSchematic(fileOf(state));
+    for (auto _ : state)
+        state.counters["findings"] = checkElectricalRules(schema, {}, false).size();
+}
+
+/// Times an operation that changes the schematic, each time on a fresh copy.
+void timeOnCopies(State& state, const TSchema& original, auto&& operation)
+{
+    TSchema schema;
+    for (auto _ : state) {
+        state.PauseTiming();
+        schema = original;
+        state.ResumeTiming();
+        operation(schema);
+    }
+}
+
+void number_wires(State& state)
+{
+    TSchema bare = readSchematic(fileOf(state));
+    bare.ListN.clear();
+    NumberingRequest request;
+    request.method = TMethodeNum::mS0;
+    request.folios = bare.ListFo.SetFolioTous();
+    timeOnCopies(state, bare, [&](TSchema& schema) {
+        NumeroterConducteur(schema, request);
+        state.counters["numbers"] = schema.ListN.size();
+    });
+}
+
+void cross_references(State& state)
+{
+    timeOnCopies(state, largeSchematic(int(state.range()), false), [&](TSchema& schema) {
+        state.counters["slaves"] = RefCAuto_Realiser(schema, schema.ListFo.SetFolioTous(), false);
+    });
+}
+
+void onBothSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(open)->Apply(onBothSizes);
+BENCHMARK(save)->Apply(onBothSizes);
+BENCHMARK(paint_folio)->Apply(onBothSizes);
+BENCHMARK(pointer_move)->Apply(onBothSizes);
+BENCHMARK(pointer_pick)->Apply(onBothSizes);
+BENCHMARK(change_folio)->Apply(onBothSizes);
+BENCHMARK(place_symbol)->Apply(onBothSizes)->Iterations(16);
+BENCHMARK(undo)->Apply(onBothSizes)->Iterations(16);
+BENCHMARK(rules_check)->Apply(onBothSizes);
+BENCHMARK(number_wires)->Apply(onBothSizes);
+BENCHMARK(cross_references)->Apply(onBothSizes);
+
+// Inside a test, the benchmarks have a home folder of their own, and no modal box can hang them.
+TEST(Benchmarks, Run)
+{
+    test::answerOtherModals([](QWidget& window) { window.close(); });
+    benchmark::RunSpecifiedBenchmarks();
+}
+
+} // namespace
+} // namespace quimbel::zarvel
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    return quimbel::test::runTests(argc, argv);
+}
