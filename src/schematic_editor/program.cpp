@@ -1,11 +1,15 @@
 #include "schematic_editor/program.h"
 
+#include "core/editor/products/permanent_bases.h"
 #include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/program/command_line.h"
 #include "core/model/schematic/file/schematic_file.h"
 #include "core/widgets/application/application.h"
 #include "schematic_editor/frame/main_frame.h"
+#include "schematic_editor/options/database_startup.h"
 #include "schematic_editor/options/options_file.h"
+
+#include <QScopeGuard>
 
 namespace quimbel::zarvel {
 
@@ -33,6 +37,8 @@ int run(int& argc, char** argv)
     ChargerOptions();
     TMDI frame;
     frame.show();
+    openBasesAtStartup();
+    const QScopeGuard closeBases(&FermerBasesPermanentes);
     frame.files().openCommandLine(documentArguments());
     instance.setReceiver([&](const QStringList& arguments) { frame.receiveHandOver(arguments); });
     return Application::exec();

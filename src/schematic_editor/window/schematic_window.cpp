@@ -2,6 +2,7 @@
 
 #include "core/editor/files/document_saver.h"
 #include "core/editor/host/document_kind.h"
+#include "core/editor/products/permanent_bases.h"
 #include "core/editor/view/paint_settings_of.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/document/field_text.h"
@@ -57,9 +58,11 @@ void TChild::ActualiserTextesEtPositions()
 
 PaintOptions TChild::paintOptions() const
 {
+    static const DatabaseResolver linkedTexts;
     PaintOptions painting{.settings = paintSettingsOf(options()),
                           .screenItems = true,
                           .leftOut = liftedObjects(),
+                          .resolver = &linkedTexts,
                           .document = Sch.get(),
                           .folio = activeFolio()};
     painting.settings.JonctionCoef = options().Jonction.Affichage.factor();

@@ -1,6 +1,7 @@
 #include "schematic_editor/dialogs/symbol/fields/fields_page.h"
 
 #include "core/editor/dialogs/symbol/text_code_panel.h"
+#include "core/editor/products/permanent_bases.h"
 #include "core/foundation/style/special_symbols.h"
 #include "core/foundation/text/characters.h"
 #include "core/model/product/product_lookup.h"
@@ -169,7 +170,7 @@ void FieldsPage::AnalyserChamp(int number)
     if (!foot.code)
         return;
     const bool startsProductCode = IndexDepuisTexteDiese(text).has_value();
-    const bool connected = shared_.host.options().UseDusquel;
+    const bool connected = permanentProducts() != nullptr;
     foot.columns->setVisible(connected && startsProductCode);
     foot.noConnection->setVisible(
         !connected && (startsProductCode || CodeTexteDe(text) == TCodeTexte::tcChampBDD));

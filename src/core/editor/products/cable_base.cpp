@@ -1,0 +1,52 @@
+#include "core/editor/products/cable_base.h"
+
+namespace quimbel {
+
+CableBase::CableBase(TOptionZVCCable options)
+    : options_(std::move(options)), base_(openDatabase(options_.ConnectionString)),
+      tables_(base_->tables())
+{
+}
+
+const CableBase::LoadedTable& CableBase::load(const QString& table) const
+{
+    const QString key = table.toCaseFolded();
+    if (const auto found = loaded_.find(key); found != loaded_.end())
+        return found->second;
+
+    LoadedTable loaded{base_->read(table), {}};
+    if (const auto code = loaded.data.columnIndex(u"CODE")) {
+        for (std::size_t row = loaded.data.rows.size(); row-- > 0;)
+            loaded.rows[loaded.data.rows[row][*code].toString().toCaseFolded()] = row;
+    }
+    return loaded_[key] = std::move(loaded);
+}
+
+bool CableBase::hasClass(const QString& table) const
+{
+    return tables_.contains(table, Qt::CaseInsensitive);
+}
+
+bool CableBase::hasColumn(const QString& table, const QString& column) const
+{
+    return hasClass(table) && load(table).data.columnIndex(column);
+}
+
+std::optional<QString> CableBase::value(const QString& table, const QString& code, int column) const
+{
+    return namedValue(table, code, productColumnNames.at(column).toString());
+}
+
+std::optional<QString> CableBase::namedValue(const QString& table, const QString& code,
+                                             const QString& column) const
+{
+    if (!hasColumn(table, column))
+        return std::nullopt;
+    const LoadedTable& loaded = load(table);
+    const auto row = loaded.rows.constFind(code.toCaseFolded());
+    if (row == loaded.rows.cend())
+        return std::nullopt;
+    return loaded.data.rows[*row][*loaded.data.columnIndex(column)].toString();
+}
+
+} // namespace quimbel

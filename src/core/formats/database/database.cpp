@@ -1,0 +1,67 @@
+#include "core/formats/database/database.h"
+
+#include "core/formats/database/access_database.h"
+#include "core/formats/database/connection_string.h"
+#include "core/formats/database/sql_database.h"
+#include "core/foundation/error.h"
+#include "core/foundation/files/path_resolver.h"
+#include "core/foundation/text/translate.h"
+
+#include <QFile>
+
+namespace quimbel {
+
+std::optional<int> DataTable::columnIndex(QStringView name) const
+{
+    for (int index = 0; index < columns.size(); ++index) {
+        if (name.compare(columns[index], Qt::CaseInsensitive) == 0)
+            return index;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> Database::findTable(const QString& name) const
+{
+    for (const QString& table : tables()) {
+        if (table.compare(name, Qt::CaseInsensitive) == 0)
+            return table;
+    }
+    return std::nullopt;
+}
+
+QString Database::checkedTable(const QString& name) const
+{
+    if (const auto table = findTable(name))
+        return *table;
+    throw Error(tr("La table %1 n'existe pas dans la base de données.").arg(name));
+}
+
+std::unique_ptr<Database> openDatabase(const QString& connection)
+{
+    if (const QString server = odbcConnectionString(connection); !server.isEmpty())
+        return openOdbcDatabase(server);
+
+    const QString source = connectionValue(connection, {"Data Source"});
+    if (source.isEmpty())
+        throw Error(tr("La chaîne de connexion ne désigne aucune base de données."));
+    QFile file(resolvePath(source));
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(tr("Fichier introuvable ou illisible: %1").arg(file.fileName()));
+
+    constexpr int signatureSize = 20;
+    const QByteArray signature = file.read(signatureSize);
+    if (signature.isEmpty() || signature.startsWith("SQLite format 3"))
+        return openSqliteDatabase(file.fileName());
+    if (signature.contains("Standard Jet DB") || signature.contains("Standard ACE DB"))
+        return openAccessDatabase(file.fileName());
+    throw Error(tr("Ce fichier n'est pas une base de données: %1").arg(file.fileName()));
+}
+
+std::unique_ptr<Database> createDatabase(const QString& path)
+{
+    if (QFile file(path); !file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw Error(tr("Impossible de créer la base %1: %2").arg(path, file.errorString()));
+    return openSqliteDatabase(path);
+}
+
+} // namespace quimbel

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace quimbel {
+
+/// The contents of a table.
+struct DataTable {
+    QStringList columns;
+    std::vector<QVariantList> rows;
+
+    /// Letter case is ignored.
+    std::optional<int> columnIndex(QStringView name) const;
+};
+
+struct ColumnDefinition {
+    QString name;
+    QString type; ///< Goes into the statement as it stands: never take it from outside.
+};
+
+/// An open SQLite file, Access file or ODBC server. Every failure is an Error.
+///
+/// Table names may come from documents: they are checked against the base's own, letter case
+/// ignored, and quoted. Values are bound. Rows are matched and sorted by the caller, as the engines
+/// do not agree on the case of accented letters.
+class Database {
+public:
+    virtual ~Database() = default;
+
+    /// Without the engine's own tables.
+    virtual QStringList tables() const = 0;
+    /// The base's spelling of that name.
+    std::optional<QString> findTable(const QString& name) const;
+    DataTable read(const QString& table) const { return readTable(checkedTable(table)); }
+
+    /// The first column is the key.
+    virtual void createTable(const QString& name, const std::vector<ColumnDefinition>& columns) = 0;
+    virtual void insert(const QString& table, const QVariantList& row) = 0;
+    virtual void dropTable(const QString& table) = 0;
+
+protected:
+    QString checkedTable(const QString& name) const;
+    virtual DataTable readTable(const QString& checkedName) const = 0;
+};
+
+/// The kind of a file is told by its contents. A missing file is not created.
+std::unique_ptr<Database> openDatabase(const QString& connection);
+/// An empty SQLite base. An existing file is refused.
+std::unique_ptr<Database> createDatabase(const QString& path);
+
+} // namespace quimbel

@@ -1,0 +1,120 @@
+#include "core/formats/database/sql_database.h"
+
+#include "core/foundation/error.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+namespace quimbel {
+
+namespace {
+
+QString quotedName(QString name)
+{
+    return u'"' + name.replace("\"", "\"\"") + u'"';
+}
+
+class SqlDatabase final : public Database {
+public:
+    explicit SqlDatabase(const QString& driver)
+        : base_(QSqlDatabase::addDatabase(driver, QUuid::createUuid().toString()))
+    {
+    }
+
+    ~SqlDatabase() override
+    {
+        // Qt only lets go of a connection to which no handle is left.
+        const QString name = base_.connectionName();
+        base_ = {};
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    void open(const QString& name, const QString& options = {})
+    {
+        base_.setDatabaseName(name);
+        base_.setConnectOptions(options);
+        if (!base_.open())
+            throw Error(base_.lastError().text());
+    }
+
+    QStringList tables() const override
+    {
+        QStringList names = base_.tables();
+        names.removeIf([](const QString& name) { return name.startsWith("sqlite_"); });
+        return names;
+    }
+
+    void createTable(const QString& name, const std::vector<ColumnDefinition>& columns) override
+    {
+        QStringList parts;
+        for (const ColumnDefinition& column : columns)
+            parts << quotedName(column.name) + u' ' + column.type +
+                         (parts.isEmpty() ? " PRIMARY KEY" : "");
+        run("CREATE TABLE " + quotedName(name) + " (" + parts.join(", ") + u')');
+    }
+
+    void insert(const QString& table, const QVariantList& row) override
+    {
+        const QString places = QStringList(row.size(), "?").join(", ");
+        run("INSERT INTO " + quotedName(checkedTable(table)) + " VALUES (" + places + u')', row);
+    }
+
+    void dropTable(const QString& table) override
+    {
+        run("DROP TABLE " + quotedName(checkedTable(table)));
+    }
+
+private:
+    DataTable readTable(const QString& name) const override
+    {
+        QSqlQuery query = run("SELECT * FROM " + quotedName(name));
+        DataTable table;
+        const QSqlRecord record = query.record();
+        for (int column = 0; column < record.count(); ++column)
+            table.columns << record.fieldName(column);
+        while (query.next()) {
+            QVariantList& row = table.rows.emplace_back();
+            for (int column = 0; column < record.count(); ++column)
+                row << query.value(column);
+        }
+        if (query.lastError().isValid())
+            throw Error(query.lastError().text());
+        return table;
+    }
+
+    QSqlQuery run(const QString& statement, const QVariantList& values = {}) const
+    {
+        QSqlQuery query(base_);
+        query.setForwardOnly(true);
+        if (!query.prepare(statement))
+            throw Error(query.lastError().text());
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        if (!query.exec())
+            throw Error(query.lastError().text());
+        return query;
+    }
+
+    QSqlDatabase base_;
+};
+
+} // namespace
+
+std::unique_ptr<Database> openSqliteDatabase(const QString& path)
+{
+    auto base = std::make_unique<SqlDatabase>("QSQLITE");
+    base->open(path);
+    return base;
+}
+
+std::unique_ptr<Database> openOdbcDatabase(const QString& odbcConnection)
+{
+    auto base = std::make_unique<SqlDatabase>("QODBC");
+    base->open(odbcConnection, "SQL_ATTR_LOGIN_TIMEOUT=5");
+    return base;
+}
+
+} // namespace quimbel

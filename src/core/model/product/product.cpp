@@ -1,0 +1,113 @@
+#include "core/model/product/product.h"
+
+#include "core/formats/database/database.h"
+#include "core/foundation/error.h"
+#include "core/foundation/text/number_text.h"
+#include "core/foundation/text/translate.h"
+
+namespace quimbel {
+
+namespace {
+
+/// One of the two is set.
+struct ProductMember {
+    QString TProduit::*text = nullptr;
+    double TProduit::*number = nullptr;
+};
+
+constexpr std::array<ProductMember, productColumnCount> productMembers{{
+    {.text = &TProduit::Code},
+    {.text = &TProduit::Description},
+    {.text = &TProduit::Fabricant},
+    {.text = &TProduit::Serie},
+    {.text = &TProduit::Produit},
+    {.text = &TProduit::Fournisseur},
+    {.text = &TProduit::Mnemonique},
+    {.text = &TProduit::Taille},
+    {.text = &TProduit::Caracteristique},
+    {.number = &TProduit::PrixHT},
+    {.number = &TProduit::UnitFact},
+    {.number = &TProduit::Colisage},
+    {.text = &TProduit::Date},
+    {.text = &TProduit::Web},
+    {.text = &TProduit::Remarque},
+    {.text = &TProduit::VueArmoire},
+}};
+
+} // namespace
+
+const TBaseColonne& productColumn(int index)
+{
+    static const std::array<TBaseColonne, productColumnCount> columns{{
+        {tr("Code"), tr("Code ou référence fabricant"), 80},
+        {tr("Description"), tr("Description du produit"), 200},
+        {tr("Fabricant"), tr("Fabricant"), 80},
+        {tr("Série"), tr("Série ou gamme du matériel"), 80},
+        {tr("Produit"), tr("Nom commercial du produit"), 80},
+        {tr("Revendeur"), tr("Revendeur / Fournisseur"), 80},
+        {tr("Mnémonique"), tr("Abréviation"), 30},
+        {tr("Taille"), tr("Taille / Encombrement"), 80},
+        {tr("Caractéristique"), tr("Autre caractéristique"), 80},
+        {tr("Prix HT"), tr("Prix HT"), 60},
+        {tr("Unité de facturation"), tr("Nombre d'unité correspondant au prix de vente"), 60},
+        {tr("Colisage"), tr("Nombre d'unité par paquet / Quantité minimum vendue"), 60},
+        {tr("Date"), tr("Date de saisie"), 60},
+        {tr("Lien web"), tr("Lien / Site internet / Mail"), 80},
+        {tr("Remarque"), tr("Autre remarque"), 80},
+        {tr("Vue armoire"), tr("Symbole vue armoire pour le logiciel Mokran"), 80},
+    }};
+    return columns.at(index);
+}
+
+QString TProduit::Champ(int index, bool rounded) const
+{
+    if (index < 0 || index >= productColumnCount)
+        return {};
+    const std::optional<double> value = number(index);
+    if (!value)
+        return this->*productMembers[index].text;
+    QString text = rounded ? ReelEnTexte(2, *value) : QString::number(*value, 'f', 6);
+    return text.replace(u'.', decimalSeparator());
+}
+
+std::optional<double> TProduit::number(int index) const
+{
+    const auto member = productMembers.at(index).number;
+    return member ? std::optional(this->*member) : std::nullopt;
+}
+
+std::optional<int> TProduit::Occurence(const QString& text, bool ignoreCase) const
+{
+    for (int index = 0; index < productColumnCount; ++index) {
+        if (Champ(index, false)
+                .contains(text, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive))
+            return index;
+    }
+    return std::nullopt;
+}
+
+QString TProduit::InfoBref() const
+{
+    return Code + " / " + Description + " / " + Fabricant;
+}
+
+std::vector<TProduit> readProducts(const DataTable& table)
+{
+    std::vector<TProduit> products(table.rows.size());
+    for (int index = 0; index < productColumnCount; ++index) {
+        const std::optional<int> column = table.columnIndex(productColumnNames[index]);
+        if (!column)
+            throw Error(tr("Champ '%1' non trouvé").arg(productColumnNames[index]));
+        const ProductMember& member = productMembers[index];
+        for (std::size_t row = 0; row < products.size(); ++row) {
+            const QVariant& value = table.rows[row][*column];
+            if (member.text)
+                products[row].*member.text = value.toString();
+            else
+                products[row].*member.number = value.toDouble();
+        }
+    }
+    return products;
+}
+
+} // namespace quimbel

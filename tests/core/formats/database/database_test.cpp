@@ -1,0 +1,74 @@
+#include "core/formats/database/database.h"
+
+#include "core/formats/database/connection_string.h"
+#include "core/foundation/error.h"
+#include "support/foundation/test_environment.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace quimbel {
+
+TEST(ConnectionString, NamesItsFileOrItsServer)
+{
+    const QString file = R"(Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\Base\Produits.mdb;)";
+    EXPECT_EQ(NomFichierBase(file), "Produits.mdb");
+    EXPECT_EQ(NomFichierBase("Provider=x"), "");
+    EXPECT_EQ(NomFichierBase(fileConnectionString("/a;b/c;d.sqlite")), "c;d.sqlite");
+    EXPECT_EQ(odbcConnectionString(file), "");
+    EXPECT_EQ(odbcConnectionString("Provider=SQLOLEDB.1;Password='a;b';User ID=moi;"
+                                   "Initial Catalog=Produits;Data Source=atelier"),
+              "Driver=FreeTDS;Server=atelier;Database=Produits;UID=moi;PWD={a;b};");
+}
+
+TEST(ConnectionString, APasswordIsMaskedWhole)
+{
+    const QString connection = R"(User ID=moi;Password="a;b";Data Source=atelier)";
+    EXPECT_EQ(maskPasswords(connection), "User ID=moi;Password=********;Data Source=atelier");
+    EXPECT_EQ(splitPasswords(connection).open, "User ID=moi;Data Source=atelier");
+}
+
+TEST(Databases, NamesAndValuesNeverBecomeSql)
+{
+    const QString path = test::scratchPath("written.sqlite");
+    const QString name = R"(É"; DROP TABLE x)";
+    const QVariantList row{"l'été'); --", 0.12345};
+    const auto written = createDatabase(path);
+    written->createTable(name, {{"CODE", "VarChar(70)"}, {"PRIX HT", "Double Precision"}});
+    written->insert(name, row);
+    EXPECT_THROW(written->insert(name, row), Error);
+    EXPECT_THROW(createDatabase(path), Error);
+
+    const auto base = openDatabase(fileConnectionString(path));
+    const DataTable table = base->read(name.toLower());
+    EXPECT_EQ(table.columnIndex(u"prix ht"), 1);
+    EXPECT_TRUE(table.rows == std::vector{row});
+    EXPECT_THROW(base->read("sqlite_master"), Error);
+    base->dropTable(name);
+    EXPECT_TRUE(written->tables().isEmpty());
+}
+
+TEST(Databases, AreReachedThroughOdbc)
+{
+    const QString path = test::scratchPath("served.sqlite");
+    createDatabase(path)->createTable("RELAIS", {{"CODE", "VarChar(70)"}});
+    const auto base = openDatabase("Driver=SQLite3;Database=" + path);
+    base->insert("relais", {"R1"});
+    EXPECT_TRUE(base->read("RELAIS").rows == std::vector{QVariantList{"R1"}});
+}
+
+TEST(Databases, AMissingOrForeignFileIsRefused)
+{
+    const QString path = test::scratchPath("foreign.mdb");
+    EXPECT_THROW(openDatabase(fileConnectionString(path)), Error);
+    for (const char* contents : {"Bonjour", "....Standard Jet DB"}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        file.close();
+        EXPECT_THROW(openDatabase(fileConnectionString(path)), Error);
+    }
+}
+
+} // namespace quimbel
