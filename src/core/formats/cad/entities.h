@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPolygonF>
 #include <QRgb>
 #include <QString>
@@ -128,6 +129,7 @@ struct Image {
     QPointF corner;     ///< Lower left.
     QPointF across, up; ///< The whole bottom and left sides.
     QSize pixels;
+    QImage embedded{}; ///< Takes the place of a file, in the formats that hold pixels.
 };
 
 struct Entity;

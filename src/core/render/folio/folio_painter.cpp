@@ -7,6 +7,7 @@
 #include "core/render/drawing/image_painter.h"
 #include "core/render/drawing/outline_painter.h"
 #include "core/render/drawing/text_painter.h"
+#include "core/render/folio/cad_background_painter.h"
 #include "core/render/symbol/symbol_painter.h"
 #include "core/render/table/table_painter.h"
 #include "core/render/terminal_strip/strip_painter.h"
@@ -63,6 +64,8 @@ void paintSheetKind(const PaintContext& context, const TFolio& folio, PaintKind 
                 paintUnlessLeftOut(context, support.Symbole, Pass::Whole,
                                    PaintedParts{.crossReferences = context.screenItems});
         }
+    } else if (kind == PaintKind::DxfDwgAP) {
+        DessinerDxfDwgAP(context, folio);
     } else if (kind == PaintKind::CadreRepere) {
         const FrameMarks marks = frameMarks(folio);
         paintAll(context, marks.LDst);

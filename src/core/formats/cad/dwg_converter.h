@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+
+namespace quimbel::cad {
+
+/// Runs tools/dwg_converter in a process of its own, so that no DWG file can bring ours down.
+/// Throws an Error when the converter is absent, fails or takes too long.
+struct DwgConverter {
+    QString folder = shippedFolder();
+    std::chrono::milliseconds timeLimit = std::chrono::minutes(2);
+
+    QByteArray toDwg(const QByteArray& dxf) const;
+    QByteArray toDxf(const QByteArray& dwg) const;
+
+    static QString shippedFolder();
+};
+
+} // namespace quimbel::cad

@@ -1,0 +1,121 @@
+#include "core/formats/cad/vector/packed_bytes.h"
+#include "core/formats/cad/vector/vector_formats.h"
+
+namespace quimbel::cad {
+namespace {
+
+class CgmWriter : public Plotter {
+public:
+    QByteArray write(const Sheet& sheet)
+    {
+        constexpr int metric = 1, direct = 1, absolute = 0, solid = 1;
+        const double scale = shortCoordinateScale(sheet, 100);
+        const QSize size = (sheet.size * scale).toSize();
+        const Fields noName = Fields().add({0}, 1);
+        element(BeginMetafile, noName);
+        element(MetafileVersion, Fields().words({1}));
+        element(ElementList, Fields().words({1, -1, 1}));
+        element(BeginPicture, noName);
+        element(ScalingMode,
+                Fields().words({metric}).longs({std::bit_cast<quint32>(float(1 / scale))}));
+        element(ColorSelectionMode, Fields().words({direct}));
+        element(LineWidthMode, Fields().words({absolute}));
+        element(Extent, Fields().words({0, 0, size.width(), size.height()}));
+        element(BackgroundColor, Fields().rgb(qRgb(255, 255, 255)));
+        element(BeginPictureBody, {});
+        element(InteriorStyle, Fields().words({solid}));
+        element(EdgeVisibility, Fields().words({0}));
+        plot(sheet, {scale, true, INT16_MAX});
+        element(EndPicture, {});
+        element(EndMetafile, {});
+        return file_.bytes;
+    }
+
+private:
+    using Fields = PackedBytes<std::endian::big>;
+
+    /// The class, then seven bits for the number within it.
+    enum Element {
+        BeginMetafile = 1,
+        EndMetafile = 2,
+        BeginPicture = 3,
+        BeginPictureBody = 4,
+        EndPicture = 5,
+        MetafileVersion = 1 << 7 | 1,
+        ElementList = 1 << 7 | 11,
+        ScalingMode = 2 << 7 | 1,
+        ColorSelectionMode = 2 << 7 | 2,
+        LineWidthMode = 2 << 7 | 3,
+        Extent = 2 << 7 | 6,
+        BackgroundColor = 2 << 7 | 7,
+        Lines = 4 << 7 | 1,
+        Polygon = 4 << 7 | 7,
+        CellArray = 4 << 7 | 9,
+        LineWidth = 5 << 7 | 3,
+        LineColor = 5 << 7 | 4,
+        InteriorStyle = 5 << 7 | 22,
+        FillColor = 5 << 7 | 23,
+        EdgeVisibility = 5 << 7 | 30,
+    };
+
+    void usePen(const Pen& pen) override
+    {
+        element(LineWidth, Fields().words({pen.width}));
+        element(LineColor, Fields().rgb(pen.color));
+    }
+
+    void stroke(const QPolygon& points) override { element(Lines, Fields().points(points, 2)); }
+
+    void fill(const QList<QPolygon>& loops, QRgb color) override
+    {
+        // One polygon, which every reader knows: the way to each loop and back encloses nothing.
+        QPolygon joined = loops.front();
+        for (qsizetype i = 1; i < loops.size(); ++i)
+            joined << loops[i] << loops[i].front();
+        for (qsizetype i = loops.size() - 2; i >= 0; --i)
+            joined << loops[i].front();
+        element(FillColor, Fields().rgb(color));
+        element(Polygon, Fields().points(joined, 2));
+    }
+
+    void picture(const QImage& pixels, const QRect& box) override
+    {
+        constexpr int bitsPerComponent = 8, packed = 1;
+        Fields cells;
+        cells.words({box.left(), box.bottom(), box.right(), box.top(), box.right(), box.bottom()});
+        cells.words({pixels.width(), pixels.height(), bitsPerComponent, packed});
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x)
+                cells.rgb(pixels.pixel(x, y));
+            if (pixels.width() % 2 != 0)
+                cells.add({0}, 1);
+        }
+        element(CellArray, cells);
+    }
+
+    void element(Element code, const Fields& fields)
+    {
+        constexpr qsizetype longForm = 31, longestPart = 32764, morePartsFlag = 0x8000;
+        const qsizetype size = fields.bytes.size();
+        file_.words({code << 5 | std::min(size, longForm)});
+        for (qsizetype at = 0; at < size; at += longestPart) {
+            const QByteArray part = fields.bytes.mid(at, longestPart);
+            if (size >= longForm)
+                file_.words({part.size() | (at + longestPart < size ? morePartsFlag : 0)});
+            file_.raw(part);
+        }
+        if (size % 2 != 0)
+            file_.add({0}, 1);
+    }
+
+    Fields file_;
+};
+
+} // namespace
+
+QByteArray writeCgm(const Sheet& sheet)
+{
+    return CgmWriter().write(sheet);
+}
+
+} // namespace quimbel::cad

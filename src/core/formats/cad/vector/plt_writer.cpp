@@ -1,0 +1,99 @@
+#include "core/formats/cad/vector/vector_formats.h"
+
+namespace quimbel::cad {
+namespace {
+
+class PltWriter : public Plotter {
+public:
+    QByteArray write(const Sheet& sheet)
+    {
+        constexpr int largestCoordinate = (1 << 23) - 1;
+        const QSize size = (sheet.size * stepsPerMillimetre).toSize();
+        command("IN", {});
+        command("IP", {0, 0, size.width(), size.height()});
+        command("NP", {penCount});
+        command("TR", {0}); // White covers what is under it.
+        plot(sheet, {.unitsPerMillimetre = stepsPerMillimetre,
+                     .yUp = true,
+                     .largestCoordinate = largestCoordinate,
+                     .hollowLetters = true});
+        command("PU", {});
+        command("SP", {0});
+        return bytes_;
+    }
+
+private:
+    static constexpr double stepsPerMillimetre = 40;
+    static constexpr int penCount = 256;
+
+    void usePen(const Pen& pen) override
+    {
+        constexpr int lineEnds = 1, lineJoins = 2, butt = 1, round = 4;
+        strokeColor_ = pen.color;
+        bytes_ += "PW" + QByteArray::number(pen.width / stepsPerMillimetre, 'f', 3) + ";\n";
+        command("LA", {lineEnds, pen.roundEnds ? round : butt, lineJoins, round});
+    }
+
+    void stroke(const QPolygon& points) override
+    {
+        selectColor(strokeColor_);
+        command("PU", {points.front().x(), points.front().y()});
+        drawOn(points);
+    }
+
+    void fill(const QList<QPolygon>& loops, QRgb color) override
+    {
+        selectColor(color);
+        for (const QPolygon& loop : loops) {
+            command("PU", {loop.front().x(), loop.front().y()});
+            if (&loop == &loops.front())
+                command("PM", {0});
+            drawOn(loop);
+            command("PM", {&loop == &loops.back() ? 2 : 1});
+        }
+        command("FP", {});
+    }
+
+    void drawOn(const QPolygon& points)
+    {
+        std::vector<int> coordinates;
+        for (qsizetype i = 1; i < points.size(); ++i)
+            coordinates.insert(coordinates.end(), {points[i].x(), points[i].y()});
+        command("PD", coordinates);
+    }
+
+    /// Each colour has its pen, from 1 on; when they run out, they are given out again.
+    void selectColor(QRgb color)
+    {
+        if (!colors_.contains(color)) {
+            if (colors_.size() == penCount - 1)
+                colors_.clear();
+            colors_ << color;
+            command("PC", {int(colors_.size()), qRed(color), qGreen(color), qBlue(color)});
+        }
+        if (const int pen = int(colors_.indexOf(color)) + 1; std::exchange(selected_, pen) != pen)
+            command("SP", {pen});
+    }
+
+    void command(const char* name, const std::vector<int>& arguments)
+    {
+        bytes_ += name;
+        for (size_t i = 0; i < arguments.size(); ++i)
+            bytes_.append(i > 0 ? "," : "").append(QByteArray::number(arguments[i]));
+        bytes_ += ";\n";
+    }
+
+    QByteArray bytes_;
+    QList<QRgb> colors_;
+    QRgb strokeColor_ = 0;
+    int selected_ = 0;
+};
+
+} // namespace
+
+QByteArray writePlt(const Sheet& sheet)
+{
+    return PltWriter().write(sheet);
+}
+
+} // namespace quimbel::cad

@@ -1,0 +1,37 @@
+// From a 2018 text DXF file, as Quimbel writes it, to DWG.
+import { Color, DwgWriter, DxfMap, DxfReader, Insert } from '@node-projects/acad-ts';
+import { restoreLostFields } from './lost_fields.js';
+
+// The reader's maps lack the fields that attributes and their definitions share, such as the tag.
+const createMap = DxfMap.create;
+DxfMap.create = (type, name) => {
+    const map = createMap(type, name);
+    for (const subclass of ['AcDbAttribute', 'AcDbAttributeDefinition']) {
+        if (map.subClasses.has(subclass))
+            DxfMap.addClassProperties(map.subClasses.get(subclass), 'AttributeBase');
+    }
+    return map;
+};
+
+// A file's attributes are already where they belong.
+Insert.prototype.applyAttributeTransform = () => {};
+
+// The writer stores these two components in each other's place.
+Object.defineProperties(Color.prototype, {
+    r: { get() { return this.getRgb()[2]; } },
+    b: { get() { return this.getRgb()[0]; } },
+});
+
+// The reader goes by the declared code page, though 2018 files are always in UTF-8.
+function declaredAsUtf8(dxf) {
+    const declared = 'ANSI_1252';
+    const at = dxf.indexOf(declared);
+    return Buffer.concat([dxf.subarray(0, at), Buffer.from('utf-8'), dxf.subarray(at + declared.length)]);
+}
+
+export function convert(dxf) {
+    const document = DxfReader.readFromStream(new Uint8Array(declaredAsUtf8(dxf)));
+    document.header.codePage = 'ANSI_1252';
+    restoreLostFields(document, dxf.toString());
+    return DwgWriter.writeToBuffer(document);
+}
