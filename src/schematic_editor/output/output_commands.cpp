@@ -13,6 +13,11 @@
 namespace quimbel::zarvel {
 namespace {
 
+Callback textEditing(SchematicHost& host)
+{
+    return [&host] { MenuEditerTexte(host, connectedEquipmentPage(host)); };
+}
+
 void Btn_Imprimer(SchematicHost& host)
 {
     const auto completeSettings = [&options = host.options()](PaintSettings& settings,
@@ -23,17 +28,16 @@ void Btn_Imprimer(SchematicHost& host)
             settings.printedCables = printedTypes(options.Cable.CaracEcran, options.Cable.CaracImp);
         }
     };
-    const auto editTexts = [&host] { MenuEditerTexte(host, connectedEquipmentPage(host)); };
 
     ActualiserTexteChamp(host.documentWithoutUndo());
-    TDlg114(host, {.completeSettings = completeSettings, .editTexts = editTexts}).exec();
+    TDlg114(host, {.completeSettings = completeSettings, .editTexts = textEditing(host)}).exec();
     host.Rafraichir();
 }
 
 void modifyAndExport(SchematicHost& host)
 {
     ActualiserTexteChamp(host.documentWithoutUndo());
-    TDlg122 dialog(host);
+    TDlg122 dialog(host, {}, textEditing(host));
     if (dialog.run() && dialog.FichierSale()) {
         // The time counter is outside undo, so its reset alone makes no step.
         host.history().setModified(true);

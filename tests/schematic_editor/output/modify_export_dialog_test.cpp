@@ -76,6 +76,22 @@ TEST_F(ModifyAndExport, NumbersTakeAndLoseTheirWiresDesignationAndColour)
     EXPECT_EQ(schema().ListN[0].Text, "7");
 }
 
+TEST_F(ModifyAndExport, WritesBothMetafilesOfEachFolio)
+{
+    open(everyKindSchematic());
+    const QDir folder(scratchPath("out"));
+    folder.mkpath(".");
+    drive([&](Ui& ui) {
+        expectMessage("Il faut sélectionner au moins un format");
+        ui.type("path", folder.path()).click("RB110E").click("BtnCreer");
+        ui.check("CBWMF").check("CBEMF").click("BtnCreer").cancel();
+    });
+
+    EXPECT_EQ(folder.entryList({"* - Folio 0?.?mf"}).size(), 6);
+    const QByteArray emf = readFile(folder.filePath(folder.entryList({"*.emf"}).value(0)));
+    EXPECT_EQ(emf.mid(40, 4), " EMF");
+}
+
 TEST_F(ModifyAndExport, WritesPicturesAndSymbols)
 {
     open(Sketch().named("24V/DC").coil("KM1", {4000, 4000}).coil("K1.2", {8000, 4000}));

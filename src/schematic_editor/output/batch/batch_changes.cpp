@@ -1,5 +1,6 @@
 #include "schematic_editor/output/batch/batch_changes.h"
 
+#include "core/editor/products/permanent_bases.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/journal/journal.h"
@@ -63,9 +64,9 @@ void changeSymbols(TSchema& schema, const BatchChanges& changes)
     if (announce(changes, Change::outlineWidths))
         ModifierEpaisseurSymboleSelonFil(schema, changes.outlineFolios, changes.mixedWidths);
     if (announce(changes, Change::copyField3))
-        RefC_CopierChamp34(schema, changes.field3, nullptr);
+        RefC_CopierChamp34(schema, changes.field3, permanentProducts());
     if (announce(changes, Change::copyField4))
-        RefC_CopierChamp34(schema, changes.field4, nullptr);
+        RefC_CopierChamp34(schema, changes.field4, permanentProducts());
 }
 
 void changeFonts(TSchema& schema, const BatchChanges& changes)

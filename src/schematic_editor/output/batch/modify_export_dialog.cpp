@@ -1,5 +1,6 @@
 #include "schematic_editor/output/batch/modify_export_dialog.h"
 
+#include "core/editor/dialogs/output/exports/drawing_export_page.h"
 #include "core/editor/dialogs/output/exports/export_pages.h"
 #include "core/editor/dialogs/preview/result_preview_dialog.h"
 #include "core/editor/panels/folio_scope.h"
@@ -11,7 +12,9 @@
 
 namespace quimbel::zarvel {
 
-TDlg122::TDlg122(SchematicHost& host) : SchematicDialog(host, "Dlg122", batchTitle())
+TDlg122::TDlg122(SchematicHost& host, const Callback& openMetafileOptions,
+                 const Callback& editTexts)
+    : SchematicDialog(host, "Dlg122", batchTitle())
 {
     setHelpTopic("Dlg122_ModifierExporterSchema");
     addMiscellaneous(addPage(tr("Divers")));
@@ -20,6 +23,8 @@ TDlg122::TDlg122(SchematicHost& host) : SchematicDialog(host, "Dlg122", batchTit
     const Form slaves = addPage(tr("Symbole ( 3 )")).group(slaveCopyHeading());
     addSlaveFields(slaves, 3, Change::copyField3, changes_.field3);
     addSlaveFields(slaves, 4, Change::copyField4, changes_.field4);
+    addDrawingExport(addPage(tr("Export DXF et autres")), host, *this, openMetafileOptions,
+                     editTexts);
     addPngExport(addPage(tr("Export PNG")), host, *this, [this] { return showsJournal(); });
     addFonts(addPage(tr("Polices")));
     addReferences(addPage(tr("Renvoi de folio")));

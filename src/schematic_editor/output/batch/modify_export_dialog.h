@@ -13,7 +13,7 @@ namespace quimbel::zarvel {
 /// Makes several changes to the whole schematic at once, and exports it.
 class TDlg122 : public SchematicDialog {
 public:
-    explicit TDlg122(SchematicHost& host);
+    TDlg122(SchematicHost& host, const Callback& openMetafileOptions, const Callback& editTexts);
 
     /// OK has made changes.
     bool FichierSale() const { return applied_; }
