@@ -62,7 +62,7 @@ void TDlg109::addPages(int pin)
     const Form firstFields = page(tr("Champs 1 à 4"));
     add<FieldsPage>(firstFields, page(tr("Champs 5 à 8")));
     add<PinsPage>(page(tr("Broche")), pin);
-    add<ProductsPage>(page(tr("Ref. constructeur")));
+    add<ProductsPage>(page(tr("Ref. constructeur")), *cabinetPreview_);
     add<OtherPage>(page(tr("Autre")));
     add<CabinetPage>(page(tr("Vue armoire")), *cabinetPreview_);
     if (symbol.IsMaitre())

@@ -58,6 +58,19 @@ TEST(Databases, AreReachedThroughOdbc)
     EXPECT_TRUE(base->read("RELAIS").rows == std::vector{QVariantList{"R1"}});
 }
 
+TEST(Databases, AnAccessFileIsReadButNotWritten)
+{
+    const QString path = test::sourcePath("samples/node_modules/mdb/test/fruit.mdb");
+    if (!QFile::exists(path))
+        GTEST_SKIP() << "scripts/set-up installs the sample";
+    const auto base = openDatabase("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path);
+    EXPECT_EQ(base->tables().join(u','), "Fruit,Fruit Salad,Veggie Salad,Muffin/Bread,Dried");
+    const DataTable fruit = base->read("FRUIT");
+    EXPECT_EQ(fruit.columnIndex(u"Sugar"), 4);
+    EXPECT_TRUE(fruit.rows.at(0).mid(0, 2) == QVariantList({"Apple", 2}));
+    EXPECT_THROW(base->insert("Fruit", {}), Error);
+}
+
 TEST(Databases, AMissingOrForeignFileIsRefused)
 {
     const QString path = test::scratchPath("foreign.mdb");

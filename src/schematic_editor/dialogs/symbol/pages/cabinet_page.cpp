@@ -4,11 +4,11 @@
 #include "core/editor/panels/symbol_preview.h"
 #include "core/foundation/text/number_parsing.h"
 #include "core/foundation/text/number_text.h"
-#include "core/model/symbol/generated/cabinet_view.h"
 #include "core/model/symbol/list/symbol_edits.h"
 #include "core/model/symbol/operations/descriptions.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/model/symbol/symbol_library.h"
+#include "schematic_editor/dialogs/symbol/pages/cabinet_check.h"
 
 namespace quimbel::zarvel {
 
@@ -156,17 +156,10 @@ void CabinetPage::DessinerVueArmoire()
 
 void CabinetPage::DessinerRectangleVueArmoire()
 {
-    constexpr double largestSide = 100'000;
     const QString& text = draft_.VueArmoire.Dimension.Taille;
-    const std::optional<ProductSize> size = LireTailleLxHxP(text);
-    if (!size || std::max(size->width, size->height) > largestSide) {
+    if (!showCabinetRectangle(picture_, text))
         picture_.setMessage(text.isEmpty() ? tr("( Vue armoire non affectée )")
                                            : tr("( Taille saisie non valide )"));
-        return;
-    }
-    TSymbole rectangle;
-    ArmoireRectangle(rectangle, qRound(size->width * 100), qRound(size->height * 100));
-    picture_.setSymbol(rectangle);
 }
 
 bool CabinetPage::validate()

@@ -1,9 +1,15 @@
 #include "schematic_editor/dialogs/symbol/pages/products_page.h"
 
+#include "core/editor/dialogs/product/product_selection_dialog.h"
 #include "core/editor/dialogs/symbol/product_reference_dialog.h"
 #include "core/editor/dialogs/symbol/text_code_panel.h"
+#include "core/editor/panels/symbol_preview.h"
+#include "core/formats/database/connection_string.h"
 #include "core/model/product/spreadsheet_link.h"
+#include "core/model/symbol/operations/descriptions.h"
 #include "core/model/symbol/parts/product_owner.h"
+#include "core/widgets/controls/status_label.h"
+#include "schematic_editor/dialogs/symbol/pages/cabinet_check.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -14,12 +20,15 @@ namespace {
 enum ProductHistoryRow { makerRow = 10, makerRef1Row, makerRef2Row, classRow, codeRow };
 }
 
-ProductsPage::ProductsPage(SymbolForm& shared, const Form& page)
-    : SymbolPage(shared), listShown_(shared.host.options().Afficher.Symbole_Produits)
+ProductsPage::ProductsPage(SymbolForm& shared, const Form& page, SymbolPreview& cabinetPicture)
+    : SymbolPage(shared), cabinetPicture_(cabinetPicture),
+      baseInUse_(shared.host.options().UseDusquel),
+      listShown_(shared.host.options().Afficher.Symbole_Produits)
 {
     addMaker(page.group(tr("Référence constructeur")));
     const Form products = page.group(tr("Liste des produits"));
     products_ = products;
+    addBaseState(products);
     addNewProduct(products);
     addList(products);
 }
@@ -41,6 +50,23 @@ void ProductsPage::addMaker(const Form& group)
     for (QComboBox* editor : shared_.makerEditors)
         connect(editor, &QComboBox::editTextChanged, this, &ProductsPage::AnalyserRefConstr);
     AnalyserRefConstr(maker.Nom);
+}
+
+void ProductsPage::addBaseState(const Form& group)
+{
+    const QString unused = tr("Base de données non utilisée");
+    const Form row = group.row();
+    SetImageValide(row.label().named("ImBase"), baseInUse_);
+    row.label(baseInUse_ ? NomFichierBase(LireOptionZVBProduit().ConnectionString) : unused)
+        .named("LabValidation");
+    row.stretch();
+    row.button("BtnZVBSel", tr("Sélectionner"), [this] { addFromBase(); }).enabled(baseInUse_);
+    row.button("BtnZVBMod", tr("Modifier"), [this] { replaceFromBase(); }).enabled(baseInUse_);
+    if (!baseInUse_)
+        group
+            .banner(unused + tr(" ( Menu Optimisation / Générer / Nomenclature "
+                                "Onglet Dusquel pour la configuration )"))
+            .named("PanLBProduit");
 }
 
 void ProductsPage::addNewProduct(const Form& group)
@@ -66,6 +92,13 @@ void ProductsPage::addList(const Form& group)
                 [this] { QGuiApplication::clipboard()->setText(lines().join('\n')); })
         .tip(tr("Copier la liste"));
     buttons.stretch();
+
+    const Form cabinet = group.row();
+    cabinet.button("BtnVueArm", tr("Vérifier la vue armoire du produit"),
+                   [this] { checkCabinetView(); });
+    cabinet.iconButton("BtnVueArmS", "go-next", tr("Produit suivant"),
+                       [this] { checkNextCabinetView(); });
+    cabinet.stretch();
 
     const Form foot = group.row();
     foot.check("CBProd", tr("Liste visible, affichée à 45°")).bind(listShown_);
@@ -95,6 +128,57 @@ void ProductsPage::addTypedProduct()
         AjouterUnProduit(draft_, newClass_, newCode_);
         shared_.refresh();
     }
+}
+
+void ProductsPage::addFromBase()
+{
+    TDlg154ZVB chooser(&shared_.dialog,
+                       {.SymboleInfo = TexteInfo_sansGNF(draft_, 5),
+                        .Classe = newClass_,
+                        .Code = newCode_,
+                        .Initiale = true,
+                        .DernierProduit = newClass_.isEmpty() && newCode_.isEmpty(),
+                        .multiple = true});
+    if (!chooser.run())
+        return;
+    for (const QString& code : chooser.codes())
+        AjouterUnProduit(draft_, chooser.Classe(), code);
+    shared_.refresh();
+}
+
+void ProductsPage::replaceFromBase()
+{
+    if (!draft_.HasProduit()) {
+        AfficherMessage(tr("Aucun produit à modifier."));
+        return;
+    }
+    TNewProduitData* product = selectedProduct();
+    if (!product)
+        return;
+    TDlg154ZVB chooser(&shared_.dialog, {.SymboleInfo = TexteInfo_sansGNF(draft_, 5),
+                                         .Classe = product->Classe,
+                                         .Code = product->Code});
+    if (!chooser.run())
+        return;
+    product->Classe = chooser.Classe();
+    product->Code = chooser.codes().first();
+    shared_.refresh();
+}
+
+void ProductsPage::checkCabinetView()
+{
+    if (const TNewProduitData* product = selectedProduct()) {
+        revealControl(&cabinetPicture_);
+        showProductCabinetView(cabinetPicture_, *product, baseInUse_);
+    }
+}
+
+void ProductsPage::checkNextCabinetView()
+{
+    if (list_->count() == 0)
+        return;
+    list_->setCurrentRow((list_->currentRow() + 1) % list_->count());
+    checkCabinetView();
 }
 
 TNewProduitData* ProductsPage::selectedProduct()

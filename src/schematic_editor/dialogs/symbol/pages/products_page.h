@@ -2,12 +2,16 @@
 
 #include "schematic_editor/dialogs/symbol/symbol_page.h"
 
+namespace quimbel {
+class SymbolPreview;
+}
+
 namespace quimbel::zarvel {
 
 /// The maker's references, and the products that the bill of materials counts.
 class ProductsPage : public SymbolPage {
 public:
-    ProductsPage(SymbolForm& shared, const Form& page);
+    ProductsPage(SymbolForm& shared, const Form& page, SymbolPreview& cabinetPicture);
 
     void follow() override;
     bool validate() override;
@@ -15,12 +19,17 @@ public:
 
 private:
     void addMaker(const Form& group);
+    void addBaseState(const Form& group);
     void addNewProduct(const Form& group);
     void addList(const Form& group);
 
     void AnalyserRefConstr(const QString& text);
     void fillFromLink(bool rightward);
     void addTypedProduct();
+    void addFromBase();
+    void replaceFromBase();
+    void checkCabinetView();
+    void checkNextCabinetView();
     /// Null, with a warning, when no line is selected.
     TNewProduitData* selectedProduct();
     void editProduct();
@@ -28,6 +37,8 @@ private:
     void removeAllProducts();
     QStringList lines() const;
 
+    SymbolPreview& cabinetPicture_;
+    bool baseInUse_;
     QString newClass_;
     QString newCode_;
     bool listShown_;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/editor/products/database_options.h"
+#include "core/widgets/dialog/form_dialog.h"
+
+namespace quimbel {
+
+class ProductBase;
+class ProductGrid;
+class ProductSearchPage;
+
+struct ProductRequest {
+    QString SymboleInfo; ///< What the product is chosen for.
+    QString Classe;
+    QString Code;
+    bool Initiale = false;       ///< An empty class or an unknown code is no fault.
+    bool DernierProduit = false; ///< Starts where it was last left, whatever the class and code.
+    bool DernierTri = true;
+    bool multiple = false; ///< Several products of one class may be chosen.
+};
+
+/// Picks products in the product database, which it never changes.
+class TDlg154ZVB : public FormDialog {
+public:
+    TDlg154ZVB(QWidget* parent, ProductRequest request);
+    ~TDlg154ZVB() override;
+
+    /// After OK: the class, and at least one of its codes.
+    const QString& Classe() const { return request_.Classe; }
+    const QStringList& codes() const { return ListeProduitSelection; }
+
+    void done(int result) override;
+
+private:
+    bool validate() override;
+
+    void connectToBase();
+    void addProductPage(const Form& page);
+    void addFaultPanel();
+    void showFault(const QString& subject, const QString& fault);
+    void showRequestedProduct();
+    void showCaption(const QString& ending);
+    bool selectClass(const QString& name);
+    void AfficherClasse();
+    void AfficherProduitCourant();
+    void openLink();
+    void locateMatch();
+    void refresh();
+    void restoreOrder();
+    void remember();
+    QString ClasseCourante() const;
+
+    ProductRequest request_;
+    TOptionZVBProduit options_;
+    std::unique_ptr<ProductBase> base_;
+    QStringList ListeProduitSelection;
+    QListWidget* classes_;
+    QLabel* classLabel_;
+    ProductGrid* grid_;
+    QLabel* productLabel_;
+    QPushButton* link_;
+    ProductSearchPage* search_;
+    QWidget* faultPanel_;
+    QLabel* fault_;
+};
+
+} // namespace quimbel

@@ -1,0 +1,92 @@
+#include "schematic_editor/dialogs/symbol/pages/cabinet_check.h"
+
+#include "core/editor/panels/symbol_preview.h"
+#include "core/editor/products/database_options.h"
+#include "core/editor/products/product_base.h"
+#include "core/formats/database/connection_string.h"
+#include "core/foundation/error.h"
+#include "core/foundation/files/file_names.h"
+#include "core/foundation/files/path_resolver.h"
+#include "core/foundation/files/symbol_libraries.h"
+#include "core/foundation/text/number_parsing.h"
+#include "core/foundation/text/translate.h"
+#include "core/model/symbol/generated/cabinet_view.h"
+#include "core/model/symbol/symbol_file.h"
+
+namespace quimbel::zarvel {
+
+namespace {
+
+ProductBase connectForCheck()
+{
+    const QString connection = LireOptionZVBProduit().ConnectionString;
+    try {
+        return ProductBase(connection);
+    } catch (const Error&) {
+        throw Error(tr("Erreur de connexion\nà la base de données\n( %1 )")
+                        .arg(NomFichierBase(connection)));
+    }
+}
+
+TProduit productInBase(const TNewProduitData& reference)
+{
+    const ProductBase base = connectForCheck();
+    if (!base.hasClass(reference.Classe))
+        throw Error(reference.Classe + tr(": \nClasse non valide"));
+    if (const TProduit* product = base.find(reference.Classe, reference.Code))
+        return *product;
+    throw Error(reference.Code + tr(": \nCode non valide"));
+}
+
+TSymbole cabinetSymbolNamed(const QString& name)
+{
+    const QStringList families =
+        NomFichierValide(name) ? ListerSousDossiersSymboles() : QStringList();
+    for (const QString& family : families) {
+        if (const auto path = findPath(name + symbolFileExtension.toString(), family))
+            return readSymbolFile(*path);
+    }
+    throw Error(name + tr(": \nVue armoire non trouvée dans\nla librairie ( Dossier D1 à D4 )"));
+}
+
+} // namespace
+
+bool showCabinetRectangle(SymbolPreview& picture, const QString& sizeText)
+{
+    constexpr double largestSide = 100'000;
+    const std::optional<ProductSize> size = LireTailleLxHxP(sizeText);
+    if (!size || std::max(size->width, size->height) > largestSide)
+        return false;
+    TSymbole rectangle;
+    ArmoireRectangle(rectangle, qRound(size->width * 100), qRound(size->height * 100));
+    picture.setSymbol(rectangle);
+    return true;
+}
+
+void showProductCabinetView(SymbolPreview& picture, const TNewProduitData& reference,
+                            bool baseInUse)
+{
+    const QString line = reference.TexteInfo(1);
+    if (reference.ClasseVide())
+        return picture.setMessage(line + tr("\nLa classe est vide"));
+    if (reference.CodeVide())
+        return picture.setMessage(line + tr("\nLe code est vide"));
+    if (!baseInUse)
+        return picture.setMessage(tr("Base de données non utilisée"));
+
+    try {
+        const TProduit product = productInBase(reference);
+        if (!product.VueArmoire.isEmpty())
+            picture.setSymbol(cabinetSymbolNamed(product.VueArmoire));
+        else if (product.Taille.isEmpty())
+            picture.setMessage(line +
+                               tr(": \nColonnes ARMOIRE et TAILLE\nvides dans la base de donnée"));
+        else if (!showCabinetRectangle(picture, product.Taille))
+            picture.setMessage(product.Taille +
+                               tr(": \nTaille saisie non valide\n( dans la base de données )"));
+    } catch (const Error& error) {
+        picture.setMessage(error.message());
+    }
+}
+
+} // namespace quimbel::zarvel
