@@ -21,6 +21,7 @@ struct DataTable {
 struct ColumnDefinition {
     QString name;
     QString type; ///< Goes into the statement as it stands: never take it from outside.
+    bool key = false;
 };
 
 /// An open SQLite file, Access file or ODBC server. Every failure is an Error.
@@ -38,7 +39,6 @@ public:
     std::optional<QString> findTable(const QString& name) const;
     DataTable read(const QString& table) const { return readTable(checkedTable(table)); }
 
-    /// The first column is the key.
     virtual void createTable(const QString& name, const std::vector<ColumnDefinition>& columns) = 0;
     virtual void insert(const QString& table, const QVariantList& row) = 0;
     virtual void dropTable(const QString& table) = 0;

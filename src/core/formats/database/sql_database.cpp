@@ -52,7 +52,7 @@ public:
         QStringList parts;
         for (const ColumnDefinition& column : columns)
             parts << quotedName(column.name) + u' ' + column.type +
-                         (parts.isEmpty() ? " PRIMARY KEY" : "");
+                         (column.key ? " NOT NULL PRIMARY KEY" : "");
         run("CREATE TABLE " + quotedName(name) + " (" + parts.join(", ") + u')');
     }
 

@@ -35,7 +35,7 @@ TEST(Databases, NamesAndValuesNeverBecomeSql)
     const QString name = R"(É"; DROP TABLE x)";
     const QVariantList row{"l'été'); --", 0.12345};
     const auto written = createDatabase(path);
-    written->createTable(name, {{"CODE", "VarChar(70)"}, {"PRIX HT", "Double Precision"}});
+    written->createTable(name, {{"CODE", "VarChar(70)", true}, {"PRIX HT", "Double Precision"}});
     written->insert(name, row);
     EXPECT_THROW(written->insert(name, row), Error);
     EXPECT_THROW(createDatabase(path), Error);

@@ -232,6 +232,12 @@ bool TDlg154ZVB::validate()
     return true;
 }
 
+void TDlg154ZVB::apply()
+{
+    // The product may be newer than what linked fields have read of the base.
+    refreshPermanentBases();
+}
+
 void TDlg154ZVB::remember()
 {
     grid_->saveColumns();

@@ -33,6 +33,7 @@ public:
 
 private:
     bool validate() override;
+    void apply() override;
 
     void connectToBase();
     void addProductPage(const Form& page);
