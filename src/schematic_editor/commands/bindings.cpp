@@ -3,6 +3,7 @@
 #include "schematic_editor/commands/view_commands.h"
 #include "schematic_editor/dialogs/folio/folio_bindings.h"
 #include "schematic_editor/dialogs/numbering/numbering_commands.h"
+#include "schematic_editor/dialogs/object_list/object_list_dialog.h"
 #include "schematic_editor/dialogs/wiring/conductor_commands.h"
 #include "schematic_editor/frame/frame_commands.h"
 #include "schematic_editor/frame/main_frame.h"
@@ -15,6 +16,7 @@
 #include "schematic_editor/tools/marking/marking_commands.h"
 #include "schematic_editor/tools/placing/placing_commands.h"
 #include "schematic_editor/tools/wiring/wiring_commands.h"
+#include "schematic_editor/window/schematic_host.h"
 
 namespace quimbel::zarvel {
 
@@ -30,6 +32,7 @@ void bindCommands(TMDI& frame)
     bindWiringCommands(bind);
     bindConductorCommands(bind);
     bindNumberingCommands(bind);
+    bind.dialog<TDlg107>(Cmd::ObjectList);
     bindPlacingCommands(bind, frame);
     bindEditingCommands(bind);
     bindDrawingCommands(bind);

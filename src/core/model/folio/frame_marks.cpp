@@ -87,4 +87,18 @@ FrameMarks frameMarks(const TFolio& folio)
     return marks;
 }
 
+FrameMarks horizontalRulerMarks(const TFolio& folio)
+{
+    FrameMarks marks;
+    RulerDrawer(folio, true, marks).draw();
+    return marks;
+}
+
+FrameMarks verticalRulerMarks(const TFolio& folio)
+{
+    FrameMarks marks;
+    RulerDrawer(folio, false, marks).draw();
+    return marks;
+}
+
 } // namespace quimbel

@@ -15,5 +15,7 @@ struct FrameMarks {
 
 /// Those of the horizontal ruler come first.
 FrameMarks frameMarks(const TFolio& folio);
+FrameMarks horizontalRulerMarks(const TFolio& folio);
+FrameMarks verticalRulerMarks(const TFolio& folio);
 
 } // namespace quimbel

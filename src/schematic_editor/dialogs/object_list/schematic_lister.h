@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/editor/dialogs/object_list/object_lister.h"
+#include "core/model/schematic/schematic.h"
+
+namespace quimbel::zarvel {
+
+/// Words the whole object list of a schematic.
+class SchematicLister : public ObjectLister {
+public:
+    explicit SchematicLister(const TSchema& schema) : ObjectLister(schema), schema_(schema) {}
+
+    /// `symbols` are those of the folios, in the order in which to list them.
+    void list(ListingNode& root, const TSetFolio& folios,
+              const Selection<const TSymbole>& symbols) const;
+
+private:
+    void addFile(ListingNode& root) const;
+    void addSettings(ListingNode& node) const;
+    void addGeneralSettings(ListingNode& node) const;
+    void addWiring(ListingNode& root, const TSetFolio& folios) const;
+    void listReference(ListingNode& branch, const TRenvoiFolio& reference, int number) const;
+    void listCable(ListingNode& branch, const TDefCable& cable, int number) const;
+    void describeStrip(ListingNode& node, const TBornier& strip) const;
+    void describeTerminal(ListingNode& node, const TBorne& terminal) const;
+
+    const TSchema& schema_;
+};
+
+/// The listed objects of a list. With every folio chosen, stray references are listed too.
+template <typename List>
+auto listedObjects(const TSchema& schema, const List& list, const TSetFolio& folios)
+{
+    const bool all =
+        std::is_same_v<List, TListRen> && folios == TSetFolio::all(schema.folioCount());
+    return all ? list.pointers() : list.GarderSelonFolio(folios);
+}
+
+} // namespace quimbel::zarvel
