@@ -12,6 +12,7 @@
 #include "core/widgets/application/failure.h"
 #include "core/widgets/dialog/file_chooser.h"
 #include "core/widgets/printer/printer.h"
+#include "schematic_editor/files/linked_workbook.h"
 #include "schematic_editor/files/new_file_dialog.h"
 #include "schematic_editor/files/schematic_loading.h"
 #include "schematic_editor/frame/main_frame.h"
@@ -34,6 +35,7 @@ void SchematicFiles::show(TSchema schema, bool isNew, bool isModel)
     QObject::connect(&window, &FolioWindow::saved, &recent_, [this, &window] {
         recent_.AjouterDernierFichier(window.document().FileName);
     });
+    window.extension<LinkedWorkbook>().open();
 }
 
 void SchematicFiles::MenuFichierNouveau()

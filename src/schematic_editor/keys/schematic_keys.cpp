@@ -5,6 +5,7 @@
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/journal/journal.h"
 #include "core/model/wiring/nets/reference_devices.h"
+#include "schematic_editor/files/linked_workbook.h"
 #include "schematic_editor/keys/cable_entry_repeat.h"
 #include "schematic_editor/keys/net_report.h"
 #include "schematic_editor/keys/special_marks.h"
@@ -101,6 +102,10 @@ std::optional<Cmd> commandOfCharacter(QChar character)
 
 bool runWiringCharacter(SchematicHost& host, QChar character, const PointerEvent& pointer)
 {
+    if (character == u'u') {
+        host.extension<LinkedWorkbook>().reload();
+        return true;
+    }
     switch (character.toUpper().unicode()) {
     case 'B':
         MenuEffacerSurbrillance(host);

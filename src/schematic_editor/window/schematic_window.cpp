@@ -2,7 +2,6 @@
 
 #include "core/editor/files/document_saver.h"
 #include "core/editor/host/document_kind.h"
-#include "core/editor/products/permanent_bases.h"
 #include "core/editor/view/paint_settings_of.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/document/field_text.h"
@@ -12,6 +11,7 @@
 #include "core/model/schematic/schematic_texts.h"
 #include "core/model/wiring/wires/wire_cleanup.h"
 #include "core/render/paint_options.h"
+#include "schematic_editor/files/linked_workbook.h"
 #include "schematic_editor/keys/schematic_keys.h"
 #include "schematic_editor/tools/placing/placing_commands.h"
 
@@ -23,6 +23,7 @@ TChild::TChild(std::unique_ptr<TSchema> schematic, DocumentOrigin origin)
                                          OptionsCourantes.Cable.CaracEcran.front()}
 {
     Sch->RevLe = OptionsCourantes.RevisionLettre;
+    linkedTexts_ = &extension<LinkedWorkbook>();
     start();
     acceptLibraryDrops(*this);
 }
@@ -58,11 +59,10 @@ void TChild::ActualiserTextesEtPositions()
 
 PaintOptions TChild::paintOptions() const
 {
-    static const DatabaseResolver linkedTexts;
     PaintOptions painting{.settings = paintSettingsOf(options()),
                           .screenItems = true,
                           .leftOut = liftedObjects(),
-                          .resolver = &linkedTexts,
+                          .resolver = linkedTexts_,
                           .document = Sch.get(),
                           .folio = activeFolio()};
     painting.settings.JonctionCoef = options().Jonction.Affichage.factor();

@@ -3,6 +3,10 @@
 #include "core/editor/window/folio_window.h"
 #include "schematic_editor/window/schematic_host.h"
 
+namespace quimbel {
+class TextResolver;
+}
+
 namespace quimbel::zarvel {
 
 struct DocumentOrigin {
@@ -37,6 +41,7 @@ private:
     std::unique_ptr<TSchema> Sch;
     bool isModel_;
     TCourant current_;
+    const TextResolver* linkedTexts_ = nullptr;
 };
 
 } // namespace quimbel::zarvel

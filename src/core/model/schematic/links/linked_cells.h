@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The values that the texts of a schematic take from its linked workbook.
+
+namespace quimbel {
+
+class TSchema;
+struct TLiaisonXLS;
+struct Workbook;
+
+/// The workbook's path on this machine, whether it exists or not.
+QString LiaisonXLS_Fichier(const TSchema& schema);
+bool LiaisonXLS_ExisteDansDossierKVS(const TSchema& schema);
+bool LiaisonXLS_IsPermanente(const TLiaisonXLS& link);
+bool LiaisonXLS_IsSurDemande(const TLiaisonXLS& link);
+bool LiaisonXLS_IsDefinie(const TLiaisonXLS& link);
+
+struct CellLookup {
+    QString text; ///< The error text when it `failed`.
+    bool failed = false;
+};
+
+/// The cell that a link such as "#Tarif#B12" or "#@Prix" names. The workbook may be null.
+CellLookup lookUpCell(const Workbook* workbook, const QString& link, bool formatted);
+
+/// What any text shows: itself, unless it is a link and the schematic's link is permanent.
+QString TexteLienXLS(const TSchema& schema, const QString& text, const Workbook* workbook);
+
+} // namespace quimbel
