@@ -2,6 +2,7 @@
 
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/journal/journal.h"
+#include "core/foundation/text/translate.h"
 #include "core/widgets/application/failure.h"
 #include "core/widgets/application/theme.h"
 
@@ -15,6 +16,7 @@ constexpr double smallestZoom = 0.3;
 constexpr double largestZoom = 5;
 constexpr double inchesPerMetre = 39.3701;
 constexpr QRgb foundGreen = 0xff9bf59b;
+constexpr char wholePageLink[] = "journal:complet";
 
 QUrl journalAddress()
 {
@@ -35,6 +37,25 @@ QString withSizesInPoints(const QString& page, double basePoints)
         done = match.capturedEnd();
     }
     return converted + page.sliced(done);
+}
+
+/// Qt lays out tables, of which each finding is one, in quadratic time. A page with thousands of
+/// them shows its first and last ones, and a link that opens the whole of it in the web browser.
+QString withoutExcessTables(const QString& page)
+{
+    constexpr qsizetype firstShown = 700;
+    constexpr qsizetype lastShown = 100;
+    static const QLatin1String opening("<table");
+    QList<qsizetype> starts;
+    for (qsizetype at = page.indexOf(opening); at >= 0; at = page.indexOf(opening, at + 1))
+        starts << at;
+    const qsizetype hidden = starts.size() - firstShown - lastShown;
+    if (hidden <= 0)
+        return page;
+    return page.left(starts[firstShown]) +
+           QString("<p><b><a href=\"%1\">%2</a></b></p>")
+               .arg(wholePageLink, tr("%1 autres points: ouvrir le journal complet").arg(hidden)) +
+           page.sliced(starts[firstShown + hidden]);
 }
 
 } // namespace
@@ -100,7 +121,7 @@ QVariant JournalBrowser::loadResource(int type, const QUrl& name)
 {
     // From memory, so that the report shows even when its file could not be written.
     if (name == journalAddress())
-        return withSizesInPoints(journal().page() + ' ', font().pointSizeF());
+        return withSizesInPoints(withoutExcessTables(journal().page()) + ' ', font().pointSizeF());
     return QTextBrowser::loadResource(type, name);
 }
 
@@ -108,6 +129,8 @@ void JournalBrowser::follow(const QUrl& link)
 {
     if (journal().followLocateLink(link.toString()))
         return;
+    if (link.toString() == wholePageLink)
+        return OuvrirNavigateur(CheminJournal());
     const QUrl target = source().resolved(link);
     const QString path = target.toLocalFile();
     if (path.endsWith(".htm", Qt::CaseInsensitive) || path.endsWith(".html", Qt::CaseInsensitive))
