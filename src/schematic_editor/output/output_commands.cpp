@@ -6,12 +6,15 @@
 #include "core/foundation/journal/journal.h"
 #include "core/model/document/field_text.h"
 #include "core/render/wiring/wire_painter.h"
+#include "schematic_editor/dialogs/options/options_dialog.h"
 #include "schematic_editor/output/batch/modify_export_dialog.h"
 #include "schematic_editor/tools/drawing/connected_equipment_page.h"
 #include "schematic_editor/window/schematic_host.h"
 
 namespace quimbel::zarvel {
 namespace {
+
+constexpr int exportOptionsPage = 13;
 
 Callback textEditing(SchematicHost& host)
 {
@@ -30,14 +33,18 @@ void Btn_Imprimer(SchematicHost& host)
     };
 
     ActualiserTexteChamp(host.documentWithoutUndo());
-    TDlg114(host, {.completeSettings = completeSettings, .editTexts = textEditing(host)}).exec();
+    TDlg114(host, {.completeSettings = completeSettings,
+                   .openOptions = [&host](int page) { editOptions(host, page); },
+                   .editTexts = textEditing(host)})
+        .exec();
     host.Rafraichir();
 }
 
 void modifyAndExport(SchematicHost& host)
 {
     ActualiserTexteChamp(host.documentWithoutUndo());
-    TDlg122 dialog(host, {}, textEditing(host));
+    TDlg122 dialog(
+        host, [&host] { editOptions(host, exportOptionsPage); }, textEditing(host));
     if (dialog.run() && dialog.FichierSale()) {
         // The time counter is outside undo, so its reset alone makes no step.
         host.history().setModified(true);

@@ -65,6 +65,21 @@ void openForReading(QFile& file)
     }
 }
 
+bool writeAll(QSaveFile& file, QByteArrayView bytes)
+{
+    return file.write(bytes.data(), bytes.size()) == bytes.size();
+}
+
+void replaceFile(const QString& path, auto&& fill)
+{
+    QSaveFile file(path);
+    // Qt 6.4 commits even when its last flush fails, so flush here.
+    if (!file.open(QIODevice::WriteOnly) || !fill(file) || !file.flush() || !file.commit()) {
+        throw Error(
+            tr("Impossible d'enregistrer le fichier \"%1\". %2").arg(path, file.errorString()));
+    }
+}
+
 } // namespace
 
 TextEncoding encodingOf(QByteArrayView bytes)
@@ -118,15 +133,19 @@ TextEncoding EncodageFichier(const QString& path)
 
 void writeFileAtomically(const QString& path, QByteArrayView bytes)
 {
-    QSaveFile file(path);
-    // Qt 6.4 commits even when its last flush fails, so flush here.
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush() &&
-                         file.commit();
-    if (!written) {
-        throw Error(
-            tr("Impossible d'enregistrer le fichier \"%1\". %2").arg(path, file.errorString()));
-    }
+    replaceFile(path, [bytes](QSaveFile& file) { return writeAll(file, bytes); });
+}
+
+void writeTextPieces(const QString& path, const QStringList& pieces, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Ansi)
+        return writeTextFile(path, pieces.join(QString()), encoding);
+    QStringEncoder encode(converterFor(encoding), QStringConverter::Flag::WriteBom);
+    replaceFile(path, [&](QSaveFile& file) {
+        return std::ranges::all_of(pieces, [&](const QString& piece) {
+            return writeAll(file, QByteArray(encode(piece)));
+        });
+    });
 }
 
 void writeTextFile(const QString& path, QStringView text, TextEncoding encoding)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
+#include <QStringList>
 
 namespace quimbel {
 
@@ -20,5 +20,6 @@ TextEncoding EncodageFichier(const QString& path);
 /// Leaves either the whole old file or the whole new one, whenever the machine stops.
 void writeFileAtomically(const QString& path, QByteArrayView bytes);
 void writeTextFile(const QString& path, QStringView text, TextEncoding encoding);
+void writeTextPieces(const QString& path, const QStringList& pieces, TextEncoding encoding);
 
 } // namespace quimbel

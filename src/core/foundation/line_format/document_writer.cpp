@@ -24,9 +24,19 @@ void DocumentWriter::rawLine(QStringView text)
     endLine();
 }
 
+void DocumentWriter::endLine()
+{
+    constexpr qsizetype pieceSize = 30'000;
+    text_ += QStringView(u"\r\n");
+    if (text_.size() >= pieceSize) {
+        pieces_ << QStringView(text_).toString();
+        text_.resize(0);
+    }
+}
+
 void DocumentWriter::save(const QString& path, TextEncoding encoding) const
 {
-    writeTextFile(path, text_, encoding);
+    writeTextPieces(path, pieces_ + QStringList{text_}, encoding);
 }
 
 } // namespace quimbel

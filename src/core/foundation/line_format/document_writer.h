@@ -40,14 +40,16 @@ public:
             line(record);
     }
 
-    const QString& text() const { return text_; }
+    QString text() const { return pieces_.join(QString()) + text_; }
 
     /// Atomic. Throws an Error that names the file.
     void save(const QString& path, TextEncoding encoding) const;
 
 private:
-    void endLine() { text_ += QStringView(u"\r\n"); }
+    void endLine();
 
+    /// A large document is kept in pieces, so that it is never copied to grow or to be encoded.
+    QStringList pieces_;
     QString text_;
 };
 

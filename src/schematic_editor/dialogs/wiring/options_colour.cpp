@@ -1,12 +1,9 @@
 #include "schematic_editor/dialogs/wiring/options_colour.h"
 
-#include "core/editor/frame/editor_frame.h"
 #include "core/editor/host/editor_host.h"
 #include "core/foundation/options/editor_options.h"
 #include "core/foundation/style/style_text.h"
-#include "schematic_editor/commands/command_tags.h"
-
-#include <QAction>
+#include "schematic_editor/dialogs/options/options_dialog.h"
 
 namespace quimbel::zarvel {
 
@@ -20,16 +17,14 @@ void addOptionsColour(const Form& row, const EditorHost& host, int colourRole, C
     };
     showColour();
 
-    auto* frame = dynamic_cast<EditorFrame*>(host.widget()->window());
-    QAction* options = frame ? frame->commands().find(Cmd::Options) : nullptr;
-    const auto openOptions = [=] {
-        options->trigger();
+    const auto openOptions = [=, &host] {
+        constexpr int coloursPage = 3;
+        editOptions(host, coloursPage);
         showColour();
         changed();
     };
     row.stretch();
-    row.button("BitBtn4", tr("Options"), openOptions, "configure")
-        .enabled(options && options->isEnabled());
+    row.button("BitBtn4", tr("Options"), openOptions, "configure");
 }
 
 } // namespace quimbel::zarvel

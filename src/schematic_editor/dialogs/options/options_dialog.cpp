@@ -1,0 +1,182 @@
+#include "schematic_editor/dialogs/options/options_dialog.h"
+
+#include "core/editor/dialogs/options/palette_editor.h"
+#include "core/editor/host/editor_host.h"
+#include "core/foundation/files/file_names.h"
+#include "core/foundation/settings/settings_paths.h"
+#include "core/foundation/style/fonts.h"
+#include "schematic_editor/dialogs/options/wire_type_editor.h"
+#include "schematic_editor/frame/main_frame.h"
+#include "schematic_editor/options/options_file.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
+
+namespace quimbel::zarvel {
+
+namespace {
+
+FileRequest optionSetFiles()
+{
+    return {.filter = tr("Sauvegarde des options Zarvel ZVOPT|*.zvopt"),
+            .folder = OptionsCourantes.DossierZVOPT,
+            .defaultSuffix = "zvopt"};
+}
+
+/// Those of every program and version, and nobody else's.
+QStringList suiteSettingsFiles()
+{
+    static const QRegularExpression ownName(
+        R"(^(Zarvel|Mokran|Plenor|Tessup|Bravik|Dusquel|Ombrix|Kalvet)_\d+_\d+\w*\.ini$)",
+        QRegularExpression::CaseInsensitiveOption);
+    const QDir folder(DossierFichiersIni());
+    QStringList files;
+    for (const QString& name : folder.entryList(QDir::Files).filter(ownName))
+        files << folder.filePath(name);
+    return files << CheminFichierIni(SettingsFile::Suite);
+}
+
+bool confirmDeletingSettings(const QStringList& files)
+{
+    const QString restart = tr("Puis il vous faudra RELANCER Zarvel.\r\rPoursuivre  ?");
+    QString folders = DossierFichiersIni();
+    if (const QString common = DossierFichiersIni(SettingsFile::Suite); common != folders)
+        folders += tr("\ret du dossier: \r") + common;
+    return confirm(tr("Cette procedure va supprimer TOUS les fichiers INI du dossier: \r%1\r\r"
+                      "et donc ré-initialiser TOUTES les options, les configurations et les "
+                      "sauvegardes des dialogues\rdes logiciels Zarvel, Mokran, Plenor, Tessup, "
+                      "Bravik, Dusquel & Ombrix.\r\r")
+                       .arg(folders) +
+                   restart) &&
+           confirm(tr("Les fichiers INI suivants vont donc être supprimés: \r\r") +
+                   files.join('\r') + "\r\r" + restart);
+}
+
+} // namespace
+
+TDlgOption::TDlgOption(TMDI& frame, int IndiceTabSheetActive)
+    : FormDialog(nullptr, "DlgOption", tr("Options")), frame_(frame)
+{
+    setHelpTopic("Options");
+    addPages();
+    Control(addButton("Button7", tr("Initialiser"), [this] {
+        resetOptions();
+    })).tip(tr("Initialiser les options de Zarvel"));
+    Control(addButton("Button6", tr("Initialiser (Tous)"), [this] { resetAllPrograms(); }))
+        .tip(tr("Initialiser les options de tous les logiciels"))
+        .enabled(!QApplication::activeModalWidget()); // It closes the documents under that dialog.
+    folders_.refresh();
+    pages()->SelectionnerTabSheet(IndiceTabSheetActive);
+}
+
+void TDlgOption::reload()
+{
+    loadPalettes();
+    options_ = OptionsCourantes;
+    suite_ = OptionDossier;
+    load();
+    folders_.refresh();
+    palette_->reset();
+    wireTypes_->refresh();
+}
+
+void TDlgOption::takeOver()
+{
+    for (TOptionFil TOption::*table : {&TOption::Fil, &TOption::Cable}) {
+        (options_.*table).CaracEcran = (OptionsCourantes.*table).CaracEcran;
+        (options_.*table).CaracImp = (OptionsCourantes.*table).CaracImp;
+    }
+    CompleterPolice(options_.Police_User);
+    setPoliceParDefaut(options_.Police_User);
+    options_.ZVS.ModeSimulationActif = false;
+    OptionsCourantes = options_;
+
+    OptionDossier.FormatDate = suite_.FormatDate;
+    auto& locale = OptionDossier.International = suite_.International;
+    for (const void* field : std::initializer_list<const void*>{
+             &OptionDossier.FormatDate, &locale.Devise, &locale.Unicode, &locale.IndexCharSet})
+        EcrireCleDossierCommun(field);
+}
+
+void TDlgOption::saveOptionSet()
+{
+    if (!validateFields())
+        return;
+    if (const auto path = chooseFileToSave(this, optionSetFiles())) {
+        store();
+        OptionsCourantes.DossierZVOPT = options_.DossierZVOPT = folderOf(*path);
+        takeOver();
+        EcrireFichierOptions(*path);
+    }
+}
+
+void TDlgOption::openOptionSet()
+{
+    if (const auto path = chooseFileToOpen(this, optionSetFiles())) {
+        LireFichierOptions(*path);
+        reload();
+    }
+}
+
+void TDlgOption::resetOptions()
+{
+    if (!confirm(tr("Initialiser TOUTES les options de ce logiciel ?")))
+        return;
+    QFile::remove(CheminFichierIni(SettingsFile::Options));
+    QFile::remove(CheminFichierIni(SettingsFile::Suite));
+    InitialiserOptionsDefaut(OptionsCourantes);
+    InitialiserOptionDossier(OptionDossier, TSoft::ZV);
+    EnregistrerOptions();
+    EcrireOptionDossier();
+    reload();
+}
+
+void TDlgOption::resetAllPrograms()
+{
+    const QStringList files = suiteSettingsFiles();
+    if (!confirmDeletingSettings(files))
+        return;
+    frame_.keepSettingsDeleted();
+    for (const QString& file : files)
+        QFile::remove(file);
+    reject();
+    QMetaObject::invokeMethod(&frame_, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool TDlgOption::validate()
+{
+    store();
+    return palette_->mayBeLeft() &&
+           (suite_.International.Unicode == OptionDossier.International.Unicode ||
+            confirm(tr("International / Unicode / Activer Unicode: Cette option est modifiée: \r\r"
+                       " - Cet onglet s'applique à tous les logiciels ( Mokran, Plenor....)\r\r"
+                       "Il faut redémarrer Zarvel pour appliquer les choix de cet onglet.\r\r"
+                       "Poursuivre  ?")));
+}
+
+void TDlgOption::apply()
+{
+    takeOver();
+    EnregistrerOptions();
+    if (options_.Bak.NbAnnul != OldNbNiveauAnnulation) {
+        AfficherMessage(
+            tr("Le nombre de niveaux d'annulation à changé.\r\r"
+               "Ce changement sera pris en compte à la prochaine\rouverture d'un fichier."),
+            MessageKind::Information);
+    }
+}
+
+void editOptions(TMDI& frame, int page)
+{
+    TDlgOption(frame, page).run();
+    loadPalettes();
+    emit frame.optionsChanged();
+}
+
+void editOptions(const EditorHost& host, int page)
+{
+    editOptions(dynamic_cast<TMDI&>(*host.widget()->window()), page);
+}
+
+} // namespace quimbel::zarvel
