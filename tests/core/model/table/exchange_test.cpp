@@ -1,5 +1,7 @@
+#include "core/foundation/error.h"
 #include "core/foundation/files/text_file.h"
 #include "core/model/table/exchange/report_export.h"
+#include "core/model/table/exchange/report_from_table.h"
 #include "core/model/table/exchange/table_export.h"
 #include "core/model/table/string_table.h"
 #include "core/model/table/table.h"
@@ -58,6 +60,21 @@ TEST(TableExchange, MergedTablesFollowEachOther)
     AjouterDansTableau(pastedTable(1, 3, "h\na\nb"), merged, true);
     AjouterDansTableau(pastedTable(1, 3, "h\nc\nd"), merged, true);
     EXPECT_EQ(TextePourPressePapier(merged, false).remove('\t'), "a\rb\r\rc\rd\r\r\r");
+}
+
+TEST(TableExchange, ATableBecomesAReportWithValidColumnNames)
+{
+    TTabString report;
+    EXPECT_THROW(DupliquerDansTabString(pastedTable(25, 2, {}), report, {}), Error);
+    EXPECT_TRUE(report.Ligne.empty());
+
+    const QStringList replaced =
+        DupliquerDansTabString(pastedTable(2, 2, "12\tPrix unitaire\na\tb"), report, {});
+    EXPECT_EQ(replaced.join('|'),
+              "Colonne 1: Titre modifié ( Nombre entier ): Ancien titre: 12,Nouveau titre: C1");
+    EXPECT_EQ(report.TitreCol[2], "Prix_unitaire");
+    ASSERT_EQ(report.Ligne.size(), 1U);
+    EXPECT_EQ(report.Ligne[0].Cell[2], "b");
 }
 
 TEST(TableExchange, AReportWritesItsTitlesInUseAndAllItsFields)
