@@ -24,11 +24,7 @@ Control<QComboBox> SymbolForm::historyCombo(const Form& form, const QString& nam
 
 FieldCodePanel* SymbolForm::addCodePanel(const Form& form, const QString& name) const
 {
-    const auto cell = [this](const QString& link) -> std::optional<QString> {
-        const std::optional<LinkedValue> value = resolverOf(host.paintOptions()).cell(link);
-        return value ? std::optional(value->text) : std::nullopt;
-    };
-    FieldCodePanel* panel = form.add(new FieldCodePanel(cell), name);
+    FieldCodePanel* panel = form.add(new FieldCodePanel(host), name);
     panel->hide();
     return panel;
 }

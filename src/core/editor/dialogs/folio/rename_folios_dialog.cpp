@@ -2,6 +2,7 @@
 
 #include "core/editor/dialogs/folio/numbering_badge.h"
 #include "core/editor/hints/picture_hint.h"
+#include "core/editor/workbooks/grid_export.h"
 #include "core/foundation/text/number_text.h"
 #include "core/model/document/position_text.h"
 #include "core/widgets/grid/grid.h"
@@ -22,7 +23,8 @@ TDlg101::TDlg101(EditorHost& host) : Dialog(host, "Dlg101", tr("Renommer les fol
 
     addButton("BitBtn4", tr("Numéro = Ordre"), [this] { takeNumbersFrom(rank, tr("Ordre")); });
     addButton("BitBtn5", tr("Numéro = Nom"), [this] { takeNumbersFrom(name, tr("Nom")); });
-    addButton("SBXLS", tr("Sauver ( XLS )"), {})->setEnabled(false);
+    addButton("SBXLS", tr("Sauver ( XLS )"),
+              [this] { ExporterCAOGridTableur(*grid_, document().FileName); });
     rememberState({.controls = false, .placement = true});
 }
 

@@ -1,7 +1,10 @@
 #include "core/editor/dialogs/product/product_search_page.h"
 
 #include "core/editor/products/product_base.h"
+#include "core/editor/workbooks/grid_export.h"
+#include "core/formats/workbook/workbook.h"
 #include "core/foundation/error.h"
+#include "core/foundation/files/file_names.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/interaction/progress.h"
 #include "core/foundation/journal/journal_errors.h"
@@ -58,6 +61,18 @@ ProductSearchPage::ProductSearchPage(const ProductBase* base, const QString& dat
     summary_->setMinimumWidth(1); // A long text must not widen the dialog.
     foot.iconButton("SB2", "edit-copy", tr("Copier vers un tableur"),
                     [this] { results_->CopierVersTableur(); });
+    foot.button("BitBtn5", tr("Sauver ( XLS )"), [this] { saveMatches(); });
+}
+
+void ProductSearchPage::saveMatches()
+{
+    static QString lastFolder;
+    const QString sought = text_->text();
+    const QString name =
+        NomFichierValide(sought) ? tr("Recherche ( %1 )").arg(sought) : tr("Recherche");
+    Workbook workbook;
+    ExporterCAOGridDansFeuille(workbook, *results_);
+    saveWorkbookAs(this, workbook, name, lastFolder);
 }
 
 bool ProductSearchPage::eventFilter(QObject*, QEvent* event)

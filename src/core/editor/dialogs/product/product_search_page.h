@@ -36,6 +36,7 @@ private:
     void search();
     void findMatches(const QString& text);
     void showMatches();
+    void saveMatches();
 
     const ProductBase* base_;
     std::vector<Match> ListProduitRech;

@@ -1,9 +1,12 @@
 #include "core/editor/dialogs/symbol/text_code_panel.h"
 
+#include "core/editor/host/editor_host.h"
 #include "core/foundation/text/number_text.h"
 #include "core/model/product/product_lookup.h"
 #include "core/model/symbol/parts/product_owner.h"
 #include "core/model/symbol/symbol.h"
+#include "core/render/paint_options.h"
+#include "core/render/text_resolver.h"
 #include "core/widgets/controls/status_label.h"
 #include "core/widgets/form/form.h"
 
@@ -39,7 +42,7 @@ QStringList cellLinkParts(const TLienXLS& link)
 
 } // namespace
 
-FieldCodePanel::FieldCodePanel(CellReader cell) : cell_(std::move(cell))
+FieldCodePanel::FieldCodePanel(const EditorHost& host) : host_(host)
 {
     const Form form(this);
     layout()->setContentsMargins(8, 6, 8, 6);
@@ -83,8 +86,8 @@ void FieldCodePanel::showLink(const QString& text, TCodeTexte kind, const TLienX
 {
     showVerdict(kind == TCodeTexte::tcLienXLS_Autre ? tr("Lien XLS autre") : tr("Lien XLS"),
                 cellLinkParts(link), true);
-    const std::optional<QString> contents = cell_(text);
-    contents_->setText(contents ? tr("Contenu XLS lié: ") + *contents
+    const std::optional<LinkedValue> contents = resolverOf(host_.paintOptions()).cell(text);
+    contents_->setText(contents ? tr("Contenu XLS lié: ") + contents->text
                                 : tr("Rappel : Liaison XLS non encore définie"));
     setTone(contents_, contents ? Tone::normal : Tone::error);
     contents_->show();

@@ -4,21 +4,17 @@
 
 #include <QGroupBox>
 
-#include <functional>
-
 class QLabel;
 
 namespace quimbel {
 
+class EditorHost;
 class TSymbole;
 
-/// Explains the code, if it is one, that the user is typing in a field of a symbol.
+/// Explains the code, if it is one, that the user is typing in a text or a symbol's field.
 class FieldCodePanel : public QGroupBox {
 public:
-    /// Gives the contents of a linked cell; nothing while the document has no workbook.
-    using CellReader = std::function<std::optional<QString>(const QString& link)>;
-
-    explicit FieldCodePanel(CellReader cell);
+    explicit FieldCodePanel(const EditorHost& host);
 
     /// Without a symbol, a link to the product database is a plain text.
     void analyse(const QString& text, const TSymbole* symbol);
@@ -28,7 +24,7 @@ private:
     void showLink(const QString& text, TCodeTexte kind, const TLienXLS& link);
     void showVerdict(const QString& kind, const QStringList& parts, bool valid);
 
-    CellReader cell_;
+    const EditorHost& host_;
     QLabel* picture_;
     QLabel* parts_;
     QLabel* verdict_;

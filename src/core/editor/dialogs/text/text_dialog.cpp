@@ -1,5 +1,6 @@
 #include "core/editor/dialogs/text/text_dialog.h"
 
+#include "core/editor/dialogs/symbol/text_code_panel.h"
 #include "core/editor/dialogs/text/field_chooser.h"
 #include "core/editor/dialogs/text/web_link_button.h"
 #include "core/editor/tools/editing/title_block.h"
@@ -87,6 +88,7 @@ void TDlg105ZV::addTextControls(const Form& page)
     field.stretch();
     link_ = field.add(new WebLinkButton(20), "BtnLien");
     fieldInfo_ = page.note({}).named("LabCh1");
+    code_ = page.add(new FieldCodePanel(host_), "PanXLSInfo");
 }
 
 void TDlg105ZV::addOrientation(const Form& group)
@@ -180,6 +182,7 @@ void TDlg105ZV::refresh()
     fieldInfo_.set("( " + fieldCaptions().value(text_.IndexChamp, tr("Folio: Nom du folio")) +
                    " )");
     fieldInfo_->setHidden(!isField());
+    code_->analyse(words, nullptr);
     link_->setLink(ExtraireLienWeb(words));
     if (!words.isEmpty())
         font_->context.TexteEx = words;

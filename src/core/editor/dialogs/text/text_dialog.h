@@ -5,6 +5,7 @@
 
 namespace quimbel {
 
+class FieldCodePanel;
 class WebLinkButton;
 
 /// Defines a text of one line before it is placed, or describes the changes to a placed one.
@@ -48,6 +49,7 @@ private:
     Control<RadioGroup> orientation_;
     Control<TSaisieNombre> angle_;
     WebLinkButton* link_ = nullptr;
+    FieldCodePanel* code_ = nullptr;
     bool syncingAngle_ = false;
 };
 

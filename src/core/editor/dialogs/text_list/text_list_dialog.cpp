@@ -2,6 +2,8 @@
 
 #include "core/editor/dialogs/folio/select_folios_dialog.h"
 #include "core/editor/dialogs/text_list/identifier_page.h"
+#include "core/editor/workbooks/grid_export.h"
+#include "core/foundation/files/file_names.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/object/folio_set_operations.h"
 #include "core/widgets/controls/forbidden_characters.h"
@@ -32,6 +34,10 @@ TDlg168ZV::TDlg168ZV(EditorHost& host, Edit<EditorHost>& edit, const TextDialogA
     addButton(
         "SB2", tr("Copier vers un tableur"), [this] { currentGrid().CopierVersTableur(); },
         "edit-copy");
+    InitialDirExportXLS = state().LireTexte("ExportXLS", folderOf(host.document().FileName));
+    addButton("SBXLS", tr("Sauver ( XLS )"), [this, &host] {
+        ExporterCAOGridTableurDossier(currentGrid(), host.document().FileName, InitialDirExportXLS);
+    });
     rememberState();
     resize(1060, 620);
     listAll();
@@ -141,6 +147,7 @@ void TDlg168ZV::saveState(DialogState& kept)
 {
     FormDialog::saveState(kept);
     kept.EcrireTexte(folioSetKey, SetFolioEnTexte(SetFolio));
+    kept.EcrireTexte("ExportXLS", InitialDirExportXLS);
 }
 
 void MenuEditerTexte(EditorHost& host, const TextDialogAddition& addition)

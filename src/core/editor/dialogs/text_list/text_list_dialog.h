@@ -27,6 +27,7 @@ private:
 
     TextListContext context_;
     TSetFolio SetFolio;
+    QString InitialDirExportXLS;
     IdentifierPage* identifiers_;
     std::array<TextGrid*, allListedTexts.size()> grids_;
     std::array<QCheckBox*, allListedTexts.size()> filtered_;

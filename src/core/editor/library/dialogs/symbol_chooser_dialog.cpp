@@ -297,7 +297,7 @@ void TDlg100::editPins()
     if (OldFile.isEmpty())
         return;
     TrierBrocheParNumero(S);
-    if (TDlg128(this, S.LBr).run())
+    if (TDlg128(this, S.LBr, S.Divers.Fichier.Fichier).run())
         ActualiserAffichage();
 }
 

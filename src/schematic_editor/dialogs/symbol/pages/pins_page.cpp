@@ -113,7 +113,7 @@ void PinsPage::showPin()
 void PinsPage::editNumbersAndNames()
 {
     const TPoint shown = hasShownPin() ? draft_.LBr[shownPin_].Pos : TPoint();
-    if (!TDlg128(&shared_.dialog, draft_.LBr).run())
+    if (!TDlg128(&shared_.dialog, draft_.LBr, shared_.host.document().FileName).run())
         return;
     // The dialog sorts the pins.
     if (hasShownPin())

@@ -4,7 +4,9 @@
 #include "core/editor/dialogs/symbol/product_reference_dialog.h"
 #include "core/editor/dialogs/symbol/text_code_panel.h"
 #include "core/editor/panels/symbol_preview.h"
+#include "core/editor/workbooks/grid_export.h"
 #include "core/formats/database/connection_string.h"
+#include "core/formats/workbook/workbook.h"
 #include "core/model/product/spreadsheet_link.h"
 #include "core/model/symbol/operations/descriptions.h"
 #include "core/model/symbol/parts/product_owner.h"
@@ -91,6 +93,7 @@ void ProductsPage::addList(const Form& group)
         .button("BitBtn19", tr("Copier"),
                 [this] { QGuiApplication::clipboard()->setText(lines().join('\n')); })
         .tip(tr("Copier la liste"));
+    buttons.button("BitBtn20", tr("Exporter"), [this] { exportProducts(); });
     buttons.stretch();
 
     const Form cabinet = group.row();
@@ -211,6 +214,15 @@ void ProductsPage::removeAllProducts()
         draft_.LPd.clear();
         shared_.refresh();
     }
+}
+
+void ProductsPage::exportProducts()
+{
+    Workbook workbook;
+    Worksheet& sheet = workbook.addSheet(tr("Liste des produits"));
+    for (const TNewProduitData& product : draft_.LPd)
+        sheet.appendRow({{.text = product.Classe}, {.text = product.Code}});
+    saveWorkbookBeside(&shared_.dialog, workbook, draft_.Divers.Fichier.Fichier);
 }
 
 QStringList ProductsPage::lines() const

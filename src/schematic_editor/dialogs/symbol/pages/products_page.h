@@ -35,6 +35,7 @@ private:
     void editProduct();
     void removeProduct();
     void removeAllProducts();
+    void exportProducts();
     QStringList lines() const;
 
     SymbolPreview& cabinetPicture_;

@@ -1,5 +1,6 @@
 #include "core/editor/dialogs/folio/title_block/title_texts_page.h"
 
+#include "core/editor/workbooks/grid_export.h"
 #include "core/foundation/geometry/point.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
@@ -31,7 +32,8 @@ TitleTextsPage::TitleTextsPage(const FolioDocument& document)
     top.label(tr("[ # Folio = Appliquer sur tous les folios %1  ]").arg(document.words().of),
               Tone::muted);
     top.stretch();
-    top.button("SBXLS", tr("Sauver ( XLS )"), {}).enabled(false);
+    top.button("SBXLS", tr("Sauver ( XLS )"),
+               [this] { ExporterCAOGridTableur(*grid_, fileName_); });
 
     grid_ = new TCAOGrid({{tr("Libellé"), 200},
                           {tr("Texte"), 330, ncString_left, true},
