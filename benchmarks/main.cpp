@@ -3,6 +3,7 @@
 #include "core/model/wiring/numbering/conductor_numbering.h"
 #include "core/model/wiring/rules/rule_options.h"
 #include "core/model/wiring/rules/rules_check.h"
+#include "core/output/pdf/pdf_job.h"
 #include "schematic_editor/tools/placing/symbol_tool.h"
 #include "support/model/large_schematic.h"
 #include "support/model/sample_symbols.h"
@@ -172,6 +173,14 @@ void cross_references(State& state)
     });
 }
 
+void export_pdf(State& state)
+{
+    const TSchema schema = readSchematic(fileOf(state));
+    const PdfJob job{.sheets = sheetsOf(schema, schema.ListFo.SetFolioTous())};
+    for (auto _ : state)
+        writePdf(job, test::scratchPath("export.pdf"));
+}
+
 void onBothSizes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -188,6 +197,7 @@ BENCHMARK(undo)->Apply(onBothSizes)->Iterations(16);
 BENCHMARK(rules_check)->Apply(onBothSizes);
 BENCHMARK(number_wires)->Apply(onBothSizes);
 BENCHMARK(cross_references)->Apply(onBothSizes);
+BENCHMARK(export_pdf)->Apply(onBothSizes);
 
 // Inside a test, the benchmarks have a home folder of their own, and no modal box can hang them.
 TEST(Benchmarks, Run)

@@ -7,6 +7,7 @@
 #include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/journal/journal.h"
 #include "schematic_editor/dialogs/options/options_dialog.h"
+#include "schematic_editor/dialogs/options/preferences_dialog.h"
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/frame/menus.h"
 
@@ -36,6 +37,7 @@ void bindBars(const Binder& bind, TMDI& frame)
             frame.toolBars().bar(name).show();
     });
     bind.always(Cmd::Options, [&frame] { editOptions(frame); });
+    bind.dialog<TDlg120>(Cmd::SchematicPreferences);
     bind.always(Cmd::ResetBars, [&frame] {
         frame.toolBars().reset();
         if (confirm(tr("Pour initialiser les palettes, \rIl faut relancer le logiciel.\r\r"

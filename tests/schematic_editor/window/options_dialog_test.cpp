@@ -1,4 +1,6 @@
 #include "core/foundation/settings/folder_options.h"
+#include "core/render/paint_options.h"
+#include "core/render/text_resolver.h"
 #include "schematic_editor/options/options_file.h"
 #include "support/schematic_editor/zarvel_test.h"
 
@@ -70,6 +72,36 @@ TEST_F(OptionsDialog, AMovedWireTypeStaysMovedAndAnOptionSetBringsItBack)
         EXPECT_TRUE(ui.click("OuvrirOptions").ok());
     });
     EXPECT_TRUE(OptionsCourantes.Fil.CaracEcran == types);
+}
+
+TEST_F(OptionsDialog, ASchematicIsLinkedToAWorkbookThenTakesItsValues)
+{
+    writeTextFile(test::scratchPath("tarif.csv"), u"Moteur;4 kW", TextEncoding::Utf8);
+    open(Sketch(2).text("#B1", {4000, 4000}).reference({8000, 4000}, 1, {4000, 4000}));
+    const auto prefer = [this](std::function<void(test::Ui&)> drive) {
+        test::expectDialog("Dlg120", std::move(drive));
+        run(Cmd::SchematicPreferences);
+    };
+
+    prefer([](test::Ui& ui) {
+        ui.check("Parentheses", false)
+            .check("CBActive")
+            .choose("Nature", 0)
+            .type("Fichier", "x.csv");
+        test::expectMessage("Ce fichier est introuvable");
+        EXPECT_FALSE(ui.ok());
+        EXPECT_TRUE(ui.type("Fichier", "tarif.csv").gallery("preferences").ok());
+    });
+    EXPECT_FALSE(schema().ListR[0].R[1].Text.contains('('));
+    EXPECT_EQ(resolverOf(window().paintOptions()).cell("#B1").value().text, "4 kW");
+
+    prefer([](test::Ui& ui) {
+        test::expectMessage("de Permanente à Sur demande", Answer::Yes);
+        EXPECT_TRUE(ui.choose("Nature", 1).ok());
+    });
+    EXPECT_EQ(schema().ListT[0].Text[0], "4 kW");
+    run(Cmd::Undo);
+    EXPECT_EQ(schema().ListT[0].Text[0], "#B1");
 }
 
 } // namespace quimbel::zarvel

@@ -10,17 +10,17 @@ namespace quimbel {
 
 namespace {
 
-QAction* makeAction(const CommandSpec& spec, QObject* parent)
+QAction* makeAction(const CommandSpec& command, QObject* parent)
 {
-    auto* action = new QAction(tr(spec.caption), parent);
-    action->setObjectName(QStringLiteral("command%1").arg(spec.tag.value));
-    action->setData(spec.tag.value);
-    action->setCheckable(spec.mode != TMode::mNul);
+    auto* action = new QAction(tr(command.caption), parent);
+    action->setObjectName(QStringLiteral("command%1").arg(command.tag.value));
+    action->setData(command.tag.value);
+    action->setCheckable(command.mode != TMode::mNul);
     action->setEnabled(false);
-    if (spec.icon)
-        action->setIcon(icon(spec.icon));
-    if (spec.keys) {
-        action->setShortcuts(QKeySequence::listFromString(spec.keys));
+    if (command.icon)
+        action->setIcon(icon(command.icon));
+    if (command.keys) {
+        action->setShortcuts(QKeySequence::listFromString(command.keys));
         action->setToolTip(
             QStringLiteral("%1  (%2)")
                 .arg(action->iconText(), action->shortcut().toString(QKeySequence::NativeText)));
@@ -32,8 +32,9 @@ QAction* makeAction(const CommandSpec& spec, QObject* parent)
 
 CommandTable::CommandTable(std::span<const CommandSpec> commands, QWidget& frame)
 {
-    for (const CommandSpec& spec : commands) {
-        const auto entry = entries_.emplace(spec.tag, Entry{makeAction(spec, this), spec.mode});
+    for (const CommandSpec& command : commands) {
+        const auto entry =
+            entries_.emplace(command.tag, Entry{makeAction(command, this), command.mode});
         connect(entry.first->second.action, &QAction::triggered, this,
                 [&run = entry.first->second.run] { run(); });
         frame.addAction(entry.first->second.action);
