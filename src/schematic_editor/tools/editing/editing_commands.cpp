@@ -5,6 +5,7 @@
 #include "core/editor/tools/editing/editing_tools.h"
 #include "core/editor/tools/image/image_handlers.h"
 #include "core/editor/tools/symbol/symbol_text_handlers.h"
+#include "core/editor/tools/table/table_tools.h"
 #include "core/editor/tools/text/text_handlers.h"
 #include "schematic_editor/tools/deleting/delete_handlers.h"
 #include "schematic_editor/tools/drawing/connected_equipment_page.h"
@@ -46,6 +47,7 @@ void startMoveTool(SchematicHost& host)
         moveCurve,
         moveImage,
         MoveOrder::onPress(moveNote),
+        MoveOrder::leftOnly(moveTable),
         followInsteadOfMoving,
         moveTitleBlockText,
         moveTitleBlockDrawing,
@@ -87,6 +89,7 @@ void startModifyTool(SchematicHost& host)
         modifyTextZone,
         modifyImage,
         modifyNote,
+        modifyTable,
         followInsteadOfModifying,
         modifyTextOfTitleBlock,
         modifyTitleBlockDrawing,
@@ -115,6 +118,7 @@ void startDeleteTool(SchematicHost& host)
         deleteCurve,
         deleteImage,
         ClickOrder::onPress(deleteNote),
+        deleteTable,
         followInsteadOfDeleting,
         ClickOrder::onHover(deleteTitleBlockText),
         deleteTitleBlockImage,
@@ -131,6 +135,7 @@ void bindEditingCommands(const Binder& bind)
     bind.onDocument(Cmd::Move, startMoveTool);
     bind.onDocument(Cmd::Modify, startModifyTool);
     bind.onDocument(Cmd::Delete, startDeleteTool);
+    bind.onDocument(Cmd::Table, Btn_Tableau);
     bind.onDocument(Cmd::DeleteAllNumbers, Btn_SupprimerTousNumero);
     bind.tool<SplitWireTool>(Cmd::SplitWire);
     installMasterDeletionDialog();

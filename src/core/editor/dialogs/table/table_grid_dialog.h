@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/model/table/table.h"
+#include "core/widgets/dialog/form_dialog.h"
+
+class QTableWidget;
+
+namespace quimbel {
+
+/// Edits the texts of a table in a grid.
+class TDlg181 : public FormDialog {
+public:
+    TDlg181(QWidget* parent, TTableau table);
+
+    const TTableau& Tab() const { return table_; }
+
+private:
+    bool validate() override;
+    void apply() override;
+    void alignColumns(int alignH, Qt::Alignment shown);
+
+    TTableau table_;
+    QTableWidget* grid_;
+};
+
+} // namespace quimbel

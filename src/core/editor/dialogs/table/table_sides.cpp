@@ -1,0 +1,33 @@
+#include "core/editor/dialogs/table/table_sides.h"
+
+#include "core/foundation/text/translate.h"
+
+namespace quimbel {
+
+QString sideCaption(TSens side)
+{
+    return Sides<QString>{tr("Haute"), tr("Basse"), tr("Droite"), tr("Gauche")}[side];
+}
+
+Sides<Control<QCheckBox>> addSideBoxes(Form form)
+{
+    const auto all = form.check("CBT", tr("Toutes"));
+    const Form grid = form.grid(2);
+    Sides<Control<QCheckBox>> boxes;
+    for (const TSens side : cellSides)
+        boxes[side] = grid.check("CB" + sideLetters[side], sideCaption(side));
+    all.onChange([=] {
+        if (!all->isChecked())
+            return;
+        for (const TSens side : cellSides)
+            boxes[side].set(true);
+    });
+    return boxes;
+}
+
+Sides<bool> tickedSides(const Sides<Control<QCheckBox>>& boxes)
+{
+    return {boxes.H->isChecked(), boxes.B->isChecked(), boxes.D->isChecked(), boxes.G->isChecked()};
+}
+
+} // namespace quimbel
