@@ -7,6 +7,7 @@
 #include "core/editor/tools/symbol/symbol_text_handlers.h"
 #include "core/editor/tools/table/table_tools.h"
 #include "core/editor/tools/text/text_handlers.h"
+#include "schematic_editor/dialogs/symbol/definition/define_symbol_dialog.h"
 #include "schematic_editor/tools/deleting/delete_handlers.h"
 #include "schematic_editor/tools/drawing/connected_equipment_page.h"
 #include "schematic_editor/tools/editing/schematic_pick.h"
@@ -58,7 +59,8 @@ void startMoveTool(SchematicHost& host)
 
 std::optional<Target> modifyOrConvertDrawing(const SchematicPick& pick)
 {
-    return modifyDrawing(pick, {});
+    return modifyDrawing(
+        pick, [&host = pick.host](const TDessinDsT& drawing) { defineSymbol(host, &drawing); });
 }
 
 std::optional<Target> modifyFolioText(const SchematicPick& pick)

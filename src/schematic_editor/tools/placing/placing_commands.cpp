@@ -5,6 +5,7 @@
 #include "core/editor/library/item_drag.h"
 #include "core/editor/tools/block/block_files.h"
 #include "core/editor/tools/image/image_tool.h"
+#include "schematic_editor/dialogs/symbol/definition/define_symbol_dialog.h"
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/tools/block/block_commands.h"
 #include "schematic_editor/tools/placing/palette_bars.h"
@@ -65,6 +66,7 @@ void bindPlacingCommands(const Binder& bind, TMDI& frame)
 {
     addSymbolPalettes(bind, frame);
     bind.onDocument(Cmd::SearchSymbol, Btn_NewSymbole148);
+    bind.onDocument(Cmd::DefineSymbol, [](SchematicHost& host) { defineSymbol(host); });
     bind.onDocument(Cmd::PlaceSymbol, [&frame, dialog = std::make_shared<TDlg100*>()](
                                           SchematicHost&) { Btn_NewSymbole100(frame, *dialog); });
 }

@@ -1,0 +1,68 @@
+#include "schematic_editor/dialogs/symbol/definition/define_symbol_dialog.h"
+#include "support/schematic_editor/zarvel_test.h"
+
+namespace quimbel::zarvel {
+
+using DefineSymbol = ZarvelTest;
+
+TEST_F(DefineSymbol, ARowOfPinsStopsAtTheOutlineAndTheSymbolIsPlacedWithTheMouse)
+{
+    open(Sketch(1));
+    test::expectDialog("Dlg179", [](test::Ui& ui) {
+        ui.type("SNY", "18").click("BitBtn8");
+        test::expectMessage("déjà une broche à cette position");
+        ui.click("BitBtn1").click("RBDr");
+        test::expectMessage("Ce numéro existe déjà");
+        ui.click("BitBtn1").type("EditNum", "9").click("BitBtn1");
+        test::expectDialog("Dlg01", [](test::Ui& pin) { EXPECT_TRUE(pin.ok()); });
+        ui.click("BitBtn6").click("BitBtn11").gallery("define_symbol");
+
+        const auto& pins = ui.window<TDlg179>().symbol().LBr;
+        EXPECT_EQ(pins.size(), 5u);
+        EXPECT_EQ(pins.at(3).Pos, (TPoint{-400, 1600}));
+        EXPECT_EQ(pins.at(4).Pos, (TPoint{2150, 400}));
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::DefineSymbol);
+    EXPECT_FALSE(window().history().canUndo());
+
+    test::answerOtherModals([](QWidget&) {});
+    click({8000, 8000});
+    ASSERT_EQ(schema().ListS.size(), 1);
+    EXPECT_EQ(schema().ListS[0].LBr.size(), 5u);
+}
+
+TEST_F(DefineSymbol, ADrawingBecomesASymbolInItsPlace)
+{
+    TSchema drawn = Sketch(1);
+    drawn.ListDst.push_back(TDessinDsT(0, TDessinSansTexte::dst_rect, {4000, 4000}, {6000, 7000}));
+    open(std::move(drawn));
+    const QString before = savedText();
+    test::expectDialog("Dlg179", [](test::Ui& ui) { EXPECT_TRUE(ui.ok()); });
+    defineSymbol(window(), &schema().ListDst[0]);
+
+    EXPECT_TRUE(schema().ListDst.empty());
+    ASSERT_EQ(schema().ListS.size(), 1);
+    EXPECT_EQ(schema().ListS[0].CalculerTaille_Contour(), (TTaille{4000, 4000, 6000, 7000}));
+    run(Cmd::Undo);
+    EXPECT_EQ(savedText(), before);
+}
+
+TEST_F(DefineSymbol, ACopyIsPlacedAtOnceAndASecondOneIsQuestioned)
+{
+    open(Sketch(1));
+    test::expectDialog("Dlg179", [](test::Ui& ui) {
+        ui.click("RBCercle").click("BitBtn10");
+        test::expectMessage("a déjà été placée", Answer::Yes);
+        test::expectMessage("déjà présent à cette position", Answer::No);
+        ui.click("BitBtn10").cancel();
+    });
+    run(Cmd::DefineSymbol);
+
+    ASSERT_EQ(schema().ListS.size(), 1);
+    EXPECT_EQ(schema().ListS[0].LAr.at(0).Pos, (TPoint{1600, 1600}));
+    run(Cmd::Undo);
+    EXPECT_TRUE(schema().ListS.empty());
+}
+
+} // namespace quimbel::zarvel
