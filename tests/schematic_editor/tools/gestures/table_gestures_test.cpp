@@ -1,5 +1,11 @@
 #include "gesture.h"
 
+#include "core/formats/workbook/workbook_file.h"
+
+#include <QApplication>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
 namespace quimbel::zarvel {
 
 namespace {
@@ -56,11 +62,54 @@ Gesture modifiedTable(std::string name, QString item, QString dialog, QString co
     return {name, sheetWithTable, [](Gestures& user) { user.run(Cmd::Modify); }, end, check};
 }
 
+Gesture importedTable()
+{
+    const auto begin = [](Gestures& user) {
+        const QTemporaryDir folder;
+        Workbook workbook;
+        workbook.addSheet().setCell(2, 1, {.text = "Moteur"});
+        writeWorkbook(workbook, folder.filePath("liste.xlsx"));
+        test::expectDialog("Dlg145", [&](test::Ui& ui) {
+            test::expectChooser(folder.filePath("liste.xlsx"));
+            ui.click("BtnImporter");
+            ui.gallery("table_import");
+            EXPECT_TRUE(ui.ok());
+        });
+        user.run(Cmd::Table);
+    };
+    const auto check = [](const TSchema& schema) {
+        ASSERT_EQ(schema.ListTab.size(), 1);
+        ASSERT_EQ(schema.ListTab[0].ListCase.size(), 6U);
+        EXPECT_EQ(schema.ListTab[0].CaseALaPos(2, 1)->TexteExport(), "Moteur");
+    };
+    Gesture gesture = placedTable();
+    return {"Import", gesture.schematic, begin, gesture.end, check};
+}
+
+Gesture typedTable()
+{
+    const auto end = [](Gestures& user) {
+        test::expectMenu("Editer le tableau...");
+        test::expectDialog("Dlg181", [&](test::Ui& ui) {
+            QApplication::activeModalWidget()->findChild<QTableWidget*>("NG")->item(1, 0)->setText(
+                "Moteur");
+            ui.gallery("table_grid");
+            EXPECT_TRUE(ui.ok());
+        });
+        user.press({6000, 5000}, Qt::RightButton);
+        user.release({6000, 5000}, Qt::RightButton, {});
+    };
+    return {"Grid", sheetWithTable, [](Gestures& user) { user.run(Cmd::Modify); }, end,
+            [](const TSchema& schema) {
+                EXPECT_EQ(schema.ListTab[0].CaseALaPos(0, 1)->TexteExport(), "Moteur");
+            }};
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, Gestures,
-    testing::Values(placedTable(),
+    testing::Values(placedTable(), typedTable(), importedTable(),
                     dragGesture("Move", sheetWithTable, {6000, 4800}, {8000, 6800},
                                 tableIs({6000, 6000}, 4000, {14000, 10000})),
                     dragGesture("Corner", sheetWithTable, {4000, 4000}, {2000, 2000},

@@ -24,7 +24,7 @@ TDlg145::TDlg145(EditorHost& host, TTableau table, std::optional<TPoint> current
       table_(std::move(table))
 {
     const Form columns = form().row();
-    TJppPageControl* tabs = columns.tabs();
+    TJppPageControl* tabs = columns.pageTree();
     if (current) {
         addAxisPage(tabs->page(tr("Colonne")),
                     {"c", tr("colonne"), &TTableau::Colonne, InsererColonne, SupprimerColonne,
@@ -35,13 +35,15 @@ TDlg145::TDlg145(EditorHost& host, TTableau table, std::optional<TPoint> current
             {"l", tr("ligne"), &TTableau::Ligne, InsererLigne, SupprimerLigne, EffacerLigne},
             current->Y);
     } else {
-        addGridPage(tabs->page(tr("Tableau")));
+        addGridPages(*tabs);
     }
     addFramePage(tabs->page(tr("Cadre")));
     addTitlePage(tabs->page(tr("Titre")));
     if (current) {
         addScalePage(tabs->page(tr("Dimension")));
         addFontPage(tabs->page(tr("Police")));
+        addTableExportPage(tabs->page(tr("Export")), host.document().FileName,
+                           [this] { return Tab(); });
     }
     addTablePreview(this, columns.column(), host, [this] { return Tab(); });
     setHelpTopic("Dlg145_PlacerTableau");
@@ -58,8 +60,9 @@ TTableau TDlg145::Tab() const
     return table;
 }
 
-void TDlg145::addGridPage(Form page)
+void TDlg145::addGridPages(TJppPageControl& tabs)
 {
+    const Form page = tabs.page(tr("Tableau"));
     const Form across = page.group(tr("Colonne"));
     const auto columns = across.number("SNCol", tr("Nombre"), {.min = 1, .max = 100, .value = 2});
     const auto width =
@@ -71,6 +74,8 @@ void TDlg145::addGridPage(Form page)
     steps_.push_back([=](TTableau& table) {
         table.DefinirTableau(columns.value(1), rows.value(1), width.value(1), height.value(1));
     });
+    import_.emplace(tabs.page(tr("Import")), columns, rows);
+    steps_.push_back([this](TTableau& table) { import_->fill(table); });
 }
 
 void TDlg145::addAxisPage(Form page, const AxisWords& words, int current)

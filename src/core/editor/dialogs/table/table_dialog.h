@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editor/dialogs/table/table_exchange_pages.h"
 #include "core/model/table/table.h"
 #include "core/widgets/dialog/form_dialog.h"
 
@@ -18,7 +19,8 @@ public:
 private:
     struct AxisWords;
 
-    void addGridPage(Form page);
+    bool validate() override { return !import_ || import_->confirmSize(); }
+    void addGridPages(TJppPageControl& tabs);
     void addAxisPage(Form page, const AxisWords& words, int current);
     void addFramePage(Form page);
     void addTitlePage(Form page);
@@ -26,6 +28,7 @@ private:
     void addFontPage(Form page);
 
     const TTableau table_;
+    std::optional<TableImportPage> import_;
     /// What each page does to the table, in the order of the pages.
     std::vector<std::function<void(TTableau&)>> steps_;
 };

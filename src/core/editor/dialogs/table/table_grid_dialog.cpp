@@ -1,23 +1,29 @@
 #include "core/editor/dialogs/table/table_grid_dialog.h"
 
+#include "core/editor/dialogs/symbol/text_code_panel.h"
+#include "core/editor/dialogs/table/table_editing_grid.h"
+#include "core/editor/host/editor_host.h"
+#include "core/editor/workbooks/grid_export.h"
+#include "core/formats/workbook/workbook.h"
+#include "core/foundation/line_format/forbidden_characters.h"
+#include "core/foundation/line_format/syntax.h"
 #include "core/foundation/text/number_text.h"
 
 #include <QHeaderView>
-#include <QTableWidget>
 
 namespace quimbel {
 
-TDlg181::TDlg181(QWidget* parent, TTableau table)
-    : FormDialog(parent, "Dlg181", tr("Editer un tableau")), table_(std::move(table)),
-      grid_(new QTableWidget(table_.Ligne.Nombre, table_.Colonne.Nombre))
+TDlg181::TDlg181(const EditorHost& host, TTableau table)
+    : FormDialog(host.widget(), "Dlg181", tr("Editer un tableau")), table_(std::move(table)),
+      grid_(new TableEditingGrid(table_))
 {
     constexpr QSize gridSize(640, 360);
-    for (int column = 0; column < grid_->columnCount(); ++column)
-        grid_->setHorizontalHeaderItem(column, new QTableWidgetItem(NumeroEnLettres(column + 1)));
-    for (const TCase& cell : table_.ListCase)
-        grid_->setItem(cell.Pos.Y, cell.Pos.X, new QTableWidgetItem(cell.ZText.Line.value(0)));
     grid_->setMinimumSize(gridSize);
     form().add(grid_, "NG");
+    FieldCodePanel* code = form().add(new FieldCodePanel(host), "PanXLSInfo");
+    code->analyse({}, nullptr);
+    connect(grid_, &QTableWidget::itemChanged, code,
+            [code](const QTableWidgetItem* item) { code->analyse(item->text(), nullptr); });
 
     const Form tools = form().row();
     tools.button("BtnGauche", tr("Gauche"), [this] { alignColumns(alignLeft, Qt::AlignLeft); })
@@ -30,6 +36,12 @@ TDlg181::TDlg181(QWidget* parent, TTableau table)
     fit.onChange([this, fit] {
         grid_->horizontalHeader()->setSectionResizeMode(
             fit->isChecked() ? QHeaderView::Stretch : QHeaderView::Interactive);
+    });
+    const auto asText = form().check("CBTexte", tr("Formater les cellules ( Texte )"));
+    addButton("BtnXLS", tr("Sauver ( XLS )"), [this, asText, file = host.document().FileName] {
+        Workbook workbook;
+        grid_->ExporterGrilleTableauDansFeuille(workbook, asText->isChecked());
+        saveWorkbookBeside(this, workbook, file);
     });
     setHelpTopic("Dlg181_EditerTableau");
     rememberState({.placement = true});
@@ -51,25 +63,21 @@ void TDlg181::alignColumns(int alignH, Qt::Alignment shown)
 bool TDlg181::validate()
 {
     for (const TCase& cell : table_.ListCase) {
-        const QString text = grid_->model()->index(cell.Pos.Y, cell.Pos.X).data().toString();
-        if (std::ranges::any_of(text, [](QChar c) { return QStringView(u"¤·\n\r").contains(c); }))
-            return refuse(tr("%1 [%2,%3]: Caractère interdit")
-                              .arg(text, NumeroEnLettres(cell.Pos.X + 1))
-                              .arg(cell.Pos.Y + 1),
-                          grid_);
+        const QString text = grid_->text(cell.Pos.Y, cell.Pos.X);
+        if (TexteSansCaractereInterdit(text))
+            continue;
+        const QString position =
+            QString("[%1,%2]").arg(NumeroEnLettres(cell.Pos.X + 1)).arg(cell.Pos.Y + 1);
+        return refuse(TexteCaracteresInterditsCellule(text, position), grid_);
     }
     return true;
 }
 
 void TDlg181::apply()
 {
-    for (TCase& cell : table_.ListCase) {
-        // The grid shows first lines only: an untouched cell keeps its others.
-        const QString text = grid_->model()->index(cell.Pos.Y, cell.Pos.X).data().toString();
-        if (text != cell.ZText.Line.value(0))
-            cell.ZText.Line = text.isEmpty() ? QStringList() : QStringList{text};
+    grid_->RemplirTableauDepuisGrille(table_);
+    for (TCase& cell : table_.ListCase)
         cell.PositionnerTexte();
-    }
 }
 
 } // namespace quimbel

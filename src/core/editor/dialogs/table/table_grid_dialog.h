@@ -3,14 +3,15 @@
 #include "core/model/table/table.h"
 #include "core/widgets/dialog/form_dialog.h"
 
-class QTableWidget;
-
 namespace quimbel {
+
+class EditorHost;
+class TableEditingGrid;
 
 /// Edits the texts of a table in a grid.
 class TDlg181 : public FormDialog {
 public:
-    TDlg181(QWidget* parent, TTableau table);
+    TDlg181(const EditorHost& host, TTableau table);
 
     const TTableau& Tab() const { return table_; }
 
@@ -20,7 +21,7 @@ private:
     void alignColumns(int alignH, Qt::Alignment shown);
 
     TTableau table_;
-    QTableWidget* grid_;
+    TableEditingGrid* grid_;
 };
 
 } // namespace quimbel

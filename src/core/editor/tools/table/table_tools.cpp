@@ -128,7 +128,7 @@ void modifyWholeTable(EditorHost& host, const TableHit& hit)
 
 void editTableTexts(EditorHost& host, const TTableau& table)
 {
-    TDlg181 dialog(host.widget(), table);
+    TDlg181 dialog(host, table);
     if (!dialog.run())
         return;
     Edit edit(host, dialog.windowTitle());
