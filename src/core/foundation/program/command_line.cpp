@@ -23,8 +23,9 @@ std::optional<QString> DocumentLigneCommande(const QStringList& arguments, const
         QString path = argument.first(startOfParameter(argument));
         if (path.startsWith("file://"))
             path = QUrl(path).toLocalFile();
-        if (const QFileInfo file(path); ExtensionEgale(path, extension) && file.isFile())
-            return file.absoluteFilePath();
+        // A missing file is returned too: opening it tells the user what is wrong.
+        if (ExtensionEgale(path, extension))
+            return QFileInfo(path).absoluteFilePath();
     }
     return std::nullopt;
 }

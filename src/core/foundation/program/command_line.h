@@ -6,7 +6,7 @@
 
 namespace quimbel {
 
-/// The absolute path of the first argument that is an existing file with that extension (".kvs").
+/// The absolute path of the first argument that names a file with that extension (".kvs").
 /// `arguments` are those of the process, without the program's own name.
 std::optional<QString> DocumentLigneCommande(const QStringList& arguments,
                                              const QString& extension);

@@ -87,7 +87,8 @@ TEST(CommandLine, GivesTheDocumentAndItsFolio)
         EXPECT_EQ(DocumentLigneCommande(arguments, ".kvs"), path);
         EXPECT_EQ(ParametreEntreChevrons(arguments), "3");
     }
-    EXPECT_FALSE(DocumentLigneCommande({"absent.kvs"}, ".kvs"));
+    EXPECT_EQ(DocumentLigneCommande({"/absent.kvs"}, ".kvs"), "/absent.kvs");
+    EXPECT_FALSE(DocumentLigneCommande({"notes.txt"}, ".kvs"));
 }
 
 TEST(FileSearch, WalksFoldersOnceForEachMask)
