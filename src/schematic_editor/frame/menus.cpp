@@ -2,6 +2,9 @@
 
 #include "schematic_editor/commands/command_tags.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace quimbel::zarvel {
 
 namespace {
@@ -171,11 +174,16 @@ std::vector<MenuItem> commandCategories()
                                      {"Menu Affichage", {viewMenu()}},
                                      {"Menu Fenêtre", {windowMenu()}},
                                      {"Menu Outils", {toolsMenu()}}};
-    std::vector<std::vector<MenuItem>> rows = topBars();
-    rows.push_back(sideBars());
-    for (const std::vector<MenuItem>& row : rows) {
-        std::ranges::copy_if(row, std::back_inserter(categories),
-                             [](const MenuItem& bar) { return !bar.items.empty(); });
+    static constexpr std::pair<std::string_view, const char*> categoryOfBar[] = {
+        {"Ecran", "Palette Ecran"},     {"Bloc", "Palette Bloc"},     {"Action", "Palette Action"},
+        {"Nouveau", "Palette Nouveau"}, {"Dessin", "Palette Dessin"}, {"Divers", "Palette Divers"},
+        {"Information", "Information"}};
+    std::vector<MenuItem> bars = sideBars();
+    for (const std::vector<MenuItem>& row : topBars())
+        bars.insert(bars.end(), row.begin(), row.end());
+    for (const auto& [title, category] : categoryOfBar) {
+        if (const auto bar = std::ranges::find(bars, title, &MenuItem::title); bar != bars.end())
+            categories.emplace_back(category, bar->items);
     }
     return categories;
 }
