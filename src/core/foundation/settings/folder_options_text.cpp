@@ -1,5 +1,6 @@
 #include "core/foundation/settings/folder_options_text.h"
 
+#include "core/foundation/settings/character_sets.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/foundation/text/cutting.h"
 #include "core/foundation/text/number_text.h"
@@ -64,20 +65,7 @@ QStringList electricalValues(const TOptionDossier& options)
 
 QString TexteJeuCaracteres(int index)
 {
-    const QStringList labels = {tr("Par défaut : DEFAULT_CHARSET"),
-                                tr("Japonais : SHIFTJIS_CHARSET"),
-                                tr("Coréen : HANGEUL_CHARSET"),
-                                tr("Chinois simplifié : GB2312_CHARSET"),
-                                tr("Chinois traditionnel : CHINESEBIG5_CHARSET"),
-                                tr("Vietnamien : VIETNAMESE_CHARSET"),
-                                tr("Hébreux : HEBREW_CHARSET"),
-                                tr("Arabe : ARABIC_CHARSET"),
-                                tr("Baltique : BALTIC_CHARSET"),
-                                tr("Russe : RUSSIAN_CHARSET"),
-                                tr("Thaï : THAI_CHARSET"),
-                                tr("Europe de l'Est : EASTEUROPE_CHARSET"),
-                                tr("Selon le système d'exploitation : OEM_CHARSET")};
-    return labels.value(index);
+    return characterSetLabels().value(index);
 }
 
 QString TexteEtatUnicode()
