@@ -1,6 +1,7 @@
 #include "gesture.h"
 
 #include "core/formats/workbook/workbook_file.h"
+#include "core/model/table/table_style.h"
 
 #include <QApplication>
 #include <QTableWidget>
@@ -86,6 +87,53 @@ Gesture importedTable()
     return {"Import", gesture.schematic, begin, gesture.end, check};
 }
 
+/// The first cell's text is large and red; the model is taken from it, then given to another cell.
+Gesture copiedCellFormat(std::string name, TPoint model, TPoint target,
+                         std::function<void(const TSchema&)> check)
+{
+    const auto sheet = [] {
+        TSchema schema = sheetWithTable();
+        TCase& first = *schema.ListTab[0].CaseALaPos(0, 0);
+        first.ZText.Line = {"Moteur"};
+        first.ZText.Police.Haut = 600;
+        TTraitStyle red;
+        red.Width = 70;
+        red.ColorT = clRed;
+        ModifierCaseBordure(schema.ListTab[0], first, TSens::bas, red);
+        schema.ListTab[0].CaseALaPos(1, 1)->ZText.Line = {"Pompe"};
+        schema.ListTab[0].Positionner();
+        return schema;
+    };
+    const auto begin = [=](Gestures& user) {
+        user.run(Cmd::CopyFormat);
+        test::expectMessage(QObject::tr("Le modèle est maintenant"));
+        user.click(model);
+    };
+    return {std::move(name), sheet, begin, [=](Gestures& user) { user.click(target); }, check};
+}
+
+Gesture clearedTable()
+{
+    const auto end = [](Gestures& user) {
+        test::expectMenu("Effacer le tableau");
+        test::expectMessage("Ce tableau va être effacer", Answer::Yes);
+        user.press({6000, 5000}, Qt::RightButton);
+        user.release({6000, 5000}, Qt::RightButton, {});
+    };
+    const auto sheet = [] {
+        TSchema schema = sheetWithTable();
+        schema.ListTab[0].CaseALaPos(1, 1)->ZText.Line = {"Pompe"};
+        return schema;
+    };
+    return {"Clear", sheet, [](Gestures& user) { user.run(Cmd::Modify); }, end,
+            [](const TSchema& schema) {
+                const TTableau& table = schema.ListTab[0];
+                EXPECT_TRUE(table.CaseALaPos(1, 1)->IsVide());
+                EXPECT_EQ(table.ListCase.size(), 4U);
+                EXPECT_EQ(table.OrigineBD(), TPoint(12000, 8000));
+            }};
+}
+
 Gesture typedTable()
 {
     const auto end = [](Gestures& user) {
@@ -107,23 +155,67 @@ Gesture typedTable()
 
 } // namespace
 
+TEST_F(ZarvelTest, TheMoveToolShowsWhichEdgeOfATableItHolds)
+{
+    open(sheetWithTable());
+    run(Cmd::Move);
+    const auto shapeAt = [this](TPoint point) {
+        moveTo(point);
+        return window().view().viewport()->cursor().shape();
+    };
+    EXPECT_EQ(shapeAt({4000, 4000}), Qt::SizeFDiagCursor);
+    EXPECT_EQ(shapeAt({12000, 4000}), Qt::SizeBDiagCursor);
+    EXPECT_EQ(shapeAt({12000, 6000}), Qt::SizeHorCursor);
+    EXPECT_EQ(shapeAt({8000, 5000}), Qt::SizeHorCursor);
+    EXPECT_EQ(shapeAt({6000, 6000}), Qt::SizeVerCursor);
+    EXPECT_EQ(shapeAt({6000, 5000}), Qt::BitmapCursor);
+}
+
+TEST_F(ZarvelTest, AResizedTableStaysAsItIsUnderARedOutlineUntilReleased)
+{
+    open(sheetWithTable());
+    const QString before = savedText();
+    run(Cmd::Move);
+    press({12000, 5000});
+    moveTo({16000, 5000});
+    EXPECT_EQ(savedText(), before);
+    photograph("table_resize_ghost");
+    release({16000, 5000});
+    EXPECT_EQ(schema().ListTab[0].OrigineBD(), TPoint(16000, 8000));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tables, Gestures,
-    testing::Values(placedTable(), typedTable(), importedTable(),
-                    dragGesture("Move", sheetWithTable, {6000, 4800}, {8000, 6800},
-                                tableIs({6000, 6000}, 4000, {14000, 10000})),
-                    dragGesture("Corner", sheetWithTable, {4000, 4000}, {2000, 2000},
-                                tableIs({2000, 2000}, 6000, {12000, 8000})),
-                    dragGesture("InnerEdgeStops", sheetWithTable, {8000, 4800}, {16000, 4800},
-                                tableIs({4000, 4000}, 8000, {12000, 8000})),
-                    modifiedTable("CellWidth", "Modifier la case...", "Dlg144", "SNX", "60",
-                                  tableIs({4000, 4000}, 6000, {14000, 8000})),
-                    modifiedTable("Scale", "Modifier le tableau...", "Dlg145", "SN100Col", "2",
-                                  tableIs({4000, 4000}, 8000, {20000, 8000})),
-                    deleteGesture("Delete", sheetWithTable, {6000, 5000}, "Supprimer le tableau",
-                                  [](const TSchema& schema) {
-                                      EXPECT_EQ(schema.ListTab.size(), 0);
-                                  })),
+    testing::Values(
+        placedTable(), typedTable(), importedTable(),
+        dragGesture("Move", sheetWithTable, {6000, 4800}, {8000, 6800},
+                    tableIs({6000, 6000}, 4000, {14000, 10000})),
+        dragGesture("Corner", sheetWithTable, {4000, 4000}, {2000, 2000},
+                    tableIs({2000, 2000}, 6000, {12000, 8000})),
+        dragGesture("RightSideWidensLastColumn", sheetWithTable, {12000, 5000}, {14000, 5000},
+                    tableIs({4000, 4000}, 4000, {14000, 8000})),
+        dragGesture("RightSideStopsAtNothing", sheetWithTable, {12000, 5000}, {2000, 5000},
+                    tableIs({4000, 4000}, 4000, {8000, 8000})),
+        dragGesture("RowEdgeStopsAtTheRowBelow", sheetWithTable, {6000, 6000}, {6000, 9800},
+                    tableIs({4000, 4000}, 4000, {12000, 8000})),
+        clearedTable(),
+        copiedCellFormat("CellTextFormat", {5000, 4600}, {8800, 6400},
+                         [](const TSchema& schema) {
+                             EXPECT_EQ(schema.ListTab[0].CaseALaPos(1, 1)->ZText.Police.Haut, 600);
+                         }),
+        copiedCellFormat("CellBorderFormat", {6000, 6000}, {10000, 8000},
+                         [](const TSchema& schema) {
+                             const TTableau& table = schema.ListTab[0];
+                             EXPECT_EQ(table.CaseALaPos(1, 1)->Bordure.B.Style.ColorT, clRed);
+                         }),
+        dragGesture("InnerEdgeStops", sheetWithTable, {8000, 4800}, {16000, 4800},
+                    tableIs({4000, 4000}, 8000, {12000, 8000})),
+        modifiedTable("CellWidth", "Modifier la case...", "Dlg144", "SNX", "60",
+                      tableIs({4000, 4000}, 6000, {14000, 8000})),
+        modifiedTable("Scale", "Modifier le tableau...", "Dlg145", "SN100Col", "2",
+                      tableIs({4000, 4000}, 8000, {20000, 8000})),
+        deleteGesture("Delete", sheetWithTable, {6000, 5000}, "Supprimer le tableau",
+                      [](const TSchema& schema) { EXPECT_EQ(schema.ListTab.size(), 0); })),
     [](const auto& row) { return row.param.name; });
 
 } // namespace quimbel::zarvel
