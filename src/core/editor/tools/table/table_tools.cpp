@@ -227,7 +227,7 @@ void editTableTexts(EditorHost& host, const TTableau& table)
     TDlg181 dialog(host, table);
     if (!dialog.run())
         return;
-    Edit edit(host, dialog.windowTitle());
+    Edit edit(host, tr("Editer un tableau"));
     edit.change(table) = dialog.Tab();
     edit.commitIfChanged();
 }
