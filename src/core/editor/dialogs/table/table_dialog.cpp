@@ -45,7 +45,7 @@ TDlg145::TDlg145(EditorHost& host, TTableau table, std::optional<TPoint> current
         addTableExportPage(tabs->page(tr("Export")), host.document().FileName,
                            [this] { return Tab(); });
     }
-    addTablePreview(this, columns.column(), host, [this] { return Tab(); });
+    addTablePreview(this, columns.column(), host, [this] { return PreviewedTable{Tab()}; });
     setHelpTopic("Dlg145_PlacerTableau");
     if (!current)
         rememberState();
