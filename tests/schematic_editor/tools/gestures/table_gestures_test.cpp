@@ -48,14 +48,16 @@ Gesture placedTable()
             tableIs({4000, 4000}, 3200, {10400, 9000})};
 }
 
-Gesture modifiedTable(std::string name, QString item, QString dialog, QString control, QString text,
+Gesture modifiedTable(std::string name, QString item, QString dialog,
+                      std::function<void(test::Ui&)> drive,
                       std::function<void(const TSchema&)> check)
 {
     const auto end = [=](Gestures& user) {
         test::expectMenu(item);
         test::expectDialog(dialog, [=](test::Ui& ui) {
+            drive(ui);
             ui.gallery("table_" + dialog);
-            EXPECT_TRUE(ui.type(control, text).ok());
+            EXPECT_TRUE(ui.ok());
         });
         user.press({6000, 5000}, Qt::RightButton);
         user.release({6000, 5000}, Qt::RightButton, {});
@@ -72,7 +74,7 @@ Gesture importedTable()
         writeWorkbook(workbook, folder.filePath("liste.xlsx"));
         test::expectDialog("Dlg145", [&](test::Ui& ui) {
             test::expectChooser(folder.filePath("liste.xlsx"));
-            ui.click("BtnImporter");
+            ui.click("BtnImporter").check("CBLien", false);
             ui.gallery("table_import");
             EXPECT_TRUE(ui.ok());
         });
@@ -210,10 +212,13 @@ INSTANTIATE_TEST_SUITE_P(
                          }),
         dragGesture("InnerEdgeStops", sheetWithTable, {8000, 4800}, {16000, 4800},
                     tableIs({4000, 4000}, 8000, {12000, 8000})),
-        modifiedTable("CellWidth", "Modifier la case...", "Dlg144", "SNX", "60",
-                      tableIs({4000, 4000}, 6000, {14000, 8000})),
-        modifiedTable("Scale", "Modifier le tableau...", "Dlg145", "SN100Col", "2",
-                      tableIs({4000, 4000}, 8000, {20000, 8000})),
+        modifiedTable(
+            "CellWidth", "Modifier la case...", "Dlg144",
+            [](test::Ui& ui) { ui.type("SNX", "60"); }, tableIs({4000, 4000}, 6000, {14000, 8000})),
+        modifiedTable(
+            "Scale", "Modifier le tableau...", "Dlg145",
+            [](test::Ui& ui) { ui.click("RBDim1").check("CBDimCol").type("SN100Col", "2"); },
+            tableIs({4000, 4000}, 8000, {20000, 8000})),
         deleteGesture("Delete", sheetWithTable, {6000, 5000}, "Supprimer le tableau",
                       [](const TSchema& schema) { EXPECT_EQ(schema.ListTab.size(), 0); })),
     [](const auto& row) { return row.param.name; });

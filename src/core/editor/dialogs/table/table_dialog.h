@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/editor/dialogs/table/table_exchange_pages.h"
+#include "core/editor/dialogs/table/table_export_page.h"
+#include "core/editor/dialogs/table/table_import_page.h"
 #include "core/model/table/table.h"
 #include "core/widgets/dialog/form_dialog.h"
 
@@ -13,24 +14,41 @@ class TDlg145 : public FormDialog {
 public:
     TDlg145(EditorHost& host, TTableau table, std::optional<TPoint> current);
 
-    /// The table with the settings applied.
-    TTableau Tab() const;
+    /// The table with the settings applied, once OK has been pressed.
+    const TTableau& Tab() const { return result_; }
 
 private:
     struct AxisWords;
+    /// What a page does to the table, and what keeps it from doing it.
+    struct Step {
+        std::function<void(TTableau&)> apply;
+        std::function<QString()> fault = [] { return QString(); };
+    };
 
-    bool validate() override { return !import_ || import_->confirmSize(); }
-    void addGridPages(TJppPageControl& tabs);
-    void addAxisPage(Form page, const AxisWords& words, int current);
+    bool validate() override;
+    void apply() override;
+    void saveState(DialogState& kept) override;
+    /// Every page's change, in the order of the pages.
+    TTableau applied() const;
+    QString fault() const;
+
+    void addInfo();
+    void addAxisPage(Form page, const AxisWords& words);
     void addFramePage(Form page);
     void addTitlePage(Form page);
     void addScalePage(Form page);
     void addFontPage(Form page);
+    void addAdvancedPage(Form page);
 
-    const TTableau table_;
+    EditorHost& host_;
+    TTableau table_; ///< What the pages start from; a paste goes into it.
+    std::optional<TPoint> current_;
+    TTableau result_;
+    Control<TSaisiePolice> titleFont_;
+    Control<TSaisieNombre> columns_, rows_;
     std::optional<TableImportPage> import_;
-    /// What each page does to the table, in the order of the pages.
-    std::vector<std::function<void(TTableau&)>> steps_;
+    std::vector<Step> steps_;
+    Callback refreshPreview_;
 };
 
 } // namespace quimbel
