@@ -186,6 +186,30 @@ TEST_F(ZarvelTest, AResizedTableStaysAsItIsUnderARedOutlineUntilReleased)
     EXPECT_EQ(schema().ListTab[0].OrigineBD(), TPoint(16000, 8000));
 }
 
+TEST_F(ZarvelTest, CancellingATableDialogLeavesTheDocumentAsItWas)
+{
+    open(sheetWithTable());
+    const QString before = savedText();
+    run(Cmd::Modify);
+    const auto cancelled = [this, before](const QString& item, const QString& dialog,
+                                          std::function<void(test::Ui&)> drive) {
+        test::expectMenu(item);
+        test::expectDialog(dialog, [=](test::Ui& ui) {
+            drive(ui);
+            ui.cancel();
+        });
+        press({6000, 5000}, Qt::RightButton);
+        release({6000, 5000}, Qt::RightButton, {});
+        EXPECT_EQ(savedText(), before) << item.toStdString();
+    };
+    cancelled("Modifier la case...", "Dlg144",
+              [](test::Ui& ui) { ui.type("Memo", "Moteur").click("BitBtn5"); });
+    cancelled("Modifier le tableau...", "Dlg145",
+              [](test::Ui& ui) { ui.click("RBl6").type("SNl6", "3").check("CBT"); });
+    cancelled("Editer le tableau...", "Dlg181",
+              [](test::Ui& ui) { ui.get<QTableWidget>("NG").item(0, 0)->setText("Moteur"); });
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tables, Gestures,
     testing::Values(

@@ -1,5 +1,6 @@
 #include "core/editor/dialogs/table/table_database_export.h"
 
+#include "core/formats/database/connection_string.h"
 #include "core/formats/database/database.h"
 #include "core/foundation/error.h"
 #include "core/foundation/files/file_names.h"
@@ -61,7 +62,8 @@ std::unique_ptr<Database> chosenDatabase(QWidget* parent, const QString& documen
                             .arg(QFileInfo(*path).fileName()));
         return {};
     }
-    return QFileInfo::exists(*path) ? openDatabase(*path) : createDatabase(*path);
+    return QFileInfo::exists(*path) ? openDatabase(fileConnectionString(*path))
+                                    : createDatabase(*path);
 }
 
 } // namespace

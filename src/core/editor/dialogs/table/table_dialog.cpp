@@ -56,6 +56,11 @@ TDlg145::TDlg145(EditorHost& host, TTableau table, std::optional<TPoint> current
         addTableAxisPage(tabs->page(tr("Ligne")), table_, current_, TableAxis::rows);
     columns_ = columnPage.count;
     rows_ = rowPage.count;
+    for (TSaisieNombre* count : {columns_.get(), rows_.get()}) {
+        Control(count).onChange(
+            [this] { sizeInfo_->setText(table_.TexteInfo(3, columns_.value(0), rows_.value(0))); });
+    }
+    sizeInfo_->setText(table_.TexteInfo(3, columns_.value(0), rows_.value(0)));
     if (placing) {
         steps_.push_back({[=](TTableau& made) {
                               made.Colonne.Nombre = columnPage.count.value(1);
@@ -101,6 +106,7 @@ void TDlg145::addInfo()
 {
     const Form info = form().row();
     info.label(table_.TexteInfo(2), Tone::muted).named("LabInfo1");
+    sizeInfo_ = info.label().named("LabInfo");
     info.stretch();
     if (current_)
         info.info("LabType", tr("Type du tableau:"), NomNatureObjet(table_.NatureObjet));
@@ -271,7 +277,7 @@ void TDlg145::addScalePage(Form page)
         if (found.isEmpty())
             found = numberFault(downBy, tr("Hauteur ligne"));
         if (found.isEmpty())
-            found = numberFault(bothBy, both->text());
+            found = numberFault(bothBy, QString(both->text()).replace("&&", "&"));
         return found;
     };
     steps_.push_back({apply, problem});

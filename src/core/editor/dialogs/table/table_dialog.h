@@ -46,6 +46,7 @@ private:
     TTableau result_;
     Control<TSaisiePolice> titleFont_;
     Control<TSaisieNombre> columns_, rows_;
+    QLabel* sizeInfo_ = nullptr;
     std::optional<TableImportPage> import_;
     std::vector<Step> steps_;
     Callback refreshPreview_;
