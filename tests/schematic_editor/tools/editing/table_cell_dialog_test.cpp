@@ -1,4 +1,5 @@
 #include "core/editor/dialogs/table/cell_dialog.h"
+#include "core/editor/dialogs/table/cell_preset_dialog.h"
 #include "support/schematic_editor/zarvel_test.h"
 
 namespace quimbel::zarvel {
@@ -117,6 +118,28 @@ TEST_F(TableCellDialog, ExplainsASpreadsheetLinkWithoutALinkedWorkbook)
     ui.type("Memo", "Moteur\n#Feuil1#B3");
     EXPECT_TRUE(ui.isShown("LBxls"));
     ui.gallery("table_cell_link");
+}
+
+} // namespace quimbel::zarvel
+
+namespace quimbel::zarvel {
+
+TEST_F(TableCellDialog, PresetsTheCellsOfAGeneratorAndKeepsThemInItsSettings)
+{
+    open();
+    TCase model;
+    CellPresetDialog dialog(window(), model, "Dlg121ZV", "Liste des folios");
+    test::Ui ui(dialog);
+    EXPECT_EQ(ui.text("LabInfo"), "Toutes les cases du tableau (Liste des folios)");
+    ui.choose("CBaH", "Centré").choose("CBaV", "Bas").type("SNG", "7");
+    ui.gallery("table_cell_preset");
+    ASSERT_TRUE(ui.ok());
+    EXPECT_EQ(model.ZText.AlignH, alignCentre);
+    EXPECT_EQ(model.Marge.G, 700);
+    const TCase kept = LireCasePredefinie("Dlg121ZV");
+    EXPECT_EQ(kept.ZText.AlignH, alignCentre);
+    EXPECT_EQ(kept.AlignV, TAlignV::avBas);
+    EXPECT_EQ(kept.Marge, model.Marge);
 }
 
 } // namespace quimbel::zarvel

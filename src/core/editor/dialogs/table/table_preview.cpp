@@ -111,8 +111,10 @@ Callback addTablePreview(QWidget* dialog, Form form, const EditorHost& host,
         return extentOf(*shown->table).adjusted(-dimensionRoom, -dimensionRoom, 0, 0);
     };
     const auto draw = [shown, background](const PaintContext& on) {
-        if (shown->table)
+        if (shown->table && shown->dimensions)
             paintTableWithDimensions(on, *shown->table);
+        else if (shown->table)
+            paint(on, *shown->table);
         else
             paintUnavailable(on, background);
     };
@@ -126,7 +128,8 @@ Callback addTablePreview(QWidget* dialog, Form form, const EditorHost& host,
         else
             size->setText(
                 tr("Ce tableau dépasse la largeur utile du folio ( %1 )").arg(centimetres(usable)));
-        size->setVisible(shown->table ? shown->table->DimX() > usable : !shown->fault.isEmpty());
+        const bool tooWide = shown->dimensions && shown->table && shown->table->DimX() > usable;
+        size->setVisible(shown->table ? tooWide : !shown->fault.isEmpty());
         preview->refresh();
     };
     onAnyChange(dialog, refresh);

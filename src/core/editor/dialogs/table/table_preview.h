@@ -13,7 +13,8 @@ class EditorHost;
 /// an entry is not valid, why there is none.
 struct PreviewedTable {
     std::optional<TTableau> table;
-    QString fault; ///< The setting at fault and the reason, or nothing to say.
+    QString fault;          ///< The setting at fault and the reason, or nothing to say.
+    bool dimensions = true; ///< Its width and height, and whether it fits on the folio.
 };
 
 /// Adds a view of what `result` gives, with its width and height, which follows the controls that
