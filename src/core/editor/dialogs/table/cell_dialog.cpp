@@ -95,12 +95,7 @@ void TDlg144::addTextPage(Form page)
     font_ = page.font("SPPolice", tr("Police")).set(cell_.ZText.Police);
     const Form alignments = page.row();
     alignH_ = alignments.alignment("CBaH", tr("Horizontal"), true).set(cell_.ZText.AlignH);
-    alignV_ = alignments
-                  .combo("CBaV", tr("Vertical"),
-                         {{TAlignV::avCentre, tr("Centré")},
-                          {TAlignV::avHaut, tr("Haut")},
-                          {TAlignV::avBas, tr("Bas")}})
-                  .set(cell_.AlignV);
+    alignV_ = addVerticalAlignment(alignments, cell_.AlignV);
     fontReach_ = addReach(page, "CB1");
 }
 

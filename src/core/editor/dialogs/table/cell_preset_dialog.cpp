@@ -48,12 +48,7 @@ CellPresetDialog::CellPresetDialog(const EditorHost& host, TCase& model,
     const Form text = tabs->page(tr(" Texte "));
     const Form alignments = text.row();
     alignH_ = alignments.alignment("CBaH", tr("Horizontal"), true).set(model.ZText.AlignH);
-    alignV_ = alignments
-                  .combo("CBaV", tr("Vertical"),
-                         {{TAlignV::avCentre, tr("Centré")},
-                          {TAlignV::avHaut, tr("Haut")},
-                          {TAlignV::avBas, tr("Bas")}})
-                  .set(model.AlignV);
+    alignV_ = addVerticalAlignment(alignments, model.AlignV);
     const Form margins = tabs->page(tr("Marge")).group(tr("Marge ( toutes les cases )"), 2);
     for (const TSens side : cellSides) {
         margins_[side] = margins
