@@ -186,6 +186,26 @@ TEST_F(ZarvelTest, AResizedTableStaysAsItIsUnderARedOutlineUntilReleased)
     EXPECT_EQ(schema().ListTab[0].OrigineBD(), TPoint(16000, 8000));
 }
 
+TEST_F(ZarvelTest, ANewTableStartsFromTheLastOneOfItsWindow)
+{
+    open();
+    test::expectDialog("Dlg145", [](test::Ui& ui) {
+        ui.type("EditTit", "Moteurs").type("SNLig", "3");
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::Table);
+    click({4000, 4000});
+    key(Qt::Key_Escape);
+    test::expectDialog("Dlg145", [](test::Ui& ui) {
+        EXPECT_EQ(ui.text("EditTit"), "Moteurs");
+        EXPECT_EQ(ui.text("SNLig"), "3");
+        ui.cancel();
+    });
+    run(Cmd::Table);
+    ASSERT_EQ(schema().ListTab.size(), 1);
+    EXPECT_EQ(schema().ListTab[0].Titre.Text.Text[0], "Moteurs");
+}
+
 TEST_F(ZarvelTest, CancellingATableDialogLeavesTheDocumentAsItWas)
 {
     open(sheetWithTable());
