@@ -102,7 +102,7 @@ TableAxisPage addTableAxisPage(Form page, const TTableau& table, std::optional<T
     const Form rangeRow = existing.indented().row();
     const auto range =
         rangeRow.text("E" + words.letter + '3', tr("De - à"), {.width = 8}).enabledBy(removeRange);
-    rangeRow.label(tr("( Exemple : 4-8 : De 4 à 8 )"), Tone::muted);
+    rangeRow.label(tr("( Exemple : 4-8 : De 4 à 8 )"), Tone::muted).enabledBy(removeRange);
     const auto insertOne = choice(4, tr("Insérer une %1").arg(words.noun) + ' ' + at);
     const auto insert = choice(5, tr("Insérer"));
     const auto inserted = existing.indented()

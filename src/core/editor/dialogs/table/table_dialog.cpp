@@ -83,7 +83,7 @@ TDlg145::TDlg145(EditorHost& host, TTableau table, std::optional<TPoint> current
         tabs->setPageVisible(importPage, false);
     }
     const Form exportPage = tabs->page(tr("Export"));
-    addTableExportPage(exportPage, host_, [this] { return applied(); });
+    titleLabel_ = addTableExportPage(exportPage, host_, [this] { return applied(); });
     tabs->setPageVisible(exportPage, !placing);
     addScalePage(tabs->page(tr("Dimension")));
     const Form fontPage = tabs->page(tr("Police"));
@@ -220,6 +220,7 @@ void TDlg145::addTitlePage(Form page)
                                        Qt::Horizontal)
                                .set(title.Text.AlignH)
                                .enabledBy(visible);
+    text.onChange([this, text] { titleLabel_->setText(exportedTitleText(text->text())); });
     steps_.push_back({[=, font = titleFont_](TTableau& table) {
         table.Titre.Visible = visible->isChecked();
         table.Titre.Text.Text[0] = text->text();

@@ -47,6 +47,7 @@ private:
     Control<TSaisiePolice> titleFont_;
     Control<TSaisieNombre> columns_, rows_;
     QLabel* sizeInfo_ = nullptr;
+    QLabel* titleLabel_ = nullptr;
     std::optional<TableImportPage> import_;
     std::vector<Step> steps_;
     Callback refreshPreview_;

@@ -14,11 +14,22 @@
 
 namespace quimbel {
 
-void addTableExportPage(Form page, const EditorHost& host, std::function<TTableau()> table)
+QString exportedTitleText(const QString& title)
+{
+    return "( " + title + " )";
+}
+
+Control<QLabel> addTableExportPage(Form page, const EditorHost& host,
+                                   std::function<TTableau()> table)
 {
     const QString documentFile = host.document().FileName;
     const Form clipboard = page.group(tr("Copier vers un tableur"));
-    const auto title = clipboard.check("CBInclureTitre", tr("Inclure le titre"), true);
+    const Form titleRow = clipboard.row();
+    const auto title = titleRow.check("CBInclureTitre", tr("Inclure le titre"), true);
+    const auto titleText =
+        titleRow.label(exportedTitleText(table().Titre.Text.Text[0]), Tone::muted)
+            .named("LabTitre");
+    titleRow.stretch();
     clipboard.button("BtnExporter", tr("Exporter"), [=] {
         QGuiApplication::clipboard()->setText(TextePourPressePapier(table(), title->isChecked()));
     });
@@ -44,6 +55,7 @@ void addTableExportPage(Form page, const EditorHost& host, std::function<TTablea
     });
     commands.button("BtnJournal", tr("Journal"), [] { journalWindow().Afficher(); });
     commands.stretch();
+    return titleText;
 }
 
 } // namespace quimbel
