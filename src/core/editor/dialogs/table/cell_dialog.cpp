@@ -55,6 +55,7 @@ TDlg144::TDlg144(EditorHost& host, const TTableau& table, const TCase& cell)
     });
     showLinks();
     setHelpTopic("Dlg144_ModifierCase");
+    text_->moveCursor(QTextCursor::Start);
     text_->setFocus();
 }
 
@@ -92,7 +93,9 @@ void TDlg144::addTextPage(Form page)
     buttons.button("BitBtn4", tr("Copier"), [this] { text_->copy(); });
     buttons.stretch();
 
-    font_ = page.font("SPPolice", tr("Police")).set(cell_.ZText.Police);
+    font_ = page.font("SPPolice", tr("Police"))
+                .set(cell_.ZText.Police)
+                .tip(tr("Roulette = Taille -/+"));
     const Form alignments = page.row();
     alignH_ = alignments.alignment("CBaH", tr("Horizontal"), true).set(cell_.ZText.AlignH);
     alignV_ = addVerticalAlignment(alignments, cell_.AlignV);
