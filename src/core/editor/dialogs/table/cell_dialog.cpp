@@ -38,6 +38,9 @@ TDlg144::TDlg144(EditorHost& host, const TTableau& table, const TCase& cell)
     addHeader();
     const Form columns = form().row();
     TJppPageControl* tabs = columns.pageTree("TV");
+    QSizePolicy widening = tabs->sizePolicy(); // The preview keeps its width; the pages grow.
+    widening.setHorizontalStretch(1);
+    tabs->setSizePolicy(widening);
     addTextPage(tabs->page(tr(" Texte ")));
     addBorderPage(tabs->page(tr(" Cadre ")));
     addSizePage(tabs->page(tr("Dimension")));
@@ -55,6 +58,8 @@ TDlg144::TDlg144(EditorHost& host, const TTableau& table, const TCase& cell)
     });
     showLinks();
     setHelpTopic("Dlg144_ModifierCase");
+    constexpr int roomForLinks = 1000; // The link panel spells a whole reference on one line.
+    setMinimumWidth(roomForLinks);
     text_->moveCursor(QTextCursor::Start);
     text_->setFocus();
 }
