@@ -206,6 +206,31 @@ TEST_F(ZarvelTest, ANewTableStartsFromTheLastOneOfItsWindow)
     EXPECT_EQ(schema().ListTab[0].Titre.Text.Text[0], "Moteurs");
 }
 
+TEST_F(ZarvelTest, AClickOnATablesOutlineOpensACellOfThatTable)
+{
+    TSchema schema = sheetWithTable();
+    TTableau other;
+    other.Origine = {4000, 12000};
+    other.DefinirTableau(2, 2, 4000, 2000);
+    for (TCase& cell : other.ListCase)
+        cell.ZText.Line = {"Autre"};
+    other.Positionner();
+    schema.ListTab.push_back(other);
+    open(schema);
+    run(Cmd::Modify);
+    const auto headingAfterClick = [this](TPoint at) {
+        QString heading;
+        test::expectDialog("Dlg144", [&](test::Ui& ui) {
+            heading = ui.text("LabInfo");
+            ui.cancel();
+        });
+        click(at);
+        return heading;
+    };
+    EXPECT_THAT(headingAfterClick({6000, 5000}).toStdString(), testing::EndsWith("[ vide ]"));
+    EXPECT_THAT(headingAfterClick({12000, 13000}).toStdString(), testing::EndsWith("Autre"));
+}
+
 TEST_F(ZarvelTest, CancellingATableDialogLeavesTheDocumentAsItWas)
 {
     open(sheetWithTable());
