@@ -243,6 +243,23 @@ TEST_F(TableDialog, ExportsToANewSqliteBaseButNeverWritesAnAccessFile)
     EXPECT_EQ(written.rows[1][2].toString(), "C2");
 }
 
+TEST_F(TableDialog, NamesTheDatabaseColumnsByTheFirstRowAndTellsWhichItRenamed)
+{
+    TTableau table = namedCells(3, 3);
+    table.CaseALaPos(2, 0)->ZText.Line.clear();
+    TDlg145 dialog(window(), table, TPoint{0, 0});
+    test::Ui ui(dialog);
+    ui.click("RBLigne1");
+    const QString path = folder.filePath("titres.sqlite");
+    test::expectMessage("Titres de colonne modifiés: \rColonne 3");
+    test::expectChooser(path);
+    test::expectMessage("Exportation terminée.");
+    ui.click("BtnMDB");
+    const DataTable written = openDatabase(fileConnectionString(path))->read("Tableau");
+    EXPECT_EQ(written.columns, QStringList({"A1", "B1", "C3"}));
+    EXPECT_EQ(written.rows.size(), 2U);
+}
+
 TEST_F(TableDialog, RefusesToExportMoreColumnsThanADatabaseTableTakes)
 {
     TDlg145 dialog(window(), namedCells(25, 1), TPoint{0, 0});
