@@ -77,6 +77,7 @@ void WorkbookPreview::setWorkbook(std::shared_ptr<const Workbook> workbook)
         return;
     for (const Worksheet& sheet : workbook_->sheets) {
         QTableView* view = sheetView(sheet, this);
+        view->setObjectName("Grid" + QString::number(count() + 1));
         addTab(view, sheet.name);
         connect(view, &QTableView::pressed, this, [this, name = sheet.name](const QModelIndex& at) {
             emit cellChosen({name, at.column(), at.row() + 1});

@@ -92,6 +92,9 @@ void TDlg170ZV::addWorkbookControls(const Form& column)
     buttons.button("SBXLS", tr("Relire le fichier"), [this] { reloadWorkbook(); });
     buttons.stretch();
     alert_ = column.banner({}, Tone::error).named("PanAlerte");
+    // In place of the preview, which has nothing to show.
+    alert_->setAlignment(Qt::AlignCenter);
+    alert_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     preview_ = column.add(new WorkbookPreview);
     preview_->setMinimumSize(480, 360);
     connect(preview_, &WorkbookPreview::cellChosen, this,
@@ -216,6 +219,7 @@ void TDlg170ZV::AfficherFichierLiaison()
     selection_->show();
     openFile_->setEnabled(true);
     alert_->hide();
+    preview_->show();
 }
 
 void TDlg170ZV::showMissingWorkbook(const QString& first, const QString& second)
@@ -226,6 +230,7 @@ void TDlg170ZV::showMissingWorkbook(const QString& first, const QString& second)
     folder_->setText(noFile ? QString() : second);
     alert_->setText(noFile ? second : first + "\n" + second);
     alert_->show();
+    preview_->hide();
     selection_->hide();
 }
 
@@ -242,6 +247,7 @@ void TDlg170ZV::openOtherWorkbook()
     setTone(fileName_, Tone::success);
     folder_->setText("( " + folderOf(*path));
     alert_->hide();
+    preview_->show();
     selection_->show();
     cell_.reset();
 }

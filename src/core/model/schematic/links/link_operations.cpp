@@ -51,6 +51,12 @@ QString untouchedKind(TCodeTexte code)
     }
 }
 
+/// The common refusal of the characters that a document's lines cannot hold, on one line.
+QString forbiddenCharactersLine()
+{
+    return TexteCaracteresInterdits().replace("\r\r", " ").replace('\r', ' ');
+}
+
 void writeHeading(const QStringList& heading)
 {
     if (!heading.isEmpty())
@@ -132,8 +138,9 @@ public:
         if (!cell.fault.isEmpty())
             return reportFault(text, link, cell);
         if (!TexteSansCaractereInterdit(cell.value)) {
-            return reportFault(text, link,
-                               {.file = cell.file, .fault = TexteCaracteresInterdits()});
+            return reportFault(
+                text, link,
+                {.file = cell.file, .fault = tr("Erreur lien XLS: ") + forbiddenCharactersLine()});
         }
         journal().Texte(
             {tr("Remplacement du lien XLS: ") + text.text + ' ' + tr("devient") + ' ' + cell.value,
