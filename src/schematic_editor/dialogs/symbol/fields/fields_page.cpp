@@ -116,10 +116,10 @@ FieldsPage::Foot FieldsPage::addFoot(const Form& page, int index)
     });
     foot.noConnection = page.banner(tr("Attention ( Utilisation de la base de données )\n"
                                        "Option: Activer la connexion au lancement de Zarvel "
-                                       "non active ( Dialogue Générer la nomenclature )"));
+                                       "non active ( Dialogue Générer la nomenclature )"))
+                            .named(index == 0 ? "PanA1" : "PanA2");
     foot.noConnection->hide();
-    foot.code = index == 0 ? shared_.addCodePanel(page, "PanXLSInfo")
-                           : shared_.addCodePanel(page, "PanXLSInfo2", {.suffix = "2"});
+    foot.code = shared_.addCodePanel(page, index == 0 ? "PanXLSInfo" : "PanXLSInfo2");
     return foot;
 }
 
