@@ -62,6 +62,11 @@ TDlg170ZV::TDlg170ZV(SchematicHost& host, TSchema& target, const LinkOwners& own
     showJournal_ =
         right.check("CBJournal", tr("Afficher le Journal")).tip(tr("Afficher le journal à la fin"));
     rememberState();
+    // What the previous use left checked, for an object that this one was not opened from.
+    for (const FamilyBoxes& family : {symbols_, texts_, zones_, tables_, cables_}) {
+        if (!family.own->isEnabled())
+            family.own->setChecked(false);
+    }
 
     const bool permanent = isPermanent();
     nature_->setText(permanent ? tr("Nature de la liaison XLS: Liaison XLS permanente")
@@ -293,9 +298,7 @@ QString TDlg170ZV::objectsChosen() const
 
 void TDlg170ZV::AfficherObjetsConcernes()
 {
-    objectsShown_ = true;
-    const QString chosen = objectsChosen();
-    objects_->setText(chosen.isEmpty() ? tr("( Aucun )") : chosen);
+    objects_->setText(objectsChosen());
 }
 
 bool TDlg170ZV::anyPartChecked() const

@@ -86,7 +86,6 @@ private:
     FamilyBoxes symbols_, texts_, zones_, tables_, cables_;
     QCheckBox* titleBlockTexts_ = nullptr;
     FolioScope* scope_ = nullptr;
-    bool objectsShown_ = false;
     std::optional<PreviewCell> cell_; ///< `Selection_CaseActive` and `Selection_Feuille`.
 };
 
