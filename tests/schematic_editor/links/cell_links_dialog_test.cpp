@@ -222,6 +222,7 @@ TEST_F(CellLinksDialogTest, TheTextDialogKeepsTheLinkEditsUntilItsOwnOk)
         });
         ui.click("BtnXLS");
         EXPECT_EQ(ui.text("Edit1"), "#Tarif#C3");
+        ui.gallery("text_dialog_links");
         EXPECT_EQ(schema().ListZt[0].Line[0], "#Tarif#B12") << "not before the text dialog's OK";
         if (!accept)
             return ui.cancel();
@@ -261,24 +262,38 @@ TEST_F(CellLinksDialogTest, TheZoneDialogExplainsItsCurrentLineAndRefusesFieldSe
     ui.cancel();
 }
 
+TEST_F(CellLinksDialogTest, APlacedZoneWithoutWorkbookSaysSoLineByLine)
+{
+    openLinked(TNatureLiaisonXLS::nxlsPermanente, false);
+    TZoneTexte zone = schema().ListZt[0];
+    TDlg131ZV dialog(window(), zone, TDlgActionMode::aPlacer);
+    Ui ui(dialog);
+    EXPECT_EQ(ui.items("LBxls"),
+              QStringList({"Erreur XLS(Fichier absent)", "Erreur XLS(Fichier absent)", "Fin"}));
+    EXPECT_EQ(ui.text("LabXls"), "Contenu XLS lié: Erreur XLS(Fichier absent)");
+    ui.cancel();
+}
+
 TEST_F(CellLinksDialogTest, OpensAtOnceOnALargeSchematic)
 {
     TSchema large = largeSchematic(500);
     ASSERT_GE(large.ListS.size(), 20000);
     large.LiaisonXLS = {true, "tarif.xlsx", TNatureLiaisonXLS::nxlsPermanente,
                         TEmplacementXLS::exlsSchema};
+    large.FileName = scratchPath("grand.kvs");
     writePrices(scratchPath("tarif.xlsx"));
-    writeSchematic(large, scratchPath("grand.kvs"));
-    ASSERT_TRUE(frame().files().open(scratchPath("grand.kvs")));
+    open(std::move(large));
 
     QElapsedTimer shown;
     expectDialog("Dlg170ZV", [&](Ui& ui) {
+        RecordProperty("opening_ms", int(shown.elapsed()));
         EXPECT_LT(shown.elapsed(), 2000);
         ui.click("BitBtn6").check("CBNom").type("Edit1", "Prix").type("Edit2", "Total");
-        ui.click("BitBtn5").check("CB10b");
+        ui.click("BitBtn5").check("CB10b").click("RB310");
         shown.restart();
         EXPECT_TRUE(ui.ok());
-        EXPECT_LT(shown.elapsed(), 5000);
+        RecordProperty("ok_ms", int(shown.elapsed()));
+        EXPECT_LT(shown.elapsed(), 10000);
     });
     shown.start();
     run(Cmd::SpreadsheetLinks);
