@@ -205,6 +205,27 @@ TEST_F(CellLinksDialogTest, AMissingWorkbookShowsTheRedPanelAndLeavesTheDialogUs
     EXPECT_EQ(schema().ListZt[0].Line[1], "#@Total");
 }
 
+TEST_F(CellLinksDialogTest, OnDemandWithoutWorkbookStillReplacesLinksThatNameTheirFile)
+{
+    writePrices(scratchPath("autre.xlsx"));
+    TSchema linked = linkedSchematic(TNatureLiaisonXLS::nxlsSurDemande);
+    linked.LiaisonXLS.FileName.clear();
+    linked.ListT[1].Text[0] = "#autre.xlsx#Tarif#C3";
+    writeSchematic(linked, scratchPath("lié.kvs"));
+    ASSERT_TRUE(frame().files().open(scratchPath("lié.kvs")));
+
+    expectDialog("Dlg170ZV", [](Ui& ui) {
+        EXPECT_EQ(ui.text("PanAlerte"), "Liaison XLS sur demande / Pas de fichier désigné");
+        EXPECT_FALSE(ui.isEnabled("BtnOpen2"));
+        ui.click("BitBtn6").click("BitBtn5").check("CB20b");
+        expectMessage("Poursuivre", Answer::Yes);
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::SpreadsheetLinks);
+    EXPECT_EQ(schema().ListT[1].Text[0], "7");
+    EXPECT_EQ(firstText().Text[0], "#Tarif#B12") << "it names no file, and the schematic none";
+}
+
 TEST_F(CellLinksDialogTest, TheTextDialogKeepsTheLinkEditsUntilItsOwnOk)
 {
     openLinked();
