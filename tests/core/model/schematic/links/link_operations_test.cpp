@@ -97,5 +97,34 @@ TEST_F(LinkOperations, ANewTextThatTheFileCouldNotHoldLeavesTheLink)
     EXPECT_THAT(page().toStdString(), testing::HasSubstr("Erreur importante"));
 }
 
+TEST(NamedCells, CompleteTheirLinkWithWhereTheNameLies)
+{
+    TSchema schema;
+    schema.LiaisonXLS = {true, "tarif.xlsx", TNatureLiaisonXLS::nxlsPermanente};
+    Workbook workbook;
+    workbook.addSheet("Tarif").setCell(1, 11, {"12 Ω"});
+    workbook.names = {{"Prix", "Tarif", 1, 11}};
+
+    TLienXLS link;
+    AnalyserCodeTexte("#tarif@Prix", link);
+    EXPECT_EQ(TexteLienXLSNom(schema, "#tarif@Prix", &workbook, link), "12 Ω");
+    EXPECT_EQ(link.Valeur.Feuille, "Tarif") << "as the workbook spells it";
+    EXPECT_EQ(std::pair(link.Valeur.Colonne, link.Valeur.Ligne), std::pair(1, 11));
+    EXPECT_TRUE(link.has(data_Colonne) && link.has(data_Ligne));
+
+    AnalyserCodeTexte("#Autre@Prix", link);
+    EXPECT_EQ(TexteLienXLSNom(schema, "#Autre@Prix", &workbook, link),
+              "Erreur XLS(Feuille absente)");
+    EXPECT_EQ(link.Valeur.Feuille, "Erreur XLS(Feuille absente)");
+    EXPECT_EQ(std::pair(link.Valeur.Colonne, link.Valeur.Ligne), std::pair(-1, -1));
+
+    AnalyserCodeTexte("#@Total", link);
+    EXPECT_EQ(TexteLienXLSNom(schema, "#@Total", &workbook, link),
+              "Erreur XLS(Nom de case absent)");
+    EXPECT_EQ(TexteLienXLSNom(schema, "#@Total", nullptr, link), "Erreur XLS(Fichier absent)");
+    schema.LiaisonXLS.Nature = TNatureLiaisonXLS::nxlsSurDemande;
+    EXPECT_EQ(TexteLienXLSNom(schema, "#@Prix", &workbook, link), "#@Prix");
+}
+
 } // namespace
 } // namespace quimbel
