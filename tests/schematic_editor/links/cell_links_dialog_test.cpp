@@ -193,7 +193,10 @@ TEST_F(CellLinksDialogTest, AMissingWorkbookShowsTheRedPanelAndLeavesTheDialogUs
     openLinked(TNatureLiaisonXLS::nxlsPermanente, false);
     expectDialog("Dlg170ZV", [](Ui& ui) {
         EXPECT_TRUE(ui.isShown("PanAlerte"));
+        EXPECT_FALSE(ui.isShown("PCImport")) << "the message stands in its place";
         EXPECT_EQ(ui.text("LabFichier"), "Erreur: Fichier non trouvé: ");
+        expectMessage("Fichier non trouvé: ");
+        ui.click("SBXLS");
         EXPECT_FALSE(ui.isEnabled("BtnOpen2"));
         EXPECT_FALSE(ui.isEnabled("BtnOpen1")) << "the link is permanent";
         EXPECT_FALSE(ui.isEnabled("CBFi"));
@@ -217,6 +220,11 @@ TEST_F(CellLinksDialogTest, OnDemandWithoutWorkbookStillReplacesLinksThatNameThe
     expectDialog("Dlg170ZV", [](Ui& ui) {
         EXPECT_EQ(ui.text("PanAlerte"), "Liaison XLS sur demande / Pas de fichier désigné");
         EXPECT_FALSE(ui.isEnabled("BtnOpen2"));
+        test::expectChooser(scratchPath("autre.xlsx"));
+        ui.click("BtnOpen1");
+        EXPECT_EQ(ui.text("LabFichier"), "autre.xlsx");
+        EXPECT_TRUE(ui.isShown("PCImport"));
+        EXPECT_FALSE(ui.isShown("PanAlerte"));
         ui.click("BitBtn6").click("BitBtn5").check("CB20b");
         expectMessage("Poursuivre", Answer::Yes);
         EXPECT_TRUE(ui.ok());
