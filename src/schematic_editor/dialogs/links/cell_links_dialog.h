@@ -23,10 +23,10 @@ public:
     TDlg170ZV(SchematicHost& host, TSchema& target, const LinkOwners& owners,
               QWidget* parent = nullptr);
 
+private:
     /// The parts' boxes: "Le fichier", "La feuille", "la colonne", "La ligne".
     enum Part { file, sheet, column, line };
 
-private:
     struct PartControls {
         QCheckBox* box = nullptr;
         QComboBox* mode = nullptr;
