@@ -208,8 +208,9 @@ void TDlg170ZV::AfficherFichierLiaison()
     openFile_->setEnabled(false);
     preview_->setWorkbook(nullptr);
     if (!isPermanent() && !named) {
-        return showMissingWorkbook(tr("( Liaison XLS sur demande / Pas de fichier désigné )"),
-                                   tr("Liaison XLS sur demande / Pas de fichier désigné"));
+        showMissingWorkbook(tr("( Liaison XLS sur demande / Pas de fichier désigné )"), {});
+        alert_->setText(tr("Liaison XLS sur demande / Pas de fichier désigné"));
+        return;
     }
     if (!QFileInfo(path).isFile())
         return showMissingWorkbook(tr("Erreur: Fichier non trouvé: "), path);
@@ -229,11 +230,10 @@ void TDlg170ZV::AfficherFichierLiaison()
 
 void TDlg170ZV::showMissingWorkbook(const QString& first, const QString& second)
 {
-    const bool noFile = second.startsWith(tr("Liaison XLS sur demande"));
     fileName_->setText(first);
     setTone(fileName_, Tone::error);
-    folder_->setText(noFile ? QString() : second);
-    alert_->setText(noFile ? second : first + "\n" + second);
+    folder_->setText(second);
+    alert_->setText(first + "\n" + second);
     alert_->show();
     preview_->hide();
     selection_->hide();
