@@ -39,10 +39,11 @@ QString widthText(const TDessinDsT& border)
 
 } // namespace
 
-TDlg145::TDlg145(EditorHost& host, TTableau table, std::optional<TPoint> current)
+TDlg145::TDlg145(EditorHost& host, const TTableau& table, std::optional<TPoint> current)
     : FormDialog(host.widget(), "Dlg145",
                  current ? tr("Modifier un tableau") : tr("Placer un tableau")),
-      host_(host), table_(std::move(table)), current_(current), result_(table_)
+      host_(host), table_(table), current_(current),
+      listIndex_(current ? host.document().ListTab.indexOf(&table) : -1), result_(table_)
 {
     const bool placing = !current;
     if (!placing && table_.NatureObjet != TNatureObjet::noNone)
@@ -139,6 +140,12 @@ bool TDlg145::validate()
 void TDlg145::apply()
 {
     result_ = applied();
+}
+
+void TDlg145::applyLinkEdits(FolioDocument& document) const
+{
+    if (linkEdits_)
+        linkEdits_->applyTo(document);
 }
 
 void TDlg145::saveState(DialogState& kept)
@@ -309,8 +316,19 @@ void TDlg145::addAdvancedPage(Form page)
         ImporterDepuisPressePapier(table_, text);
         refreshPreview_();
     });
-    // The spreadsheet-link dialog is not there yet: the button waits for it.
-    page.group(tr("Liaison XLS")).button("BtnLiaison", tr("Liaison XLS..."), [] {}).enabled(false);
+    // A new table is built again from the pages at every change: only an existing one keeps
+    // what the links dialog writes into it.
+    CellLinkEditing& links = host_.extension<CellLinkEditing>();
+    page.group(tr("Liaison XLS"))
+        .button("BtnLiaison", tr("Liaison XLS..."),
+                [this, &links] {
+                    TTableau draft = table_;
+                    if (!links.run(this, {.Tabl = {&draft, listIndex_}}, linkEdits_))
+                        return;
+                    table_ = std::move(draft);
+                    refreshPreview_();
+                })
+        .enabled(current_ && links.available());
 }
 
 } // namespace quimbel

@@ -2,6 +2,7 @@
 
 #include "core/editor/dialogs/table/table_export_page.h"
 #include "core/editor/dialogs/table/table_import_page.h"
+#include "core/editor/workbooks/cell_link_editing.h"
 #include "core/model/table/table.h"
 #include "core/widgets/dialog/form_dialog.h"
 
@@ -12,10 +13,13 @@ class EditorHost;
 /// Defines a new table or, given the position of its current cell, modifies a copy of one.
 class TDlg145 : public FormDialog {
 public:
-    TDlg145(EditorHost& host, TTableau table, std::optional<TPoint> current);
+    TDlg145(EditorHost& host, const TTableau& table, std::optional<TPoint> current);
 
     /// The table with the settings applied, once OK has been pressed.
     const TTableau& Tab() const { return result_; }
+    /// What the spreadsheet-links dialog changed beyond the table: inside OK's edit, before the
+    /// table itself is written.
+    void applyLinkEdits(FolioDocument& document) const;
 
 private:
     struct AxisWords;
@@ -43,6 +47,7 @@ private:
     EditorHost& host_;
     TTableau table_; ///< What the pages start from; a paste goes into it.
     std::optional<TPoint> current_;
+    int listIndex_; ///< Of the table in the document's list; -1 for a new one.
     TTableau result_;
     Control<TSaisiePolice> titleFont_;
     Control<TSaisieNombre> columns_, rows_;
@@ -51,6 +56,7 @@ private:
     std::optional<TableImportPage> import_;
     std::vector<Step> steps_;
     Callback refreshPreview_;
+    std::unique_ptr<PendingLinkEdits> linkEdits_;
 };
 
 } // namespace quimbel

@@ -218,6 +218,7 @@ void modifyWholeTable(EditorHost& host, const TableHit& hit)
     if (!dialog.run())
         return;
     Edit edit(host, tr("Modifier un tableau"));
+    dialog.applyLinkEdits(edit.document());
     edit.change(*hit.table) = dialog.Tab();
     edit.commitIfChanged();
 }
