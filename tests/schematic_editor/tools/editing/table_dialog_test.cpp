@@ -203,6 +203,20 @@ TEST_F(TableDialog, RefusesAnEmptySheet)
     EXPECT_FALSE(ui.ok());
 }
 
+TEST_F(TableDialog, SaysThatAnUnreadableFileImportedNothing)
+{
+    const QString path = folder.filePath("abîmé.xlsx");
+    writeTextFile(path, u"pas un classeur", TextEncoding::Utf8);
+    TDlg145 dialog(window(), TTableau(), std::nullopt);
+    test::Ui ui(dialog);
+    test::expectChooser(path);
+    test::expectMessage("");
+    ui.click("BtnImporter");
+    EXPECT_EQ(ui.text("LabResultat"), "ECHEC: Aucun fichier importé");
+    ASSERT_TRUE(ui.ok());
+    EXPECT_TRUE(dialog.Tab().CaseALaPos(0, 0)->IsVide());
+}
+
 TEST_F(TableDialog, PastesTheClipboardIntoTheCopyOnly)
 {
     QGuiApplication::clipboard()->setText("a\tb\r\nc");

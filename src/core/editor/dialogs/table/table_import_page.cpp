@@ -2,6 +2,7 @@
 
 #include "core/editor/workbooks/grid_export.h"
 #include "core/formats/workbook/workbook_file.h"
+#include "core/foundation/error.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/table/table.h"
@@ -142,7 +143,12 @@ void TableImportPage::importWorkbook()
     const auto path = chooseFileToOpen(sheets_, {.filter = readableWorkbooksFilter()});
     if (!path)
         return fail(tr("ECHEC: Aucun fichier importé"));
-    workbook_ = std::make_shared<const Workbook>(readWorkbook(*path));
+    try {
+        workbook_ = std::make_shared<const Workbook>(readWorkbook(*path));
+    } catch (const Error&) {
+        fail(tr("ECHEC: Aucun fichier importé"));
+        throw; // Its message says what is wrong with the file.
+    }
     ImportXLS = {.Actif = true, .Valide = true, .Fichier = *path};
     file_->setText(QFileInfo(*path).fileName());
     sheetCount_->setText(tr("Nombre de feuille: ") + QString::number(workbook_->sheets.size()));
