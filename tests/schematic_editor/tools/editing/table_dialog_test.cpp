@@ -120,6 +120,33 @@ TEST_F(TableDialog, GivesEachCheckedSideOfTheFrameItsOwnColour)
     EXPECT_NE(result.CaseALaPos(1, 1)->Bordure.B.Style.ColorT, clRed);
 }
 
+TEST_F(TableDialog, AllSidesOfTheFrameTakeTheOneColour)
+{
+    const TTableau result = modified(namedCells(2, 2), {0, 0}, [](test::Ui& ui) {
+        ui.check("CBH");
+        test::expectColorChooser("#ff0000");
+        ui.click("CPH");
+        test::expectColorChooser("#0000ff");
+        ui.click("CPCadre");
+        ui.check("CBT");
+    });
+    EXPECT_EQ(result.CaseALaPos(1, 0)->Bordure.H.Style.ColorT, clBlue);
+    EXPECT_EQ(result.CaseALaPos(1, 1)->Bordure.B.Style.ColorT, clBlue);
+}
+
+TEST_F(TableDialog, ScalesTheFontsByTheLastFactorUsed)
+{
+    TTableau table = namedCells(2, 2);
+    const int height = table.CaseALaPos(0, 0)->ZText.Police.Haut;
+    const TTableau result = modified(table, {0, 0}, [](test::Ui& ui) {
+        ui.click("RBDim1").check("CBDimCol").type("SN100Col", "2");
+        ui.check("CBDimLig").type("SN100Lig", "0.5").check("CBTaille");
+    });
+    EXPECT_EQ(result.Colonne.LDim[0], 6000);
+    EXPECT_EQ(result.Ligne.LDim[0], 500);
+    EXPECT_EQ(result.CaseALaPos(0, 0)->ZText.Police.Haut, height / 2);
+}
+
 TEST_F(TableDialog, ShowsWhyThereIsNoPreview)
 {
     TDlg145 dialog(window(), namedCells(2, 2), TPoint{0, 0});
