@@ -19,12 +19,6 @@ namespace {
 
 constexpr double hundredths = 100;
 
-/// "Page/Caption" for the preview's explanation.
-QString settingName(QWidget* control, const QString& page)
-{
-    return page + '/' + control->property("caption").toString();
-}
-
 QString numberFault(const TSaisieNombre* number, const QString& name)
 {
     if (!number->isEnabled() || number->ValeurValide())
@@ -189,7 +183,6 @@ void TDlg145::addFramePage(Form page)
         boxes[side].onChange(follow);
         follow();
     }
-    const QString caption = tr("Cadre");
     steps_.push_back({[=](TTableau& table) {
                           TTraitStyle style;
                           style.Width = width.value(style.Width);
@@ -206,7 +199,7 @@ void TDlg145::addFramePage(Form page)
                               ModifierCadre(table, only, own);
                           }
                       },
-                      [=] { return numberFault(width, settingName(width, caption)); }});
+                      [=] { return numberFault(width, tr("Cadre") + '/' + tr("Epaisseur")); }});
 }
 
 void TDlg145::addTitlePage(Form page)
