@@ -84,6 +84,8 @@ TEST_F(TableDialog, DeletesARangeOfRowsOnlyWhenItReadsAsOne)
     test::expectMessage("Nombres non valides. ( 4 )");
     EXPECT_FALSE(ui.ok());
     ui.gallery("table_range_refused");
+    ui.type("El3", "2-40");
+    EXPECT_TRUE(ui.isShown("PanTaille")) << "rows 8 to 40 do not exist";
     ui.type("El3", "2-4");
     ASSERT_TRUE(ui.ok());
     EXPECT_EQ(dialog.Tab().Ligne.Nombre, 5);

@@ -115,12 +115,12 @@ TableAxisPage addTableAxisPage(Form page, const TTableau& table, std::optional<T
                                       {.min = 1, .max = 100, .defaultValue = 1})
                               .enabledBy(append);
     const auto clear = choice(7, tr("Effacer la %1").arg(words.noun) + ' ' + at);
-    range.rule([=] {
+    const auto rangeFits = [=] {
         const auto bounds = rangeOf(range->text());
-        const bool inside = bounds && (bounds->second < bounds->first ||
-                                       (bounds->first >= 0 && bounds->second < total));
-        return inside ? QString() : rangeWarning(range->text());
-    });
+        return bounds &&
+               (bounds->second < bounds->first || (bounds->first >= 0 && bounds->second < total));
+    };
+    range.rule([=] { return rangeFits() ? QString() : rangeWarning(range->text()); });
 
     made.apply = [=](TTableau& changed) {
         if (removeCurrent->isChecked())
@@ -148,7 +148,7 @@ TableAxisPage addTableAxisPage(Form page, const TTableau& table, std::optional<T
             return words.page + '/' + tr("Nombre") + ": " + tr("Valeur non valide");
         if (invalid(removeIndex) || invalid(inserted) || invalid(appended))
             return words.page + ": " + tr("%1 non valide").arg(words.page);
-        if (range->isEnabled() && !rangeOf(range->text()))
+        if (range->isEnabled() && !rangeFits())
             return removeRange->text() + ": " + tr("%1s non valide").arg(words.page);
         return QString();
     };

@@ -4,6 +4,7 @@
 #include "core/editor/dialogs/table/table_preview.h"
 #include "core/editor/dialogs/table/table_sides.h"
 #include "core/editor/host/editor_host.h"
+#include "core/foundation/error.h"
 #include "core/foundation/text/number_text.h"
 #include "core/model/table/exchange/table_export.h"
 #include "core/model/table/table_grid.h"
@@ -88,7 +89,11 @@ TDlg145::TDlg145(EditorHost& host, const TTableau& table, std::optional<TPoint> 
     refreshPreview_ = addTablePreview(this, columns.column(), host, [this]() -> PreviewedTable {
         if (const QString problem = fault(); !problem.isEmpty())
             return {std::nullopt, problem};
-        return {applied()};
+        try {
+            return {applied()};
+        } catch (const Error& refused) {
+            return {std::nullopt, refused.message()};
+        }
     });
     setHelpTopic("Dlg145_PlacerTableau");
     if (placing) {
