@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
 
 namespace quimbel::zarvel {
@@ -159,9 +160,13 @@ TEST_F(FolioList, InvalidEntriesAreExplainedAndCancelOrPreviewChangeNothing)
         expectMessage("caractère");
         EXPECT_FALSE(ui.ok());
         ui.type("T10", "Folio").check("CB10", false).check("CB11", false);
-        expectMessage("Le tableau doit avoir au minimum une colonne.");
+        expectDialog("Message", [](Ui& message) {
+            auto& box = message.window<QMessageBox>();
+            EXPECT_EQ(box.text(), "Le tableau doit avoir au minimum une colonne.");
+            message.gallery("folio_list_no_column");
+            box.button(QMessageBox::Ok)->click();
+        });
         EXPECT_FALSE(ui.ok());
-        ui.gallery("folio_list_no_column");
 
         ui.check("CB11");
         expectDialog("Dlg173", [](Ui& preview) {

@@ -147,7 +147,7 @@ void TDlg137::fillCombos(bool reset)
         FolioActifCart = defaultTitleBlockFolio(document());
     titleBlockInfo_->setText(
         tr("[ Colonne 3..7: Ajout texte cartouche folio %1 ]")
-            .arg(TexteFolio(document(), FolioActifCart, TCodeFormatFolio::f_space)));
+            .arg(TexteFolio(document(), FolioActifCart, TCodeFormatFolio::f_)));
     const QStringList choices = titleBlockColumnChoices(document(), FolioActifCart);
     for (int row = firstNumberedRow; row < columnRows; ++row) {
         QComboBox* combo = rows_[row].content;
