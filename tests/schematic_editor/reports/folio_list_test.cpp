@@ -1,4 +1,10 @@
+#include "core/editor/dialogs/reports/database_export_dialog.h"
 #include "core/editor/dialogs/reports/folio_list_dialog.h"
+#include "core/formats/database/database.h"
+#include "core/foundation/files/text_file.h"
+#include "core/foundation/journal/journal.h"
+#include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/settings/settings_paths.h"
 #include "core/model/document/reports/folio_list.h"
 #include "support/schematic_editor/zarvel_test.h"
 
@@ -240,6 +246,40 @@ TEST_F(FolioList, ListsTheCellsOfEveryContentForEachFolio)
     ListeDesFolios(schematic, settings, report);
     EXPECT_EQ(report.Ligne[1].Cell[5], "");
     EXPECT_EQ(defaultTitleBlockFolio(Sketch(2)), 0);
+}
+
+TEST_F(FolioList, ADatabaseExportKeepsItsPasswordHiddenAndFailsWithARefusedRow)
+{
+    open(project());
+    TTabString report;
+    report.NbColonne = 2;
+    report.TitreCol[1] = "Nom";
+    report.TitreCol[2] = "Indice";
+    for (const char* name : {"Garde", "Garde", "Puissance"}) {
+        TLigne& row = report.Ligne.emplace_back();
+        row.Cell[1] = name;
+        row.Cell[2] = "2.125";
+    }
+    const QString path = test::scratchPath("serveur.sqlite");
+    QFile::remove(path);
+    createDatabase(path);
+    const QString secret = "m0t-de-passe";
+
+    TDlg156 dialog(nullptr, window(), report, {.NomTable = "Folios"});
+    Ui ui(dialog);
+    ui.click("RB2").click("CBKey");
+    expectDialog("Dlg156Base", [&](Ui& base) {
+        base.click("RBServeur").type("EditServeur", "Data Source=" + path);
+        base.type("EditMotDePasse", secret);
+        EXPECT_TRUE(base.ok());
+    });
+    EXPECT_TRUE(ui.ok());
+    EXPECT_EQ(ErreurJournal.Nombre.Fatale, 1);
+    EXPECT_TRUE(ui.text("Memo").contains("PWD=********"));
+    EXPECT_FALSE(journal().lines().join('\n').contains(secret));
+    EXPECT_FALSE(readFile(CheminFichierIni(SettingsFile::Dialogs)).contains(secret.toUtf8()));
+    EXPECT_EQ(lastExportConnection(), "Data Source=" + path + ";PWD=" + secret);
+    EXPECT_EQ(openDatabase(lastExportConnection())->read("FOLIOS").rows.size(), 2u);
 }
 
 TEST_F(FolioList, OpensAtOnceOnALargeDocument)
