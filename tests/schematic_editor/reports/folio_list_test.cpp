@@ -178,6 +178,7 @@ TEST_F(FolioList, InvalidEntriesAreExplainedAndCancelOrPreviewChangeNothing)
         expectDialog("Dlg173", [](Ui& preview) {
             EXPECT_EQ(preview.text("LabI5"), "Nombre de tableau Liste des folios: 1");
             EXPECT_EQ(preview.text("CBoxFolio"), "04 - Liste des folios");
+            EXPECT_EQ(preview.text("PanFolio1"), "Folio: 04 - Liste des folios");
             preview.gallery("folio_list_preview");
             preview.cancel();
         });
@@ -292,6 +293,15 @@ TEST_F(FolioList, OpensAtOnceOnALargeDocument)
     const qint64 opening = clock.elapsed();
     EXPECT_LT(opening, 1000);
     RecordProperty("opening_ms", int(opening));
+
+    // The preview copies the document and lays the list on it, but paints one folio only.
+    expectDialog("Dlg173", [&](Ui& preview) {
+        RecordProperty("preview_ms", int(clock.restart()));
+        EXPECT_EQ(preview.text("CBoxFolio"), "501 - Liste des folios");
+        preview.cancel();
+    });
+    clock.restart();
+    ui.click("SpeedButton1");
     ui.cancel();
 }
 

@@ -150,6 +150,7 @@ void TDlg173::showFolio(int folio)
 {
     folios_->setCurrentIndex(folio);
     preview_->showFolio(copy_, folio);
+    notices_->showCaption(TexteFolioPublic(copy_, folio));
 }
 
 void TDlg173::FolioSuivantPrecedent(bool next)
