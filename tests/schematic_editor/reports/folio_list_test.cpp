@@ -8,6 +8,8 @@
 #include "core/model/document/reports/folio_list.h"
 #include "support/schematic_editor/zarvel_test.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMessageBox>
@@ -174,7 +176,14 @@ TEST_F(FolioList, InvalidEntriesAreExplainedAndCancelOrPreviewChangeNothing)
         });
         EXPECT_FALSE(ui.ok());
 
-        ui.check("CB11");
+        ui.check("CB11").click("BitBtn1");
+        EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Nom\rGarde\t"));
+        ui.click("RB100");
+        expectDialog("Dlg144Modele", [](Ui& cell) {
+            cell.choose("CBaH", "Centré").type("SNG", "1").gallery("model_cell");
+            EXPECT_TRUE(cell.ok());
+        });
+        ui.check("CBCase").click("BtnCase").click("RB110");
         expectDialog("Dlg173", [](Ui& preview) {
             EXPECT_EQ(preview.text("LabI5"), "Nombre de tableau Liste des folios: 1");
             EXPECT_EQ(preview.text("CBoxFolio"), "04 - Liste des folios");
@@ -271,7 +280,7 @@ TEST_F(FolioList, ADatabaseExportKeepsItsPasswordHiddenAndFailsWithARefusedRow)
     ui.click("RB2").click("CBKey");
     expectDialog("Dlg156Base", [&](Ui& base) {
         base.click("RBServeur").type("EditServeur", "Data Source=" + path);
-        base.type("EditMotDePasse", secret);
+        base.type("EditMotDePasse", secret).gallery("database_connection");
         EXPECT_TRUE(base.ok());
     });
     EXPECT_TRUE(ui.ok());
@@ -281,6 +290,45 @@ TEST_F(FolioList, ADatabaseExportKeepsItsPasswordHiddenAndFailsWithARefusedRow)
     EXPECT_FALSE(readFile(CheminFichierIni(SettingsFile::Dialogs)).contains(secret.toUtf8()));
     EXPECT_EQ(lastExportConnection(), "Data Source=" + path + ";PWD=" + secret);
     EXPECT_EQ(openDatabase(lastExportConnection())->read("FOLIOS").rows.size(), 2u);
+}
+
+TEST_F(FolioList, AnExistingTableIsKeptOrReplacedAsTheUserChose)
+{
+    open(project());
+    TTabString report;
+    report.NbColonne = 1;
+    report.TitreCol[1] = "Nom";
+    report.Ligne.resize(2);
+    report.Ligne[0].Cell[1] = "Garde";
+    report.Ligne[1].Cell[1] = "Puissance";
+    const QString path = test::scratchPath("dernier.sqlite");
+    QFile::remove(path);
+    createDatabase(path);
+    rememberExportConnection("Data Source=" + path);
+    const auto exportTo = [&](const QString& policy, const std::function<void(Ui&)>& drive) {
+        TDlg156 dialog(nullptr, window(), report,
+                       {.Mode = TModeConnectionMDB::mLastMDB, .NomTable = "Folios"});
+        Ui ui(dialog);
+        EXPECT_FALSE(ui.isEnabled("RB1"));
+        drive(ui.click(policy));
+    };
+    const auto rows = [&] {
+        return openDatabase("Data Source=" + path)->read("FOLIOS").rows.size();
+    };
+
+    exportTo("RB100", [](Ui& ui) { EXPECT_TRUE(ui.ok()); });
+    report.Ligne.resize(1);
+    exportTo("RB102", [](Ui& ui) {
+        expectMessage("FOLIOS: Cette table existe déjà.\rL'exportation est annulée.");
+        EXPECT_FALSE(ui.ok());
+        ui.cancel();
+    });
+    EXPECT_EQ(rows(), 2u);
+    exportTo("RB101", [](Ui& ui) {
+        expectMessage("Poursuivre, en écrasant cette table ?", Answer::Yes);
+        EXPECT_TRUE(ui.ok());
+    });
+    EXPECT_EQ(rows(), 1u);
 }
 
 TEST_F(FolioList, OpensAtOnceOnALargeDocument)
