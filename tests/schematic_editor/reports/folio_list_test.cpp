@@ -215,7 +215,8 @@ TEST_F(FolioList, ASettingsFileBringsBackTheTitleBlockTextsOfItsOwnFolio)
         });
         ui.click("BtnSelFolio");
         EXPECT_EQ(ui.text("LabF2"), "Nombre de texte du cartouche:  3");
-        ui.check("CB14").choose("CBo14", "Lieu").check("CBTriInv");
+        ui.check("CB14").choose("CBo14", "Lieu").check("CBTriInv").wheel("SPPolice", 1);
+        EXPECT_EQ(ui.get<TSaisiePolice>("SPPolice").Police().Haut, 440);
         dialog.SauverReglage(file);
         ui.cancel();
     }
@@ -226,6 +227,7 @@ TEST_F(FolioList, ASettingsFileBringsBackTheTitleBlockTextsOfItsOwnFolio)
     dialog.OuvrirReglage(file);
     EXPECT_EQ(ui.text("CBo14"), "Lieu");
     EXPECT_TRUE(ui.isChecked("CBTriInv"));
+    EXPECT_EQ(ui.get<TSaisiePolice>("SPPolice").Police().Haut, 440);
     EXPECT_EQ(ui.text("LabZVDL"), "lieux.zvdl");
     ui.gallery("folio_list_settings");
     ASSERT_TRUE(ui.ok());

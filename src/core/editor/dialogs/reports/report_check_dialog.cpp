@@ -32,7 +32,9 @@ TDlg155::TDlg155(QWidget* parent, const EditorHost& host, const TTabString& repo
     form().banner("   " + request.PanInfoHaut, Tone::normal).named("PanInfoHaut");
     grid_ = form().add(new TCAOGrid, "CG");
     grid_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    form().label("[ " + QString::number(report.Ligne.size()) + " ]").named("LabNb");
+    const Form count = form().row();
+    count.stretch();
+    count.label("[ " + QString::number(report.Ligne.size()) + " ]").named("LabNb");
     if (request.AfficherBilan)
         form().add(new JournalSummary, "PanInfo")->AfficherBilan();
 

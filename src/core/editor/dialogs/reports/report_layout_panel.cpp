@@ -19,6 +19,7 @@ constexpr auto outerStyleKey = "styleExt";
 constexpr auto innerStyleKey = "styleInt";
 constexpr int outerWidth = 60;
 constexpr int innerWidth = 30;
+constexpr int fontWheelStep = 40;
 constexpr int maxRows = 200;
 constexpr int maxRowHeight = 50;
 
@@ -76,6 +77,7 @@ void ReportLayoutPanel::addLooks(const Form& page)
         page.group(tr("Police")).font("SPPolice", {}).tip(tr("Roulette = Taille -/+")).transient();
     font_->setPolice(font);
     font_->context.TexteEx = defaults_.sample;
+    font_->setWheelStep(fontWheelStep);
 
     const Form lines = page.group(tr("Contour")).row();
     outerButton_ =
