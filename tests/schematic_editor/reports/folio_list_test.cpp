@@ -258,6 +258,9 @@ TEST_F(FolioList, ListsTheCellsOfEveryContentForEachFolio)
     ListeDesFolios(schematic, settings, report);
     EXPECT_EQ(report.Ligne[1].Cell[5], "");
     EXPECT_EQ(defaultTitleBlockFolio(Sketch(2)), 0);
+    TSchema secondHasTexts = Sketch(2);
+    addTitleText(secondHasTexts, 1, "Client", "Mairie");
+    EXPECT_EQ(defaultTitleBlockFolio(secondHasTexts), 1);
 }
 
 TEST_F(FolioList, ADatabaseExportKeepsItsPasswordHiddenAndFailsWithARefusedRow)
