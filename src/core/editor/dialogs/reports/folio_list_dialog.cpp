@@ -79,14 +79,15 @@ void TDlg137::addContentsPage(const Form& page)
     const Form grid = page.group(tr("Colonnes")).grid(5);
     for (int row = 0; row < columnRows; ++row)
         addColumnRow(grid, row);
-    layout_->addTitleControls(page);
+    page.add(layout_->titleControls());
 
     const Form sum = page.row();
     widthSum_ = sum.info("LabSomme", tr("Largeur du tableau:"));
     sum.stretch();
     tooWide_ = page.banner({}).named("PanSomme");
     titleBlockInfo_ = page.note({}).named("LabInfo3");
-    Control(titles_ = findChild<QCheckBox*>("CBTitre")).onChange([this] { updateEnabling(); });
+    titles_ = layout_->titles();
+    Control(titles_).onChange([this] { updateEnabling(); });
 }
 
 void TDlg137::addColumnRow(const Form& grid, int row)

@@ -48,6 +48,8 @@ ReportLayoutPanel::ReportLayoutPanel(EditorHost& host, const ReportLayoutDefault
     : host_(host), defaults_(defaults), outer_(tableLine(outerWidth)),
       inner_(tableLine(innerWidth)), modelCell_(LireCaseModele({}, {}))
 {
+    titleControls_ = new QWidget(this);
+    addTitleControls(Form(titleControls_).row());
     const Form page(this);
     addLooks(page);
     addDestination(page);
@@ -56,9 +58,8 @@ ReportLayoutPanel::ReportLayoutPanel(EditorHost& host, const ReportLayoutDefault
     imposeNewFolioOptions();
 }
 
-void ReportLayoutPanel::addTitleControls(const Form& page)
+void ReportLayoutPanel::addTitleControls(const Form& line)
 {
-    const Form line = page.row();
     titles_ = line.check("CBTitre", tr("Titre des colonnes"), true);
     titlesBelow_ = line.check("CBTitre1", tr("Titre en bas")).enabledBy(titles_);
     line.stretch();

@@ -38,8 +38,9 @@ class ReportLayoutPanel : public QWidget {
 
 public:
     ReportLayoutPanel(EditorHost& host, const ReportLayoutDefaults& defaults);
-    /// The column titles and the row height, which the dialogs show with their columns.
-    void addTitleControls(const Form& page);
+    /// The column titles and the row height, which a dialog places beside its columns.
+    QWidget* titleControls() const { return titleControls_; }
+    QCheckBox* titles() const { return titles_; }
 
     ReportLayoutSettings settings() const;
     bool onVisibleFolio() const;
@@ -56,6 +57,7 @@ signals:
     void changed();
 
 private:
+    void addTitleControls(const Form& line);
     void addLooks(const Form& page);
     void addDestination(const Form& page);
     void addRows(const Form& page);
@@ -83,6 +85,7 @@ private:
     QRadioButton* strictRows_;
     TSaisieNombre* rowCount_;
     TSaisieNombre* rowHeight_;
+    QWidget* titleControls_;
     QCheckBox* titles_;
     QCheckBox* titlesBelow_;
     QCheckBox* presetCell_;
