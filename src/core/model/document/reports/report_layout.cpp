@@ -15,6 +15,12 @@ struct GeneratedObjects {
     {
     }
 
+    bool sameCounts(const FolioDocument& document) const
+    {
+        return drawings.size() == document.ListDst.size() &&
+               texts.size() == document.ListT.size() && tables.size() == document.ListTab.size();
+    }
+
     void restore(FolioDocument& document) &&
     {
         document.ListDst = std::move(drawings);
@@ -37,6 +43,8 @@ std::optional<int> GenererRapportSurFolios(FolioDocument& document, const TTabSt
         journal().Texte(tr("Suppression des tableaux déjà existants"), clBlack, fsBold);
         earlier.emplace(document);
         SupprimerTableau(document, settings.OTA.NatureObjet);
+        if (earlier->sameCounts(document))
+            earlier.reset();
     }
     const TCase* modelCell = settings.modelCell ? &*settings.modelCell : nullptr;
     const std::optional<int> folios =
