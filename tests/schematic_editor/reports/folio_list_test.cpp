@@ -4,6 +4,7 @@
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/settings/folder_options.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "core/model/document/reports/folio_list.h"
 #include "support/schematic_editor/zarvel_test.h"
@@ -233,6 +234,34 @@ TEST_F(FolioList, ASettingsFileBringsBackTheTitleBlockTextsOfItsOwnFolio)
     ASSERT_TRUE(ui.ok());
     const TTableau& table = schema().ListTab.front();
     EXPECT_EQ(table.ListCase.size(), 3 * 4);
+}
+
+TEST_F(FolioList, SettingsFilesAreListedSavedAndDeletedFromTheirPage)
+{
+    open(project());
+    TDlg137 dialog(window());
+    Ui ui(dialog);
+    expectMessage("Il faut sélectionner un fichier");
+    ui.click("BitBtn7");
+    expectMessage("Aucun fichier Réglage actif");
+    ui.click("BitBtn8");
+
+    const QString path = OptionDossier.ZV_RepExt + "essai.zvdl";
+    expectChooser(OptionDossier.ZV_RepExt + "essai");
+    ui.click("BitBtn6");
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(ui.text("LabZVDL"), "essai.zvdl");
+    ui.clickCell("FLB", 0);
+    ui.gallery("folio_list_settings_files");
+    expectMessage("essai.zvdl: \r\rCe fichier Réglage va être définitivement supprimé.",
+                  Answer::No);
+    ui.click("BitBtn9");
+    EXPECT_TRUE(QFile::exists(path));
+    expectMessage("Poursuivre  ?", Answer::Yes);
+    ui.click("BitBtn9");
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(ui.items("FLB"), QStringList());
+    ui.cancel();
 }
 
 TEST_F(FolioList, ListsTheCellsOfEveryContentForEachFolio)
