@@ -205,6 +205,11 @@ PrintStyle TDlg114::printStyle() const
     settings.CarreBroche = kinds_->squarePinEnds();
     settings.Numero_Texte = true;
     settings.NePasEpaissirBrochePrioritaire = printing.NePasEpaissirBrochePrioritaire;
+    settings.pictures = {.MethodeBMP = printing.ImageBMP,
+                         .MethodeJPG = printing.ImageJPG,
+                         .MethodePNG = printing.ImagePNGnt,
+                         .MethodePNGTransparent = printing.ImagePNGtr,
+                         .MethodeSVG = printing.ImageSVG};
     if (services_.completeSettings)
         services_.completeSettings(settings, wiresDiffer_->isChecked() &&
                                                  settings.ModeCouleur == TNiveauGris::ngColor);
