@@ -5,7 +5,10 @@
 #include "core/widgets/grid/grid.h"
 #include "folio_test.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QScopedValueRollback>
 
 namespace quimbel::zarvel {
@@ -211,6 +214,19 @@ TEST_F(FolioCommands, AFolioIsCopiedFromAnotherFile)
     });
     run(Cmd::Undo);
     EXPECT_EQ(folioNames(), "Seul");
+}
+
+TEST_F(FolioCommands, AWholeFolioIsCopiedAsAPictureWithTheChosenMetafiles)
+{
+    OptionsCourantes.Edition.ExportWMF = true;
+    open(project());
+    run(Cmd::CopyFolio);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    EXPECT_TRUE(copied->data("image/svg+xml").contains("<svg"));
+    EXPECT_EQ(qvariant_cast<QImage>(copied->imageData()).width(), (29700 + 800) * 4 / 100);
+    EXPECT_TRUE(QFileInfo::exists(test::scratchPath("essai.wmf")));
+    EXPECT_FALSE(QFileInfo::exists(test::scratchPath("essai.emf")));
+    EXPECT_FALSE(window().history().isModified());
 }
 
 } // namespace quimbel::zarvel
