@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QRadioButton>
 #include <QToolBar>
 
 namespace quimbel::zarvel {
@@ -180,6 +181,26 @@ TEST_F(OptionsDialog, ASchematicIsLinkedToAWorkbookThenTakesItsValues)
     EXPECT_EQ(schema().ListT[0].Text[0], "4 kW");
     run(Cmd::Undo);
     EXPECT_EQ(schema().ListT[0].Text[0], "#B1");
+}
+
+TEST_F(OptionsDialog, SchematicPreferencesStayAsTheyWereAfterAFailedCheckAndCancel)
+{
+    open(Sketch(2).reference({8000, 4000}, 1, {4000, 4000}));
+    const QString before = savedText();
+    test::expectDialog("Dlg120", [](test::Ui& ui) {
+        ui.type("Coef", "2").check("Symbole", false).check("Parentheses", false);
+        for (QRadioButton* mode : ui.window<QDialog>().findChildren<QRadioButton*>()) {
+            if (mode->text() == "Nom")
+                mode->click();
+        }
+        ui.check("CBActive").choose("Nature", 0).type("Fichier", "absent.csv");
+        test::expectMessage("Ce fichier est introuvable");
+        EXPECT_FALSE(ui.ok());
+        ui.cancel();
+    });
+    run(Cmd::SchematicPreferences);
+    EXPECT_EQ(savedText(), before);
+    EXPECT_FALSE(window().history().isModified());
 }
 
 } // namespace quimbel::zarvel
