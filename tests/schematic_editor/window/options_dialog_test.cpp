@@ -3,6 +3,7 @@
 #include "core/foundation/settings/folder_options.h"
 #include "core/render/paint_options.h"
 #include "core/render/text_resolver.h"
+#include "core/widgets/grid/grid.h"
 #include "schematic_editor/dialogs/options/options_dialog.h"
 #include "schematic_editor/options/options_file.h"
 #include "support/schematic_editor/zarvel_test.h"
@@ -201,6 +202,39 @@ TEST_F(OptionsDialog, SchematicPreferencesStayAsTheyWereAfterAFailedCheckAndCanc
     run(Cmd::SchematicPreferences);
     EXPECT_EQ(savedText(), before);
     EXPECT_FALSE(window().history().isModified());
+}
+
+TEST_F(OptionsDialog, APaletteAndATypeSetComeBackFromTheirFiles)
+{
+    const QString palette = test::scratchPath("atelier.kvp");
+    const QString types = test::scratchPath("atelier.kvc");
+    const T30CaracFil before = OptionsCourantes.Fil.CaracEcran;
+    edit([&](test::Ui& ui) {
+        auto& grid = ui.get<TCAOGrid>("Palette");
+        grid.setText(0, 3, "KM");
+        grid.setText(0, 4, "Contacteur");
+        test::expectChooser(palette);
+        ui.click("SauverPalette");
+        EXPECT_EQ(ui.text("OriginePalette"), "atelier.kvp");
+        grid.setText(0, 3, "Autre");
+        test::expectMessage("a été modifiée, mais pas sauvée", Answer::No);
+        EXPECT_FALSE(ui.ok());
+        test::expectChooser(palette);
+        ui.click("OuvrirPalette");
+        EXPECT_EQ(grid.text(0, 3), "KM");
+        EXPECT_EQ(grid.text(0, 4), "Contacteur");
+
+        test::expectChooser(types);
+        ui.click("SauverTypes");
+        ui.cancel();
+    });
+    OptionsCourantes.Fil.CaracEcran[0].Designation = "Changé";
+    edit([&](test::Ui& ui) {
+        test::expectChooser(types);
+        ui.click("OuvrirTypes");
+        ui.cancel();
+    });
+    EXPECT_TRUE(OptionsCourantes.Fil.CaracEcran == before);
 }
 
 } // namespace quimbel::zarvel
