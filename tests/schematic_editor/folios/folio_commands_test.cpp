@@ -50,7 +50,10 @@ TEST_F(FolioCommands, CancelChangesNothing)
         {Cmd::FrameMarks, "Dlg116ZV",
          [](Ui& ui) { ui.type("SNH", "9").gallery("folios_frame").click("BitBtn4"); }},
         {Cmd::EditTitleBlock, "Dlg123",
-         [](Ui& ui) { ui.click("BitBtn5").gallery("folios_title_block"); }},
+         [](Ui& ui) {
+             expectDialog("DlgLibelle", [](Ui& label) { label.type("Edit1", "Acheteur").ok(); });
+             ui.clickCell("ST", 0, 0).click("BitBtn5").gallery("folios_title_block");
+         }},
         {Cmd::BackgroundSymbols, "Dlg166Sym", [](Ui& ui) { ui.click("RBP2_1"); }},
     };
     for (const auto& [command, name, drive] : cases) {
