@@ -5,6 +5,7 @@
 #include "core/editor/window/folio_window.h"
 #include "core/foundation/journal/journal.h"
 #include "core/model/document/field_text.h"
+#include "core/model/terminal_strip/report/strip_report.h"
 #include "core/render/wiring/wire_painter.h"
 #include "schematic_editor/dialogs/options/options_dialog.h"
 #include "schematic_editor/output/batch/modify_export_dialog.h"
@@ -65,6 +66,9 @@ void bindOutputCommands(const Binder& bind)
 {
     bind.onDocument(Cmd::Print, Btn_Imprimer);
     bind.onDocument(Cmd::ModifyAndExport, [](SchematicHost& host) { MenuModifierSchema(host, 0); });
+    bind.onDocument(Cmd::TerminalStripReport, [](SchematicHost& host) {
+        GenererRapportGenerationBornierTous(host.document());
+    });
     bind.onDocument(Cmd::ExportSchematic,
                     [](SchematicHost& host) { MenuModifierSchema(host, drawingExportPage); });
 }
