@@ -3,6 +3,7 @@
 #include "core/foundation/settings/folder_options.h"
 #include "core/render/paint_options.h"
 #include "core/render/text_resolver.h"
+#include "core/widgets/controls/number_field.h"
 #include "core/widgets/grid/grid.h"
 #include "schematic_editor/dialogs/options/options_dialog.h"
 #include "schematic_editor/options/options_file.h"
@@ -72,10 +73,14 @@ std::map<QString, QString> controlStates(const QDialog& dialog)
         if (!list->objectName().isEmpty() && list->count() > 1)
             states[list->objectName()] = list->currentText();
     }
+    for (const TSaisieNombre* number : dialog.findChildren<TSaisieNombre*>()) {
+        if (!number->objectName().isEmpty())
+            states[number->objectName()] = QString::number(number->ValeurR());
+    }
     return states;
 }
 
-TEST_F(OptionsDialog, EveryBoxAndListOfTheVisiblePagesSurvivesARestart)
+TEST_F(OptionsDialog, EveryBoxListAndNumberOfTheVisiblePagesSurvivesARestart)
 {
     std::map<QString, QString> chosen;
     edit([&](test::Ui& ui) {
@@ -92,8 +97,16 @@ TEST_F(OptionsDialog, EveryBoxAndListOfTheVisiblePagesSurvivesARestart)
                 !asking.contains(list->objectName()))
                 list->setCurrentIndex((list->currentIndex() + 1) % list->count());
         }
+        for (TSaisieNombre* number : dialog.findChildren<TSaisieNombre*>()) {
+            const NumberOptions& range = number->options();
+            if (number->ValeurR() + range.step <= range.max)
+                number->Ajouter(range.step);
+            else
+                number->Enlever(range.step);
+        }
         ui.check("IconeLang_FR", false).click("IconeLang_FR");
         chosen = controlStates(dialog);
+        test::expectMessage("niveaux d'annulation");
         EXPECT_TRUE(ui.ok());
     });
     OptionsCourantes = {};
