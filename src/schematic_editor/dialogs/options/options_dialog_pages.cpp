@@ -57,7 +57,8 @@ void TDlgOption::addFolders(const Form& page)
     folders_.add(page, tr("Bloc de schéma ( *.kvb )"), suite.ZV_RepBlo);
     folders_.add(page, tr("Modèle de schéma ( *.kvm )"), suite.ZV_RepMod);
     folders_.add(page, tr("Extension ( *.stn, *.kvp )"), suite.ZV_RepExt);
-    folders_.add(page, tr("Liste du matériel ( *.mkli )"), suite.MK_RepLis);
+    folders_.add(page, tr("Liste du matériel ( *.mkli )") + tr(" ( Commun avec Mokran )"),
+                 suite.MK_RepLis);
 
     const Form libraries =
         page.group(tr("Symbole: Dossiers 1 à 4 ( *.xsy )") + tr(" ( Communs avec Mokran )"));
@@ -76,6 +77,10 @@ void TDlgOption::addFolders(const Form& page)
         folders_.refresh();
     };
     foot.button("DossiersDefaut", tr("Défaut"), reset).tip(tr("Réinitialiser les dossiers"));
+    // Waits for the quick set-up of the libraries, which the programs do not have yet.
+    foot.button("Librairie", tr("Librairie+"), [] {})
+        .enabled(false)
+        .tip(tr("Configuration rapide des librairies"));
     folders_.addMissingCount(foot);
     foot.stretch();
 }
