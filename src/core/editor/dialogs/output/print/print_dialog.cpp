@@ -168,8 +168,12 @@ void TDlg114::addPreview(const Form& column)
 void TDlg114::addActions()
 {
     const auto generate = [this] {
-        if (scope_->validate())
-            pdf_->generate(scope_->folios(), printStyle());
+        if (scope_->validate()) {
+            // The printer's ways with pictures would only turn a PDF file's drawings to bitmaps.
+            PrintStyle style = printStyle();
+            style.painting.settings.pictures = {};
+            pdf_->generate(scope_->folios(), style);
+        }
         refresh();
     };
     const Form row = form().row();
