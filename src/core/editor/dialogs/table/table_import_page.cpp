@@ -1,5 +1,6 @@
 #include "core/editor/dialogs/table/table_import_page.h"
 
+#include "core/editor/workbooks/format_choice.h"
 #include "core/editor/workbooks/grid_export.h"
 #include "core/formats/workbook/workbook_file.h"
 #include "core/foundation/error.h"
@@ -143,12 +144,16 @@ void TableImportPage::importWorkbook()
     const auto path = chooseFileToOpen(sheets_, {.filter = readableWorkbooksFilter()});
     if (!path)
         return fail(tr("ECHEC: Aucun fichier importé"));
+    std::optional<Workbook> read;
     try {
-        workbook_ = std::make_shared<const Workbook>(readWorkbook(*path));
+        read = readChosenWorkbook(sheets_, *path);
     } catch (const Error&) {
         fail(tr("ECHEC: Aucun fichier importé"));
         throw; // Its message says what is wrong with the file.
     }
+    if (!read)
+        return fail(tr("ECHEC: Aucun fichier importé"));
+    workbook_ = std::make_shared<const Workbook>(std::move(*read));
     ImportXLS = {.Actif = true, .Valide = true, .Fichier = *path};
     file_->setText(QFileInfo(*path).fileName());
     sheetCount_->setText(tr("Nombre de feuille: ") + QString::number(workbook_->sheets.size()));
