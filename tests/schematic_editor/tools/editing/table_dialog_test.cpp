@@ -264,23 +264,21 @@ TEST_F(TableDialog, PastesTheClipboardIntoTheCopyOnly)
     EXPECT_EQ(textAt(dialog.Tab(), 0, 0), "A1");
 }
 
-TEST_F(TableDialog, ExportsToANewSqliteBaseButNeverWritesAnAccessFile)
+TEST_F(TableDialog, ExportsToANewDatabaseTableNamedAfterTheTitle)
 {
     TTableau table = namedCells(3, 2);
     table.Titre.Text.Text[0] = "Liste moteurs";
     TDlg145 dialog(window(), table, TPoint{0, 0});
     test::Ui ui(dialog);
-    test::expectChooser(folder.filePath("base.mdb"));
-    test::expectMessage("ne peut qu'être lue");
-    ui.click("BtnMDB");
-    EXPECT_FALSE(QFile::exists(folder.filePath("base.mdb")));
-
     const QString path = folder.filePath("base.sqlite");
-    test::expectChooser(path);
-    test::expectMessage("Exportation terminée.");
+    test::expectDialog("Dlg156", [&](test::Ui& base) {
+        EXPECT_EQ(base.text("EditTable"), "LISTE_MOTEURS");
+        base.click("RB1");
+        test::expectChooser(path);
+        EXPECT_TRUE(base.ok());
+    });
     ui.click("BtnMDB");
-    const auto base = openDatabase(fileConnectionString(path));
-    const DataTable written = base->read("Liste_moteurs");
+    const DataTable written = openDatabase(fileConnectionString(path))->read("Liste_moteurs");
     EXPECT_EQ(written.columns, QStringList({"C1", "C2", "C3"}));
     ASSERT_EQ(written.rows.size(), 2U);
     EXPECT_EQ(written.rows[1][2].toString(), "C2");
@@ -295,8 +293,11 @@ TEST_F(TableDialog, NamesTheDatabaseColumnsByTheFirstRowAndTellsWhichItRenamed)
     ui.click("RBLigne1");
     const QString path = folder.filePath("titres.sqlite");
     test::expectMessage("Titres de colonne modifiés: \rColonne 3");
-    test::expectChooser(path);
-    test::expectMessage("Exportation terminée.");
+    test::expectDialog("Dlg156", [&](test::Ui& base) {
+        base.click("RB1");
+        test::expectChooser(path);
+        EXPECT_TRUE(base.ok());
+    });
     ui.click("BtnMDB");
     const DataTable written = openDatabase(fileConnectionString(path))->read("Tableau");
     EXPECT_EQ(written.columns, QStringList({"A1", "B1", "C3"}));

@@ -1,21 +1,12 @@
 #include "core/editor/dialogs/table/table_database_export.h"
 
-#include "core/formats/database/connection_string.h"
-#include "core/formats/database/database.h"
-#include "core/foundation/error.h"
-#include "core/foundation/files/file_names.h"
+#include "core/editor/dialogs/reports/database_export_dialog.h"
 #include "core/foundation/interaction/messages.h"
-#include "core/foundation/journal/journal.h"
-#include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/text/translate.h"
-#include "core/model/table/database_export.h"
 #include "core/model/table/exchange/report_from_table.h"
 #include "core/model/table/string_table.h"
 #include "core/model/table/table.h"
 #include "core/model/table/table_options.h"
-#include "core/widgets/dialog/file_chooser.h"
-
-#include <QFileInfo>
 
 namespace quimbel {
 
@@ -44,31 +35,9 @@ void reportRenamedTitles(const QStringList& changes)
                     MessageKind::Information);
 }
 
-/// Access files are read, never written, here: a new base is an SQLite file.
-std::unique_ptr<Database> chosenDatabase(QWidget* parent, const QString& documentFile)
-{
-    const auto path =
-        chooseFileToSave(parent, {.title = tr("Exporter ( MDB )"),
-                                  .filter = tr("Base de données SQLite") + "|*.sqlite;*.db|" +
-                                            tr("Base de données Access") + "|*.mdb;*.accdb",
-                                  .folder = folderOf(documentFile),
-                                  .defaultSuffix = "sqlite"});
-    if (!path)
-        return {};
-    const QString suffix = QFileInfo(*path).suffix().toLower();
-    if (suffix == "mdb" || suffix == "accdb") {
-        AfficherMessage(tr("Une base Access ( %1 ) ne peut qu'être lue.\rChoisir une base SQLite, "
-                           "ou en créer une en lui donnant un nouveau nom.")
-                            .arg(QFileInfo(*path).fileName()));
-        return {};
-    }
-    return QFileInfo::exists(*path) ? openDatabase(fileConnectionString(*path))
-                                    : createDatabase(*path);
-}
-
 } // namespace
 
-void exportTableToDatabase(QWidget* parent, const TTableau& table, const QString& documentFile,
+void exportTableToDatabase(QWidget* parent, const EditorHost& host, const TTableau& table,
                            bool titlesInFirstRow)
 {
     if (tooWide(table))
@@ -79,18 +48,9 @@ void exportTableToDatabase(QWidget* parent, const TTableau& table, const QString
                                                         .isFirstTable = true,
                                                         .dropFirstRow = titlesInFirstRow});
     reportRenamedTitles(renamed);
-    const std::unique_ptr<Database> base = chosenDatabase(parent, documentFile);
-    if (!base)
-        return;
-    const QString name = report.Titre.isEmpty() ? tr("Tableau") : report.Titre;
-    beginJournalReport(documentFile, tr("Exporter ( MDB )"));
-    journal().Titre(tr("Exportation du tableau") + ": " + name);
-    const bool complete = SQL_Exporter(report, *base, name, false);
-    endJournalReport();
-    AfficherMessage(complete ? tr("Exportation terminée.")
-                             : tr("Exportation incomplète.") + "\r\r" +
-                                   tr("Consulter le Journal pour plus de détails."),
-                    complete ? MessageKind::Information : MessageKind::Warning);
+    TDlg156(parent, host, report,
+            {.NomTable = report.Titre, .SuffixeFichierMDB = table.Titre.Text.Text[0]})
+        .exec();
 }
 
 } // namespace quimbel

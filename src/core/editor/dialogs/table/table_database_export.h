@@ -1,15 +1,15 @@
 #pragma once
 
-class QString;
 class QWidget;
 
 namespace quimbel {
 
+class EditorHost;
 class TTableau;
 
-/// Writes the table into a new table of a database that the user chooses, and reports into the
-/// journal. The columns are C1, C2... or, with `titlesInFirstRow`, named by the first row.
-void exportTableToDatabase(QWidget* parent, const TTableau& table, const QString& documentFile,
+/// Checks that the table fits in a report, names its columns C1, C2... or, with
+/// `titlesInFirstRow`, after its first row, and hands it to the database export dialog.
+void exportTableToDatabase(QWidget* parent, const EditorHost& host, const TTableau& table,
                            bool titlesInFirstRow);
 
 } // namespace quimbel

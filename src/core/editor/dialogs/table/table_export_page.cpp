@@ -49,9 +49,8 @@ Control<QLabel> addTableExportPage(Form page, const EditorHost& host,
     base.radio("RBC1C2", tr("C1, C2, C3..."));
     const auto firstRow = base.radio("RBLigne1", tr("Utiliser la 1ère ligne du tableau"));
     const Form commands = base.row();
-    commands.button("BtnMDB", tr("Exporter ( MDB )"), [=] {
-        exportTableToDatabase(page.widget()->window(), table(), documentFile,
-                              firstRow->isChecked());
+    commands.button("BtnMDB", tr("Exporter ( MDB )"), [=, &host] {
+        exportTableToDatabase(page.widget()->window(), host, table(), firstRow->isChecked());
     });
     commands.button("BtnJournal", tr("Journal"), [] { journalWindow().Afficher(); });
     commands.stretch();
