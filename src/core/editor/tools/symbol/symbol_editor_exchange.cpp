@@ -1,0 +1,72 @@
+#include "core/editor/tools/symbol/symbol_editor_exchange.h"
+
+#include "core/foundation/desktop/launch.h"
+#include "core/foundation/desktop/single_instance.h"
+#include "core/foundation/interaction/messages.h"
+#include "core/model/symbol/symbol_file.h"
+
+#include <QFileInfo>
+
+namespace quimbel {
+
+namespace {
+
+const QString symbolEditorName = "Plenor";
+/// The editor saves the file where it found it, so the name stays that of the lender.
+const QString lenderName = "Zarvel";
+
+void giveUp(const QString& reason, const QString& separator)
+{
+    AfficherMessage(reason + separator + tr("L'action en cours est annulée."));
+}
+
+} // namespace
+
+bool SymbolEditorExchange::isEditorInstalled()
+{
+    return QFileInfo::exists(suiteProgramPath(symbolEditorName));
+}
+
+QString SymbolEditorExchange::FileNameXSY() const
+{
+    return folder_ ? folder_->filePath(lenderName + symbolFileExtension.toString()) : QString();
+}
+
+bool SymbolEditorExchange::lend(const TSymbole& symbol)
+{
+    end();
+    if (ProgrammeDejaOuvert(symbolEditorName, true)) {
+        giveUp(tr("Le logiciel Plenor fonctionne déjà."), "\r");
+        return false;
+    }
+    if (!folder_.emplace().isValid()) {
+        giveUp(folder_->errorString(), "\r\r");
+        end();
+        return false;
+    }
+    writeSymbolFile(symbol, FileNameXSY());
+    const QString program = suiteProgramPath(symbolEditorName);
+    if (LancerProcessusEtAttendre(program, {FileNameXSY()}, {}, false))
+        return true;
+    giveUp(program + tr(": Exécution impossible"), "\r\r");
+    end();
+    return false;
+}
+
+bool SymbolEditorExchange::isReturned() const
+{
+    return folder_ && QFileInfo::exists(FileNameXSY());
+}
+
+std::optional<TSymbole> SymbolEditorExchange::takeBack()
+{
+    if (!isReturned()) {
+        giveUp(FileNameXSY() + tr(": \rCe fichier est introuvable"), "\r\r");
+        return std::nullopt;
+    }
+    std::optional<TSymbole> edited = readSymbolFile(FileNameXSY());
+    end();
+    return edited;
+}
+
+} // namespace quimbel
