@@ -63,7 +63,14 @@ void confirmDialog(const QString& name, const QString& control, const QString& t
     test::expectDialog(name, [=](test::Ui& ui) { EXPECT_TRUE(ui.type(control, text).ok()); });
 }
 
-Gesture drawn(std::string name, Cmd tool, TPoint to, Check check)
+/// A line on a folio without wires warns that it is no wire.
+TSchema wiredSheet()
+{
+    return Sketch().wire({20000, 20000}, {24000, 20000});
+}
+
+Gesture drawn(std::string name, Cmd tool, TPoint to, Check check,
+              std::function<TSchema()> sheet = emptySheet)
 {
     const auto begin = [=](Gestures& user) {
         user.run(tool);
@@ -75,7 +82,7 @@ Gesture drawn(std::string name, Cmd tool, TPoint to, Check check)
             confirmDialog("Dlg106", "Edit1", "I1");
         user.click(to);
     };
-    return {std::move(name), emptySheet, begin, end, std::move(check)};
+    return {std::move(name), std::move(sheet), begin, end, std::move(check)};
 }
 
 Gesture placed(std::string name, Cmd tool, const std::function<void()>& prepare, Check check)
@@ -101,6 +108,10 @@ std::vector<Gesture> creations()
     return {
         drawn("Rectangle", Cmd::Rectangle, {2000, 6000},
               hasEnds(plain, 0, {2000, 4000}, {4000, 6000})),
+        drawn("Line", Cmd::Line, {8000, 4000}, hasEnds(plain, 0, {4000, 4000}, {8000, 4000}),
+              wiredSheet),
+        drawn("RoundedRectangle", Cmd::RoundedRectangle, {8000, 6000},
+              hasEnds(plain, 0, {4000, 4000}, {8000, 6000})),
         drawn("CircleAcross", Cmd::Circle, {6000, 4000},
               hasEnds(plain, 0, {4000, 3000}, {6000, 5000})),
         drawn("CircleUp", Cmd::Circle, {4200, 2000}, hasEnds(plain, 0, {3000, 2000}, {5000, 4000})),

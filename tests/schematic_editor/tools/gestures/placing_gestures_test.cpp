@@ -1,0 +1,131 @@
+#include "gesture.h"
+#include "support/schematic_editor/wired_schematic.h"
+
+namespace quimbel::zarvel {
+
+namespace {
+
+using Wired = const TSchema&;
+using Step = std::function<void(Gestures&)>;
+
+/// Chooses the tool and points at the first place; the steps that follow give the result.
+Gesture toolGesture(std::string name, Cmd tool, TPoint at, Step end,
+
+                    std::function<void(Wired)> expectResult)
+{
+    const auto begin = [=](Gestures& user) {
+        user.run(tool);
+        user.moveTo(at);
+    };
+    return {std::move(name), wiredSchematic, begin, std::move(end), std::move(expectResult)};
+}
+
+Step clicks(std::vector<TPoint> points, std::function<void()> beforeLast = {})
+{
+    return [=](Gestures& user) {
+        for (std::size_t index = 0; index < points.size(); ++index) {
+            if (beforeLast && index + 1 == points.size())
+                beforeLast();
+            user.click(points[index]);
+        }
+    };
+}
+
+/// A first click, then a move that Escape can still take back.
+Step startAt(TPoint first, TPoint next)
+{
+    return [=](Gestures& user) {
+        user.click(first);
+        user.moveTo(next);
+    };
+}
+
+std::vector<Gesture> wiringCreations()
+{
+    return {
+        {"Wire", wiredSchematic,
+         [](Gestures& user) {
+             user.run(Cmd::Wire);
+             startAt({2000, 6000}, {8000, 6000})(user);
+         },
+         clicks({{8000, 6000}}),
+         [](Wired s) {
+             ASSERT_EQ(s.ListF.size(), 5);
+             EXPECT_TRUE(s.ListF[4].IdentiqueA(TFilBus({2000, 6000}, {8000, 6000}, 0)));
+             EXPECT_EQ(s.ListJ.size(), 2);
+         }},
+        toolGesture("Junction", Cmd::Junction, {10000, 4000}, clicks({{10000, 4000}}),
+                    [](Wired s) {
+                        ASSERT_EQ(s.ListJ.size(), 2);
+                        EXPECT_EQ(s.ListJ[1].Pos, (TPoint{10000, 4000}));
+                    }),
+        toolGesture("WireNumber", Cmd::WireNumber, {16000, 12400},
+                    clicks({{16000, 12400}},
+                           [] {
+                               test::expectDialog(
+                                   "Dlg103", [](test::Ui& ui) { ui.type("Edit1", "42").ok(); });
+                           }),
+                    [](Wired s) { EXPECT_EQ(s.ListN.back().Text, "42"); }),
+        toolGesture(
+            "CableEntry", Cmd::CableEntry, {16000, 12400},
+            [](Gestures& user) {
+                test::expectDialog("Dlg117", [](test::Ui& ui) { ui.type("Edit1", "D7").ok(); });
+                user.click({8000, 6000});
+                user.click({10000, 6000});
+            },
+            [](Wired s) {
+                ASSERT_EQ(s.ListE.size(), 2);
+                EXPECT_EQ(s.ListE[1].Text, "D7");
+            }),
+        toolGesture("SplitWire", Cmd::SplitWire, {10000, 4000},
+                    clicks({{10000, 4000}}, [] { test::expectMenu("Couper ici"); }),
+                    [](Wired s) {
+                        EXPECT_TRUE(s.ListF[0].IdentiqueA(TFilBus({4000, 4000}, {10000, 4000}, 0)));
+                    }),
+        {"Wires", wiredSchematic,
+         [](Gestures& user) {
+             user.window().options().PFil.NbFil = 2;
+             user.run(Cmd::Wires);
+             startAt({2000, 16000}, {8000, 16000})(user);
+         },
+         [](Gestures& user) {
+             user.click({8000, 17000});
+             user.moveTo({8000, 19000});
+             user.click({7600, 20000});
+         },
+         [](Wired s) { EXPECT_EQ(s.ListF.size(), 8); }},
+        {"CopyFormat",
+         [] {
+             TSchema wired = wiredSchematic();
+             wired.ListF[3].Width = 70;
+             return wired;
+         },
+         [](Gestures& user) {
+             user.run(Cmd::CopyFormat);
+             user.moveTo({16000, 12400});
+         },
+         [](Gestures& user) {
+             test::expectMessage("Le modèle est maintenant: Conducteur.");
+             user.click({16000, 12400});
+             user.click({8000, 6000});
+         },
+         [](Wired s) { EXPECT_EQ(s.ListF[0].Width, 70); }},
+        {"DefinedSymbol", wiredSchematic,
+         [](Gestures& user) {
+             test::expectDialog("Dlg179", [](test::Ui& ui) { EXPECT_TRUE(ui.ok()); });
+             user.run(Cmd::DefineSymbol);
+             user.moveTo({12000, 10000});
+         },
+         [](Gestures& user) {
+             test::answerOtherModals([](QWidget&) {});
+             user.click({12000, 10000});
+         },
+         [](Wired s) { EXPECT_EQ(s.ListS.size(), 2); }},
+    };
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(NewWiring, Gestures, testing::ValuesIn(wiringCreations()), gestureName);
+
+} // namespace quimbel::zarvel
