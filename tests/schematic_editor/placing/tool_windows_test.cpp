@@ -148,3 +148,41 @@ TEST_F(ToolWindows, AClosedWindowStaysClosed)
 }
 
 } // namespace quimbel::zarvel
+
+namespace quimbel::zarvel {
+
+TEST_F(ToolWindows, AnEditAmongTwentyThousandSymbolsRebuildsNoWindow)
+{
+    constexpr int columns = 100;
+    constexpr int rows = 200;
+    constexpr int origin = 2000;
+    constexpr int step = 2000;
+    Sketch sketch;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            sketch.coil(QString("K%1").arg(row * columns + column),
+                        {origin + column * step, origin + row * step});
+    }
+    open(sketch);
+    const auto resetsOf = [](const test::Ui& ui, const QString& name) {
+        return std::make_unique<QSignalSpy>(ui.get<QAbstractItemView>(name).model(),
+                                            &QAbstractItemModel::modelReset);
+    };
+    const test::Ui symbols = toolWindow(Cmd::ShowSymbols, "ToolS");
+    const test::Ui references = toolWindow(Cmd::ShowCrossReferences, "ToolRef");
+    ASSERT_EQ(linesOf(symbols, "LBToolSym").size(), columns * rows);
+    const auto symbolResets = resetsOf(symbols, "LBToolSym");
+    const auto referenceResets = resetsOf(references, "LBToolRef");
+
+    run(Cmd::Move);
+    click({origin, origin + 800});
+    click({origin + 1000, origin + 800});
+    ASSERT_EQ(schema().ListS[0].Origine, (TPoint{origin + 1000, origin}));
+    run(Cmd::Undo);
+
+    EXPECT_EQ(symbolResets->count(), 0);
+    EXPECT_EQ(referenceResets->count(), 0);
+    EXPECT_EQ(linesOf(symbols, "LBToolSym").size(), columns * rows);
+}
+
+} // namespace quimbel::zarvel
