@@ -10,14 +10,22 @@ using Step = std::function<void(Gestures&)>;
 
 /// Chooses the tool and points at the first place; the steps that follow give the result.
 Gesture toolGesture(std::string name, Cmd tool, TPoint at, Step end,
-
-                    std::function<void(Wired)> expectResult)
+                    std::function<void(Wired)> expectResult,
+                    std::function<TSchema()> schematic = wiredSchematic)
 {
     const auto begin = [=](Gestures& user) {
         user.run(tool);
         user.moveTo(at);
     };
-    return {std::move(name), wiredSchematic, begin, std::move(end), std::move(expectResult)};
+    return {std::move(name), std::move(schematic), begin, std::move(end), std::move(expectResult)};
+}
+
+/// A wire on the second folio too, for the arrival of a reference.
+TSchema wiredOnTwoFolios()
+{
+    TSchema wired = wiredSchematic();
+    wired.ListF.push_back(TFilBus({4000, 6000}, {8000, 6000}, 1));
+    return wired;
 }
 
 Step clicks(std::vector<TPoint> points, std::function<void()> beforeLast = {})
@@ -82,6 +90,21 @@ std::vector<Gesture> wiringCreations()
                     [](Wired s) {
                         EXPECT_TRUE(s.ListF[0].IdentiqueA(TFilBus({4000, 4000}, {10000, 4000}, 0)));
                     }),
+        toolGesture(
+            "FolioReference", Cmd::FolioReference, {16000, 12000},
+            [](Gestures& user) {
+                test::expectDialog("Dlg126", [](test::Ui& ui) { ui.check("CBPlusV", false).ok(); });
+                user.click({16000, 12000});
+                // The arrival, on the folio that the reference goes to.
+                user.click({4000, 6000});
+            },
+            [](Wired s) {
+                ASSERT_EQ(s.ListR.size(), 2);
+                EXPECT_EQ(s.ListR[1].R[1].Pos, (TPoint{16000, 12000}));
+                EXPECT_EQ(s.ListR[1].folioOf(2), 1);
+                EXPECT_EQ(s.ListR[1].R[2].Pos, (TPoint{4000, 6000}));
+            },
+            wiredOnTwoFolios),
         {"Wires", wiredSchematic,
          [](Gestures& user) {
              user.window().options().PFil.NbFil = 2;
