@@ -85,6 +85,15 @@ Gesture drawn(std::string name, Cmd tool, TPoint to, Check check,
     return {std::move(name), std::move(sheet), begin, end, std::move(check)};
 }
 
+QString samplePicture()
+{
+    QImage picture(60, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString path = test::scratchPath("gesture.png");
+    picture.save(path);
+    return path;
+}
+
 Gesture placed(std::string name, Cmd tool, const std::function<void()>& prepare, Check check)
 {
     const auto begin = [=](Gestures& user) {
@@ -132,6 +141,9 @@ std::vector<Gesture> creations()
         placed(
             "Note", Cmd::Note, [] { confirmDialog("DlgNote", "Memo", "A revoir"); },
             liesAt(&TSchema::ListZn, {6000, 8000})),
+        placed(
+            "Image", Cmd::Image, [] { confirmDialog("Dlg132", "Edit1", samplePicture()); },
+            counts(&TSchema::ListLo, 1)),
         placed("PastedLine", Cmd::PasteText, copied("Moteur\n"), counts(&TSchema::ListT, 1)),
         placed("PastedLines", Cmd::PasteText, copied("Moteur\nPompe"), counts(&TSchema::ListZt, 1)),
     };
@@ -177,6 +189,32 @@ std::vector<Gesture> moves()
     };
 }
 
+/// A click in the modify tool, and the dialog of the object answered.
+Gesture modified(std::string name, TPoint at, const std::function<void()>& answer, Check check)
+{
+    const auto begin = [=](Gestures& user) {
+        user.run(Cmd::Modify);
+        user.moveTo(at);
+    };
+    const auto end = [=](Gestures& user) {
+        answer();
+        user.click(at);
+    };
+    return {std::move(name), drawnSheet, begin, end, std::move(check)};
+}
+
+std::vector<Gesture> modifications()
+{
+    return {
+        modified(
+            "Text", {4400, 4200}, [] { confirmDialog("Dlg105ZV", "Edit1", "Pompe"); },
+            [](const TSchema& schema) { EXPECT_EQ(schema.ListT[0].Text[0], "Pompe"); }),
+        modified(
+            "Note", {4200, 10400}, [] { confirmDialog("DlgNote", "Memo", "Vue"); },
+            [](const TSchema& schema) { EXPECT_EQ(schema.ListZn[0].Line, QStringList{"Vue"}); }),
+    };
+}
+
 std::vector<Gesture> deletions()
 {
     const auto deleted = [](std::string name, TPoint at, const QString& question, Check check) {
@@ -199,6 +237,8 @@ std::vector<Gesture> deletions()
 
 INSTANTIATE_TEST_SUITE_P(NewDrawings, Gestures, testing::ValuesIn(creations()), gestureName);
 INSTANTIATE_TEST_SUITE_P(MovedDrawings, Gestures, testing::ValuesIn(moves()), gestureName);
+INSTANTIATE_TEST_SUITE_P(ModifiedDrawings, Gestures, testing::ValuesIn(modifications()),
+                         gestureName);
 INSTANTIATE_TEST_SUITE_P(DeletedDrawings, Gestures, testing::ValuesIn(deletions()), gestureName);
 
 } // namespace quimbel::zarvel
