@@ -38,8 +38,10 @@ TEST_F(DefineSymbol, ADrawingBecomesASymbolInItsPlace)
     drawn.ListDst.push_back(TDessinDsT(0, TDessinSansTexte::dst_rect, {4000, 4000}, {6000, 7000}));
     open(std::move(drawn));
     const QString before = savedText();
+    run(Cmd::Modify);
+    test::expectMenu("Transformer en symbole");
     test::expectDialog("Dlg179", [](test::Ui& ui) { EXPECT_TRUE(ui.ok()); });
-    defineSymbol(window(), &schema().ListDst[0]);
+    rightClick({4000, 5000});
 
     EXPECT_TRUE(schema().ListDst.empty());
     ASSERT_EQ(schema().ListS.size(), 1);
