@@ -1,4 +1,6 @@
+#include "core/editor/tools/cursor.h"
 #include "core/editor/tools/mouse_help.h"
+#include "core/editor/view/canvas_view.h"
 #include "support/schematic_editor/wired_schematic.h"
 #include "support/schematic_editor/zarvel_test.h"
 
@@ -86,5 +88,49 @@ TEST_P(ToolHelps, EachToolSaysWhatTheButtonsDo)
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolHelps, testing::ValuesIn(toolHelps()),
                          [](const auto& row) { return row.param.name; });
+
+} // namespace quimbel::zarvel
+
+namespace quimbel::zarvel {
+
+struct Hover {
+    std::string name;
+    TPoint at;
+    Cursor cursor;
+    QString help;
+};
+
+class MoveHovers : public ZarvelTest, public testing::WithParamInterface<Hover> {};
+
+TEST_P(MoveHovers, TheMoveToolNamesWhatLiesUnderThePointer)
+{
+    open(wiredSchematic());
+    run(Cmd::Move);
+    moveTo(GetParam().at);
+
+    const QCursor shown = window().view().viewport()->cursor();
+    const QCursor wanted = cursorFor(GetParam().cursor);
+    EXPECT_EQ(shown.shape(), wanted.shape());
+    EXPECT_EQ(shown.pixmap().toImage(), wanted.pixmap().toImage());
+    EXPECT_EQ(statusText(), GetParam().help);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wiring, MoveHovers,
+    testing::Values(Hover{"Junction", {8000, 4000}, Cursor::JONCTION, "BG: Déplacer"},
+                    Hover{"Number", {5000, 4000}, Cursor::NUMERO, "BG: Déplacer"},
+                    Hover{"ReferenceEnd", {12000, 4000}, Cursor::RENVOIF, "BG: Déplacer"},
+                    Hover{"WireEnd", {4000, 4000}, Cursor::FIL_ANGLE, "BG: Déplacer un conducteur"},
+                    Hover{"Wire", {10000, 4000}, Cursor::FIL, "BG: Déplacer un conducteur"},
+                    Hover{"Cable", {20000, 5000}, Cursor::CABLE, "BG: Déplacer"},
+                    Hover{"Entry", {18000, 8000}, Cursor::ENTREBUS, "BG: Déplacer"},
+                    Hover{"CableDefinition", {17000, 14000}, Cursor::CABLE_DEF, "BG: Déplacer"},
+                    Hover{"Symbol",
+                          {8000, 8800},
+                          Cursor::SYMBOLE,
+                          "BG: Saisir / Poser / MAJ:Symbole seul    CTRL=Dép. H   ALT=Dép. V"
+                          " | BD: Tourner de 90° | ESC: Fin"},
+                    Hover{"Nothing", {2000, 18000}, Cursor::DEPLACER, ""}),
+    [](const auto& row) { return row.param.name; });
 
 } // namespace quimbel::zarvel
