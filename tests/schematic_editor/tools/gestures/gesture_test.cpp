@@ -63,3 +63,20 @@ TEST_P(Gestures, EscapeLeavesTheDocumentAsItWas)
 }
 
 } // namespace quimbel::zarvel
+
+namespace quimbel::zarvel {
+
+TEST_P(Gestures, AnotherToolInMidGestureLeavesTheDocumentAsItWas)
+{
+    open(GetParam().schematic());
+    const QString before = savedText();
+
+    GetParam().begin(*this);
+    run(Cmd::Hand);
+
+    EXPECT_EQ(savedText(), before);
+    EXPECT_FALSE(window().history().isModified());
+    EXPECT_FALSE(window().history().canUndo());
+}
+
+} // namespace quimbel::zarvel
