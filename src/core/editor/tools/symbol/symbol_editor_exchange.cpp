@@ -15,9 +15,9 @@ const QString symbolEditorName = "Plenor";
 /// The editor saves the file where it found it, so the name stays that of the lender.
 const QString lenderName = "Zarvel";
 
-void giveUp(const QString& reason, const QString& separator)
+void giveUp(const QString& reason)
 {
-    AfficherMessage(reason + separator + tr("L'action en cours est annulée."));
+    AfficherMessage(reason + "\r\r" + tr("L'action en cours est annulée."));
 }
 
 } // namespace
@@ -36,11 +36,11 @@ bool SymbolEditorExchange::lend(const TSymbole& symbol)
 {
     end();
     if (ProgrammeDejaOuvert(symbolEditorName, true)) {
-        giveUp(tr("Le logiciel Plenor fonctionne déjà."), "\r");
+        AfficherMessage(tr("Le logiciel Plenor fonctionne déjà.\rL'action en cours est annulée."));
         return false;
     }
     if (!folder_.emplace().isValid()) {
-        giveUp(folder_->errorString(), "\r\r");
+        giveUp(folder_->errorString());
         end();
         return false;
     }
@@ -48,7 +48,7 @@ bool SymbolEditorExchange::lend(const TSymbole& symbol)
     const QString program = suiteProgramPath(symbolEditorName);
     if (LancerProcessusEtAttendre(program, {FileNameXSY()}, {}, false))
         return true;
-    giveUp(program + tr(": Exécution impossible"), "\r\r");
+    giveUp(program + tr(": Exécution impossible"));
     end();
     return false;
 }
@@ -61,7 +61,7 @@ bool SymbolEditorExchange::isReturned() const
 std::optional<TSymbole> SymbolEditorExchange::takeBack()
 {
     if (!isReturned()) {
-        giveUp(FileNameXSY() + tr(": \rCe fichier est introuvable"), "\r\r");
+        giveUp(FileNameXSY() + tr(": \rCe fichier est introuvable"));
         return std::nullopt;
     }
     std::optional<TSymbole> edited = readSymbolFile(FileNameXSY());
