@@ -95,17 +95,18 @@ namespace quimbel::zarvel {
 
 struct Hover {
     std::string name;
+    Cmd tool;
     TPoint at;
     Cursor cursor;
     QString help;
 };
 
-class MoveHovers : public ZarvelTest, public testing::WithParamInterface<Hover> {};
+class Hovers : public ZarvelTest, public testing::WithParamInterface<Hover> {};
 
-TEST_P(MoveHovers, TheMoveToolNamesWhatLiesUnderThePointer)
+TEST_P(Hovers, AToolNamesWhatLiesUnderThePointer)
 {
     open(wiredSchematic());
-    run(Cmd::Move);
+    run(GetParam().tool);
     moveTo(GetParam().at);
 
     const QCursor shown = window().view().viewport()->cursor();
@@ -115,22 +116,85 @@ TEST_P(MoveHovers, TheMoveToolNamesWhatLiesUnderThePointer)
     EXPECT_EQ(statusText(), GetParam().help);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Wiring, MoveHovers,
-    testing::Values(Hover{"Junction", {8000, 4000}, Cursor::JONCTION, "BG: Déplacer"},
-                    Hover{"Number", {5000, 4000}, Cursor::NUMERO, "BG: Déplacer"},
-                    Hover{"ReferenceEnd", {12000, 4000}, Cursor::RENVOIF, "BG: Déplacer"},
-                    Hover{"WireEnd", {4000, 4000}, Cursor::FIL_ANGLE, "BG: Déplacer un conducteur"},
-                    Hover{"Wire", {10000, 4000}, Cursor::FIL, "BG: Déplacer un conducteur"},
-                    Hover{"Cable", {20000, 5000}, Cursor::CABLE, "BG: Déplacer"},
-                    Hover{"Entry", {18000, 8000}, Cursor::ENTREBUS, "BG: Déplacer"},
-                    Hover{"CableDefinition", {17000, 14000}, Cursor::CABLE_DEF, "BG: Déplacer"},
-                    Hover{"Symbol",
-                          {8000, 8800},
-                          Cursor::SYMBOLE,
-                          "BG: Saisir / Poser / MAJ:Symbole seul    CTRL=Dép. H   ALT=Dép. V"
-                          " | BD: Tourner de 90° | ESC: Fin"},
-                    Hover{"Nothing", {2000, 18000}, Cursor::DEPLACER, ""}),
-    [](const auto& row) { return row.param.name; });
+namespace {
+
+constexpr TPoint junction{8000, 4000};
+constexpr TPoint number{5000, 4000};
+constexpr TPoint referenceEnd{12000, 4000};
+constexpr TPoint wireEnd{4000, 4000};
+constexpr TPoint wire{10000, 4000};
+constexpr TPoint cable{20000, 5000};
+constexpr TPoint entry{18000, 8000};
+constexpr TPoint cableDefinition{17000, 14000};
+constexpr TPoint symbol{8000, 8800};
+constexpr TPoint nothing{2000, 18000};
+
+std::vector<Hover> moveHovers()
+{
+    const auto row = [](std::string name, TPoint at, Cursor cursor, QString help) {
+        return Hover{"Move" + name, Cmd::Move, at, cursor, std::move(help)};
+    };
+    return {
+        row("Junction", junction, Cursor::JONCTION, "BG: Déplacer"),
+        row("Number", number, Cursor::NUMERO, "BG: Déplacer"),
+        row("ReferenceEnd", referenceEnd, Cursor::RENVOIF, "BG: Déplacer"),
+        row("WireEnd", wireEnd, Cursor::FIL_ANGLE, "BG: Déplacer un conducteur"),
+        row("Wire", wire, Cursor::FIL, "BG: Déplacer un conducteur"),
+        row("Cable", cable, Cursor::CABLE, "BG: Déplacer"),
+        row("Entry", entry, Cursor::ENTREBUS, "BG: Déplacer"),
+        row("CableDefinition", cableDefinition, Cursor::CABLE_DEF, "BG: Déplacer"),
+        row("Symbol", symbol, Cursor::SYMBOLE,
+            "BG: Saisir / Poser / MAJ:Symbole seul    CTRL=Dép. H   ALT=Dép. V"
+            " | BD: Tourner de 90° | ESC: Fin"),
+        row("Nothing", nothing, Cursor::DEPLACER, ""),
+    };
+}
+
+std::vector<Hover> modifyHovers()
+{
+    const auto row = [](std::string name, TPoint at, Cursor cursor, QString help) {
+        return Hover{"Modify" + name, Cmd::Modify, at, cursor, std::move(help)};
+    };
+    return {
+        row("Number", number, Cursor::NUMERO, "BG: Modifier le numéro"),
+        row("Symbol", symbol, Cursor::SYMBOLE,
+            "BG: Modifier le symbole | BD: Modifier le symbole, la broche ou copier les "
+            "attributs"),
+        row("ReferenceEnd", referenceEnd, Cursor::RENVOIF, "BG: Modifier le renvoi de folio"),
+        row("Entry", entry, Cursor::ENTREBUS, "BG: Modifier l'entrée de câble"),
+        row("Junction", junction, Cursor::JONCTION, "BG: Modifier | ESC: Fin"),
+        row("CableDefinition", cableDefinition, Cursor::CABLE_DEF, "BD: Repositionner les brins"),
+        row("Wire", wire, Cursor::FIL, "BG: Modifier le conducteur"),
+        row("Cable", cable, Cursor::CABLE, "BG: Modifier le câble"),
+    };
+}
+
+std::vector<Hover> deleteHovers()
+{
+    const auto row = [](std::string name, TPoint at, Cursor cursor, QString help) {
+        return Hover{"Delete" + name, Cmd::Delete, at, cursor, std::move(help)};
+    };
+    return {
+        row("Junction", junction, Cursor::JONCTION, "BG: Supprimer | ESC: Fin"),
+        row("ReferenceEnd", referenceEnd, Cursor::RENVOIF, "BG: Supprimer | ESC: Fin"),
+        row("CableDefinition", cableDefinition, Cursor::CABLE_DEF,
+            "BG: Supprimer le câble | ESC: Fin"),
+        row("Wire", wire, Cursor::FIL,
+            "BG: Supprimer le segment du conducteur | BD: Supprimer le conducteur entier | "
+            "ESC: Fin"),
+        row("Entry", entry, Cursor::ENTREBUS, "BG: Supprimer | ESC: Fin"),
+        row("Cable", cable, Cursor::CABLE,
+            "BG: Supprimer le segment | BD: Supprimer le câble entier | ESC: Fin"),
+    };
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Move, Hovers, testing::ValuesIn(moveHovers()),
+                         [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Modify, Hovers, testing::ValuesIn(modifyHovers()),
+                         [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Delete, Hovers, testing::ValuesIn(deleteHovers()),
+                         [](const auto& row) { return row.param.name; });
 
 } // namespace quimbel::zarvel

@@ -28,6 +28,14 @@ TSchema wiredOnTwoFolios()
     return wired;
 }
 
+/// A wire runs under the cable definition, which has no core yet.
+TSchema cableOverTwoWires()
+{
+    TSchema wired = wiredSchematic();
+    wired.ListF.push_back(TFilBus({15000, 12000}, {15000, 16000}, 0));
+    return wired;
+}
+
 Step clicks(std::vector<TPoint> points, std::function<void()> beforeLast = {})
 {
     return [=](Gestures& user) {
@@ -105,6 +113,18 @@ std::vector<Gesture> wiringCreations()
                 EXPECT_EQ(s.ListR[1].R[2].Pos, (TPoint{4000, 6000}));
             },
             wiredOnTwoFolios),
+        toolGesture(
+            "CableCores", Cmd::Modify, {17000, 14000},
+            [](Gestures& user) {
+                test::expectMenu("Repositionner les brins");
+                test::expectMessage("Nombre de brin(s) ajouté(s): 1");
+                user.rightClick({17000, 14000});
+            },
+            [](Wired s) {
+                ASSERT_EQ(s.ListDCa[0].LBrinC.size(), 1u);
+                EXPECT_EQ(s.ListDCa[0].LBrinC[0].Pos.X, 15000);
+            },
+            cableOverTwoWires),
         {"Wires", wiredSchematic,
          [](Gestures& user) {
              user.window().options().PFil.NbFil = 2;
