@@ -21,9 +21,12 @@ void SymbolEditorHandOver::showButtons()
     buttons_ = new QWidget(host_.widget());
     buttons_->setCursor(Qt::ArrowCursor);
     auto* stack = new QVBoxLayout(buttons_);
+    stack->setContentsMargins({});
     const auto addButton = [stack](const QString& name, const QString& text, Callback clicked) {
         QPushButton* button = makeButton(text, std::move(clicked));
         button->setObjectName(name);
+        // One column of equal buttons.
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         stack->addWidget(button);
     };
     addButton("BtnXSYwsOK", tr("Accepter les modifications"), [this] { accept(); });
