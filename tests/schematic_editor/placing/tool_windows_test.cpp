@@ -64,6 +64,9 @@ TEST_F(ToolWindows, TheSymbolListIsUpdatedNotRebuilt)
     EXPECT_EQ(linesOf(ui, "LBToolSym").size(), 3);
     window().ChangerFolio(1);
     EXPECT_THAT(firstWords(linesOf(ui, "LBToolSym")), ElementsAre("KM1"));
+
+    open();
+    EXPECT_TRUE(linesOf(ui, "LBToolSym").empty());
 }
 
 TEST_F(ToolWindows, TheDeleteKeyDeletesTheSelectedSymbolAsOneStep)
