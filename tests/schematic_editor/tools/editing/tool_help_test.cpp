@@ -99,13 +99,16 @@ struct Hover {
     TPoint at;
     Cursor cursor;
     QString help;
+    std::function<TSchema()> schematic = wiredSchematic;
+    /// The help of drawings goes on with their measures.
+    bool helpGoesOn = false;
 };
 
 class Hovers : public ZarvelTest, public testing::WithParamInterface<Hover> {};
 
 TEST_P(Hovers, AToolNamesWhatLiesUnderThePointer)
 {
-    open(wiredSchematic());
+    open(GetParam().schematic());
     run(GetParam().tool);
     moveTo(GetParam().at);
 
@@ -113,7 +116,10 @@ TEST_P(Hovers, AToolNamesWhatLiesUnderThePointer)
     const QCursor wanted = cursorFor(GetParam().cursor);
     EXPECT_EQ(shown.shape(), wanted.shape());
     EXPECT_EQ(shown.pixmap().toImage(), wanted.pixmap().toImage());
-    EXPECT_EQ(statusText(), GetParam().help);
+    if (GetParam().helpGoesOn)
+        EXPECT_THAT(statusText().toStdString(), testing::StartsWith(GetParam().help.toStdString()));
+    else
+        EXPECT_EQ(statusText(), GetParam().help);
 }
 
 namespace {
@@ -188,8 +194,41 @@ std::vector<Hover> deleteHovers()
     };
 }
 
+TSchema drawnSheet()
+{
+    TZoneNote note;
+    note.Pos = {4000, 10000};
+    return Sketch().text("Armoire", {4000, 4000}).add(note).rectangle({10000, 4000}, {14000, 6000});
+}
+
+std::vector<Hover> drawingHovers()
+{
+    constexpr TPoint text{4400, 4200};
+    constexpr TPoint side{12000, 4000};
+    constexpr TPoint onNote{4200, 10400};
+    const QString link = " | CTRL + Clic: Suivre le lien internet";
+    const auto row = [](std::string name, Cmd tool, TPoint at, Cursor cursor, QString help,
+                        bool goesOn = false) {
+        return Hover{std::move(name), tool, at, cursor, std::move(help), drawnSheet, goesOn};
+    };
+    return {
+        row("MoveText", Cmd::Move, text, Cursor::TEXTE,
+            "BG: Déplacer (MAJ:Accrochage=0.5mm)    CTRL=Dép. H   ALT=Dép. V"),
+        row("MoveNote", Cmd::Move, onNote, Cursor::ZONENOTE, "BG: Déplacer | ESC: Fin" + link),
+        row("ModifyText", Cmd::Modify, text, Cursor::TEXTE, "BG: Modifier le texte" + link),
+        row("ModifyNote", Cmd::Modify, onNote, Cursor::ZONENOTE, "BG: Modifier la note" + link),
+        row("ModifyRectangle", Cmd::Modify, side, Cursor::DST_RE, "BG: Modifier le rectangle ",
+            true),
+        row("DeleteText", Cmd::Delete, text, Cursor::TEXTE, "BG: Supprimer le texte" + link),
+        row("DeleteNote", Cmd::Delete, onNote, Cursor::ZONENOTE, "BG: Supprimer la note" + link),
+        row("DeleteRectangle", Cmd::Delete, side, Cursor::DST_RE, "BG: Supprimer le dessin ", true),
+    };
+}
+
 } // namespace
 
+INSTANTIATE_TEST_SUITE_P(Drawings, Hovers, testing::ValuesIn(drawingHovers()),
+                         [](const auto& row) { return row.param.name; });
 INSTANTIATE_TEST_SUITE_P(Move, Hovers, testing::ValuesIn(moveHovers()),
                          [](const auto& row) { return row.param.name; });
 INSTANTIATE_TEST_SUITE_P(Modify, Hovers, testing::ValuesIn(modifyHovers()),
