@@ -167,15 +167,16 @@ TEST_F(ToolWindows, AnEditAmongTwentyThousandSymbolsRebuildsNoWindow)
                         {origin + column * step, origin + row * step});
     }
     open(sketch);
-    const auto resetsOf = [](const test::Ui& ui, const QString& name) {
-        return std::make_unique<QSignalSpy>(ui.get<QAbstractItemView>(name).model(),
-                                            &QAbstractItemModel::modelReset);
-    };
     const test::Ui symbols = toolWindow(Cmd::ShowSymbols, "ToolS");
     const test::Ui references = toolWindow(Cmd::ShowCrossReferences, "ToolRef");
     ASSERT_EQ(linesOf(symbols, "LBToolSym").size(), columns * rows);
-    const auto symbolResets = resetsOf(symbols, "LBToolSym");
-    const auto referenceResets = resetsOf(references, "LBToolRef");
+    // A move changes lines; it removes none and resets no list.
+    std::vector<std::unique_ptr<QSignalSpy>> rebuilds;
+    for (const auto& [ui, name] : {std::pair{&symbols, "LBToolSym"}, {&references, "LBToolRef"}}) {
+        const QAbstractItemModel* model = ui->get<QAbstractItemView>(name).model();
+        rebuilds.push_back(std::make_unique<QSignalSpy>(model, &QAbstractItemModel::modelReset));
+        rebuilds.push_back(std::make_unique<QSignalSpy>(model, &QAbstractItemModel::rowsRemoved));
+    }
 
     run(Cmd::Move);
     click({origin, origin + 800});
@@ -183,8 +184,8 @@ TEST_F(ToolWindows, AnEditAmongTwentyThousandSymbolsRebuildsNoWindow)
     ASSERT_EQ(schema().ListS[0].Origine, (TPoint{origin + 1000, origin}));
     run(Cmd::Undo);
 
-    EXPECT_EQ(symbolResets->count(), 0);
-    EXPECT_EQ(referenceResets->count(), 0);
+    for (const auto& rebuild : rebuilds)
+        EXPECT_EQ(rebuild->count(), 0) << rebuild->signal().toStdString();
     EXPECT_EQ(linesOf(symbols, "LBToolSym").size(), columns * rows);
 }
 
