@@ -144,6 +144,10 @@ std::vector<Gesture> creations()
         placed(
             "Image", Cmd::Image, [] { confirmDialog("Dlg132", "Edit1", samplePicture()); },
             counts(&TSchema::ListLo, 1)),
+        placed(
+            "PastedImage", Cmd::PasteImage,
+            [] { QGuiApplication::clipboard()->setImage(QImage(samplePicture())); },
+            counts(&TSchema::ListLo, 1)),
         placed("PastedLine", Cmd::PasteText, copied("Moteur\n"), counts(&TSchema::ListT, 1)),
         placed("PastedLines", Cmd::PasteText, copied("Moteur\nPompe"), counts(&TSchema::ListZt, 1)),
     };

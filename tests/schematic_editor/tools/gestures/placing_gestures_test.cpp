@@ -1,3 +1,4 @@
+#include "core/model/schematic/block/schematic_block.h"
 #include "gesture.h"
 #include "support/schematic_editor/wired_schematic.h"
 
@@ -34,6 +35,17 @@ TSchema cableOverTwoWires()
     TSchema wired = wiredSchematic();
     wired.ListF.push_back(TFilBus({15000, 12000}, {15000, 16000}, 0));
     return wired;
+}
+
+/// A coil with its wire, as a block file.
+QString blockFile()
+{
+    const QString path = test::scratchPath("gesture.kvb");
+    TBlock block;
+    block.Creer(Sketch().coil("K1", {4000, 4000}).wire({4000, 2000}, {4000, 4000}).schema(), {},
+                {9000, 9000});
+    block.EcrireFichier(path);
+    return path;
 }
 
 Step clicks(std::vector<TPoint> points, std::function<void()> beforeLast = {})
@@ -125,6 +137,28 @@ std::vector<Gesture> wiringCreations()
                 EXPECT_EQ(s.ListDCa[0].LBrinC[0].Pos.X, 15000);
             },
             cableOverTwoWires),
+        {"BlockFile", wiredSchematic,
+         [](Gestures& user) {
+             test::expectChooser(blockFile());
+             user.run(Cmd::OpenBlock);
+             user.moveTo({16000, 20000});
+         },
+         clicks({{16000, 20000}}),
+         [](Wired s) {
+             EXPECT_EQ(s.ListS.size(), 2);
+             EXPECT_EQ(s.ListF.size(), 5);
+         }},
+        {"PastedPart", wiredSchematic,
+         [](Gestures& user) {
+             user.run(Cmd::CopyPart);
+             test::answerOtherModals([](QWidget&) {});
+             user.press({6000, 6000});
+             user.moveTo({11000, 11000});
+             user.release({11000, 11000});
+             user.run(Cmd::PastePart);
+             user.moveTo({16000, 20000});
+         },
+         clicks({{16000, 20000}}), [](Wired s) { EXPECT_EQ(s.ListS.size(), 2); }},
         {"Wires", wiredSchematic,
          [](Gestures& user) {
              user.window().options().PFil.NbFil = 2;
