@@ -160,33 +160,48 @@ TEST_F(ToolWindows, AnEditAmongTwentyThousandSymbolsRebuildsNoWindow)
     constexpr int rows = 200;
     constexpr int origin = 2000;
     constexpr int step = 2000;
-    Sketch sketch;
+    constexpr int linked = 100;
+    const auto name = [](int index) { return QString("K%1").arg(index); };
+    Sketch sketch(2);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column)
-            sketch.coil(QString("K%1").arg(row * columns + column),
+            sketch.coil(name(row * columns + column),
                         {origin + column * step, origin + row * step});
     }
+    // Some of them drive a contact on the next folio, for the cross references to show.
+    sketch.on(1);
+    for (int index = 0; index < linked; ++index)
+        sketch.contact(name(index), {origin + index * step, origin}).link(name(index));
     open(sketch);
-    const test::Ui symbols = toolWindow(Cmd::ShowSymbols, "ToolS");
-    const test::Ui references = toolWindow(Cmd::ShowCrossReferences, "ToolRef");
-    ASSERT_EQ(linesOf(symbols, "LBToolSym").size(), columns * rows);
-    // A move changes lines; it removes none and resets no list.
-    std::vector<std::unique_ptr<QSignalSpy>> rebuilds;
-    for (const auto& [ui, name] : {std::pair{&symbols, "LBToolSym"}, {&references, "LBToolRef"}}) {
-        const QAbstractItemModel* model = ui->get<QAbstractItemView>(name).model();
-        rebuilds.push_back(std::make_unique<QSignalSpy>(model, &QAbstractItemModel::modelReset));
-        rebuilds.push_back(std::make_unique<QSignalSpy>(model, &QAbstractItemModel::rowsRemoved));
-    }
-
+    // Each window in turn is the one in view, which is the one kept up to date.
+    const std::tuple<Cmd, const char*, const char*> windows[] = {
+        {Cmd::ShowSymbols, "ToolS", "LBToolSym"},
+        {Cmd::ShowCrossReferences, "ToolRef", "LBToolRef"}};
     run(Cmd::Move);
-    click({origin, origin + 800});
-    click({origin + 1000, origin + 800});
-    ASSERT_EQ(schema().ListS[0].Origine, (TPoint{origin + 1000, origin}));
-    run(Cmd::Undo);
+    for (const auto& [command, dock, list] : windows) {
+        SCOPED_TRACE(dock);
+        const test::Ui ui = toolWindow(command, dock);
+        window().ChangerFolio(0);
+        const QAbstractItemModel* model = ui.get<QAbstractItemView>(list).model();
+        const int lines = model->rowCount();
+        ASSERT_GT(lines, 0);
+        // A move changes the line of the moved symbol, and no other.
+        const QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        const QSignalSpy removals(model, &QAbstractItemModel::rowsRemoved);
 
-    for (const auto& rebuild : rebuilds)
-        EXPECT_EQ(rebuild->count(), 0) << rebuild->signal().toStdString();
-    EXPECT_EQ(linesOf(symbols, "LBToolSym").size(), columns * rows);
+        click({origin, origin + 800});
+        click({origin + 1000, origin + 800});
+        ASSERT_EQ(schema().ListS[0].Origine, (TPoint{origin + 1000, origin}));
+        run(Cmd::Undo);
+
+        EXPECT_EQ(resets.count(), 0);
+        int removed = 0;
+        for (const QList<QVariant>& removal : removals)
+            removed += removal.at(2).toInt() - removal.at(1).toInt() + 1;
+        EXPECT_LE(removed, 1);
+        EXPECT_EQ(model->rowCount(), lines);
+    }
+    EXPECT_EQ(linesOf(toolWindow(Cmd::ShowSymbols, "ToolS"), "LBToolSym").size(), columns * rows);
 }
 
 } // namespace quimbel::zarvel
