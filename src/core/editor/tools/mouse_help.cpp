@@ -6,16 +6,11 @@ namespace quimbel {
 
 QString MouseHelp::text() const
 {
-    QStringList parts;
-    const auto add = [&parts](const QString& lead, const QString& text) {
-        if (!text.isEmpty())
-            parts << lead + text;
+    const auto part = [](const QString& lead, const QString& text) {
+        return text.isEmpty() ? QString() : lead + text;
     };
-    add(tr("BG: "), left);
-    add(tr("BD: "), right);
-    add(tr("ESC: "), escape);
-    add({}, extra);
-    return parts.join(" | ");
+    return part(tr("BG: "), left) + part(tr(" | BD: "), right) + part(tr(" | ESC: "), escape) +
+           part(" | ", extra);
 }
 
 } // namespace quimbel
