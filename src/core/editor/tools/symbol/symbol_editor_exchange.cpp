@@ -5,6 +5,7 @@
 #include "core/foundation/interaction/messages.h"
 #include "core/model/symbol/symbol_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace quimbel {
@@ -12,8 +13,6 @@ namespace quimbel {
 namespace {
 
 const QString symbolEditorName = "Plenor";
-/// The editor saves the file where it found it, so the name stays that of the lender.
-const QString lenderName = "Zarvel";
 
 void giveUp(const QString& reason)
 {
@@ -29,7 +28,9 @@ bool SymbolEditorExchange::isEditorInstalled()
 
 QString SymbolEditorExchange::FileNameXSY() const
 {
-    return folder_ ? folder_->filePath(lenderName + symbolFileExtension.toString()) : QString();
+    // Named after the program that lends it; the editor saves it where it found it.
+    const QString name = QCoreApplication::applicationName() + symbolFileExtension.toString();
+    return folder_ ? folder_->filePath(name) : QString();
 }
 
 bool SymbolEditorExchange::lend(const TSymbole& symbol)
