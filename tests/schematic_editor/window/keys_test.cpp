@@ -82,6 +82,12 @@ TEST_F(Keys, EachEditingCharacterIsOneUndoStep)
         EXPECT_EQ(savedText(), before);
     }
 
+    test::expectMessage("Modifier la couleur de TOUS les symboles ( bleu ) ?", Answer::Yes);
+    type("d");
+    EXPECT_NE(savedText(), before);
+    run(Cmd::Undo);
+    EXPECT_EQ(savedText(), before);
+
     type("rr");
     EXPECT_EQ(schema().ListE.back().Text, "A4");
     EXPECT_EQ(schema().ListE.back().A1, (TPoint{19200, 4000}));
