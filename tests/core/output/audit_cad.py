@@ -1,5 +1,6 @@
 """Audits the DXF files that are named and prints, for each, a line of what it holds:
-its version, its layers, how many texts hold accents and how many blocks are inserted."""
+its version as read, its layers, how many texts hold accents, inserted blocks included, and how
+many blocks are inserted."""
 import sys
 
 import ezdxf
@@ -11,7 +12,10 @@ for path in sys.argv[1:]:
         sys.exit(f"{path}: {[entry.message for entry in audit.errors]}")
     model = document.modelspace()
     layers = sorted(layer.dxf.name for layer in document.layers if layer.dxf.name != "0")
-    accented = sum(1 for text in model.query("TEXT") if any(ord(c) > 127 for c in text.dxf.text))
+    texts = list(model.query("TEXT"))
+    for insert in model.query("INSERT"):
+        texts += insert.block().query("TEXT")
+    accented = sum(1 for text in texts if any(ord(c) > 127 for c in text.dxf.text))
     inserts = len(model.query("INSERT"))
     line = f"{document.dxfversion} {'|'.join(layers)} accented={accented} inserts={inserts}"
     sys.stdout.buffer.write((line + "\n").encode())

@@ -2,67 +2,365 @@
 
 #include "core/formats/cad/cad_file.h"
 #include "core/foundation/error.h"
+#include "core/foundation/files/file_names.h"
+#include "core/foundation/files/text_file.h"
+#include "core/foundation/files/text_file.h"
+#include "core/model/drawing/curve.h"
+#include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_drawing.h"
+#include "support/foundation/pdf_tools.h"
+#include "support/foundation/recorded_progress.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/every_kind_schematic.h"
+#include "support/model/large_schematic.h"
 #include "support/model/sketch.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace quimbel {
 namespace {
 
 using test::galleryPath;
 using test::scratchPath;
+using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
-const QString python = "/usr/bin/python3";
-
-/// What a script prints, or nothing when python3 or ezdxf is missing.
+/// What a script of this folder prints, or nothing when python3 or ezdxf is missing.
 std::optional<QString> pythonOutput(const QString& script, const QStringList& arguments)
 {
+    const QString python = "/usr/bin/python3";
     QProcess probe;
     probe.start(python, {"-c", "import ezdxf, matplotlib"});
     if (!probe.waitForFinished() || probe.exitCode() != 0)
         return std::nullopt;
     QProcess process;
     process.start(python, QStringList{test::sourcePath("core/output/" + script)} + arguments);
-    process.waitForFinished(120'000);
+    EXPECT_TRUE(process.waitForFinished(300'000));
     return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
 }
 
 CadExportJob jobOver(const TSchema& schema, const QString& folder)
 {
+    QDir().mkpath(folder);
     CadExportJob job{.document = &schema};
     job.option.DossierCible = folder;
     job.option.FormatDXF.Inclure = true;
     return job;
 }
 
-TEST(CadExport, EveryKindGoesToEveryFormat)
+/// How many entities of each type, by layer.
+std::map<std::pair<QString, size_t>, int> censusOf(const cad::Drawing& drawing)
+{
+    std::map<std::pair<QString, size_t>, int> census;
+    for (const cad::Entity& entity : drawing.model())
+        ++census[{entity.layer, entity.shape.index()}];
+    return census;
+}
+
+template <typename Shape>
+std::vector<Shape> shapesOf(const cad::Drawing& drawing)
+{
+    std::vector<Shape> found;
+    for (const cad::Entity& entity : drawing.model()) {
+        if (const auto* shape = std::get_if<Shape>(&entity.shape))
+            found.push_back(*shape);
+    }
+    return found;
+}
+
+std::vector<cad::Color> colorsOn(const cad::Drawing& drawing, const QString& layer)
+{
+    std::vector<cad::Color> colors;
+    for (const cad::Entity& entity : drawing.model()) {
+        if (entity.layer == layer)
+            colors.push_back(entity.color);
+    }
+    return colors;
+}
+
+TEST(CadExport, EveryKindGoesToEveryFormatAndPassesTheAudit)
 {
     const TSchema schema = everyKindSchematic();
     CadExportJob job = jobOver(schema, galleryPath("cad/"));
-    QDir().mkpath(job.option.DossierCible);
     job.option.LayerGestion = TLayerGestion::PerKind;
     job.option.Qualite = TQualite::qAmeliore;
-    job.option.Grouper.Symbole = true;
-    job.option.FormatAutre = {.DWG = false, .PLT = true, .PDF = true, .CGM = true, .SVG = true};
-    const CadExportOutcome outcome = ExportSchema_UnFolio(job, 0, "every-kind.dxf");
-    EXPECT_EQ(outcome.files.size(), 5);
+    job.option.CompositionNom = TCompositionNom::NumberAndName;
+    job.option.Grouper = {true, true, true, true, true, true, true, true, true, true, true};
+    job.option.FormatAutre = {.DWG = true, .PLT = true, .PDF = true, .CGM = true, .SVG = true};
+    const CadExportOutcome outcome = exportCadFolios(job, schema.folios().SetFolioTous());
+    ASSERT_EQ(outcome.files.size(), 18);
     for (const QString& file : outcome.files)
         EXPECT_GT(QFileInfo(file).size(), 1000) << file.toStdString();
+    EXPECT_THAT(outcome.files, Contains(galleryPath("cad/03 - Bornier.dxf")));
 
-    if (const auto audit = pythonOutput("audit_cad.py", outcome.files.mid(0, 1))) {
-        EXPECT_EQ(*audit, "");
+    const QStringList dxf = outcome.files.filter(".dxf");
+    for (const QString& file : dxf) {
+        const cad::Drawing back = cad::readDrawing(file);
+        const cad::Drawing dwg = cad::readDrawing(SansExtension(file) + ".dwg");
+        EXPECT_EQ(censusOf(dwg), censusOf(back)) << file.toStdString();
     }
-    if (const auto shown =
-            pythonOutput("render_cad.py", {outcome.files[0], galleryPath("cad-every-kind.png")})) {
-        EXPECT_EQ(*shown, "");
+    const auto audit = pythonOutput("audit_cad.py", dxf);
+    if (!audit)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    const QStringList lines = audit->split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << audit->toStdString();
+    EXPECT_THAT(lines[0].toStdString(), HasSubstr("AC1032 "));
+    EXPECT_THAT(lines[0].toStdString(), HasSubstr("|Cadre repère|Cartouche|Conducteur|"));
+    EXPECT_THAT(lines[0].toStdString(), HasSubstr("|Renvoi de folio|Symbole|"));
+    EXPECT_THAT(lines[2].toStdString(), HasSubstr(" Bornier|"));
+    EXPECT_THAT(lines[2].toStdString(), HasSubstr("|Image|"));
+    for (const QString& line : lines) {
+        EXPECT_THAT(line.toStdString(), Not(HasSubstr("accented=0"))) << "title block texts";
+        EXPECT_THAT(line.toStdString(), Not(HasSubstr("inserts=0")));
     }
+}
+
+/// The version that a DXF file declares, text or binary.
+QByteArray declaredVersion(const QString& path)
+{
+    const QByteArray bytes = readFile(path);
+    const qsizetype at = bytes.indexOf("AC10", bytes.indexOf("$ACADVER"));
+    return at < 0 ? QByteArray() : bytes.mid(at, 6);
+}
+
+TEST(CadExport, EachDxfVersionPassesTheAuditInBothForms)
+{
+    const TSchema schema = everyKindSchematic();
+    CadExportJob job = jobOver(schema, galleryPath("cad/"));
+    const char* names[] = {"AC1014", "AC1015", "AC1018", "AC1021", "AC1024", "AC1027", "AC1032"};
+    QStringList files;
+    for (int version = int(cad::DxfVersion::R14); version <= int(cad::DxfVersion::R2018);
+         ++version) {
+        for (const bool binary : {false, true}) {
+            job.option.DWGVersion = cad::DxfVersion(version);
+            job.option.FormatDXF.Binaire = binary;
+            // The file of several folios has the chosen version too.
+            const QString name = QString("versions-%1%2.dxf").arg(version).arg(binary ? "b" : "");
+            const QString file = ExportSchema_MultiFolio(job, {0, 1, 2}, name).files.at(0);
+            EXPECT_EQ(declaredVersion(file), names[version - int(cad::DxfVersion::R14)])
+                << file.toStdString();
+            files << file;
+        }
+    }
+    const auto audit = pythonOutput("audit_cad.py", files);
+    if (!audit)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    const QStringList lines = audit->split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), files.size()) << audit->toStdString();
+    for (const QString& line : lines)
+        EXPECT_THAT(line.toStdString(), HasSubstr(" 01|02|03|Defpoints accented="));
+}
+
+TEST(CadExport, TheFilesLookLikeTheScreen)
+{
+    const TSchema schema = everyKindSchematic();
+    CadExportJob job = jobOver(schema, scratchPath("pictures/"));
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    job.option.Qualite = TQualite::qAmeliore;
+    job.option.FormatAutre = {.PLT = true, .CGM = true, .SVG = true};
+    for (const int folio : {0, 1, 2}) {
+        const QString name = QString("cad-folio-%1").arg(folio + 1);
+        const QStringList files = ExportSchema_UnFolio(job, folio, name + ".dxf").files;
+        if (!pythonOutput("render_cad.py", {files[0], galleryPath(name + "-dxf.png")}))
+            GTEST_SKIP() << "python3-ezdxf is not installed";
+        test::toolOutput("hp2xx", {"-q", "-m", "png", "-c", "1234567", "-d", "100", "-f",
+                                   galleryPath(name + "-plt.png"), files[1]});
+        test::toolOutput("soffice", {"--headless", "--convert-to", "png", "--outdir",
+                                     scratchPath(), files[2]});
+        QFile::remove(galleryPath(name + "-cgm.png"));
+        QFile::copy(scratchPath(name + ".png"), galleryPath(name + "-cgm.png"));
+        for (const char* kind : {"dxf", "plt", "cgm"})
+            EXPECT_FALSE(QImage(galleryPath(name + "-" + kind + ".png")).isNull()) << kind;
+    }
+}
+
+TEST(CadExport, APdfPageHasTheSizeOfItsFolio)
+{
+    TSchema schema = Sketch(2).line({1000, 1000}, {5000, 5000});
+    schema.folio(1).AffecterDimPage({.X = 42000, .Y = 29700});
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.FormatAutre.PDF = true;
+    const QStringList files = ExportSchema_UnFolio(job, 1, "a3.dxf").files;
+    ASSERT_THAT(files, ElementsAre(scratchPath("a3.dxf"), scratchPath("a3.pdf")));
+    EXPECT_THAT(test::toolOutput("pdfinfo", {files[1]}), HasSubstr("1190.55 x 841.89 pts"));
+}
+
+TEST(CadExport, WithoutDxfOnlyTheOtherFormatsAreWritten)
+{
+    const TSchema schema = Sketch(1).line({1000, 1000}, {5000, 5000});
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.FormatDXF.Inclure = false;
+    job.option.FormatAutre.SVG = true;
+    EXPECT_THAT(ExportSchema_UnFolio(job, 0, "seul.dxf").files,
+                ElementsAre(scratchPath("seul.svg")));
+    EXPECT_FALSE(QFileInfo::exists(scratchPath("seul.dxf")));
+}
+
+TEST(CadExport, AFileThatCannotBeWrittenIsAnError)
+{
+    const TSchema schema = Sketch(1).line({1000, 1000}, {5000, 5000});
+    writeFileAtomically(scratchPath("occupied"), "not a folder");
+    const CadExportJob job = jobOver(schema, scratchPath("occupied/"));
+    EXPECT_THROW(ExportSchema_UnFolio(job, 0, "folio.dxf"), Error);
+    EXPECT_THROW(ExportSchema_MultiFolio(job, {0}, "folios.dxf"), Error);
+}
+
+TEST(CadExport, FileNamesAreSafeAndNeverTheSame)
+{
+    TSchema schema = Sketch(3);
+    for (int folio = 0; folio < 3; ++folio)
+        schema.folio(folio).Numero = folio == 2 ? "../a" : "1/2";
+    CadExportJob job = jobOver(schema, scratchPath("out/"));
+    job.option.CompositionNom = TCompositionNom::Number;
+    const QStringList files = exportCadFolios(job, TSetFolio::all(3)).files;
+    ASSERT_EQ(files.size(), 3);
+    EXPECT_EQ(QSet<QString>(files.begin(), files.end()).size(), 3);
+    for (const QString& file : files) {
+        EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(scratchPath("out")).absoluteFilePath());
+        EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    }
+}
+
+TEST(CadExport, TextsKeepTheirCharactersAndPlace)
+{
+    const QString shown = "Départ 50%%d \\P {x} Ω";
+    const TSchema schema = Sketch(1).text(shown, {4000, 3000});
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    ExportSchema_UnFolio(job, 0, "texte.dxf");
+    const auto texts = shapesOf<cad::Text>(cad::readDrawing(scratchPath("texte.dxf")));
+    ASSERT_EQ(texts.size(), 1U);
+    EXPECT_EQ(texts[0].text, shown);
+    EXPECT_NEAR(texts[0].position.x(), 4.0, 0.01) << "model units over 1000";
+    EXPECT_LT(texts[0].position.y(), -3.0) << "the baseline, below the top of the cell";
+    EXPECT_GT(texts[0].position.y(), -3.3);
+    EXPECT_NEAR(texts[0].height, 0.3 * 0.65, 0.001) << "the cell height times the coefficient";
+}
+
+TEST(CadExport, GroupedObjectsAreBlocksOfDistinctNames)
+{
+    const TSchema schema = everyKindSchematic();
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.Grouper.Symbole = job.option.Grouper.Cartouche = true;
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    QSet<QString> names;
+    for (const cad::Block& block : drawing.blocks)
+        names.insert(block.name.toCaseFolded());
+    EXPECT_EQ(names.size(), qsizetype(drawing.blocks.size()));
+    EXPECT_EQ(shapesOf<cad::Insert>(drawing).size(), drawing.blocks.size());
+    EXPECT_EQ(drawing.blocks.size(), 7U) << "six symbols and the title block";
+
+    BlockNames given;
+    given.reserve("Symbole_1");
+    EXPECT_EQ(given.next("a/b"), "a_b_1");
+    EXPECT_EQ(given.next("A/B"), "A_B_2");
+    EXPECT_EQ(given.next("Symbole"), "Symbole_2");
+}
+
+TEST(CadExport, ACurveIsACubicSplineOfEightKnots)
+{
+    TCourbe curve({1000, 1000}, {4000, 1000});
+    curve.Pc1 = {2000, 0};
+    curve.Pc2 = {3000, 2000};
+    const TSchema schema = Sketch(1).add(curve);
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    ExportSchema_UnFolio(job, 0, "courbe.dxf");
+    const auto splines = shapesOf<cad::Spline>(cad::readDrawing(scratchPath("courbe.dxf")));
+    ASSERT_EQ(splines.size(), 1U);
+    EXPECT_EQ(splines[0].knots.size(), 8U);
+    EXPECT_EQ(splines[0].controlPoints.size(), 4);
+    EXPECT_EQ(splines[0].controlPoints[0], QPointF(1, -1));
+    EXPECT_EQ(splines[0].controlPoints[3], QPointF(4, -1));
+}
+
+TEST(CadExport, CustomDashesHaveTheirOwnColoursUnlessOneIsImposed)
+{
+    TCaracFil custom{.Width = 40, .StyleL = TStyloStyle::pPointPerso};
+    custom.CaracP = {.Largeur1 = 100, .Largeur2 = 300, .Color1 = clRed, .Color2 = clGreen};
+    TCaracFil twoColours = custom;
+    twoColours.StyleL = TStyloStyle::pPointBiColor;
+    const TSchema schema = Sketch(1)
+                               .wire({1000, 1000}, {9000, 1000}, custom)
+                               .wire({1000, 3000}, {9000, 3000}, twoColours)
+                               .text("Bleu", {1000, 5000});
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    const cad::Color red = cad::Color::of(0xFF0000), green = cad::Color::of(0x008000);
+
+    const auto own = colorsOn(cadDrawingOfFolio(job, 0), "Conducteur");
+    EXPECT_GT(std::ranges::count(own, red), 10);
+    EXPECT_GT(std::ranges::count(own, green), 5);
+    EXPECT_EQ(std::ranges::count(own, red) + std::ranges::count(own, green), qsizetype(own.size()));
+
+    job.option.Couleur = {false, clBlue};
+    const cad::Drawing imposed = cadDrawingOfFolio(job, 0);
+    const cad::Color blue = cad::Color::of(0x0000FF);
+    EXPECT_THAT(colorsOn(imposed, "Conducteur"), testing::Each(blue));
+    EXPECT_THAT(colorsOn(imposed, "Texte"), ElementsAre(blue));
+}
+
+TEST(CadExport, WireFrameHasNeitherWidthsNorFills)
+{
+    const TSchema schema = everyKindSchematic();
+    CadExportJob job = jobOver(schema, scratchPath());
+    const cad::Drawing improved = [&] {
+        CadExportJob better = job;
+        better.option.Qualite = TQualite::qAmeliore;
+        return cadDrawingOfFolio(better, 0);
+    }();
+    EXPECT_FALSE(shapesOf<cad::Hatch>(improved).empty());
+    const cad::Drawing plain = cadDrawingOfFolio(job, 0);
+    EXPECT_TRUE(shapesOf<cad::Hatch>(plain).empty());
+    for (const cad::Entity& entity : plain.model())
+        EXPECT_EQ(entity.lineWeight, cad::weightByLayer);
+    for (const cad::Polyline& polyline : shapesOf<cad::Polyline>(plain))
+        EXPECT_EQ(polyline.width, 0);
+}
+
+TEST(CadExport, AMultiFolioFilePutsEachFolioOnItsLayer)
+{
+    TSchema schema = Sketch(3).on(0).line({0, 0}, {1000, 0}).on(2).line({0, 0}, {2000, 0});
+    schema.folio(2).Nom = "Puissance/Commande";
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.LayerGestion = TLayerGestion::MultiFolio;
+    job.option.MultiFolio.NomDuCalque = 10;
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    const cad::Drawing drawing = cadDrawingOfFolios(job, {0, 2});
+    std::vector<QString> layers;
+    for (const cad::Entity& entity : drawing.model())
+        layers.push_back(entity.layer);
+    EXPECT_THAT(layers, ElementsAre("CalqueFolio 1", "CalquePuissance-Commande"));
+}
+
+TEST(CadExport, FiveHundredFoliosTakeSecondsWithProgress)
+{
+    const TSchema schema = largeSchematic(500);
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.LayerGestion = TLayerGestion::MultiFolio;
+    RecordedProgress progress;
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList files = exportCadFolios(job, TSetFolio::all(500)).files;
+    const qint64 elapsed = timer.elapsed();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_GT(QFileInfo(files[0]).size(), 10'000'000);
+    EXPECT_GT(progress.states.size(), 2U);
+    EXPECT_EQ(progress.states.back().maximum, 500);
+    std::cout << "500 folios to DXF in " << elapsed << " ms\n";
+#ifdef NDEBUG
+    EXPECT_LT(elapsed, 10'000);
+#endif
 }
 
 } // namespace

@@ -78,16 +78,18 @@ cad::Entity outlineOf(const cad::Entity& hatch, const std::vector<cad::Vertex>& 
 QString BlockNames::next(const QString& wanted)
 {
     const QString stem = cad::validName(wanted.isEmpty() ? QStringLiteral("Bloc") : wanted);
-    const QString key = stem.toCaseFolded();
-    QString name = stem;
-    if (taken_.contains(key)) {
-        int& rank = ranks_[key];
-        rank = std::max(rank, 2);
-        while (taken_.contains((name = stem + '_' + QString::number(rank++)).toCaseFolded())) {
-        }
-    }
+    int& rank = ranks_[stem.toCaseFolded()];
+    QString name;
+    do
+        name = stem + '_' + QString::number(++rank);
+    while (taken_.contains(name.toCaseFolded()));
     taken_.insert(name.toCaseFolded());
     return name;
+}
+
+void BlockNames::reserve(const QString& name)
+{
+    taken_.insert(name.toCaseFolded());
 }
 
 CadBuilder::CadBuilder(const CadExportJob& job)
@@ -126,6 +128,7 @@ void CadBuilder::declareLayer(const QString& name)
     if (name.isEmpty() || layers_.contains(name.toCaseFolded()))
         return;
     layers_.insert(name.toCaseFolded());
+    blockNames_.reserve(name);
     recorder_->drawing().layers.push_back({name});
 }
 
@@ -188,9 +191,12 @@ void CadBuilder::applyQuality(std::vector<cad::Entity>& entities, size_t from) c
             entity.invisible = true;
         }
     }
-    std::erase_if(entities, [](const cad::Entity& entity) {
+    // Only this object's entities: the drawing before it is already done.
+    const auto filled = [](const cad::Entity& entity) {
         return entity.invisible && std::holds_alternative<cad::Hatch>(entity.shape);
-    });
+    };
+    const auto first = entities.begin() + qsizetype(from);
+    entities.erase(std::remove_if(first, entities.end(), filled), entities.end());
     entities.insert(entities.end(), std::make_move_iterator(outlines.begin()),
                     std::make_move_iterator(outlines.end()));
 }

@@ -16,11 +16,13 @@ namespace quimbel {
 class TVisible;
 struct TPolice;
 
-/// Names blocks, each valid and none twice, even where letter case is ignored.
+/// Names blocks, each valid and none twice, even where letter case is ignored. A block never
+/// has the name of a layer, which some DWG writers cannot tell apart.
 class BlockNames {
 public:
-    /// The wanted name, or it followed by "_2", "_3"...
+    /// The wanted name followed by "_1", "_2"...
     QString next(const QString& wanted);
+    void reserve(const QString& name);
 
 private:
     QSet<QString> taken_;
