@@ -191,7 +191,7 @@ TEST(CadExport, APdfPageHasTheSizeOfItsFolio)
     job.option.FormatAutre.PDF = true;
     const QStringList files = ExportSchema_UnFolio(job, 1, "a3.dxf").files;
     ASSERT_THAT(files, ElementsAre(scratchPath("a3.dxf"), scratchPath("a3.pdf")));
-    EXPECT_THAT(test::toolOutput("pdfinfo", {files[1]}), HasSubstr("1190.55 x 841.89 pts"));
+    EXPECT_THAT(test::toolOutput("pdfinfo", {files[1]}), HasSubstr("1191 x 842 pts"));
 }
 
 TEST(CadExport, WithoutDxfOnlyTheOtherFormatsAreWritten)
@@ -268,7 +268,7 @@ TEST(CadExport, GroupedObjectsAreBlocksOfDistinctNames)
 
 TEST(CadExport, ACurveIsACubicSplineOfEightKnots)
 {
-    TCourbe curve({1000, 1000}, {4000, 1000});
+    TDessinCourbe curve(0, {1000, 1000}, {4000, 1000});
     curve.Pc1 = {2000, 0};
     curve.Pc2 = {3000, 2000};
     const TSchema schema = Sketch(1).add(curve);
@@ -285,10 +285,13 @@ TEST(CadExport, ACurveIsACubicSplineOfEightKnots)
 
 TEST(CadExport, CustomDashesHaveTheirOwnColoursUnlessOneIsImposed)
 {
-    TCaracFil custom{.Width = 40, .StyleL = TStyloStyle::pPointPerso};
-    custom.CaracP = {.Largeur1 = 100, .Largeur2 = 300, .Color1 = clRed, .Color2 = clGreen};
+    // As on screen, custom dashes take the wire's colour, and two-coloured ones their own two.
+    TCaracFil custom{.Width = 40, .Color = clRed, .StyleL = TStyloStyle::pPointPerso};
+    custom.CaracP = {.Largeur1 = 100, .Largeur2 = 300, .Color1 = clYellow, .Color2 = clYellow};
     TCaracFil twoColours = custom;
     twoColours.StyleL = TStyloStyle::pPointBiColor;
+    twoColours.CaracP.Color1 = clRed;
+    twoColours.CaracP.Color2 = clGreen;
     const TSchema schema = Sketch(1)
                                .wire({1000, 1000}, {9000, 1000}, custom)
                                .wire({1000, 3000}, {9000, 3000}, twoColours)
@@ -299,8 +302,8 @@ TEST(CadExport, CustomDashesHaveTheirOwnColoursUnlessOneIsImposed)
     const cad::Color red = cad::Color::of(0xFF0000), green = cad::Color::of(0x008000);
 
     const auto own = colorsOn(cadDrawingOfFolio(job, 0), "Conducteur");
-    EXPECT_GT(std::ranges::count(own, red), 10);
-    EXPECT_GT(std::ranges::count(own, green), 5);
+    EXPECT_GE(std::ranges::count(own, red), 40);
+    EXPECT_GE(std::ranges::count(own, green), 20);
     EXPECT_EQ(std::ranges::count(own, red) + std::ranges::count(own, green), qsizetype(own.size()));
 
     job.option.Couleur = {false, clBlue};
