@@ -4,7 +4,6 @@
 #include "core/foundation/error.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/files/text_file.h"
-#include "core/foundation/files/text_file.h"
 #include "core/model/drawing/curve.h"
 #include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_drawing.h"
@@ -114,8 +113,10 @@ TEST(CadExport, EveryKindGoesToEveryFormatAndPassesTheAudit)
     const QStringList lines = audit->split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << audit->toStdString();
     EXPECT_THAT(lines[0].toStdString(), HasSubstr("AC1032 "));
-    EXPECT_THAT(lines[0].toStdString(), HasSubstr("|Cadre repère|Cartouche|Conducteur|"));
-    EXPECT_THAT(lines[0].toStdString(), HasSubstr("|Renvoi de folio|Symbole|"));
+    EXPECT_THAT(lines[0].toStdString(), HasSubstr(" Arc|Broche|Cadre repère|Cartouche|Champ|"));
+    EXPECT_THAT(lines[0].toStdString(), HasSubstr("|Renvoi de folio|Symbole|Texte "));
+    EXPECT_THAT(lines[1].toStdString(), HasSubstr("|Réf. croisée|Symbole|Zone de texte "));
+    EXPECT_THAT(lines[0].toStdString(), Not(HasSubstr("Image d'arrière-plan")));
     EXPECT_THAT(lines[2].toStdString(), HasSubstr(" Bornier|"));
     EXPECT_THAT(lines[2].toStdString(), HasSubstr("|Image|"));
     for (const QString& line : lines) {
@@ -174,8 +175,8 @@ TEST(CadExport, TheFilesLookLikeTheScreen)
             GTEST_SKIP() << "python3-ezdxf is not installed";
         test::toolOutput("hp2xx", {"-q", "-m", "png", "-c", "1234567", "-d", "100", "-f",
                                    galleryPath(name + "-plt.png"), files[1]});
-        test::toolOutput("soffice", {"--headless", "--convert-to", "png", "--outdir",
-                                     scratchPath(), files[2]});
+        test::toolOutput(
+            "soffice", {"--headless", "--convert-to", "png", "--outdir", scratchPath(), files[2]});
         QFile::remove(galleryPath(name + "-cgm.png"));
         QFile::copy(scratchPath(name + ".png"), galleryPath(name + "-cgm.png"));
         for (const char* kind : {"dxf", "plt", "cgm"})

@@ -114,12 +114,10 @@ void CadBuilder::setFolio(int folio)
     context_.folio = folio;
 }
 
-void CadBuilder::setLayer(const QString& layer, const QString& texts)
+void CadBuilder::setLayer(const QString& layer)
 {
     layer_ = layer;
-    textLayer_ = texts.isEmpty() ? layer : texts;
     declareLayer(layer_);
-    declareLayer(textLayer_);
     recorder_->setLayer(layer_);
 }
 
@@ -236,7 +234,7 @@ cad::Text CadBuilder::cadText(const PlacedText& placed, const QString& text, dou
 void CadBuilder::take(const PlacedText& placed, const QColor& color)
 {
     const TCADOption& options = option();
-    cad::Entity entity{cad::Text(), textLayer_};
+    cad::Entity entity{cad::Text(), layer_};
     if (const auto forced = forcedColor(options))
         entity.color = *forced;
     else if (options.Texte.RespecterCouleur)
@@ -288,6 +286,16 @@ cad::Drawing CadBuilder::finish()
 {
     painter_.end();
     cad::Drawing drawing = std::move(recorder_->drawing());
+    // A layer is declared before its objects are painted, which may leave it empty.
+    QSet<QString> used;
+    for (const cad::Entity& entity : drawing.model())
+        used.insert(entity.layer);
+    for (const cad::Block& block : drawing.blocks) {
+        for (const cad::Entity& entity : block.entities)
+            used.insert(entity.layer);
+    }
+    std::erase_if(drawing.layers,
+                  [&](const cad::Layer& layer) { return !used.contains(layer.name); });
     drawing.millimetresPerUnit = modelUnitsPerCadUnit * millimetresPerModelUnit;
     return drawing;
 }

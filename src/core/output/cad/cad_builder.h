@@ -47,8 +47,8 @@ public:
 
     /// What follows lies on that folio.
     void setFolio(int folio);
-    /// The layer of what follows, and of its texts when they have one of their own.
-    void setLayer(const QString& layer, const QString& texts = {});
+    /// The layer of what follows, which may change within an object.
+    void setLayer(const QString& layer);
     /// Whether each object of the kinds that follow becomes a block.
     void setGrouped(bool grouped) { grouped_ = grouped; }
 
@@ -96,7 +96,6 @@ private:
     PaintContext context_;
 
     QString layer_;
-    QString textLayer_;
     QSet<QString> layers_;
     BlockNames blockNames_;
     QSet<QString> styles_;

@@ -5,7 +5,6 @@
 #include "core/render/drawing/drawing_painter.h"
 #include "core/render/drawing/outline_painter.h"
 #include "core/render/drawing/text_painter.h"
-#include "core/render/symbol/symbol_painter.h"
 #include "core/render/table/table_painter.h"
 
 namespace quimbel {
@@ -43,11 +42,7 @@ void exportDrawingsAndSymbols(CadBuilder& builder)
     builder.setLayer(cadLayer(builder, layers.DessinDcb));
     exportList(builder, document.ListDcb, QStringLiteral("Courbe"));
 
-    builder.setGrouped(option.Grouper.Symbole);
-    builder.setLayer(cadLayer(builder, layers.Symbole.Contour),
-                     cadLayer(builder, layers.Symbole.Texte));
-    exportList(builder, document.ListS, QStringLiteral("Symbole"), Pass::Whole,
-               PaintedParts{.plainBackground = false});
+    exportSymbols(builder);
 }
 
 void exportTablesAndTexts(CadBuilder& builder)

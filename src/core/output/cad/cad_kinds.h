@@ -22,6 +22,8 @@ void exportBackground(CadBuilder& builder);
 void exportSheet(CadBuilder& builder);
 /// Images, drawings without and with text, curves, then symbols.
 void exportDrawingsAndSymbols(CadBuilder& builder);
+/// Each part of a symbol on its own layer when each kind has one.
+void exportSymbols(CadBuilder& builder);
 /// Wires, cable definitions, junctions, numbers, folio references, cable entries, strips.
 void exportWiring(CadBuilder& builder, const TSchema& schematic);
 /// Tables, texts and text zones.

@@ -1,9 +1,11 @@
 #include "core/output/cad/cad_picture_export.h"
 
+#include "core/formats/image/picture.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/picture/logo.h"
+#include "core/model/symbol/parts/embedded_image.h"
 #include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_drawing.h"
 
@@ -43,15 +45,15 @@ void warn(const QString& what, const QString& file)
     JournalAvertissement(true, {what, file});
 }
 
-/// The PNG file that stands for a vector picture in the target folder.
-QString madePng(CadBuilder& builder, const TCustomLogo& picture, const QRectF& box)
+/// The PNG file that stands for a vector picture in the target folder, named after `stem`.
+QString madePng(CadBuilder& builder, const Picture& picture, const QString& key,
+                const QString& stem, const QRectF& box)
 {
-    QString& made = builder.pictureFile(picture.localPath());
+    QString& made = builder.pictureFile(key);
     if (!made.isEmpty())
         return made;
-    const QString path = targetFolder(builder.option()) +
-                         safeFileName(NomFichierSansExtension(picture.localPath())) + ".png";
-    if (!picture.Gra().toImage(svgPixels(picture.Gra(), box)).save(path, "PNG")) {
+    const QString path = targetFolder(builder.option()) + safeFileName(stem) + ".png";
+    if (!picture.toImage(svgPixels(picture, box)).save(path, "PNG")) {
         warn(tr("Impossible de créer le fichier:"), path);
         return {};
     }
@@ -59,9 +61,8 @@ QString madePng(CadBuilder& builder, const TCustomLogo& picture, const QRectF& b
 }
 
 /// The file of a bitmap, copied into the target folder when the options ask.
-QString copiedFile(CadBuilder& builder, const TCustomLogo& picture)
+QString copiedFile(CadBuilder& builder, const QString& source)
 {
-    const QString source = picture.localPath();
     if (!builder.option().Image.CopierFichier)
         return source;
     QString& copied = builder.pictureFile(source);
@@ -87,6 +88,35 @@ QRectF placed(const QRectF& box, QSize pixels, bool keepProportions)
     return fitted;
 }
 
+/// `key` tells pictures apart, `stem` names the file made of a vector one.
+void addImage(CadBuilder& builder, const Picture& picture, const QString& key, const QString& stem,
+              const QRectF& box, bool keepProportions)
+{
+    if (picture.isNull() || box.isEmpty())
+        return;
+    const bool vector = picture.kind() == PictureKind::Svg;
+    const QString file =
+        vector ? madePng(builder, picture, key, stem, box) : copiedFile(builder, key);
+    if (file.isEmpty())
+        return;
+
+    cad::Image image;
+    image.embedded = vector ? QImage(file) : picture.image();
+    if (image.embedded.width() > largestPicturePixels ||
+        image.embedded.height() > largestPicturePixels)
+        image.embedded = image.embedded.scaled(boundedSize(image.embedded.size()),
+                                               Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    image.pixels = vector ? image.embedded.size() : picture.size();
+    image.link = pictureLink(file, builder.option());
+    image.source = file;
+
+    const QRectF area = placed(box, vector ? image.pixels : QSize(), keepProportions);
+    image.corner = QPointF(area.left(), -area.bottom()) / modelUnitsPerCadUnit;
+    image.across = QPointF(area.width(), 0) / modelUnitsPerCadUnit;
+    image.up = QPointF(0, area.height()) / modelUnitsPerCadUnit;
+    builder.addShape(std::move(image));
+}
+
 } // namespace
 
 QRectF logoBox(const TLogoQH& logo)
@@ -110,28 +140,19 @@ QString pictureLink(const QString& file, const TCADOption& option)
 void addPicture(CadBuilder& builder, const TCustomLogo& picture, const QRectF& box,
                 bool keepProportions)
 {
-    if (!picture.FichierValide || picture.Gra().isNull() || box.isEmpty())
-        return;
-    const bool vector = picture.IsSVG();
-    const QString file = vector ? madePng(builder, picture, box) : copiedFile(builder, picture);
-    if (file.isEmpty())
-        return;
+    if (picture.FichierValide)
+        addImage(builder, picture.Gra(), picture.localPath(),
+                 NomFichierSansExtension(picture.localPath()), box, keepProportions);
+}
 
-    cad::Image image;
-    image.embedded = vector ? QImage(file) : picture.Gra().image();
-    if (image.embedded.width() > largestPicturePixels ||
-        image.embedded.height() > largestPicturePixels)
-        image.embedded = image.embedded.scaled(boundedSize(image.embedded.size()),
-                                               Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    image.pixels = vector ? image.embedded.size() : picture.Gra().size();
-    image.link = pictureLink(file, builder.option());
-    image.source = file;
-
-    const QRectF area = placed(box, vector ? image.pixels : QSize(), keepProportions);
-    image.corner = QPointF(area.left(), -area.bottom()) / modelUnitsPerCadUnit;
-    image.across = QPointF(area.width(), 0) / modelUnitsPerCadUnit;
-    image.up = QPointF(0, area.height()) / modelUnitsPerCadUnit;
-    builder.addShape(std::move(image));
+void addSvgPicture(CadBuilder& builder, const TImageSVG& image, const QString& owner)
+{
+    if (!image.Present || !image.Visible || image.SVG.isEmpty())
+        return;
+    const QString digest = QString::number(qHash(image.SVG), 16);
+    const QRectF box = QRectF(QPointF(image.Pos.X, image.Pos.Y), QSizeF(image.L, image.H));
+    addImage(builder, Picture::fromSvg(image.SVG.toUtf8()), "svg:" + digest, owner + " - " + digest,
+             box.normalized(), image.Prop_Garder);
 }
 
 } // namespace quimbel

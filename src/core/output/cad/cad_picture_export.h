@@ -8,6 +8,7 @@ namespace quimbel {
 class CadBuilder;
 class TCustomLogo;
 class TLogoQH;
+struct TImageSVG;
 struct TCADOption;
 
 /// The longest side of a picture that an export makes from a vector picture or keeps inside a
@@ -19,6 +20,9 @@ inline constexpr int largestPicturePixels = 4000;
 /// CAD programs can show. A file that cannot be made or copied is a journal warning.
 void addPicture(CadBuilder& builder, const TCustomLogo& picture, const QRectF& box,
                 bool keepProportions);
+
+/// The picture that a symbol holds, named after its `owner` once it is made a PNG file.
+void addSvgPicture(CadBuilder& builder, const TImageSVG& image, const QString& owner);
 
 /// Where an image of a folio or a title block lies, in model units.
 QRectF logoBox(const TLogoQH& logo);
