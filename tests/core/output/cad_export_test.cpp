@@ -5,6 +5,8 @@
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/files/text_file.h"
 #include "core/model/drawing/curve.h"
+#include "core/model/text/text.h"
+#include "core/model/text/text_zone.h"
 #include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_drawing.h"
 #include "support/foundation/pdf_tools.h"
@@ -12,6 +14,7 @@
 #include "support/foundation/test_environment.h"
 #include "support/model/every_kind_schematic.h"
 #include "support/model/large_schematic.h"
+#include "support/model/sample_symbols.h"
 #include "support/model/sketch.h"
 
 #include <QDir>
@@ -245,6 +248,69 @@ TEST(CadExport, TextsKeepTheirCharactersAndPlace)
     EXPECT_LT(texts[0].position.y(), -3.0) << "the baseline, below the top of the cell";
     EXPECT_GT(texts[0].position.y(), -3.3);
     EXPECT_NEAR(texts[0].height, 0.3 * 0.65, 0.001) << "the cell height times the coefficient";
+}
+
+TEST(CadExport, UnderlinesFollowTheOptionsAndAreLinesInDwg)
+{
+    TPolice font;
+    font.Style = fsUnderline | fsStrikeOut;
+    const TSchema schema = Sketch(1).add(TTexte(0, {2000, 2000}, "Souligné", {}, alignLeft, font));
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    struct Case {
+        TTrait underline;
+        bool dwg;
+        bool coded;
+        size_t lines; ///< The strike-out is always one.
+    };
+    for (const Case& row :
+         {Case{TTrait::Aucun, false, false, 1}, Case{TTrait::CodeDeControle, false, true, 1},
+          Case{TTrait::Ligne, false, false, 2}, Case{TTrait::CodeDeControle, true, false, 2}}) {
+        job.option.Texte.Souligne_TEXT = row.underline;
+        job.option.FormatAutre.DWG = row.dwg;
+        const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+        const auto texts = shapesOf<cad::Text>(drawing);
+        ASSERT_EQ(texts.size(), 1U);
+        EXPECT_EQ(texts[0].underlined, row.coded) << int(row.underline) << row.dwg;
+        EXPECT_EQ(shapesOf<cad::Line>(drawing).size(), row.lines) << int(row.underline) << row.dwg;
+    }
+}
+
+TEST(CadExport, HiddenSupplyPinsAreLeftOut)
+{
+    TSymbole coil = sampleCoil("KM1", {4000, 4000});
+    coil.LBr[1].Genre = TGenreBroche::alim;
+    const auto pinEntities = [&](bool shown) {
+        coil.Divers.AfficherBrocheAlim = shown;
+        const TSchema schema = Sketch(1).add(coil);
+        CadExportJob job = jobOver(schema, scratchPath());
+        job.option.LayerGestion = TLayerGestion::PerKind;
+        return colorsOn(cadDrawingOfFolio(job, 0), "Broche").size();
+    };
+    const size_t both = pinEntities(true);
+    const size_t one = pinEntities(false);
+    EXPECT_GT(one, 0U);
+    EXPECT_EQ(both, 2 * one);
+}
+
+TEST(CadExport, EachLineOfAZoneIsItsOwnTextWithItsMarks)
+{
+    TZoneTexte zone(0);
+    zone.Pos = {2000, 2000};
+    zone.Line = {"Moteur", "#M<E>2", "Fin"};
+    const TSchema schema = Sketch(1).add(zone);
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    const auto texts = shapesOf<cad::Text>(cadDrawingOfFolio(job, 0));
+    std::vector<QString> shown;
+    for (const cad::Text& text : texts)
+        shown.push_back(text.text);
+    EXPECT_THAT(shown, ElementsAre("Moteur", "M", "2", "Fin"));
+    ASSERT_EQ(texts.size(), 4U);
+    EXPECT_NEAR(texts[2].height, 0.6 * texts[1].height, 1e-9) << "a superscript";
+    EXPECT_GT(texts[2].position.x(), texts[1].position.x());
+    EXPECT_GT(texts[2].position.y(), texts[1].position.y());
+    EXPECT_LT(texts[3].position.y(), texts[1].position.y());
 }
 
 TEST(CadExport, GroupedObjectsAreBlocksOfDistinctNames)

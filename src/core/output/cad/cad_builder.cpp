@@ -1,7 +1,9 @@
 #include "core/output/cad/cad_builder.h"
 
 #include "core/formats/cad/drawing.h"
+#include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/style/font_mapping.h"
+#include "core/foundation/text/translate.h"
 #include "core/model/document/folio_document.h"
 #include "core/output/cad/cad_drawing.h"
 #include "core/render/canvas/placed_text.h"
@@ -19,7 +21,9 @@ constexpr int sheetUnits = 100'000;
 constexpr double millimetresPerModelUnit = 0.01;
 constexpr double scriptScale = 0.6;
 constexpr double subscriptDrop = 0.5;
-constexpr double underlineDepth = 0.15; ///< Below the baseline, in cell heights.
+/// From the top of the cell, in cell heights, as the painters draw them.
+constexpr double underlineDepth = 0.91;
+constexpr double strikeOutDepth = 0.57;
 constexpr double metricsCell = 1000;
 
 /// From the top of a font's cell to its baseline, in cell heights.
@@ -231,49 +235,63 @@ cad::Text CadBuilder::cadText(const PlacedText& placed, const QString& text, dou
     return cad;
 }
 
+cad::Color CadBuilder::textColor(const QColor& color) const
+{
+    if (const auto forced = forcedColor(option()))
+        return *forced;
+    if (option().Texte.RespecterCouleur)
+        return cad::Color::of(color.rgb());
+    return {cad::Color::Kind::Foreground};
+}
+
+TTrait CadBuilder::underlining(const PlacedText& placed) const
+{
+    if (!(placed.font.Style & fsUnderline))
+        return TTrait::Aucun;
+    const TTrait chosen = option().Texte.Souligne_TEXT;
+    // DWG files lose the underline code: a line stands for it.
+    if (chosen == TTrait::CodeDeControle && option().FormatAutre.DWG) {
+        JournalAvertissement(true, {tr("Format DWG et texte souligné: "),
+                                    tr("L'option: Dessiner un trait ( LINE ) est forcée."),
+                                    tr("Texte concerné: ") + placed.text});
+        return TTrait::Ligne;
+    }
+    return chosen;
+}
+
+void CadBuilder::addRule(const cad::Entity& looks, const PlacedText& placed, double depth)
+{
+    const QPolygonF cell = placed.corners();
+    const QPointF down = (cell[3] - cell[0]) * depth;
+    cad::Entity line = looks;
+    line.shape = cad::Line{toCad(cell[0] + down), toCad(cell[1] + down)};
+    addEntity(std::move(line));
+}
+
 void CadBuilder::take(const PlacedText& placed, const QColor& color)
 {
-    const TCADOption& options = option();
-    cad::Entity entity{cad::Text(), layer_};
-    if (const auto forced = forcedColor(options))
-        entity.color = *forced;
-    else if (options.Texte.RespecterCouleur)
-        entity.color = cad::Color::of(color.rgb());
-    else
-        entity.color = {cad::Color::Kind::Foreground};
-
+    cad::Entity entity{cad::Text(), layer_, textColor(color)};
     cad::Text text = cadText(placed, placed.text, 1);
     text.style = textStyle(placed.font);
-    const bool underlined = (placed.font.Style & fsUnderline) != 0;
-    text.underlined = underlined && options.Texte.Souligne_TEXT == TTrait::CodeDeControle;
+    const TTrait underline = underlining(placed);
+    text.underlined = underline == TTrait::CodeDeControle;
     entity.shape = text;
     addEntity(entity);
 
-    if (underlined && options.Texte.Souligne_TEXT == TTrait::Ligne) {
-        const double radians = qDegreesToRadians(text.angle);
-        const QPointF along(std::cos(radians), std::sin(radians));
-        const QPointF below = QPointF(along.y(), -along.x()) * underlineDepth * placed.height() /
-                              modelUnitsPerCadUnit;
-        const double width = placed.width() / modelUnitsPerCadUnit;
-        const QPointF start = text.position - along * (placed.align == alignRight    ? width
-                                                       : placed.align == alignCentre ? width / 2
-                                                                                     : 0);
-        cad::Entity line = entity;
-        line.shape = cad::Line{start + below, start + below + along * width};
-        addEntity(line);
-    }
-
+    if (underline == TTrait::Ligne)
+        addRule(entity, placed, underlineDepth);
+    if (placed.font.Style & fsStrikeOut)
+        addRule(entity, placed, strikeOutDepth);
     if (placed.script.isEmpty())
         return;
+
     PlacedText script = placed;
     const double radians = qDegreesToRadians(placed.font.Angle);
     const QPointF along(std::cos(radians), -std::sin(radians));
     const QPointF down(std::sin(radians), std::cos(radians));
-    const double before = placed.align == alignRight    ? placed.width()
-                          : placed.align == alignCentre ? placed.width() / 2
-                                                        : 0;
+    const QPolygonF cell = placed.corners();
     script.align = alignLeft;
-    script.anchor = placed.anchor - along * before +
+    script.anchor = cell[0] +
                     along * widthInCellHeights(placed.text, placed.font) * placed.height() +
                     down * (placed.lowered ? subscriptDrop * placed.height() : 0);
     cad::Text raised = cadText(script, placed.script, scriptScale);

@@ -80,6 +80,10 @@ public:
 
 private:
     void take(const PlacedText& text, const QColor& color) override;
+    cad::Color textColor(const QColor& color) const;
+    TTrait underlining(const PlacedText& placed) const;
+    /// A line across the text's cell, `depth` cell heights from its top.
+    void addRule(const cad::Entity& looks, const PlacedText& placed, double depth);
     cad::Text cadText(const PlacedText& placed, const QString& text, double scale) const;
     QString textStyle(const TPolice& font);
     void declareLayer(const QString& name);
