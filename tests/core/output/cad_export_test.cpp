@@ -4,6 +4,7 @@
 #include "core/foundation/error.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/files/text_file.h"
+#include "core/foundation/journal/journal.h"
 #include "core/model/drawing/curve.h"
 #include "core/model/text/text.h"
 #include "core/model/text/text_zone.h"
@@ -21,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTextDocument>
 
 #include <gmock/gmock.h>
 
@@ -411,6 +413,30 @@ TEST(CadExport, AMultiFolioFilePutsEachFolioOnItsLayer)
     for (const cad::Entity& entity : drawing.model())
         layers.push_back(entity.layer);
     EXPECT_THAT(layers, ElementsAre("CalqueFolio 1", "CalquePuissance-Commande"));
+}
+
+TEST(CadExport, TheJournalTellsWhatWasWrittenAndWhichFolioNamesChange)
+{
+    TSchema schema = Sketch(2);
+    schema.folio(1).Nom = "Puissance/Commande";
+    CadExportJob job = jobOver(schema, scratchPath());
+    const auto journalText = [] {
+        QTextDocument page;
+        page.setHtml(journal().lines().join('\n'));
+        return page.toPlainText();
+    };
+    ExportSchema_UnFolio(job, 0, "un.dxf");
+    const QString one = journalText();
+    EXPECT_THAT(one.toStdString(), HasSubstr("Folio exporté"));
+    EXPECT_THAT(one.toStdString(), HasSubstr("Création du fichier:  "));
+    EXPECT_THAT(one.toStdString(), HasSubstr("Bilan des erreurs"));
+
+    ExportSchema_MultiFolio(job, {0, 1}, "deux.dxf");
+    const QString both = journalText();
+    EXPECT_THAT(both.toStdString(), HasSubstr("Folio(s) exporté(s): "));
+    EXPECT_THAT(both.toStdString(),
+                HasSubstr("Puissance/Commande: Nom non valide, deviendra: Puissance-Commande"));
+    EXPECT_THAT(both.toStdString(), HasSubstr("non valides et le nom du calque"));
 }
 
 TEST(CadExport, FiveHundredFoliosTakeSecondsWithProgress)

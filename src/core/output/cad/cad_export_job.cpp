@@ -27,22 +27,23 @@ QString operationText()
     return tr("Exportation au format DXF, DWG et autres formats");
 }
 
-void openReport(const QString& fileName)
+QString withSeparator(const QString& folder)
+{
+    return folder.isEmpty() || folder.endsWith('/') ? folder : folder + '/';
+}
+
+/// Headed by the path of the file, whose folder the report names.
+void openReport(const TCADOption& option, const QString& fileName)
 {
     JournalDebutOperation(operationText());
     journal().EffacerTout();
-    journal().SetEnTete(TSoft::ZV, fileName, operationText());
+    journal().SetEnTete(TSoft::ZV, withSeparator(option.DossierCible) + fileName, operationText());
 }
 
 void closeReport()
 {
     JournalBilan();
     AfficherJournalSiPoints();
-}
-
-QString withSeparator(const QString& folder)
-{
-    return folder.isEmpty() || folder.endsWith('/') ? folder : folder + '/';
 }
 
 /// The multi-folio file has the chosen version too: a reader of an older one would refuse it.
@@ -122,7 +123,7 @@ CadExportOutcome ExportSchema_UnFolio(const CadExportJob& job, int folio, const 
     const FolioDocument& document = *job.document;
     const TFolio& exported = document.folio(folio);
     if (report.open) {
-        openReport(fileName);
+        openReport(job.option, fileName);
         journal().Titre(tr("Folio exporté"), exported.TextePublic_sansGNF());
     } else {
         journal().SousTitre(tr("Folio exporté: ") + exported.TextePublic_sansGNF());
@@ -143,7 +144,7 @@ CadExportOutcome ExportSchema_MultiFolio(const CadExportJob& job, const TSetFoli
     const FolioDocument& document = *job.document;
     CadExportJob all = job;
     all.option.LayerGestion = TLayerGestion::MultiFolio;
-    openReport(fileName);
+    openReport(job.option, fileName);
     journal().Titre(tr("Folio(s) exporté(s): "),
                     TexteSetFolio(document, folios, FolioSetText::Short));
     const cad::Drawing drawing = cadDrawingOfFolios(all, folios);

@@ -110,7 +110,6 @@ TEST(DrawingRecorder, KeepsWhatIsPaintedWithinItsClip)
     EXPECT_EQ(flat.figures[2].color, qRgb(255, 0, 0));
 }
 
-
 TEST(DrawingRecorder, CutsDashesAndKeepsCurvesAndCircles)
 {
     DrawingRecorder recorder({1000, 500});
