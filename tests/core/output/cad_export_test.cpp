@@ -439,24 +439,39 @@ TEST(CadExport, TheJournalTellsWhatWasWrittenAndWhichFolioNamesChange)
     EXPECT_THAT(both.toStdString(), HasSubstr("non valides et le nom du calque"));
 }
 
+/// The memory that the process holds now, in megabytes.
+long residentMegabytes()
+{
+    QFile status("/proc/self/statm");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    return status.readAll().split(' ').value(1).toLong() * 4096 / (1024 * 1024);
+}
+
 TEST(CadExport, FiveHundredFoliosTakeSecondsWithProgress)
 {
     const TSchema schema = largeSchematic(500);
     CadExportJob job = jobOver(schema, scratchPath());
-    job.option.LayerGestion = TLayerGestion::MultiFolio;
-    RecordedProgress progress;
-    QElapsedTimer timer;
-    timer.start();
-    const QStringList files = exportCadFolios(job, TSetFolio::all(500)).files;
-    const qint64 elapsed = timer.elapsed();
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_GT(QFileInfo(files[0]).size(), 10'000'000);
-    EXPECT_GT(progress.states.size(), 2U);
-    EXPECT_EQ(progress.states.back().maximum, 500);
-    std::cout << "500 folios to DXF in " << elapsed << " ms\n";
+    for (const TLayerGestion mode : {TLayerGestion::FolioNumber, TLayerGestion::MultiFolio}) {
+        job.option.LayerGestion = mode;
+        RecordedProgress progress;
+        const long before = residentMegabytes();
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList files = exportCadFolios(job, TSetFolio::all(500)).files;
+        const qint64 elapsed = timer.elapsed();
+        const bool one = mode == TLayerGestion::MultiFolio;
+        ASSERT_EQ(files.size(), one ? 1 : 500);
+        EXPECT_GT(QFileInfo(files[0]).size(), one ? 10'000'000 : 20'000);
+        EXPECT_GT(progress.states.size(), 2U);
+        EXPECT_EQ(progress.states.back().maximum, 500);
+        std::cout << "500 folios to " << (one ? "one DXF file" : "500 DXF files") << " in "
+                  << elapsed << " ms, holding " << residentMegabytes() - before
+                  << " MB more at the end\n";
 #ifdef NDEBUG
-    EXPECT_LT(elapsed, 10'000);
+        EXPECT_LT(elapsed, 10'000);
 #endif
+    }
 }
 
 } // namespace
