@@ -6,6 +6,7 @@
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/journal/journal.h"
 #include "core/model/drawing/curve.h"
+#include "core/model/folio/cad_background.h"
 #include "core/model/text/text.h"
 #include "core/model/text/text_zone.h"
 #include "core/output/cad/cad_builder.h"
@@ -59,6 +60,11 @@ CadExportJob jobOver(const TSchema& schema, const QString& folder)
     job.option.DossierCible = folder;
     job.option.FormatDXF.Inclure = true;
     return job;
+}
+
+QRectF cadBackgroundPlace(const TFolio& folio)
+{
+    return loadCadBackground(folio.DxfDwgAP.localPath())->placeOn(folio);
 }
 
 /// How many entities of each type, by layer.
@@ -413,6 +419,39 @@ TEST(CadExport, AMultiFolioFilePutsEachFolioOnItsLayer)
     for (const cad::Entity& entity : drawing.model())
         layers.push_back(entity.layer);
     EXPECT_THAT(layers, ElementsAre("CalqueFolio 1", "CalquePuissance-Commande"));
+}
+
+TEST(CadExport, ADxfBackgroundBecomesAReferenceToADwgFile)
+{
+    cad::Drawing plan;
+    plan.model() = {{cad::Line{{100, 100}, {600, 400}}, "Murs", cad::Color::of(0xFF0000)}};
+    TSchema schema = Sketch(1);
+    TDxfDwgArrierePlan& record = schema.folio(0).DxfDwgAP;
+    record = {.Visible = true,
+              .Fichier = scratchPath("plan.dxf"),
+              .TypeFichier = TTypeFichierDxfDwg::tfDxf};
+    cad::writeDrawing(plan, record.Fichier, cad::Format::Dxf);
+    CadExportJob job = jobOver(schema, scratchPath("out/"));
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    ASSERT_EQ(drawing.blocks.size(), 1U);
+    EXPECT_EQ(drawing.blocks[0].externalPath, scratchPath("out/plan.dwg"));
+    EXPECT_TRUE(QFileInfo::exists(scratchPath("out/plan.dwg")));
+    EXPECT_THAT(journal().lines().join("").toStdString(),
+                HasSubstr("Conversion du fichier DXF d'arri&egrave;re-plan au format DWG"));
+    const auto inserts = shapesOf<cad::Insert>(drawing);
+    ASSERT_EQ(inserts.size(), 1U);
+    // The plan's top left corner on the frame's, at the size that the folio shows it.
+    const QPointF origin = toPointF(schema.folio(0).PosOrigineCadreHG()) / 1000;
+    const QPointF corner = inserts[0].position + QPointF(100, 400) * inserts[0].xScale;
+    EXPECT_NEAR(corner.x(), origin.x(), 1e-6);
+    EXPECT_NEAR(corner.y(), -origin.y(), 1e-6);
+    const QRectF place = cadBackgroundPlace(schema.folio(0));
+    EXPECT_NEAR(500 * inserts[0].xScale, place.width() / 1000, 1e-6);
+
+    job.option.Inclure.DxfDwgAP = false;
+    EXPECT_TRUE(cadDrawingOfFolio(job, 0).blocks.empty());
 }
 
 TEST(CadExport, TheJournalTellsWhatWasWrittenAndWhichFolioNamesChange)

@@ -175,6 +175,14 @@ void CadBuilder::addShape(cad::Shape shape)
     addEntity(std::move(entity));
 }
 
+void CadBuilder::addBlock(cad::Block block, cad::Insert insert)
+{
+    block.name = blockNames_.next(block.name);
+    insert.block = block.name;
+    recorder_->drawing().blocks.push_back(std::move(block));
+    addShape(std::move(insert));
+}
+
 void CadBuilder::applyQuality(std::vector<cad::Entity>& entities, size_t from) const
 {
     if (option().Qualite == TQualite::qAmeliore)

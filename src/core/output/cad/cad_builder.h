@@ -72,6 +72,8 @@ public:
 
     /// Adds a shape to the object in hand, on the current layer.
     void addShape(cad::Shape shape);
+    /// Adds a block of its own name, made distinct, and an insert of it on the current layer.
+    void addBlock(cad::Block block, cad::Insert insert);
     /// The file that pictures from `source` refer to, once it has been made; empty before.
     QString& pictureFile(const QString& source) { return pictureFiles_[source]; }
 

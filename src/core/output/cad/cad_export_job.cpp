@@ -12,6 +12,7 @@
 #include "core/model/folio/folio.h"
 #include "core/model/object/folio_set.h"
 #include "core/output/cad/cad_drawing.h"
+#include "core/output/cad/cad_picture_export.h"
 #include "core/output/distinct_paths.h"
 
 #include <QFileInfo>
@@ -124,6 +125,8 @@ CadExportOutcome ExportSchema_UnFolio(const CadExportJob& job, int folio, const 
     const TFolio& exported = document.folio(folio);
     if (report.open) {
         openReport(job.option, fileName);
+        if (job.option.Image.CopierFichier)
+            CopierFichierImage(document, {folio}, job.option);
         journal().Titre(tr("Folio exporté"), exported.TextePublic_sansGNF());
     } else {
         journal().SousTitre(tr("Folio exporté: ") + exported.TextePublic_sansGNF());
@@ -145,6 +148,8 @@ CadExportOutcome ExportSchema_MultiFolio(const CadExportJob& job, const TSetFoli
     CadExportJob all = job;
     all.option.LayerGestion = TLayerGestion::MultiFolio;
     openReport(job.option, fileName);
+    if (job.option.Image.CopierFichier)
+        CopierFichierImage(document, folios, job.option);
     journal().Titre(tr("Folio(s) exporté(s): "),
                     TexteSetFolio(document, folios, FolioSetText::Short));
     const cad::Drawing drawing = cadDrawingOfFolios(all, folios);

@@ -18,6 +18,9 @@ QString cadFolioLayer(const CadBuilder& builder, int folio);
 
 /// The background image and drawing, which only the export of one folio has.
 void exportBackground(CadBuilder& builder);
+/// The folio's DXF or DWG background, as an external reference to a DWG file in the target
+/// folder. A missing or unreadable file is a journal warning.
+void DxfDwgAP(CadBuilder& builder);
 /// The support symbols, the frame of reference marks and the title block.
 void exportSheet(CadBuilder& builder);
 /// Images, drawings without and with text, curves, then symbols.

@@ -2,15 +2,18 @@
 
 #include "core/formats/image/picture.h"
 #include "core/foundation/files/file_names.h"
+#include "core/foundation/files/file_operations.h"
+#include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/text/translate.h"
+#include "core/model/document/folio_document.h"
+#include "core/model/object/folio_set.h"
 #include "core/model/picture/logo.h"
 #include "core/model/symbol/parts/embedded_image.h"
 #include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_drawing.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace quimbel {
@@ -60,25 +63,6 @@ QString madePng(CadBuilder& builder, const Picture& picture, const QString& key,
     return made = path;
 }
 
-/// The file of a bitmap, copied into the target folder when the options ask.
-QString copiedFile(CadBuilder& builder, const QString& source)
-{
-    if (!builder.option().Image.CopierFichier)
-        return source;
-    QString& copied = builder.pictureFile(source);
-    if (!copied.isEmpty())
-        return copied;
-    const QString target = targetFolder(builder.option()) + fileNameOf(source);
-    if (QFileInfo(target) != QFileInfo(source)) {
-        QFile::remove(target);
-        if (!QFile::copy(source, target)) {
-            warn(tr("Impossible de copier le fichier:"), source);
-            return source;
-        }
-    }
-    return copied = target;
-}
-
 QRectF placed(const QRectF& box, QSize pixels, bool keepProportions)
 {
     if (!keepProportions || pixels.isEmpty())
@@ -95,10 +79,14 @@ void addImage(CadBuilder& builder, const Picture& picture, const QString& key, c
     if (picture.isNull() || box.isEmpty())
         return;
     const bool vector = picture.kind() == PictureKind::Svg;
-    const QString file =
-        vector ? madePng(builder, picture, key, stem, box) : copiedFile(builder, key);
+    const QString file = vector ? madePng(builder, picture, key, stem, box) : key;
     if (file.isEmpty())
         return;
+    if (vector) {
+        JournalAvertissement(true, {tr("Pour l'export DXF/DWG, l'image SVG est convertie au "
+                                       "format PNG: "),
+                                    tr("Image SVG: ") + stem, tr("Image convertie: ") + file});
+    }
 
     cad::Image image;
     image.embedded = vector ? QImage(file) : picture.image();
@@ -140,9 +128,46 @@ QString pictureLink(const QString& file, const TCADOption& option)
 void addPicture(CadBuilder& builder, const TCustomLogo& picture, const QRectF& box,
                 bool keepProportions)
 {
-    if (picture.FichierValide)
-        addImage(builder, picture.Gra(), picture.localPath(),
-                 NomFichierSansExtension(picture.localPath()), box, keepProportions);
+    if (!picture.FichierValide) {
+        JournalAvertissement(true, {tr("Ce fichier est introuvable: ") + picture.Fichier});
+        return;
+    }
+    const QString stem = NomFichierSansExtension(picture.localPath()) +
+                         QString("_%1_%2").arg(qRound(box.width())).arg(qRound(box.height()));
+    addImage(builder, picture.Gra(), picture.localPath(), stem, box, keepProportions);
+}
+
+void CopierFichierImage(const FolioDocument& document, const TSetFolio& folios,
+                        const TCADOption& option)
+{
+    QStringList files;
+    for (const int folio : folios) {
+        for (const TLogoQH* logo : document.ListLo.onFolio(folio)) {
+            const QString file = logo->localPath();
+            if (logo->FichierValide && QFileInfo::exists(file) && !files.contains(file))
+                files << file;
+        }
+    }
+    if (files.isEmpty())
+        return;
+    const QString folder = targetFolder(option);
+    journal().Titre(tr("Copie des images"));
+    journal().Texte(tr("Nombre d'image à copier: ") + QString::number(files.size()));
+    journal().Texte(tr("Dossier cible: ") + folder);
+    QStringList copied;
+    for (const QString& file : files) {
+        const QString target = folder + fileNameOf(file);
+        if (QFileInfo(target) == QFileInfo(file) || copyFileOver(file, target))
+            copied << file;
+    }
+    if (copied.size() != files.size()) {
+        JournalAvertissement(true,
+                             {tr("Copie des images"), tr("Erreur lors de la copie des images")});
+        return;
+    }
+    journal().Texte(tr("Images copiées: "), clBlack, fsBold);
+    journal().Texte(copied);
+    journal().LigneVide();
 }
 
 void addSvgPicture(CadBuilder& builder, const TImageSVG& image, const QString& owner)

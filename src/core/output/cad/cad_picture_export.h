@@ -6,6 +6,8 @@
 namespace quimbel {
 
 class CadBuilder;
+class FolioDocument;
+class TSetFolio;
 class TCustomLogo;
 class TLogoQH;
 struct TImageSVG;
@@ -15,9 +17,9 @@ struct TCADOption;
 /// drawing, in pixels: enough for a folio on paper, and bounded whatever the file says.
 inline constexpr int largestPicturePixels = 4000;
 
-/// Adds a picture in `box` (model units) as an image that refers to its file, copied into the
-/// target folder when the options ask. A vector picture is first made a PNG file there, which
-/// CAD programs can show. A file that cannot be made or copied is a journal warning.
+/// Adds a picture in `box` (model units) as an image that refers to its file, by the options'
+/// link mode. A vector picture is first made a PNG file in the target folder, which CAD programs
+/// can show. A missing file or one that cannot be made is a journal warning.
 void addPicture(CadBuilder& builder, const TCustomLogo& picture, const QRectF& box,
                 bool keepProportions);
 
@@ -29,5 +31,9 @@ QRectF logoBox(const TLogoQH& logo);
 
 /// How an exported image names `file`, by the options' link mode.
 QString pictureLink(const QString& file, const TCADOption& option);
+
+/// Copies the files of the folios' images into the target folder, each once, and reports it.
+void CopierFichierImage(const FolioDocument& document, const TSetFolio& folios,
+                        const TCADOption& option);
 
 } // namespace quimbel

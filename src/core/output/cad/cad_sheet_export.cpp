@@ -1,3 +1,5 @@
+#include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/text/translate.h"
 #include "core/model/document/folio_document.h"
 #include "core/model/folio/frame_marks.h"
 #include "core/output/cad/cad_builder.h"
@@ -5,7 +7,6 @@
 #include "core/output/cad/cad_picture_export.h"
 #include "core/render/drawing/drawing_painter.h"
 #include "core/render/drawing/text_painter.h"
-#include "core/render/folio/cad_background_painter.h"
 #include "core/render/symbol/symbol_painter.h"
 
 namespace quimbel {
@@ -51,16 +52,18 @@ void exportBackground(CadBuilder& builder)
     if (option.Inclure.ImageAP) {
         const TImageAP& background = document.NewImageAP;
         builder.setLayer(cadLayer(builder, option.LayerName.ImageAP));
-        if (background.Visible)
+        if (background.IsDefinie() && background.Visible && !background.FichierExiste()) {
+            JournalAvertissement(true, {tr("Image d'arrière-plan"),
+                                        tr("Vérification de l'image d'arrière-plan"),
+                                        background.Fichier, tr("Fichier non trouvé")});
+        } else if (background.Visible)
             addPicture(builder, background,
                        QRectF(background.Left, background.Top, background.Width, background.Height),
                        true);
     }
     if (option.Inclure.DxfDwgAP) {
-        builder.setLayer(cadLayer(builder, option.LayerName.DessinDst));
-        builder.addPainted({}, [&](const PaintContext& context) {
-            DessinerDxfDwgAP(context, document.folio(builder.folio()));
-        });
+        builder.setLayer(cadLayer(builder, option.LayerName.ImageAP));
+        DxfDwgAP(builder);
     }
 }
 
