@@ -5,6 +5,7 @@
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/journal/journal.h"
+#include "core/model/cable/cable_definition.h"
 #include "core/model/drawing/curve.h"
 #include "core/model/folio/cad_background.h"
 #include "core/model/text/text.h"
@@ -386,6 +387,33 @@ TEST(CadExport, CustomDashesHaveTheirOwnColoursUnlessOneIsImposed)
     const cad::Color blue = cad::Color::of(0x0000FF);
     EXPECT_THAT(colorsOn(imposed, "Conducteur"), testing::Each(blue));
     EXPECT_THAT(colorsOn(imposed, "Texte"), ElementsAre(blue));
+}
+
+TEST(CadExport, PaperFillsKeepThePapersColourAndCableBoxesMayLoseThem)
+{
+    TSchema schema = Sketch(1).cable("W1", {4000, 4000}, {8000, 4000});
+    schema.ListDCa.back().TypeDefCable = TTypeDefCable::tdc_simple_rectangle;
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    job.option.Qualite = TQualite::qAmeliore;
+    job.option.Couleur = {false, clBlue};
+    const cad::Color white = cad::Color::of(0xFFFFFF), blue = cad::Color::of(0x0000FF);
+    const auto fillsOf = [](const cad::Drawing& drawing) {
+        std::vector<cad::Color> colors;
+        for (const cad::Entity& entity : drawing.model()) {
+            if (std::holds_alternative<cad::Hatch>(entity.shape))
+                colors.push_back(entity.color);
+        }
+        return colors;
+    };
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    EXPECT_THAT(fillsOf(drawing), Contains(white)) << "the box hides the wires under it";
+    EXPECT_THAT(colorsOn(drawing, "Câble ( définition )"), Contains(blue));
+    job.option.Inclure.DefCableFondBlanc = false;
+    EXPECT_THAT(fillsOf(cadDrawingOfFolio(job, 0)), Not(Contains(white)));
+    job.option.Inclure.DefCableFondBlanc = true;
+    job.option.Qualite = TQualite::qFilaire;
+    EXPECT_THAT(fillsOf(cadDrawingOfFolio(job, 0)), testing::IsEmpty());
 }
 
 TEST(CadExport, WireFrameHasNeitherWidthsNorFills)

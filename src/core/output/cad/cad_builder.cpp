@@ -104,7 +104,6 @@ CadBuilder::CadBuilder(const CadExportJob& job)
       context_(painter_, {1 / modelUnitsPerCadUnit, {}}, paintOptionsOf(job))
 {
     context_.textSink = this;
-    recorder_->setColor(forcedColor(job.option));
     cad::Drawing& drawing = recorder_->drawing();
     drawing.layouts.front().page = {};
     drawing.textStyles.push_back({"Standard", "Arial"});
@@ -150,11 +149,11 @@ void CadBuilder::endObject()
 {
     cad::Drawing& drawing = recorder_->drawing();
     if (!grouped_) {
-        applyQuality(drawing.model(), objectStart_);
+        finishEntities(drawing.model(), objectStart_);
         return;
     }
     recorder_->setTarget(drawing.model());
-    applyQuality(block_, 0);
+    finishEntities(block_, 0);
     if (block_.empty())
         return;
     const QString name = blockNames_.next(pendingName_);
@@ -183,32 +182,47 @@ void CadBuilder::addBlock(cad::Block block, cad::Insert insert)
     addShape(std::move(insert));
 }
 
-void CadBuilder::applyQuality(std::vector<cad::Entity>& entities, size_t from) const
+void CadBuilder::finishEntities(std::vector<cad::Entity>& entities, size_t from) const
 {
-    if (option().Qualite == TQualite::qAmeliore)
-        return;
-    std::vector<cad::Entity> outlines;
+    const cad::Color paper = cad::Color::of(job_.painting.CouleurFond.toQColor().rgb());
+    const auto forced = forcedColor(option());
+    const bool plain = option().Qualite == TQualite::qFilaire;
+    std::vector<cad::Entity> kept;
+    kept.reserve(entities.size() - from);
     for (size_t index = from; index < entities.size(); ++index) {
         cad::Entity& entity = entities[index];
-        entity.lineWeight = cad::weightByLayer;
-        if (auto* polyline = std::get_if<cad::Polyline>(&entity.shape)) {
-            polyline->width = 0;
-            for (cad::Vertex& vertex : polyline->vertices)
-                vertex.startWidth = vertex.endWidth = 0;
-        } else if (const auto* hatch = std::get_if<cad::Hatch>(&entity.shape)) {
-            for (const auto& loop : hatch->loops)
-                outlines.push_back(outlineOf(entity, loop));
-            entity.invisible = true;
+        const auto* hatch = std::get_if<cad::Hatch>(&entity.shape);
+        // A paper fill hides what lies under it, and keeps the paper's colour to do so.
+        if (hatch && entity.color == paper) {
+            if (paperFills_ && !plain)
+                kept.push_back(std::move(entity));
+            continue;
         }
+        if (forced)
+            entity.color = *forced;
+        if (plain)
+            plainOut(entity, kept);
+        else
+            kept.push_back(std::move(entity));
     }
-    // Only this object's entities: the drawing before it is already done.
-    const auto filled = [](const cad::Entity& entity) {
-        return entity.invisible && std::holds_alternative<cad::Hatch>(entity.shape);
-    };
-    const auto first = entities.begin() + qsizetype(from);
-    entities.erase(std::remove_if(first, entities.end(), filled), entities.end());
-    entities.insert(entities.end(), std::make_move_iterator(outlines.begin()),
-                    std::make_move_iterator(outlines.end()));
+    entities.erase(entities.begin() + qsizetype(from), entities.end());
+    entities.insert(entities.end(), std::make_move_iterator(kept.begin()),
+                    std::make_move_iterator(kept.end()));
+}
+
+void CadBuilder::plainOut(cad::Entity& entity, std::vector<cad::Entity>& kept)
+{
+    entity.lineWeight = cad::weightByLayer;
+    if (auto* polyline = std::get_if<cad::Polyline>(&entity.shape)) {
+        polyline->width = 0;
+        for (cad::Vertex& vertex : polyline->vertices)
+            vertex.startWidth = vertex.endWidth = 0;
+    } else if (const auto* hatch = std::get_if<cad::Hatch>(&entity.shape)) {
+        for (const auto& loop : hatch->loops)
+            kept.push_back(outlineOf(entity, loop));
+        return;
+    }
+    kept.push_back(std::move(entity));
 }
 
 QString CadBuilder::textStyle(const TPolice& font)

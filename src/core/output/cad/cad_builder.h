@@ -51,6 +51,9 @@ public:
     void setLayer(const QString& layer);
     /// Whether each object of the kinds that follow becomes a block.
     void setGrouped(bool grouped) { grouped_ = grouped; }
+    /// Whether the areas that the painters fill with the paper's colour, to hide what lies under
+    /// them, are kept. Wire-frame drawings never keep them.
+    void setPaperFills(bool kept) { paperFills_ = kept; }
 
     /// Paints `object` with `how` (a pass, or parts), as a block named after `name` when grouped.
     template <typename Object, typename... How>
@@ -93,8 +96,10 @@ private:
     void beginObject(const QString& name);
     void endObject();
     void addEntity(cad::Entity entity);
-    /// The widths and fills that the quality leaves out.
-    void applyQuality(std::vector<cad::Entity>& entities, size_t from) const;
+    /// Gives the entities from `from` on the colour and the quality of the options.
+    void finishEntities(std::vector<cad::Entity>& entities, size_t from) const;
+    /// Without width or fill: an area becomes its outline.
+    static void plainOut(cad::Entity& entity, std::vector<cad::Entity>& kept);
 
     CadExportJob job_;
     std::unique_ptr<cad::DrawingRecorder> recorder_;
@@ -106,6 +111,7 @@ private:
     BlockNames blockNames_;
     QSet<QString> styles_;
     bool grouped_ = false;
+    bool paperFills_ = true;
     std::vector<cad::Entity> block_; ///< Of the object in hand, when it is grouped.
     QString pendingName_;
     QHash<QString, QString> pictureFiles_;

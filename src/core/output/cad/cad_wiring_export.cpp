@@ -37,7 +37,9 @@ void exportWiring(CadBuilder& builder, const TSchema& schematic)
     exportWires(builder, schematic);
 
     builder.setLayer(cadLayer(builder, layers.DefCable));
+    builder.setPaperFills(option.Inclure.DefCableFondBlanc);
     exportEach(builder, schematic.ListDCa, QStringLiteral("DefCable"));
+    builder.setPaperFills(true);
     builder.setLayer(cadLayer(builder, layers.Jonction));
     exportEach(builder, schematic.ListJ, QStringLiteral("Jonction"));
     if (builder.job().painting.Numero_Texte) {

@@ -98,7 +98,6 @@ public:
 
     void setTarget(std::vector<Entity>& entities) { entities_ = &entities; }
     void setLayer(const QString& layer) { layer_ = layer; }
-    void setColor(std::optional<Color> color) { color_ = color; }
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
@@ -277,14 +276,11 @@ private:
     void add(Entity entity)
     {
         entity.layer = layer_;
-        if (color_)
-            entity.color = *color_;
         entities_->push_back(std::move(entity));
     }
 
     std::vector<Entity>* entities_;
     QString layer_;
-    std::optional<Color> color_;
     double magnified_;
     double finest_;
     double unitsPerMillimetre_;
@@ -313,11 +309,6 @@ void DrawingRecorder::setTarget(std::vector<Entity>& entities)
 void DrawingRecorder::setLayer(const QString& layer)
 {
     engine_->setLayer(layer);
-}
-
-void DrawingRecorder::setColor(std::optional<Color> color)
-{
-    engine_->setColor(color);
 }
 
 int DrawingRecorder::metric(PaintDeviceMetric metric) const

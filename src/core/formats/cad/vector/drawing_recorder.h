@@ -4,8 +4,6 @@
 
 #include <QPaintDevice>
 
-#include <optional>
-
 namespace quimbel::cad {
 
 class RecordingEngine;
@@ -26,8 +24,6 @@ public:
     /// Where what is painted next goes, the model space at first, and on which layer.
     void setTarget(std::vector<Entity>& entities);
     void setLayer(const QString& layer);
-    /// Every entity takes that colour, when there is one.
-    void setColor(std::optional<Color> color);
 
 protected:
     int metric(PaintDeviceMetric metric) const override;
