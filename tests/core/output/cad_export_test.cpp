@@ -187,10 +187,11 @@ TEST(CadExport, TheFilesLookLikeTheScreen)
             GTEST_SKIP() << "python3-ezdxf is not installed";
         test::toolOutput("hp2xx", {"-q", "-m", "png", "-c", "1234567", "-d", "100", "-f",
                                    galleryPath(name + "-plt.png"), files[1]});
+        // LibreOffice's pictures show only part of a page: its PDF shows the whole.
         test::toolOutput(
-            "soffice", {"--headless", "--convert-to", "png", "--outdir", scratchPath(), files[2]});
-        QFile::remove(galleryPath(name + "-cgm.png"));
-        QFile::copy(scratchPath(name + ".png"), galleryPath(name + "-cgm.png"));
+            "soffice", {"--headless", "--convert-to", "pdf", "--outdir", scratchPath(), files[2]});
+        test::toolOutput("pdftoppm", {"-r", "80", "-png", "-singlefile", scratchPath(name + ".pdf"),
+                                      galleryPath(name + "-cgm")});
         for (const char* kind : {"dxf", "plt", "cgm"})
             EXPECT_FALSE(QImage(galleryPath(name + "-" + kind + ".png")).isNull()) << kind;
     }

@@ -15,7 +15,9 @@ class TSetFolio;
 struct CadExportJob {
     const FolioDocument* document = nullptr;
     TCADOption option;
-    /// The colours and factors of the painters, which the export draws as the screen does.
+    /// The colours and factors of the painters, which the export draws as the screen does. Its
+    /// junction factor is the display's when `option.JonctionAffichageMultiplier` asks, else 1;
+    /// the export multiplies it and the line widths by the options' own factors.
     PaintSettings painting;
     /// Gives linked texts their values; without one they show their codes.
     const TextResolver* resolver = nullptr;
