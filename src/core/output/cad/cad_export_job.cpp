@@ -38,7 +38,8 @@ void openReport(const TCADOption& option, const QString& fileName)
 {
     JournalDebutOperation(operationText());
     journal().EffacerTout();
-    journal().SetEnTete(TSoft::ZV, withSeparator(option.DossierCible) + fileName, operationText());
+    journal().SetEnTete(LogicielActif(), withSeparator(option.DossierCible) + fileName,
+                        operationText());
 }
 
 void closeReport()
@@ -52,7 +53,7 @@ cad::DxfOptions dxfOptions(const TCADOption& option)
 {
     return {.version = option.DWGVersion,
             .binary = option.FormatDXF.Binaire,
-            .application = NomLogiciel(TSoft::ZV)};
+            .application = NomLogiciel()};
 }
 
 void warnOnceOfOtherFormats(const TCADOption::TFormatAutre& formats)
