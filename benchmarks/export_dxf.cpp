@@ -3,6 +3,8 @@
 #include "support/foundation/test_environment.h"
 #include "support/model/large_schematic.h"
 
+#include <QDir>
+
 #include <benchmark/benchmark.h>
 
 namespace quimbel {
