@@ -1,5 +1,7 @@
 #include "schematic_editor/output/output_commands.h"
 
+#include "core/editor/dialogs/folio/background/cad_background_dialog.h"
+#include "core/editor/dialogs/output/metafile_painting.h"
 #include "core/editor/dialogs/output/print/print_dialog.h"
 #include "core/editor/dialogs/text_list/text_list_dialog.h"
 #include "core/editor/window/folio_window.h"
@@ -61,6 +63,8 @@ void bindOutputCommands(const Binder& bind)
 {
     bind.onDocument(Cmd::Print, Btn_Imprimer);
     bind.onDocument(Cmd::ModifyAndExport, modifyAndExport);
+    bind.onDocument(Cmd::CopyFolio, MenuCopierToutFolio);
+    bind.dialog<TDlg166Dxf>(Cmd::BackgroundDrawing);
 }
 
 } // namespace quimbel::zarvel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/output/sheet.h"
+#include "core/render/paint_options.h"
+
+#include <QString>
+
+namespace quimbel {
+
+struct FolioCopyChoices {
+    bool clipboard = true;
+    bool wmf = false;
+    bool emf = false;
+    bool filledBackground = false; ///< With the settings' background colour.
+};
+
+/// Puts the folio's metafile on the clipboard, with a picture for programs that take no
+/// metafile, and writes it under `file` with the extensions ".wmf" and ".emf" as chosen. Nothing
+/// touches the clipboard or a file if the painting fails. A failure to write is an Error.
+void PlacerFolioDansPressePapier(const Sheet& sheet, const QString& file, FolioCopyChoices choices,
+                                 const PaintOptions& painting);
+
+} // namespace quimbel
