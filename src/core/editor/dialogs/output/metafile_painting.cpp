@@ -1,6 +1,8 @@
 #include "core/editor/dialogs/output/metafile_painting.h"
 
 #include "core/editor/host/editor_host.h"
+#include "core/foundation/error.h"
+#include "core/foundation/interaction/messages.h"
 #include "core/foundation/options/editor_options.h"
 #include "core/model/document/field_text.h"
 #include "core/output/pictures/folio_clipboard.h"
@@ -28,12 +30,17 @@ void MenuCopierToutFolio(EditorHost& host)
     const TOptionEdition& options = host.options().Edition;
     // A document never saved has no folder for the files.
     const bool files = !host.isNewFile();
-    PlacerFolioDansPressePapier({&host.document(), host.activeFolio()}, host.document().FileName,
-                                {.clipboard = true,
-                                 .wmf = files && options.ExportWMF,
-                                 .emf = files && options.ExportEMF,
-                                 .filledBackground = options.ExportForcerCAP},
-                                metafilePainting(host));
+    try {
+        PlacerFolioDansPressePapier({&host.document(), host.activeFolio()},
+                                    host.document().FileName,
+                                    {.clipboard = true,
+                                     .wmf = files && options.ExportWMF,
+                                     .emf = files && options.ExportEMF,
+                                     .filledBackground = options.ExportForcerCAP},
+                                    metafilePainting(host));
+    } catch (const Error& error) {
+        AfficherMessage(error.message(), MessageKind::Error);
+    }
 }
 
 } // namespace quimbel
