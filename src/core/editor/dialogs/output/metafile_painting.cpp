@@ -19,6 +19,7 @@ PaintOptions metafilePainting(const EditorHost& host)
     painting.settings.Numero_Texte = true;
     painting.order.removeAll(PaintKind::ImageAP);
     painting.order.removeAll(PaintKind::DxfDwgAP);
+    painting.order.removeAll(PaintKind::Note);
     return painting;
 }
 

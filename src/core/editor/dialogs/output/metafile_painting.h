@@ -7,7 +7,7 @@ namespace quimbel {
 class EditorHost;
 
 /// How folios are painted into metafiles: by the export settings of the options, without the
-/// backgrounds, which a metafile would only weigh down.
+/// backgrounds, which a metafile would only weigh down, nor the notes, which are for the team.
 PaintOptions metafilePainting(const EditorHost& host);
 
 /// Copies the visible folio to the clipboard as a metafile, and writes it beside the document as

@@ -321,6 +321,7 @@ void TDlg166Dxf::choose()
             return;
         FActuel().DxfDwgAP = {};
         drawing_ = nullptr;
+        host_.Rafraichir();
     }
     showing_ = true;
     if (load(*path)) {
