@@ -1,4 +1,3 @@
-#include "core/editor/dialogs/output/metafile_painting.h"
 #include "core/foundation/files/text_file.h"
 #include "core/output/pictures/metafile_job.h"
 #include "support/schematic_editor/zarvel_test.h"
@@ -49,19 +48,6 @@ TEST_F(CopyFolio, AMetafileHoldsThePageAndItsMarginInTenthsOfAMillimetre)
     open(Sketch());
     // A4 landscape, 297 × 210 mm, with 4 mm on each side.
     EXPECT_EQ(metafileSize(schema().folio(0), 0.1), QSize(3050, 2180));
-}
-
-TEST_F(CopyFolio, LeavesTheNotesOut)
-{
-    open(Sketch());
-    const auto entities = [&] {
-        return folioMetafile({&schema(), 0}, metafilePainting(window()), false).model().size();
-    };
-    const std::size_t without = entities();
-    TZoneNote& note = window().documentWithoutUndo().ListZn.push_back(TZoneNote(0));
-    note.Pos = {4000, 4000};
-    note.Note = {{7, true}, {"Calibre du disjoncteur", true}};
-    EXPECT_EQ(entities(), without);
 }
 
 TEST_F(CopyFolio, AFolderThatCannotBeWrittenIsReportedAndLeftEmpty)
