@@ -7,12 +7,69 @@
 namespace quimbel::cad {
 namespace {
 
+/// Qt cuts curves to half a unit of the device, which would show on small letters.
+constexpr double flatteningUnitsPerMillimetre = 80;
+/// The thinnest line that is recorded.
+constexpr double finestWidthMillimetres = 0.1;
+
+/// The stretches of a polyline that a dash pattern draws. Lengths are in the polyline's units.
+std::vector<QPolygonF> dashed(const QPolygonF& line, const QList<qreal>& pattern, double unit)
+{
+    double period = 0;
+    for (const qreal length : pattern)
+        period += std::max(0.0, length) * unit;
+    // With no period to repeat, the line would never end: draw it whole.
+    if (period <= 0 || pattern.size() < 2)
+        return {line};
+
+    std::vector<QPolygonF> dashes;
+    qsizetype entry = 0;
+    double left = pattern[0] * unit; // Of the current dash or gap.
+    bool drawing = true;
+    QPolygonF current;
+    for (qsizetype index = 1; index < line.size(); ++index) {
+        QPointF from = line[index - 1];
+        const QPointF to = line[index];
+        double length = QLineF(from, to).length();
+        if (drawing && current.isEmpty())
+            current << from;
+        while (length > left) {
+            from += (to - from) * (left / length);
+            length -= left;
+            if (drawing) {
+                current << from;
+                dashes.push_back(std::exchange(current, {}));
+            } else {
+                current = {from};
+            }
+            drawing = !drawing;
+            entry = (entry + 1) % pattern.size();
+            left = std::max(0.0, pattern[entry]) * unit;
+        }
+        left -= length;
+        if (drawing)
+            current << to;
+    }
+    if (drawing && current.size() > 1)
+        dashes.push_back(current);
+    return dashes;
+}
+
+} // namespace
+
 class RecordingEngine : public QPaintEngine {
 public:
-    explicit RecordingEngine(std::vector<Entity>& entities)
-        : QPaintEngine(AllFeatures), entities_(entities)
+    RecordingEngine(std::vector<Entity>& entities, double unitsPerMillimetre)
+        : QPaintEngine(AllFeatures), entities_(&entities),
+          magnified_(flatteningUnitsPerMillimetre / unitsPerMillimetre),
+          finest_(finestWidthMillimetres * unitsPerMillimetre),
+          unitsPerMillimetre_(unitsPerMillimetre)
     {
     }
+
+    void setTarget(std::vector<Entity>& entities) { entities_ = &entities; }
+    void setLayer(const QString& layer) { layer_ = layer; }
+    void setColor(std::optional<Color> color) { color_ = color; }
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
@@ -65,7 +122,7 @@ public:
         image.up = toDrawing.map(target.topLeft()) - image.corner;
         image.embedded = pixels.copy(source.toRect());
         image.pixels = image.embedded.size();
-        entities_.push_back({std::move(image)});
+        add({std::move(image)});
     }
 
 private:
@@ -88,7 +145,7 @@ private:
             area = area.simplified();
         const QColor color =
             brush.gradient() ? brush.gradient()->stops().front().second : brush.color();
-        entities_.push_back({Hatch{loopsOf(area)}, {}, Color::of(color.rgb())});
+        add({Hatch{loopsOf(area)}, {}, Color::of(color.rgb())});
     }
 
     void stroke(const QPainterPath& path)
@@ -99,62 +156,115 @@ private:
         const QTransform transform = painter()->combinedTransform();
         const QPainterPath onDevice = transform.map(path);
         const double scale = pen.isCosmetic() ? 1 : std::sqrt(std::abs(transform.determinant()));
-        const double width = std::max(pen.widthF() * scale, 1.0);
-        if (pen.style() != Qt::SolidLine || clipOver(onDevice.boundingRect())) {
+        const double width = std::max(pen.widthF() * scale, finest_);
+        if (clipOver(onDevice.boundingRect())) {
             QPainterPathStroker stroker(pen);
             stroker.setWidth(width);
             return fill(stroker.createStroke(onDevice), pen.brush());
         }
-        for (std::vector<Vertex>& line : loopsOf(onDevice)) {
-            entities_.push_back(
-                {Polyline{std::move(line), false, pen.capStyle() == Qt::FlatCap ? width : 0},
-                 {},
-                 Color::of(pen.color().rgb()),
-                 {},
-                 width / DrawingRecorder::unitsPerMillimetre});
+        const bool dashes = pen.style() != Qt::SolidLine && pen.style() != Qt::NoPen;
+        for (const QPolygonF& polygon : polygonsOf(onDevice)) {
+            const std::vector<QPolygonF> pieces =
+                dashes ? dashed(polygon, pen.dashPattern(), width) : std::vector{polygon};
+            for (const QPolygonF& piece : pieces) {
+                add({Polyline{verticesOf(piece), false, pen.capStyle() == Qt::FlatCap ? width : 0},
+                     {},
+                     Color::of(pen.color().rgb()),
+                     {},
+                     width / unitsPerMillimetre_});
+            }
         }
     }
 
-    static std::vector<std::vector<Vertex>> loopsOf(const QPainterPath& path)
+    /// With Y upwards.
+    QList<QPolygonF> polygonsOf(const QPainterPath& path) const
     {
-        // Qt cuts curves to half a unit, which would show on small letters.
-        constexpr double magnified = 8;
-        std::vector<std::vector<Vertex>> loops;
-        for (const QPolygonF& polygon :
-             path.toSubpathPolygons(QTransform::fromScale(magnified, -magnified))) {
-            loops.emplace_back();
-            for (const QPointF point : polygon)
-                loops.back().push_back({point / magnified});
+        QList<QPolygonF> polygons =
+            path.toSubpathPolygons(QTransform::fromScale(magnified_, -magnified_));
+        for (QPolygonF& polygon : polygons) {
+            for (QPointF& point : polygon)
+                point /= magnified_;
         }
+        return polygons;
+    }
+
+    static std::vector<Vertex> verticesOf(const QPolygonF& polygon)
+    {
+        std::vector<Vertex> vertices;
+        vertices.reserve(size_t(polygon.size()));
+        for (const QPointF point : polygon)
+            vertices.push_back({point});
+        return vertices;
+    }
+
+    std::vector<std::vector<Vertex>> loopsOf(const QPainterPath& path) const
+    {
+        std::vector<std::vector<Vertex>> loops;
+        for (const QPolygonF& polygon : polygonsOf(path))
+            loops.push_back(verticesOf(polygon));
         return loops;
     }
 
-    std::vector<Entity>& entities_;
+    void add(Entity entity)
+    {
+        entity.layer = layer_;
+        if (color_)
+            entity.color = *color_;
+        entities_->push_back(std::move(entity));
+    }
+
+    std::vector<Entity>* entities_;
+    QString layer_;
+    std::optional<Color> color_;
+    double magnified_;
+    double finest_;
+    double unitsPerMillimetre_;
 };
 
-} // namespace
-
-DrawingRecorder::DrawingRecorder(QSize size)
-    : size_(size), engine_(std::make_unique<RecordingEngine>(drawing_.model()))
+DrawingRecorder::DrawingRecorder(QSize size, double resolution)
+    : size_(size), unitsPerMillimetre_(resolution),
+      engine_(std::make_unique<RecordingEngine>(drawing_.model(), resolution))
 {
-    drawing_.millimetresPerUnit = 1.0 / unitsPerMillimetre;
+    drawing_.millimetresPerUnit = 1.0 / resolution;
     drawing_.layouts.front().page = QRectF(QPointF(0, -size.height()), size);
 }
 
 DrawingRecorder::~DrawingRecorder() = default;
 
+QPaintEngine* DrawingRecorder::paintEngine() const
+{
+    return engine_.get();
+}
+
+void DrawingRecorder::setTarget(std::vector<Entity>& entities)
+{
+    engine_->setTarget(entities);
+}
+
+void DrawingRecorder::setLayer(const QString& layer)
+{
+    engine_->setLayer(layer);
+}
+
+void DrawingRecorder::setColor(std::optional<Color> color)
+{
+    engine_->setColor(color);
+}
+
 int DrawingRecorder::metric(PaintDeviceMetric metric) const
 {
-    constexpr int dotsPerInch = 254, depth = 32;
+    constexpr double millimetresPerInch = 25.4;
+    constexpr int depth = 32;
+    const int dotsPerInch = std::max(1, int(std::lround(unitsPerMillimetre_ * millimetresPerInch)));
     switch (metric) {
     case PdmWidth:
         return size_.width();
     case PdmHeight:
         return size_.height();
     case PdmWidthMM:
-        return size_.width() / unitsPerMillimetre;
+        return int(size_.width() / unitsPerMillimetre_);
     case PdmHeightMM:
-        return size_.height() / unitsPerMillimetre;
+        return int(size_.height() / unitsPerMillimetre_);
     case PdmNumColors:
         return INT_MAX;
     case PdmDepth:
