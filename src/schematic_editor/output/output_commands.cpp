@@ -1,6 +1,7 @@
 #include "schematic_editor/output/output_commands.h"
 
 #include "core/editor/dialogs/folio/background/cad_background_dialog.h"
+#include "core/editor/dialogs/output/cad/cad_export_run.h"
 #include "core/editor/dialogs/output/metafile_painting.h"
 #include "core/editor/dialogs/output/print/print_dialog.h"
 #include "core/editor/dialogs/text_list/text_list_dialog.h"
@@ -42,11 +43,15 @@ void Btn_Imprimer(SchematicHost& host)
     host.Rafraichir();
 }
 
-void modifyAndExport(SchematicHost& host)
+/// Opens on the page of that title when one is given.
+void modifyAndExport(SchematicHost& host, const QString& page = {})
 {
     ActualiserTexteChamp(host.documentWithoutUndo());
     TDlg122 dialog(
         host, [&host] { editOptions(host, exportOptionsPage); }, textEditing(host));
+    for (int index = 0; index < dialog.pages()->count(); ++index)
+        if (dialog.pages()->title(index) == page)
+            dialog.pages()->setCurrentIndex(index);
     if (dialog.run() && dialog.FichierSale()) {
         // The time counter is outside undo, so its reset alone makes no step.
         host.history().setModified(true);
@@ -62,7 +67,10 @@ void modifyAndExport(SchematicHost& host)
 void bindOutputCommands(const Binder& bind)
 {
     bind.onDocument(Cmd::Print, Btn_Imprimer);
-    bind.onDocument(Cmd::ModifyAndExport, modifyAndExport);
+    bind.onDocument(Cmd::ModifyAndExport, [](SchematicHost& host) { modifyAndExport(host); });
+    bind.onDocument(Cmd::ExportFolio, MenuExporterDXFFolio);
+    bind.onDocument(Cmd::ExportSchematic,
+                    [](SchematicHost& host) { modifyAndExport(host, tr("Export DXF et autres")); });
     bind.onDocument(Cmd::CopyFolio, MenuCopierToutFolio);
     bind.dialog<TDlg166Dxf>(Cmd::BackgroundDrawing);
 }
