@@ -3,6 +3,7 @@
 #include "core/editor/dialogs/output/cad/cad_options_dialog.h"
 #include "core/editor/host/editor_host.h"
 #include "core/foundation/desktop/launch.h"
+#include "core/foundation/error.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
@@ -98,7 +99,11 @@ void MenuExporterDXFFolio(EditorHost& host)
     EcrireOptionCAD(option, CheminFichierIni(SettingsFile::Options));
     // The command is the folio's DXF export, whatever other formats the options add.
     option.FormatDXF.Inclure = true;
-    exportCadFiles(host, {host.activeFolio()}, option);
+    try {
+        exportCadFiles(host, {host.activeFolio()}, option);
+    } catch (const Error& error) {
+        AfficherMessage(error.message(), MessageKind::Error);
+    }
 }
 
 } // namespace quimbel
