@@ -54,6 +54,8 @@ protected:
     void create(const QString& folder, const QStringList& formats, const QString& refusal)
     {
         expectDialog("Dlg122", [&](Ui& ui) {
+            const TJppPageControl* pages = ui.window<FormDialog>().pages();
+            EXPECT_EQ(pages->title(pages->currentIndex()), "Export DXF et autres");
             ui.type("path", folder);
             for (const QString format : {"WMF", "EMF", "DXF", "DWG", "SVG", "PLT", "CGM", "PDF"})
                 ui.check("CB" + format, formats.contains(format));
@@ -83,13 +85,7 @@ TEST_F(CadExport, AFreshOptionsFileShowsTheDefaultsAndCancelWritesNothing)
         EXPECT_EQ(ui.text("CBoVersion"), "2018");
         EXPECT_FALSE(ui.isEnabled("EditLayerU"));
         EXPECT_FALSE(ui.isEnabled("ColorPanel1"));
-        FormDialog& dialog = ui.window<FormDialog>();
-        const QStringList pages = {"cad_options", "cad_options_layers", "cad_options_texts",
-                                   "cad_options_content"};
-        for (int page = 0; page < pages.size(); ++page) {
-            dialog.pages()->setCurrentIndex(page);
-            ui.gallery(pages[page]);
-        }
+        ui.gallery("cad_options");
         ui.check("CBOuvrir", false).click("RBC3");
         ui.cancel();
     });

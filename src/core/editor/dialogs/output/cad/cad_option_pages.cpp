@@ -7,6 +7,8 @@ namespace quimbel {
 namespace {
 
 constexpr int firstPrefixItem = 8;
+/// In characters: most names are a word or two.
+constexpr int layerNameWidth = 16;
 
 struct LayerRow {
     const char* name;
@@ -17,7 +19,9 @@ struct LayerRow {
 void addLayerRows(const Form& group, std::initializer_list<LayerRow> rows, QWidget* perKind)
 {
     for (const LayerRow& row : rows)
-        group.text(row.name, row.caption).bind(*row.layer).enabledBy(perKind);
+        group.text(row.name, row.caption, {.width = layerNameWidth})
+            .bind(*row.layer)
+            .enabledBy(perKind);
 }
 
 void addKindLayers(const Form& page, TLayerName& names, QWidget* perKind)
@@ -82,11 +86,12 @@ QStringList folioLayerNames()
 
 void addSingleFile(const Form& group, TCADOption::TMultiFolio& multi, QRadioButton* singleFile)
 {
-    const Form indented = group.indented();
+    const Form indented = group.indented().row();
     const auto names = indented.combo("CBC5", tr("Nom des calques"), folioLayerNames())
                            .bind(multi.NomDuCalque)
                            .enabledBy(singleFile);
-    const auto prefix = indented.text("EditC5", tr("Préfixe")).bind(multi.Prefixe);
+    const auto prefix =
+        indented.text("EditC5", tr("Préfixe"), {.width = layerNameWidth}).bind(multi.Prefixe);
     const auto follow = [=] {
         prefix->setEnabled(singleFile->isChecked() && names->currentIndex() >= firstPrefixItem);
     };
@@ -105,16 +110,24 @@ bool confirmPageReset(const QString& title)
 void addLayerPage(const Form& page, TCADOption& option)
 {
     const Form modes = page.group(tr("Nom des calques"));
-    const auto mode = [&](TLayerGestion value, const char* name, const QString& caption) {
-        return modes.radio(name, caption).bind(option.LayerGestion, value).get();
+    const auto mode = [&](const Form& row, TLayerGestion value, const char* name,
+                          const QString& caption) {
+        return row.radio(name, caption).bind(option.LayerGestion, value).get();
     };
-    mode(TLayerGestion::FolioNumber, "RBC1", tr("Le numéro du folio"));
-    mode(TLayerGestion::FolioName, "RBC2", tr("Le nom du folio"));
-    QRadioButton* single = mode(TLayerGestion::Single, "RBC3", tr("Un nom unique"));
-    modes.indented().text("EditLayerU", {}).bind(option.LayerNomUnique).enabledBy(single);
-    QRadioButton* perKind = mode(TLayerGestion::PerKind, "RBC4", tr("Un nom par type d'objet"));
-    QRadioButton* singleFile =
-        mode(TLayerGestion::MultiFolio, "RBC5", tr(" Un fichier DXF unique pour tous les folios"));
+    const Form byFolio = modes.row();
+    mode(byFolio, TLayerGestion::FolioNumber, "RBC1", tr("Le numéro du folio"));
+    mode(byFolio, TLayerGestion::FolioName, "RBC2", tr("Le nom du folio"));
+    byFolio.stretch();
+    const Form unique = modes.row();
+    QRadioButton* single = mode(unique, TLayerGestion::Single, "RBC3", tr("Un nom unique"));
+    unique.text("EditLayerU", {}, {.width = layerNameWidth})
+        .bind(option.LayerNomUnique)
+        .enabledBy(single);
+    unique.stretch();
+    QRadioButton* perKind =
+        mode(modes, TLayerGestion::PerKind, "RBC4", tr("Un nom par type d'objet"));
+    QRadioButton* singleFile = mode(modes, TLayerGestion::MultiFolio, "RBC5",
+                                    tr(" Un fichier DXF unique pour tous les folios"));
     addSingleFile(modes, option.MultiFolio, singleFile);
     addKindLayers(page, option.LayerName, perKind);
 }
