@@ -162,6 +162,14 @@ void CadBuilder::addEntity(cad::Entity entity)
     (grouped_ ? block_ : recorder_->drawing().model()).push_back(std::move(entity));
 }
 
+void CadBuilder::addShape(cad::Shape shape)
+{
+    cad::Entity entity{std::move(shape), layer_};
+    if (const auto forced = forcedColor(option()))
+        entity.color = *forced;
+    addEntity(std::move(entity));
+}
+
 void CadBuilder::applyQuality(std::vector<cad::Entity>& entities, size_t from) const
 {
     if (option().Qualite == TQualite::qAmeliore)

@@ -68,6 +68,11 @@ public:
         endObject();
     }
 
+    /// Adds a shape to the object in hand, on the current layer.
+    void addShape(cad::Shape shape);
+    /// The file that pictures from `source` refer to, once it has been made; empty before.
+    QString& pictureFile(const QString& source) { return pictureFiles_[source]; }
+
     /// The drawing, with its layers and text styles. The builder is spent.
     cad::Drawing finish();
 
@@ -96,6 +101,7 @@ private:
     bool grouped_ = false;
     std::vector<cad::Entity> block_; ///< Of the object in hand, when it is grouped.
     QString pendingName_;
+    QHash<QString, QString> pictureFiles_;
     size_t objectStart_ = 0;
 };
 

@@ -1,8 +1,8 @@
 #include "core/model/document/folio_document.h"
 #include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_kinds.h"
+#include "core/output/cad/cad_picture_export.h"
 #include "core/render/drawing/drawing_painter.h"
-#include "core/render/drawing/image_painter.h"
 #include "core/render/drawing/outline_painter.h"
 #include "core/render/drawing/text_painter.h"
 #include "core/render/symbol/symbol_painter.h"
@@ -28,7 +28,8 @@ void exportDrawingsAndSymbols(CadBuilder& builder)
 
     builder.setGrouped(false);
     builder.setLayer(cadLayer(builder, layers.Image));
-    exportList(builder, document.ListLo, QStringLiteral("Image"));
+    for (const TLogoQH* logo : document.ListLo.onFolio(builder.folio()))
+        addPicture(builder, *logo, logoBox(*logo), logo->Prop_Garder);
 
     builder.setGrouped(option.Grouper.DessinDst);
     builder.setLayer(cadLayer(builder, layers.DessinDst));

@@ -45,13 +45,12 @@ QString withSeparator(const QString& folder)
     return folder.isEmpty() || folder.endsWith('/') ? folder : folder + '/';
 }
 
-cad::DxfOptions dxfOptions(const TCADOption& option, bool ownVersion)
+/// The multi-folio file has the chosen version too: a reader of an older one would refuse it.
+cad::DxfOptions dxfOptions(const TCADOption& option)
 {
-    cad::DxfOptions options{.binary = option.FormatDXF.Binaire,
-                            .application = NomLogiciel(TSoft::ZV)};
-    if (ownVersion)
-        options.version = option.DWGVersion;
-    return options;
+    return {.version = option.DWGVersion,
+            .binary = option.FormatDXF.Binaire,
+            .application = NomLogiciel(TSoft::ZV)};
 }
 
 void warnOnceOfOtherFormats(const TCADOption::TFormatAutre& formats)
@@ -95,20 +94,20 @@ void Export_AutreFormatCAD(cad::Drawing drawing, const QString& dxfPath, const T
         journal().LigneVide();
         journal().Texte(tr("Exportation au format: ") + extension.toUpper());
         journal().Texte_ActionSurFichier(tr("Fichier: "), path);
-        cad::writeDrawing(drawing, path, format, dxfOptions(option, false));
+        cad::writeDrawing(drawing, path, format, dxfOptions(option));
         files << path;
     }
 }
 
 /// Writes the DXF file when it is chosen, then the other formats.
 QStringList writeFiles(const cad::Drawing& drawing, const TCADOption& option,
-                       const QString& fileName, const TFolio& pageFolio, bool ownVersion)
+                       const QString& fileName, const TFolio& pageFolio)
 {
     QStringList files;
     const QString path = withSeparator(option.DossierCible) + fileName;
     if (option.FormatDXF.Inclure) {
         journal().Texte_ActionSurFichier(tr("Création du fichier:  "), path);
-        cad::writeDrawing(drawing, path, cad::Format::Dxf, dxfOptions(option, ownVersion));
+        cad::writeDrawing(drawing, path, cad::Format::Dxf, dxfOptions(option));
         files << path;
     }
     Export_AutreFormatCAD(drawing, path, option, pageFolio, files);
@@ -132,7 +131,7 @@ CadExportOutcome ExportSchema_UnFolio(const CadExportJob& job, int folio, const 
     one.option.FolioActif = folio;
     const cad::Drawing drawing = cadDrawingOfFolio(one, folio);
     journal().LigneVide();
-    CadExportOutcome outcome{writeFiles(drawing, one.option, fileName, exported, true)};
+    CadExportOutcome outcome{writeFiles(drawing, one.option, fileName, exported)};
     if (report.close)
         closeReport();
     return outcome;
@@ -148,7 +147,8 @@ CadExportOutcome ExportSchema_MultiFolio(const CadExportJob& job, const TSetFoli
     journal().Titre(tr("Folio(s) exporté(s): "),
                     TexteSetFolio(document, folios, FolioSetText::Short));
     const cad::Drawing drawing = cadDrawingOfFolios(all, folios);
-    CadExportOutcome outcome{writeFiles(drawing, all.option, fileName, document.folio(0), false)};
+    CadExportOutcome outcome{
+        writeFiles(drawing, all.option, fileName, document.folio(folios.first()))};
     closeReport();
     return outcome;
 }

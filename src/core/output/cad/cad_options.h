@@ -161,7 +161,7 @@ struct TCADOption {
     bool JonctionAffichageMultiplier = false;
     bool OuvrirFichierApres = true;
     TFormatDXF FormatDXF;
-    cad::DxfVersion DWGVersion = cad::DxfVersion::R2018; ///< Of the file of one folio only.
+    cad::DxfVersion DWGVersion = cad::DxfVersion::R2018; ///< Of the DXF files.
     TFormatAutre FormatAutre;
     TInclure Inclure;
     TGrouper Grouper;

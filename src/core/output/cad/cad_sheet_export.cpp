@@ -2,8 +2,8 @@
 #include "core/model/folio/frame_marks.h"
 #include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_kinds.h"
+#include "core/output/cad/cad_picture_export.h"
 #include "core/render/drawing/drawing_painter.h"
-#include "core/render/drawing/image_painter.h"
 #include "core/render/drawing/text_painter.h"
 #include "core/render/folio/cad_background_painter.h"
 #include "core/render/symbol/symbol_painter.h"
@@ -32,8 +32,8 @@ void exportTitleBlock(CadBuilder& builder, const TFolio& folio)
     builder.setLayer(cadLayer(builder, option.LayerName.Cartouche));
     builder.setGrouped(option.Grouper.Cartouche);
     builder.addPainted(QStringLiteral("Cartouche"), [&](const PaintContext& context) {
-        for (const auto& logo : folio.LCartoucheLog)
-            paint(context, logo);
+        for (const TLogoQH& logo : folio.LCartoucheLog)
+            addPicture(builder, logo, logoBox(logo), logo.Prop_Garder);
         for (const auto& drawing : folio.LCartoucheDst)
             paint(context, drawing);
         for (const auto& text : folio.LCartoucheTex)
@@ -49,8 +49,12 @@ void exportBackground(CadBuilder& builder)
     const FolioDocument& document = builder.document();
     builder.setGrouped(false);
     if (option.Inclure.ImageAP) {
+        const TImageAP& background = document.NewImageAP;
         builder.setLayer(cadLayer(builder, option.LayerName.ImageAP));
-        builder.add(document.NewImageAP, {});
+        if (background.Visible)
+            addPicture(builder, background,
+                       QRectF(background.Left, background.Top, background.Width, background.Height),
+                       true);
     }
     if (option.Inclure.DxfDwgAP) {
         builder.setLayer(cadLayer(builder, option.LayerName.DessinDst));

@@ -1,9 +1,8 @@
 #include "core/render/canvas/placed_text.h"
 
-#include "core/render/canvas/text_sink.h"
-
 #include "core/render/canvas/shaped_text.h"
 #include "core/render/canvas/shapes.h"
+#include "core/render/canvas/text_sink.h"
 
 #include <QPainter>
 

@@ -55,6 +55,35 @@ std::vector<QPolygonF> dashed(const QPolygonF& line, const QList<qreal>& pattern
     return dashes;
 }
 
+/// The circle or the level ellipse that QPainterPath::addEllipse makes: four quarters, which
+/// end on the sides of its box.
+std::optional<Shape> ellipseOf(const QPainterPath& path)
+{
+    constexpr int ellipseElements = 13;
+    constexpr double tolerance = 1e-6;
+    if (path.elementCount() != ellipseElements || !path.elementAt(0).isMoveTo())
+        return std::nullopt;
+    const QRectF box = path.boundingRect();
+    const QPointF ends[] = {{box.right(), box.center().y()},
+                            {box.center().x(), box.top()},
+                            {box.left(), box.center().y()},
+                            {box.center().x(), box.bottom()}};
+    const double size = std::max(box.width(), box.height());
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const QPointF end = path.elementAt(quarter * 3);
+        const bool ending = QLineF(end, ends[quarter]).length() <= tolerance * size ||
+                            QLineF(end, ends[(4 - quarter) % 4]).length() <= tolerance * size;
+        if (!ending || (quarter > 0 && !path.elementAt(quarter * 3 - 2).isCurveTo()))
+            return std::nullopt;
+    }
+    const QPointF centre(box.center().x(), -box.center().y());
+    if (std::abs(box.width() - box.height()) <= tolerance * size)
+        return Circle{centre, box.width() / 2};
+    if (box.width() >= box.height())
+        return Ellipse{centre, {box.width() / 2, 0}, box.height() / box.width()};
+    return Ellipse{centre, {0, box.height() / 2}, box.width() / box.height()};
+}
+
 } // namespace
 
 class RecordingEngine : public QPaintEngine {
@@ -162,18 +191,58 @@ private:
             stroker.setWidth(width);
             return fill(stroker.createStroke(onDevice), pen.brush());
         }
-        const bool dashes = pen.style() != Qt::SolidLine && pen.style() != Qt::NoPen;
+        const Entity looks{
+            Line{}, {}, Color::of(pen.color().rgb()), {}, width / unitsPerMillimetre_};
+        const double flatWidth = pen.capStyle() == Qt::FlatCap ? width : 0;
+        if (pen.style() == Qt::SolidLine)
+            return strokeSolid(onDevice, looks, flatWidth);
         for (const QPolygonF& polygon : polygonsOf(onDevice)) {
-            const std::vector<QPolygonF> pieces =
-                dashes ? dashed(polygon, pen.dashPattern(), width) : std::vector{polygon};
-            for (const QPolygonF& piece : pieces) {
-                add({Polyline{verticesOf(piece), false, pen.capStyle() == Qt::FlatCap ? width : 0},
-                     {},
-                     Color::of(pen.color().rgb()),
-                     {},
-                     width / unitsPerMillimetre_});
+            for (const QPolygonF& piece : dashed(polygon, pen.dashPattern(), width)) {
+                Entity entity = looks;
+                entity.shape = Polyline{verticesOf(piece), false, flatWidth};
+                add(std::move(entity));
             }
         }
+    }
+
+    /// Straight runs become polylines and each cubic piece a spline, which CAD programs edit.
+    void strokeSolid(const QPainterPath& onDevice, const Entity& looks, double flatWidth)
+    {
+        const auto up = [](QPointF point) { return QPointF(point.x(), -point.y()); };
+        if (const auto ellipse = ellipseOf(onDevice)) {
+            Entity entity = looks;
+            entity.shape = *ellipse;
+            return add(std::move(entity));
+        }
+        QPolygonF run;
+        const auto endRun = [&] {
+            if (run.size() > 1) {
+                Entity entity = looks;
+                entity.shape = Polyline{verticesOf(run), false, flatWidth};
+                add(std::move(entity));
+            }
+            run.clear();
+        };
+        for (int index = 0; index < onDevice.elementCount(); ++index) {
+            const QPainterPath::Element element = onDevice.elementAt(index);
+            if (element.isMoveTo()) {
+                endRun();
+                run << up(element);
+            } else if (element.isLineTo()) {
+                run << up(element);
+            } else if (element.isCurveTo() && index + 2 < onDevice.elementCount()) {
+                const QPointF start = run.isEmpty() ? up(element) : run.back();
+                const QPointF second = up(onDevice.elementAt(index + 1));
+                const QPointF end = up(onDevice.elementAt(index + 2));
+                endRun();
+                Entity entity = looks;
+                entity.shape = Spline{{start, up(element), second, end}, {0, 0, 0, 0, 1, 1, 1, 1}};
+                add(std::move(entity));
+                run << end;
+                index += 2;
+            }
+        }
+        endRun();
     }
 
     /// With Y upwards.
