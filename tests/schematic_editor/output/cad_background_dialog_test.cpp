@@ -59,6 +59,7 @@ TEST_F(BackgroundDrawing, GoesOnEveryChosenFolioInOneUndoStep)
         EXPECT_EQ(record(folio).CalqueVisible.Liste, QStringList({"Murs", "Cotes"}));
     }
     EXPECT_TRUE(window().history().isModified());
+    photograph("cad_background_on_folio");
     run(Cmd::Undo);
     EXPECT_EQ(savedText(), before);
 }
