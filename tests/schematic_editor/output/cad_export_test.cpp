@@ -228,6 +228,30 @@ TEST_F(CadExport, FolioNamesMakeSafeAndDistinctFiles)
     EXPECT_EQ(files.filter(".dxf").size(), 3);
 }
 
+TEST_F(CadExport, DeletingWhatLiesOutsideTheFoliosIsAnUndoStep)
+{
+    open(Sketch().text("Départ", {4000, 4000}).text("Perdu", {90000, 4000}));
+    const QString before = savedText();
+    const QString folder = scratchPath("hors");
+    QDir().mkpath(folder);
+    RecordedLaunches launches;
+    expectDialog("Dlg122", [&](Ui& ui) {
+        ui.type("path", folder).check("CBDXF");
+        expectMessage("Il y a des objets en dehors des folios", Answer::Cancel);
+        ui.click("BtnCreer");
+        EXPECT_TRUE(filesIn(folder).isEmpty());
+        expectMessage("Il y a des objets en dehors des folios", Answer::Yes);
+        ui.click("BtnCreer");
+        ui.cancel();
+    });
+    run(Cmd::ExportSchematic);
+    EXPECT_EQ(filesIn(folder), QStringList{"essai - Folio 01.dxf"});
+    EXPECT_EQ(schema().ListT.size(), 1);
+    EXPECT_TRUE(window().history().isModified());
+    run(Cmd::Undo);
+    EXPECT_EQ(savedText(), before);
+}
+
 TEST_F(CadExport, AFolderThatCannotBeWrittenIsReportedAndLeftUntouched)
 {
     open(Sketch().text("Départ moteur", {4000, 4000}));
