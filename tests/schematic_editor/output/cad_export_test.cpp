@@ -1,4 +1,5 @@
 #include "core/foundation/files/text_file.h"
+#include "core/foundation/journal/journal.h"
 #include "core/foundation/settings/ini_file.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "core/output/cad/cad_options.h"
@@ -113,6 +114,9 @@ TEST_F(CadExport, EachChoiceEnablesWhatDependsOnIt)
         EXPECT_FALSE(ui.isEnabled("RBBarre2"));
         ui.click("RBColorU");
         EXPECT_TRUE(ui.isEnabled("ColorPanel1"));
+        EXPECT_FALSE(ui.isEnabled("BitBtn2"));
+        ui.click("BitBtn1");
+        EXPECT_TRUE(journal().page().contains("Aucun fichier image dans ce fichier"));
         ui.cancel();
     });
 }

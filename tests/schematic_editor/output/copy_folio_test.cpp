@@ -43,11 +43,15 @@ TEST_F(CopyFolio, PutsTheMetafileOnTheClipboardAndBesideTheDocumentWhenAsked)
     EXPECT_GT(QFileInfo(scratchPath("armoire.emf")).size(), 0);
 }
 
-TEST_F(CopyFolio, AMetafileHoldsThePageAndItsMarginInTenthsOfAMillimetre)
+TEST_F(CopyFolio, AMetafileHoldsThePageAndItsMarginAndABackgroundOnlyIfAsked)
 {
     open(Sketch());
     // A4 landscape, 297 × 210 mm, with 4 mm on each side.
     EXPECT_EQ(metafileSize(schema().folio(0), 0.1), QSize(3050, 2180));
+    const auto entities = [&](bool filled) {
+        return folioMetafile({&schema(), 0}, window().previewOptions(), filled).model().size();
+    };
+    EXPECT_EQ(entities(true), entities(false) + 1);
 }
 
 TEST_F(CopyFolio, AFolderThatCannotBeWrittenIsReportedAndLeftEmpty)
