@@ -74,6 +74,8 @@ TEST_F(BackgroundDrawing, CancelTakesBackWhatThePreviewShowed)
         ui.click("BtnSel").click("RBP3").type("SNPX", "20").click("BtnAp1");
         EXPECT_EQ(record(0).Fichier, plan);
         EXPECT_EQ(record(0).X, 2000);
+        ui.check("CBDirect").type("SNPY", "-").type("SNPY", "-15");
+        EXPECT_EQ(record(0).Y, -1500);
         ui.cancel();
     });
     EXPECT_EQ(savedText(), before);

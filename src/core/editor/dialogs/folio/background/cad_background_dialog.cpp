@@ -298,7 +298,9 @@ void TDlg166Dxf::placementChanged()
     if (showing_)
         return;
     showSize();
-    if (direct_->isChecked())
+    // Half-typed numbers wait for the next key rather than raise a warning at each one.
+    const bool complete = x_->number() && y_->number() && zoom_->number();
+    if (direct_->isChecked() && drawing_ && complete)
         previewOnSchematic();
 }
 
