@@ -244,7 +244,7 @@ TEST_F(CadExport, DeletingWhatLiesOutsideTheFoliosIsAnUndoStep)
         expectMessage("Il y a des objets en dehors des folios", Answer::Cancel);
         ui.click("BtnCreer");
         EXPECT_TRUE(filesIn(folder).isEmpty());
-        expectMessage("Il y a des objets en dehors des folios", Answer::Yes);
+        expectMessage("Il y a des objets en dehors des folios ( 1 )", Answer::Yes);
         ui.click("BtnCreer");
         ui.cancel();
     });

@@ -92,6 +92,23 @@ TEST_F(ModifyAndExport, WritesBothMetafilesOfEachFolio)
     EXPECT_EQ(emf.mid(40, 4), " EMF");
 }
 
+TEST_F(ModifyAndExport, MetafilesAndCadFilesMakeOneReport)
+{
+    open(Sketch().text("Départ moteur", {4000, 4000}));
+    const QDir folder(scratchPath("out"));
+    folder.mkpath(".");
+    drive([&](Ui& ui) {
+        ui.type("path", folder.path()).check("CBWMF").check("CBDXF").click("BtnCreer").cancel();
+    });
+
+    EXPECT_EQ(folder.entryList({"*.wmf"}).size(), 1);
+    EXPECT_EQ(folder.entryList({"*.dxf"}).size(), 1);
+    const QString report = journal().page();
+    EXPECT_TRUE(report.contains(".wmf")) << report.toStdString();
+    EXPECT_TRUE(report.contains("Exportation au format DXF, DWG et autres formats"));
+    EXPECT_TRUE(report.contains(".dxf"));
+}
+
 TEST_F(ModifyAndExport, TheWholeSchematicExportOpensOnItsPage)
 {
     open();

@@ -34,8 +34,13 @@ QString withSeparator(const QString& folder)
 }
 
 /// Headed by the path of the file, whose folder the report names.
-void openReport(const TCADOption& option, const QString& fileName)
+void openReport(const CadExportJob& job, const QString& fileName)
 {
+    const TCADOption& option = job.option;
+    if (job.continuesReport) {
+        journal().SousTitre(operationText());
+        return;
+    }
     JournalDebutOperation(operationText());
     journal().EffacerTout();
     journal().SetEnTete(LogicielActif(), withSeparator(option.DossierCible) + fileName,
@@ -125,9 +130,10 @@ CadExportOutcome ExportSchema_UnFolio(const CadExportJob& job, int folio, const 
     const FolioDocument& document = *job.document;
     const TFolio& exported = document.folio(folio);
     if (report.open) {
-        openReport(job.option, fileName);
+        openReport(job, fileName);
         if (job.option.Image.CopierFichier)
-            CopierFichierImage(document, {folio}, job.option);
+            CopierFichierImage(document, report.series ? *report.series : TSetFolio{folio},
+                               job.option);
         journal().Titre(tr("Folio exporté"), exported.TextePublic_sansGNF());
     } else {
         journal().SousTitre(tr("Folio exporté: ") + exported.TextePublic_sansGNF());
@@ -148,7 +154,7 @@ CadExportOutcome ExportSchema_MultiFolio(const CadExportJob& job, const TSetFoli
     const FolioDocument& document = *job.document;
     CadExportJob all = job;
     all.option.LayerGestion = TLayerGestion::MultiFolio;
-    openReport(job.option, fileName);
+    openReport(job, fileName);
     if (job.option.Image.CopierFichier)
         CopierFichierImage(document, folios, job.option);
     journal().Titre(tr("Folio(s) exporté(s): "),
@@ -204,7 +210,7 @@ CadExportOutcome exportCadFolios(const CadExportJob& job, const TSetFolio& folio
     for (const int folio : folios) {
         const QString name = cadFileName(document, folio, job.option.CompositionNom);
         const QString path = paths.next(NomFichierSansExtension(name), ".dxf");
-        const CadReport report{folio == folios.first(), folio == folios.last()};
+        const CadReport report{folio == folios.first(), folio == folios.last(), &folios};
         outcome.files << ExportSchema_UnFolio(job, folio, QFileInfo(path).fileName(), report).files;
         progress.Inc();
     }

@@ -70,7 +70,8 @@ void openFirstFile(const CadExportOutcome& outcome)
 
 } // namespace
 
-bool exportCadFiles(EditorHost& host, const TSetFolio& folios, const TCADOption& option)
+bool exportCadFiles(EditorHost& host, const TSetFolio& folios, const TCADOption& option,
+                    bool continuesReport)
 {
     if (!acceptMissingFonts(host) || !acceptLayerNames(host, folios, option))
         return false;
@@ -78,7 +79,8 @@ bool exportCadFiles(EditorHost& host, const TSetFolio& folios, const TCADOption&
     const CadExportJob job{.document = &host.document(),
                            .option = option,
                            .painting = painting.settings,
-                           .resolver = painting.resolver};
+                           .resolver = painting.resolver,
+                           .continuesReport = continuesReport};
     const CadExportOutcome outcome = exportCadFolios(job, folios);
     if (option.OuvrirFichierApres)
         openFirstFile(outcome);
