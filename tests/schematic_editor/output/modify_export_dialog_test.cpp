@@ -106,6 +106,7 @@ TEST_F(ModifyAndExport, MetafilesAndCadFilesMakeOneReport)
     const QString report = journal().page();
     EXPECT_TRUE(report.contains(".wmf")) << report.toStdString();
     EXPECT_TRUE(report.contains("Exportation au format DXF, DWG et autres formats"));
+    EXPECT_TRUE(report.contains("Folio export&eacute;: "));
     EXPECT_TRUE(report.contains(".dxf"));
 }
 

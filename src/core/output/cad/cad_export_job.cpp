@@ -33,12 +33,15 @@ QString withSeparator(const QString& folder)
     return folder.isEmpty() || folder.endsWith('/') ? folder : folder + '/';
 }
 
-/// Headed by the path of the file, whose folder the report names.
-void openReport(const CadExportJob& job, const QString& fileName)
+/// Headed by the path of the file, whose folder the report names; a report that the caller
+/// began gets a sub-title naming the folios instead.
+void openReport(const CadExportJob& job, const QString& fileName, const TSetFolio& folios)
 {
     const TCADOption& option = job.option;
     if (job.continuesReport) {
-        journal().SousTitre(operationText());
+        const QString word = folios.size() == 1 ? tr("Folio exporté: ") : tr("Folios exportés: ");
+        journal().SousTitre(operationText(),
+                            word + TexteSetFolio(*job.document, folios, FolioSetText::Short));
         return;
     }
     JournalDebutOperation(operationText());
@@ -130,14 +133,15 @@ CadExportOutcome ExportSchema_UnFolio(const CadExportJob& job, int folio, const 
     const FolioDocument& document = *job.document;
     const TFolio& exported = document.folio(folio);
     if (report.open) {
-        openReport(job, fileName);
+        const TSetFolio series = report.series ? *report.series : TSetFolio{folio};
+        openReport(job, fileName, series);
         if (job.option.Image.CopierFichier)
-            CopierFichierImage(document, report.series ? *report.series : TSetFolio{folio},
-                               job.option);
-        journal().Titre(tr("Folio exporté"), exported.TextePublic_sansGNF());
-    } else {
-        journal().SousTitre(tr("Folio exporté: ") + exported.TextePublic_sansGNF());
+            CopierFichierImage(document, series, job.option);
     }
+    if (report.open && !job.continuesReport)
+        journal().Titre(tr("Folio exporté"), exported.TextePublic_sansGNF());
+    else
+        journal().SousTitre(tr("Folio exporté: ") + exported.TextePublic_sansGNF());
     CadExportJob one = job;
     one.option.FolioActif = folio;
     const cad::Drawing drawing = cadDrawingOfFolio(one, folio);
@@ -154,7 +158,7 @@ CadExportOutcome ExportSchema_MultiFolio(const CadExportJob& job, const TSetFoli
     const FolioDocument& document = *job.document;
     CadExportJob all = job;
     all.option.LayerGestion = TLayerGestion::MultiFolio;
-    openReport(job, fileName);
+    openReport(job, fileName, folios);
     if (job.option.Image.CopierFichier)
         CopierFichierImage(document, folios, job.option);
     journal().Titre(tr("Folio(s) exporté(s): "),
