@@ -78,6 +78,24 @@ TEST(SchematicFile, EveryKindOfObjectReopensEqualAndSavesTheSameLines)
     EXPECT_TRUE(preview.ListS.empty() && preview.Compteur.Compteur == 0);
 }
 
+TEST(SchematicFile, ADocumentSavedInTheOldFormatWritesAllItsZonesSo)
+{
+    TSchema schema = everyKindSchematic();
+    ASSERT_FALSE(schema.ListZt.empty() || schema.ListTab.empty());
+    const TZoneTexte& zone = schema.ListZt[0];
+    const TZoneTexte& cell = schema.ListTab[0].ListCase.at(0).ZText;
+    for (const auto layout :
+         {FormatLigneZoneTexte::WithAttribute, FormatLigneZoneTexte::WithoutAttribute}) {
+        schema.textZoneFormat = layout;
+        const QStringList lines = schematicText(schema).split("\r\n");
+        EXPECT_TRUE(lines.contains(toLine(ZoneLine{zone, layout})));
+        EXPECT_TRUE(lines.contains(toLine(ZoneLine{cell, layout})));
+    }
+    EXPECT_NE(toLine(ZoneLine{cell, FormatLigneZoneTexte::WithAttribute}),
+              toLine(ZoneLine{cell, FormatLigneZoneTexte::WithoutAttribute}));
+    EXPECT_EQ(TSchema().textZoneFormat, FormatLigneZoneTexte::WithAttribute);
+}
+
 TEST(SchematicFile, AnEmptySchematicIsItsFrameAlone)
 {
     const QStringList lines = schematicText({}).split("\r\n", Qt::SkipEmptyParts);
