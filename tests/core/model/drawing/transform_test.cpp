@@ -6,6 +6,8 @@
 #include "core/model/drawing/drawing.h"
 #include "core/model/drawing/zone.h"
 #include "core/model/picture/logo.h"
+#include "core/model/text/note.h"
+#include "core/model/text/text.h"
 #include "core/model/text/text_zone.h"
 #include "support/foundation/test_environment.h"
 
@@ -95,6 +97,14 @@ TEST(Transformations, LineWorkAgreesWithItsBoxAndHitTest)
         arch, everyTransformation, {500, -600}, {500, -200},
         [](const TCourbe& c, TPoint p) { return c.PointSurBezier(p, 20).has_value(); },
         sampleSpacing);
+
+    TDessinCourbe drawn(0, {0, 0}, {1000, 0});
+    drawn.Pc1 = {0, -800};
+    drawn.Pc2 = {1000, -800};
+    expectToFollow(
+        drawn, everyTransformation, {500, -600}, {500, -200},
+        [](const TDessinCourbe& c, TPoint p) { return c.PointSurBezier(p, 20).has_value(); },
+        sampleSpacing);
 }
 
 TEST(Transformations, ArcsAgreeWithTheirBoxWhateverTheirAngles)
@@ -132,6 +142,14 @@ TEST(Transformations, TextsAndPicturesAgreeWithTheirBox)
     TZoneTexte zone;
     zone.Line = {"Départ moteur", "KM1"};
     expectToFollow(zone, {moving, doubling}, {50, 500}, {-50, 50}, hitsBox, 3);
+
+    TZoneNote note;
+    note.Line = {"Vérifier le calibre", "du disjoncteur"};
+    expectToFollow(note, {moving, doubling}, {50, 500}, {-50, 50}, hitsBox, 3);
+
+    const TTexte text(0, {0, 0}, "KM1 Ω", {}, alignLeft, {"Arial", 400, 0, clBlack, 0});
+    // Only upright and vertical texts are measured as they are drawn.
+    expectToFollow(text, {moving, doubling, turnBy(-90), moving}, {50, 200}, {-50, 50}, hitsBox, 3);
     expectToFollow(TLogoQH(800, 600, {}, 0), {moving}, {50, 500}, {-50, 50}, hitsBox);
 }
 
