@@ -133,6 +133,8 @@ TEST(Workbook, ALongSheetComesBackWhole)
         EXPECT_EQ(read.cell(1, 19999)->text, "a;\"b\"\nc");
         EXPECT_EQ(read.cell(2, 19999)->rawText(), "19999");
     }
+    for (const QString format : {"xlsx", "xls"})
+        EXPECT_EQ(runPython("long", scratchPath("long." + format)), 0) << qPrintable(format);
 }
 
 TEST(Workbook, DamagedAndHostileFilesAreRefusedByName)
