@@ -76,6 +76,15 @@ TEST(SchematicFile, EveryKindOfObjectReopensEqualAndSavesTheSameLines)
     const TSchema preview = readSchematic(schema.FileName, {.LireUniquementFolio = true});
     EXPECT_EQ(preview.folioCount(), 3);
     EXPECT_TRUE(preview.ListS.empty() && preview.Compteur.Compteur == 0);
+
+    for (const TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Utf16}) {
+        const QString path = test::scratchPath("every_kind.kvs");
+        writeTextFile(path, schematicText(schema), encoding);
+        ASSERT_EQ(EncodageFichier(path), encoding);
+        TSchema again = readSchematic(path);
+        again.FileName = read.FileName;
+        EXPECT_TRUE(again == read);
+    }
 }
 
 TEST(SchematicFile, ADocumentSavedInTheOldFormatWritesAllItsZonesSo)
