@@ -4,6 +4,7 @@
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace quimbel::zarvel {
 
@@ -129,6 +130,23 @@ TEST_F(LinkedSymbols, TextsAreListedInNaturalOrder)
     EXPECT_EQ(coil.LTe[0].Text[0], "T2");
     EXPECT_TRUE(coil.LTe[0].IsInvisible());
     EXPECT_FALSE(coil.LTe[1].IsInvisible());
+}
+
+TEST_F(LinkedSymbols, TextsAreSavedAsAWorkbookAndAForbiddenCharacterIsRefused)
+{
+    window().documentWithoutUndo().ListS[0].LTe = {{0, {}, "T1", {}, alignLeft, {}}};
+    const QString before = savedText();
+    const QString workbook = test::scratchPath("textes.xlsx");
+    chooseOnCoil("Editer les textes...", "Dlg20", [&](test::Ui& ui) {
+        test::expectChooser(workbook);
+        ui.click("BtnXLS");
+        ui.get<QTableWidget>("Grid").item(0, 2)->setText(QString("T") + QChar(0xB7) + "2");
+        test::expectMessage("Les caractères suivants");
+        EXPECT_FALSE(ui.ok());
+        ui.cancel();
+    });
+    EXPECT_TRUE(QFileInfo::exists(workbook));
+    EXPECT_EQ(savedText(), before);
 }
 
 TEST_F(LinkedSymbols, OnlyTheChosenAttributesGoToTheChosenSymbols)
