@@ -1,0 +1,53 @@
+#include "support/model/large_schematic.h"
+#include "support/schematic_editor/zarvel_test.h"
+
+#include <QElapsedTimer>
+
+namespace quimbel::zarvel {
+
+using test::expectDialog;
+using test::Ui;
+
+/// Five hundred folios of forty symbols each.
+class LargeDocument : public ZarvelTest {
+protected:
+    static constexpr int folioCount = 500;
+    /// Far above what a user calls at once, far below what work on every pair of symbols takes.
+    static constexpr qint64 atOnce = 3000;
+
+    /// Milliseconds from the gesture to the dialog on the screen.
+    qint64 timeToOpen(
+        const QString& dialog, const std::function<void()>& gesture,
+        const std::function<void(Ui&)>& look = [](Ui&) {})
+    {
+        QElapsedTimer clock;
+        qint64 shown = 0;
+        expectDialog(dialog, [&](Ui& ui) {
+            shown = clock.elapsed();
+            look(ui);
+            ui.gallery("large_" + dialog.toLower()).cancel();
+        });
+        clock.start();
+        gesture();
+        return shown;
+    }
+};
+
+TEST_F(LargeDocument, ListsOfTwentyThousandSymbolsOpenAtOnce)
+{
+    open(largeSchematic(folioCount, false));
+    ASSERT_EQ(schema().ListS.size(), folioCount * 40u);
+    for (const auto& [command, dialog] : {std::pair{Cmd::ObjectList, "Dlg107"},
+                                          {Cmd::RenumberSymbols, "Dlg113"},
+                                          {Cmd::SearchObject, "Dlg121"}})
+        EXPECT_LT(timeToOpen(dialog, [&] { run(command); }), atOnce) << dialog;
+
+    // Its page of links lists every other symbol of the document.
+    window().selectTool(TMode::mModifier);
+    const auto everyOther = [](Ui& ui) { EXPECT_EQ(ui.text("LabNb"), "[19999 symboles]"); };
+    EXPECT_LT(timeToOpen(
+                  "Dlg109", [&] { click(schema().ListS[0].LBr[0].Pos); }, everyOther),
+              atOnce);
+}
+
+} // namespace quimbel::zarvel
