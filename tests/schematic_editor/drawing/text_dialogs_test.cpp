@@ -254,6 +254,11 @@ TEST_F(TextDialogs, TheConnectedEquipmentIsFoundThroughTheStrip)
         ui.gallery("text_equipment").ok();
     });
     EXPECT_EQ(schema().ListT[0].Text[0], "KM1:A1");
+
+    // Without a chosen line, a change of the composition leaves the composed text alone.
+    modify(field.Pos + TPoint{200, 100}, "Dlg105ZV",
+           [](Ui& ui) { EXPECT_TRUE(ui.check("CBSep1").ok()); });
+    EXPECT_EQ(schema().ListT[0].Text[0], "KM1:A1");
 }
 
 } // namespace quimbel::zarvel
