@@ -1,3 +1,4 @@
+#include "core/editor/dialogs/drawing/line_style_button.h"
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QClipboard>
@@ -18,6 +19,11 @@ TEST_F(DrawingDialogs, TheCurrentStyleIsKeptOnlyAfterOkAndGoesToNewDrawings)
     run(Cmd::LineStyle);
     expectDialog("Dlg108ZV", [](Ui& ui) { ui.type("SN1", "3").cancel(); });
     run(Cmd::LineStyle);
+    // The line of a table or a frame is not the drawing tool's.
+    TTraitStyle tableLine;
+    expectDialog("Dlg108ZV", [](Ui& ui) { ui.type("SN1", "2").ok(); });
+    EXPECT_TRUE(chooseLineStyle(window(), tableLine));
+    EXPECT_EQ(tableLine.Width, 200);
 
     restart();
     open();
