@@ -148,6 +148,19 @@ TEST_F(DrawingDialogs, AnImageTakesItsSizeFromItsResolutionAndIsAligned)
     EXPECT_EQ(schema().ListLo[0].CalculerTaille(), (TTaille{4000, 4000, 5000, 4500}));
 
     run(Cmd::Modify);
+    const QString placed = savedText();
+    expectDialog("Dlg132", [&](Ui& ui) {
+        ui.check("CBHg").type("Edit1", test::scratchPath("perdue.png"));
+        expectMessage("Ce fichier est introuvable.");
+        EXPECT_FALSE(ui.ok());
+        ui.type("Edit1", QString("logo") + QChar(0xA4) + ".png");
+        expectMessage("Les caractères suivants");
+        EXPECT_FALSE(ui.ok());
+        EXPECT_EQ(savedText(), placed);
+        ui.cancel();
+    });
+    click({4400, 4200});
+    EXPECT_EQ(savedText(), placed);
     expectDialog("Dlg132", [](Ui& ui) { ui.check("CBHg").check("CBHd").check("CBVh").ok(); });
     click({4400, 4200});
     EXPECT_EQ(schema().ListLo[0].Pos, (TPoint{400 + 29700 - 1000, 400}));
