@@ -166,6 +166,49 @@ TEST_F(SymbolDialog, ARefusedOkWritesNothing)
     EXPECT_EQ(savedText(), before);
 }
 
+TEST_F(SymbolDialog, ContactsAndProductsTypedByHandWaitForOk)
+{
+    TSchema schematic = relay().on(0).contact("KM1", {4000, 12000}).link("KM1");
+    schematic.ListS[0].LPd = {{"RELAIS", "KA12"}};
+    open(std::move(schematic));
+    const QString before = savedText();
+    const auto addContact = [](Ui& ui) {
+        ui.click("RB110");
+        expectDialog("Dlg16", [](Ui& contact) {
+            expectMessage("La définition de ce contact semble incorrect.", Answer::No);
+            EXPECT_FALSE(contact.type("Edit1", "13-14").ok());
+            contact.choose("CBox2", "Contact N.O.").choose("CBox3", 2);
+            EXPECT_TRUE(contact.gallery("contact_dialog").ok());
+        });
+        ui.click("Btn1");
+        EXPECT_EQ(ui.items("LBc").size(), 1);
+    };
+    modify(3, [&](Ui& ui) {
+        addContact(ui);
+        ui.cancel();
+    });
+    EXPECT_EQ(savedText(), before);
+    modify(3, [&](Ui& ui) {
+        addContact(ui);
+        EXPECT_TRUE(ui.ok());
+    });
+    ASSERT_EQ(symbol(3).LCt.size(), 1u);
+    EXPECT_EQ(symbol(3).LCt[0].Borne, "13-14");
+    EXPECT_EQ(symbol(3).LCt[0].TypNoNc, TPosRefCroise::pNO);
+    EXPECT_EQ(symbol(3).LCt[0].TypCta, 2);
+
+    modify(0, [](Ui& ui) {
+        expectDialog("Dlg28", [](Ui& product) {
+            expectMessage("Le code est vide.");
+            EXPECT_FALSE(product.type("Edit2", "").ok());
+            EXPECT_TRUE(product.type("Edit2", "KA13").gallery("product_reference_dialog").ok());
+        });
+        ui.choose("LBProduit", 0).click("BitBtn18");
+        EXPECT_TRUE(ui.ok());
+    });
+    EXPECT_EQ(symbol(0).LPd, (TListNewProduitData{{"RELAIS", "KA13"}}));
+}
+
 TEST_F(SymbolDialog, ASpecialKindWithoutAButtonSurvives)
 {
     TSchema schematic = relay();
