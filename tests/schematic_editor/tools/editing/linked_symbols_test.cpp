@@ -108,6 +108,31 @@ TEST_F(LinkedSymbols, ASymbolIsTurnedAboutItsOrigin)
     EXPECT_EQ(schema().ListS[0].LBr[1].Pos, (TPoint{4000, 4000 - samplePinSpan}));
 }
 
+TEST_F(LinkedSymbols, ATurnIsCheckedThenConfirmedAndItsChoicesComeBack)
+{
+    const QString before = savedText();
+    chooseOnCoil("Tourner le symbole...", "Dlg19", [](test::Ui& ui) {
+        for (const char* angle : {"400", "-361"}) {
+            test::expectMessage("Valeur non valide");
+            EXPECT_FALSE(ui.type("SN1", angle).ok());
+        }
+        test::expectMessage("rotation de -90 °", Answer::No);
+        EXPECT_FALSE(ui.type("SN1", "-90").click("RB10").ok());
+        ui.cancel();
+    });
+    EXPECT_EQ(savedText(), before);
+    EXPECT_FALSE(window().history().canUndo());
+
+    // The modify tool is still the current one.
+    test::expectMenu("Tourner le symbole...");
+    test::expectDialog("Dlg19", [](test::Ui& ui) {
+        EXPECT_EQ(ui.text("SN1"), "-90");
+        EXPECT_TRUE(ui.isChecked("RB10"));
+        ui.cancel();
+    });
+    rightClick(onCoil);
+}
+
 TEST_F(LinkedSymbols, APinIsRenamedAndSwapsItsNumberWithAnother)
 {
     chooseOnCoil("Modifier la broche...", "Dlg01", [](test::Ui& ui) {
