@@ -1,5 +1,6 @@
 #include "core/editor/dialogs/table/table_exchange_pages.h"
 
+#include "core/editor/workbooks/format_choice.h"
 #include "core/editor/workbooks/grid_export.h"
 #include "core/formats/workbook/workbook_file.h"
 #include "core/foundation/interaction/messages.h"
@@ -45,7 +46,10 @@ void TableImportPage::open()
     const auto file = chooseFileToOpen(sheets_, {.filter = readableWorkbooksFilter()});
     if (!file)
         return;
-    auto workbook = std::make_shared<const Workbook>(readWorkbook(*file));
+    auto read = readChosenWorkbook(sheets_, *file);
+    if (!read)
+        return;
+    auto workbook = std::make_shared<const Workbook>(std::move(*read));
     sheets_->clear();
     workbook_ = std::move(workbook);
     file_ = *file;
