@@ -1,7 +1,9 @@
 #include "support/model/large_schematic.h"
 #include "support/schematic_editor/zarvel_test.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QTreeView>
 
 namespace quimbel::zarvel {
 
@@ -37,10 +39,23 @@ TEST_F(LargeDocument, ListsOfTwentyThousandSymbolsOpenAtOnce)
 {
     open(largeSchematic(folioCount, false));
     ASSERT_EQ(schema().ListS.size(), folioCount * 40u);
-    for (const auto& [command, dialog] : {std::pair{Cmd::ObjectList, "Dlg107"},
-                                          {Cmd::RenumberSymbols, "Dlg113"},
-                                          {Cmd::SearchObject, "Dlg121"}})
+    for (const auto& [command, dialog] :
+         {std::pair{Cmd::RenumberSymbols, "Dlg113"}, {Cmd::SearchObject, "Dlg121"}})
         EXPECT_LT(timeToOpen(dialog, [&] { run(command); }), atOnce) << dialog;
+
+    const auto openSymbols = [](Ui& ui) {
+        auto& tree = ui.get<QTreeView>("TV");
+        const QModelIndex symbols = tree.model()->index(4, 0);
+        QElapsedTimer clock;
+        clock.start();
+        tree.expand(symbols);
+        QApplication::processEvents();
+        EXPECT_LT(clock.elapsed(), atOnce);
+        EXPECT_EQ(tree.model()->rowCount(symbols), folioCount * 40);
+    };
+    EXPECT_LT(timeToOpen(
+                  "Dlg107", [&] { run(Cmd::ObjectList); }, openSymbols),
+              atOnce);
 
     // Its page of links lists every other symbol of the document.
     window().selectTool(TMode::mModifier);
