@@ -1,6 +1,8 @@
+#include "core/foundation/desktop/launch.h"
 #include "core/model/document/position_text.h"
 #include "core/model/symbol/list/symbol_edits.h"
 #include "core/model/symbol/list/symbol_links.h"
+#include "core/model/symbol/symbol_file.h"
 #include "schematic_editor/dialogs/symbol/symbol_dialog.h"
 #include "support/schematic_editor/zarvel_test.h"
 
@@ -207,6 +209,45 @@ TEST_F(SymbolDialog, ContactsAndProductsTypedByHandWaitForOk)
         EXPECT_TRUE(ui.ok());
     });
     EXPECT_EQ(symbol(0).LPd, (TListNewProduitData{{"RELAIS", "KA13"}}));
+}
+
+TEST_F(SymbolDialog, IdenticalMastersRedrawnTogetherKeepTheirOwnSlaves)
+{
+    // The symbol editor gives the coil a body of another shape and three free slaves.
+    struct EditingLauncher : Launcher {
+        bool start(const QString&, const QStringList& arguments, const QString&) override
+        {
+            TSymbole edited = readSymbolFile(arguments.at(0));
+            edited.LCo.emplace_back(TPoint{-600, 800}, TPoint{600, 800});
+            edited.LRe.assign(3, {.Fichier = {"Relais", "contact NO"}, .Libre = true});
+            writeSymbolFile(edited, arguments.at(0));
+            return true;
+        }
+    } editor;
+    open(Sketch()
+             .coil("KM1", {4000, 4000})
+             .contact("KM1", {8000, 4000})
+             .link("KM1")
+             .coil("KM2", {4000, 12000})
+             .contact("KM2", {8000, 12000})
+             .link("KM2"));
+    const TSchema before = schema();
+    Launcher* previous = installLauncher(&editor);
+    modify(0, [](Ui& ui) {
+        ui.check("CBA2").click("BtnXS0").click("BtnXS1");
+        EXPECT_FALSE(ui.window().isVisible());
+    });
+    installLauncher(previous);
+
+    for (const int coil : {0, 2}) {
+        EXPECT_EQ(symbol(coil).LRe, before.ListS[coil].LRe);
+        EXPECT_EQ(symbol(coil).Nom(), before.ListS[coil].Nom());
+        EXPECT_EQ(symbol(coil).LCo.size(), before.ListS[coil].LCo.size() + 1);
+    }
+    EXPECT_TRUE(RefC_Valide(schema().ListS, symbol(1), true));
+    EXPECT_TRUE(RefC_Valide(schema().ListS, symbol(3), true));
+    run(Cmd::Undo);
+    EXPECT_EQ(symbol(2).LCo, before.ListS[2].LCo);
 }
 
 TEST_F(SymbolDialog, ASpecialKindWithoutAButtonSurvives)
