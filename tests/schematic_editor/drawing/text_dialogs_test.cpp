@@ -98,7 +98,11 @@ TEST_F(TextDialogs, TheFieldChooserStartsWithNoFieldAndWarnsOfAnEmptyOne)
 TEST_F(TextDialogs, TheBulkChangeOutlivesCancelAsAnUndoStepOfItsOwn)
 {
     open(Sketch(2).text("Armoire", {4000, 4000}).on(1).text("Autre", {4000, 4000}));
-    modify(onText, "Dlg105ZV", [](Ui& ui) {
+    const QString before = savedText();
+    modify(onText, "Dlg105ZV", [&](Ui& ui) {
+        expectMessage("Les caractères suivants");
+        ui.click("RB63").type("Edit63", "l¤t").click("BitBtn7");
+        EXPECT_EQ(savedText(), before);
         expectMessage("Opération à réaliser: Modifier l'ID: lot", Answer::Yes);
         ui.click("RB63").type("Edit63", "lot").click("BitBtn7");
         EXPECT_EQ(ui.text("EditAtt"), "lot");
@@ -161,6 +165,9 @@ TEST_F(TextDialogs, ModifyingANoteCanBeUndone)
     const QString before = savedText();
     modify(onText, "DlgNote", [](Ui& ui) {
         EXPECT_TRUE(ui.isShown("BtnLien"));
+        expectMessage("Les caractères suivants");
+        EXPECT_FALSE(ui.type("Edit1", "a·b").ok());
+        ui.type("Edit1", "");
         ui.choose("ComboBox1", "URGENT").check("CBStatus").check("CBTitre").gallery("note").ok();
     });
     EXPECT_EQ(schema().ListZn[0].Note, (TNote{{10, true}, {"", false}}));

@@ -74,7 +74,13 @@ TEST_F(DefineSymbol, ADefinedSymbolIsPlacedTurnedFoundInTheObjectListAndUndone)
 {
     open(Sketch(1));
     test::expectDialog("Dlg179", [](test::Ui& ui) {
-        ui.click("BitBtn1").click("RBDr").type("EditNum", "2").click("BitBtn1");
+        test::expectMessage("Les caractères suivants");
+        EXPECT_FALSE(ui.type("EditV", "220·V").ok());
+        ui.type("EditV", "Valeur")
+            .click("BitBtn1")
+            .click("RBDr")
+            .type("EditNum", "2")
+            .click("BitBtn1");
         EXPECT_EQ(ui.window<TDlg179>().symbol().LBr.size(), 2u);
         EXPECT_TRUE(ui.ok());
     });
