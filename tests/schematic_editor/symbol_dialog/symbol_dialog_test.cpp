@@ -11,6 +11,7 @@
 namespace quimbel::zarvel {
 
 using test::expectDialog;
+using test::expectMenu;
 using test::expectMessage;
 using test::Ui;
 
@@ -248,6 +249,28 @@ TEST_F(SymbolDialog, IdenticalMastersRedrawnTogetherKeepTheirOwnSlaves)
     EXPECT_TRUE(RefC_Valide(schema().ListS, symbol(3), true));
     run(Cmd::Undo);
     EXPECT_EQ(symbol(2).LCo, before.ListS[2].LCo);
+}
+
+TEST_F(SymbolDialog, ReleasingASlaveActsAtOnceAsAnUndoStepOfItsOwn)
+{
+    open(relay().on(0).contact("KM1", {4000, 12000}).link("KM1"));
+    const QString before = savedText();
+    modify(0, [](Ui& ui) {
+        expectDialog("Dlg133", [](Ui& linked) {
+            EXPECT_EQ(linked.text("LabelP"), "1 / 1");
+            auto& placed = linked.get<QListWidget>("LB1");
+            expectMenu("Supprimer la liaison [ Rendre disponible ce symbole ]");
+            emit placed.customContextMenuRequested(placed.visualItemRect(placed.item(0)).center());
+            EXPECT_EQ(linked.text("LabelP"), "0 / 1");
+            EXPECT_EQ(linked.text("LabelL"), "1 / 1");
+            linked.cancel();
+        });
+        ui.click("BtnEs").cancel();
+    });
+    EXPECT_FALSE(symbol(3).IsEsclave());
+    EXPECT_EQ(symbol(0).NbRefCroisePlace(), 0);
+    run(Cmd::Undo);
+    EXPECT_EQ(savedText(), before);
 }
 
 TEST_F(SymbolDialog, ASpecialKindWithoutAButtonSurvives)
