@@ -43,11 +43,28 @@ TEST_F(LargeDocument, ListsOfTwentyThousandSymbolsOpenAtOnce)
          {std::pair{Cmd::RenumberSymbols, "Dlg113"}, {Cmd::SearchObject, "Dlg121"}})
         EXPECT_LT(timeToOpen(dialog, [&] { run(command); }), atOnce) << dialog;
 
+    // The preview of a renumbering runs it on a copy of the whole document.
+    expectDialog("Dlg113", [&](Ui& ui) {
+        QElapsedTimer clock;
+        expectDialog("Dlg173", [&](Ui& preview) {
+            EXPECT_LT(clock.elapsed(), atOnce);
+            preview.cancel();
+        });
+        clock.start();
+        ui.click("SpeedButton1").cancel();
+    });
+    run(Cmd::RenumberSymbols);
+
+    // It starts on the visible folio; the user asks for them all.
     const auto openSymbols = [](Ui& ui) {
+        QElapsedTimer clock;
+        expectDialog("Dlg115ZV", [&](Ui& folios) {
+            folios.click("BitBtn4").ok();
+            clock.start();
+        });
+        ui.click("SB3");
         auto& tree = ui.get<QTreeView>("TV");
         const QModelIndex symbols = tree.model()->index(4, 0);
-        QElapsedTimer clock;
-        clock.start();
         tree.expand(symbols);
         QApplication::processEvents();
         EXPECT_LT(clock.elapsed(), atOnce);
