@@ -57,6 +57,7 @@ TEST_F(LargeDocument, ListsOfTwentyThousandSymbolsOpenAtOnce)
 
     // It starts on the visible folio; the user asks for them all.
     const auto openSymbols = [](Ui& ui) {
+        EXPECT_EQ(ui.get<QTreeView>("TV").model()->index(4, 0).data().toString(), "SYMBOLE: 40");
         QElapsedTimer clock;
         expectDialog("Dlg115ZV", [&](Ui& folios) {
             folios.click("BitBtn4").ok();
