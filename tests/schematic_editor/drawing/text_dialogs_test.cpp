@@ -156,13 +156,17 @@ TEST_F(TextDialogs, AZoneGivesItsAlignmentToThoseOfItsFolio)
     EXPECT_EQ(schema().ListZt[2].AlignH, alignLeft);
 }
 
-TEST_F(TextDialogs, ModifyingANoteCanBeUndone)
+TEST_F(TextDialogs, ANoteIsLeftAloneByCancelAndItsModificationCanBeUndone)
 {
     TZoneNote note;
     note.Pos = {4000, 4000};
     note.Line = QStringList{"Vérifier la section", "voir https://example.org/norme"};
     open(Sketch().add(note));
     const QString before = savedText();
+    modify(onText, "DlgNote", [](Ui& ui) {
+        ui.type("Memo", "Autre").choose("ComboBox1", "URGENT").check("CBStatus").cancel();
+    });
+    EXPECT_EQ(savedText(), before);
     modify(onText, "DlgNote", [](Ui& ui) {
         EXPECT_TRUE(ui.isShown("BtnLien"));
         expectMessage("Les caractères suivants");
