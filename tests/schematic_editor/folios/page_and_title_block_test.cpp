@@ -60,6 +60,8 @@ TEST_F(PageSetup, TheFrameIsCheckedAndTriedBeforeItIsApplied)
             ui.get<TSaisiePolice>("SPPoliceCG").ModifierAngle(0);
 
             Ui live(ui.click("BitBtn4").get("Dlg173"));
+            EXPECT_TRUE(
+                ui.window().screen()->availableGeometry().contains(live.window().geometry()));
             const QImage first = live.get("ImAp").grab().toImage();
             EXPECT_TRUE(ui.type("SN10", "0").isShown("PanFatale"));
             EXPECT_FALSE(ui.type("SN10", "20").isShown("PanFatale"));

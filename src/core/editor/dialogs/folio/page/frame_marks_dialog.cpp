@@ -8,6 +8,9 @@
 #include "core/foundation/options/editor_options.h"
 #include "core/model/document/folios/folio_management.h"
 #include "core/model/document/position_text.h"
+#include "core/widgets/dialog/window_placement.h"
+
+#include <QScreen>
 
 namespace quimbel {
 namespace {
@@ -21,6 +24,8 @@ QString markAngleFault(const QString& page, const TPolice& font)
         .arg(page)
         .arg(font.Angle);
 }
+
+constexpr QSize livePreviewMinimum(480, 360);
 
 QString livePreviewTitle(const FolioDocument& document)
 {
@@ -203,7 +208,8 @@ void TDlg116ZV::openLivePreview()
         texts.maximized = false; // It would hide this dialog, above which the desktop keeps it.
         livePreview_ =
             std::make_unique<TDlg173>(this, host(), *SchApercu, document().activeFolio(), texts);
-        livePreview_->move(frameGeometry().topRight());
+        livePreview_->setGeometry(placeBeside(frameGeometry(), screen()->availableGeometry(),
+                                              livePreview_->size(), livePreviewMinimum));
     }
     livePreview_->show();
     updateLivePreview();
