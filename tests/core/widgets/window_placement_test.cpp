@@ -29,5 +29,14 @@ TEST(WindowPlacement, GoesBesideTheOtherWithinTheScreen)
     }
 }
 
+TEST(WindowPlacement, TheOtherMovesAsideOnlyWhenNeitherSideHasRoom)
+{
+    const QRect room(0, 0, 1366, 740);
+    const QSize minimum(700, 360);
+    EXPECT_EQ(makeRoomBeside(QRect(350, 40, 640, 400), room, minimum), QPoint(0, 40));
+    EXPECT_EQ(makeRoomBeside(QRect(700, 40, 640, 400), room, minimum), QPoint(700, 40));
+    EXPECT_EQ(makeRoomBeside(QRect(20, 40, 640, 400), room, minimum), QPoint(20, 40));
+}
+
 } // namespace
 } // namespace quimbel

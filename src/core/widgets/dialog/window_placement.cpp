@@ -20,4 +20,11 @@ QRect placeBeside(const QRect& other, const QRect& room, QSize wanted, QSize min
     return {left, top, clampedWidth, height};
 }
 
+QPoint makeRoomBeside(const QRect& other, const QRect& room, QSize minimum)
+{
+    const bool roomOnASide = room.right() - other.right() >= minimum.width() ||
+                             other.left() - room.left() >= minimum.width();
+    return roomOnASide ? other.topLeft() : QPoint(room.left(), other.top());
+}
+
 } // namespace quimbel

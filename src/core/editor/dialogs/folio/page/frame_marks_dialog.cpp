@@ -25,8 +25,6 @@ QString markAngleFault(const QString& page, const TPolice& font)
         .arg(font.Angle);
 }
 
-constexpr QSize livePreviewMinimum(480, 360);
-
 QString livePreviewTitle(const FolioDocument& document)
 {
     return tr("Aperçu complet %1 en temps réel").arg(document.words().of);
@@ -208,11 +206,19 @@ void TDlg116ZV::openLivePreview()
         texts.maximized = false; // It would hide this dialog, above which the desktop keeps it.
         livePreview_ =
             std::make_unique<TDlg173>(this, host(), *SchApercu, document().activeFolio(), texts);
-        livePreview_->setGeometry(placeBeside(frameGeometry(), screen()->availableGeometry(),
-                                              livePreview_->size(), livePreviewMinimum));
+        placeLivePreview();
     }
     livePreview_->show();
     updateLivePreview();
+}
+
+/// Beside this dialog, which moves aside when the screen has no room for both otherwise.
+void TDlg116ZV::placeLivePreview()
+{
+    const QRect room = screen()->availableGeometry();
+    const QSize minimum = livePreview_->minimumSizeHint();
+    move(makeRoomBeside(frameGeometry(), room, minimum));
+    livePreview_->setGeometry(placeBeside(frameGeometry(), room, livePreview_->size(), minimum));
 }
 
 void TDlg116ZV::updateLivePreview()
