@@ -13,7 +13,7 @@ const QString reservedWordFile = QStringLiteral("Dusquel_SQL.txt");
 
 QStringList readReservedWords()
 {
-    QFile file(shippedDataFolder() + reservedWordFile);
+    QFile file(reservedSqlWordsPath());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     QStringList words;
@@ -25,6 +25,11 @@ QStringList readReservedWords()
 }
 
 } // namespace
+
+QString reservedSqlWordsPath()
+{
+    return shippedDataFolder() + reservedWordFile;
+}
 
 const QStringList& reservedSqlWords()
 {

@@ -24,5 +24,7 @@ QString TexteValiditeColonne(ColumnNameCheck check);
 /// The words of SQL that no column may be called, in capitals, from "Dusquel_SQL.txt" of the
 /// shipped data. None when the file is missing.
 const QStringList& reservedSqlWords();
+/// Where `reservedSqlWords` come from.
+QString reservedSqlWordsPath();
 
 } // namespace quimbel

@@ -86,11 +86,16 @@ TEST_F(TableGridDialog, AlignsTheSelectedColumnsOnOk)
 
 TEST_F(TableGridDialog, RefusesAReservedCharacterAndNamesTheCell)
 {
-    TDlg181 dialog(window(), tableOf(3, 3));
-    test::Ui ui(dialog);
-    edit(ui, 0, 1, QString::fromUtf8("a·b"));
-    test::expectMessage("[B,1]");
-    EXPECT_FALSE(ui.ok());
+    // The first row and the first column are cells like the others.
+    const std::tuple<int, int, QString> cells[] = {
+        {0, 1, "[B,1]"}, {0, 0, "[A,1]"}, {1, 0, "[A,2]"}};
+    for (const auto& [row, column, position] : cells) {
+        TDlg181 dialog(window(), tableOf(3, 3));
+        test::Ui ui(dialog);
+        edit(ui, row, column, QString::fromUtf8("a·b"));
+        test::expectMessage(position);
+        EXPECT_FALSE(ui.ok()) << qPrintable(position);
+    }
 }
 
 } // namespace quimbel::zarvel

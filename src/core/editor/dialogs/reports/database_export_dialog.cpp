@@ -2,20 +2,18 @@
 
 #include "core/editor/dialogs/reports/connection_dialog.h"
 #include "core/editor/host/editor_host.h"
+#include "core/formats/database/column_names.h"
 #include "core/formats/database/connection_string.h"
 #include "core/formats/database/database.h"
 #include "core/foundation/desktop/secret_store.h"
 #include "core/foundation/error.h"
 #include "core/foundation/files/file_names.h"
-#include "core/foundation/files/text_file.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
-#include "core/foundation/settings/folder_options.h"
 #include "core/model/document/folio_document.h"
 #include "core/model/table/database_export.h"
 #include "core/widgets/journal/choice_report.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace quimbel {
@@ -24,7 +22,6 @@ namespace {
 constexpr auto dialogName = "Dlg156";
 constexpr auto folderKey = "path";
 constexpr auto connectionKey = "stc";
-constexpr auto reservedWordsFile = "Dusquel_SQL.txt";
 
 QString secretName(const QString& openConnection)
 {
@@ -142,15 +139,8 @@ bool TDlg156::confirmName()
             return false;
         tableName_->setText(changed);
     }
-    const QString words = QDir(OptionDossier.RepExe).filePath(reservedWordsFile);
-    if (!QFile::exists(words))
-        return true;
-    const QStringList reserved = readTextFile(words).split(u'\n');
     const QString name = tableName_->text();
-    const bool isReserved = std::ranges::any_of(reserved, [&](const QString& word) {
-        return word.trimmed().compare(name, Qt::CaseInsensitive) == 0;
-    });
-    if (!isReserved)
+    if (!reservedSqlWords().contains(name.toUpper()))
         return true;
     const QString warning = name + ": \r\r" + tr("Ce mot est un mot réservé du langage SQL,") +
                             '\r' +
@@ -170,7 +160,7 @@ void TDlg156::reportChoices()
 
 void TDlg156::checkReservedWords()
 {
-    const QString words = QDir(OptionDossier.RepExe).filePath(reservedWordsFile);
+    const QString words = reservedSqlWordsPath();
     journal().SousTitre(tr("Vérification de l'utilisation d'un mot clé SQL"));
     if (QFile::exists(words)) {
         journal().Texte(tr("Lecture du fichier des mots clés SQL: ") + words + ": ");
