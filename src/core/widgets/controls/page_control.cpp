@@ -10,7 +10,6 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 
 namespace quimbel {
 namespace {
@@ -40,15 +39,18 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        const bool handled = QScrollArea::eventFilter(watched, event);
         if (watched == widget() && event->type() == QEvent::LayoutRequest)
-            QTimer::singleShot(0, this, [this] { growWindowToPage(); });
-        return QScrollArea::eventFilter(watched, event);
+            growWindowToPage();
+        return handled;
     }
 
 private:
     /// A panel that appears on a page widens the window rather than hiding the page's edges.
     void growWindowToPage()
     {
+        if (widget()->layout())
+            widget()->layout()->activate();
         updateGeometry();
         QWidget* top = window();
         if (!top->isVisible() || top->isMaximized() || top->isFullScreen() || !top->layout())
