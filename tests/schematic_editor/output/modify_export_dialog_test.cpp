@@ -94,11 +94,15 @@ TEST_F(ModifyAndExport, WritesBothMetafilesOfEachFolio)
 
 TEST_F(ModifyAndExport, MetafilesAndCadFilesMakeOneReport)
 {
-    open(Sketch().text("Départ moteur", {4000, 4000}));
+    TSchema schematic = Sketch().text("Départ moteur", {4000, 4000});
+    schematic.ListT[0].Police.Nom = "Introuvable";
+    open(std::move(schematic));
     const QDir folder(scratchPath("out"));
     folder.mkpath(".");
     drive([&](Ui& ui) {
-        ui.type("path", folder.path()).check("CBWMF").check("CBDXF").click("BtnCreer").cancel();
+        ui.type("path", folder.path()).check("CBWMF").check("CBDXF");
+        expectMessage("police vide et/ou absente", Answer::Yes);
+        ui.click("BtnCreer").cancel();
     });
 
     EXPECT_EQ(folder.entryList({"*.wmf"}).size(), 1);
@@ -107,6 +111,7 @@ TEST_F(ModifyAndExport, MetafilesAndCadFilesMakeOneReport)
     EXPECT_TRUE(report.contains(".wmf")) << report.toStdString();
     EXPECT_TRUE(report.contains("Exportation au format DXF, DWG et autres formats"));
     EXPECT_TRUE(report.contains("Folio export&eacute;: "));
+    EXPECT_TRUE(report.contains("Introuvable"));
     EXPECT_TRUE(report.contains(".dxf"));
 }
 

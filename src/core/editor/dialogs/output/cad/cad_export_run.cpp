@@ -73,6 +73,9 @@ void openFirstFile(const CadExportOutcome& outcome)
 bool exportCadFiles(EditorHost& host, const TSetFolio& folios, const TCADOption& option,
                     bool continuesReport)
 {
+    // The report begins before the checks, so that it keeps what they find.
+    if (!continuesReport)
+        beginJournalReport(host.document().FileName, operationText());
     if (!acceptMissingFonts(host) || !acceptLayerNames(host, folios, option))
         return false;
     const PaintOptions painting = host.previewOptions();
@@ -80,7 +83,7 @@ bool exportCadFiles(EditorHost& host, const TSetFolio& folios, const TCADOption&
                            .option = option,
                            .painting = painting.settings,
                            .resolver = painting.resolver,
-                           .continuesReport = continuesReport};
+                           .continuesReport = true};
     const CadExportOutcome outcome = exportCadFolios(job, folios);
     if (option.OuvrirFichierApres)
         openFirstFile(outcome);
