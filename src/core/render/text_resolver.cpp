@@ -18,6 +18,11 @@ std::optional<LinkedValue> TextResolver::cell(const QString&) const
     return std::nullopt;
 }
 
+std::optional<LinkedValue> TextResolver::namedCell(const QString& link, TLienXLS&) const
+{
+    return cell(link);
+}
+
 LinkedValue TextResolver::productField(const TSymbole&, int) const
 {
     return noConnection();

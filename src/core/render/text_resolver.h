@@ -8,6 +8,7 @@ namespace quimbel {
 
 class TDefCable;
 class TSymbole;
+struct TLienXLS;
 
 /// The value that a link leads to or, when it `failed`, the error text to show.
 struct LinkedValue {
@@ -23,6 +24,11 @@ public:
 
     /// The cell that a workbook link names; nothing when links are shown as they are written.
     virtual std::optional<LinkedValue> cell(const QString& link) const;
+    /// The same for a link by cell name, whose `parts` then take the sheet, the column and the
+    /// line where the name lies.
+    virtual std::optional<LinkedValue> namedCell(const QString& link, TLienXLS& parts) const;
+    /// The document links to a workbook, whether its cells are shown or not.
+    virtual bool hasWorkbookLink() const { return false; }
 
     /// The database value that a field (from 1) names.
     virtual LinkedValue productField(const TSymbole& symbol, int field) const;

@@ -2,6 +2,7 @@
 
 #include "schematic_editor/commands/view_commands.h"
 #include "schematic_editor/dialogs/folio/folio_bindings.h"
+#include "schematic_editor/dialogs/links/cell_links_dialog.h"
 #include "schematic_editor/dialogs/numbering/numbering_commands.h"
 #include "schematic_editor/dialogs/object_list/object_list_dialog.h"
 #include "schematic_editor/dialogs/wiring/conductor_commands.h"
@@ -33,6 +34,7 @@ void bindCommands(TMDI& frame)
     bindConductorCommands(bind);
     bindNumberingCommands(bind);
     bind.dialog<TDlg107>(Cmd::ObjectList);
+    bind.onDocument(Cmd::SpreadsheetLinks, EditerLiensXLS);
     bindPlacingCommands(bind, frame);
     bindEditingCommands(bind);
     bindDrawingCommands(bind);

@@ -6,6 +6,7 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/text/translate.h"
+#include "core/model/product/text_code.h"
 #include "core/model/schematic/links/linked_cells.h"
 #include "core/widgets/application/failure.h"
 #include "schematic_editor/window/schematic_host.h"
@@ -26,6 +27,21 @@ std::optional<LinkedValue> LinkedWorkbook::cell(const QString& link) const
         return std::nullopt;
     const CellLookup found = lookUpCell(OExport(), link, settings.IsTextFormated);
     return LinkedValue{found.text, found.failed};
+}
+
+std::optional<LinkedValue> LinkedWorkbook::namedCell(const QString& link, TLienXLS& parts) const
+{
+    const TSchema& schema = host_.document();
+    if (!LiaisonXLS_IsPermanente(schema.LiaisonXLS))
+        return std::nullopt;
+    const QString value = TexteLienXLSNom(schema, link, OExport(), parts);
+    const bool found = parts.has(data_Colonne) && parts.Valeur.Colonne >= 0;
+    return LinkedValue{value, !found};
+}
+
+bool LinkedWorkbook::hasWorkbookLink() const
+{
+    return LiaisonXLS_IsDefinie(host_.document().LiaisonXLS);
 }
 
 void LinkedWorkbook::ChargerLiaisonXLS()

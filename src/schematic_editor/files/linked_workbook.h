@@ -24,6 +24,8 @@ public:
     void reload();
 
     std::optional<LinkedValue> cell(const QString& link) const override;
+    std::optional<LinkedValue> namedCell(const QString& link, TLienXLS& parts) const override;
+    bool hasWorkbookLink() const override;
     void documentChanged() override;
 
 private:

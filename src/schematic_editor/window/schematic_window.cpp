@@ -11,6 +11,7 @@
 #include "core/model/schematic/schematic_texts.h"
 #include "core/model/wiring/wires/wire_cleanup.h"
 #include "core/render/paint_options.h"
+#include "schematic_editor/dialogs/links/schematic_cell_links.h"
 #include "schematic_editor/files/linked_workbook.h"
 #include "schematic_editor/keys/schematic_keys.h"
 #include "schematic_editor/tools/placing/placing_commands.h"
@@ -24,6 +25,7 @@ TChild::TChild(std::unique_ptr<TSchema> schematic, DocumentOrigin origin)
 {
     Sch->RevLe = OptionsCourantes.RevisionLettre;
     linkedTexts_ = &extension<LinkedWorkbook>();
+    addExtension(typeid(CellLinkEditing), std::make_unique<SchematicCellLinks>(*this));
     start();
     acceptLibraryDrops(*this);
 }

@@ -90,6 +90,22 @@ TEST_F(DrawingDialogs, TheTextOfAnArrowFollowsItsLineAndIsOfferedAgain)
     EXPECT_EQ(schema().ListDat.size(), 1);
 }
 
+TEST_F(DrawingDialogs, ACaptionRefusesTheFieldSeparators)
+{
+    open();
+    const QString before = savedText();
+    run(Cmd::VoltageArrow);
+    click({4000, 8000});
+    expectDialog("Dlg106", [](Ui& ui) {
+        ui.type("Edit1", "400·V");
+        test::expectMessage("Les caractères suivants");
+        EXPECT_FALSE(ui.ok());
+        ui.cancel();
+    });
+    click({8000, 4000});
+    EXPECT_EQ(savedText(), before);
+}
+
 TEST_F(DrawingDialogs, ThePopUpChangesTheDrawingOrder)
 {
     open(Sketch().line({4000, 4000}, {8000, 4000}).line({4000, 6000}, {8000, 6000}));

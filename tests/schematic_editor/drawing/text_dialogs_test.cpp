@@ -80,6 +80,21 @@ TEST_F(TextDialogs, AFieldShowsItsValueAndCancelChangesNothing)
     EXPECT_EQ(schema().ListT[0].Attribut.ID, "titre");
 }
 
+TEST_F(TextDialogs, TheFieldChooserStartsWithNoFieldAndWarnsOfAnEmptyOne)
+{
+    open(Sketch().named({}).text("Armoire", {4000, 4000}));
+    modify(onText, "Dlg105ZV", [](Ui& ui) {
+        expectDialog("Dlg125ZV", [](Ui& chooser) {
+            EXPECT_EQ(chooser.text("Panel1"), "Veltrano");
+            expectMessage("Aucun champ sélectionné.");
+            EXPECT_FALSE(chooser.ok());
+            EXPECT_EQ(chooser.choose("LB", 6).text("Panel1"), "Attention: Champ vide");
+            chooser.cancel();
+        });
+        ui.click("BtnChamp").cancel();
+    });
+}
+
 TEST_F(TextDialogs, TheBulkChangeOutlivesCancelAsAnUndoStepOfItsOwn)
 {
     open(Sketch(2).text("Armoire", {4000, 4000}).on(1).text("Autre", {4000, 4000}));

@@ -66,7 +66,7 @@ TEST_F(SymbolDialog, EveryPageWritesInOneUndoStep)
     const QString before = savedText();
     modify(0, [](Ui& ui) {
         ui.click("Btnc1a").type("E2", "24 V").check("CB2_3").type("E5", "#1#TAILE");
-        EXPECT_THAT(ui.text("PanXLSInfo2/LabXLSI1").toStdString(),
+        EXPECT_THAT(ui.text("PanXLSInfo2/LabIXLS2").toStdString(),
                     testing::HasSubstr("non valide"));
         ui.check("CB4A").choose("CBLong", "8 mm ( longue )");
         ui.type("CB105", "Maker")
@@ -91,6 +91,60 @@ TEST_F(SymbolDialog, EveryPageWritesInOneUndoStep)
         EXPECT_THAT(ui.items("E1"), testing::ElementsAre("KM2"));
         ui.cancel();
     });
+}
+
+TEST_F(SymbolDialog, AFieldCodeIsExplainedAsItIsTyped)
+{
+    open(relay());
+    modify(0, [](Ui& ui) {
+        EXPECT_FALSE(ui.isEnabled("BtnXLS")) << "the schematic links to no workbook";
+        ui.type("E3", "#Tarif#B2");
+        EXPECT_EQ(ui.text("PanXLSInfo/LabXLSI0"), "Lien XLS");
+        EXPECT_EQ(ui.text("PanXLSInfo/LabXLSI1"), "Fichier: Néant");
+        EXPECT_EQ(ui.text("PanXLSInfo/LabXls"), "Rappel : Liaison XLS non encore définie");
+        ui.type("E3", "#1");
+        EXPECT_TRUE(ui.isShown("PanA1")) << "the product base is not connected";
+        ui.type("E3", "#1#CODE");
+        EXPECT_TRUE(ui.isShown("PanA1"));
+        ui.type("E3", "libre");
+        EXPECT_FALSE(ui.isShown("PanA1"));
+        EXPECT_FALSE(ui.isShown("PanXLSInfo"));
+        ui.cancel();
+    });
+}
+
+TEST_F(SymbolDialog, TheLinksDialogChangesTheFieldsOnlyAtOk)
+{
+    Sketch linked = relay();
+    linked->ListS[0].Champ[3].Text = "#@Prix";
+    linked->ListS[1].Champ[3].Text = "#@Prix";
+    linked->LiaisonXLS = {true, "tarif.xlsx", TNatureLiaisonXLS::nxlsPermanente,
+                          TEmplacementXLS::exlsSchema};
+    open(linked);
+    const QString before = savedText();
+    const auto renamePrices = [this](bool accept) {
+        modify(0, [accept](Ui& ui) {
+            expectDialog("Dlg170ZV", [](Ui& links) {
+                links.click("BitBtn6").check("CBNom").type("Edit1", "Prix").type("Edit2", "Total");
+                links.click("BitBtn5").check("CB10a").check("CB10b");
+                EXPECT_TRUE(links.ok());
+            });
+            ui.click("BtnXLS");
+            EXPECT_EQ(ui.text("E3"), "#@Total");
+            if (accept)
+                EXPECT_TRUE(ui.ok());
+            else
+                ui.cancel();
+        });
+    };
+    renamePrices(false);
+    EXPECT_EQ(savedText(), before);
+
+    renamePrices(true);
+    EXPECT_EQ(symbol(0).Champ[3].Text, "#@Total");
+    EXPECT_EQ(symbol(1).Champ[3].Text, "#@Total") << "another symbol of the folio";
+    run(Cmd::Undo);
+    EXPECT_EQ(savedText(), before);
 }
 
 TEST_F(SymbolDialog, ARefusedOkWritesNothing)

@@ -100,4 +100,13 @@ std::optional<int> IndexDepuisTexteDiese(QStringView text)
     return number ? std::optional(checkedSub(*number, 1)) : std::nullopt;
 }
 
+bool IsCodeReserve(QStringView text)
+{
+    for (const QStringView product : {u"#1", u"#2", u"#3"}) {
+        if (text == product || text.startsWith(product.toString() + u'#'))
+            return true;
+    }
+    return text == u"#";
+}
+
 } // namespace quimbel

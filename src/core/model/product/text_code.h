@@ -54,6 +54,9 @@ TCodeTexte AnalyserCodeTexte(const QString& text, TLienXLS& link);
 TCodeTexte CodeTexteDe(const QString& text);
 bool isSpreadsheetLink(TCodeTexte code);
 
+/// "#", "#1" to "#3", or a text that starts "#1#" to "#3#": the start of a product column's code.
+bool IsCodeReserve(QStringView text);
+
 /// "#3" gives 2.
 std::optional<int> IndexDepuisTexteDiese(QStringView text);
 

@@ -22,9 +22,10 @@ Control<QComboBox> SymbolForm::historyCombo(const Form& form, const QString& nam
     return editor;
 }
 
-FieldCodePanel* SymbolForm::addCodePanel(const Form& form, const QString& name) const
+FieldCodePanel* SymbolForm::addCodePanel(const Form& form, const QString& name,
+                                         const FieldCodePanelOptions& options) const
 {
-    FieldCodePanel* panel = form.add(new FieldCodePanel(host), name);
+    FieldCodePanel* panel = form.add(new FieldCodePanel(host, options), name);
     panel->hide();
     return panel;
 }

@@ -4,9 +4,7 @@
 #include "core/widgets/dialog/form_dialog.h"
 #include "schematic_editor/window/schematic_host.h"
 
-namespace quimbel {
-class FieldCodePanel;
-}
+#include "core/editor/dialogs/symbol/text_code_panel.h"
 
 namespace quimbel::zarvel {
 
@@ -21,7 +19,8 @@ struct SymbolForm {
     /// An editable list bound to a text, which offers that row of the history.
     Control<QComboBox> historyCombo(const Form& form, const QString& name, const QString& caption,
                                     QString& text, int historyRow, bool offered = true);
-    FieldCodePanel* addCodePanel(const Form& form, const QString& name) const;
+    FieldCodePanel* addCodePanel(const Form& form, const QString& name,
+                                 const FieldCodePanelOptions& options = {}) const;
     /// False when the user cancels.
     bool chooseFolios(TSetFolio& folios) const;
     /// Takes the fields, the products and the maker's references of another symbol.

@@ -40,6 +40,14 @@ TEST(TextCodes, AreToldApartAndLinksAreComposedAgain)
     EXPECT_EQ(TexteChampsLienXLS({}), "[]");
 }
 
+TEST(TextCodes, TheStartOfAProductCodeIsReserved)
+{
+    for (const QString reserved : {"#", "#1", "#3", "#2#", "#1#CODE"})
+        EXPECT_TRUE(IsCodeReserve(reserved)) << qPrintable(reserved);
+    for (const QString free : {"", "#4", "#12", "#4#CODE", "#1CODE", "#B12"})
+        EXPECT_FALSE(IsCodeReserve(free)) << qPrintable(free);
+}
+
 TEST(SpreadsheetLinks, AreRewrittenPartByPart)
 {
     TModificationLienXLS change;

@@ -4,6 +4,7 @@
 #include "core/editor/host/editor_host.h"
 #include "core/foundation/options/editor_options.h"
 #include "core/render/drawing/drawing_painter.h"
+#include "core/widgets/controls/forbidden_characters.h"
 
 namespace quimbel {
 
@@ -70,7 +71,9 @@ TDlg106::TDlg106(EditorHost& host, const TDessinDaT& drawing, TDlgActionMode mod
 void TDlg106::addControls(const Form& column)
 {
     label_ = column.heading({}).named("Label1");
-    text_ = column.text("Edit1", {}, {.value = initial_.Text});
+    text_ = column.text("Edit1", {}, {.value = initial_.Text}).rule([this] {
+        return forbiddenCharacterFault(text_->text());
+    });
     font_ = column.font("SPPolice", {}, {.OrientationV = true, .OrientationX = true})
                 .set(initial_.Police);
     font_->context = {.TexteEx = initial_.Text,

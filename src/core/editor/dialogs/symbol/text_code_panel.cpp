@@ -24,34 +24,24 @@ QString codedProductText(const QString& number, const TSymbole& symbol)
                                        : tr("( Produit non encore défini )");
 }
 
-QStringList cellLinkParts(const TLienXLS& link)
-{
-    const auto part = [&](TLienXLSData which, const QString& caption, const QString& value) {
-        return caption + (link.has(which) ? value : tr("Néant"));
-    };
-    const TLienXLSValeur& cell = link.Valeur;
-    const QString column =
-        link.has(data_Colonne)
-            ? QStringLiteral("%1 ( %2 )").arg(NumeroEnLettres(cell.Colonne + 1)).arg(cell.Colonne)
-            : QString();
-    return {part(data_Fichier, tr("Fichier: "), cell.Fichier),
-            part(data_Feuille, tr("Feuille: "), cell.Feuille),
-            part(data_Colonne, tr("Colonne: "), column),
-            part(data_Ligne, tr("Ligne: "), QString::number(cell.Ligne))};
-}
-
 } // namespace
 
-FieldCodePanel::FieldCodePanel(const EditorHost& host) : host_(host)
+FieldCodePanel::FieldCodePanel(const EditorHost& host, const FieldCodePanelOptions& options)
+    : host_(host), options_(options)
 {
     const Form form(this);
     layout()->setContentsMargins(8, 6, 8, 6);
+    const QString& suffix = options.suffix;
     const Form row = form.row();
-    picture_ = row.label().named("ImXLS");
-    verdict_ = row.label().named("LabXLSIw");
-    parts_ = row.label().named("LabXLSI1");
+    picture_ = row.label().named("ImXLS" + suffix);
+    kind_ = row.label({}, Tone::heading).named("LabXLSI0" + suffix);
+    verdict_ = row.label().named("LabXLSIw" + suffix);
     row.stretch();
-    contents_ = form.label().named("LabXls");
+    const Form lines = form.grid(2);
+    const std::array names{"LabXLSI1", "LabIXLS2", "LabXLSI3", "LabXLSI4"};
+    for (std::size_t index = 0; index < parts_.size(); ++index)
+        parts_[index] = lines.label().named(names[index] + suffix);
+    contents_ = form.label().named("LabXls" + suffix);
 }
 
 void FieldCodePanel::analyse(const QString& text, const TSymbole* symbol)
@@ -82,24 +72,46 @@ void FieldCodePanel::showProductCode(const QString& text, const TSymbole& symbol
                 valid);
 }
 
-void FieldCodePanel::showLink(const QString& text, TCodeTexte kind, const TLienXLS& link)
+QStringList FieldCodePanel::cellLinkParts(const TLienXLS& link, bool byName) const
 {
+    const auto part = [&](TLienXLSData which, const QString& caption, const QString& value) {
+        return caption + (link.has(which) ? value : tr("Néant"));
+    };
+    const TLienXLSValeur& cell = link.Valeur;
+    const QString column =
+        QStringLiteral("%1 ( %2 )").arg(NumeroEnLettres(cell.Colonne + 1)).arg(cell.Colonne);
+    const int line = byName && options_.namedLineFromOne ? cell.Ligne + 1 : cell.Ligne;
+    return {part(data_Fichier, tr("Fichier: "), cell.Fichier),
+            part(data_Feuille, tr("Feuille: "), cell.Feuille),
+            part(data_Colonne, tr("Colonne: "), column),
+            part(data_Ligne, tr("Ligne: "), QString::number(line))};
+}
+
+void FieldCodePanel::showLink(const QString& text, TCodeTexte kind, TLienXLS link)
+{
+    const TextResolver& resolver = resolverOf(host_.paintOptions());
+    const bool byName = kind == TCodeTexte::tcLienXLSNom;
+    const std::optional<LinkedValue> contents =
+        byName ? resolver.namedCell(text, link) : resolver.cell(text);
     showVerdict(kind == TCodeTexte::tcLienXLS_Autre ? tr("Lien XLS autre") : tr("Lien XLS"),
-                cellLinkParts(link), true);
-    const std::optional<LinkedValue> contents = resolverOf(host_.paintOptions()).cell(text);
-    contents_->setText(contents ? tr("Contenu XLS lié: ") + contents->text
-                                : tr("Rappel : Liaison XLS non encore définie"));
-    setTone(contents_, contents ? Tone::normal : Tone::error);
+                cellLinkParts(link, byName), true);
+    const bool linked = resolver.hasWorkbookLink();
+    contents_->setText(linked ? tr("Contenu XLS lié: ") + (contents ? contents->text : text)
+                              : tr("Rappel : Liaison XLS non encore définie"));
+    setTone(contents_, linked ? Tone::normal : Tone::error);
     contents_->show();
 }
 
 void FieldCodePanel::showVerdict(const QString& kind, const QStringList& parts, bool valid)
 {
-    setTitle(kind);
+    kind_->setText(kind);
     SetImageValide(picture_, valid);
     verdict_->setText(valid ? tr("OK") : tr("Erreur de syntaxe"));
     setTone(verdict_, valid ? Tone::success : Tone::error);
-    parts_->setText(parts.join("    "));
+    for (std::size_t index = 0; index < parts_.size(); ++index) {
+        parts_[index]->setText(parts.value(qsizetype(index)));
+        parts_[index]->setHidden(parts_[index]->text().isEmpty());
+    }
     show();
 }
 

@@ -15,10 +15,11 @@ QString fieldValue(const FolioDocument& document, int folio, int code)
     return TexteChampDyn(document, {}, code, folio);
 }
 
-TDlg125ZV::TDlg125ZV(QWidget* parent, const FolioDocument& document, int index)
-    : FormDialog(parent, "Dlg125ZV", tr("Insérer un champ")), document_(document)
+TDlg125ZV::TDlg125ZV(QWidget* parent, const FolioDocument& document, int index,
+                     const FieldChooserNames& names)
+    : FormDialog(parent, names.form, tr("Insérer un champ")), document_(document)
 {
-    setHelpTopic("Dlg125ZV_InsererUnChamp");
+    setHelpTopic(names.helpTopic);
     form().heading(tr("Champ disponible"));
     fields_ = form().list("LB", {}, fieldCaptions());
     fields_->setMinimumSize(420, 360);
@@ -39,9 +40,14 @@ int TDlg125ZV::Index() const
 
 void TDlg125ZV::showValue()
 {
+    if (Index() < 0) {
+        value_->setText(tr("Veltrano"));
+        setTone(value_, Tone::normal);
+        return;
+    }
     const QString value = fieldValue(document_, document_.activeFolio(), Index());
     value_->setText(value.isEmpty() ? tr("Attention: Champ vide") : value);
-    setTone(value_, value.isEmpty() ? Tone::error : Tone::normal);
+    setTone(value_, value.isEmpty() ? Tone::warning : Tone::normal);
 }
 
 bool TDlg125ZV::validate()

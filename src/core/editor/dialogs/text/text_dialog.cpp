@@ -212,8 +212,19 @@ bool TDlg105ZV::validate()
                        .arg(fieldCaptions().value(text_.IndexChamp)));
 }
 
+void TDlg105ZV::editLinks()
+{
+    TTexte draft = T();
+    const int index = mode_ == TDlgActionMode::aModifier ? indexIn(host_.document().ListT) : -1;
+    if (host_.extension<CellLinkEditing>().run(this, {.Te = {&draft, index}}, linkEdits_)) {
+        words_.set(draft.Text[0]);
+        refresh();
+    }
+}
+
 void TDlg105ZV::applyTo(Edit<EditorHost>& edit, const TTexte& text) const
 {
+    applyLinkEdits(edit.document());
     TTexte& changed = edit.change(text) = T();
     if (!crossesTitleBlock())
         return;

@@ -37,6 +37,7 @@ private:
     void showAngle();
     bool isField() const { return automatic_->isChecked() && text_.IsChamp(); }
 
+    void editLinks() override;
     void refresh() override;
     bool validate() override;
     void saveState(DialogState& kept) override;

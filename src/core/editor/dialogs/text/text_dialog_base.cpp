@@ -5,6 +5,7 @@
 #include "core/foundation/style/style_text.h"
 #include "core/render/drawing/text_painter.h"
 #include "core/render/folio/view_marks.h"
+#include "core/widgets/controls/forbidden_characters.h"
 
 namespace quimbel {
 
@@ -44,8 +45,29 @@ void TextDialogBase::addAttributeControls(const Form& page)
                                 {atInvisible_E, TexteVisibilite(atInvisible_E), "RBAtt_E"},
                                 {atInvisible_G, TexteVisibilite(atInvisible_G), "RBAtt_G"},
                                 {atInvisible_C, TexteVisibilite(atInvisible_C), "RBAtt_C"}});
-    id_ = group.text("EditAtt", tr("ID"), {.width = 24});
+    id_ = group.text("EditAtt", tr("ID"), {.width = 24}).rule([this] {
+        return forbiddenCharacterFault(id_->text());
+    });
     showAttribute();
+    const Form links = page.row();
+    links.button("BtnXLS", tr("Liaison XLS..."), [this] { editLinks(); })
+        .enabled(host_.extension<CellLinkEditing>().available());
+    links.stretch();
+}
+
+void TextDialogBase::applyLinkEdits(FolioDocument& document) const
+{
+    if (linkEdits_)
+        linkEdits_->applyTo(document);
+}
+
+void TextDialogBase::commitLinkEdits() const
+{
+    if (!linkEdits_)
+        return;
+    Edit edit(host_, tr("Liens XLS des champs et des textes"));
+    linkEdits_->applyTo(edit.document());
+    edit.commitIfChanged();
 }
 
 void TextDialogBase::showAttribute()

@@ -1,9 +1,13 @@
 #include "core/editor/dialogs/text/text_zone_dialog.h"
 
+#include "core/editor/dialogs/symbol/text_code_panel.h"
 #include "core/editor/dialogs/text/web_link_button.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/product/text_code.h"
 #include "core/render/drawing/text_painter.h"
+#include "core/widgets/controls/forbidden_characters.h"
+
+#include <QTextBlock>
 
 namespace quimbel {
 
@@ -44,6 +48,28 @@ void TDlg131ZV::addLinesPage()
         .tip(tr("Copier la sélection dans le presse papier"));
     buttons.stretch();
     link_ = buttons.add(new WebLinkButton(30), "BtnLien");
+    code_ = page.add(new FieldCodePanel(host_), "PanXLSInfo");
+    code_->hide();
+    connect(lines_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (lines_->textCursor().blockNumber() != currentLine_)
+            analyseCurrentLine();
+    });
+}
+
+void TDlg131ZV::analyseCurrentLine()
+{
+    currentLine_ = lines_->textCursor().blockNumber();
+    code_->analyse(lines_->document()->findBlockByNumber(currentLine_).text(), nullptr);
+}
+
+void TDlg131ZV::editLinks()
+{
+    TZoneTexte draft = Zt();
+    const int index = indexIn(host_.document().ListZt);
+    if (host_.extension<CellLinkEditing>().run(this, {.ZTe = {&draft, index}}, linkEdits_)) {
+        lines_.set(draft.Line);
+        analyseCurrentLine();
+    }
 }
 
 void TDlg131ZV::addFontPage()
@@ -78,6 +104,7 @@ void TDlg131ZV::refresh()
     const TZoneTexte zone = Zt();
     link_->setLink(zone.HasLienWeb());
     showLinkedContents(zone.Line);
+    analyseCurrentLine();
     TextDialogBase::refresh();
 }
 
@@ -91,12 +118,16 @@ TZoneTexte TDlg131ZV::Zt() const
 
 bool TDlg131ZV::validate()
 {
-    return !lines_->toPlainText().isEmpty() ||
-           refuse(tr("Une zone de texte ne peut être vide"), lines_);
+    if (lines_->toPlainText().isEmpty())
+        return refuse(tr("Une zone de texte ne peut être vide"), lines_);
+    // The lines are the zone's lines; what else they hold could not be stored.
+    const QString fault = forbiddenCharacterFault(Zt().Line.join(QString()));
+    return fault.isEmpty() || refuse(fault, lines_);
 }
 
 void TDlg131ZV::applyTo(Edit<EditorHost>& edit, const TZoneTexte& zone) const
 {
+    applyLinkEdits(edit.document());
     const TZoneTexte model = edit.change(zone) = Zt();
     for (TZoneTexte& other : edit.document().ListZt) {
         if (toDocument_->isChecked() || (toFolio_->isChecked() && other.Folio == model.Folio))

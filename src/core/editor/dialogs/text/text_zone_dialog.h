@@ -5,6 +5,7 @@
 
 namespace quimbel {
 
+class FieldCodePanel;
 class WebLinkButton;
 
 /// Defines a text zone before it is placed, or describes the changes to a placed one.
@@ -23,6 +24,8 @@ private:
     void addLinesPage();
     void addFontPage();
     void showLinkedContents(const QStringList& lines);
+    void analyseCurrentLine();
+    void editLinks() override;
     void refresh() override;
     bool validate() override;
 
@@ -31,6 +34,8 @@ private:
     Form linkedColumn_;
     Control<QListWidget> linked_;
     WebLinkButton* link_ = nullptr;
+    FieldCodePanel* code_ = nullptr;
+    int currentLine_ = -1;
     Control<QCheckBox> toFolio_, toDocument_;
     Form advancedPage_;
 };

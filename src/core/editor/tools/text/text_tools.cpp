@@ -126,6 +126,7 @@ void Btn_Texte(EditorHost& host)
     TDlg105ZV dialog(host, last, TDlgActionMode::aPlacer);
     if (!dialog.run())
         return host.selectTool(TMode::mNul);
+    dialog.commitLinkEdits();
     last = dialog.T();
     host.setTool(std::make_unique<TextTool>(host, last, dialog.crossesTitleBlock()));
 }
@@ -136,6 +137,7 @@ void Btn_ZoneTexte(EditorHost& host)
     TDlg131ZV dialog(host, last, TDlgActionMode::aPlacer);
     if (!dialog.run())
         return;
+    dialog.commitLinkEdits();
     last = dialog.Zt();
     host.setTool(std::make_unique<TextZoneTool>(host, last));
 }

@@ -87,6 +87,34 @@ CellLookup lookUpCell(const Workbook* workbook, const QString& link, bool format
     return cell ? foundCell(*cell, formatted) : failedLookup(tr("Erreur XLS(Case absente)"));
 }
 
+QString TexteLienXLSNom(const TSchema& schema, const QString& text, const Workbook* workbook,
+                        TLienXLS& link)
+{
+    if (!LiaisonXLS_IsPermanente(schema.LiaisonXLS))
+        return text;
+    if (!workbook)
+        return tr("Erreur XLS(Fichier absent)");
+    if (link.has(data_Feuille)) {
+        const Worksheet* sheet = workbook->findSheet(link.Valeur.Feuille);
+        if (!sheet) {
+            const QString missing = tr("Erreur XLS(Feuille absente)");
+            link.Valeur.Feuille = missing;
+            link.Valeur.Colonne = -1;
+            link.Valeur.Ligne = -1;
+            return missing;
+        }
+        link.Valeur.Feuille = sheet->name;
+    }
+    const DefinedName* name = workbook->findName(link.Valeur.NomCase);
+    if (!name)
+        return tr("Erreur XLS(Nom de case absent)");
+    link.Valeur.Colonne = name->column;
+    link.Valeur.Ligne = name->row;
+    link.SetData |= data_Colonne;
+    link.SetData |= data_Ligne;
+    return lookUpCell(workbook, text, schema.LiaisonXLS.IsTextFormated).text;
+}
+
 QString TexteLienXLS(const TSchema& schema, const QString& text, const Workbook* workbook)
 {
     const TCodeTexte code = CodeTexteDe(text);

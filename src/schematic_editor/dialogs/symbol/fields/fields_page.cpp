@@ -97,6 +97,10 @@ FieldsPage::Foot FieldsPage::addFoot(const Form& page, int index)
     } else {
         addClearButton(tools, "BitBtn7", fieldsPerPage + 1, SymbolFields::count);
     }
+    if (index == 0) {
+        tools.button("BtnXLS", tr("Liaison XLS..."), [this] { editLinks(); })
+            .enabled(shared_.host.extension<CellLinkEditing>().available());
+    }
     if (index == 0 && draft_.IsEsclave()) {
         tools.button("BtnEsc", tr("Ch.3+4 > M"), [this] { copyFootprintsOfMaster(); })
             .tip(tr("Recopier les champs 3 et 4 du maître"));
@@ -112,7 +116,8 @@ FieldsPage::Foot FieldsPage::addFoot(const Form& page, int index)
     });
     foot.noConnection = page.banner(tr("Attention ( Utilisation de la base de données )\n"
                                        "Option: Activer la connexion au lancement de Zarvel "
-                                       "non active ( Dialogue Générer la nomenclature )"));
+                                       "non active ( Dialogue Générer la nomenclature )"))
+                            .named(index == 0 ? "PanA1" : "PanA2");
     foot.noConnection->hide();
     foot.code = shared_.addCodePanel(page, index == 0 ? "PanXLSInfo" : "PanXLSInfo2");
     return foot;
@@ -172,8 +177,10 @@ void FieldsPage::AnalyserChamp(int number)
     const bool startsProductCode = IndexDepuisTexteDiese(text).has_value();
     const bool connected = permanentProducts() != nullptr;
     foot.columns->setVisible(connected && startsProductCode);
-    foot.noConnection->setVisible(
-        !connected && (startsProductCode || CodeTexteDe(text) == TCodeTexte::tcChampBDD));
+    // A short "#1" may as well be the start of a spreadsheet link, when there is one.
+    const bool mayBeLink =
+        text.size() <= 2 && shared_.host.extension<CellLinkEditing>().available();
+    foot.noConnection->setVisible(!connected && IsCodeReserve(text) && !mayBeLink);
     foot.code->analyse(text, &draft_);
     linkButtons_->setVisible(isSpreadsheetLink(CodeTexteDe(text)));
 }
@@ -234,6 +241,18 @@ void FieldsPage::copyFootprintsOfMaster()
     }
 }
 
+void FieldsPage::editLinks()
+{
+    const LinkOwners owners{.Sy = {&draft_, shared_.index}};
+    if (!shared_.host.extension<CellLinkEditing>().run(&shared_.dialog, owners, linkEdits_))
+        return;
+    for (int number = 1; number <= SymbolFields::count; ++number) {
+        if (editor(number).isEnabled())
+            editor(number).setEditText(draft_.Champ[number].Text);
+    }
+    shared_.refresh();
+}
+
 void FieldsPage::follow()
 {
     for (int number = 1; number <= SymbolFields::count; ++number) {
@@ -275,6 +294,12 @@ void FieldsPage::write(TSymbole& symbol) const
     MasquerChampVide(symbol);
     if (feet_[0].align->isChecked() || feet_[1].align->isChecked())
         PlacerChampSousChamp1(symbol, false);
+}
+
+void FieldsPage::apply(TSchema& schema, TSymbole&)
+{
+    if (linkEdits_)
+        linkEdits_->applyTo(schema);
 }
 
 void FieldsPage::warn(const TSymbole&, const TSymbole& after) const

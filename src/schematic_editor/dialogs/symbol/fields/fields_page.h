@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editor/workbooks/cell_link_editing.h"
 #include "schematic_editor/dialogs/symbol/fields/name_assistant.h"
 #include "schematic_editor/dialogs/symbol/fields/symbol_summary.h"
 
@@ -17,6 +18,7 @@ public:
     void follow() override;
     bool validate() override;
     void write(TSymbole& symbol) const override;
+    void apply(TSchema& schema, TSymbole& symbol) override;
     void warn(const TSymbole& before, const TSymbole& after) const override;
 
 private:
@@ -45,6 +47,7 @@ private:
     void fillFromLink(bool rightward, int lastField);
     void fillAllFromLink(bool rightward);
     void copyFootprintsOfMaster();
+    void editLinks();
     bool ConfirmerChampVide(int number) const;
 
     std::array<Row, SymbolFields::count + 1> rows_; ///< From 1.
@@ -53,6 +56,7 @@ private:
     int current_ = 0; ///< The field last entered.
     std::optional<NameAssistant> name_;
     std::optional<SymbolSummary> summary_;
+    std::unique_ptr<PendingLinkEdits> linkEdits_; ///< To other objects, until OK.
 };
 
 } // namespace quimbel::zarvel

@@ -42,7 +42,7 @@ void ProductsPage::addMaker(const Form& group)
         shared_.historyCombo(group, "CB105", tr("Nom"), maker.Nom, makerRow),
         shared_.historyCombo(group, "CB106", tr("Réf. 1"), maker.Ref1, makerRef1Row),
         shared_.historyCombo(group, "CB107", tr("Réf. 2"), maker.Ref2, makerRef2Row)};
-    code_ = shared_.addCodePanel(group, "PanXLSInfoA");
+    code_ = shared_.addCodePanel(group, "PanXLSInfoA", {.suffix = "a", .namedLineFromOne = false});
     const Form buttons = group.row();
     buttons.button("BtnXLSAuto1", tr("Incrémenter 3 colonnes à droite"),
                    [this] { fillFromLink(true); });
