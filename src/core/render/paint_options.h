@@ -9,6 +9,7 @@ namespace quimbel {
 
 class FolioDocument;
 class TextResolver;
+class TextSink;
 class TVisible;
 
 enum class Ink {
@@ -41,6 +42,9 @@ struct PaintOptions {
     /// Gives field texts and folio references their values. `paintFolio` sets both by itself.
     const FolioDocument* document = nullptr;
     int folio = 0;
+
+    /// Takes the texts in place of the device, for a drawing that keeps them as texts.
+    TextSink* textSink = nullptr;
 };
 
 } // namespace quimbel

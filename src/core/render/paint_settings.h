@@ -10,6 +10,18 @@
 
 namespace quimbel {
 
+/// How pictures reach a device, for each kind, counted from 1 as the options store them. The
+/// screen always takes the first; paper takes the printing options.
+struct PictureMethods {
+    int MethodeBMP = 1;            ///< 1 handed whole to the device, 2 resampled to its dots first.
+    int MethodeJPG = 1;            ///< The same.
+    int MethodePNG = 1;            ///< The same, for pictures without transparency.
+    int MethodePNGTransparent = 1; ///< 1 and 2 as above, 3 laid on white first.
+    int MethodeSVG = 1; ///< 1 as a drawing, 2 as a bitmap, 3 a bitmap whose white is clear.
+
+    bool operator==(const PictureMethods&) const = default;
+};
+
 /// The program's options that painters obey, with their factory values.
 struct PaintSettings {
     TNiveauGris ModeCouleur = TNiveauGris::ngColor;
@@ -42,6 +54,8 @@ struct PaintSettings {
     /// The looks that replace a conductor's own on paper, by designation: see `printedTypes`.
     QHash<QString, TCaracFil> printedWires;
     QHash<QString, TCaracFil> printedCables;
+
+    PictureMethods pictures;
 };
 
 } // namespace quimbel

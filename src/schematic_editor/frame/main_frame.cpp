@@ -1,6 +1,7 @@
 #include "schematic_editor/frame/main_frame.h"
 
 #include "core/editor/files/document_preview.h"
+#include "core/editor/frame/bar_icons.h"
 #include "core/editor/frame/start_page.h"
 #include "core/editor/frame/view_controls.h"
 #include "core/editor/frame/window_arrangement.h"
@@ -30,6 +31,8 @@ TMDI::TMDI()
 
     resize(1366, 768);
     bars_.load();
+    if (OptionsCourantes.Afficher.IconeLang_FR)
+        ChargerIconesBarre(bars_, personalIconsPrefix("zv_"));
     connect(this, &EditorFrame::optionsChanged, this, &TMDI::applyOptions);
     connect(this, &EditorFrame::actionMenuRequested, this, [this] { MenuContextuelAction(*this); });
     applyOptions();

@@ -5,6 +5,7 @@
 #include "core/editor/window/folio_window.h"
 #include "core/foundation/journal/journal.h"
 #include "core/model/document/field_text.h"
+#include "core/model/terminal_strip/report/strip_report.h"
 #include "core/render/wiring/wire_painter.h"
 #include "schematic_editor/dialogs/options/options_dialog.h"
 #include "schematic_editor/output/batch/modify_export_dialog.h"
@@ -13,6 +14,9 @@
 
 namespace quimbel::zarvel {
 namespace {
+
+/// Of the dialog that modifies and exports the schematic.
+constexpr int drawingExportPage = 5;
 
 constexpr int exportOptionsPage = 13;
 
@@ -40,11 +44,12 @@ void Btn_Imprimer(SchematicHost& host)
     host.Rafraichir();
 }
 
-void modifyAndExport(SchematicHost& host)
+void MenuModifierSchema(SchematicHost& host, int ActivePageIndex)
 {
     ActualiserTexteChamp(host.documentWithoutUndo());
     TDlg122 dialog(
-        host, [&host] { editOptions(host, exportOptionsPage); }, textEditing(host));
+        host, [&host] { editOptions(host, exportOptionsPage); }, textEditing(host),
+        ActivePageIndex);
     if (dialog.run() && dialog.FichierSale()) {
         // The time counter is outside undo, so its reset alone makes no step.
         host.history().setModified(true);
@@ -60,7 +65,12 @@ void modifyAndExport(SchematicHost& host)
 void bindOutputCommands(const Binder& bind)
 {
     bind.onDocument(Cmd::Print, Btn_Imprimer);
-    bind.onDocument(Cmd::ModifyAndExport, modifyAndExport);
+    bind.onDocument(Cmd::ModifyAndExport, [](SchematicHost& host) { MenuModifierSchema(host, 0); });
+    bind.onDocument(Cmd::TerminalStripReport, [](SchematicHost& host) {
+        GenererRapportGenerationBornierTous(host.document());
+    });
+    bind.onDocument(Cmd::ExportSchematic,
+                    [](SchematicHost& host) { MenuModifierSchema(host, drawingExportPage); });
 }
 
 } // namespace quimbel::zarvel

@@ -4,6 +4,8 @@
 #include "core/editor/panels/folio_scope.h"
 #include "folio_test.h"
 
+#include <QElapsedTimer>
+
 namespace quimbel::zarvel {
 
 using test::expectDialog;
@@ -146,6 +148,38 @@ TEST_F(FolioChoice, AFolioIsFoundByPositionNumberOrName)
     runDialog(Cmd::GoToFolio, "Dlg146", [](Ui& ui) { ui.doubleClickCell("LB", 2); });
     EXPECT_EQ(window().activeFolio(), 2);
     EXPECT_FALSE(window().history().isModified());
+}
+
+TEST_F(FolioChoice, WithFiveHundredFoliosTheFolioDialogsOpenAtOnce)
+{
+    constexpr int folioCount = 500;
+    constexpr qint64 longestWaitMs = 1000; // In an unoptimised build.
+    TSchema schematic = project();
+    for (int folio = 3; folio < folioCount; ++folio) {
+        schematic.ListFo.insertNew(folio, "Commande", QString::number(folio + 1), fourBands);
+        addTitleText(schematic, folio, "Projet", "Station");
+    }
+    open(schematic).ChangerFolio(folioCount / 2);
+    const std::vector<std::pair<Cmd, QString>> dialogs{
+        {Cmd::RenameFolios, "Dlg101"}, {Cmd::SortFolios, "Dlg127"},
+        {Cmd::GoToFolio, "Dlg146"},    {Cmd::InsertFolio, "Dlg102"},
+        {Cmd::PageSetup, "Dlg104ZV"},  {Cmd::EditTitleBlock, "Dlg123"},
+    };
+    for (const auto& [command, name] : dialogs) {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 openedAfter = 0;
+        runDialog(command, name, [&](Ui& ui) {
+            openedAfter = clock.elapsed();
+            ui.cancel();
+        });
+        EXPECT_LT(openedAfter, longestWaitMs) << name.toStdString();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    TDlg115ZV selection(nullptr, window(), {.Mode = TInfoDlg115::m115_NbSymMa});
+    selection.show();
+    EXPECT_LT(clock.elapsed(), longestWaitMs) << "Dlg115ZV";
 }
 
 } // namespace quimbel::zarvel

@@ -5,7 +5,10 @@
 #include "core/widgets/grid/grid.h"
 #include "folio_test.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QScopedValueRollback>
 
 namespace quimbel::zarvel {
@@ -47,7 +50,10 @@ TEST_F(FolioCommands, CancelChangesNothing)
         {Cmd::FrameMarks, "Dlg116ZV",
          [](Ui& ui) { ui.type("SNH", "9").gallery("folios_frame").click("BitBtn4"); }},
         {Cmd::EditTitleBlock, "Dlg123",
-         [](Ui& ui) { ui.click("BitBtn5").gallery("folios_title_block"); }},
+         [](Ui& ui) {
+             expectDialog("DlgLibelle", [](Ui& label) { label.type("Edit1", "Acheteur").ok(); });
+             ui.clickCell("ST", 0, 0).click("BitBtn5").gallery("folios_title_block");
+         }},
         {Cmd::BackgroundSymbols, "Dlg166Sym", [](Ui& ui) { ui.click("RBP2_1"); }},
     };
     for (const auto& [command, name, drive] : cases) {
@@ -211,6 +217,19 @@ TEST_F(FolioCommands, AFolioIsCopiedFromAnotherFile)
     });
     run(Cmd::Undo);
     EXPECT_EQ(folioNames(), "Seul");
+}
+
+TEST_F(FolioCommands, AWholeFolioIsCopiedAsAPictureWithTheChosenMetafiles)
+{
+    OptionsCourantes.Edition.ExportWMF = true;
+    open(project());
+    run(Cmd::CopyFolio);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    EXPECT_TRUE(copied->data("image/svg+xml").contains("<svg"));
+    EXPECT_EQ(qvariant_cast<QImage>(copied->imageData()).width(), (29700 + 800) * 4 / 100);
+    EXPECT_TRUE(QFileInfo::exists(test::scratchPath("essai.wmf")));
+    EXPECT_FALSE(QFileInfo::exists(test::scratchPath("essai.emf")));
+    EXPECT_FALSE(window().history().isModified());
 }
 
 } // namespace quimbel::zarvel

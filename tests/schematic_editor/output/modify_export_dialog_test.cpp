@@ -92,6 +92,16 @@ TEST_F(ModifyAndExport, WritesBothMetafilesOfEachFolio)
     EXPECT_EQ(emf.mid(40, 4), " EMF");
 }
 
+TEST_F(ModifyAndExport, TheWholeSchematicExportOpensOnItsPage)
+{
+    open();
+    expectDialog("Dlg122", [](Ui& ui) {
+        EXPECT_TRUE(ui.isShown("CBWMF"));
+        ui.gallery("export_schematic").cancel();
+    });
+    run(Cmd::ExportSchematic);
+}
+
 TEST_F(ModifyAndExport, WritesPicturesAndSymbols)
 {
     open(Sketch().named("24V/DC").coil("KM1", {4000, 4000}).coil("K1.2", {8000, 4000}));

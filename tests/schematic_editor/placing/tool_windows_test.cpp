@@ -64,6 +64,9 @@ TEST_F(ToolWindows, TheSymbolListIsUpdatedNotRebuilt)
     EXPECT_EQ(linesOf(ui, "LBToolSym").size(), 3);
     window().ChangerFolio(1);
     EXPECT_THAT(firstWords(linesOf(ui, "LBToolSym")), ElementsAre("KM1"));
+
+    open();
+    EXPECT_TRUE(linesOf(ui, "LBToolSym").empty());
 }
 
 TEST_F(ToolWindows, TheDeleteKeyDeletesTheSelectedSymbolAsOneStep)
@@ -145,6 +148,60 @@ TEST_F(ToolWindows, AClosedWindowStaysClosed)
     restart();
     EXPECT_TRUE(frame().findChild<QDockWidget*>("ToolS")->isHidden());
     EXPECT_FALSE(frame().findChild<QDockWidget*>("ToolRef")->isHidden());
+}
+
+} // namespace quimbel::zarvel
+
+namespace quimbel::zarvel {
+
+TEST_F(ToolWindows, AnEditAmongTwentyThousandSymbolsRebuildsNoWindow)
+{
+    constexpr int columns = 100;
+    constexpr int rows = 200;
+    constexpr int origin = 2000;
+    constexpr int step = 2000;
+    constexpr int linked = 100;
+    const auto name = [](int index) { return QString("K%1").arg(index); };
+    Sketch sketch(2);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            sketch.coil(name(row * columns + column),
+                        {origin + column * step, origin + row * step});
+    }
+    // Some of them drive a contact on the next folio, for the cross references to show.
+    sketch.on(1);
+    for (int index = 0; index < linked; ++index)
+        sketch.contact(name(index), {origin + index * step, origin}).link(name(index));
+    open(sketch);
+    // Each window in turn is the one in view, which is the one kept up to date.
+    const std::tuple<Cmd, const char*, const char*> windows[] = {
+        {Cmd::ShowSymbols, "ToolS", "LBToolSym"},
+        {Cmd::ShowCrossReferences, "ToolRef", "LBToolRef"}};
+    run(Cmd::Move);
+    for (const auto& [command, dock, list] : windows) {
+        SCOPED_TRACE(dock);
+        const test::Ui ui = toolWindow(command, dock);
+        window().ChangerFolio(0);
+        const QAbstractItemModel* model = ui.get<QAbstractItemView>(list).model();
+        const int lines = model->rowCount();
+        ASSERT_GT(lines, 0);
+        // A move changes the line of the moved symbol, and no other.
+        const QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        const QSignalSpy removals(model, &QAbstractItemModel::rowsRemoved);
+
+        click({origin, origin + 800});
+        click({origin + 1000, origin + 800});
+        ASSERT_EQ(schema().ListS[0].Origine, (TPoint{origin + 1000, origin}));
+        run(Cmd::Undo);
+
+        EXPECT_EQ(resets.count(), 0);
+        int removed = 0;
+        for (const QList<QVariant>& removal : removals)
+            removed += removal.at(2).toInt() - removal.at(1).toInt() + 1;
+        EXPECT_LE(removed, 1);
+        EXPECT_EQ(model->rowCount(), lines);
+    }
+    EXPECT_EQ(linesOf(toolWindow(Cmd::ShowSymbols, "ToolS"), "LBToolSym").size(), columns * rows);
 }
 
 } // namespace quimbel::zarvel

@@ -1,5 +1,10 @@
+#include "core/foundation/desktop/launch.h"
+#include "core/model/symbol/symbol_file.h"
 #include "schematic_editor/dialogs/symbol/definition/define_symbol_dialog.h"
 #include "support/schematic_editor/zarvel_test.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace quimbel::zarvel {
 
@@ -38,8 +43,10 @@ TEST_F(DefineSymbol, ADrawingBecomesASymbolInItsPlace)
     drawn.ListDst.push_back(TDessinDsT(0, TDessinSansTexte::dst_rect, {4000, 4000}, {6000, 7000}));
     open(std::move(drawn));
     const QString before = savedText();
+    run(Cmd::Modify);
+    test::expectMenu("Transformer en symbole");
     test::expectDialog("Dlg179", [](test::Ui& ui) { EXPECT_TRUE(ui.ok()); });
-    defineSymbol(window(), &schema().ListDst[0]);
+    rightClick({4000, 5000});
 
     EXPECT_TRUE(schema().ListDst.empty());
     ASSERT_EQ(schema().ListS.size(), 1);
@@ -63,6 +70,46 @@ TEST_F(DefineSymbol, ACopyIsPlacedAtOnceAndASecondOneIsQuestioned)
     EXPECT_EQ(schema().ListS[0].LAr.at(0).Pos, (TPoint{1600, 1600}));
     run(Cmd::Undo);
     EXPECT_TRUE(schema().ListS.empty());
+}
+
+} // namespace quimbel::zarvel
+
+namespace quimbel::zarvel {
+
+TEST_F(DefineSymbol, TheSymbolEditorWorksOnAPrivateCopyThatComesBackIntoTheDefinition)
+{
+    struct EditingLauncher : Launcher {
+        QString lent;
+        bool start(const QString&, const QStringList& arguments, const QString&) override
+        {
+            lent = arguments.at(0);
+            TSymbole edited = readSymbolFile(lent);
+            TBroche pin;
+            pin.Pos = {0, 400};
+            edited.LBr.push_back(pin);
+            writeSymbolFile(edited, lent);
+            return true;
+        }
+    } editor;
+    open(Sketch(1));
+    test::expectDialog("Dlg179", [&](test::Ui& ui) {
+        EXPECT_FALSE(ui.isEnabled("BtnXS1"));
+        EXPECT_TRUE(ui.window<TDlg179>().symbol().LBr.empty());
+        Launcher* previous = installLauncher(&editor);
+        ui.click("BtnXS0");
+        installLauncher(previous);
+        EXPECT_NE(QFileInfo(editor.lent).absolutePath(), QDir::tempPath());
+        ui.click("BtnXS1");
+        EXPECT_FALSE(QFileInfo::exists(editor.lent));
+        EXPECT_EQ(ui.window<TDlg179>().symbol().LBr.size(), 1u);
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::DefineSymbol);
+    test::answerOtherModals([](QWidget&) {});
+    click({8000, 8000});
+
+    ASSERT_EQ(schema().ListS.size(), 1);
+    EXPECT_EQ(schema().ListS[0].LBr.size(), 1u);
 }
 
 } // namespace quimbel::zarvel

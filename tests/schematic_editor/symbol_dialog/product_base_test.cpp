@@ -174,6 +174,20 @@ TEST_F(ProductBases, AMissingBaseIsReportedWithoutItsPassword)
     EXPECT_EQ(Ui(dialog).text("LabClasse"), "[ Non connecté ]");
 }
 
+TEST_F(ProductBases, APasswordLeftInTheClearByAnOlderFileIsReadThenPutAway)
+{
+    TCAOIniFile file(CheminFichierIni(SettingsFile::Options));
+    file.WriteString("ZVBProduit", "stc", "Data Source=C:\\Base\\Ancienne.mdb;Pwd=sésame");
+    file.UpdateFile();
+    TOptionZVBProduit options = LireOptionZVBProduit();
+    EXPECT_TRUE(options.ConnectionString.endsWith("Pwd=sésame"));
+
+    EcrireOptionZVBProduit(options);
+    EXPECT_EQ(TCAOIniFile(CheminFichierIni(SettingsFile::Options)).ReadString("ZVBProduit", "stc"),
+              "Data Source=C:\\Base\\Ancienne.mdb");
+    EXPECT_TRUE(LireOptionZVBProduit().ConnectionString.endsWith("Pwd=sésame"));
+}
+
 TEST_F(ProductBases, CablesMayHaveABaseOfTheirOwn)
 {
     const QString path = test::scratchPath("cables.sqlite");

@@ -1,6 +1,8 @@
+#include "core/foundation/desktop/launch.h"
 #include "core/model/document/position_text.h"
 #include "core/model/symbol/list/symbol_edits.h"
 #include "core/model/symbol/list/symbol_links.h"
+#include "core/model/symbol/symbol_file.h"
 #include "schematic_editor/dialogs/symbol/symbol_dialog.h"
 #include "support/schematic_editor/zarvel_test.h"
 
@@ -253,6 +255,35 @@ TEST_F(SymbolDialog, ASymbolBecomesABackgroundAsOneUndoStep)
     });
     EXPECT_EQ(schema().ListS.size(), 2);
     EXPECT_EQ(schema().folio(0).SymboleSupport[0].Symbole.Origine, (TPoint{12000, 4000}));
+    run(Cmd::Undo);
+    EXPECT_EQ(savedText(), before);
+}
+
+TEST_F(SymbolDialog, TheSymbolEditorRedrawsThePlacedSymbolAsOneUndoStep)
+{
+    struct EditingLauncher : Launcher {
+        bool start(const QString&, const QStringList& arguments, const QString&) override
+        {
+            TSymbole edited = readSymbolFile(arguments.at(0));
+            edited.LBr.pop_back();
+            writeSymbolFile(edited, arguments.at(0));
+            return true;
+        }
+    } editor;
+    open(relay());
+    const QString before = savedText();
+    const std::size_t pins = symbol(1).LBr.size();
+    modify(1, [&](Ui& ui) {
+        EXPECT_FALSE(ui.isEnabled("BtnXS1"));
+        Launcher* previous = installLauncher(&editor);
+        ui.click("BtnXS0");
+        installLauncher(previous);
+        ui.click("BtnXS1");
+    });
+
+    EXPECT_EQ(symbol(1).LBr.size(), pins - 1);
+    EXPECT_EQ(symbol(1).Origine, (TPoint{12000, 4000}));
+    EXPECT_EQ(symbol(2).LBr.size(), pins);
     run(Cmd::Undo);
     EXPECT_EQ(savedText(), before);
 }

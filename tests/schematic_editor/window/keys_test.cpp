@@ -43,6 +43,16 @@ TEST_F(Keys, ViewCharactersTakeNoUndoStep)
 
     type("z");
     EXPECT_EQ(statusText(), "Touche non active");
+    EXPECT_FALSE(window().history().isModified());
+
+    // The origin is saved with the document, yet is no edit to undo.
+    moveTo({6000, 8000});
+    type("o");
+    EXPECT_EQ(schema().settings().Origine, (TPoint{6000, 8000}));
+    run(Cmd::Origin);
+    click({10000, 12000});
+    EXPECT_EQ(schema().settings().Origine, (TPoint{10000, 12000}));
+    EXPECT_TRUE(window().history().isModified());
     EXPECT_FALSE(window().history().canUndo());
 }
 
@@ -71,6 +81,12 @@ TEST_F(Keys, EachEditingCharacterIsOneUndoStep)
         run(Cmd::Undo);
         EXPECT_EQ(savedText(), before);
     }
+
+    test::expectMessage("Modifier la couleur de TOUS les symboles ( bleu ) ?", Answer::Yes);
+    type("d");
+    EXPECT_NE(savedText(), before);
+    run(Cmd::Undo);
+    EXPECT_EQ(savedText(), before);
 
     type("rr");
     EXPECT_EQ(schema().ListE.back().Text, "A4");

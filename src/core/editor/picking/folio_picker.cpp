@@ -3,6 +3,7 @@
 #include "core/editor/host/editor_host.h"
 #include "core/foundation/geometry/distance.h"
 #include "core/foundation/geometry/hit_test.h"
+#include "core/model/table/table.h"
 #include "core/render/canvas/placed_text.h"
 #include "core/render/drawing/drawing_painter.h"
 #include "core/render/drawing/text_painter.h"
@@ -101,6 +102,30 @@ Hit<TDessinDsT> FolioPicker::ChercherDessinDst() const
 {
     return first<TDessinDsT>(host_.document().ListDst.onFolio(folio_),
                              [this](const TDessinDsT& drawing) { return partOf(drawing); });
+}
+
+CellHit FolioPicker::ChercherZoneTexteCase() const
+{
+    for (const TTableau* table : host_.document().ListTab.onFolio(folio_)) {
+        for (const TCase& cell : table->ListCase) {
+            if (textBox(paint_, cell.ZText).contains(toPointF(exact_)))
+                return {table, &cell};
+        }
+    }
+    return {};
+}
+
+CellHit FolioPicker::ChercherBordureTableau() const
+{
+    for (const TTableau* table : host_.document().ListTab.onFolio(folio_)) {
+        for (const TCase& cell : table->ListCase) {
+            for (const TSens side : cellSides) {
+                if (partOf(cell.Bordure[side]))
+                    return {table, &cell, side};
+            }
+        }
+    }
+    return {};
 }
 
 Hit<TDessinDsT> FolioPicker::ChercherDessinCartouche() const

@@ -15,6 +15,8 @@ class TDessinDaT;
 class TDessinDsT;
 class TLogoQH;
 class TSymbole;
+class TCase;
+class TTableau;
 class TTexte;
 class TZoneNote;
 class TZoneTexte;
@@ -25,6 +27,15 @@ struct SymbolHit : Hit<TSymbole> {
 
     int pin = -1;
     int field = -1; ///< 1 to 8, or `locationField`.
+};
+
+/// A cell of a table, with the side of the border by which it was found.
+struct CellHit {
+    const TTableau* table = nullptr;
+    const TCase* cell = nullptr;
+    TSens side = TSens::haut;
+
+    explicit operator bool() const { return cell != nullptr; }
 };
 
 /// Finds what lies under the pointer on the active folio, one kind at a time. Each test gives the
@@ -62,6 +73,11 @@ public:
     Hit<TDessinDsT> ChercherDessinCartouche() const;
     Hit<TDessinDaT> ChercherDessinDat() const;
     Hit<TDessinCourbe> ChercherCourbe() const;
+
+    /// The cells of the tables in their order, and the borders of each in the order top, bottom,
+    /// right, left.
+    CellHit ChercherZoneTexteCase() const;
+    CellHit ChercherBordureTableau() const;
 
 protected:
     /// The first of `objects` for which `test` gives true, or a part.

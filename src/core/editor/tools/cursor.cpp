@@ -158,6 +158,14 @@ QCursor cursorFor(Cursor cursor)
         return Qt::ClosedHandCursor;
     if (cursor == Cursor::SUIVRE)
         return Qt::PointingHandCursor;
+    if (cursor == Cursor::SizeHor)
+        return Qt::SizeHorCursor;
+    if (cursor == Cursor::SizeVer)
+        return Qt::SizeVerCursor;
+    if (cursor == Cursor::SizeBDiag)
+        return Qt::SizeBDiagCursor;
+    if (cursor == Cursor::SizeFDiag)
+        return Qt::SizeFDiagCursor;
     const auto look = std::ranges::find(cursorLooks, cursor, &CursorLook::cursor);
     return look != std::end(cursorLooks) ? composeCursor(*look) : QCursor(Qt::ArrowCursor);
 }

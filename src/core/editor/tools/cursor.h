@@ -79,6 +79,11 @@ enum class Cursor {
     BEZIER_CBE,
     BEZIER_EXT,
     BEZIER_PTC,
+    /// The system's size arrows: across, up and down, and the two diagonals.
+    SizeHor,
+    SizeVer,
+    SizeBDiag, ///< North-east to south-west.
+    SizeFDiag, ///< North-west to south-east.
 };
 
 QCursor cursorFor(Cursor cursor);

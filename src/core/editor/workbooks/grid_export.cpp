@@ -1,5 +1,6 @@
 #include "core/editor/workbooks/grid_export.h"
 
+#include "core/editor/workbooks/csv_settings_dialog.h"
 #include "core/formats/workbook/workbook_file.h"
 #include "core/foundation/desktop/standard_folders.h"
 #include "core/foundation/files/file_names.h"
@@ -45,7 +46,14 @@ bool saveWorkbookAs(QWidget* parent, const Workbook& workbook, const QString& na
                  .fileName = name + ".xlsx"});
     if (!path)
         return false;
-    writeWorkbook(workbook, *path);
+    CsvSettings csv;
+    if (isCsvFile(*path)) {
+        const auto asked = askCsvSettings(parent, *path);
+        if (!asked)
+            return false;
+        csv = *asked;
+    }
+    writeWorkbook(workbook, *path, csv);
     folder = folderOf(*path);
     return true;
 }

@@ -10,8 +10,8 @@ struct Workbook;
 /// For a chooser that opens a workbook of any format.
 QString readableWorkbooksFilter();
 
-/// Asks for the file and its format, proposing `name` with ".xlsx" in `folder`, which then becomes
-/// that of the saved file. False when the user cancels.
+/// Asks for the file and its format (and the layout of a CSV file), proposing `name` with ".xlsx"
+/// in `folder`, which then becomes that of the saved file. False when the user cancels.
 bool saveWorkbookAs(QWidget* parent, const Workbook& workbook, const QString& name,
                     QString& folder);
 /// The same, under the name and in the folder of a document, which may have neither.

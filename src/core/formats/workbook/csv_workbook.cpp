@@ -35,20 +35,29 @@ QString readQuoted(const QString& text, qsizetype& at)
     return field;
 }
 
-QString csvField(QString text)
+QString csvField(QString text, QChar separator)
 {
-    static const QRegularExpression special("[;\"\r\n]");
-    return text.contains(special) ? '"' + text.replace("\"", "\"\"") + '"' : text;
+    const bool quoted = text.contains(separator) || text.contains(u'"') || text.contains(u'\r') ||
+                        text.contains(u'\n');
+    return quoted ? '"' + text.replace("\"", "\"\"") + '"' : text;
+}
+
+QString decodedCsv(const QByteArray& bytes, const std::optional<CsvSettings>& settings)
+{
+    const bool marked = encodingOf(bytes) != TextEncoding::Ansi;
+    if (settings && settings->encoding == TextEncoding::Utf8 && !marked)
+        return QString::fromUtf8(bytes);
+    return decodeText(bytes);
 }
 
 } // namespace
 
-Workbook decodeCsv(const QByteArray& bytes)
+Workbook decodeCsv(const QByteArray& bytes, const std::optional<CsvSettings>& settings)
 {
-    const QString text = decodeText(bytes).replace("\r\n", "\n").replace('\r', '\n');
+    const QString text = decodedCsv(bytes, settings).replace("\r\n", "\n").replace('\r', '\n');
     if (text.contains(QChar()))
         throw Error(tr("Ce fichier n'est pas un fichier texte"));
-    const QChar separator = guessSeparator(text);
+    const QChar separator = settings ? settings->separator : guessSeparator(text);
 
     Workbook workbook;
     Worksheet& sheet = workbook.addSheet();
@@ -68,7 +77,7 @@ Workbook decodeCsv(const QByteArray& bytes)
     return workbook;
 }
 
-QByteArray encodeCsv(const Workbook& workbook)
+QByteArray encodeCsv(const Workbook& workbook, const CsvSettings& settings)
 {
     QString text;
     for (const Worksheet& sheet : workbook.sheets) {
@@ -76,12 +85,12 @@ QByteArray encodeCsv(const Workbook& workbook)
             QStringList fields;
             for (int column = 0; column < sheet.columnCount; ++column) {
                 const SheetCell* cell = sheet.cell(column, row);
-                fields.push_back(cell ? csvField(cell->rawText()) : QString());
+                fields.push_back(cell ? csvField(cell->rawText(), settings.separator) : QString());
             }
-            text += fields.join(';') + "\r\n";
+            text += fields.join(settings.separator) + "\r\n";
         }
     }
-    return encodeText(text, TextEncoding::Utf8);
+    return encodeText(text, settings.encoding);
 }
 
 } // namespace quimbel

@@ -20,12 +20,22 @@ struct WorkbookCodec {
     QByteArray (*encode)(const Workbook&);
 };
 
+Workbook decodeGuessedCsv(const QByteArray& bytes)
+{
+    return decodeCsv(bytes);
+}
+
+QByteArray encodeDefaultCsv(const Workbook& workbook)
+{
+    return encodeCsv(workbook);
+}
+
 const WorkbookCodec& codecOf(const QString& path)
 {
     static constexpr WorkbookCodec codecs[] = {{".xls", decodeXls, encodeXls},
                                                {".xlsx", decodeXlsx, encodeXlsx},
                                                {".ods", decodeOds, encodeOds},
-                                               {".csv", decodeCsv, encodeCsv}};
+                                               {".csv", decodeGuessedCsv, encodeDefaultCsv}};
     for (const WorkbookCodec& codec : codecs) {
         if (ExtensionEgale(path, codec.extension))
             return codec;
@@ -58,18 +68,23 @@ void makeSheetNamesValid(Workbook& workbook)
 
 } // namespace
 
-Workbook readWorkbook(const QString& path)
+bool isCsvFile(const QString& path)
+{
+    return ExtensionEgale(path, ".csv");
+}
+
+Workbook readWorkbook(const QString& path, const std::optional<CsvSettings>& csv)
 {
     const WorkbookCodec& codec = codecOf(path);
     const QByteArray bytes = readFile(path);
     try {
-        return codec.decode(bytes);
+        return isCsvFile(path) ? decodeCsv(bytes, csv) : codec.decode(bytes);
     } catch (const Error& error) {
         throw Error(tr("Impossible de lire le tableau %1: %2").arg(path, error.message()));
     }
 }
 
-void writeWorkbook(Workbook workbook, const QString& path)
+void writeWorkbook(Workbook workbook, const QString& path, const CsvSettings& csv)
 {
     const WorkbookCodec& codec = codecOf(path);
     if (workbook.sheets.empty())
@@ -77,7 +92,7 @@ void writeWorkbook(Workbook workbook, const QString& path)
     makeSheetNamesValid(workbook);
     QByteArray bytes;
     try {
-        bytes = codec.encode(workbook);
+        bytes = isCsvFile(path) ? encodeCsv(workbook, csv) : codec.encode(workbook);
     } catch (const Error& error) {
         throw Error(tr("Impossible d'écrire le tableau %1: %2").arg(path, error.message()));
     }

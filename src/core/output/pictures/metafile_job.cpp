@@ -15,9 +15,8 @@
 #include <QPainter>
 
 namespace quimbel {
-namespace {
 
-cad::Drawing recorded(const Sheet& sheet, const PaintOptions& painting, bool filledBackground)
+cad::Drawing recordedSheet(const Sheet& sheet, const PaintOptions& painting, bool filledBackground)
 {
     constexpr double scale = cad::DrawingRecorder::unitsPerMillimetre / 100.0;
     // The page keeps on every side the gap that parts it from the model's origin.
@@ -34,15 +33,13 @@ cad::Drawing recorded(const Sheet& sheet, const PaintOptions& painting, bool fil
     return recorder.drawing();
 }
 
-} // namespace
-
 void writeMetafiles(const Sheets& sheets, const QString& folder, MetafileChoices choices,
                     const PaintOptions& painting)
 {
     Progress progress(tr("Création de fichiers WMF, EMF et autres formats"), int(sheets.size()));
     DistinctPaths paths(folder);
     for (const Sheet& sheet : sheets) {
-        const cad::Drawing drawing = recorded(sheet, painting, choices.filledBackground);
+        const cad::Drawing drawing = recordedSheet(sheet, painting, choices.filledBackground);
         const QString name = NomFichierSansExtension(sheet.document->FileName) + tr(" - Folio ") +
                              TexteFolio(*sheet.document, sheet.index, TCodeFormatFolio::f_);
         const auto write = [&](cad::Format format, const QString& extension) {

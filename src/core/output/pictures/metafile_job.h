@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/formats/cad/drawing.h"
 #include "core/output/sheet.h"
 #include "core/render/paint_options.h"
 
@@ -10,6 +11,10 @@ struct MetafileChoices {
     bool emf = false;
     bool filledBackground = false; ///< With the settings' background colour.
 };
+
+/// The sheet as a vector drawing of its page, with the gap around it that parts it from the
+/// model's origin.
+cad::Drawing recordedSheet(const Sheet& sheet, const PaintOptions& painting, bool filledBackground);
 
 /// Writes the chosen metafiles of each sheet, and links them in the journal. The folder ends with
 /// its separator. A failure is an Error.

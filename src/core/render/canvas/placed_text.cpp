@@ -2,6 +2,7 @@
 
 #include "core/render/canvas/shaped_text.h"
 #include "core/render/canvas/shapes.h"
+#include "core/render/canvas/text_sink.h"
 
 #include <QPainter>
 
@@ -94,6 +95,8 @@ void drawText(const PaintContext& context, const PlacedText& text)
     if ((text.text.isEmpty() && text.script.isEmpty()) || text.height() <= 0 ||
         !mayShow(context, text))
         return;
+    if (context.textSink)
+        return context.textSink->take(text, context.color(text.font.Color));
 
     if (text.font.Style & fsUnderline)
         drawRule(context, text, underlineDepth);

@@ -62,7 +62,8 @@ PlacedText zoneLine(const PaintOptions& options, const TZoneTexte& zone, qsizety
     PlacedText line = plainLine(options, zone, zone.Line[index]);
     line.font.Angle = 0;
     line.anchor.ry() += double(index) * zone.Police.Haut;
-    return resolveLink(options, line, CodeTexteDe(line.text));
+    // Each line is a text of its own, with its marks and links, as a free text is.
+    return resolveCodes(options, std::move(line));
 }
 
 /// The frame of a text that is being dragged, or of one that will not be printed.

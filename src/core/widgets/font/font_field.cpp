@@ -270,7 +270,7 @@ void TSaisiePolice::mousePressEvent(QMouseEvent* event)
 void TSaisiePolice::wheelEvent(QWheelEvent* event)
 {
     wheelRest_ += event->angleDelta().y();
-    ModifierTaille(wheelRest_ / QWheelEvent::DefaultDeltasPerStep * oneMillimetre);
+    ModifierTaille(wheelRest_ / QWheelEvent::DefaultDeltasPerStep * wheelStep_);
     wheelRest_ %= QWheelEvent::DefaultDeltasPerStep;
 }
 

@@ -36,6 +36,8 @@ public:
     void ModifierAngle(int angle);
 
     QString description() const;
+    /// What one notch of the wheel adds to the height, in hundredths of a millimetre.
+    void setWheelStep(int step) { wheelStep_ = step; }
 
     FontContext context; ///< Handed to the font dialog.
 
@@ -62,6 +64,7 @@ private:
     TModeApercu mode_ = TModeApercu::maFidele;
     bool colourless_ = false;
     int wheelRest_ = 0;
+    int wheelStep_ = 100;
 
     QLabel* description_;
     QLabel* sizeWarning_;

@@ -28,6 +28,8 @@ private:
     void addFolders(const Form& page);
     void addColours(const Form& page);
     void addDisplay(const Form& page);
+    void addPersonalIcons(const Form& group);
+    void listIcons() const;
     void addPalettes(const Form& page);
     void addAdvanced(const Form& page);
     void addCableDefinition(const Form& page);

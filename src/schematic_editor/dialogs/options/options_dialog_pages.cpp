@@ -1,9 +1,14 @@
 #include "core/editor/dialogs/options/naming_group.h"
 #include "core/editor/dialogs/options/option_groups.h"
 #include "core/editor/dialogs/options/palette_editor.h"
+#include "core/editor/frame/bar_icons.h"
+#include "core/foundation/journal/journal.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "schematic_editor/dialogs/options/options_dialog.h"
 #include "schematic_editor/dialogs/options/wire_type_editor.h"
+#include "schematic_editor/frame/main_frame.h"
+
+#include <QAbstractButton>
 
 namespace quimbel::zarvel {
 
@@ -52,7 +57,8 @@ void TDlgOption::addFolders(const Form& page)
     folders_.add(page, tr("Bloc de schéma ( *.kvb )"), suite.ZV_RepBlo);
     folders_.add(page, tr("Modèle de schéma ( *.kvm )"), suite.ZV_RepMod);
     folders_.add(page, tr("Extension ( *.stn, *.kvp )"), suite.ZV_RepExt);
-    folders_.add(page, tr("Liste du matériel ( *.mkli )"), suite.MK_RepLis);
+    folders_.add(page, tr("Liste du matériel ( *.mkli )") + tr(" ( Commun avec Mokran )"),
+                 suite.MK_RepLis);
 
     const Form libraries =
         page.group(tr("Symbole: Dossiers 1 à 4 ( *.xsy )") + tr(" ( Communs avec Mokran )"));
@@ -71,6 +77,10 @@ void TDlgOption::addFolders(const Form& page)
         folders_.refresh();
     };
     foot.button("DossiersDefaut", tr("Défaut"), reset).tip(tr("Réinitialiser les dossiers"));
+    // Waits for the quick set-up of the libraries, which the programs do not have yet.
+    foot.button("Librairie", tr("Librairie+"), [] {})
+        .enabled(false)
+        .tip(tr("Configuration rapide des librairies"));
     folders_.addMissingCount(foot);
     foot.stretch();
 }
@@ -133,7 +143,31 @@ void TDlgOption::addDisplay(const Form& page)
     const Form middle = page.row();
     addJunctionSize(middle, "JonctionAffichage", options_.Jonction.Affichage);
     addDateOption(middle.group(tr("Date")), suite_);
+    addPersonalIcons(middle.group(tr("Icônes personnelles")));
     addPreviewHintOptions(page, options_);
+}
+
+void TDlgOption::addPersonalIcons(const Form& group)
+{
+    const auto own = group.check("IconeLang_FR", tr("Utiliser le dossier lang_FR"))
+                         .bind(options_.Afficher.IconeLang_FR)
+                         .tip(personalIconsPrefix("zv_") + "<Nom>_16.bmp, _32.bmp");
+    // Only a click: filling the dialog says nothing.
+    connect(own.get(), &QAbstractButton::clicked, this, [](bool checked) {
+        if (checked)
+            AfficherMessage(tr("Pour initialiser les palettes, \rIl faut relancer le logiciel."),
+                            MessageKind::Information);
+    });
+    group.button("ListerIcones", tr("Lister les icônes"), [this] { listIcons(); });
+}
+
+void TDlgOption::listIcons() const
+{
+    Journal& report = journal();
+    report.EffacerTout();
+    report.SetEnTete(TSoft::ZV, windowTitle(), tr("Icônes personnelles / Lister les icônes"));
+    report.Texte(ListerCommandesBarre(frame_.toolBars()));
+    report.TerminerFin(true);
 }
 
 void TDlgOption::addJunctionSize(const Form& page, const QString& name, TOptionJonction& junction)

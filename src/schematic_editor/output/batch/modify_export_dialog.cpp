@@ -13,7 +13,7 @@
 namespace quimbel::zarvel {
 
 TDlg122::TDlg122(SchematicHost& host, const Callback& openMetafileOptions,
-                 const Callback& editTexts)
+                 const Callback& editTexts, int ActivePageIndex)
     : SchematicDialog(host, "Dlg122", batchTitle())
 {
     setHelpTopic("Dlg122_ModifierExporterSchema");
@@ -43,6 +43,8 @@ TDlg122::TDlg122(SchematicHost& host, const Callback& openMetafileOptions,
     if (marker_->text().isEmpty())
         marker_->setText("[");
     followNumberBoxes();
+    if (ActivePageIndex > 0)
+        pages()->SelectionnerTabSheet(ActivePageIndex);
 }
 
 Control<QCheckBox> TDlg122::addChange(const Form& form, const QString& name, Change change)

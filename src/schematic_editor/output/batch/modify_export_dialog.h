@@ -13,7 +13,9 @@ namespace quimbel::zarvel {
 /// Makes several changes to the whole schematic at once, and exports it.
 class TDlg122 : public SchematicDialog {
 public:
-    TDlg122(SchematicHost& host, const Callback& openMetafileOptions, const Callback& editTexts);
+    /// Pages count from 1; without one, the page left last time shows.
+    TDlg122(SchematicHost& host, const Callback& openMetafileOptions, const Callback& editTexts,
+            int ActivePageIndex = 0);
 
     /// OK has made changes.
     bool FichierSale() const { return applied_; }

@@ -82,6 +82,7 @@ void startModifyTool(SchematicHost& host)
         modifyCableEntry,
         modifyJunction,
         modifyCurrentArrow,
+        modifyCableDefinition,
         modifyWire,
         modifyCable,
         modifyFolioText,

@@ -24,20 +24,14 @@ void startInquireTool(SchematicHost& host)
 
 void startCopyFormatTool(SchematicHost& host)
 {
-    const std::vector<InfoOrder::Handler> handlers{textInfo,
-                                                   titleBlockTextInfo,
-                                                   textZoneInfo,
-                                                   drawingInfo,
-                                                   titleBlockDrawingInfo,
-                                                   captionedDrawingInfo,
-                                                   curveInfo,
-                                                   symbolInfo,
-                                                   numberInfo,
-                                                   folioReferenceInfo,
-                                                   wireInfo,
-                                                   cableInfo,
-                                                   cableEntryInfo,
-                                                   cableDefinitionInfo};
+    const std::vector<InfoOrder::Handler> handlers{textInfo,       titleBlockTextInfo,
+                                                   textZoneInfo,   cellTextInfo,
+                                                   drawingInfo,    titleBlockDrawingInfo,
+                                                   cellBorderInfo, captionedDrawingInfo,
+                                                   curveInfo,      symbolInfo,
+                                                   numberInfo,     folioReferenceInfo,
+                                                   wireInfo,       cableInfo,
+                                                   cableEntryInfo, cableDefinitionInfo};
     std::vector<TargetFinder<ObjectInfo>> finders;
     for (const InfoOrder::Handler& handler : handlers)
         finders.push_back(InfoOrder::inOrder(host, {handler}));

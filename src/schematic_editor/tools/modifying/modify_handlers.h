@@ -11,6 +11,7 @@ std::optional<Target> modifySymbol(const SchematicPick& pick);
 std::optional<Target> modifyFolioReference(const SchematicPick& pick);
 std::optional<Target> modifyCableEntry(const SchematicPick& pick);
 std::optional<Target> modifyJunction(const SchematicPick& pick);
+std::optional<Target> modifyCableDefinition(const SchematicPick& pick);
 std::optional<Target> modifyWire(const SchematicPick& pick);
 std::optional<Target> modifyCable(const SchematicPick& pick);
 

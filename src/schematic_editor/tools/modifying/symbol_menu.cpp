@@ -54,6 +54,7 @@ void MenuSymbole(SchematicHost& host, const SymbolHit& hit)
 {
     const TSymbole& symbol = *hit;
     QMenu menu(host.widget());
+    menu.setObjectName("PpMenuModSymbole");
     const auto add = [&](const QString& caption, std::function<void()> run) {
         return menu.addAction(caption, guarded(std::move(run)));
     };

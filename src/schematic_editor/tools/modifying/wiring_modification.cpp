@@ -1,3 +1,6 @@
+#include "core/editor/tools/editing/object_menu.h"
+#include "core/model/cable/cable_cores.h"
+#include "core/model/wiring/wires/attached_wires.h"
 #include "schematic_editor/dialogs/numbering/wire_number_dialog.h"
 #include "schematic_editor/dialogs/wiring/cable_entry_dialog.h"
 #include "schematic_editor/dialogs/wiring/junction_dialog.h"
@@ -15,6 +18,30 @@ void ModifierNumero(SchematicHost& host, const TNumero& number)
 {
     const TFilBus* wire = host.document().ListF.ChercherFilSurUnNumero(number);
     TDlg103(host, number, wire ? ChercherEquipotentiel(host, *wire).LFil : Wires()).run();
+}
+
+/// Fits the cores again to the wires that now run under the cable.
+void repositionCores(SchematicHost& host, const TDefCable& found)
+{
+    Edit edit(host, tr("Repositionner les brins"));
+    TDefCable& cable = edit.change(found);
+    const QString change =
+        RepositionnerBrin(cable, ChercherFilSurDefCable(edit.document().ListF, cable));
+    edit.commitIfChanged();
+    if (!change.isEmpty())
+        AfficherMessage(change, MessageKind::Information);
+}
+
+void offerCoreCommands(SchematicHost& host, const TDefCable& cable)
+{
+    QMenu menu(host.widget());
+    menu.setObjectName("PpMenuDefCable");
+    // Their dialogs are still to come.
+    menu.addAction(tr("Remplacer un brin..."))->setEnabled(false);
+    menu.addAction(tr("Permutter 2 brins..."))->setEnabled(false);
+    const QAction* reposition = menu.addAction(tr("Repositionner les brins"));
+    if (execObjectMenu(menu) == reposition)
+        repositionCores(host, cable);
 }
 
 void ModifierJonction(SchematicHost& host, const TJonction& junction)
@@ -92,6 +119,19 @@ std::optional<Target> modifyJunction(const SchematicPick& pick)
     return Target{Cursor::JONCTION,
                   {.left = tr("Modifier"), .escape = tr("Fin")},
                   [pick, junction] { ModifierJonction(pick.host, *junction); }};
+}
+
+std::optional<Target> modifyCableDefinition(const SchematicPick& pick)
+{
+    const auto cable = pick.picker.ChercherDefCable(true);
+    if (!cable)
+        return {};
+    const auto act = [pick, cable] {
+        if (pick.event.isRight())
+            offerCoreCommands(pick.host, *cable);
+    };
+    // The cable's own dialog is still to come: only the menu of its cores is offered.
+    return Target{Cursor::CABLE_DEF, {.right = tr("Repositionner les brins")}, act};
 }
 
 std::optional<Target> modifyWire(const SchematicPick& pick)

@@ -5,6 +5,7 @@
 #include "support/foundation/test_environment.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <gmock/gmock.h>
 
@@ -107,6 +108,40 @@ TEST(DrawingRecorder, KeepsWhatIsPaintedWithinItsClip)
     EXPECT_NEAR(flat.figures[1].bounds.top(), -200, 1);
     EXPECT_EQ(flat.figures[2].bounds, QRectF(40, -100, 60, 60));
     EXPECT_EQ(flat.figures[2].color, qRgb(255, 0, 0));
+}
+
+TEST(DrawingRecorder, CutsDashesAndKeepsCurvesAndCircles)
+{
+    DrawingRecorder recorder({1000, 500});
+    QPainter painter(&recorder);
+    QPen dashed(Qt::black, 2, Qt::CustomDashLine, Qt::FlatCap);
+    dashed.setDashPattern({5, 5}); // In pen widths: 10 units of dash, 10 of gap.
+    painter.setPen(dashed);
+    painter.drawLine(0, 10, 100, 10);
+    // A pattern without length would never end the line: it is drawn whole.
+    dashed.setDashPattern({0, 0});
+    painter.setPen(dashed);
+    painter.drawLine(0, 20, 100, 20);
+    painter.setPen(QPen(Qt::black, 1));
+    QPainterPath curve({0, 40});
+    curve.cubicTo(10, 30, 20, 50, 30, 40);
+    painter.drawPath(curve);
+    QPainterPath round;
+    round.addEllipse(QPointF(50, 50), 10, 10);
+    painter.drawPath(round);
+    painter.end();
+
+    std::vector<size_t> kinds;
+    for (const Entity& entity : recorder.drawing().model())
+        kinds.push_back(entity.shape.index());
+    const size_t polyline = Shape(Polyline()).index();
+    EXPECT_EQ(std::ranges::count(kinds, polyline), 6) << "five dashes and a whole line";
+    const auto& spline = std::get<Spline>(recorder.drawing().model().at(6).shape);
+    EXPECT_EQ(spline.knots.size(), 8U);
+    EXPECT_EQ(spline.controlPoints.back(), QPointF(30, -40));
+    const auto& circle = std::get<Circle>(recorder.drawing().model().at(7).shape);
+    EXPECT_EQ(circle.centre, QPointF(50, -50));
+    EXPECT_EQ(circle.radius, 10);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/editor/tools/symbol/symbol_editor_hand_over.h"
 #include "core/foundation/desktop/launch.h"
+#include "core/foundation/desktop/single_instance.h"
 #include "core/model/symbol/symbol_file.h"
 #include "support/schematic_editor/zarvel_test.h"
 
@@ -170,6 +171,25 @@ TEST_F(LinkedSymbols, AnEditedSymbolComesBackWithItsPlaceNameAndLinks)
     EXPECT_EQ(schema().ListS[0].Nom(), "KM1");
     EXPECT_EQ(schema().ListS[0].Origine, (TPoint{4000, 4000}));
     expectPairLinked(0);
+}
+
+TEST_F(LinkedSymbols, NoSymbolIsLentWhileTheSymbolEditorRuns)
+{
+    struct RefusingLauncher : Launcher {
+        bool start(const QString&, const QStringList&, const QString&) override
+        {
+            ADD_FAILURE() << "the symbol editor was started twice";
+            return false;
+        }
+    } editor;
+    const SingleInstance running("Plenor");
+    Launcher* previous = installLauncher(&editor);
+    test::expectMessage("Ce programme est déjà en cours d'éxécution");
+    test::expectMessage("Le logiciel Plenor fonctionne déjà.\rL'action en cours est annulée.");
+    window().extension<SymbolEditorHandOver>().start(schema().ListS[0]);
+    installLauncher(previous);
+
+    EXPECT_EQ(window().findChild<QPushButton*>("BtnXSYwsOK"), nullptr);
 }
 
 } // namespace quimbel::zarvel

@@ -63,7 +63,14 @@ void confirmDialog(const QString& name, const QString& control, const QString& t
     test::expectDialog(name, [=](test::Ui& ui) { EXPECT_TRUE(ui.type(control, text).ok()); });
 }
 
-Gesture drawn(std::string name, Cmd tool, TPoint to, Check check)
+/// A line on a folio without wires warns that it is no wire.
+TSchema wiredSheet()
+{
+    return Sketch().wire({20000, 20000}, {24000, 20000});
+}
+
+Gesture drawn(std::string name, Cmd tool, TPoint to, Check check,
+              std::function<TSchema()> sheet = emptySheet)
 {
     const auto begin = [=](Gestures& user) {
         user.run(tool);
@@ -75,7 +82,16 @@ Gesture drawn(std::string name, Cmd tool, TPoint to, Check check)
             confirmDialog("Dlg106", "Edit1", "I1");
         user.click(to);
     };
-    return {std::move(name), emptySheet, begin, end, std::move(check)};
+    return {std::move(name), std::move(sheet), begin, end, std::move(check)};
+}
+
+QString samplePicture()
+{
+    QImage picture(60, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString path = test::scratchPath("gesture.png");
+    picture.save(path);
+    return path;
 }
 
 Gesture placed(std::string name, Cmd tool, const std::function<void()>& prepare, Check check)
@@ -101,6 +117,10 @@ std::vector<Gesture> creations()
     return {
         drawn("Rectangle", Cmd::Rectangle, {2000, 6000},
               hasEnds(plain, 0, {2000, 4000}, {4000, 6000})),
+        drawn("Line", Cmd::Line, {8000, 4000}, hasEnds(plain, 0, {4000, 4000}, {8000, 4000}),
+              wiredSheet),
+        drawn("RoundedRectangle", Cmd::RoundedRectangle, {8000, 6000},
+              hasEnds(plain, 0, {4000, 4000}, {8000, 6000})),
         drawn("CircleAcross", Cmd::Circle, {6000, 4000},
               hasEnds(plain, 0, {4000, 3000}, {6000, 5000})),
         drawn("CircleUp", Cmd::Circle, {4200, 2000}, hasEnds(plain, 0, {3000, 2000}, {5000, 4000})),
@@ -121,6 +141,13 @@ std::vector<Gesture> creations()
         placed(
             "Note", Cmd::Note, [] { confirmDialog("DlgNote", "Memo", "A revoir"); },
             liesAt(&TSchema::ListZn, {6000, 8000})),
+        placed(
+            "Image", Cmd::Image, [] { confirmDialog("Dlg132", "Edit1", samplePicture()); },
+            counts(&TSchema::ListLo, 1)),
+        placed(
+            "PastedImage", Cmd::PasteImage,
+            [] { QGuiApplication::clipboard()->setImage(QImage(samplePicture())); },
+            counts(&TSchema::ListLo, 1)),
         placed("PastedLine", Cmd::PasteText, copied("Moteur\n"), counts(&TSchema::ListT, 1)),
         placed("PastedLines", Cmd::PasteText, copied("Moteur\nPompe"), counts(&TSchema::ListZt, 1)),
     };
@@ -166,6 +193,32 @@ std::vector<Gesture> moves()
     };
 }
 
+/// A click in the modify tool, and the dialog of the object answered.
+Gesture modified(std::string name, TPoint at, const std::function<void()>& answer, Check check)
+{
+    const auto begin = [=](Gestures& user) {
+        user.run(Cmd::Modify);
+        user.moveTo(at);
+    };
+    const auto end = [=](Gestures& user) {
+        answer();
+        user.click(at);
+    };
+    return {std::move(name), drawnSheet, begin, end, std::move(check)};
+}
+
+std::vector<Gesture> modifications()
+{
+    return {
+        modified(
+            "Text", {4400, 4200}, [] { confirmDialog("Dlg105ZV", "Edit1", "Pompe"); },
+            [](const TSchema& schema) { EXPECT_EQ(schema.ListT[0].Text[0], "Pompe"); }),
+        modified(
+            "Note", {4200, 10400}, [] { confirmDialog("DlgNote", "Memo", "Vue"); },
+            [](const TSchema& schema) { EXPECT_EQ(schema.ListZn[0].Line, QStringList{"Vue"}); }),
+    };
+}
+
 std::vector<Gesture> deletions()
 {
     const auto deleted = [](std::string name, TPoint at, const QString& question, Check check) {
@@ -188,6 +241,8 @@ std::vector<Gesture> deletions()
 
 INSTANTIATE_TEST_SUITE_P(NewDrawings, Gestures, testing::ValuesIn(creations()), gestureName);
 INSTANTIATE_TEST_SUITE_P(MovedDrawings, Gestures, testing::ValuesIn(moves()), gestureName);
+INSTANTIATE_TEST_SUITE_P(ModifiedDrawings, Gestures, testing::ValuesIn(modifications()),
+                         gestureName);
 INSTANTIATE_TEST_SUITE_P(DeletedDrawings, Gestures, testing::ValuesIn(deletions()), gestureName);
 
 } // namespace quimbel::zarvel

@@ -33,6 +33,7 @@ TEST_P(Gestures, GivesItsResultAsOneUndoStep)
 {
     open(GetParam().schematic());
     const QString before = savedText();
+    const int folioInView = window().activeFolio();
 
     GetParam().begin(*this);
     GetParam().end(*this);
@@ -41,6 +42,8 @@ TEST_P(Gestures, GivesItsResultAsOneUndoStep)
     EXPECT_TRUE(window().history().isModified());
 
     run(Cmd::Undo);
+    // Undo shows the folio that it changes; the folio in view is saved but is no edit.
+    window().ChangerFolio(folioInView);
     EXPECT_EQ(savedText(), before);
     EXPECT_FALSE(window().history().canUndo());
 }
@@ -55,6 +58,23 @@ TEST_P(Gestures, EscapeLeavesTheDocumentAsItWas)
 
     EXPECT_EQ(savedText(), before);
     EXPECT_FALSE(window().tool().isBusy());
+    EXPECT_FALSE(window().history().isModified());
+    EXPECT_FALSE(window().history().canUndo());
+}
+
+} // namespace quimbel::zarvel
+
+namespace quimbel::zarvel {
+
+TEST_P(Gestures, AnotherToolInMidGestureLeavesTheDocumentAsItWas)
+{
+    open(GetParam().schematic());
+    const QString before = savedText();
+
+    GetParam().begin(*this);
+    run(Cmd::Hand);
+
+    EXPECT_EQ(savedText(), before);
     EXPECT_FALSE(window().history().isModified());
     EXPECT_FALSE(window().history().canUndo());
 }

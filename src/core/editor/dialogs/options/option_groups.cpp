@@ -323,7 +323,10 @@ void addPrintingMethods(const Form& page, EditorOptions& options)
                countedFromOne({tr("1 - Verticale directe"),
                                tr("2 - Surface virtuelle, transfert direct ( SVTD )"),
                                tr("3 - Surface virtuelle, transfert pixel ( SVTP )")}))
-        .bind(printing.TexteVertical);
+        .bind(printing.TexteVertical)
+        // Kept for the other programs that read it; every method turns texts alike here.
+        .enabled(false)
+        .tip(tr("Les textes verticaux sont imprimés de la même façon par les trois méthodes."));
 
     const Form pictures = page.group(tr("Des images"), 2);
     const Choices plain = countedFromOne({tr("Draw"), tr("DIB")});
@@ -338,7 +341,6 @@ void addPrintingMethods(const Form& page, EditorOptions& options)
         .combo("ImageSVG", tr("SVG"),
                countedFromOne({tr("Draw"), tr("DIB"), tr("Blanc -> Transparent")}))
         .bind(printing.ImageSVG);
-    page.note(tr("Sur ce système, ces méthodes donnent toutes la même impression."));
 }
 
 void addInternationalOptions(const Form& page, TOptionDossier& suite)

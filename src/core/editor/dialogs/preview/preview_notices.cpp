@@ -3,6 +3,8 @@
 #include "core/foundation/journal/journal_errors.h"
 #include "core/widgets/form/form.h"
 
+#include <QEvent>
+
 namespace quimbel {
 
 PreviewNotices::PreviewNotices(QWidget* preview, Callback closeWindow) : QWidget(preview)
@@ -24,6 +26,10 @@ PreviewNotices::PreviewNotices(QWidget* preview, Callback closeWindow) : QWidget
                    .named("PanAver");
     flash_ = form.banner({}).named("PanFol");
     flash_->hide();
+    caption_ = form.banner({}, Tone::normal).named("PanFolio1");
+    caption_->setMouseTracking(true);
+    caption_->installEventFilter(this);
+    caption_->hide();
 
     const auto hideAfter = [this](QTimer& clock, int seconds, QWidget* notice) {
         clock.setSingleShot(true);
@@ -49,6 +55,19 @@ void PreviewNotices::flash(const QString& text)
     flash_->setText(text);
     setShown(flash_, true);
     flashClock_.start();
+}
+
+void PreviewNotices::showCaption(const QString& text)
+{
+    caption_->setText(tr("Folio: ") + text);
+    setShown(caption_, true);
+}
+
+bool PreviewNotices::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == caption_ && event->type() == QEvent::MouseMove)
+        setShown(caption_, false);
+    return QWidget::eventFilter(watched, event);
 }
 
 void PreviewNotices::setShown(QWidget* notice, bool shown)

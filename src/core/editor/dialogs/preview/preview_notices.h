@@ -16,6 +16,11 @@ public:
     void showJournalCounts();
     /// For a moment.
     void flash(const QString& text);
+    /// The name of the folio shown, until the pointer passes over it.
+    void showCaption(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setShown(QWidget* notice, bool shown);
@@ -24,6 +29,7 @@ private:
     QLabel* fatalText_;
     QLabel* warning_;
     QLabel* flash_;
+    QLabel* caption_;
     QTimer warningClock_;
     QTimer flashClock_;
 };

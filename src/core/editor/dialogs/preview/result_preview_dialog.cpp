@@ -41,6 +41,12 @@ TParamApercuSchema173 modificationPreview(const FolioDocument& document, const Q
             .LabT2 = tr("Après modification")};
 }
 
+TParamApercuSchema173 generationPreview(const FolioDocument& document, const QString& LabI5)
+{
+    const QString title = tr("Aperçu complet %1 après génération").arg(document.words().of);
+    return {.Caption = title, .PanApTitre = title, .LabI5 = LabI5};
+}
+
 TDlg173::TDlg173(QWidget* parent, const EditorHost& host, const FolioDocument& copy,
                  int FolioVisible, const TParamApercuSchema173& texts)
     : FormDialog(parent, "Dlg173", texts.Caption), host_(host), copy_(copy), stage_(texts.LabT2)
@@ -144,6 +150,7 @@ void TDlg173::showFolio(int folio)
 {
     folios_->setCurrentIndex(folio);
     preview_->showFolio(copy_, folio);
+    notices_->showCaption(TexteFolioPublic(copy_, folio));
 }
 
 void TDlg173::FolioSuivantPrecedent(bool next)

@@ -29,6 +29,8 @@ struct TParamApercuSchema173 {
 QString modificationPreviewTitle(const FolioDocument& document);
 /// The wording for a change, as opposed to a generation.
 TParamApercuSchema173 modificationPreview(const FolioDocument& document, const QString& LabI5);
+/// "Aperçu complet du schéma après génération".
+TParamApercuSchema173 generationPreview(const FolioDocument& document, const QString& LabI5);
 
 /// Shows the copy on which an operation was tried, beside what it wrote in the journal:
 ///

@@ -1,5 +1,6 @@
 #include "core/editor/dialogs/symbol/pin_table_dialog.h"
 
+#include "core/editor/workbooks/format_choice.h"
 #include "core/editor/workbooks/grid_export.h"
 #include "core/formats/workbook/workbook_file.h"
 #include "core/foundation/files/file_names.h"
@@ -106,8 +107,10 @@ void TDlg128::importWorkbook()
         AfficherMessage(tr("L'importation du fichier est annulée"));
         return;
     }
-    const Workbook workbook = readWorkbook(*path);
-    const Worksheet sheet = workbook.sheets.empty() ? Worksheet() : workbook.sheets.front();
+    const auto workbook = readChosenWorkbook(this, *path);
+    if (!workbook)
+        return;
+    const Worksheet sheet = workbook->sheets.empty() ? Worksheet() : workbook->sheets.front();
     if (const QString fault = importFault(sheet); !fault.isEmpty()) {
         AfficherMessage(fault);
         return;

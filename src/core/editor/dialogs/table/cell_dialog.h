@@ -4,7 +4,11 @@
 #include "core/model/table/table.h"
 #include "core/model/table/table_style.h"
 
+class QListWidget;
+
 namespace quimbel {
+
+class FieldCodePanel;
 
 /// Edits a cell, and spreads its looks to its row, its column, its table or other tables.
 class TDlg144 : public Dialog {
@@ -17,13 +21,17 @@ private:
         Control<QCheckBox> row, column, table, sameNature, everyTable;
 
         std::vector<CellScope> scopes() const;
+        std::vector<QCheckBox*> boxes() const;
     };
 
+    void addHeader();
     void addTextPage(Form page);
     void addBorderPage(Form page);
     void addSizePage(Form page);
     void addMarginPage(Form page);
+    void addTablePage(Form page);
     Reach addReach(Form page, const QString& prefix);
+    void showLinks();
 
     TCase editedCell() const;
     bool reaches(const Reach& reach, const TTableau& other, bool own) const;
@@ -33,7 +41,13 @@ private:
 
     const TTableau& table_;
     const TCase cell_;
+    bool clearTable_ = false; ///< "Effacer" empties every cell, on OK.
+    Callback refreshPreview_;
     Control<QPlainTextEdit> text_;
+    QListWidget* linked_ = nullptr;
+    QLabel* linkedCaption_ = nullptr;
+    FieldCodePanel* code_ = nullptr;
+    int LigneAct = 0;
     Control<TSaisiePolice> font_;
     Control<QComboBox> alignH_, alignV_;
     Control<TSaisieNombre> lineWidth_, width_, height_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/object/integer_list.h"
 #include "core/model/table/table.h"
 #include "core/widgets/dialog/form_dialog.h"
 
@@ -18,10 +19,17 @@ public:
 private:
     bool validate() override;
     void apply() override;
-    void alignColumns(int alignH, Qt::Alignment shown);
+    void saveState(DialogState& kept) override;
+    void alignColumns(Qt::Alignment alignment);
+    /// Fills the cells after the one last changed with the links that follow its own.
+    void fillWithLinks(bool rightward, int count);
 
     TTableau table_;
     TableEditingGrid* grid_;
+    QString InitialDirExportXLS;
+    int ActiveCol = -1;
+    int ActiveRow = -1;
+    TListInteger ListCol;
 };
 
 } // namespace quimbel

@@ -30,4 +30,14 @@ Sides<bool> tickedSides(const Sides<Control<QCheckBox>>& boxes)
     return {boxes.H->isChecked(), boxes.B->isChecked(), boxes.D->isChecked(), boxes.G->isChecked()};
 }
 
+Control<QComboBox> addVerticalAlignment(Form form, TAlignV value)
+{
+    return form
+        .combo("CBaV", tr("Vertical"),
+               {{TAlignV::avCentre, tr("Centré")},
+                {TAlignV::avHaut, tr("Haut")},
+                {TAlignV::avBas, tr("Bas")}})
+        .set(value);
+}
+
 } // namespace quimbel

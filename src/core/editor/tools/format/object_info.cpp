@@ -6,6 +6,7 @@
 #include "core/model/document/object_text.h"
 #include "core/model/symbol/operations/descriptions.h"
 #include "core/model/symbol/operations/fields.h"
+#include "core/model/table/table_style.h"
 
 namespace quimbel {
 
@@ -141,6 +142,59 @@ std::optional<ObjectInfo> curveInfo(const Pick& pick)
     const QString description = curve->TexteInfo(activeFolioText(pick.host));
     return ObjectInfo{curveCursor(curve.part), tr("Courbe"), description}.withFormat(
         pick.host, *curve, curve->TexteInfo_MEF(), copyLine);
+}
+
+namespace {
+
+/// Restyles a part of a cell of the table that holds it, as one undo step.
+ObjectInfo cellPartFormat(ObjectInfo info, const Pick& pick, const CellHit& hit,
+                          std::function<void(TTableau&, TCase&, const std::any&)> assign)
+{
+    info.takeFormat = [&host = pick.host, table = hit.table, at = hit.cell->Pos,
+                       assign](const std::any& model) {
+        Edit edit(host, tr("Copier la mise en forme"));
+        TTableau& changed = edit.change(*table);
+        if (TCase* cell = changed.CaseALaPos(at.X, at.Y))
+            assign(changed, *cell, model);
+        edit.commitIfChanged();
+    };
+    return info;
+}
+
+} // namespace
+
+std::optional<ObjectInfo> cellTextInfo(const Pick& pick)
+{
+    const CellHit hit = pick.picker.ChercherZoneTexteCase();
+    if (!hit)
+        return {};
+    const TZoneTexte& zone = hit.cell->ZText;
+    ObjectInfo info{Cursor::ZONETEXTE, tr("Zone de texte"), hit.cell->TexteInfo()};
+    info.format = TexteInfoPolice(zone.Police);
+    info.object = &zone;
+    info.copy = zone;
+    return cellPartFormat(std::move(info), pick, hit,
+                          [](TTableau&, TCase& cell, const std::any& model) {
+                              copyTextFormat(cell.ZText, std::any_cast<const TZoneTexte&>(model));
+                              cell.PositionnerTexte();
+                          });
+}
+
+std::optional<ObjectInfo> cellBorderInfo(const Pick& pick)
+{
+    const CellHit hit = pick.picker.ChercherBordureTableau();
+    if (!hit)
+        return {};
+    const TDessinDsT& border = hit.cell->Bordure[hit.side];
+    ObjectInfo info{Cursor::TABLEAU, tr("Dessin Dst"), hit.cell->TexteInfo()};
+    info.format = TexteTraitStyle(border.Style);
+    info.object = &border;
+    info.copy = border;
+    return cellPartFormat(std::move(info), pick, hit,
+                          [side = hit.side](TTableau& table, TCase& cell, const std::any& model) {
+                              const auto& style = std::any_cast<const TDessinDsT&>(model).Style;
+                              ModifierCaseBordure(table, cell, side, style);
+                          });
 }
 
 } // namespace quimbel

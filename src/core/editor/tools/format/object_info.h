@@ -51,6 +51,9 @@ std::optional<ObjectInfo> drawingInfo(const Pick& pick);
 std::optional<ObjectInfo> titleBlockDrawingInfo(const Pick& pick);
 std::optional<ObjectInfo> captionedDrawingInfo(const Pick& pick);
 std::optional<ObjectInfo> curveInfo(const Pick& pick);
+/// A table cell's text counts as a text zone, and its border as a drawing.
+std::optional<ObjectInfo> cellTextInfo(const Pick& pick);
+std::optional<ObjectInfo> cellBorderInfo(const Pick& pick);
 
 /// As the information tool words them.
 std::optional<ObjectInfo> measuredCaptionedDrawingInfo(const Pick& pick);

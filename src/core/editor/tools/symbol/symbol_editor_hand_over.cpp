@@ -1,59 +1,19 @@
 #include "core/editor/tools/symbol/symbol_editor_hand_over.h"
 
-#include "core/foundation/desktop/launch.h"
-#include "core/foundation/desktop/single_instance.h"
-#include "core/foundation/error.h"
-#include "core/foundation/interaction/messages.h"
 #include "core/model/symbol/operations/redrawing.h"
-#include "core/model/symbol/symbol_file.h"
 #include "core/widgets/form/form.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QVBoxLayout>
 
 namespace quimbel {
 
-namespace {
-
-const QString symbolEditorName = "Plenor";
-
-} // namespace
-
-bool SymbolEditorHandOver::isEditorInstalled()
-{
-    return QFileInfo::exists(suiteProgramPath(symbolEditorName));
-}
-
-QString SymbolEditorHandOver::FileNameXSY() const
-{
-    return folder_->filePath(QCoreApplication::applicationName() + symbolFileExtension.toString());
-}
-
 void SymbolEditorHandOver::start(const TSymbole& symbol)
 {
-    if (ProgrammeDejaOuvert(symbolEditorName, false)) {
-        AfficherMessage(tr("Le logiciel Plenor fonctionne déjà.\rL'action en cours est annulée."));
-        return;
-    }
     dismiss();
-    if (!folder_.emplace().isValid())
-        throw Error(tr("Impossible de créer un dossier temporaire."));
-    writeSymbolFile(symbol, FileNameXSY());
-    if (!launchEditor())
+    if (!exchange_.lend(symbol))
         return;
     symbol_ = &symbol;
     showButtons();
-}
-
-bool SymbolEditorHandOver::launchEditor() const
-{
-    const QString program = suiteProgramPath(symbolEditorName);
-    if (LancerProcessusEtAttendre(program, {FileNameXSY()}, {}, false))
-        return true;
-    AfficherMessage(program + tr(": Exécution impossible") + "\r\r" +
-                    tr("L'action en cours est annulée."));
-    return false;
 }
 
 void SymbolEditorHandOver::showButtons()
@@ -61,9 +21,12 @@ void SymbolEditorHandOver::showButtons()
     buttons_ = new QWidget(host_.widget());
     buttons_->setCursor(Qt::ArrowCursor);
     auto* stack = new QVBoxLayout(buttons_);
+    stack->setContentsMargins({});
     const auto addButton = [stack](const QString& name, const QString& text, Callback clicked) {
         QPushButton* button = makeButton(text, std::move(clicked));
         button->setObjectName(name);
+        // One column of equal buttons.
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         stack->addWidget(button);
     };
     addButton("BtnXSYwsOK", tr("Accepter les modifications"), [this] { accept(); });
@@ -76,15 +39,15 @@ void SymbolEditorHandOver::showButtons()
 
 void SymbolEditorHandOver::accept()
 {
-    if (!QFileInfo::exists(FileNameXSY()))
+    // Before the editor has saved, the buttons wait for it.
+    if (!exchange_.isReturned())
         return;
-    const TSymbole drawing = readSymbolFile(FileNameXSY());
+    const std::optional<TSymbole> drawing = exchange_.takeBack();
     Edit edit(host_, tr("Editer le symbole ( PN )"));
-    RelireSymbole(edit.change(*symbol_), drawing, {.font = true, .angle = true, .position = true},
+    RelireSymbole(edit.change(*symbol_), *drawing, {.font = true, .angle = true, .position = true},
                   false);
     edit.commit();
     dismiss();
-    folder_.reset();
 }
 
 void SymbolEditorHandOver::dismiss()

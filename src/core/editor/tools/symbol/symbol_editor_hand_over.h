@@ -1,11 +1,9 @@
 #pragma once
 
 #include "core/editor/host/editor_host.h"
+#include "core/editor/tools/symbol/symbol_editor_exchange.h"
 
 #include <QPointer>
-#include <QTemporaryDir>
-
-#include <optional>
 
 namespace quimbel {
 
@@ -15,22 +13,20 @@ class SymbolEditorHandOver : public Extension {
 public:
     explicit SymbolEditorHandOver(EditorHost& host) : host_(host) {}
 
-    static bool isEditorInstalled();
+    static bool isEditorInstalled() { return SymbolEditorExchange::isEditorInstalled(); }
     void start(const TSymbole& symbol);
 
     void documentChanged() override;
     void escape() override { dismiss(); }
 
 private:
-    QString FileNameXSY() const;
-    bool launchEditor() const;
     void showButtons();
     void accept();
     void dismiss();
 
     EditorHost& host_;
     const TSymbole* symbol_ = nullptr;
-    std::optional<QTemporaryDir> folder_;
+    SymbolEditorExchange exchange_;
     QPointer<QWidget> buttons_;
 };
 

@@ -17,6 +17,11 @@ namespace quimbel {
 
 namespace {
 
+/// The window's last new table: the next one starts from its settings.
+struct TableTemplate : Extension {
+    TTableau Tab1;
+};
+
 class TableTool : public HostedTool<EditorHost> {
 public:
     TableTool(EditorHost& host, TTableau table)
@@ -70,34 +75,125 @@ void moveEdge(TListInteger& sizes, int& origin, int edge, int to)
     (edge > 0 ? sizes[edge - 1] : origin) += shift;
 }
 
+bool isOuter(const std::optional<int>& edge, const TTableau::Axis& axis)
+{
+    return edge && (*edge == 0 || *edge == int(axis.LDim.size()));
+}
+
+/// Moves the whole table, which follows the pointer as a ghost.
 class TableDrag : public LiveDrag {
 public:
     TableDrag(const Pick& pick, const TableHit& hit)
         : LiveDrag(pick.host, tr("Déplacer / Modifier un tableau")), table_(lift(*hit.table)),
-          columnEdge_(hit.columnEdge), rowEdge_(hit.rowEdge), last_(pick.event.snapped)
+          last_(pick.event.snapped)
     {
     }
 
     void move(const PointerEvent& event) override
     {
         const TPoint step = event.snapped - std::exchange(last_, event.snapped);
-        if (step == TPoint{})
-            return;
-        if (!columnEdge_ && !rowEdge_)
-            return table_.Deplacer({event.alt() ? 0 : step.X, event.ctrl() ? 0 : step.Y});
-        if (columnEdge_)
-            moveEdge(table_.Colonne.LDim, table_.Origine.X, *columnEdge_, last_.X);
-        if (rowEdge_)
-            moveEdge(table_.Ligne.LDim, table_.Origine.Y, *rowEdge_, last_.Y);
-        table_.Positionner();
+        if (step != TPoint{})
+            table_.Deplacer({event.alt() ? 0 : step.X, event.ctrl() ? 0 : step.Y});
     }
 
 private:
     TTableau& table_;
-    std::optional<int> columnEdge_;
-    std::optional<int> rowEdge_;
     TPoint last_;
 };
+
+/// Drags a side, a corner or an inner border. The table stays drawn as it is, under a red
+/// outline or line that shows where the edge goes, and takes its new sizes on release.
+class TableResize : public LiveDrag {
+public:
+    TableResize(const Pick& pick, const TableHit& hit)
+        : LiveDrag(pick.host, tr("Déplacer / Modifier un tableau")), table_(*hit.table),
+          sized_(*hit.table), columnEdge_(hit.columnEdge), rowEdge_(hit.rowEdge)
+    {
+    }
+
+    void move(const PointerEvent& event) override
+    {
+        if (columnEdge_)
+            moveEdge(sized_.Colonne.LDim, sized_.Origine.X, *columnEdge_, event.snapped.X);
+        if (rowEdge_)
+            moveEdge(sized_.Ligne.LDim, sized_.Origine.Y, *rowEdge_, event.snapped.Y);
+    }
+
+    void paintOverlay(const PaintContext& context) const override
+    {
+        constexpr int thinnest = 100;
+        TTraitStyle style;
+        style.ColorT = clRed;
+        style.Width = std::max(table_.StyleExt.Width, thinnest);
+        style.BrushInt = TBrushStyle::bsClear;
+        paint(context.withInk(Ink::Normal),
+              TDessinDsT(table_.Folio, ghostKind(), ghostStart(), ghostEnd(), style));
+    }
+
+private:
+    bool outer() const
+    {
+        return isOuter(columnEdge_, table_.Colonne) || isOuter(rowEdge_, table_.Ligne);
+    }
+
+    TDessinSansTexte ghostKind() const
+    {
+        return outer() ? TDessinSansTexte::dst_rect : TDessinSansTexte::dst_lign;
+    }
+
+    int edgeAt(const TTableau::Axis& axis, int origin, int edge) const
+    {
+        for (int i = 0; i < edge; ++i)
+            origin += axis.LDim[i];
+        return origin;
+    }
+
+    TPoint ghostStart() const
+    {
+        if (outer())
+            return sized_.OrigineHG();
+        if (columnEdge_)
+            return {edgeAt(sized_.Colonne, sized_.Origine.X, *columnEdge_), table_.Origine.Y};
+        return {table_.Origine.X, edgeAt(sized_.Ligne, sized_.Origine.Y, *rowEdge_)};
+    }
+
+    TPoint ghostEnd() const
+    {
+        if (outer())
+            return sized_.OrigineBD();
+        if (columnEdge_)
+            return {ghostStart().X, table_.OrigineBD().Y};
+        return {table_.OrigineBD().X, ghostStart().Y};
+    }
+
+    void drop() override
+    {
+        TTableau& table = edit().change(table_);
+        table.Origine = sized_.Origine;
+        table.DefinirDim(sized_.Colonne.LDim, sized_.Ligne.LDim);
+        table.Positionner();
+    }
+
+    const TTableau& table_;
+    TTableau sized_; ///< Only its origin and sizes serve.
+    std::optional<int> columnEdge_;
+    std::optional<int> rowEdge_;
+};
+
+/// The system's size arrows for an edge or a corner, the table's own cursor inside a cell.
+Cursor tableCursor(const TableHit& hit)
+{
+    if (hit.columnEdge && hit.rowEdge) {
+        const bool left = *hit.columnEdge == 0;
+        const bool top = *hit.rowEdge == 0;
+        return left == top ? Cursor::SizeFDiag : Cursor::SizeBDiag;
+    }
+    if (hit.columnEdge)
+        return Cursor::SizeHor;
+    if (hit.rowEdge)
+        return Cursor::SizeVer;
+    return Cursor::TABLEAU;
+}
 
 std::optional<TableHit> tableUnder(const Pick& pick)
 {
@@ -122,6 +218,7 @@ void modifyWholeTable(EditorHost& host, const TableHit& hit)
     if (!dialog.run())
         return;
     Edit edit(host, tr("Modifier un tableau"));
+    dialog.applyLinkEdits(edit.document());
     edit.change(*hit.table) = dialog.Tab();
     edit.commitIfChanged();
 }
@@ -131,7 +228,7 @@ void editTableTexts(EditorHost& host, const TTableau& table)
     TDlg181 dialog(host, table);
     if (!dialog.run())
         return;
-    Edit edit(host, dialog.windowTitle());
+    Edit edit(host, tr("Editer un tableau"));
     edit.change(table) = dialog.Tab();
     edit.commitIfChanged();
 }
@@ -171,9 +268,13 @@ void showTableMenu(EditorHost& host, const TableHit& hit)
 
 void Btn_Tableau(EditorHost& host)
 {
-    TDlg145 dialog(host, TTableau(host.activeFolio()), std::nullopt);
-    if (dialog.run())
-        host.setTool(std::make_unique<TableTool>(host, dialog.Tab()));
+    TTableau& model = host.extension<TableTemplate>().Tab1;
+    model.SetFolio(host.activeFolio());
+    TDlg145 dialog(host, model, std::nullopt);
+    if (!dialog.run())
+        return;
+    model = dialog.Tab();
+    host.setTool(std::make_unique<TableTool>(host, model));
 }
 
 std::optional<MoveTarget> moveTable(const Pick& pick)
@@ -181,10 +282,15 @@ std::optional<MoveTarget> moveTable(const Pick& pick)
     const auto hit = tableUnder(pick);
     if (!hit)
         return {};
+    const auto drag = [=]() -> std::unique_ptr<Drag> {
+        if (hit->columnEdge || hit->rowEdge)
+            return std::make_unique<TableResize>(pick, *hit);
+        return std::make_unique<TableDrag>(pick, *hit);
+    };
     return MoveTarget{
-        Cursor::TABLEAU,
+        tableCursor(*hit),
         {.left = tr("Déplacer    CTRL=Dép. H   ALT=Dép. V/Modifier"), .escape = tr("Fin")},
-        [=] { return std::make_unique<TableDrag>(pick, *hit); }};
+        drag};
 }
 
 std::optional<Target> modifyTable(const Pick& pick)

@@ -1,23 +1,14 @@
 #include "core/model/table/exchange/report_from_table.h"
 
-#include "core/foundation/desktop/standard_folders.h"
+#include "core/formats/database/column_names.h"
 #include "core/foundation/error.h"
-#include "core/foundation/files/path_resolver.h"
-#include "core/foundation/files/text_file.h"
 #include "core/foundation/text/cutting.h"
-#include "core/foundation/text/number_parsing.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/table/string_table.h"
 #include "core/model/table/table.h"
 
 namespace quimbel {
 namespace {
-
-bool isReservedWord(const QString& name)
-{
-    const auto path = findPath(executableFolder() + "Dusquel_SQL.txt");
-    return path && readTextFile(*path).remove('\r').split('\n').contains(name.toUpper());
-}
 
 QStringList takeColumnTitles(const TTableau& table, TTabString& report, bool numbered)
 {
@@ -42,34 +33,6 @@ QStringList takeColumnTitles(const TTableau& table, TTabString& report, bool num
 }
 
 } // namespace
-
-ColumnNameCheck VerifierNomColonne(const QString& name)
-{
-    using enum ColumnNameCheck;
-    if (EstEntier(name))
-        return integer;
-    if (EstReel(name))
-        return real;
-    if (name.isEmpty())
-        return empty;
-    if (name.contains(':'))
-        return forbidden;
-    if (name.front().isDigit() || name.front() == '-')
-        return startsWithDigit;
-    return isReservedWord(name) ? reserved : valid;
-}
-
-QString TexteValiditeColonne(ColumnNameCheck check)
-{
-    const std::array texts{tr("Nombre entier"),
-                           tr("Nombre réel"),
-                           tr("Vide"),
-                           tr("Présence d'un caractère interdit"),
-                           tr("Commence par un chiffre"),
-                           tr("Mot interdit ( réservé SQL )"),
-                           tr("Nom de colonne valide")};
-    return texts.at(std::size_t(check));
-}
 
 QStringList DupliquerDansTabString(const TTableau& table, TTabString& report,
                                    const TableCopyOptions& options)

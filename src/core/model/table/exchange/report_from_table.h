@@ -9,12 +9,6 @@ namespace quimbel {
 class TTableau;
 class TTabString;
 
-enum class ColumnNameCheck { integer, real, empty, forbidden, startsWithDigit, reserved, valid };
-
-/// The reserved words are those of Dusquel_SQL.txt, if it lies beside the program.
-ColumnNameCheck VerifierNomColonne(const QString& name);
-QString TexteValiditeColonne(ColumnNameCheck check);
-
 struct TableCopyOptions {
     bool numberedTitles = false; ///< C1, C2...; else the first row holds the titles.
     bool isFirstTable = true;    ///< It gives the report its title and its columns.

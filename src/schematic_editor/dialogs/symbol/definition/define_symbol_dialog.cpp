@@ -3,8 +3,6 @@
 #include "core/editor/host/edit.h"
 #include "core/editor/marks/highlights.h"
 #include "core/editor/panels/symbol_preview.h"
-#include "core/foundation/desktop/launch.h"
-#include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/settings/folder_options.h"
@@ -17,7 +15,6 @@
 #include "core/widgets/dialog/file_chooser.h"
 #include "schematic_editor/tools/placing/symbol_tool.h"
 
-#include <QFileInfo>
 #include <QPainter>
 
 namespace quimbel::zarvel {
@@ -50,11 +47,6 @@ void paintPinTarget(const PaintContext& context, TPoint point)
     painter.drawEllipse(centre, targetRadius, targetRadius);
     for (const QPointF arm : {QPointF(2 * targetRadius, 0), QPointF(0, 2 * targetRadius)})
         painter.drawLine(centre - arm, centre + arm);
-}
-
-void giveUp(const QString& reason)
-{
-    AfficherMessage(reason + tr("\r\rL'action en cours est annulée."));
 }
 
 } // namespace
@@ -270,25 +262,17 @@ void TDlg179::saveAsFile()
 
 void TDlg179::startSymbolEditor()
 {
-    if (ProgrammeDejaOuvert("Plenor", true))
-        return giveUp(tr("Le logiciel Plenor fonctionne déjà."));
-    if (!exchange_.emplace().isValid())
-        return giveUp(exchange_->errorString());
     TSymbole lent = Sc;
     lent.DeplacerSelonTaille();
-    writeSymbolFile(lent, PN_FileNameXSY());
-    const QString program = suiteProgramPath("Plenor");
-    accept_.enabled(LancerProcessusEtAttendre(program, {PN_FileNameXSY()}, {}, false));
-    if (!accept_->isEnabled())
-        giveUp(program + tr(": Exécution impossible"));
+    accept_.enabled(exchange_.lend(lent));
 }
 
 void TDlg179::acceptEditedSymbol()
 {
-    if (!QFileInfo::exists(PN_FileNameXSY()))
-        return giveUp(PN_FileNameXSY() + tr(": \rCe fichier est introuvable"));
-    Sc = readSymbolFile(PN_FileNameXSY());
-    QFile::remove(PN_FileNameXSY());
+    std::optional<TSymbole> edited = exchange_.takeBack();
+    if (!edited)
+        return;
+    Sc = std::move(*edited);
     PN_ModifierAvec = true;
     Apercu();
 }

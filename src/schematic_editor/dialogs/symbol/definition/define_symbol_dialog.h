@@ -1,10 +1,9 @@
 #pragma once
 
+#include "core/editor/tools/symbol/symbol_editor_exchange.h"
 #include "core/widgets/dialog/form_dialog.h"
 #include "schematic_editor/dialogs/symbol/definition/pin_adding_page.h"
 #include "schematic_editor/window/schematic_host.h"
-
-#include <QTemporaryDir>
 
 namespace quimbel {
 class SymbolPreview;
@@ -32,7 +31,6 @@ private:
     TSymbole copyToPlace() const;
     void placeCopy();
     void saveAsFile();
-    QString PN_FileNameXSY() const { return exchange_->filePath("Zarvel.xsy"); }
     void startSymbolEditor();
     void acceptEditedSymbol();
     void discardChanges();
@@ -44,7 +42,7 @@ private:
     bool PN_ModifierAvec = false; ///< Reworked elsewhere: the controls no longer shape it.
     bool shownOnFolio_ = false;
     bool copyPlaced_ = false;
-    std::optional<QTemporaryDir> exchange_;
+    SymbolEditorExchange exchange_;
     std::optional<PinAddingPage> pins_;
     SymbolPreview* preview_ = nullptr;
     Control<RadioGroup> shape_;

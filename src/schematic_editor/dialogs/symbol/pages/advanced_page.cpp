@@ -2,24 +2,11 @@
 
 #include "core/editor/dialogs/symbol_parts/copy_attributes_dialog.h"
 #include "core/editor/dialogs/symbol_parts/symbol_texts_dialog.h"
-#include "core/foundation/desktop/launch.h"
-#include "core/foundation/desktop/single_instance.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/schematic/symbols/symbol_removal.h"
 #include "core/model/symbol/symbol_file.h"
 
-#include <QFileInfo>
-
 namespace quimbel::zarvel {
-
-namespace {
-
-void abandonExchange(const QString& reason)
-{
-    AfficherMessage(reason + tr("\r\rL'action en cours est annulée."));
-}
-
-} // namespace
 
 AdvancedPage::AdvancedPage(SymbolForm& shared, const Form& page)
     : SymbolPage(shared), page_(page),
@@ -103,24 +90,10 @@ void AdvancedPage::addCommands(const Form& page)
         .bind(SaisieAutoActive);
 }
 
-QString AdvancedPage::FileNameXSY() const
-{
-    return exchange_->filePath("Zarvel.xsy");
-}
-
 void AdvancedPage::startSymbolEditor()
 {
-    if (ProgrammeDejaOuvert("Plenor", true))
-        return abandonExchange(tr("Le logiciel Plenor fonctionne déjà."));
-    if (!exchange_.emplace().isValid())
-        return abandonExchange(exchange_->errorString());
-
-    writeSymbolFile(shared_.placed(), FileNameXSY());
-    const QString program = suiteProgramPath("Plenor");
-    BtnXS0Used = LancerProcessusEtAttendre(program, {FileNameXSY()}, {}, false);
+    BtnXS0Used = exchange_.lend(shared_.placed());
     accept_->setEnabled(BtnXS0Used);
-    if (!BtnXS0Used)
-        abandonExchange(program + tr(": Exécution impossible"));
 }
 
 bool AdvancedPage::isRedrawn(const TSymbole& symbol, const TSymbole& edited) const
@@ -141,14 +114,14 @@ void AdvancedPage::acceptEditedSymbol()
         return;
     }
     BtnXS0Used = false;
-    if (!QFileInfo::exists(FileNameXSY()))
-        return abandonExchange(FileNameXSY() + tr(": \rCe fichier est introuvable"));
+    const std::optional<TSymbole> drawing = exchange_.takeBack();
+    if (!drawing)
+        return;
 
-    const TSymbole drawing = readSymbolFile(FileNameXSY());
     Edit edit(shared_.host, tr("Modifier un symbole"));
     for (TSymbole& symbol : edit.document().ListS) {
         if (isRedrawn(symbol, shared_.placed()))
-            RelireSymbole(symbol, drawing, taken_, toIdentical_ && sameSize_);
+            RelireSymbole(symbol, *drawing, taken_, toIdentical_ && sameSize_);
     }
     edit.commitIfChanged();
     shared_.dialog.done(QDialog::Accepted);

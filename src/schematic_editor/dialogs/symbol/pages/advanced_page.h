@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/editor/tools/symbol/symbol_editor_exchange.h"
 #include "core/model/symbol/operations/redrawing.h"
 #include "schematic_editor/dialogs/symbol/symbol_page.h"
-
-#include <QTemporaryDir>
 
 namespace quimbel::zarvel {
 
@@ -22,7 +21,6 @@ private:
     void addRedrawnSymbols(const Form& group);
     void addCommands(const Form& page);
 
-    QString FileNameXSY() const;
     void startSymbolEditor();
     bool isRedrawn(const TSymbole& symbol, const TSymbole& edited) const;
     void acceptEditedSymbol();
@@ -33,7 +31,7 @@ private:
     QWidget* remembered_;
     QPushButton* accept_;
     QLabel* folioText_;
-    std::optional<QTemporaryDir> exchange_;
+    SymbolEditorExchange exchange_;
     bool BtnXS0Used = false;
     bool SaisieAutoActive;
     bool toIdentical_ = false;

@@ -1,5 +1,6 @@
 #include "core/editor/dialogs/output/exports/drawing_export_page.h"
 
+#include "core/editor/dialogs/output/exports/metafile_painting.h"
 #include "core/editor/dialogs/output/exports/target_folder.h"
 #include "core/editor/dialogs/output/output_checks.h"
 #include "core/editor/host/editor_host.h"
@@ -13,19 +14,6 @@
 
 namespace quimbel {
 namespace {
-
-PaintOptions metafilePainting(const EditorHost& host)
-{
-    const TOptionEdition& options = host.options().Edition;
-    PaintOptions painting = host.previewOptions();
-    painting.settings.ModeCouleur = options.NiveauGris;
-    painting.settings.CoefTrait = options.CoefMulTrait;
-    painting.settings.CarreBroche = options.CarreBr;
-    painting.settings.Numero_Texte = true;
-    painting.order.removeAll(PaintKind::ImageAP);
-    painting.order.removeAll(PaintKind::DxfDwgAP);
-    return painting;
-}
 
 void exportDrawings(const EditorHost& host, const TSetFolio& folios, const QString& folder,
                     MetafileChoices choices, const QString& title)

@@ -168,8 +168,12 @@ void TDlg114::addPreview(const Form& column)
 void TDlg114::addActions()
 {
     const auto generate = [this] {
-        if (scope_->validate())
-            pdf_->generate(scope_->folios(), printStyle());
+        if (scope_->validate()) {
+            // The printer's ways with pictures would only turn a PDF file's drawings to bitmaps.
+            PrintStyle style = printStyle();
+            style.painting.settings.pictures = {};
+            pdf_->generate(scope_->folios(), style);
+        }
         refresh();
     };
     const Form row = form().row();
@@ -205,6 +209,11 @@ PrintStyle TDlg114::printStyle() const
     settings.CarreBroche = kinds_->squarePinEnds();
     settings.Numero_Texte = true;
     settings.NePasEpaissirBrochePrioritaire = printing.NePasEpaissirBrochePrioritaire;
+    settings.pictures = {.MethodeBMP = printing.ImageBMP,
+                         .MethodeJPG = printing.ImageJPG,
+                         .MethodePNG = printing.ImagePNGnt,
+                         .MethodePNGTransparent = printing.ImagePNGtr,
+                         .MethodeSVG = printing.ImageSVG};
     if (services_.completeSettings)
         services_.completeSettings(settings, wiresDiffer_->isChecked() &&
                                                  settings.ModeCouleur == TNiveauGris::ngColor);

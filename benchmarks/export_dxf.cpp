@@ -1,0 +1,34 @@
+#include "core/model/object/folio_set.h"
+#include "core/output/cad/cad_export_job.h"
+#include "support/foundation/test_environment.h"
+#include "support/model/large_schematic.h"
+
+#include <QDir>
+
+#include <benchmark/benchmark.h>
+
+namespace quimbel {
+namespace {
+
+/// Every folio to DXF, in one file or in a file each.
+void export_dxf(benchmark::State& state)
+{
+    const TSchema schema = largeSchematic(int(state.range(0)));
+    CadExportJob job{.document = &schema};
+    job.option.DossierCible = test::scratchPath("dxf/");
+    QDir().mkpath(job.option.DossierCible);
+    job.option.FormatDXF.Inclure = true;
+    job.option.LayerGestion =
+        state.range(1) != 0 ? TLayerGestion::MultiFolio : TLayerGestion::FolioNumber;
+    for (auto _ : state)
+        exportCadFolios(job, TSetFolio::all(schema.folioCount()));
+}
+
+BENCHMARK(export_dxf)
+    ->ArgsProduct({{50, 500}, {0, 1}})
+    ->ArgNames({"folios", "one_file"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+} // namespace quimbel

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/model/document/reports/report_layout.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class Form;
+
+namespace quimbel {
+
+class DialogState;
+class EditorHost;
+class LineStyleButton;
+class TSaisieNombre;
+class TSaisiePolice;
+
+/// What a generator lays on folios by default.
+struct ReportLayoutDefaults {
+    TNatureObjet nature = TNatureObjet::noNone;
+    TTypeNatureFolioGenere kind = TTypeNatureFolioGenere::fgListeFolio;
+    QString sample;       ///< Shown in the font's sample, and the name of new folios.
+    int fontHeight = 400; ///< Of the cells.
+    int rowHeight = 5;    ///< In millimetres.
+    int defaultRows = 5;  ///< For a number of rows that is imposed.
+};
+
+/// The "Avancé" page that every generator shares: the font and the lines of its tables, the folio
+/// they go on, their position, their number of rows, the model cell and the earlier tables.
+///
+/// Its named controls come back with the dialog's remembered state; `load` and `save` keep the
+/// rest, in the dialog's state or in a settings file.
+class ReportLayoutPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    ReportLayoutPanel(EditorHost& host, const ReportLayoutDefaults& defaults);
+    /// The column titles and the row height, which a dialog places beside its columns.
+    QWidget* titleControls() const { return titleControls_; }
+    QCheckBox* titles() const { return titles_; }
+
+    ReportLayoutSettings settings() const;
+    bool onVisibleFolio() const;
+    /// "Sur le folio visible ( ... )" or "Sur un ou plusieurs nouveaux folios".
+    QString destination() const;
+    /// The folio that the generation shows first: the visible one, or the first new one.
+    int firstGeneratedFolio() const;
+
+    /// The font, the lines and the model cell; `withNewFolios` also reads their options.
+    void load(const DialogState& state, bool withNewFolios);
+    void save(DialogState& state) const;
+
+signals:
+    void changed();
+
+private:
+    void addTitleControls(const Form& line);
+    void addLooks(const Form& page);
+    void addDestination(const Form& page);
+    void addRows(const Form& page);
+    void addCell(const Form& page);
+    void editNewFolios();
+    void editModelCell();
+    /// A new folio is always made like the visible one and named after the report.
+    void imposeNewFolioOptions();
+
+    EditorHost& host_;
+    ReportLayoutDefaults defaults_;
+    TTraitStyle outer_;
+    TTraitStyle inner_;
+    TCase modelCell_;
+    TOptionNouveauFolio newFolios_;
+
+    TSaisiePolice* font_;
+    LineStyleButton* outerButton_;
+    LineStyleButton* innerButton_;
+    QRadioButton* visible_;
+    QRadioButton* newFolio_;
+    QRadioButton* atOrigin_;
+    QRadioButton* automaticRows_;
+    QRadioButton* maximumRows_;
+    QRadioButton* strictRows_;
+    TSaisieNombre* rowCount_;
+    TSaisieNombre* rowHeight_;
+    QWidget* titleControls_;
+    QCheckBox* titles_;
+    QCheckBox* titlesBelow_;
+    QCheckBox* presetCell_;
+    QCheckBox* removeEarlier_;
+};
+
+} // namespace quimbel

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "core/formats/cad/vector/drawing_recorder.h"
+#include "core/output/cad/cad_export_job.h"
+#include "core/render/canvas/text_sink.h"
+#include "core/render/paint_context.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QSet>
+
+#include <memory>
+
+namespace quimbel {
+
+class TVisible;
+struct TPolice;
+
+/// Names blocks, each valid and none twice, even where letter case is ignored. A block never
+/// has the name of a layer, which some DWG writers cannot tell apart.
+class BlockNames {
+public:
+    /// The wanted name followed by "_1", "_2"...
+    QString next(const QString& wanted);
+    void reserve(const QString& name);
+
+private:
+    QSet<QString> taken_;
+    QHash<QString, int> ranks_; ///< The next rank to try, by stem.
+};
+
+/// Builds a CAD drawing of folios by painting each object with its kind's painter, as the screen
+/// shows it, onto a recorder that keeps texts as texts. Each object goes on the current layers,
+/// and into a block of its own when asked. Any document of folios can be built this way; each
+/// adds the kinds that it has.
+class CadBuilder : private TextSink {
+public:
+    explicit CadBuilder(const CadExportJob& job);
+    ~CadBuilder() override;
+    CadBuilder(const CadBuilder&) = delete;
+    CadBuilder& operator=(const CadBuilder&) = delete;
+
+    const CadExportJob& job() const { return job_; }
+    const TCADOption& option() const { return job_.option; }
+    const FolioDocument& document() const { return *job_.document; }
+    int folio() const { return context_.folio; }
+
+    /// What follows lies on that folio.
+    void setFolio(int folio);
+    /// The layer of what follows, which may change within an object.
+    void setLayer(const QString& layer);
+    /// Whether each object of the kinds that follow becomes a block.
+    void setGrouped(bool grouped) { grouped_ = grouped; }
+    /// Whether the areas that the painters fill with the paper's colour, to hide what lies under
+    /// them, are kept. Wire-frame drawings never keep them.
+    void setPaperFills(bool kept) { paperFills_ = kept; }
+
+    /// Paints `object` with `how` (a pass, or parts), as a block named after `name` when grouped.
+    template <typename Object, typename... How>
+    void add(const Object& object, const QString& name, How... how)
+    {
+        beginObject(name);
+        paint(context_, object, how...);
+        endObject();
+    }
+
+    /// Paints whatever `painting` paints on the context, as one object.
+    template <typename Painting>
+    void addPainted(const QString& name, Painting painting)
+    {
+        beginObject(name);
+        painting(context_);
+        endObject();
+    }
+
+    /// Adds a shape to the object in hand, on the current layer.
+    void addShape(cad::Shape shape);
+    /// Adds a block of its own name, made distinct, and an insert of it on the current layer.
+    void addBlock(cad::Block block, cad::Insert insert);
+    /// The file that pictures from `source` refer to, once it has been made; empty before.
+    QString& pictureFile(const QString& source) { return pictureFiles_[source]; }
+
+    /// The drawing, with its layers and text styles. The builder is spent.
+    cad::Drawing finish();
+
+private:
+    void take(const PlacedText& text, const QColor& color) override;
+    cad::Color textColor(const QColor& color) const;
+    TTrait underlining(const PlacedText& placed) const;
+    /// A line across the text's cell, `depth` cell heights from its top.
+    void addRule(const cad::Entity& looks, const PlacedText& placed, double depth);
+    cad::Text cadText(const PlacedText& placed, const QString& text, double scale) const;
+    QString textStyle(const TPolice& font);
+    void declareLayer(const QString& name);
+
+    void beginObject(const QString& name);
+    void endObject();
+    void addEntity(cad::Entity entity);
+    /// Gives the entities from `from` on the colour and the quality of the options.
+    void finishEntities(std::vector<cad::Entity>& entities, size_t from) const;
+    /// Without width or fill: an area becomes its outline.
+    static void plainOut(cad::Entity& entity, std::vector<cad::Entity>& kept);
+
+    CadExportJob job_;
+    std::unique_ptr<cad::DrawingRecorder> recorder_;
+    QPainter painter_;
+    PaintContext context_;
+
+    QString layer_;
+    QSet<QString> layers_;
+    BlockNames blockNames_;
+    QSet<QString> styles_;
+    bool grouped_ = false;
+    bool paperFills_ = true;
+    std::vector<cad::Entity> block_; ///< Of the object in hand, when it is grouped.
+    QString pendingName_;
+    QHash<QString, QString> pictureFiles_;
+    size_t objectStart_ = 0;
+};
+
+} // namespace quimbel

@@ -1,0 +1,117 @@
+#include "core/output/cad/cad_drawing.h"
+
+#include "core/foundation/interaction/progress.h"
+#include "core/foundation/journal/journal.h"
+#include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/text/translate.h"
+#include "core/model/object/folio_set.h"
+#include "core/model/schematic/schematic.h"
+#include "core/output/cad/cad_builder.h"
+#include "core/output/cad/cad_kinds.h"
+
+namespace quimbel {
+namespace {
+
+constexpr TColor validGreen = TColor::rgb(0, 0x80, 0);
+
+void exportFolioObjects(CadBuilder& builder)
+{
+    exportSheet(builder);
+    exportDrawingsAndSymbols(builder);
+    if (const auto* schematic = dynamic_cast<const TSchema*>(&builder.document()))
+        exportWiring(builder, *schematic);
+    exportTablesAndTexts(builder);
+}
+
+/// Reports the folio names and numbers that a layer name cannot hold as they are.
+void ValiderLayerNameNomFolio(const FolioDocument& document, const TSetFolio& folios)
+{
+    journal().SousTitre(tr("Vérification des noms et des numéros des folios"),
+                        tr("pour une utilisation en nom de calque DXF/DWG"));
+    int invalid = 0;
+    const auto check = [&](const QString& old, const QString& message) {
+        QString valid;
+        if (LayerNameNonValide(old, valid)) {
+            ++invalid;
+            journal().Texte(old + ": " + message + ": " + valid);
+        }
+    };
+    for (const int index : folios) {
+        if (const TFolio* folio = document.GetFolio(index)) {
+            check(folio->Nom, tr("Nom non valide, deviendra"));
+            check(folio->Numero, tr("Numéro non valide, deviendra"));
+        }
+    }
+    if (invalid != 0) {
+        JournalAvertissement(true,
+                             {tr("Certains noms ou numéros de folios contiennent des caractères"),
+                              tr("non valides et le nom du calque correspondant est donc modifié"),
+                              tr("dans le fichier DXF/DWG généré")});
+    } else {
+        journal().Texte(tr("Tous les noms et numéros de folios sont valides comme nom de calque "
+                           "DXF/DWG"),
+                        validGreen, fsBold);
+    }
+    journal().LigneVide();
+}
+
+} // namespace
+
+bool LayerNameNonValide(const QString& oldName, QString& newName)
+{
+    newName = oldName;
+    newName.replace('/', '-');
+    return oldName.contains('/');
+}
+
+QString cadFolioLayer(const CadBuilder& builder, int folio)
+{
+    QString valid;
+    LayerNameNonValide(NomCalqueFolio(builder.document(), folio, builder.option()), valid);
+    return valid;
+}
+
+QString cadLayer(const CadBuilder& builder, const QString& kind)
+{
+    const TCADOption& option = builder.option();
+    const TFolio& folio = builder.document().folio(builder.folio());
+    switch (option.LayerGestion) {
+    case TLayerGestion::FolioNumber:
+        return folio.Numero;
+    case TLayerGestion::FolioName:
+        return folio.Nom;
+    case TLayerGestion::Single:
+        return option.LayerNomUnique;
+    case TLayerGestion::PerKind:
+        return kind;
+    case TLayerGestion::MultiFolio:
+        return cadFolioLayer(builder, builder.folio());
+    }
+    return kind;
+}
+
+cad::Drawing cadDrawingOfFolio(const CadExportJob& job, int folio)
+{
+    CadBuilder builder(job);
+    builder.setFolio(folio);
+    exportBackground(builder);
+    exportFolioObjects(builder);
+    return builder.finish();
+}
+
+cad::Drawing cadDrawingOfFolios(const CadExportJob& job, const TSetFolio& folios)
+{
+    ValiderLayerNameNomFolio(*job.document, folios);
+    Progress progress(tr("Exportation au format DXF, DWG et autres formats"), folios.size());
+    CadBuilder builder(job);
+    for (const int folio : folios) {
+        if (!job.document->FolioValide(folio))
+            continue;
+        builder.setFolio(folio);
+        exportFolioObjects(builder);
+        progress.Inc();
+    }
+    return builder.finish();
+}
+
+} // namespace quimbel

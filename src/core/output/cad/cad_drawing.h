@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/formats/cad/drawing.h"
+#include "core/output/cad/cad_export_job.h"
+
+namespace quimbel {
+
+/// Model units, hundredths of a millimetre, in one unit of the drawing.
+inline constexpr double modelUnitsPerCadUnit = 1000;
+
+/// The drawing of one folio, on the layers of `job.option.LayerGestion` (not the multi-folio mode).
+cad::Drawing cadDrawingOfFolio(const CadExportJob& job, int folio);
+
+/// The drawing of the folios of the set, each on its own layers, at its own coordinates.
+cad::Drawing cadDrawingOfFolios(const CadExportJob& job, const TSetFolio& folios);
+
+/// `newName` is `oldName` with "-" for each "/", which a layer name cannot hold; tells whether
+/// there was one.
+bool LayerNameNonValide(const QString& oldName, QString& newName);
+
+} // namespace quimbel

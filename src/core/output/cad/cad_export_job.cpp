@@ -1,0 +1,214 @@
+#include "core/output/cad/cad_export_job.h"
+
+#include "core/formats/cad/cad_file.h"
+#include "core/foundation/files/file_names.h"
+#include "core/foundation/interaction/progress.h"
+#include "core/foundation/journal/journal.h"
+#include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/program/identity.h"
+#include "core/foundation/text/translate.h"
+#include "core/model/document/folio_document.h"
+#include "core/model/document/folio_text.h"
+#include "core/model/folio/folio.h"
+#include "core/model/object/folio_set.h"
+#include "core/output/cad/cad_drawing.h"
+#include "core/output/cad/cad_picture_export.h"
+#include "core/output/distinct_paths.h"
+
+#include <QFileInfo>
+
+namespace quimbel {
+namespace {
+
+/// The warning on the formats made from a DXF file is given once a run.
+bool otherFormatsWarned = false;
+
+QString operationText()
+{
+    return tr("Exportation au format DXF, DWG et autres formats");
+}
+
+QString withSeparator(const QString& folder)
+{
+    return folder.isEmpty() || folder.endsWith('/') ? folder : folder + '/';
+}
+
+/// Headed by the path of the file, whose folder the report names.
+void openReport(const TCADOption& option, const QString& fileName)
+{
+    JournalDebutOperation(operationText());
+    journal().EffacerTout();
+    journal().SetEnTete(LogicielActif(), withSeparator(option.DossierCible) + fileName,
+                        operationText());
+}
+
+void closeReport()
+{
+    JournalBilan();
+    AfficherJournalSiPoints();
+}
+
+/// The multi-folio file has the chosen version too: a reader of an older one would refuse it.
+cad::DxfOptions dxfOptions(const TCADOption& option)
+{
+    return {.version = option.DWGVersion,
+            .binary = option.FormatDXF.Binaire,
+            .application = NomLogiciel()};
+}
+
+void warnOnceOfOtherFormats(const TCADOption::TFormatAutre& formats)
+{
+    if (otherFormatsWarned ||
+        !(formats.DWG || formats.PLT || formats.PDF || formats.CGM || formats.SVG))
+        return;
+    otherFormatsWarned = true;
+    JournalAvertissement(
+        true, {tr("Les formats exportés ici ( DXF, DWG, PLT, PDF, CGM, SVG ) sont basés"),
+               tr("sur le format DXF et reprennent donc ces limitations."),
+               tr("Voir l'aide (Menu Outils/Aide) pour plus de détails."),
+               tr("Pour le format PDF, la création de fichiers PDF depuis le dialogue"),
+               tr("Imprimer le schéma sera donc de meilleure qualité.")});
+}
+
+/// A PDF page has the size of its folio, whatever lies on it.
+void fitPageToFolio(cad::Drawing& drawing, const TFolio& folio)
+{
+    const QSizeF size = QSizeF(folio.DimPage.X, folio.DimPage.Y) / modelUnitsPerCadUnit;
+    drawing.layouts.front().page = QRectF(QPointF(0, -size.height()), size);
+}
+
+/// Writes the formats made from the drawing, beside the DXF file.
+void Export_AutreFormatCAD(cad::Drawing drawing, const QString& dxfPath, const TCADOption& option,
+                           const TFolio& folio, QStringList& files)
+{
+    warnOnceOfOtherFormats(option.FormatAutre);
+    const std::pair<bool, cad::Format> formats[] = {{option.FormatAutre.DWG, cad::Format::Dwg},
+                                                    {option.FormatAutre.PLT, cad::Format::Plt},
+                                                    {option.FormatAutre.PDF, cad::Format::Pdf},
+                                                    {option.FormatAutre.CGM, cad::Format::Cgm},
+                                                    {option.FormatAutre.SVG, cad::Format::Svg}};
+    const char* extensions[] = {"dwg", "plt", "pdf", "cgm", "svg"};
+    fitPageToFolio(drawing, folio);
+    for (int i = 0; const auto& [chosen, format] : formats) {
+        const QString extension = extensions[i++];
+        if (!chosen)
+            continue;
+        const QString path = SansExtension(dxfPath) + '.' + extension;
+        journal().LigneVide();
+        journal().Texte(tr("Exportation au format: ") + extension.toUpper());
+        journal().Texte_ActionSurFichier(tr("Fichier: "), path);
+        cad::writeDrawing(drawing, path, format, dxfOptions(option));
+        files << path;
+    }
+}
+
+/// Writes the DXF file when it is chosen, then the other formats.
+QStringList writeFiles(const cad::Drawing& drawing, const TCADOption& option,
+                       const QString& fileName, const TFolio& pageFolio)
+{
+    QStringList files;
+    const QString path = withSeparator(option.DossierCible) + fileName;
+    if (option.FormatDXF.Inclure) {
+        journal().Texte_ActionSurFichier(tr("Création du fichier:  "), path);
+        cad::writeDrawing(drawing, path, cad::Format::Dxf, dxfOptions(option));
+        files << path;
+    }
+    Export_AutreFormatCAD(drawing, path, option, pageFolio, files);
+    return files;
+}
+
+} // namespace
+
+CadExportOutcome ExportSchema_UnFolio(const CadExportJob& job, int folio, const QString& fileName,
+                                      CadReport report)
+{
+    const FolioDocument& document = *job.document;
+    const TFolio& exported = document.folio(folio);
+    if (report.open) {
+        openReport(job.option, fileName);
+        if (job.option.Image.CopierFichier)
+            CopierFichierImage(document, {folio}, job.option);
+        journal().Titre(tr("Folio exporté"), exported.TextePublic_sansGNF());
+    } else {
+        journal().SousTitre(tr("Folio exporté: ") + exported.TextePublic_sansGNF());
+    }
+    CadExportJob one = job;
+    one.option.FolioActif = folio;
+    const cad::Drawing drawing = cadDrawingOfFolio(one, folio);
+    journal().LigneVide();
+    CadExportOutcome outcome{writeFiles(drawing, one.option, fileName, exported)};
+    if (report.close)
+        closeReport();
+    return outcome;
+}
+
+CadExportOutcome ExportSchema_MultiFolio(const CadExportJob& job, const TSetFolio& folios,
+                                         const QString& fileName)
+{
+    const FolioDocument& document = *job.document;
+    CadExportJob all = job;
+    all.option.LayerGestion = TLayerGestion::MultiFolio;
+    openReport(job.option, fileName);
+    if (job.option.Image.CopierFichier)
+        CopierFichierImage(document, folios, job.option);
+    journal().Titre(tr("Folio(s) exporté(s): "),
+                    TexteSetFolio(document, folios, FolioSetText::Short));
+    const cad::Drawing drawing = cadDrawingOfFolios(all, folios);
+    CadExportOutcome outcome{
+        writeFiles(drawing, all.option, fileName, document.folio(folios.first()))};
+    closeReport();
+    return outcome;
+}
+
+QString cadFileName(const FolioDocument& document, int folio, TCompositionNom composition)
+{
+    const QString schema = NomFichierSansExtension(document.FileName);
+    const TFolio& sheet = document.folio(folio);
+    const QString word = tr("Folio ");
+    QString name;
+    switch (composition) {
+    case TCompositionNom::SchemaFolioNumber:
+        name = schema + " - " + word + sheet.Numero;
+        break;
+    case TCompositionNom::FolioNumber:
+        name = word + sheet.Numero;
+        break;
+    case TCompositionNom::NumberAndName:
+        name = sheet.Numero + " - " + sheet.Nom;
+        break;
+    case TCompositionNom::Number:
+        name = sheet.Numero;
+        break;
+    case TCompositionNom::Name:
+        name = sheet.Nom;
+        break;
+    case TCompositionNom::Schema:
+        name = schema;
+        break;
+    }
+    return safeFileName(name) + ".dxf";
+}
+
+CadExportOutcome exportCadFolios(const CadExportJob& job, const TSetFolio& folios)
+{
+    const FolioDocument& document = *job.document;
+    if (folios.empty())
+        return {};
+    if (job.option.LayerGestion == TLayerGestion::MultiFolio) {
+        return ExportSchema_MultiFolio(
+            job, folios, cadFileName(document, folios.first(), TCompositionNom::Schema));
+    }
+    Progress progress(operationText(), folios.size());
+    DistinctPaths paths(withSeparator(job.option.DossierCible));
+    CadExportOutcome outcome;
+    for (const int folio : folios) {
+        const QString name = cadFileName(document, folio, job.option.CompositionNom);
+        const QString path = paths.next(NomFichierSansExtension(name), ".dxf");
+        const CadReport report{folio == folios.first(), folio == folios.last()};
+        outcome.files << ExportSchema_UnFolio(job, folio, QFileInfo(path).fileName(), report).files;
+        progress.Inc();
+    }
+    return outcome;
+}
+
+} // namespace quimbel

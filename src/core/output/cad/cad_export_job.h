@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/output/cad/cad_options.h"
+#include "core/render/paint_settings.h"
+
+#include <QStringList>
+
+namespace quimbel {
+
+class FolioDocument;
+class TextResolver;
+class TSetFolio;
+
+/// What an export of folios to CAD files works on, besides its options.
+struct CadExportJob {
+    const FolioDocument* document = nullptr;
+    TCADOption option;
+    /// The colours and factors of the painters, which the export draws as the screen does. Its
+    /// junction factor is the display's when `option.JonctionAffichageMultiplier` asks, else 1;
+    /// the export multiplies it and the line widths by the options' own factors.
+    PaintSettings painting;
+    /// Gives linked texts their values; without one they show their codes.
+    const TextResolver* resolver = nullptr;
+};
+
+/// Which part of a journal report an export of one folio writes, when several make one report.
+struct CadReport {
+    bool open = true;  ///< Starts the report: the first folio of a series.
+    bool close = true; ///< Ends it with the summary: the last one.
+};
+
+struct CadExportOutcome {
+    QStringList files; ///< In the order written.
+};
+
+/// Writes folio `folio` into `option.DossierCible`: a DXF file named `fileName` when the options
+/// include one, and a file of each other chosen format, named alike. The layers follow
+/// `option.LayerGestion`, which must not be `MultiFolio`. A file that cannot be written is an
+/// Error, and the files already written stay.
+CadExportOutcome ExportSchema_UnFolio(const CadExportJob& job, int folio, const QString& fileName,
+                                      CadReport report = {});
+
+/// Writes the folios of the set into one set of files, a layer per folio.
+CadExportOutcome ExportSchema_MultiFolio(const CadExportJob& job, const TSetFolio& folios,
+                                         const QString& fileName);
+
+/// What the export commands do: a set of files per folio, named by `option.CompositionNom` and
+/// never the same twice, or one set for all in the multi-folio mode. Shows its progress.
+CadExportOutcome exportCadFolios(const CadExportJob& job, const TSetFolio& folios);
+
+/// The name of the files of one folio, with ".dxf", safe to put in a folder.
+QString cadFileName(const FolioDocument& document, int folio, TCompositionNom composition);
+
+} // namespace quimbel

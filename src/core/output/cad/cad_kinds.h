@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+namespace quimbel {
+
+class CadBuilder;
+class TSchema;
+
+/// The layer of a kind of object on the builder's folio, by the options' layer mode. `kind` is
+/// the kind's own layer, used when each kind has one.
+QString cadLayer(const CadBuilder& builder, const QString& kind);
+/// A folio's layer in the multi-folio mode, with "-" for each "/".
+QString cadFolioLayer(const CadBuilder& builder, int folio);
+
+// The kinds of a folio, in the order in which they are exported. Each takes the objects of the
+// builder's folio.
+
+/// The background image and drawing, which only the export of one folio has.
+void exportBackground(CadBuilder& builder);
+/// The folio's DXF or DWG background, as an external reference to a DWG file in the target
+/// folder. A missing or unreadable file is a journal warning.
+void DxfDwgAP(CadBuilder& builder);
+/// The support symbols, the frame of reference marks and the title block.
+void exportSheet(CadBuilder& builder);
+/// Images, drawings without and with text, curves, then symbols.
+void exportDrawingsAndSymbols(CadBuilder& builder);
+/// Each part of a symbol on its own layer when each kind has one.
+void exportSymbols(CadBuilder& builder);
+/// Wires, cable definitions, junctions, numbers, folio references, cable entries, strips.
+void exportWiring(CadBuilder& builder, const TSchema& schematic);
+/// Tables, texts and text zones.
+void exportTablesAndTexts(CadBuilder& builder);
+
+} // namespace quimbel

@@ -1,0 +1,183 @@
+#include "core/output/cad/cad_picture_export.h"
+
+#include "core/formats/image/picture.h"
+#include "core/foundation/files/file_names.h"
+#include "core/foundation/files/file_operations.h"
+#include "core/foundation/journal/journal.h"
+#include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/text/translate.h"
+#include "core/model/document/folio_document.h"
+#include "core/model/object/folio_set.h"
+#include "core/model/picture/logo.h"
+#include "core/model/symbol/parts/embedded_image.h"
+#include "core/output/cad/cad_builder.h"
+#include "core/output/cad/cad_drawing.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace quimbel {
+namespace {
+
+QString targetFolder(const TCADOption& option)
+{
+    return QDir(option.DossierCible).absolutePath() + '/';
+}
+
+/// At most `largestPicturePixels` on its longer side.
+QSize boundedSize(QSize size)
+{
+    if (size.isEmpty())
+        return {largestPicturePixels, largestPicturePixels};
+    if (std::max(size.width(), size.height()) <= largestPicturePixels)
+        return size;
+    return size.scaled(largestPicturePixels, largestPicturePixels, Qt::KeepAspectRatio);
+}
+
+/// Of a vector picture, at the size that it is shown on paper.
+QSize svgPixels(const Picture& picture, const QRectF& box)
+{
+    constexpr double pixelsPerModelUnit = 300 / 2540.0; // 300 dots an inch.
+    const QSize onPaper = (box.size() * pixelsPerModelUnit).toSize().expandedTo({1, 1});
+    const QSize own = picture.size().isEmpty() ? onPaper : picture.size();
+    return boundedSize(own.scaled(onPaper, Qt::KeepAspectRatioByExpanding));
+}
+
+void warn(const QString& what, const QString& file)
+{
+    JournalAvertissement(true, {what, file});
+}
+
+/// The PNG file that stands for a vector picture in the target folder, named after `stem`.
+QString madePng(CadBuilder& builder, const Picture& picture, const QString& key,
+                const QString& stem, const QRectF& box)
+{
+    QString& made = builder.pictureFile(key);
+    if (!made.isEmpty())
+        return made;
+    const QString path = targetFolder(builder.option()) + safeFileName(stem) + ".png";
+    if (!picture.toImage(svgPixels(picture, box)).save(path, "PNG")) {
+        warn(tr("Impossible de créer le fichier:"), path);
+        return {};
+    }
+    return made = path;
+}
+
+QRectF placed(const QRectF& box, QSize pixels, bool keepProportions)
+{
+    if (!keepProportions || pixels.isEmpty())
+        return box;
+    QRectF fitted(QPointF(), QSizeF(pixels).scaled(box.size(), Qt::KeepAspectRatio));
+    fitted.moveCenter(box.center());
+    return fitted;
+}
+
+/// `key` tells pictures apart, `stem` names the file made of a vector one.
+void addImage(CadBuilder& builder, const Picture& picture, const QString& key, const QString& stem,
+              const QRectF& box, bool keepProportions)
+{
+    if (picture.isNull() || box.isEmpty())
+        return;
+    const bool vector = picture.kind() == PictureKind::Svg;
+    const QString file = vector ? madePng(builder, picture, key, stem, box) : key;
+    if (file.isEmpty())
+        return;
+    if (vector) {
+        JournalAvertissement(true, {tr("Pour l'export DXF/DWG, l'image SVG est convertie au "
+                                       "format PNG: "),
+                                    tr("Image SVG: ") + stem, tr("Image convertie: ") + file});
+    }
+
+    cad::Image image;
+    image.embedded = vector ? QImage(file) : picture.image();
+    if (image.embedded.width() > largestPicturePixels ||
+        image.embedded.height() > largestPicturePixels)
+        image.embedded = image.embedded.scaled(boundedSize(image.embedded.size()),
+                                               Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    image.pixels = vector ? image.embedded.size() : picture.size();
+    image.link = pictureLink(file, builder.option());
+    image.source = file;
+
+    const QRectF area = placed(box, vector ? image.pixels : QSize(), keepProportions);
+    image.corner = QPointF(area.left(), -area.bottom()) / modelUnitsPerCadUnit;
+    image.across = QPointF(area.width(), 0) / modelUnitsPerCadUnit;
+    image.up = QPointF(0, area.height()) / modelUnitsPerCadUnit;
+    builder.addShape(std::move(image));
+}
+
+} // namespace
+
+QRectF logoBox(const TLogoQH& logo)
+{
+    return QRectF(QPointF(logo.Pos.X, logo.Pos.Y), QSizeF(logo.L, logo.H)).normalized();
+}
+
+QString pictureLink(const QString& file, const TCADOption& option)
+{
+    switch (option.Image.ModeGestionLien) {
+    case TCADOption::TLien::CheminActuel:
+        return QFileInfo(file).absoluteFilePath();
+    case TCADOption::TLien::NomSeul:
+        return fileNameOf(file);
+    case TCADOption::TLien::DossierCible:
+        return targetFolder(option) + fileNameOf(file);
+    }
+    return file;
+}
+
+void addPicture(CadBuilder& builder, const TCustomLogo& picture, const QRectF& box,
+                bool keepProportions)
+{
+    if (!picture.FichierValide) {
+        JournalAvertissement(true, {tr("Ce fichier est introuvable: ") + picture.Fichier});
+        return;
+    }
+    const QString stem = NomFichierSansExtension(picture.localPath()) +
+                         QString("_%1_%2").arg(qRound(box.width())).arg(qRound(box.height()));
+    addImage(builder, picture.Gra(), picture.localPath(), stem, box, keepProportions);
+}
+
+void CopierFichierImage(const FolioDocument& document, const TSetFolio& folios,
+                        const TCADOption& option)
+{
+    QStringList files;
+    for (const int folio : folios) {
+        for (const TLogoQH* logo : document.ListLo.onFolio(folio)) {
+            const QString file = logo->localPath();
+            if (logo->FichierValide && QFileInfo::exists(file) && !files.contains(file))
+                files << file;
+        }
+    }
+    if (files.isEmpty())
+        return;
+    const QString folder = targetFolder(option);
+    journal().Titre(tr("Copie des images"));
+    journal().Texte(tr("Nombre d'image à copier: ") + QString::number(files.size()));
+    journal().Texte(tr("Dossier cible: ") + folder);
+    QStringList copied;
+    for (const QString& file : files) {
+        const QString target = folder + fileNameOf(file);
+        if (QFileInfo(target) == QFileInfo(file) || copyFileOver(file, target))
+            copied << file;
+    }
+    if (copied.size() != files.size()) {
+        JournalAvertissement(true,
+                             {tr("Copie des images"), tr("Erreur lors de la copie des images")});
+        return;
+    }
+    journal().Texte(tr("Images copiées: "), clBlack, fsBold);
+    journal().Texte(copied);
+    journal().LigneVide();
+}
+
+void addSvgPicture(CadBuilder& builder, const TImageSVG& image, const QString& owner)
+{
+    if (!image.Present || !image.Visible || image.SVG.isEmpty())
+        return;
+    const QString digest = QString::number(qHash(image.SVG), 16);
+    const QRectF box = QRectF(QPointF(image.Pos.X, image.Pos.Y), QSizeF(image.L, image.H));
+    addImage(builder, Picture::fromSvg(image.SVG.toUtf8()), "svg:" + digest, owner + " - " + digest,
+             box.normalized(), image.Prop_Garder);
+}
+
+} // namespace quimbel

@@ -1,0 +1,89 @@
+#include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/text/translate.h"
+#include "core/model/document/folio_document.h"
+#include "core/model/folio/frame_marks.h"
+#include "core/output/cad/cad_builder.h"
+#include "core/output/cad/cad_kinds.h"
+#include "core/output/cad/cad_picture_export.h"
+#include "core/render/drawing/drawing_painter.h"
+#include "core/render/drawing/text_painter.h"
+#include "core/render/symbol/symbol_painter.h"
+
+namespace quimbel {
+namespace {
+
+/// The frame's marks and texts, as one object.
+void exportFrame(CadBuilder& builder, const TFolio& folio)
+{
+    const TCADOption& option = builder.option();
+    builder.setLayer(cadLayer(builder, option.LayerName.CadreRepere));
+    builder.setGrouped(option.Grouper.CadreRepere);
+    builder.addPainted(QStringLiteral("Cadre repère"), [&](const PaintContext& context) {
+        const FrameMarks marks = frameMarks(folio);
+        for (const auto& drawing : marks.LDst)
+            paint(context, drawing);
+        for (const auto& text : marks.LTex)
+            paint(context, text);
+    });
+}
+
+void exportTitleBlock(CadBuilder& builder, const TFolio& folio)
+{
+    const TCADOption& option = builder.option();
+    builder.setLayer(cadLayer(builder, option.LayerName.Cartouche));
+    builder.setGrouped(option.Grouper.Cartouche);
+    builder.addPainted(QStringLiteral("Cartouche"), [&](const PaintContext& context) {
+        for (const TLogoQH& logo : folio.LCartoucheLog)
+            addPicture(builder, logo, logoBox(logo), logo.Prop_Garder);
+        for (const auto& drawing : folio.LCartoucheDst)
+            paint(context, drawing);
+        for (const auto& text : folio.LCartoucheTex)
+            paint(context, text);
+    });
+}
+
+} // namespace
+
+void exportBackground(CadBuilder& builder)
+{
+    const TCADOption& option = builder.option();
+    const FolioDocument& document = builder.document();
+    builder.setGrouped(false);
+    if (option.Inclure.ImageAP) {
+        const TImageAP& background = document.NewImageAP;
+        builder.setLayer(cadLayer(builder, option.LayerName.ImageAP));
+        if (background.IsDefinie() && background.Visible && !background.FichierExiste()) {
+            JournalAvertissement(true, {tr("Image d'arrière-plan"),
+                                        tr("Vérification de l'image d'arrière-plan"),
+                                        background.Fichier, tr("Fichier non trouvé")});
+        } else if (background.Visible)
+            addPicture(builder, background,
+                       QRectF(background.Left, background.Top, background.Width, background.Height),
+                       true);
+    }
+    if (option.Inclure.DxfDwgAP) {
+        builder.setLayer(cadLayer(builder, option.LayerName.ImageAP));
+        DxfDwgAP(builder);
+    }
+}
+
+void exportSheet(CadBuilder& builder)
+{
+    const TCADOption& option = builder.option();
+    const TFolio& folio = builder.document().folio(builder.folio());
+    if (option.Inclure.SymboleSupport) {
+        builder.setLayer(cadLayer(builder, option.LayerName.SymboleSupport));
+        builder.setGrouped(option.Grouper.SymboleSupport);
+        for (const TSymboleSupport& support : folio.SymboleSupport) {
+            if (support.Visible)
+                builder.add(support.Symbole, QStringLiteral("Symbole d'arrière-plan"), Pass::Whole,
+                            PaintedParts{.crossReferences = false});
+        }
+    }
+    if (option.Inclure.CadreRepere)
+        exportFrame(builder, folio);
+    if (option.Inclure.Cartouche)
+        exportTitleBlock(builder, folio);
+}
+
+} // namespace quimbel

@@ -1,0 +1,546 @@
+#include "core/output/cad/cad_export_job.h"
+
+#include "core/formats/cad/cad_file.h"
+#include "core/foundation/error.h"
+#include "core/foundation/files/file_names.h"
+#include "core/foundation/files/text_file.h"
+#include "core/foundation/journal/journal.h"
+#include "core/model/cable/cable_definition.h"
+#include "core/model/drawing/curve.h"
+#include "core/model/folio/cad_background.h"
+#include "core/model/text/text.h"
+#include "core/model/text/text_zone.h"
+#include "core/output/cad/cad_builder.h"
+#include "core/output/cad/cad_drawing.h"
+#include "support/foundation/pdf_tools.h"
+#include "support/foundation/recorded_progress.h"
+#include "support/foundation/test_environment.h"
+#include "support/model/every_kind_schematic.h"
+#include "support/model/large_schematic.h"
+#include "support/model/sample_symbols.h"
+#include "support/model/sketch.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTextDocument>
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace quimbel {
+namespace {
+
+using test::galleryPath;
+using test::scratchPath;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+/// What a script of this folder prints, or nothing when python3 or ezdxf is missing.
+std::optional<QString> pythonOutput(const QString& script, const QStringList& arguments)
+{
+    const QString python = "/usr/bin/python3";
+    QProcess probe;
+    probe.start(python, {"-c", "import ezdxf, matplotlib"});
+    if (!probe.waitForFinished() || probe.exitCode() != 0)
+        return std::nullopt;
+    QProcess process;
+    process.start(python, QStringList{test::sourcePath("core/output/" + script)} + arguments);
+    EXPECT_TRUE(process.waitForFinished(300'000));
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+CadExportJob jobOver(const TSchema& schema, const QString& folder)
+{
+    QDir().mkpath(folder);
+    CadExportJob job{.document = &schema};
+    job.option.DossierCible = folder;
+    job.option.FormatDXF.Inclure = true;
+    return job;
+}
+
+QRectF cadBackgroundPlace(const TFolio& folio)
+{
+    return loadCadBackground(folio.DxfDwgAP.localPath())->placeOn(folio);
+}
+
+/// How many entities of each type, by layer.
+std::map<std::pair<QString, size_t>, int> censusOf(const cad::Drawing& drawing)
+{
+    std::map<std::pair<QString, size_t>, int> census;
+    for (const cad::Entity& entity : drawing.model())
+        ++census[{entity.layer, entity.shape.index()}];
+    return census;
+}
+
+template <typename Shape>
+std::vector<Shape> shapesOf(const cad::Drawing& drawing)
+{
+    std::vector<Shape> found;
+    for (const cad::Entity& entity : drawing.model()) {
+        if (const auto* shape = std::get_if<Shape>(&entity.shape))
+            found.push_back(*shape);
+    }
+    return found;
+}
+
+std::vector<cad::Color> colorsOn(const cad::Drawing& drawing, const QString& layer)
+{
+    std::vector<cad::Color> colors;
+    for (const cad::Entity& entity : drawing.model()) {
+        if (entity.layer == layer)
+            colors.push_back(entity.color);
+    }
+    return colors;
+}
+
+TEST(CadExport, EveryKindGoesToEveryFormatAndPassesTheAudit)
+{
+    const TSchema schema = everyKindSchematic();
+    CadExportJob job = jobOver(schema, galleryPath("cad/"));
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    job.option.Qualite = TQualite::qAmeliore;
+    job.option.CompositionNom = TCompositionNom::NumberAndName;
+    job.option.Grouper = {true, true, true, true, true, true, true, true, true, true, true};
+    job.option.FormatAutre = {.DWG = true, .PLT = true, .PDF = true, .CGM = true, .SVG = true};
+    const CadExportOutcome outcome = exportCadFolios(job, schema.folios().SetFolioTous());
+    ASSERT_EQ(outcome.files.size(), 18);
+    for (const QString& file : outcome.files)
+        EXPECT_GT(QFileInfo(file).size(), 1000) << file.toStdString();
+    EXPECT_THAT(outcome.files, Contains(galleryPath("cad/03 - Bornier.dxf")));
+
+    const QStringList dxf = outcome.files.filter(".dxf");
+    for (const QString& file : dxf) {
+        const cad::Drawing back = cad::readDrawing(file);
+        const cad::Drawing dwg = cad::readDrawing(SansExtension(file) + ".dwg");
+        EXPECT_EQ(censusOf(dwg), censusOf(back)) << file.toStdString();
+    }
+    const auto audit = pythonOutput("audit_cad.py", dxf);
+    if (!audit)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    const QStringList lines = audit->split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << audit->toStdString();
+    EXPECT_THAT(lines[0].toStdString(), HasSubstr("AC1032 "));
+    EXPECT_THAT(lines[0].toStdString(), HasSubstr(" Arc|Broche|Cadre repère|Cartouche|Champ|"));
+    EXPECT_THAT(lines[0].toStdString(), HasSubstr("|Renvoi de folio|Symbole|Texte "));
+    EXPECT_THAT(lines[1].toStdString(), HasSubstr("|Réf. croisée|Symbole|Zone de texte "));
+    EXPECT_THAT(lines[0].toStdString(), Not(HasSubstr("Image d'arrière-plan")));
+    EXPECT_THAT(lines[2].toStdString(), HasSubstr(" Bornier|"));
+    EXPECT_THAT(lines[2].toStdString(), HasSubstr("|Image|"));
+    for (const QString& line : lines) {
+        EXPECT_THAT(line.toStdString(), Not(HasSubstr("accented=0"))) << "title block texts";
+        EXPECT_THAT(line.toStdString(), Not(HasSubstr("inserts=0")));
+    }
+}
+
+/// The version that a DXF file declares, text or binary.
+QByteArray declaredVersion(const QString& path)
+{
+    const QByteArray bytes = readFile(path);
+    const qsizetype at = bytes.indexOf("AC10", bytes.indexOf("$ACADVER"));
+    return at < 0 ? QByteArray() : bytes.mid(at, 6);
+}
+
+TEST(CadExport, EachDxfVersionPassesTheAuditInBothForms)
+{
+    const TSchema schema = everyKindSchematic();
+    CadExportJob job = jobOver(schema, galleryPath("cad/"));
+    const char* names[] = {"AC1014", "AC1015", "AC1018", "AC1021", "AC1024", "AC1027", "AC1032"};
+    QStringList files;
+    for (int version = int(cad::DxfVersion::R14); version <= int(cad::DxfVersion::R2018);
+         ++version) {
+        for (const bool binary : {false, true}) {
+            job.option.DWGVersion = cad::DxfVersion(version);
+            job.option.FormatDXF.Binaire = binary;
+            // The file of several folios has the chosen version too.
+            const QString name = QString("versions-%1%2.dxf").arg(version).arg(binary ? "b" : "");
+            const QString file = ExportSchema_MultiFolio(job, {0, 1, 2}, name).files.at(0);
+            EXPECT_EQ(declaredVersion(file), names[version - int(cad::DxfVersion::R14)])
+                << file.toStdString();
+            files << file;
+        }
+    }
+    const auto audit = pythonOutput("audit_cad.py", files);
+    if (!audit)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    const QStringList lines = audit->split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), files.size()) << audit->toStdString();
+    for (const QString& line : lines)
+        EXPECT_THAT(line.toStdString(), HasSubstr(" 01|02|03|Defpoints accented="));
+}
+
+TEST(CadExport, TheFilesLookLikeTheScreen)
+{
+    const TSchema schema = everyKindSchematic();
+    CadExportJob job = jobOver(schema, scratchPath("pictures/"));
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    job.option.Qualite = TQualite::qAmeliore;
+    job.option.FormatAutre = {.PLT = true, .CGM = true, .SVG = true};
+    for (const int folio : {0, 1, 2}) {
+        const QString name = QString("cad-folio-%1").arg(folio + 1);
+        const QStringList files = ExportSchema_UnFolio(job, folio, name + ".dxf").files;
+        if (!pythonOutput("render_cad.py", {files[0], galleryPath(name + "-dxf.png")}))
+            GTEST_SKIP() << "python3-ezdxf is not installed";
+        test::toolOutput("hp2xx", {"-q", "-m", "png", "-c", "1234567", "-d", "100", "-f",
+                                   galleryPath(name + "-plt.png"), files[1]});
+        // LibreOffice's pictures show only part of a page: its PDF shows the whole.
+        test::toolOutput(
+            "soffice", {"--headless", "--convert-to", "pdf", "--outdir", scratchPath(), files[2]});
+        test::toolOutput("pdftoppm", {"-r", "80", "-png", "-singlefile", scratchPath(name + ".pdf"),
+                                      galleryPath(name + "-cgm")});
+        for (const char* kind : {"dxf", "plt", "cgm"})
+            EXPECT_FALSE(QImage(galleryPath(name + "-" + kind + ".png")).isNull()) << kind;
+    }
+}
+
+TEST(CadExport, APdfPageHasTheSizeOfItsFolio)
+{
+    TSchema schema = Sketch(2).line({1000, 1000}, {5000, 5000});
+    schema.folio(1).AffecterDimPage({.X = 42000, .Y = 29700});
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.FormatAutre.PDF = true;
+    const QStringList files = ExportSchema_UnFolio(job, 1, "a3.dxf").files;
+    ASSERT_THAT(files, ElementsAre(scratchPath("a3.dxf"), scratchPath("a3.pdf")));
+    EXPECT_THAT(test::toolOutput("pdfinfo", {files[1]}), HasSubstr("1191 x 842 pts"));
+}
+
+TEST(CadExport, WithoutDxfOnlyTheOtherFormatsAreWritten)
+{
+    const TSchema schema = Sketch(1).line({1000, 1000}, {5000, 5000});
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.FormatDXF.Inclure = false;
+    job.option.FormatAutre.SVG = true;
+    EXPECT_THAT(ExportSchema_UnFolio(job, 0, "seul.dxf").files,
+                ElementsAre(scratchPath("seul.svg")));
+    EXPECT_FALSE(QFileInfo::exists(scratchPath("seul.dxf")));
+}
+
+TEST(CadExport, AFileThatCannotBeWrittenIsAnError)
+{
+    const TSchema schema = Sketch(1).line({1000, 1000}, {5000, 5000});
+    writeFileAtomically(scratchPath("occupied"), "not a folder");
+    const CadExportJob job = jobOver(schema, scratchPath("occupied/"));
+    EXPECT_THROW(ExportSchema_UnFolio(job, 0, "folio.dxf"), Error);
+    EXPECT_THROW(ExportSchema_MultiFolio(job, {0}, "folios.dxf"), Error);
+}
+
+TEST(CadExport, FileNamesAreSafeAndNeverTheSame)
+{
+    TSchema schema = Sketch(3);
+    for (int folio = 0; folio < 3; ++folio)
+        schema.folio(folio).Numero = folio == 2 ? "../a" : "1/2";
+    CadExportJob job = jobOver(schema, scratchPath("out/"));
+    job.option.CompositionNom = TCompositionNom::Number;
+    const QStringList files = exportCadFolios(job, TSetFolio::all(3)).files;
+    ASSERT_EQ(files.size(), 3);
+    EXPECT_EQ(QSet<QString>(files.begin(), files.end()).size(), 3);
+    for (const QString& file : files) {
+        EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(scratchPath("out")).absoluteFilePath());
+        EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    }
+}
+
+TEST(CadExport, TextsKeepTheirCharactersAndPlace)
+{
+    const QString shown = "Départ 50%%d \\P {x} Ω";
+    const TSchema schema = Sketch(1).text(shown, {4000, 3000});
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    ExportSchema_UnFolio(job, 0, "texte.dxf");
+    const auto texts = shapesOf<cad::Text>(cad::readDrawing(scratchPath("texte.dxf")));
+    ASSERT_EQ(texts.size(), 1U);
+    EXPECT_EQ(texts[0].text, shown);
+    EXPECT_NEAR(texts[0].position.x(), 4.0, 0.01) << "model units over 1000";
+    EXPECT_LT(texts[0].position.y(), -3.0) << "the baseline, below the top of the cell";
+    EXPECT_GT(texts[0].position.y(), -3.3);
+    EXPECT_NEAR(texts[0].height, 0.3 * 0.65, 0.001) << "the cell height times the coefficient";
+}
+
+TEST(CadExport, UnderlinesFollowTheOptionsAndAreLinesInDwg)
+{
+    TPolice font;
+    font.Style = fsUnderline | fsStrikeOut;
+    const TSchema schema = Sketch(1).add(TTexte(0, {2000, 2000}, "Souligné", {}, alignLeft, font));
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    struct Case {
+        TTrait underline;
+        bool dwg;
+        bool coded;
+        size_t lines; ///< The strike-out is always one.
+    };
+    for (const Case& row :
+         {Case{TTrait::Aucun, false, false, 1}, Case{TTrait::CodeDeControle, false, true, 1},
+          Case{TTrait::Ligne, false, false, 2}, Case{TTrait::CodeDeControle, true, false, 2}}) {
+        job.option.Texte.Souligne_TEXT = row.underline;
+        job.option.FormatAutre.DWG = row.dwg;
+        const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+        const auto texts = shapesOf<cad::Text>(drawing);
+        ASSERT_EQ(texts.size(), 1U);
+        EXPECT_EQ(texts[0].underlined, row.coded) << int(row.underline) << row.dwg;
+        EXPECT_EQ(shapesOf<cad::Line>(drawing).size(), row.lines) << int(row.underline) << row.dwg;
+    }
+}
+
+TEST(CadExport, HiddenSupplyPinsAreLeftOut)
+{
+    TSymbole coil = sampleCoil("KM1", {4000, 4000});
+    coil.LBr[1].Genre = TGenreBroche::alim;
+    const auto pinEntities = [&](bool shown) {
+        coil.Divers.AfficherBrocheAlim = shown;
+        const TSchema schema = Sketch(1).add(coil);
+        CadExportJob job = jobOver(schema, scratchPath());
+        job.option.LayerGestion = TLayerGestion::PerKind;
+        return colorsOn(cadDrawingOfFolio(job, 0), "Broche").size();
+    };
+    const size_t both = pinEntities(true);
+    const size_t one = pinEntities(false);
+    EXPECT_GT(one, 0U);
+    EXPECT_EQ(both, 2 * one);
+}
+
+TEST(CadExport, EachLineOfAZoneIsItsOwnTextWithItsMarks)
+{
+    TZoneTexte zone(0);
+    zone.Pos = {2000, 2000};
+    zone.Line = {"Moteur", "#M<E>2", "Fin"};
+    const TSchema schema = Sketch(1).add(zone);
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    const auto texts = shapesOf<cad::Text>(cadDrawingOfFolio(job, 0));
+    std::vector<QString> shown;
+    for (const cad::Text& text : texts)
+        shown.push_back(text.text);
+    EXPECT_THAT(shown, ElementsAre("Moteur", "M", "2", "Fin"));
+    ASSERT_EQ(texts.size(), 4U);
+    EXPECT_NEAR(texts[2].height, 0.6 * texts[1].height, 1e-9) << "a superscript";
+    EXPECT_GT(texts[2].position.x(), texts[1].position.x());
+    EXPECT_GT(texts[2].position.y(), texts[1].position.y());
+    EXPECT_LT(texts[3].position.y(), texts[1].position.y());
+}
+
+TEST(CadExport, GroupedObjectsAreBlocksOfDistinctNames)
+{
+    const TSchema schema = everyKindSchematic();
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.Grouper.Symbole = job.option.Grouper.Cartouche = true;
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    QSet<QString> names;
+    for (const cad::Block& block : drawing.blocks)
+        names.insert(block.name.toCaseFolded());
+    EXPECT_EQ(names.size(), qsizetype(drawing.blocks.size()));
+    EXPECT_EQ(shapesOf<cad::Insert>(drawing).size(), drawing.blocks.size());
+    EXPECT_EQ(drawing.blocks.size(), 7U) << "six symbols and the title block";
+
+    BlockNames given;
+    given.reserve("Symbole_1");
+    EXPECT_EQ(given.next("a/b"), "a_b_1");
+    EXPECT_EQ(given.next("A/B"), "A_B_2");
+    EXPECT_EQ(given.next("Symbole"), "Symbole_2");
+}
+
+TEST(CadExport, ACurveIsACubicSplineOfEightKnots)
+{
+    TDessinCourbe curve(0, {1000, 1000}, {4000, 1000});
+    curve.Pc1 = {2000, 0};
+    curve.Pc2 = {3000, 2000};
+    const TSchema schema = Sketch(1).add(curve);
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    ExportSchema_UnFolio(job, 0, "courbe.dxf");
+    const auto splines = shapesOf<cad::Spline>(cad::readDrawing(scratchPath("courbe.dxf")));
+    ASSERT_EQ(splines.size(), 1U);
+    EXPECT_EQ(splines[0].knots.size(), 8U);
+    EXPECT_EQ(splines[0].controlPoints.size(), 4);
+    EXPECT_EQ(splines[0].controlPoints[0], QPointF(1, -1));
+    EXPECT_EQ(splines[0].controlPoints[3], QPointF(4, -1));
+}
+
+TEST(CadExport, CustomDashesHaveTheirOwnColoursUnlessOneIsImposed)
+{
+    // As on screen, custom dashes take the wire's colour, and two-coloured ones their own two.
+    TCaracFil custom{.Width = 40, .Color = clRed, .StyleL = TStyloStyle::pPointPerso};
+    custom.CaracP = {.Largeur1 = 100, .Largeur2 = 300, .Color1 = clYellow, .Color2 = clYellow};
+    TCaracFil twoColours = custom;
+    twoColours.StyleL = TStyloStyle::pPointBiColor;
+    twoColours.CaracP.Color1 = clRed;
+    twoColours.CaracP.Color2 = clGreen;
+    const TSchema schema = Sketch(1)
+                               .wire({1000, 1000}, {9000, 1000}, custom)
+                               .wire({1000, 3000}, {9000, 3000}, twoColours)
+                               .text("Bleu", {1000, 5000});
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    const cad::Color red = cad::Color::of(0xFF0000), green = cad::Color::of(0x008000);
+
+    const auto own = colorsOn(cadDrawingOfFolio(job, 0), "Conducteur");
+    EXPECT_GE(std::ranges::count(own, red), 40);
+    EXPECT_GE(std::ranges::count(own, green), 20);
+    EXPECT_EQ(std::ranges::count(own, red) + std::ranges::count(own, green), qsizetype(own.size()));
+
+    job.option.Couleur = {false, clBlue};
+    const cad::Drawing imposed = cadDrawingOfFolio(job, 0);
+    const cad::Color blue = cad::Color::of(0x0000FF);
+    EXPECT_THAT(colorsOn(imposed, "Conducteur"), testing::Each(blue));
+    EXPECT_THAT(colorsOn(imposed, "Texte"), ElementsAre(blue));
+}
+
+TEST(CadExport, PaperFillsKeepThePapersColourAndCableBoxesMayLoseThem)
+{
+    TSchema schema = Sketch(1).cable("W1", {4000, 4000}, {8000, 4000});
+    schema.ListDCa.back().TypeDefCable = TTypeDefCable::tdc_simple_rectangle;
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    job.option.Qualite = TQualite::qAmeliore;
+    job.option.Couleur = {false, clBlue};
+    const cad::Color white = cad::Color::of(0xFFFFFF), blue = cad::Color::of(0x0000FF);
+    const auto fillsOf = [](const cad::Drawing& drawing) {
+        std::vector<cad::Color> colors;
+        for (const cad::Entity& entity : drawing.model()) {
+            if (std::holds_alternative<cad::Hatch>(entity.shape))
+                colors.push_back(entity.color);
+        }
+        return colors;
+    };
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    EXPECT_THAT(fillsOf(drawing), Contains(white)) << "the box hides the wires under it";
+    EXPECT_THAT(colorsOn(drawing, "Câble ( définition )"), Contains(blue));
+    job.option.Inclure.DefCableFondBlanc = false;
+    EXPECT_THAT(fillsOf(cadDrawingOfFolio(job, 0)), Not(Contains(white)));
+    job.option.Inclure.DefCableFondBlanc = true;
+    job.option.Qualite = TQualite::qFilaire;
+    EXPECT_THAT(fillsOf(cadDrawingOfFolio(job, 0)), testing::IsEmpty());
+}
+
+TEST(CadExport, WireFrameHasNeitherWidthsNorFills)
+{
+    const TSchema schema = everyKindSchematic();
+    CadExportJob job = jobOver(schema, scratchPath());
+    const cad::Drawing improved = [&] {
+        CadExportJob better = job;
+        better.option.Qualite = TQualite::qAmeliore;
+        return cadDrawingOfFolio(better, 0);
+    }();
+    EXPECT_FALSE(shapesOf<cad::Hatch>(improved).empty());
+    const cad::Drawing plain = cadDrawingOfFolio(job, 0);
+    EXPECT_TRUE(shapesOf<cad::Hatch>(plain).empty());
+    for (const cad::Entity& entity : plain.model())
+        EXPECT_EQ(entity.lineWeight, cad::weightByLayer);
+    for (const cad::Polyline& polyline : shapesOf<cad::Polyline>(plain))
+        EXPECT_EQ(polyline.width, 0);
+}
+
+TEST(CadExport, AMultiFolioFilePutsEachFolioOnItsLayer)
+{
+    TSchema schema = Sketch(3).on(0).line({0, 0}, {1000, 0}).on(2).line({0, 0}, {2000, 0});
+    schema.folio(2).Nom = "Puissance/Commande";
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.LayerGestion = TLayerGestion::MultiFolio;
+    job.option.MultiFolio.NomDuCalque = 10;
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    const cad::Drawing drawing = cadDrawingOfFolios(job, {0, 2});
+    std::vector<QString> layers;
+    for (const cad::Entity& entity : drawing.model())
+        layers.push_back(entity.layer);
+    EXPECT_THAT(layers, ElementsAre("CalqueFolio 1", "CalquePuissance-Commande"));
+}
+
+TEST(CadExport, ADxfBackgroundBecomesAReferenceToADwgFile)
+{
+    cad::Drawing plan;
+    plan.model() = {{cad::Line{{100, 100}, {600, 400}}, "Murs", cad::Color::of(0xFF0000)}};
+    TSchema schema = Sketch(1);
+    TDxfDwgArrierePlan& record = schema.folio(0).DxfDwgAP;
+    record = {.Visible = true,
+              .Fichier = scratchPath("plan.dxf"),
+              .TypeFichier = TTypeFichierDxfDwg::tfDxf};
+    cad::writeDrawing(plan, record.Fichier, cad::Format::Dxf);
+    CadExportJob job = jobOver(schema, scratchPath("out/"));
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    ASSERT_EQ(drawing.blocks.size(), 1U);
+    EXPECT_EQ(drawing.blocks[0].externalPath, scratchPath("out/plan.dwg"));
+    EXPECT_TRUE(QFileInfo::exists(scratchPath("out/plan.dwg")));
+    EXPECT_THAT(journal().lines().join("").toStdString(),
+                HasSubstr("Conversion du fichier DXF d'arri&egrave;re-plan au format DWG"));
+    const auto inserts = shapesOf<cad::Insert>(drawing);
+    ASSERT_EQ(inserts.size(), 1U);
+    // The plan's top left corner on the frame's, at the size that the folio shows it.
+    const QPointF origin = toPointF(schema.folio(0).PosOrigineCadreHG()) / 1000;
+    const QPointF corner = inserts[0].position + QPointF(100, 400) * inserts[0].xScale;
+    EXPECT_NEAR(corner.x(), origin.x(), 1e-6);
+    EXPECT_NEAR(corner.y(), -origin.y(), 1e-6);
+    const QRectF place = cadBackgroundPlace(schema.folio(0));
+    EXPECT_NEAR(500 * inserts[0].xScale, place.width() / 1000, 1e-6);
+
+    job.option.Inclure.DxfDwgAP = false;
+    EXPECT_TRUE(cadDrawingOfFolio(job, 0).blocks.empty());
+}
+
+TEST(CadExport, TheJournalTellsWhatWasWrittenAndWhichFolioNamesChange)
+{
+    TSchema schema = Sketch(2);
+    schema.folio(1).Nom = "Puissance/Commande";
+    CadExportJob job = jobOver(schema, scratchPath());
+    const auto journalText = [] {
+        QTextDocument page;
+        page.setHtml(journal().lines().join('\n'));
+        return page.toPlainText();
+    };
+    ExportSchema_UnFolio(job, 0, "un.dxf");
+    const QString one = journalText();
+    EXPECT_THAT(one.toStdString(), HasSubstr("Folio exporté"));
+    EXPECT_THAT(one.toStdString(), HasSubstr("Création du fichier:  "));
+    EXPECT_THAT(one.toStdString(), HasSubstr("Bilan des erreurs"));
+
+    ExportSchema_MultiFolio(job, {0, 1}, "deux.dxf");
+    const QString both = journalText();
+    EXPECT_THAT(both.toStdString(), HasSubstr("Folio(s) exporté(s): "));
+    EXPECT_THAT(both.toStdString(),
+                HasSubstr("Puissance/Commande: Nom non valide, deviendra: Puissance-Commande"));
+    EXPECT_THAT(both.toStdString(), HasSubstr("non valides et le nom du calque"));
+}
+
+/// The memory that the process holds now, in megabytes.
+long residentMegabytes()
+{
+    QFile status("/proc/self/statm");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    return status.readAll().split(' ').value(1).toLong() * 4096 / (1024 * 1024);
+}
+
+TEST(CadExport, FiveHundredFoliosTakeSecondsWithProgress)
+{
+    const TSchema schema = largeSchematic(500);
+    CadExportJob job = jobOver(schema, scratchPath());
+    for (const TLayerGestion mode : {TLayerGestion::FolioNumber, TLayerGestion::MultiFolio}) {
+        job.option.LayerGestion = mode;
+        RecordedProgress progress;
+        const long before = residentMegabytes();
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList files = exportCadFolios(job, TSetFolio::all(500)).files;
+        const qint64 elapsed = timer.elapsed();
+        const bool one = mode == TLayerGestion::MultiFolio;
+        ASSERT_EQ(files.size(), one ? 1 : 500);
+        EXPECT_GT(QFileInfo(files[0]).size(), one ? 10'000'000 : 20'000);
+        EXPECT_GT(progress.states.size(), 2U);
+        EXPECT_EQ(progress.states.back().maximum, 500);
+        std::cout << "500 folios to " << (one ? "one DXF file" : "500 DXF files") << " in "
+                  << elapsed << " ms, holding " << residentMegabytes() - before
+                  << " MB more at the end\n";
+#ifdef NDEBUG
+        EXPECT_LT(elapsed, 10'000);
+#endif
+    }
+}
+
+} // namespace
+} // namespace quimbel
