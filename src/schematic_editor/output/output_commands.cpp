@@ -1,5 +1,8 @@
 #include "schematic_editor/output/output_commands.h"
 
+#include "core/editor/dialogs/folio/background/cad_background_dialog.h"
+#include "core/editor/dialogs/output/cad/cad_export_run.h"
+#include "core/editor/dialogs/output/metafile_painting.h"
 #include "core/editor/dialogs/output/print/print_dialog.h"
 #include "core/editor/dialogs/text_list/text_list_dialog.h"
 #include "core/editor/window/folio_window.h"
@@ -71,6 +74,9 @@ void bindOutputCommands(const Binder& bind)
     });
     bind.onDocument(Cmd::ExportSchematic,
                     [](SchematicHost& host) { MenuModifierSchema(host, drawingExportPage); });
+    bind.onDocument(Cmd::ExportFolio, MenuExporterDXFFolio);
+    bind.onDocument(Cmd::CopyFolio, MenuCopierToutFolio);
+    bind.dialog<TDlg166Dxf>(Cmd::BackgroundDrawing);
 }
 
 } // namespace quimbel::zarvel

@@ -1,6 +1,8 @@
 #include "core/model/folio/cad_background.h"
 
 #include "core/formats/cad/cad_file.h"
+#include "core/formats/cad/flat/flat_painter.h"
+#include "core/foundation/error.h"
 #include "core/foundation/files/text_file.h"
 #include "core/model/folio/folio.h"
 #include "core/render/folio/cad_background_painter.h"
@@ -9,7 +11,10 @@
 #include "support/foundation/test_environment.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QPainter>
 #include <gmock/gmock.h>
+#include <iostream>
 
 namespace quimbel {
 namespace {
@@ -99,6 +104,38 @@ TEST(CadBackground, ThirdPartyDrawingsShow)
         test::saveToGallery(picture, "cad-background-" + QFileInfo(paths[i]).baseName());
         EXPECT_FALSE(inkBox(picture).isEmpty()) << qPrintable(paths[i]);
     }
+}
+
+/// Every drawing of a library of another program loads, or fails with an Error that names it;
+/// none may crash, hang or take the time of a user's patience.
+TEST(CadBackground, EveryThirdPartyDrawingLoadsOrIsExplained)
+{
+    constexpr qint64 patienceMilliseconds = 10000;
+    QDirIterator files("/usr/share/librecad", {"*.dxf", "*.DXF"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    int loaded = 0, refused = 0;
+    QElapsedTimer clock;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        clock.start();
+        try {
+            const auto background = loadCadBackground(path);
+            const QRectF& extents = background->flat.extents;
+            if (extents.width() > 0 && extents.height() > 0) {
+                QImage picture(128, 128, QImage::Format_RGB32);
+                QPainter painter(&picture);
+                cad::paintFlat(painter, background->flat,
+                               cad::mappingOf(extents, QRectF(picture.rect())));
+            }
+            ++loaded;
+        } catch (const Error& error) {
+            EXPECT_TRUE(error.message().contains(QFileInfo(path).fileName())) << qPrintable(path);
+            ++refused;
+        }
+        EXPECT_LT(clock.elapsed(), patienceMilliseconds) << qPrintable(path);
+    }
+    EXPECT_GT(loaded, 1000);
+    std::cout << loaded << " drawings loaded, " << refused << " refused\n";
 }
 
 } // namespace

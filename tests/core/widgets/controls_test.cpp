@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QCompleter>
+#include <QLabel>
 
 namespace quimbel {
 namespace {
@@ -167,6 +168,24 @@ TEST_F(Controls, HiddenPagesAreNotCounted)
     dialog.pages()->SelectionnerTabSheet(3);
     EXPECT_EQ(dialog.pages()->NomOnglet(dialog.pages()->currentIndex()), "Onglet Trois & quatre: ");
     EXPECT_TRUE(Ui(dialog).ok());
+}
+
+TEST_F(Controls, APanelShownOnAPageGrowsTheWindowInsteadOfScrolling)
+{
+    const Form page = dialog.addPage("Texte");
+    page.text("Edit", "Texte");
+    auto* panel = page.add(new QLabel("Lien XLS\nFichier\nFeuille\nColonne\nLigne"), "Panel").get();
+    panel->hide();
+    dialog.show();
+    QCoreApplication::processEvents();
+    const int before = dialog.height();
+
+    panel->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_GT(dialog.height(), before);
+    QWidget* shown = dialog.pages()->currentPage();
+    EXPECT_GE(shown->height(), shown->sizeHint().height()) << "the whole page is in sight";
 }
 
 TEST_F(Controls, RulersCountFromEitherEdge)

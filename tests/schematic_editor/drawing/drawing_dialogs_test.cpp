@@ -1,3 +1,4 @@
+#include "core/editor/dialogs/drawing/line_style_button.h"
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QClipboard>
@@ -18,6 +19,11 @@ TEST_F(DrawingDialogs, TheCurrentStyleIsKeptOnlyAfterOkAndGoesToNewDrawings)
     run(Cmd::LineStyle);
     expectDialog("Dlg108ZV", [](Ui& ui) { ui.type("SN1", "3").cancel(); });
     run(Cmd::LineStyle);
+    // The line of a table or a frame is not the drawing tool's.
+    TTraitStyle tableLine;
+    expectDialog("Dlg108ZV", [](Ui& ui) { ui.type("SN1", "2").ok(); });
+    EXPECT_TRUE(chooseLineStyle(window(), tableLine));
+    EXPECT_EQ(tableLine.Width, 200);
 
     restart();
     open();
@@ -142,6 +148,19 @@ TEST_F(DrawingDialogs, AnImageTakesItsSizeFromItsResolutionAndIsAligned)
     EXPECT_EQ(schema().ListLo[0].CalculerTaille(), (TTaille{4000, 4000, 5000, 4500}));
 
     run(Cmd::Modify);
+    const QString placed = savedText();
+    expectDialog("Dlg132", [&](Ui& ui) {
+        ui.check("CBHg").type("Edit1", test::scratchPath("perdue.png"));
+        expectMessage("Ce fichier est introuvable.");
+        EXPECT_FALSE(ui.ok());
+        ui.type("Edit1", QString("logo") + QChar(0xA4) + ".png");
+        expectMessage("Les caractères suivants");
+        EXPECT_FALSE(ui.ok());
+        EXPECT_EQ(savedText(), placed);
+        ui.cancel();
+    });
+    click({4400, 4200});
+    EXPECT_EQ(savedText(), placed);
     expectDialog("Dlg132", [](Ui& ui) { ui.check("CBHg").check("CBHd").check("CBVh").ok(); });
     click({4400, 4200});
     EXPECT_EQ(schema().ListLo[0].Pos, (TPoint{400 + 29700 - 1000, 400}));

@@ -98,7 +98,11 @@ TEST_F(TextDialogs, TheFieldChooserStartsWithNoFieldAndWarnsOfAnEmptyOne)
 TEST_F(TextDialogs, TheBulkChangeOutlivesCancelAsAnUndoStepOfItsOwn)
 {
     open(Sketch(2).text("Armoire", {4000, 4000}).on(1).text("Autre", {4000, 4000}));
-    modify(onText, "Dlg105ZV", [](Ui& ui) {
+    const QString before = savedText();
+    modify(onText, "Dlg105ZV", [&](Ui& ui) {
+        expectMessage("Les caractères suivants");
+        ui.click("RB63").type("Edit63", "l¤t").click("BitBtn7");
+        EXPECT_EQ(savedText(), before);
         expectMessage("Opération à réaliser: Modifier l'ID: lot", Answer::Yes);
         ui.click("RB63").type("Edit63", "lot").click("BitBtn7");
         EXPECT_EQ(ui.text("EditAtt"), "lot");
@@ -152,7 +156,7 @@ TEST_F(TextDialogs, AZoneGivesItsAlignmentToThoseOfItsFolio)
     EXPECT_EQ(schema().ListZt[2].AlignH, alignLeft);
 }
 
-TEST_F(TextDialogs, ModifyingANoteCanBeUndone)
+TEST_F(TextDialogs, ANoteIsLeftAloneByCancelAndItsModificationCanBeUndone)
 {
     TZoneNote note;
     note.Pos = {4000, 4000};
@@ -160,7 +164,14 @@ TEST_F(TextDialogs, ModifyingANoteCanBeUndone)
     open(Sketch().add(note));
     const QString before = savedText();
     modify(onText, "DlgNote", [](Ui& ui) {
+        ui.type("Memo", "Autre").choose("ComboBox1", "URGENT").check("CBStatus").cancel();
+    });
+    EXPECT_EQ(savedText(), before);
+    modify(onText, "DlgNote", [](Ui& ui) {
         EXPECT_TRUE(ui.isShown("BtnLien"));
+        expectMessage("Les caractères suivants");
+        EXPECT_FALSE(ui.type("Edit1", "a·b").ok());
+        ui.type("Edit1", "");
         ui.choose("ComboBox1", "URGENT").check("CBStatus").check("CBTitre").gallery("note").ok();
     });
     EXPECT_EQ(schema().ListZn[0].Note, (TNote{{10, true}, {"", false}}));
@@ -253,6 +264,11 @@ TEST_F(TextDialogs, TheConnectedEquipmentIsFoundThroughTheStrip)
         ui.choose("LB", 0).check("CBSep1", false).choose("CBSepCH21", "2 pts");
         ui.gallery("text_equipment").ok();
     });
+    EXPECT_EQ(schema().ListT[0].Text[0], "KM1:A1");
+
+    // Without a chosen line, a change of the composition leaves the composed text alone.
+    modify(field.Pos + TPoint{200, 100}, "Dlg105ZV",
+           [](Ui& ui) { EXPECT_TRUE(ui.check("CBSep1").ok()); });
     EXPECT_EQ(schema().ListT[0].Text[0], "KM1:A1");
 }
 

@@ -159,11 +159,14 @@ TEST_F(FolioChoice, WithFiveHundredFoliosTheFolioDialogsOpenAtOnce)
         schematic.ListFo.insertNew(folio, "Commande", QString::number(folio + 1), fourBands);
         addTitleText(schematic, folio, "Projet", "Station");
     }
+    schematic.folio(folioCount / 2).ModelePerso = true; // The frame marks need their own frame.
     open(schematic).ChangerFolio(folioCount / 2);
     const std::vector<std::pair<Cmd, QString>> dialogs{
         {Cmd::RenameFolios, "Dlg101"}, {Cmd::SortFolios, "Dlg127"},
         {Cmd::GoToFolio, "Dlg146"},    {Cmd::InsertFolio, "Dlg102"},
         {Cmd::PageSetup, "Dlg104ZV"},  {Cmd::EditTitleBlock, "Dlg123"},
+        {Cmd::NewFolio, "Dlg112"},     {Cmd::CopyFolioFrom, "Dlg141"},
+        {Cmd::FrameMarks, "Dlg116ZV"},
     };
     for (const auto& [command, name] : dialogs) {
         QElapsedTimer clock;

@@ -226,7 +226,8 @@ TEST_F(FolioCommands, AWholeFolioIsCopiedAsAPictureWithTheChosenMetafiles)
     run(Cmd::CopyFolio);
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     EXPECT_TRUE(copied->data("image/svg+xml").contains("<svg"));
-    EXPECT_EQ(qvariant_cast<QImage>(copied->imageData()).width(), (29700 + 800) * 4 / 100);
+    // The A4 page and 4 mm on each side, at 200 dots an inch.
+    EXPECT_EQ(qvariant_cast<QImage>(copied->imageData()).width(), qRound((297 + 8) / 25.4 * 200));
     EXPECT_TRUE(QFileInfo::exists(test::scratchPath("essai.wmf")));
     EXPECT_FALSE(QFileInfo::exists(test::scratchPath("essai.emf")));
     EXPECT_FALSE(window().history().isModified());

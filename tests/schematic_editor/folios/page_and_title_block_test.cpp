@@ -60,6 +60,8 @@ TEST_F(PageSetup, TheFrameIsCheckedAndTriedBeforeItIsApplied)
             ui.get<TSaisiePolice>("SPPoliceCG").ModifierAngle(0);
 
             Ui live(ui.click("BitBtn4").get("Dlg173"));
+            EXPECT_TRUE(
+                ui.window().screen()->availableGeometry().contains(live.window().geometry()));
             const QImage first = live.get("ImAp").grab().toImage();
             EXPECT_TRUE(ui.type("SN10", "0").isShown("PanFatale"));
             EXPECT_FALSE(ui.type("SN10", "20").isShown("PanFatale"));
@@ -82,10 +84,12 @@ TEST_F(PageSetup, ABackgroundSymbolIsAnchoredOnEachFolioOfTheScope)
     schematic.folio(2).DimPage = {42000, 29700};
     open(schematic);
     runDialog(Cmd::BackgroundSymbols, "Dlg166Sym", [&](Ui& ui) {
+        EXPECT_FALSE(ui.isEnabled("BtnMod_1") || ui.isEnabled("BtnEff_1"));
         expectDialog("Dlg100", [](Ui& chooser) {
             chooser.choose("LBDir", "Contacts NO NF").choose("FLB", "contact no").ok();
         });
         ui.click("BtnSel_1").click("RBP2_1");
+        EXPECT_TRUE(ui.isEnabled("BtnMod_1") && ui.isEnabled("BtnEff_1"));
         EXPECT_EQ(schema().folio(0).SymboleSupport[0].Situation, TSituationSupport::ssCentre);
         expectDialog("Dlg109", [](Ui& symbol) { symbol.type("E1", "Q7").ok(); });
         ui.click("BtnMod_1");

@@ -4,6 +4,7 @@
 #include "core/foundation/journal/journal.h"
 #include "core/model/schematic/file/schematic_file.h"
 #include "support/foundation/test_environment.h"
+#include "support/foundation/time_budget.h"
 #include "support/model/large_schematic.h"
 #include "support/schematic_editor/zarvel_test.h"
 
@@ -12,6 +13,7 @@
 namespace quimbel::zarvel {
 namespace {
 
+using test::budgetMs;
 using test::expectDialog;
 using test::expectMessage;
 using test::scratchPath;
@@ -316,13 +318,13 @@ TEST_F(CellLinksDialogTest, OpensAtOnceOnALargeSchematic)
     QElapsedTimer shown;
     expectDialog("Dlg170ZV", [&](Ui& ui) {
         RecordProperty("opening_ms", int(shown.elapsed()));
-        EXPECT_LT(shown.elapsed(), 2000);
+        EXPECT_LT(shown.elapsed(), budgetMs(500));
         ui.click("BitBtn6").check("CBNom").type("Edit1", "Prix").type("Edit2", "Total");
         ui.click("BitBtn5").check("CB10b").click("RB310");
         shown.restart();
         EXPECT_TRUE(ui.ok());
         RecordProperty("ok_ms", int(shown.elapsed()));
-        EXPECT_LT(shown.elapsed(), 10000);
+        EXPECT_LT(shown.elapsed(), budgetMs(5000)); // A bulk change, on a busy machine.
     });
     shown.start();
     run(Cmd::SpreadsheetLinks);

@@ -140,6 +140,32 @@ TEST_F(FolioList, GeneratingAgainRemovesTheEarlierTablesButNotTheirFolios)
     EXPECT_EQ(folioListTables(), 2);
 }
 
+TEST_F(FolioList, TheNewFolioTakesWhatItsParametersDialogChose)
+{
+    open(project());
+    expectDialog("Dlg137", [](Ui& ui) {
+        expectDialog("Dlg112", [](Ui& folio) {
+            folio.click("RB1").type("EditNum", "10").type("EditNom", "Sommaire");
+            folio.check("CBAjouterNum").ok();
+        });
+        ui.click("Button4");
+        expectDialog("Dlg112", [](Ui& folio) {
+            EXPECT_TRUE(folio.isChecked("RB1"));
+            EXPECT_EQ(folio.text("EditNom"), "Sommaire");
+            EXPECT_TRUE(folio.isChecked("CBAjouterNum"));
+            folio.cancel();
+        });
+        ui.click("Button4");
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::FolioList);
+
+    ASSERT_EQ(schema().folioCount(), 4);
+    EXPECT_EQ(schema().folio(3).Nom, "Sommaire"); // One folio needs no number after its name.
+    EXPECT_EQ(schema().folio(3).Numero, "10");
+    EXPECT_TRUE(schema().folio(3).CartoucheVide());
+}
+
 TEST_F(FolioList, ARefusedLayoutLeavesTheDocumentAsItWasAndTheDialogOpen)
 {
     open(project());

@@ -5,6 +5,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTreeView>
+
+#include <cmath>
+#include <numbers>
 
 namespace quimbel::zarvel {
 
@@ -68,6 +72,66 @@ TEST_F(DefineSymbol, ACopyIsPlacedAtOnceAndASecondOneIsQuestioned)
 
     ASSERT_EQ(schema().ListS.size(), 1);
     EXPECT_EQ(schema().ListS[0].LAr.at(0).Pos, (TPoint{1600, 1600}));
+    run(Cmd::Undo);
+    EXPECT_TRUE(schema().ListS.empty());
+}
+
+TEST_F(DefineSymbol, ADefinedSymbolIsPlacedTurnedFoundInTheObjectListAndUndone)
+{
+    open(Sketch(1));
+    test::expectDialog("Dlg179", [](test::Ui& ui) {
+        test::expectMessage("Les caractères suivants");
+        EXPECT_FALSE(ui.type("EditV", "220·V").ok());
+        ui.type("EditV", "Valeur")
+            .click("BitBtn1")
+            .click("RBDr")
+            .type("EditNum", "2")
+            .click("BitBtn1");
+        EXPECT_EQ(ui.window<TDlg179>().symbol().LBr.size(), 2u);
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::DefineSymbol);
+    // Its pins are on the half-millimetre steps of the definition.
+    test::expectMessage("pas d'accrochage des broches");
+    click({8000, 8000});
+    ASSERT_EQ(schema().ListS.size(), 1);
+    const TSymbole placed = schema().ListS[0];
+    const QString placedText = savedText();
+
+    run(Cmd::Modify);
+    test::expectMenu("Tourner le symbole...");
+    test::expectDialog("Dlg19", [](test::Ui& ui) {
+        test::expectMessage("rotation de 45 °", Answer::Yes);
+        ui.click("RB10").type("SN1", "45").gallery("rotate_defined_symbol").ok();
+    });
+    rightClick(placed.LBr[0].Pos);
+    const TSymbole& turned = schema().ListS[0];
+    EXPECT_EQ(turned.Divers.Orientation, 45);
+    ASSERT_EQ(turned.LBr.size(), 2u);
+    const TPoint centre = placed.Centre();
+    for (int pin : {0, 1}) {
+        // Clockwise on a page whose y axis points down; the direction of each point is taken in
+        // whole degrees, so it may be off by half a degree.
+        const double x = placed.LBr[pin].Pos.X - centre.X;
+        const double y = placed.LBr[pin].Pos.Y - centre.Y;
+        const double tolerance = std::hypot(x, y) * std::numbers::pi / 360 + 1;
+        EXPECT_NEAR(turned.LBr[pin].Pos.X, centre.X + (x - y) * std::numbers::sqrt2 / 2, tolerance);
+        EXPECT_NEAR(turned.LBr[pin].Pos.Y, centre.Y + (x + y) * std::numbers::sqrt2 / 2, tolerance);
+    }
+
+    test::expectDialog("Dlg107", [&turned](test::Ui& ui) {
+        auto& tree = ui.get<QTreeView>("TV");
+        const QModelIndex symbols = tree.model()->index(4, 0);
+        EXPECT_EQ(symbols.data().toString(), "SYMBOLE: 1");
+        tree.expandRecursively(symbols, 1);
+        EXPECT_EQ(tree.model()->index(0, 0, symbols).data().toString(),
+                  "Symbole n° 0: " + turned.Nom() + ", Valeur");
+        ui.gallery("object_list_defined_symbol").cancel();
+    });
+    run(Cmd::ObjectList);
+
+    run(Cmd::Undo);
+    EXPECT_EQ(savedText(), placedText);
     run(Cmd::Undo);
     EXPECT_TRUE(schema().ListS.empty());
 }

@@ -12,7 +12,8 @@
 #include "core/model/schematic/file/schematic_file.h"
 #include "core/model/symbol/list/symbol_edits.h"
 #include "schematic_editor/options/database_startup.h"
-#include "support/schematic_editor/zarvel_test.h"
+#include "schematic_editor/placing/library_test.h"
+#include "schematic_editor/tools/placing/symbol_tool.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -24,7 +25,7 @@ using test::expectMessage;
 using test::Ui;
 
 /// A first start, which adopts the shipped base.
-class ProductBases : public ZarvelTest {
+class ProductBases : public LibraryTest {
 protected:
     ProductBases()
     {
@@ -67,17 +68,22 @@ TEST_F(ProductBases, TheShippedBaseHasEveryProductOfTheExample)
     EXPECT_FALSE(permanentProducts()->hasClass("ZV_TABLECLASSE"));
 }
 
-TEST_F(ProductBases, ARelayKeepsItsContactsAndShowsItsProductAfterReopening)
+TEST_F(ProductBases, ARelayPlacedOnTwoFoliosShowsItsProductAndBothContactsAfterReopening)
 {
-    TSchema relay = Sketch(2)
-                        .coil("KM1", {4000, 4000})
-                        .contact("K", {12000, 4000})
-                        .on(1)
-                        .contact("K", {8000, 8000}, TPosRefCroise::pNC);
-    MasquerChampVide(relay.ListS);
-    const QString path = open(std::move(relay)).document().FileName;
+    const QString path = open(Sketch(2)).document().FileName;
+    PlacerNewSymbole(window(), libraryFile("Bobines/bobine"));
+    click({4000, 4000});
+    PlacerNewSymbole(window(), libraryFile("Contacts NO NF/contact no"));
+    click({12000, 4000});
+    window().ChangerFolio(1);
+    PlacerNewSymbole(window(), libraryFile("Contacts NO NF/contact nc"));
+    click({8000, 8000});
+    window().ChangerFolio(0);
+    ASSERT_EQ(schema().ListS.size(), 3u);
+
     modifyCoil([](Ui& ui) {
         ui.get<QListWidget>("LBs").selectAll();
+        EXPECT_EQ(ui.text("PanAlerte"), "Liaison proposée valide");
         expectDialog("Dlg154ZVB", [](Ui& chooser) {
             EXPECT_FALSE(chooser.isShown("PanFatale"));
             EXPECT_TRUE(
@@ -96,9 +102,12 @@ TEST_F(ProductBases, ARelayKeepsItsContactsAndShowsItsProductAfterReopening)
     const TSymbole& coil = schema().ListS[0];
     EXPECT_EQ(resolverOf(window().paintOptions()).productField(coil, 2).text,
               "Contacteur tripolaire 9 A, bobine 24 V");
+    EXPECT_EQ(schema().ListS[1].Nom(), coil.Nom());
+    EXPECT_EQ(schema().ListS[2].Nom(), coil.Nom());
     ASSERT_EQ(coil.NbRefCroisePlace(), 2);
-    EXPECT_TRUE(coil.LRe[0].Esclave.Position.contains('1'));
-    EXPECT_TRUE(coil.LRe[1].Esclave.Position.contains('2'));
+    // Each contact's folio, then the column of the frame in which it stands.
+    EXPECT_EQ(coil.LRe[0].Esclave.Position, "( 01 - I )");
+    EXPECT_EQ(coil.LRe[1].Esclave.Position, "( 02 - F )");
     photograph("relay_with_product");
 }
 

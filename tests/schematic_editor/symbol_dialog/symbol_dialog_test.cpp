@@ -11,6 +11,7 @@
 namespace quimbel::zarvel {
 
 using test::expectDialog;
+using test::expectMenu;
 using test::expectMessage;
 using test::Ui;
 
@@ -165,6 +166,110 @@ TEST_F(SymbolDialog, ARefusedOkWritesNothing)
         EXPECT_FALSE(ui.type("E1", "X1.3").type("CB104", "a·b").ok());
         ui.cancel();
     });
+    EXPECT_EQ(savedText(), before);
+}
+
+TEST_F(SymbolDialog, ContactsAndProductsTypedByHandWaitForOk)
+{
+    TSchema schematic = relay().on(0).contact("KM1", {4000, 12000}).link("KM1");
+    schematic.ListS[0].LPd = {{"RELAIS", "KA12"}};
+    open(std::move(schematic));
+    const QString before = savedText();
+    const auto addContact = [](Ui& ui) {
+        ui.click("RB110");
+        expectDialog("Dlg16", [](Ui& contact) {
+            expectMessage("La définition de ce contact semble incorrect.", Answer::No);
+            EXPECT_FALSE(contact.type("Edit1", "13-14").ok());
+            contact.choose("CBox2", "Contact N.O.").choose("CBox3", 2);
+            EXPECT_TRUE(contact.gallery("contact_dialog").ok());
+        });
+        ui.click("Btn1");
+        EXPECT_EQ(ui.items("LBc").size(), 1);
+    };
+    modify(3, [&](Ui& ui) {
+        addContact(ui);
+        ui.cancel();
+    });
+    EXPECT_EQ(savedText(), before);
+    modify(3, [&](Ui& ui) {
+        addContact(ui);
+        EXPECT_TRUE(ui.ok());
+    });
+    ASSERT_EQ(symbol(3).LCt.size(), 1u);
+    EXPECT_EQ(symbol(3).LCt[0].Borne, "13-14");
+    EXPECT_EQ(symbol(3).LCt[0].TypNoNc, TPosRefCroise::pNO);
+    EXPECT_EQ(symbol(3).LCt[0].TypCta, 2);
+
+    modify(0, [](Ui& ui) {
+        expectDialog("Dlg28", [](Ui& product) {
+            expectMessage("Le code est vide.");
+            EXPECT_FALSE(product.type("Edit2", "").ok());
+            EXPECT_TRUE(product.type("Edit2", "KA13").gallery("product_reference_dialog").ok());
+        });
+        ui.choose("LBProduit", 0).click("BitBtn18");
+        EXPECT_TRUE(ui.ok());
+    });
+    EXPECT_EQ(symbol(0).LPd, (TListNewProduitData{{"RELAIS", "KA13"}}));
+}
+
+TEST_F(SymbolDialog, IdenticalMastersRedrawnTogetherKeepTheirOwnSlaves)
+{
+    // The symbol editor gives the coil a body of another shape and three free slaves.
+    struct EditingLauncher : Launcher {
+        bool start(const QString&, const QStringList& arguments, const QString&) override
+        {
+            TSymbole edited = readSymbolFile(arguments.at(0));
+            edited.LCo.emplace_back(TPoint{-600, 800}, TPoint{600, 800});
+            edited.LRe.assign(3, {.Fichier = {"Relais", "contact NO"}, .Libre = true});
+            writeSymbolFile(edited, arguments.at(0));
+            return true;
+        }
+    } editor;
+    open(Sketch()
+             .coil("KM1", {4000, 4000})
+             .contact("KM1", {8000, 4000})
+             .link("KM1")
+             .coil("KM2", {4000, 12000})
+             .contact("KM2", {8000, 12000})
+             .link("KM2"));
+    const TSchema before = schema();
+    Launcher* previous = installLauncher(&editor);
+    modify(0, [](Ui& ui) {
+        ui.check("CBA2").click("BtnXS0").click("BtnXS1");
+        EXPECT_FALSE(ui.window().isVisible());
+    });
+    installLauncher(previous);
+
+    for (const int coil : {0, 2}) {
+        EXPECT_EQ(symbol(coil).LRe, before.ListS[coil].LRe);
+        EXPECT_EQ(symbol(coil).Nom(), before.ListS[coil].Nom());
+        EXPECT_EQ(symbol(coil).LCo.size(), before.ListS[coil].LCo.size() + 1);
+    }
+    EXPECT_TRUE(RefC_Valide(schema().ListS, symbol(1), true));
+    EXPECT_TRUE(RefC_Valide(schema().ListS, symbol(3), true));
+    run(Cmd::Undo);
+    EXPECT_EQ(symbol(2).LCo, before.ListS[2].LCo);
+}
+
+TEST_F(SymbolDialog, ReleasingASlaveActsAtOnceAsAnUndoStepOfItsOwn)
+{
+    open(relay().on(0).contact("KM1", {4000, 12000}).link("KM1"));
+    const QString before = savedText();
+    modify(0, [](Ui& ui) {
+        expectDialog("Dlg133", [](Ui& linked) {
+            EXPECT_EQ(linked.text("LabelP"), "1 / 1");
+            auto& placed = linked.get<QListWidget>("LB1");
+            expectMenu("Supprimer la liaison [ Rendre disponible ce symbole ]");
+            emit placed.customContextMenuRequested(placed.visualItemRect(placed.item(0)).center());
+            EXPECT_EQ(linked.text("LabelP"), "0 / 1");
+            EXPECT_EQ(linked.text("LabelL"), "1 / 1");
+            linked.cancel();
+        });
+        ui.click("BtnEs").cancel();
+    });
+    EXPECT_FALSE(symbol(3).IsEsclave());
+    EXPECT_EQ(symbol(0).NbRefCroisePlace(), 0);
+    run(Cmd::Undo);
     EXPECT_EQ(savedText(), before);
 }
 

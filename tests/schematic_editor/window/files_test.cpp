@@ -1,4 +1,5 @@
 #include "core/foundation/files/text_file.h"
+#include "core/foundation/line_format/line_writer.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/schematic/file/schematic_file.h"
 #include "support/schematic_editor/zarvel_test.h"
@@ -87,6 +88,32 @@ TEST_F(Files, AMissingOrDamagedFileGivesAMessageAndNoWindow)
     expectMessage("texte.kvs");
     frame().files().open(scratchPath("texte.kvs"));
     EXPECT_TRUE(frame().windows().isEmpty());
+}
+
+TEST_F(Files, TheOldFormatChosenOnSavingAsLastsUntilTheNextSaveAs)
+{
+    constexpr int oldSchematic = 2;
+    TSchema sketch = Sketch();
+    TZoneTexte& zone = sketch.ListZt.push_back(TZoneTexte(0));
+    zone.Pos = {4000, 4000};
+    zone.Line = {"Départ", "moteur"};
+    const QString oldLine = toLine(ZoneLine{zone, FormatLigneZoneTexte::WithoutAttribute});
+    const QString newLine = toLine(ZoneLine{zone, FormatLigneZoneTexte::WithAttribute});
+    open(std::move(sketch));
+
+    const QString path = scratchPath("ancien.kvs");
+    expectChooser(path, oldSchematic);
+    run(Cmd::SaveAs);
+    EXPECT_TRUE(readTextFile(path).contains(oldLine));
+    addJunction({8000, 8000});
+    run(Cmd::Save);
+    EXPECT_EQ(junctionsIn(path), 1);
+    EXPECT_TRUE(readTextFile(path).contains(oldLine));
+
+    expectChooser(path, 0);
+    run(Cmd::SaveAs);
+    EXPECT_TRUE(readTextFile(path).contains(newLine));
+    EXPECT_FALSE(readTextFile(path).contains(oldLine));
 }
 
 TEST_F(Files, TheFolioOfTheCommandLineAppliesToThatFileOnly)

@@ -18,6 +18,14 @@ TEST_F(Keys, PageKeysAndTypedDigitsChangeTheFolio)
         EXPECT_EQ(window().activeFolio(), folio);
     }
 
+    key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(window().activeFolio(), 1);
+    // Ctrl and Alt together run only the commands of their shortcuts.
+    key(Qt::Key_Right, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(window().activeFolio(), 1);
+    key(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(window().activeFolio(), 0);
+
     type("12");
     EXPECT_EQ(window().activeFolio(), 0);
     EXPECT_TRUE(QTest::qWaitFor([this] { return window().activeFolio() == 11; }));

@@ -129,10 +129,17 @@ TEST_F(NumberingDialogs, APersonalMethodIsSavedOnlyWhenValid)
     EXPECT_EQ(saved.Composition, "LLN");
 }
 
-TEST_F(NumberingDialogs, ShiftingNamesIsCheckedThenConfirmed)
+TEST_F(NumberingDialogs, NamesAreCheckedThenShiftingIsConfirmed)
 {
     open(Sketch().coil("KM1", {4000, 4000}).coil("KM2", {8000, 4000}));
-    test::expectDialog("Dlg113", [](test::Ui& ui) {
+    const QString before = savedText();
+    test::expectDialog("Dlg113", [&](test::Ui& ui) {
+        for (const char* name : {"Edit4", "Edit5"}) {
+            const QString action = QString("RBa") + name[4];
+            test::expectMessage("Les caractères suivants");
+            EXPECT_FALSE(ui.click(action).type(name, "K·M").ok());
+        }
+        EXPECT_EQ(savedText(), before);
         test::expectMessage("KM9: Ce symbole est introuvable.");
         EXPECT_FALSE(ui.click("RBa6").type("Edit6", "KM9").check("CBJournal", false).ok());
         test::expectMessage("( KM2 va devenir KM4 )\r( KM3 va devenir KM5 )", Answer::Yes);

@@ -139,6 +139,9 @@ TEST_F(WiringDialogs, ANewReferenceNeedsAnotherFolioAndItsChoicesAreRemembered)
         EXPECT_FALSE(ui.isEnabled("CBPlusH"));
         ui.choose("LBFolioDlg126", 2).check("CBPlusV").gallery("folio_reference_dialog");
         EXPECT_THAT(ui.text("Edit1P").toStdString(), testing::HasSubstr("03"));
+        test::expectMessage("Les caractères suivants");
+        EXPECT_FALSE(ui.check("CB1p", false).type("Edit1P", "F¤3").ok());
+        ui.check("CB1p");
         EXPECT_EQ(dialog.followUp().Choix, ReferenceFollowUp::dragThenReferenceTool);
         ASSERT_TRUE(ui.check("CBSaut", false).ok());
         EXPECT_EQ(dialog.reference().Folio2, 2);

@@ -181,13 +181,15 @@ void expectDialog(const QString& name, std::function<void(Ui&)> drive)
     });
 }
 
-void expectChooser(const QString& path)
+void expectChooser(const QString& path, int filterIndex)
 {
     expect<QFileDialog>("a file chooser", [=](QFileDialog& chooser) {
         if (path.isEmpty()) {
             chooser.reject();
             return true;
         }
+        if (filterIndex >= 0)
+            chooser.selectNameFilter(chooser.nameFilters().value(filterIndex));
         chooser.setOption(QFileDialog::DontConfirmOverwrite);
         chooser.findChild<QLineEdit*>("fileNameEdit")->setText(path);
         static_cast<QDialog&>(chooser).accept();

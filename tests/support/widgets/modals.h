@@ -22,8 +22,8 @@ void expectMessage(const QString& part, Answer answer = Answer::Ok, bool tick = 
 /// the windows that it opens.
 void expectDialog(const QString& name, std::function<void(Ui&)> drive);
 
-/// A file or folder chooser; an empty path cancels it.
-void expectChooser(const QString& path);
+/// A file or folder chooser; an empty path cancels it. A filter index chooses that kind of file.
+void expectChooser(const QString& path, int filterIndex = -1);
 
 /// The colour chooser, answered with a colour such as "#ff0000"; an empty one cancels it.
 void expectColorChooser(const QString& colour);

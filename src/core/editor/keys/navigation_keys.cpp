@@ -14,6 +14,9 @@ namespace {
 
 bool runControlKey(FolioWindow& window, const QKeyEvent& key)
 {
+    // With Alt too, only the commands' own shortcuts act, and they never reach here.
+    if (key.modifiers() & Qt::AltModifier)
+        return true;
     if (key.key() == Qt::Key_Left || key.key() == Qt::Key_Right) {
         key.key() == Qt::Key_Left ? window.ChangerFolioPrecedent() : window.ChangerFolioSuivant();
         return true;

@@ -74,7 +74,7 @@ private:
             mdb_read_table_by_name(file_.get(), name.toUtf8().data(), MDB_TABLE),
             &mdb_free_tabledef);
         if (!definition || !mdb_read_columns(definition.get()))
-            throw Error(tr("La table %1 est illisible.").arg(name));
+            throw Error(aboutSource(tr("La table %1 est illisible.").arg(name)));
         const auto column = [&](int index) -> const MdbColumn& {
             return *static_cast<MdbColumn*>(g_ptr_array_index(definition->columns, index));
         };

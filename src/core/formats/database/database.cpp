@@ -33,7 +33,12 @@ QString Database::checkedTable(const QString& name) const
 {
     if (const auto table = findTable(name))
         return *table;
-    throw Error(tr("La table %1 n'existe pas dans la base de données.").arg(name));
+    throw Error(aboutSource(tr("La table %1 n'existe pas dans la base de données.").arg(name)));
+}
+
+QString Database::aboutSource(const QString& message) const
+{
+    return source_.isEmpty() ? message : source_ + ": " + message;
 }
 
 std::unique_ptr<Database> openDatabase(const QString& connection)
@@ -52,8 +57,11 @@ std::unique_ptr<Database> openDatabase(const QString& connection)
     const QByteArray signature = file.read(signatureSize);
     if (signature.isEmpty() || signature.startsWith("SQLite format 3"))
         return openSqliteDatabase(file.fileName());
-    if (signature.contains("Standard Jet DB") || signature.contains("Standard ACE DB"))
-        return openAccessDatabase(file.fileName());
+    if (signature.contains("Standard Jet DB") || signature.contains("Standard ACE DB")) {
+        auto base = openAccessDatabase(file.fileName());
+        base->setSource(file.fileName());
+        return base;
+    }
     throw Error(tr("Ce fichier n'est pas une base de données: %1").arg(file.fileName()));
 }
 

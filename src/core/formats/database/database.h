@@ -43,9 +43,18 @@ public:
     virtual void insert(const QString& table, const QVariantList& row) = 0;
     virtual void dropTable(const QString& table) = 0;
 
+    /// The file that messages name; empty for a server.
+    const QString& source() const { return source_; }
+    void setSource(const QString& path) { source_ = path; }
+
 protected:
     QString checkedTable(const QString& name) const;
     virtual DataTable readTable(const QString& checkedName) const = 0;
+    /// The message, after the file that it is about.
+    QString aboutSource(const QString& message) const;
+
+private:
+    QString source_;
 };
 
 /// The kind of a file is told by its contents. A missing file is not created.

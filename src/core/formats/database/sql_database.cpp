@@ -37,7 +37,7 @@ public:
         base_.setDatabaseName(name);
         base_.setConnectOptions(options);
         if (!base_.open())
-            throw Error(base_.lastError().text());
+            throw Error(aboutSource(base_.lastError().text()));
     }
 
     QStringList tables() const override
@@ -81,7 +81,7 @@ private:
                 row << query.value(column);
         }
         if (query.lastError().isValid())
-            throw Error(query.lastError().text());
+            throw Error(aboutSource(query.lastError().text()));
         return table;
     }
 
@@ -90,11 +90,11 @@ private:
         QSqlQuery query(base_);
         query.setForwardOnly(true);
         if (!query.prepare(statement))
-            throw Error(query.lastError().text());
+            throw Error(aboutSource(query.lastError().text()));
         for (const QVariant& value : values)
             query.addBindValue(value);
         if (!query.exec())
-            throw Error(query.lastError().text());
+            throw Error(aboutSource(query.lastError().text()));
         return query;
     }
 
@@ -106,6 +106,7 @@ private:
 std::unique_ptr<Database> openSqliteDatabase(const QString& path)
 {
     auto base = std::make_unique<SqlDatabase>("QSQLITE");
+    base->setSource(path);
     base->open(path);
     return base;
 }

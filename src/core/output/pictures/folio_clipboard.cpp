@@ -1,8 +1,8 @@
 #include "core/output/pictures/folio_clipboard.h"
 
 #include "core/formats/cad/cad_file.h"
-#include "core/render/folio/folio_painter.h"
-#include "core/render/folio/folio_preview.h"
+#include "core/foundation/files/file_names.h"
+#include "core/output/pictures/metafile_job.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,44 +13,47 @@
 namespace quimbel {
 namespace {
 
-/// Four dots to the millimetre: an A3 folio stays under two million dots.
-constexpr double bitmapScale = 4.0 / 100;
+/// Of the picture that goes with the metafile: enough to print a pasted folio.
+constexpr double pictureDotsPerInch = 200;
+constexpr double millimetresPerInch = 25.4;
+constexpr double modelUnitsPerMillimetre = 100;
 
-QImage bitmapOf(const Sheet& sheet, const PaintOptions& painting, bool filledBackground)
+QImage pictureOf(const Sheet& sheet, const PaintOptions& painting, bool filledBackground)
 {
-    const QRectF page = pageRect(sheet.folio());
-    const QSize size =
-        (QSizeF(page.right() + page.left(), page.bottom() + page.top()) * bitmapScale).toSize();
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(filledBackground ? painting.settings.CouleurFond.toQColor() : QColor(Qt::white));
-    QPainter painter(&image);
+    constexpr double scale = pictureDotsPerInch / millimetresPerInch / modelUnitsPerMillimetre;
+    QImage picture(metafileSize(sheet.folio(), scale), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintFolio(PaintContext(painter, {bitmapScale, {}}, painting), *sheet.document, sheet.index);
-    return image;
+    paintMetafile(painter, sheet, scale, painting, filledBackground);
+    return picture;
+}
+
+std::unique_ptr<QMimeData> clipboardData(const Sheet& sheet, const cad::Drawing& drawing,
+                                         const PaintOptions& painting, bool filledBackground)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setData("image/x-emf", cad::encodeDrawing(drawing, cad::Format::Emf));
+    data->setData("image/x-wmf", cad::encodeDrawing(drawing, cad::Format::Wmf));
+    data->setData("image/svg+xml", cad::encodeDrawing(drawing, cad::Format::Svg));
+    data->setImageData(pictureOf(sheet, painting, filledBackground));
+    return data;
 }
 
 } // namespace
 
-std::unique_ptr<QMimeData> folioPicture(const Sheet& sheet, const PaintOptions& painting,
-                                        bool filledBackground)
+void PlacerFolioDansPressePapier(const Sheet& sheet, const QString& file, FolioCopyChoices choices,
+                                 const PaintOptions& painting)
 {
-    auto picture = std::make_unique<QMimeData>();
-    const cad::Drawing drawing = recordedSheet(sheet, painting, filledBackground);
-    picture->setData("image/svg+xml", cad::encodeDrawing(drawing, cad::Format::Svg));
-    picture->setImageData(bitmapOf(sheet, painting, filledBackground));
-    return picture;
-}
-
-void PlacerFolioDansPressePapier(const Sheet& sheet, const PaintOptions& painting,
-                                 MetafileChoices choices, const QString& basePath)
-{
-    const cad::Drawing drawing = recordedSheet(sheet, painting, choices.filledBackground);
+    const cad::Drawing drawing = folioMetafile(sheet, painting, choices.filledBackground);
+    if (choices.clipboard)
+        QGuiApplication::clipboard()->setMimeData(
+            clipboardData(sheet, drawing, painting, choices.filledBackground).release());
+    const QString base = SansExtension(file);
     if (choices.wmf)
-        cad::writeDrawing(drawing, basePath + ".wmf", cad::Format::Wmf);
+        cad::writeDrawing(drawing, base + ".wmf", cad::Format::Wmf);
     if (choices.emf)
-        cad::writeDrawing(drawing, basePath + ".emf", cad::Format::Emf);
-    QGuiApplication::clipboard()->setMimeData(
-        folioPicture(sheet, painting, choices.filledBackground).release());
+        cad::writeDrawing(drawing, base + ".emf", cad::Format::Emf);
 }
 
 } // namespace quimbel

@@ -1,21 +1,23 @@
 #pragma once
 
-#include "core/output/pictures/metafile_job.h"
+#include "core/output/sheet.h"
+#include "core/render/paint_options.h"
 
-#include <memory>
-
-class QMimeData;
+#include <QString>
 
 namespace quimbel {
 
-/// The picture of a sheet as the clipboard holds it: SVG for drawing programs and a bitmap for
-/// the others.
-std::unique_ptr<QMimeData> folioPicture(const Sheet& sheet, const PaintOptions& painting,
-                                        bool filledBackground);
+struct FolioCopyChoices {
+    bool clipboard = true;
+    bool wmf = false;
+    bool emf = false;
+    bool filledBackground = false; ///< With the settings' background colour.
+};
 
-/// Puts that picture on the clipboard, and writes the chosen metafiles as `basePath` with their
-/// extension. A failure to write is an Error.
-void PlacerFolioDansPressePapier(const Sheet& sheet, const PaintOptions& painting,
-                                 MetafileChoices choices, const QString& basePath);
+/// Puts the folio's metafile on the clipboard, with a picture for programs that take no
+/// metafile, and writes it under `file` with the extensions ".wmf" and ".emf" as chosen. Nothing
+/// touches the clipboard or a file if the painting fails. A failure to write is an Error.
+void PlacerFolioDansPressePapier(const Sheet& sheet, const QString& file, FolioCopyChoices choices,
+                                 const PaintOptions& painting);
 
 } // namespace quimbel

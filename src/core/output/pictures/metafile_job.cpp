@@ -16,19 +16,28 @@
 
 namespace quimbel {
 
-cad::Drawing recordedSheet(const Sheet& sheet, const PaintOptions& painting, bool filledBackground)
+QSize metafileSize(const TFolio& folio, double scale)
+{
+    // The page keeps on every side the gap that parts it from the model's origin.
+    const QRectF page = pageRect(folio);
+    return (QSizeF(page.right() + page.left(), page.bottom() + page.top()) * scale).toSize();
+}
+
+void paintMetafile(QPainter& painter, const Sheet& sheet, double scale,
+                   const PaintOptions& painting, bool filledBackground)
+{
+    if (filledBackground)
+        painter.fillRect(QRect({}, metafileSize(sheet.folio(), scale)),
+                         painting.settings.CouleurFond.toQColor());
+    paintFolio(PaintContext(painter, {scale, {}}, painting), *sheet.document, sheet.index);
+}
+
+cad::Drawing folioMetafile(const Sheet& sheet, const PaintOptions& painting, bool filledBackground)
 {
     constexpr double scale = cad::DrawingRecorder::unitsPerMillimetre / 100.0;
-    // The page keeps on every side the gap that parts it from the model's origin.
-    const QRectF page = pageRect(sheet.folio());
-    const QSize size =
-        (QSizeF(page.right() + page.left(), page.bottom() + page.top()) * scale).toSize();
-
-    cad::DrawingRecorder recorder(size);
+    cad::DrawingRecorder recorder(metafileSize(sheet.folio(), scale));
     QPainter painter(&recorder);
-    if (filledBackground)
-        painter.fillRect(QRect({}, size), painting.settings.CouleurFond.toQColor());
-    paintFolio(PaintContext(painter, {scale, {}}, painting), *sheet.document, sheet.index);
+    paintMetafile(painter, sheet, scale, painting, filledBackground);
     painter.end();
     return recorder.drawing();
 }
@@ -39,7 +48,7 @@ void writeMetafiles(const Sheets& sheets, const QString& folder, MetafileChoices
     Progress progress(tr("Création de fichiers WMF, EMF et autres formats"), int(sheets.size()));
     DistinctPaths paths(folder);
     for (const Sheet& sheet : sheets) {
-        const cad::Drawing drawing = recordedSheet(sheet, painting, choices.filledBackground);
+        const cad::Drawing drawing = folioMetafile(sheet, painting, choices.filledBackground);
         const QString name = NomFichierSansExtension(sheet.document->FileName) + tr(" - Folio ") +
                              TexteFolio(*sheet.document, sheet.index, TCodeFormatFolio::f_);
         const auto write = [&](cad::Format format, const QString& extension) {

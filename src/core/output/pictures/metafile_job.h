@@ -4,6 +4,8 @@
 #include "core/output/sheet.h"
 #include "core/render/paint_options.h"
 
+class QPainter;
+
 namespace quimbel {
 
 struct MetafileChoices {
@@ -12,9 +14,16 @@ struct MetafileChoices {
     bool filledBackground = false; ///< With the settings' background colour.
 };
 
-/// The sheet as a vector drawing of its page, with the gap around it that parts it from the
-/// model's origin.
-cad::Drawing recordedSheet(const Sheet& sheet, const PaintOptions& painting, bool filledBackground);
+/// The page with the gap of 4 mm around it that parts it from the model's origin, at `scale`
+/// units of the device for one of the model.
+QSize metafileSize(const TFolio& folio, double scale);
+
+/// Paints the folio as its metafiles show it, from the model's origin.
+void paintMetafile(QPainter& painter, const Sheet& sheet, double scale,
+                   const PaintOptions& painting, bool filledBackground);
+
+/// The folio in tenths of a millimetre.
+cad::Drawing folioMetafile(const Sheet& sheet, const PaintOptions& painting, bool filledBackground);
 
 /// Writes the chosen metafiles of each sheet, and links them in the journal. The folder ends with
 /// its separator. A failure is an Error.

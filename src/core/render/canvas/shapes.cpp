@@ -1,4 +1,5 @@
 #include "core/render/canvas/shapes.h"
+#include "core/model/drawing/rounded_corners.h"
 
 #include "core/render/canvas/dashes.h"
 #include "core/render/canvas/hatching.h"
@@ -231,10 +232,7 @@ void drawRoundedRectangle(const PaintContext& context, const QRectF& box, double
     if (!context.shows(box, stroke.width))
         return;
     const Nib nib(context, stroke);
-    const double corner = std::min({radius, box.width() / 2, box.height() / 2});
-    const double onDevice = corner * context.view().scale;
-    QPainterPath path;
-    path.addRoundedRect(nib.map(box), onDevice, onDevice);
+    const QPainterPath path = CheminRectangleArrondi(nib.map(box), radius * context.view().scale);
     drawCurved(context, path, nib, stroke, fill);
 }
 

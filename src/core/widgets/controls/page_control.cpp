@@ -4,6 +4,9 @@
 #include "core/widgets/application/theme.h"
 #include "core/widgets/form/form.h"
 
+#include <QEvent>
+#include <QLayout>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -25,11 +28,39 @@ public:
         setWidget(page);
         page->setAutoFillBackground(false);
         viewport()->setAutoFillBackground(false);
+        page->installEventFilter(this);
     }
 
     QSize sizeHint() const override
     {
         return widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool handled = QScrollArea::eventFilter(watched, event);
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            growWindowToPage();
+        return handled;
+    }
+
+private:
+    /// A panel that appears on a page widens the window rather than hiding the page's edges.
+    void growWindowToPage()
+    {
+        if (widget()->layout())
+            widget()->layout()->activate();
+        updateGeometry();
+        QWidget* top = window();
+        if (!top->isVisible() || top->isMaximized() || top->isFullScreen() || !top->layout())
+            return;
+        top->layout()->activate();
+        QSize wanted = top->size().expandedTo(top->sizeHint());
+        if (const QScreen* screen = top->screen())
+            wanted = wanted.boundedTo(screen->availableGeometry().size());
+        if (wanted != top->size())
+            top->resize(wanted);
     }
 };
 

@@ -1,6 +1,5 @@
 #include "schematic_editor/tools/block/block_commands.h"
 
-#include "core/editor/dialogs/output/exports/copy_folio_command.h"
 #include "core/editor/tools/block/block_clipboard.h"
 #include "core/editor/tools/block/block_files.h"
 #include "core/editor/tools/block/block_tools.h"
@@ -82,7 +81,6 @@ void bindBlockCommands(const Binder& bind, TMDI& frame)
     bind.tool<CutPartTool>(Cmd::CutPart, clipboard);
     bind.onDocument(Cmd::CopySchematic,
                     [=](SchematicHost& host) { clipboard->MenuCopierSchemaEntier(host); });
-    bind.onDocument(Cmd::CopyFolio, MenuCopierToutFolio);
     bind.onDocument(
         Cmd::PastePart, [=](SchematicHost& host) { clipboard->MenuCollerBlock(host, rules); },
         [=] { return !clipboard->isEmpty(); });

@@ -2,6 +2,7 @@
 
 #include "core/formats/database/connection_string.h"
 #include "core/foundation/error.h"
+#include "core/foundation/files/text_file.h"
 #include "support/foundation/test_environment.h"
 
 #include <QFile>
@@ -71,16 +72,29 @@ TEST(Databases, AnAccessFileIsReadButNotWritten)
     EXPECT_THROW(base->insert("Fruit", {}), Error);
 }
 
-TEST(Databases, AMissingOrForeignFileIsRefused)
+TEST(Databases, AMissingForeignOrTruncatedFileIsRefusedByName)
 {
-    const QString path = test::scratchPath("foreign.mdb");
-    EXPECT_THROW(openDatabase(fileConnectionString(path)), Error);
-    for (const char* contents : {"Bonjour", "....Standard Jet DB"}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-        file.close();
-        EXPECT_THROW(openDatabase(fileConnectionString(path)), Error);
+    const QString whole = test::scratchPath("entière.sqlite");
+    createDatabase(whole)->createTable("RELAIS", {{"CODE", "VarChar(70)"}});
+    const QByteArray sqlite = readFile(whole);
+
+    const std::pair<const char*, QByteArray> files[] = {
+        {"absente.mdb", {}},
+        {"étrangère.mdb", "Bonjour"},
+        {"jet.mdb", "....Standard Jet DB"},
+        {"coupée.sqlite", sqlite.left(sqlite.size() / 2)},
+        {"entête.sqlite", sqlite.left(100)},
+    };
+    for (const auto& [name, contents] : files) {
+        const QString path = test::scratchPath(name);
+        if (!contents.isNull())
+            writeFileAtomically(path, contents);
+        try {
+            openDatabase(fileConnectionString(path))->read("RELAIS");
+            ADD_FAILURE() << name;
+        } catch (const Error& error) {
+            EXPECT_TRUE(error.message().contains(name)) << qPrintable(error.message());
+        }
     }
 }
 

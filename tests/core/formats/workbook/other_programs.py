@@ -62,5 +62,17 @@ def check_xls(path):
     assert book.name_map["prix"][0].cell().value == 12.5
 
 
+def long_xlsx(path):
+    sheet = openpyxl.load_workbook(path, read_only=True).worksheets[0]
+    rows = list(sheet.iter_rows(values_only=True))
+    assert len(rows) == 20000 and rows[-1][0] == "KM19999" and rows[-1][2] == 19999
+
+
+def long_xls(path):
+    sheet = xlrd.open_workbook(path).sheet_by_index(0)
+    assert sheet.nrows == 20000 and sheet.cell_value(19999, 0) == "KM19999"
+    assert sheet.cell_value(19999, 2) == 19999
+
+
 action, file = sys.argv[1:]
 globals()[f"{action}_{file.rsplit('.', 1)[1]}"](file)

@@ -23,6 +23,13 @@ const QString longText = QString("éΩ").repeated(6000);
 const CellStyle heading{"Courier New", 14, fsBold, clRed, SheetAlignH::centre, SheetAlignV::top};
 const QStringList binaryFormats{"xls", "xlsx", "ods"};
 
+// Users wait for a long sheet at most a second; unoptimised and instrumented builds get more time.
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+constexpr qint64 longSheetBudgetMs = 1000;
+#else
+constexpr qint64 longSheetBudgetMs = 5000;
+#endif
+
 SheetCell numberCell(double value, const QString& format)
 {
     return {{}, value, std::make_shared<CellStyle>(CellStyle{.numberFormat = format})};
@@ -110,16 +117,24 @@ TEST(Workbook, ALongSheetComesBackWhole)
     for (int row = 0; row < 20000; ++row)
         sheet.appendRow({{QString("KM%1").arg(row)}, {"a;\"b\"\nc"}, {.number = row}});
     for (const QString& format : binaryFormats + QStringList{"csv"}) {
-        writeWorkbook(workbook, scratchPath("long." + format));
+        SCOPED_TRACE(format.toStdString());
         QElapsedTimer timer;
         timer.start();
+        writeWorkbook(workbook, scratchPath("long." + format));
+        const qint64 written = timer.restart();
         const Worksheet read = readWorkbook(scratchPath("long." + format)).sheets.at(0);
-        RecordProperty(format.toStdString() + "_read_ms", int(timer.elapsed()));
+        const qint64 reread = timer.elapsed();
+        RecordProperty(format.toStdString() + "_write_ms", int(written));
+        RecordProperty(format.toStdString() + "_read_ms", int(reread));
+        EXPECT_LT(written, longSheetBudgetMs);
+        EXPECT_LT(reread, longSheetBudgetMs);
         ASSERT_EQ(read.rowCount, 20000);
         EXPECT_EQ(read.cell(0, 19999)->text, "KM19999");
         EXPECT_EQ(read.cell(1, 19999)->text, "a;\"b\"\nc");
         EXPECT_EQ(read.cell(2, 19999)->rawText(), "19999");
     }
+    for (const QString format : {"xlsx", "xls"})
+        EXPECT_EQ(runPython("long", scratchPath("long." + format)), 0) << qPrintable(format);
 }
 
 TEST(Workbook, DamagedAndHostileFilesAreRefusedByName)

@@ -1,9 +1,11 @@
+#include "core/foundation/files/text_file.h"
 #include "core/foundation/journal/html.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/model/document/checks/font_checks.h"
 #include "core/model/document/checks/linked_files.h"
 #include "core/model/document/checks/outside_folio.h"
+#include "core/model/schematic/file/schematic_file.h"
 #include "support/foundation/scripted_messages.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/every_kind_schematic.h"
@@ -75,6 +77,27 @@ TEST_F(DocumentChecks, LostPicturesAreReported)
     EXPECT_FALSE(schema.NewImageAP.Visible);
     EXPECT_TRUE(journalSays("Liste des fichiers images absents ( 1 ) : "));
     EXPECT_EQ(NombrePointsAVerifier(), 2);
+}
+
+TEST_F(DocumentChecks, AnUndecodablePictureIsReportedAndTheDocumentStillOpens)
+{
+    const QString damaged = test::scratchPath("abîmée.jpg");
+    writeFileAtomically(damaged, "\xFF\xD8\xFF\xE0 la suite manque");
+    schema.ListLo[0].Fichier = damaged;
+    schema.NewImageAP.Fichier = damaged;
+    schema.NewImageAP.Visible = true;
+    EcrireFichier(schema);
+
+    TSchema opened = readSchematic(schema.FileName);
+    ASSERT_EQ(opened.ListLo.size(), schema.ListLo.size());
+    EXPECT_FALSE(opened.ListLo[0].FichierValide);
+    EXPECT_FALSE(opened.NewImageAP.FichierValide);
+    EXPECT_EQ(schematicText(opened), schematicText(schema));
+
+    messages.expect("Nombre de fichiers images introuvables: 1");
+    VerifierFichierImage(opened);
+    EXPECT_TRUE(journalSays("Fichier image non valide"));
+    EXPECT_TRUE(journalSays(damaged));
 }
 
 TEST_F(DocumentChecks, BackgroundDrawingsAreRelinkedAsTheUserAnswers)

@@ -2,6 +2,7 @@
 #include "core/model/drawing/contour.h"
 #include "core/model/drawing/curve.h"
 #include "core/model/drawing/drawing.h"
+#include "core/model/drawing/rounded_corners.h"
 #include "core/model/drawing/zone.h"
 #include "core/model/object/centring.h"
 #include "support/foundation/test_environment.h"
@@ -43,6 +44,20 @@ TEST(Zone, HasNoLimitOnItsCorners)
     disc.LPt.CalculerArcDeCercle({}, 0, 360, 5000, 1, true);
     EXPECT_TRUE(disc.PointDansZone({0, -4900}));
     EXPECT_FALSE(disc.PointDansZone({4000, -4000}));
+}
+
+TEST(RoundedRectangle, ItsCornersShrinkToHalfTheShorterSide)
+{
+    const QPainterPath disc = CheminRectangleArrondi({0, 0, 100, 100}, 400);
+    EXPECT_EQ(disc.boundingRect(), QRectF(0, 0, 100, 100));
+    EXPECT_FALSE(disc.contains(QPointF(12, 12))) << "56 from the centre of a disc of 50";
+    EXPECT_TRUE(disc.contains(QPointF(18, 18)));
+
+    const QPainterPath bar = CheminRectangleArrondi({1000, 100, -1000, -100}, 20);
+    EXPECT_EQ(bar.boundingRect(), QRectF(0, 0, 1000, 100));
+    EXPECT_FALSE(bar.contains(QPointF(4, 4)));
+    EXPECT_TRUE(bar.contains(QPointF(8, 8)));
+    EXPECT_TRUE(bar.contains(QPointF(500, 1)));
 }
 
 TEST(Contours, LooksSpreadAlongTheChainOnly)

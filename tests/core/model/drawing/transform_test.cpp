@@ -6,8 +6,13 @@
 #include "core/model/drawing/drawing.h"
 #include "core/model/drawing/zone.h"
 #include "core/model/picture/logo.h"
+#include "core/model/symbol/symbol.h"
+#include "core/model/table/table.h"
+#include "core/model/text/note.h"
+#include "core/model/text/text.h"
 #include "core/model/text/text_zone.h"
 #include "support/foundation/test_environment.h"
+#include "support/model/sample_symbols.h"
 
 #include <gtest/gtest.h>
 
@@ -75,64 +80,142 @@ const auto hitsBox = [](const auto& object, TPoint point) {
     return PointDansCadre(point, object.CalculerTaille());
 };
 
+/// One kind of object, put through the transformations that it has.
+struct Kind {
+    const char* name;
+    std::function<void()> check;
+};
+
+TCourbe arch()
+{
+    TCourbe curve({0, 0}, {1000, 0});
+    curve.Pc1 = {0, -800};
+    curve.Pc2 = {1000, -800};
+    return curve;
+}
+
+TDessinCourbe drawnArch()
+{
+    TDessinCourbe curve(0, {0, 0}, {1000, 0});
+    static_cast<TCourbe&>(curve) = arch();
+    return curve;
+}
+
+void expectArcToFollow(int start, int end, TPoint on, TPoint off)
+{
+    SCOPED_TRACE(start);
+    const auto hits = [](const TArc& arc, TPoint p) { return arc.PointSurArc(p, 5).has_value(); };
+    for (auto style : {TArcStyle::asExterieur, TArcStyle::asCamVide})
+        expectToFollow(TArc({}, 1000, start, end, 20, style), everyTransformation, on, off, hits);
+}
+
+const TPoint east{1000, 0}, north{0, -1000}, west{-1000, 0}, south{0, 1000};
+constexpr int sampleSpacing = 30;
+
+const auto onCurve = [](const auto& curve, TPoint p) {
+    return curve.PointSurBezier(p, 20).has_value();
+};
+
+const Kind kinds[] = {
+    {"outline",
+     [] {
+         expectToFollow(TContour({0, 0}, {400, 300}), everyTransformation, {200, 150}, {200, 50},
+                        [](const TContour& c, TPoint p) { return c.DuPoint(p, 5).has_value(); });
+     }},
+    {"zone",
+     [] {
+         TZoneDessin triangle;
+         triangle.LPt = {{0, 0}, {900, 0}, {0, 600}};
+         expectToFollow(triangle, everyTransformation, {100, 100}, {800, 500},
+                        std::mem_fn(&TZoneDessin::PointDansZone));
+     }},
+    {"curve",
+     [] {
+         expectToFollow(arch(), everyTransformation, {500, -600}, {500, -200}, onCurve,
+                        sampleSpacing);
+     }},
+    {"curve drawing",
+     [] {
+         expectToFollow(drawnArch(), everyTransformation, {500, -600}, {500, -200}, onCurve,
+                        sampleSpacing);
+     }},
+    {"arc",
+     [] {
+         expectArcToFollow(30, 120, north, south);
+         expectArcToFollow(200, 330, south, north);
+         expectArcToFollow(300, 60, east, west);
+         expectArcToFollow(120, 250, west, east);
+         expectArcToFollow(-150, -20, south, north);
+         expectArcToFollow(0, 360, west, {0, 0});
+     }},
+    {"drawing",
+     [] {
+         using enum TDessinSansTexte;
+         for (auto kind : {dst_rect, dst_recA, dst_lign, dst_cerc})
+             expectToFollow(TDessinDsT(0, kind, {0, 0}, {400, 300}), unmirrored, {9, 9}, {-9, 9},
+                            hitsBox);
+     }},
+    {"drawn arc",
+     [] {
+         TDessinDsT imported;
+         imported.DepuisArc(TArc({50, 50}, 1000, 0, 90));
+         expectToFollow(imported, unmirrored, {500, -500}, {500, 500}, hitsBox);
+     }},
+    {"drawing with text",
+     [] {
+         expectToFollow(TDessinDaT(0, TDessinAvecTexte::dat_fct, {0, 0}, {400, 300}), unmirrored,
+                        {9, 9}, {-9, 9}, hitsBox);
+     }},
+    {"text zone",
+     [] {
+         TZoneTexte zone;
+         zone.Line = {"Départ moteur", "KM1"};
+         expectToFollow(zone, {moving, doubling}, {50, 500}, {-50, 50}, hitsBox, 3);
+     }},
+    {"note",
+     [] {
+         TZoneNote note;
+         note.Line = {"Vérifier le calibre", "du disjoncteur"};
+         expectToFollow(note, {moving, doubling}, {50, 500}, {-50, 50}, hitsBox, 3);
+     }},
+    {"text",
+     [] {
+         // Only upright and vertical texts are measured as they are drawn.
+         const TTexte text(0, {0, 0}, "KM1 Ω", {}, alignLeft, {"Arial", 400, 0, clBlack, 0});
+         expectToFollow(text, {moving, doubling, turnBy(-90), moving}, {50, 200}, {-50, 50},
+                        hitsBox, 3);
+     }},
+    {"picture",
+     [] {
+         expectToFollow(TLogoQH(800, 600, {}, 0), {moving}, {50, 500}, {-50, 50}, hitsBox);
+     }},
+    {"symbol",
+     [] {
+         expectToFollow(sampleCoil("KM1", {1000, 1000}), everyTransformation, {1000, 1000},
+                        {-2000, -2000},
+                        [](const TSymbole& s, TPoint p) { return s.DansRectangle(p, p); });
+     }},
+    {"table",
+     [] {
+         TTableau table;
+         table.DefinirTableau(2, 2, 1000, 500);
+         // Its cells are found from its origin and sizes, which only moving and scaling keep.
+         expectToFollow(table, {moving, doubling}, {1000, 500}, {-50, -50},
+                        [](TTableau t, TPoint p) {
+                            // Callers ask for the cell once the box holds the point.
+                            return hitsBox(t, p) && t.PointDansCase(p) != nullptr;
+                        });
+     }},
+};
+
 } // namespace
 
-TEST(Transformations, LineWorkAgreesWithItsBoxAndHitTest)
+TEST(Transformations, EveryKindAgreesWithItsBoxAndHitTest)
 {
-    expectToFollow(TContour({0, 0}, {400, 300}), everyTransformation, {200, 150}, {200, 50},
-                   [](const TContour& c, TPoint p) { return c.DuPoint(p, 5).has_value(); });
-
-    TZoneDessin triangle;
-    triangle.LPt = {{0, 0}, {900, 0}, {0, 600}};
-    expectToFollow(triangle, everyTransformation, {100, 100}, {800, 500},
-                   std::mem_fn(&TZoneDessin::PointDansZone));
-
-    TCourbe arch({0, 0}, {1000, 0});
-    arch.Pc1 = {0, -800};
-    arch.Pc2 = {1000, -800};
-    const int sampleSpacing = 30;
-    expectToFollow(
-        arch, everyTransformation, {500, -600}, {500, -200},
-        [](const TCourbe& c, TPoint p) { return c.PointSurBezier(p, 20).has_value(); },
-        sampleSpacing);
-}
-
-TEST(Transformations, ArcsAgreeWithTheirBoxWhateverTheirAngles)
-{
-    const auto hits = [](const TArc& arc, TPoint p) { return arc.PointSurArc(p, 5).has_value(); };
-    const TPoint east{1000, 0}, north{0, -1000}, west{-1000, 0}, south{0, 1000};
-    const std::tuple<int, int, TPoint, TPoint> arcs[] = {
-        {30, 120, north, south}, {200, 330, south, north},  {300, 60, east, west},
-        {120, 250, west, east},  {-150, -20, south, north}, {0, 360, west, {0, 0}}};
-    for (const auto& [start, end, on, off] : arcs) {
-        SCOPED_TRACE(start);
-        for (auto style : {TArcStyle::asExterieur, TArcStyle::asCamVide})
-            expectToFollow(TArc({}, 1000, start, end, 20, style), everyTransformation, on, off,
-                           hits);
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        kind.check();
     }
-}
-
-TEST(Transformations, DrawingsAgreeWithTheirBox)
-{
-    using enum TDessinSansTexte;
-    for (auto kind : {dst_rect, dst_recA, dst_lign, dst_cerc})
-        expectToFollow(TDessinDsT(0, kind, {0, 0}, {400, 300}), unmirrored, {9, 9}, {-9, 9},
-                       hitsBox);
-
-    TDessinDsT imported;
-    imported.DepuisArc(TArc({50, 50}, 1000, 0, 90));
-    expectToFollow(imported, unmirrored, {500, -500}, {500, 500}, hitsBox);
-
-    expectToFollow(TDessinDaT(0, TDessinAvecTexte::dat_fct, {0, 0}, {400, 300}), unmirrored, {9, 9},
-                   {-9, 9}, hitsBox);
-}
-
-TEST(Transformations, TextsAndPicturesAgreeWithTheirBox)
-{
-    TZoneTexte zone;
-    zone.Line = {"Départ moteur", "KM1"};
-    expectToFollow(zone, {moving, doubling}, {50, 500}, {-50, 50}, hitsBox, 3);
-    expectToFollow(TLogoQH(800, 600, {}, 0), {moving}, {50, 500}, {-50, 50}, hitsBox);
 }
 
 } // namespace quimbel

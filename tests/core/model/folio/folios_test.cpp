@@ -118,6 +118,12 @@ TEST(FolioSets, StepExtendAndPersist)
     EXPECT_EQ(LireSetFolioDialogue("2·5·", 0), set);
     for (const char* damaged : {"", "2·x·", "-1·"})
         EXPECT_EQ(LireSetFolioDialogue(damaged, 4), TSetFolio{4});
+
+    TSetFolio bounded;
+    for (const int outside : {-1, -32, maxFolioCount + 1})
+        EXPECT_THROW(bounded.add(outside), Error) << outside;
+    EXPECT_TRUE(bounded.empty());
+    EXPECT_FALSE(set.contains(-1));
 }
 
 TEST(IntegerList, GivesOffsetsAndFreeNumbers)

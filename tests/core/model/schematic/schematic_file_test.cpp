@@ -76,6 +76,33 @@ TEST(SchematicFile, EveryKindOfObjectReopensEqualAndSavesTheSameLines)
     const TSchema preview = readSchematic(schema.FileName, {.LireUniquementFolio = true});
     EXPECT_EQ(preview.folioCount(), 3);
     EXPECT_TRUE(preview.ListS.empty() && preview.Compteur.Compteur == 0);
+
+    for (const TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Utf16}) {
+        const QString path = test::scratchPath("every_kind.kvs");
+        writeTextFile(path, schematicText(schema), encoding);
+        ASSERT_EQ(EncodageFichier(path), encoding);
+        TSchema again = readSchematic(path);
+        again.FileName = read.FileName;
+        EXPECT_TRUE(again == read);
+    }
+}
+
+TEST(SchematicFile, ADocumentSavedInTheOldFormatWritesAllItsZonesSo)
+{
+    TSchema schema = everyKindSchematic();
+    ASSERT_FALSE(schema.ListZt.empty() || schema.ListTab.empty());
+    const TZoneTexte& zone = schema.ListZt[0];
+    const TZoneTexte& cell = schema.ListTab[0].ListCase.at(0).ZText;
+    for (const auto layout :
+         {FormatLigneZoneTexte::WithAttribute, FormatLigneZoneTexte::WithoutAttribute}) {
+        schema.textZoneFormat = layout;
+        const QStringList lines = schematicText(schema).split("\r\n");
+        EXPECT_TRUE(lines.contains(toLine(ZoneLine{zone, layout})));
+        EXPECT_TRUE(lines.contains(toLine(ZoneLine{cell, layout})));
+    }
+    EXPECT_NE(toLine(ZoneLine{cell, FormatLigneZoneTexte::WithAttribute}),
+              toLine(ZoneLine{cell, FormatLigneZoneTexte::WithoutAttribute}));
+    EXPECT_EQ(TSchema().textZoneFormat, FormatLigneZoneTexte::WithAttribute);
 }
 
 TEST(SchematicFile, AnEmptySchematicIsItsFrameAlone)
@@ -109,6 +136,39 @@ TEST(SchematicFile, TheEarliestFilesLoad)
     ASSERT_EQ(schema.folioCount(), 2);
     EXPECT_EQ(schema.folio(1).Nom, "Deux");
     EXPECT_EQ(schema.ListF.size(), 1) << "the other wire is on no folio";
+}
+
+TEST(SchematicFile, AHandWrittenUtf16FileLoadsItsAnnotationsAndWritesTheirLinesAgain)
+{
+    const QString stored = test::sourcePath("core/model/schematic/files/Annotations.kvs");
+    ASSERT_EQ(EncodageFichier(stored), TextEncoding::Utf16);
+    TSchema schema = readSchematic(stored);
+    ASSERT_EQ(schema.folioCount(), 2);
+    EXPECT_EQ(schema.folio(1).Nom, "Commande");
+    EXPECT_EQ(std::tuple(schema.ListT.size(), schema.ListZt.size(), schema.ListZn.size(),
+                         schema.ListDst.size(), schema.ListDat.size(), schema.ListDcb.size(),
+                         schema.ListLo.size(), schema.ListTab.size()),
+              std::tuple(1, 1, 1, 1, 1, 1, 1, 1));
+    EXPECT_EQ(schema.ListT[0].Text[0], "Réglé à 5 Ω");
+    EXPECT_EQ(schema.ListTab[0].CaseHG()->TexteExport('|'), "10 Ω|1 %");
+
+    // The kind of a curve and the group of a drawing are not read back.
+    const QStringList lines = schematicText(schema).split("\r\n");
+    for (const QString line :
+         {"10·20·Réglé à 5 Ω·Client·1·6·Arial·250·90·255·1·14·2·0··2·tag·0·",
+          "10·20·1·2·Arial·250·0·0·0·1·1·tag·un··",
+          "10·20·1·0·Arial·300·0·255·0·10·1·www.a.example·0·0·un·www.b.example·",
+          "100·200·300·400·2·1·255·20·0·0·1·16777215·0·0·",
+          "0·0·900·0·5·450·-80·1·0·20·0·0·1·255·9 Ω·Arial·250·90·128·3·-1000·0·",
+          "1·0·1·2·3·4·5·6·7·8·1·150·2·250·30·0·255·0·0·",
+          "10·20·400·300·C:\\Plans\\a.png·0·1333·1·0·",
+          "440·880·1·0·Arial·200·0·0·1·1·0··10 Ω·1 %·"})
+        EXPECT_TRUE(lines.contains(line)) << qPrintable(line);
+
+    TSchema saved = schema;
+    saved.FileName = test::scratchPath("annotations.kvs");
+    writeTextFile(saved.FileName, schematicText(saved), TextEncoding::Utf16);
+    EXPECT_TRUE(readSchematic(saved.FileName) == schema);
 }
 
 TEST(SchematicFile, DamageIsToldWithTheFileAndTheLine)

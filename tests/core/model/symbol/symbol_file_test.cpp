@@ -186,6 +186,40 @@ TEST(SymbolFile, IsNamedAfterItsPathInEitherEncoding)
     EXPECT_EQ(expected.PathName(), "\\M");
 }
 
+TEST(SymbolFile, HandWrittenUtf16FilesLoadAndAreWrittenAgainLineForLine)
+{
+    const QString stored = test::sourcePath("core/model/symbol/Relais/KA.xsy");
+    ASSERT_EQ(EncodageFichier(stored), TextEncoding::Utf16);
+    const TSymbole symbol = readSymbolFile(stored);
+    EXPECT_TRUE(symbol == parsedRecord(fullRecord));
+
+    const QString rewritten = libraryFile("KA.xsy");
+    writeSymbolFile(symbol, rewritten, TextEncoding::Utf16);
+    EXPECT_EQ(EncodageFichier(rewritten), TextEncoding::Utf16);
+    const auto record = [](const QString& path) {
+        const QString text = readTextFile(path);
+        return text.sliced(text.indexOf("¤#Autre¤")).split("\r\n");
+    };
+    EXPECT_EQ(record(rewritten), record(stored));
+}
+
+TEST(SymbolFile, AHandWrittenFileOfAnEarlyVersionLoadsWithItsDefaults)
+{
+    const QString stored = test::sourcePath("core/model/symbol/Relais/KA ancien.xsy");
+    ASSERT_EQ(EncodageFichier(stored), TextEncoding::Utf16BigEndian);
+    const TSymbole symbol = readSymbolFile(stored);
+    EXPECT_EQ(symbol.Nom(), "KA1");
+    EXPECT_EQ(symbol.Champ[2].Text, "24 Ω");
+    EXPECT_EQ(std::pair(symbol.Divers.Orientation, symbol.Divers.Taille), std::pair(0, 4));
+    ASSERT_EQ(symbol.LAr.size(), 1U);
+    EXPECT_EQ(symbol.LAr[0].Rayon, 500);
+    ASSERT_EQ(symbol.LZo.size(), 1U);
+    EXPECT_EQ(symbol.LZo[0].LPt, (TListPoint{{5, 6}}));
+    EXPECT_FALSE(symbol.RefCroise.Contact.Afficher);
+    EXPECT_EQ(symbol.LPd, (TListNewProduitData{{"RELAIS", "KA12", 1}}));
+    EXPECT_TRUE(parsedRecord(recordOf(symbol)) == symbol);
+}
+
 TEST(SymbolFile, SeesWhatAnotherProgramWrote)
 {
     const QString path = libraryFile("KA.xsy");

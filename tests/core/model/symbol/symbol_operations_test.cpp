@@ -7,6 +7,7 @@
 #include "core/model/symbol/operations/netlist.h"
 #include "core/model/symbol/operations/pins.h"
 #include "core/model/symbol/operations/products.h"
+#include "core/model/symbol/operations/redrawing.h"
 #include "core/model/symbol/operations/texts.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/sample_symbols.h"
@@ -207,6 +208,32 @@ TEST(SymbolFonts, UnusedOnesAreReplacedButNotReported)
     EXPECT_EQ(symbol.LBr[0].PoliceNum.Color, clBlack);
     ModifierColor(symbol, clRed, true);
     EXPECT_EQ(symbol.LBr[0].PoliceNum.Color, clRed);
+}
+
+TEST(SymbolRedrawing, EachIdenticalMasterKeepsItsOwnSlavesAndPlace)
+{
+    const auto masterOf = [](TPoint top, std::vector<int> slaves) {
+        TSymbole coil = sampleCoil("KM", top);
+        coil.RefCroise.Nature = TNatRefCroise::nMaitre;
+        for (int slave : slaves)
+            coil.LRe.push_back({.Fichier = {"Relais", "contact NO"}, .Esclave = {.ID = slave}});
+        return coil;
+    };
+    TSymbole drawing = masterOf({}, {0, 0, 0});
+    drawing.LCo.emplace_back(TPoint{-600, 800}, TPoint{600, 800});
+    std::vector<TSymbole> placed{masterOf({4000, 4000}, {11}), masterOf({8000, 4000}, {12, 13})};
+    placed[1].Champ[1].Text = "KM2";
+    const std::vector<TSymbole> before = placed;
+
+    for (TSymbole& symbol : placed)
+        RelireSymbole(symbol, drawing, {}, false);
+
+    for (std::size_t index = 0; index < placed.size(); ++index) {
+        EXPECT_EQ(placed[index].LRe, before[index].LRe);
+        EXPECT_EQ(placed[index].Origine, before[index].Origine);
+        EXPECT_EQ(placed[index].Champ[1].Text, before[index].Champ[1].Text);
+        EXPECT_EQ(placed[index].LCo.size(), drawing.LCo.size());
+    }
 }
 
 } // namespace quimbel

@@ -7,7 +7,7 @@
 #include "core/model/table/table.h"
 #include "support/foundation/test_environment.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace quimbel {
 namespace {
@@ -65,7 +65,8 @@ TEST(TableExchange, MergedTablesFollowEachOther)
 TEST(TableExchange, ATableBecomesAReportWithValidColumnNames)
 {
     TTabString report;
-    EXPECT_THROW(DupliquerDansTabString(pastedTable(25, 2, {}), report, {}), Error);
+    EXPECT_THAT([&] { DupliquerDansTabString(pastedTable(25, 2, {}), report, {}); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("a plus de 24 colonnes")));
     EXPECT_TRUE(report.Ligne.empty());
 
     const QStringList replaced =

@@ -5,6 +5,7 @@
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace quimbel::zarvel {
 
@@ -108,6 +109,31 @@ TEST_F(LinkedSymbols, ASymbolIsTurnedAboutItsOrigin)
     EXPECT_EQ(schema().ListS[0].LBr[1].Pos, (TPoint{4000, 4000 - samplePinSpan}));
 }
 
+TEST_F(LinkedSymbols, ATurnIsCheckedThenConfirmedAndItsChoicesComeBack)
+{
+    const QString before = savedText();
+    chooseOnCoil("Tourner le symbole...", "Dlg19", [](test::Ui& ui) {
+        for (const char* angle : {"400", "-361"}) {
+            test::expectMessage("Valeur non valide");
+            EXPECT_FALSE(ui.type("SN1", angle).ok());
+        }
+        test::expectMessage("rotation de -90 °", Answer::No);
+        EXPECT_FALSE(ui.type("SN1", "-90").click("RB10").ok());
+        ui.cancel();
+    });
+    EXPECT_EQ(savedText(), before);
+    EXPECT_FALSE(window().history().canUndo());
+
+    // The modify tool is still the current one.
+    test::expectMenu("Tourner le symbole...");
+    test::expectDialog("Dlg19", [](test::Ui& ui) {
+        EXPECT_EQ(ui.text("SN1"), "-90");
+        EXPECT_TRUE(ui.isChecked("RB10"));
+        ui.cancel();
+    });
+    rightClick(onCoil);
+}
+
 TEST_F(LinkedSymbols, APinIsRenamedAndSwapsItsNumberWithAnother)
 {
     chooseOnCoil("Modifier la broche...", "Dlg01", [](test::Ui& ui) {
@@ -130,6 +156,23 @@ TEST_F(LinkedSymbols, TextsAreListedInNaturalOrder)
     EXPECT_EQ(coil.LTe[0].Text[0], "T2");
     EXPECT_TRUE(coil.LTe[0].IsInvisible());
     EXPECT_FALSE(coil.LTe[1].IsInvisible());
+}
+
+TEST_F(LinkedSymbols, TextsAreSavedAsAWorkbookAndAForbiddenCharacterIsRefused)
+{
+    window().documentWithoutUndo().ListS[0].LTe = {{0, {}, "T1", {}, alignLeft, {}}};
+    const QString before = savedText();
+    const QString workbook = test::scratchPath("textes.xlsx");
+    chooseOnCoil("Editer les textes...", "Dlg20", [&](test::Ui& ui) {
+        test::expectChooser(workbook);
+        ui.click("BtnXLS");
+        ui.get<QTableWidget>("Grid").item(0, 2)->setText(QString("T") + QChar(0xB7) + "2");
+        test::expectMessage("Les caractères suivants");
+        EXPECT_FALSE(ui.ok());
+        ui.cancel();
+    });
+    EXPECT_TRUE(QFileInfo::exists(workbook));
+    EXPECT_EQ(savedText(), before);
 }
 
 TEST_F(LinkedSymbols, OnlyTheChosenAttributesGoToTheChosenSymbols)

@@ -41,6 +41,19 @@ TEST_F(TableGridDialog, FillsTheCellsAfterALinkWithTheLinksThatFollowIt)
     EXPECT_EQ(dialog.Tab().CaseALaPos(3, 0)->ZText.Line, QStringList{"#Feuil1#D1"});
 }
 
+TEST_F(TableGridDialog, BeforeAnyEditFillsFromTheCellThatTheUserStandsOn)
+{
+    TTableau linked = tableOf(3, 2);
+    linked.CaseALaPos(0, 1)->ZText.Line = {"#Feuil1#A2"};
+    TDlg181 dialog(window(), linked);
+    test::Ui ui(dialog);
+    auto& grid = ui.get<QTableWidget>("NG");
+    grid.setCurrentCell(1, 0);
+    ui.click("BtnInc3");
+    EXPECT_EQ(grid.item(1, 1)->text(), "#Feuil1#B2");
+    EXPECT_EQ(grid.item(1, 2)->text(), "#Feuil1#C2");
+}
+
 TEST_F(TableGridDialog, RefusesToFillFromAPlainText)
 {
     TDlg181 dialog(window(), tableOf(3, 2));
@@ -73,11 +86,16 @@ TEST_F(TableGridDialog, AlignsTheSelectedColumnsOnOk)
 
 TEST_F(TableGridDialog, RefusesAReservedCharacterAndNamesTheCell)
 {
-    TDlg181 dialog(window(), tableOf(3, 3));
-    test::Ui ui(dialog);
-    edit(ui, 0, 1, QString::fromUtf8("a·b"));
-    test::expectMessage("[B,1]");
-    EXPECT_FALSE(ui.ok());
+    // The first row and the first column are cells like the others.
+    const std::tuple<int, int, QString> cells[] = {
+        {0, 1, "[B,1]"}, {0, 0, "[A,1]"}, {1, 0, "[A,2]"}};
+    for (const auto& [row, column, position] : cells) {
+        TDlg181 dialog(window(), tableOf(3, 3));
+        test::Ui ui(dialog);
+        edit(ui, row, column, QString::fromUtf8("a·b"));
+        test::expectMessage(position);
+        EXPECT_FALSE(ui.ok()) << qPrintable(position);
+    }
 }
 
 } // namespace quimbel::zarvel

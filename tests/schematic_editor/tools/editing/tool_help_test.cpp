@@ -1,6 +1,7 @@
 #include "core/editor/tools/cursor.h"
 #include "core/editor/tools/mouse_help.h"
 #include "core/editor/view/canvas_view.h"
+#include "core/model/schematic/block/schematic_block.h"
 #include "support/schematic_editor/wired_schematic.h"
 #include "support/schematic_editor/zarvel_test.h"
 
@@ -23,15 +24,34 @@ namespace {
 
 const QString drawingLeft = "Débuter / Terminer, ALT: Forcer à 45°";
 
+QString picture()
+{
+    QImage image(60, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = test::scratchPath("help.png");
+    image.save(path);
+    return path;
+}
+
+/// A coil, as a block file.
+QString blockFile()
+{
+    const QString path = test::scratchPath("help.kvb");
+    TBlock block;
+    block.Creer(Sketch().coil("K1", {4000, 4000}).schema(), {}, {9000, 9000});
+    block.EcrireFichier(path);
+    return path;
+}
+
 std::vector<ToolHelp> toolHelps()
 {
     const auto confirm = [](const QString& dialog) {
         return [dialog] { test::expectDialog(dialog, [](test::Ui& ui) { ui.ok(); }); };
     };
-    const auto typed = [](const QString& dialog, const QString& control) {
-        return [=] {
-            test::expectDialog(dialog, [=](test::Ui& ui) { ui.type(control, "Moteur").ok(); });
-        };
+    const auto typed = [](const QString& dialog, const QString& control,
+                          const QString& text = "Moteur") {
+        return
+            [=] { test::expectDialog(dialog, [=](test::Ui& ui) { ui.type(control, text).ok(); }); };
     };
     return {
         {"Wire", Cmd::Wire, "Nouvel angle \\ MAJ: Autoriser 45°", "Nouveau conducteur"},
@@ -52,6 +72,11 @@ std::vector<ToolHelp> toolHelps()
         {"Line", Cmd::Line, drawingLeft, "Annuler"},
         {"FunctionBlock", Cmd::FunctionBlock, drawingLeft, "Annuler"},
         {"CurrentArrow", Cmd::CurrentArrow, drawingLeft, "Annuler"},
+        {"VoltageArrow", Cmd::VoltageArrow, drawingLeft, "Annuler"},
+        {"Image", Cmd::Image, "Placer", "", "", Cursor::Arrow,
+         [] {
+             test::expectDialog("Dlg132", [](test::Ui& ui) { ui.type("Edit1", picture()).ok(); });
+         }},
         {"Curve", Cmd::Curve, drawingLeft, "Annuler"},
         {"CopyBlock", Cmd::CopyBlock, "Délimiter", "", "", Cursor::CADRE},
         {"DeleteBlock", Cmd::DeleteBlock, "Délimiter", "", "", Cursor::CADRE},
@@ -59,6 +84,8 @@ std::vector<ToolHelp> toolHelps()
         {"CopyPart", Cmd::CopyPart, "Délimiter", "", "", Cursor::CADRE},
         {"CutPart", Cmd::CutPart, "Délimiter", "", "", Cursor::CADRE},
         {"MoveBlock", Cmd::MoveBlock, "Délimiter", "Tourner de 90°", "", Cursor::CADRE},
+        {"OpenBlock", Cmd::OpenBlock, "Copier", "Tourner de 90°", "", Cursor::Arrow,
+         [] { test::expectChooser(blockFile()); }},
         {"Hand", Cmd::Hand, "Glisser", ""},
         {"ZoomZone", Cmd::ZoomZone, "Zoomer", "", "", Cursor::ZOOM},
         {"Origin", Cmd::Origin, "Placer l'origine", ""},

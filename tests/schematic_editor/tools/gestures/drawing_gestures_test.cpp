@@ -186,6 +186,14 @@ std::vector<Gesture> moves()
                 }),
         dragged("CurveEnd", {24000, 14000}, {25000, 15000},
                 hasEnds(&TSchema::ListDcb, 0, {20000, 14000}, {25000, 15000})),
+        // The curve is symmetric about its middle, where the grab takes the whole curve.
+        dragged("WholeCurve", {22000, 14000}, {23000, 15000},
+                hasEnds(&TSchema::ListDcb, 0, {21000, 15000}, {25000, 15000})),
+        dragged("CurveControlPoint", {22000, 13400}, {22000, 12000},
+                [](const TSchema& s) {
+                    EXPECT_EQ(s.ListDcb[0].Pc1, (TPoint{22000, 12000}));
+                    EXPECT_EQ(s.ListDcb[0].A1, (TPoint{20000, 14000}));
+                }),
         dragged("TitleBlockText", {20400, 4200}, {21400, 4200},
                 [](const TSchema& s) {
                     EXPECT_EQ(s.folio(0).LCartoucheTex[0].Pos, (TPoint{21000, 4000}));

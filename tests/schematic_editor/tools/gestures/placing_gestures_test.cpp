@@ -206,3 +206,31 @@ std::vector<Gesture> wiringCreations()
 INSTANTIATE_TEST_SUITE_P(NewWiring, Gestures, testing::ValuesIn(wiringCreations()), gestureName);
 
 } // namespace quimbel::zarvel
+
+namespace quimbel::zarvel {
+
+using BlockFiles = ZarvelTest;
+
+TEST_F(BlockFiles, AnOpenedBlockFollowsThePointerWithoutKeepingToARow)
+{
+    open(Sketch());
+    test::expectChooser(blockFile());
+    run(Cmd::OpenBlock);
+    EXPECT_TRUE(window().tool().help().extra.isEmpty());
+    moveTo({10000, 10000});
+    moveTo({14000, 16000}, Qt::ControlModifier);
+    click({14000, 16000}, Qt::ControlModifier);
+    // The coil lay at the block's middle, which hangs under the pointer.
+    ASSERT_EQ(schema().ListS.size(), 1);
+    const TPoint placed = schema().ListS[0].Origine;
+
+    open(Sketch());
+    test::expectChooser(blockFile());
+    run(Cmd::OpenBlock);
+    moveTo({10000, 10000});
+    moveTo({14000, 16000});
+    click({14000, 16000});
+    EXPECT_EQ(schema().ListS[0].Origine, placed);
+}
+
+} // namespace quimbel::zarvel

@@ -140,10 +140,9 @@ void ReportLayoutPanel::addCell(const Form& page)
 
 void ReportLayoutPanel::editNewFolios()
 {
-    if (TDlg112 dialog(window(), host_, newFolios_); dialog.run()) {
+    // What the user chose there holds until the generator's next opening imposes its own.
+    if (TDlg112 dialog(window(), host_, newFolios_); dialog.run())
         newFolios_ = dialog.ONF();
-        imposeNewFolioOptions();
-    }
 }
 
 void ReportLayoutPanel::editModelCell()

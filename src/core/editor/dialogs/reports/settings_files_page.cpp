@@ -31,7 +31,8 @@ void SettingsFilesPage::addButtons(const Form& form)
         "BitBtn6", tr("Sauver sous..."), [this] { saveUnderName(); }, "document-save-as");
     files.stretch();
     const Form listed = form.row();
-    listed.button("BitBtn7", tr("Ouvrir"), [this] { openSelected(); });
+    listed.button(
+        "BitBtn7", tr("Ouvrir"), [this] { openSelected(); }, "document-open");
     listed.button(
         "BitBtn8", tr("Sauver"), [this] { saveActive(); }, "document-save");
     listed.button(

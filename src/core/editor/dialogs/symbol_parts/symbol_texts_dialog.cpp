@@ -1,5 +1,6 @@
 #include "core/editor/dialogs/symbol_parts/symbol_texts_dialog.h"
 
+#include "core/editor/workbooks/grid_export.h"
 #include "core/foundation/containers/merge_sort.h"
 #include "core/foundation/text/compare.h"
 #include "core/model/symbol/symbol.h"
@@ -36,6 +37,10 @@ TDlg20::TDlg20(QWidget* parent, TSymbole& symbol)
     row.button(
         "BtnCopier", tr("Copier vers un tableur"), [this] { grid_->CopierVersTableur(); },
         "edit-copy");
+    // A placed symbol has no file of its own: the workbook goes to the public documents.
+    row.button(
+        "BtnXLS", tr("Sauver ( XLS )"), [this] { ExporterCAOGridTableur(*grid_, {}); },
+        "document-save-as");
     connect(grid_, &QTableWidget::itemChanged, this, &TDlg20::showCount);
     showCount();
 }

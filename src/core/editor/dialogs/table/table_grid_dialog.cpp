@@ -92,6 +92,15 @@ void TDlg181::alignColumns(Qt::Alignment alignment)
 
 void TDlg181::fillWithLinks(bool rightward, int count)
 {
+    // Before any edit, the cell that the user stands on is the one meant.
+    if (ActiveCol < 0 || ActiveRow < 0) {
+        if (grid_->currentColumn() < 0 || grid_->currentRow() < 0) {
+            AfficherMessage(tr("Choisir d'abord une case du tableau"), MessageKind::Warning);
+            return;
+        }
+        ActiveCol = grid_->currentColumn();
+        ActiveRow = grid_->currentRow();
+    }
     const QString text = grid_->text(ActiveRow, ActiveCol);
     const auto links = DevelopperLienXLS(text, rightward, !rightward, count);
     if (!links) {

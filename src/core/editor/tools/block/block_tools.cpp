@@ -32,12 +32,27 @@ PlaceBlockTool::PlaceBlockTool(EditorHost& host, TMode mode, QString operation,
 
 MouseHelp PlaceBlockTool::help() const
 {
-    return carryingHelp(mode() == TMode::mMenuCollerBloc ? tr("Placer") : tr("Copier"), tr("Fin"));
+    MouseHelp line =
+        carryingHelp(mode() == TMode::mMenuCollerBloc ? tr("Placer") : tr("Copier"), tr("Fin"));
+    if (!isConstrained())
+        line.extra.clear();
+    return line;
+}
+
+void PlaceBlockTool::follow(const PointerEvent& event)
+{
+    if (isConstrained()) {
+        carried_.follow(event);
+        return;
+    }
+    PointerEvent free = event;
+    free.modifiers &= ~(Qt::ControlModifier | Qt::AltModifier);
+    carried_.follow(free);
 }
 
 void PlaceBlockTool::press(const PointerEvent& event)
 {
-    carried_.follow(event);
+    follow(event);
     if (event.button == Qt::LeftButton)
         carried_.PoserBloc(operation_);
     else if (event.button == Qt::RightButton)

@@ -14,10 +14,14 @@ public:
 
     MouseHelp help() const override;
     void press(const PointerEvent& event) override;
-    void move(const PointerEvent& event) override { carried_.follow(event); }
+    void move(const PointerEvent& event) override { follow(event); }
     void paintOverlay(const PaintContext& context) const override { carried_.paint(context); }
 
 private:
+    /// A block read from a file follows the pointer freely; the others keep to a row or column.
+    bool isConstrained() const { return mode() != TMode::mBlockOuvrir; }
+    void follow(const PointerEvent& event);
+
     QString operation_;
     CarriedBlock carried_;
 };

@@ -18,7 +18,12 @@ public:
     void symbols(const TListSym& symbols);
     /// Texts, text zones, notes, drawings, curves, revisions and pictures.
     void annotations(const FolioDocument& document);
-    void tables(const TListTab& tables) { blocks(u"#NombreTableau", u"#Tableau", tables); }
+    /// Their cells' zones take the document's layout, as its text zones do.
+    void tables(const FolioDocument& document)
+    {
+        blocks(u"#NombreTableau", u"#Tableau", document.ListTab,
+               [&](const TTableau& table) { table.Ecrire(*this, document.textZoneFormat); });
+    }
     /// Closes the document and writes it, atomically, in the suite's encoding.
     void finish(const QString& path);
 

@@ -30,7 +30,7 @@ void TBlock::EcrireFichier(const QString& path) const
     writeWireMarks(out, objects_);
     out.annotations(objects_);
     writeStrips(out, objects_);
-    out.tables(objects_.ListTab);
+    out.tables(objects_);
     out.finish(path);
 }
 

@@ -72,7 +72,7 @@ SectionWriter schematicSections(const TSchema& schema)
     writeWireMarks(out, schema);
     out.annotations(schema);
     writeStrips(out, schema);
-    out.tables(schema.ListTab);
+    out.tables(schema);
     writeCables(out, schema);
     return out;
 }

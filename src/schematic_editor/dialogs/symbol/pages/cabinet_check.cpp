@@ -9,9 +9,13 @@
 #include "core/foundation/files/path_resolver.h"
 #include "core/foundation/files/symbol_libraries.h"
 #include "core/foundation/text/number_parsing.h"
+#include "core/foundation/text/number_text.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/symbol/generated/cabinet_view.h"
 #include "core/model/symbol/symbol_file.h"
+#include "core/render/paint_context.h"
+
+#include <QPainter>
 
 namespace quimbel::zarvel {
 
@@ -49,6 +53,36 @@ TSymbole cabinetSymbolNamed(const QString& name)
     throw Error(name + tr(": \nVue armoire non trouvée dans\nla librairie ( Dossier D1 à D4 )"));
 }
 
+/// The lines that say what the rectangle stands for, above it in the picture.
+QStringList sizeCaption(const QString& sizeText, const ProductSize& size)
+{
+    const auto length = [](const char* axis, double value) {
+        return QString("%1: %2 mm").arg(axis, ReelEnTexte(3, value));
+    };
+    QStringList lines{tr("Rectangle simple"), tr("Taille définie: ") + sizeText,
+                      length("X", size.width) + "   " + length("Y", size.height)};
+    if (size.depth > 0)
+        lines << length("Z", size.depth);
+    return lines;
+}
+
+void paintCaption(QPainter& painter, const QStringList& lines)
+{
+    constexpr int margin = 12;
+    painter.save();
+    painter.resetTransform();
+    painter.setPen(Qt::black);
+    QFont font = painter.font();
+    int top = margin;
+    for (int index = 0; index < lines.size(); ++index) {
+        font.setBold(index == 0);
+        painter.setFont(font);
+        top += painter.fontMetrics().height();
+        painter.drawText(margin, top, lines[index]);
+    }
+    painter.restore();
+}
+
 } // namespace
 
 bool showCabinetRectangle(SymbolPreview& picture, const QString& sizeText)
@@ -60,12 +94,16 @@ bool showCabinetRectangle(SymbolPreview& picture, const QString& sizeText)
     TSymbole rectangle;
     ArmoireRectangle(rectangle, qRound(size->width * 100), qRound(size->height * 100));
     picture.setSymbol(rectangle);
+    picture.setOverlay([lines = sizeCaption(sizeText, *size)](const PaintContext& context) {
+        paintCaption(context.painter(), lines);
+    });
     return true;
 }
 
 void showProductCabinetView(SymbolPreview& picture, const TNewProduitData& reference,
                             bool baseInUse)
 {
+    picture.setOverlay({});
     const QString line = reference.TexteInfo(1);
     if (reference.ClasseVide())
         return picture.setMessage(line + tr("\nLa classe est vide"));

@@ -142,6 +142,7 @@ void CabinetPage::AfficherTailleVueArmoire()
 void CabinetPage::DessinerVueArmoire()
 {
     const TDossierFichier& file = draft_.VueArmoire.SymboleArmoire;
+    picture_.setOverlay({});
     if (file.Fichier.isEmpty())
         return DessinerRectangleVueArmoire();
     const std::optional<QString> path = findSymbolFile(file.PathName());

@@ -27,8 +27,9 @@ void BackgroundSlotPage::addSymbol(const Form& group)
     file_ = group.info(numbered("LabF_"), tr("Fichier:"));
     const Form buttons = group.row();
     buttons.button(numbered("BtnSel_"), tr("Sélectionner..."), [this] { emit selectClicked(); });
-    buttons.button(numbered("BtnMod_"), tr("Modifier..."), [this] { emit modifyClicked(); });
-    buttons.button(numbered("BtnEff_"), tr("Effacer"), [this] { emit eraseClicked(); });
+    modify_ =
+        buttons.button(numbered("BtnMod_"), tr("Modifier..."), [this] { emit modifyClicked(); });
+    erase_ = buttons.button(numbered("BtnEff_"), tr("Effacer"), [this] { emit eraseClicked(); });
 }
 
 void BackgroundSlotPage::addPosition(const Form& group, const TFolio& folio,
@@ -67,6 +68,9 @@ void BackgroundSlotPage::loadSymbol(const TSymbole& symbol)
     const TDossierFichier& path = symbol.Divers.Fichier;
     state_->setText(symbol.IsVide() ? tr("( Vide - Aucun contour )") : path.Fichier);
     setTone(state_, symbol.IsVide() ? Tone::muted : Tone::heading);
+    // An empty slot has nothing to modify or erase.
+    modify_->setEnabled(!symbol.IsVide());
+    erase_->setEnabled(!symbol.IsVide());
     folder_->setText(path.Dossier);
     file_->setText(path.Fichier);
     fields_[0]->setChecked(symbol.Champ[1].Visible);

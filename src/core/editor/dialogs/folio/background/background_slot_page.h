@@ -42,6 +42,8 @@ private:
     QLabel* state_;
     QLabel* folder_;
     QLabel* file_;
+    QPushButton* modify_;
+    QPushButton* erase_;
     Control<RadioGroup> situation_;
     Control<TSaisieNombre> x_;
     Control<TSaisieNombre> y_;

@@ -8,6 +8,9 @@
 #include "core/foundation/options/editor_options.h"
 #include "core/model/document/folios/folio_management.h"
 #include "core/model/document/position_text.h"
+#include "core/widgets/dialog/window_placement.h"
+
+#include <QScreen>
 
 namespace quimbel {
 namespace {
@@ -203,10 +206,19 @@ void TDlg116ZV::openLivePreview()
         texts.maximized = false; // It would hide this dialog, above which the desktop keeps it.
         livePreview_ =
             std::make_unique<TDlg173>(this, host(), *SchApercu, document().activeFolio(), texts);
-        livePreview_->move(frameGeometry().topRight());
+        placeLivePreview();
     }
     livePreview_->show();
     updateLivePreview();
+}
+
+/// Beside this dialog, which moves aside when the screen has no room for both otherwise.
+void TDlg116ZV::placeLivePreview()
+{
+    const QRect room = screen()->availableGeometry();
+    const QSize minimum = livePreview_->minimumSizeHint();
+    move(makeRoomBeside(frameGeometry(), room, minimum));
+    livePreview_->setGeometry(placeBeside(frameGeometry(), room, livePreview_->size(), minimum));
 }
 
 void TDlg116ZV::updateLivePreview()

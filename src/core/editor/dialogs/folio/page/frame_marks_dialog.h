@@ -28,6 +28,7 @@ private:
     QString titleBlockCount() const;
     void previewResult();
     void openLivePreview();
+    void placeLivePreview();
     void updateLivePreview();
 
     void apply(DocumentEdit& edit) override;

@@ -1,19 +1,67 @@
 #include "core/editor/dialogs/output/exports/drawing_export_page.h"
 
-#include "core/editor/dialogs/output/exports/metafile_painting.h"
+#include "core/editor/dialogs/output/cad/cad_export_run.h"
+#include "core/editor/dialogs/output/cad/cad_options_dialog.h"
 #include "core/editor/dialogs/output/exports/target_folder.h"
+#include "core/editor/dialogs/output/metafile_painting.h"
 #include "core/editor/dialogs/output/output_checks.h"
 #include "core/editor/host/editor_host.h"
 #include "core/editor/panels/folio_scope.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/settings/settings_paths.h"
 #include "core/foundation/text/translate.h"
 #include "core/output/pictures/metafile_job.h"
 #include "core/widgets/dialog/form_dialog.h"
 
 namespace quimbel {
 namespace {
+
+/// The formats that go through a CAD drawing.
+struct CadFormatBoxes {
+    QCheckBox* dxf;
+    QCheckBox* dwg;
+    QCheckBox* svg;
+    QCheckBox* plt;
+    QCheckBox* cgm;
+    QCheckBox* pdf;
+
+    bool anyChecked() const
+    {
+        return std::ranges::any_of(std::array{dxf, dwg, svg, plt, cgm, pdf},
+                                   [](const QCheckBox* box) { return box->isChecked(); });
+    }
+
+    /// Those of the options file, for these formats; they are not saved.
+    TCADOption options(const QString& folder) const
+    {
+        TCADOption option;
+        LireOptionCAD(option, CheminFichierIni(SettingsFile::Options));
+        option.DossierCible = folder;
+        option.FormatDXF.Inclure = dxf->isChecked();
+        option.FormatAutre = {.DWG = dwg->isChecked(),
+                              .PLT = plt->isChecked(),
+                              .PDF = pdf->isChecked(),
+                              .CGM = cgm->isChecked(),
+                              .SVG = svg->isChecked()};
+        return option;
+    }
+};
+
+CadFormatBoxes addCadFormats(const Form& row, EditorHost& host)
+{
+    const CadFormatBoxes boxes{row.check("CBDXF", "DXF"), row.check("CBDWG", "DWG"),
+                               row.check("CBSVG", "SVG"), row.check("CBPLT", "PLT"),
+                               row.check("CBCGM", "CGM"), row.check("CBPDF", "PDF")};
+    row.stretch();
+    row.button("BtnOptionsCAD", tr("Options ( Autres formats )"), [&host] {
+        TDlg161ZV options(host, false);
+        if (options.run())
+            EcrireOptionCAD(options.option(), CheminFichierIni(SettingsFile::Options));
+    });
+    return boxes;
+}
 
 void exportDrawings(const EditorHost& host, const TSetFolio& folios, const QString& folder,
                     MetafileChoices choices, const QString& title)
@@ -38,11 +86,14 @@ void addDrawingExport(const Form& page, EditorHost& host, FormDialog& dialog,
     const auto target = addTargetFolder(page.group(tr("Dossier cible")), host, "path",
                                         tr("Sélectionner le dossier cible"));
 
-    const Form formats = page.group(tr("Format des fichiers")).row(tr("Windows"));
-    const auto wmf = formats.check("CBWMF", "WMF");
-    const auto emf = formats.check("CBEMF", "EMF");
-    formats.button("BtnOptionsWMF", tr("Options ( WMF / EMF )"), openMetafileOptions)
+    const Form formats = page.group(tr("Format des fichiers"));
+    const Form windows = formats.row(tr("Windows"));
+    const auto wmf = windows.check("CBWMF", "WMF");
+    const auto emf = windows.check("CBEMF", "EMF");
+    windows.stretch();
+    windows.button("BtnOptionsWMF", tr("Options ( WMF / EMF )"), openMetafileOptions)
         .enabled(bool(openMetafileOptions));
+    const CadFormatBoxes cad = addCadFormats(formats.row(tr("Autres formats")), host);
     page.group(tr("Avancé"))
         .button("BtnTextes", tr("Editer les textes..."), editTexts)
         .enabled(bool(editTexts));
@@ -50,15 +101,20 @@ void addDrawingExport(const Form& page, EditorHost& host, FormDialog& dialog,
     const auto create = [=, &host, &dialog] {
         const MetafileChoices choices{wmf->isChecked(), emf->isChecked(),
                                       host.options().Edition.ExportForcerCAP};
+        const bool metafiles = choices.wmf || choices.emf;
         const std::optional<QString> folder = existingFolder(*target);
         if (!scope->validate(tr("Export DXF et autres / Exporter")))
             return;
-        if (!choices.wmf && !choices.emf)
+        if (!metafiles && !cad.anyChecked())
             AfficherMessage(tr("Format des fichiers: Il faut sélectionner au moins un format."));
         else if (!folder)
             AfficherMessage(tr("Répertoire non valide: ") + target->path());
-        else if (settleObjectsOutside(host, scope->folios()))
-            exportDrawings(host, scope->folios(), *folder, choices, dialog.windowTitle());
+        else if (settleObjectsOutside(host, scope->folios())) {
+            if (metafiles)
+                exportDrawings(host, scope->folios(), *folder, choices, dialog.windowTitle());
+            if (cad.anyChecked())
+                exportCadFiles(host, scope->folios(), cad.options(*folder));
+        }
     };
     page.button("BtnCreer", tr("Créer les fichiers"), create, "document-export");
 }

@@ -1,0 +1,109 @@
+#include "core/editor/dialogs/output/cad/cad_export_run.h"
+
+#include "core/editor/dialogs/output/cad/cad_options_dialog.h"
+#include "core/editor/host/editor_host.h"
+#include "core/foundation/desktop/launch.h"
+#include "core/foundation/error.h"
+#include "core/foundation/files/file_names.h"
+#include "core/foundation/journal/journal.h"
+#include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/settings/settings_paths.h"
+#include "core/foundation/text/translate.h"
+#include "core/model/document/checks/font_checks.h"
+#include "core/output/cad/cad_export_job.h"
+#include "core/render/paint_options.h"
+#include "core/widgets/dialog/file_chooser.h"
+
+#include <QFileInfo>
+
+namespace quimbel {
+namespace {
+
+QString operationText()
+{
+    return tr("Exportation au format DXF, DWG et autres formats");
+}
+
+/// Empty fonts and fonts missing here can make files that CAD programs refuse.
+bool acceptMissingFonts(EditorHost& host)
+{
+    if (InformerPoliceAbsente(host.documentWithoutUndo()) == 0)
+        return true;
+    if (!confirm(tr("Certains objets du schéma ont une police vide et/ou absente sur cet "
+                    "ordinateur.\rLes fichiers DXF et/ou DWG générés peuvent donc poser des "
+                    "problèmes\rlors de leur ouverture, voir être non valides.\r\rVoir l'onglet "
+                    "Police pour remplacer les polices vides et/ou absentes.\r\rConsulter le "
+                    "Journal pour plus de détails.\r\rPoursuivre  ?"))) {
+        journal().Terminer(true);
+        return false;
+    }
+    JournalErreurImportante(
+        true,
+        {tr("Certains objets du schéma ont une police vide et/ou absente sur cet ordinateur."),
+         tr("Les fichiers DXF et/ou DWG générés peuvent donc poser des problèmes"),
+         tr("Voir l'onglet Police pour remplacer les polices vides et/ou absentes"),
+         tr("lors de leur ouverture, voir être non valides.")});
+    return true;
+}
+
+bool acceptLayerNames(const EditorHost& host, const TSetFolio& folios, const TCADOption& option)
+{
+    QStringList report;
+    if (VerifierNomsFoliosCalques(host.document(), folios, option, report))
+        return true;
+    AfficherMessage(operationText() +
+                    tr(": \rCertains noms de calque sont incorrects ( ou vides ).\r\rListe des "
+                       "folios et/ou des noms de calques incorrects: ") +
+                    "\r" + report.join("\r"));
+    return false;
+}
+
+/// Only a file that the export wrote: never an older one of the same name.
+void openFirstFile(const CadExportOutcome& outcome)
+{
+    const auto dxf = std::ranges::find_if(
+        outcome.files, [](const QString& path) { return ExtensionEgale(path, ".dxf"); });
+    const QString first = dxf != outcome.files.end() ? *dxf : outcome.files.value(0);
+    if (QFileInfo(first).isFile())
+        OuvrirFichier(first);
+}
+
+} // namespace
+
+bool exportCadFiles(EditorHost& host, const TSetFolio& folios, const TCADOption& option)
+{
+    if (!acceptMissingFonts(host) || !acceptLayerNames(host, folios, option))
+        return false;
+    const PaintOptions painting = host.previewOptions();
+    const CadExportJob job{.document = &host.document(),
+                           .option = option,
+                           .painting = painting.settings,
+                           .resolver = painting.resolver};
+    const CadExportOutcome outcome = exportCadFolios(job, folios);
+    if (option.OuvrirFichierApres)
+        openFirstFile(outcome);
+    return true;
+}
+
+void MenuExporterDXFFolio(EditorHost& host)
+{
+    TDlg161ZV dialog(host, true);
+    if (!dialog.run())
+        return;
+    TCADOption option = dialog.option();
+    const auto folder = SelectionnerDir(host.widget(), option.DossierCible, false,
+                                        tr("Sélectionner le dossier de destination"));
+    if (!folder)
+        return;
+    option.DossierCible = AjouterSeparateurChemin(*folder);
+    EcrireOptionCAD(option, CheminFichierIni(SettingsFile::Options));
+    // The command is the folio's DXF export, whatever other formats the options add.
+    option.FormatDXF.Inclure = true;
+    try {
+        exportCadFiles(host, {host.activeFolio()}, option);
+    } catch (const Error& error) {
+        AfficherMessage(error.message(), MessageKind::Error);
+    }
+}
+
+} // namespace quimbel

@@ -1,0 +1,47 @@
+#include "core/editor/dialogs/output/metafile_painting.h"
+
+#include "core/editor/host/editor_host.h"
+#include "core/foundation/error.h"
+#include "core/foundation/interaction/messages.h"
+#include "core/foundation/options/editor_options.h"
+#include "core/model/document/field_text.h"
+#include "core/output/pictures/folio_clipboard.h"
+
+namespace quimbel {
+
+PaintOptions metafilePainting(const EditorHost& host)
+{
+    const TOptionEdition& options = host.options().Edition;
+    PaintOptions painting = host.previewOptions();
+    painting.settings.ModeCouleur = options.NiveauGris;
+    painting.settings.CoefTrait = options.CoefMulTrait;
+    painting.settings.CarreBroche = options.CarreBr;
+    painting.settings.Numero_Texte = true;
+    painting.order.removeAll(PaintKind::ImageAP);
+    painting.order.removeAll(PaintKind::DxfDwgAP);
+    painting.order.removeAll(PaintKind::Note);
+    return painting;
+}
+
+void MenuCopierToutFolio(EditorHost& host)
+{
+    if (!host.document().FolioValide(host.activeFolio()))
+        return;
+    ActualiserTexteChamp(host.documentWithoutUndo());
+    const TOptionEdition& options = host.options().Edition;
+    // A document never saved has no folder for the files.
+    const bool files = !host.isNewFile();
+    try {
+        PlacerFolioDansPressePapier({&host.document(), host.activeFolio()},
+                                    host.document().FileName,
+                                    {.clipboard = true,
+                                     .wmf = files && options.ExportWMF,
+                                     .emf = files && options.ExportEMF,
+                                     .filledBackground = options.ExportForcerCAP},
+                                    metafilePainting(host));
+    } catch (const Error& error) {
+        AfficherMessage(error.message(), MessageKind::Error);
+    }
+}
+
+} // namespace quimbel

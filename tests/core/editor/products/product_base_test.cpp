@@ -1,0 +1,77 @@
+#include "core/editor/products/product_base.h"
+#include "core/formats/database/connection_string.h"
+#include "core/formats/database/database.h"
+#include "core/model/symbol/operations/products.h"
+#include "core/model/symbol/symbol.h"
+#include "support/foundation/test_environment.h"
+
+#include <gtest/gtest.h>
+
+namespace quimbel {
+namespace {
+
+/// Every column of a product class, in text; the code and the description say which product.
+void addClass(Database& base, const QString& productClass, const QString& code,
+              const QString& description)
+{
+    std::vector<ColumnDefinition> columns;
+    QVariantList row;
+    for (const QStringView name : productColumnNames) {
+        columns.push_back({name.toString(), "VarChar(255)"});
+        row.append(QString());
+    }
+    row[0] = code;
+    row[1] = description;
+    base.createTable(productClass, columns);
+    base.insert(productClass, row);
+}
+
+class ProductLinks : public testing::Test {
+protected:
+    ProductLinks()
+    {
+        const auto base = createDatabase(path);
+        addClass(*base, "RELAIS", "KA12", "Relais 4 contacts");
+        addClass(*base, "MOTEURS", "M-4", "Moteur 4 kW");
+        symbol.LPd = {{"RELAIS", "KA12"}, {"MOTEURS", "m-4"}};
+    }
+
+    const QString path = test::scratchPath("produits.sqlite");
+    TSymbole symbol;
+};
+
+TEST_F(ProductLinks, EachProductOfASymbolShowsItsValueOrItsOwnError)
+{
+    const ProductBase products(fileConnectionString(path));
+    const std::pair<QString, QString> cases[] = {{"#1#DESCRIPTION", "Relais 4 contacts"},
+                                                 {"#2#description", "Moteur 4 kW"},
+                                                 {"#2#CODE", "M-4"},
+                                                 {"#3#DESCRIPTION", "Erreur(Numéro produit)"},
+                                                 {"#0#CODE", "Erreur(Numéro produit)"},
+                                                 {"#1#PRIX", "Erreur(Nom colonne)"},
+                                                 {"#1#2#CODE", "Erreur(Codage)"}};
+    for (const auto& [link, shown] : cases)
+        EXPECT_EQ(TexteBDD(symbol, link, &products), shown) << qPrintable(link);
+
+    symbol.Champ[3].Text = "#1#DESCRIPTION";
+    EXPECT_EQ(ChampBDD(symbol, 3, &products), "Relais 4 contacts");
+    symbol.LPd[1].Classe = "POMPES";
+    EXPECT_EQ(TexteBDD(symbol, "#2#CODE", &products), "Erreur(Classe)");
+}
+
+TEST_F(ProductLinks, ARepaintShowsWhatWasReadUntilTheBaseIsReadAgain)
+{
+    ProductBase products(fileConnectionString(path));
+    EXPECT_EQ(TexteBDD(symbol, "#1#DESCRIPTION", &products), "Relais 4 contacts");
+
+    const auto elsewhere = openDatabase(fileConnectionString(path));
+    elsewhere->dropTable("RELAIS");
+    addClass(*elsewhere, "RELAIS", "KA12", "Relais 2 contacts");
+    EXPECT_EQ(TexteBDD(symbol, "#1#DESCRIPTION", &products), "Relais 4 contacts");
+
+    products.refresh();
+    EXPECT_EQ(TexteBDD(symbol, "#1#DESCRIPTION", &products), "Relais 2 contacts");
+}
+
+} // namespace
+} // namespace quimbel

@@ -1,0 +1,146 @@
+#include "core/formats/cad/cad_file.h"
+#include "core/foundation/files/text_file.h"
+#include "support/schematic_editor/zarvel_test.h"
+
+#include <QFile>
+
+namespace quimbel::zarvel {
+namespace {
+
+using test::expectChooser;
+using test::expectDialog;
+using test::expectMessage;
+using test::scratchPath;
+using test::Ui;
+
+/// 500 × 300 units, which make 100 × 60 mm at zoom 1, on two layers.
+QString writePlan(const QString& name = "plan.dxf")
+{
+    cad::Drawing plan;
+    plan.model() = {{cad::Line{{0, 0}, {500, 300}}, "Murs", cad::Color::of(0xFF0000)},
+                    {cad::Line{{0, 300}, {500, 0}}, "Cotes", cad::Color::of(0x0000FF)}};
+    const QString path = scratchPath(name);
+    cad::writeDrawing(plan, path, cad::Format::Dxf);
+    return path;
+}
+
+class BackgroundDrawing : public ZarvelTest {
+protected:
+    void drive(std::function<void(Ui&)> steps)
+    {
+        expectDialog("Dlg166Dxf", std::move(steps));
+        run(Cmd::BackgroundDrawing);
+    }
+
+    const TDxfDwgArrierePlan& record(int folio) { return schema().folio(folio).DxfDwgAP; }
+};
+
+TEST_F(BackgroundDrawing, GoesOnEveryChosenFolioInOneUndoStep)
+{
+    open(Sketch(3));
+    const QString before = savedText();
+    const QString plan = writePlan();
+    drive([&](Ui& ui) {
+        EXPECT_TRUE(ui.text("PanInfo").contains("Aucun fichier sélectionné"));
+        expectChooser(plan);
+        ui.click("BtnSel");
+        EXPECT_TRUE(ui.isChecked("CBVis"));
+        EXPECT_EQ(ui.text("LabNbCalque"), "[ 2/2 ]");
+        EXPECT_EQ(ui.text("PanTaille"), "100  x 60 mm");
+        ui.click("RBP2").type("EditC", "Implantation").click("RB310").gallery("cad_background");
+        EXPECT_TRUE(ui.ok());
+    });
+    for (int folio = 0; folio < 3; ++folio) {
+        EXPECT_EQ(record(folio).Fichier, plan);
+        EXPECT_TRUE(record(folio).Visible);
+        EXPECT_EQ(record(folio).TypeFichier, TTypeFichierDxfDwg::tfDxf);
+        EXPECT_EQ(record(folio).Situation, TSituationSupport::ssCentre);
+        EXPECT_EQ(record(folio).Commentaire, "Implantation");
+        EXPECT_EQ(record(folio).CalqueVisible.Liste, QStringList({"Murs", "Cotes"}));
+    }
+    EXPECT_TRUE(window().history().isModified());
+    photograph("cad_background_on_folio");
+    run(Cmd::Undo);
+    EXPECT_EQ(savedText(), before);
+}
+
+TEST_F(BackgroundDrawing, CancelTakesBackWhatThePreviewShowed)
+{
+    open(Sketch(2));
+    const QString before = savedText();
+    const QString plan = writePlan();
+    drive([&](Ui& ui) {
+        expectChooser(plan);
+        ui.click("BtnSel").click("RBP3").type("SNPX", "20").click("BtnAp1");
+        EXPECT_EQ(record(0).Fichier, plan);
+        EXPECT_EQ(record(0).X, 2000);
+        ui.check("CBDirect").type("SNPY", "-").type("SNPY", "-15");
+        EXPECT_EQ(record(0).Y, -1500);
+        ui.cancel();
+    });
+    EXPECT_EQ(savedText(), before);
+    EXPECT_FALSE(window().history().isModified());
+}
+
+TEST_F(BackgroundDrawing, RefusesWhatCannotShowAndKeepsTheDialogOpen)
+{
+    open(Sketch(2));
+    const QString plan = writePlan();
+    const QString damaged = scratchPath("damaged.dxf");
+    writeFileAtomically(damaged, "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nabc\n");
+    writeFileAtomically(scratchPath("plan.svg"), "<svg/>");
+    drive([&](Ui& ui) {
+        expectChooser(scratchPath("plan.svg"));
+        expectMessage("n'est pas un fichier DXF ou DWG");
+        ui.click("BtnSel");
+        expectChooser(damaged);
+        ui.click("BtnSel");
+        EXPECT_TRUE(ui.text("PanInfo").contains("Aperçu non disponible"));
+        EXPECT_FALSE(ui.isShown("FsgPaintBox"));
+        ui.gallery("cad_background_damaged");
+
+        expectChooser(plan);
+        ui.click("BtnSel").click("BtnCalA");
+        EXPECT_EQ(ui.text("LabNbCalque"), "[ 0/2 ]");
+        expectMessage("Il faut au minimum 1 calque visible.");
+        EXPECT_FALSE(ui.ok());
+
+        ui.click("BtnCalT").type("SNZoom", "0,1");
+        EXPECT_EQ(ui.text("PanTaille"), "10  x 6 mm");
+        ui.cancel();
+    });
+    EXPECT_TRUE(record(0).Fichier.isEmpty());
+}
+
+TEST_F(BackgroundDrawing, HiddenKeepsTheFileAndAMissingOneIsNamed)
+{
+    TSchema schematic = Sketch(2);
+    const QString plan = writePlan();
+    schematic.folio(0).DxfDwgAP = {.Visible = true, .Fichier = plan};
+    schematic.folio(0).DxfDwgAP.CalqueVisible.Liste = QStringList{"Murs"};
+    schematic.folio(1).DxfDwgAP = {.Visible = true, .Fichier = scratchPath("gone.dxf")};
+    open(std::move(schematic));
+    drive([&](Ui& ui) {
+        EXPECT_EQ(ui.text("LabNbCalque"), "[ 1/2 ]");
+        ui.check("CBVis", false);
+        EXPECT_TRUE(ui.ok());
+    });
+    EXPECT_EQ(record(0).Fichier, plan);
+    EXPECT_FALSE(record(0).Visible);
+    EXPECT_EQ(record(0).CalqueVisible.Liste, QStringList{"Murs"});
+
+    window().ChangerFolio(1);
+    drive([&](Ui& ui) {
+        EXPECT_TRUE(ui.text("PanInfo").contains("Fichier non trouvé: "));
+        EXPECT_TRUE(ui.text("PanInfo").contains("gone.dxf"));
+        expectMessage("Ce fichier est introuvable.");
+        EXPECT_FALSE(ui.ok());
+        expectMessage("Effacer le fichier Dxf/Dwg d'arrière-plan ?", Answer::Yes);
+        ui.click("BtnEff");
+        EXPECT_TRUE(ui.ok());
+    });
+    EXPECT_TRUE(record(1).Fichier.isEmpty());
+}
+
+} // namespace
+} // namespace quimbel::zarvel
