@@ -266,6 +266,40 @@ TEST(CadExport, VectorPicturesOfOneNameInTwoFoldersMakeTwoFiles)
     EXPECT_NE(first.pixelColor(first.rect().center()), second.pixelColor(second.rect().center()));
 }
 
+TEST(CadExport, RasterPicturesOfOneNameInTwoFoldersAreCopiedApartAndLinkedToTheirCopy)
+{
+    TSchema schema = Sketch(1);
+    for (const QString folder : {"a", "b"}) {
+        QDir().mkpath(scratchPath(folder));
+        QImage pixels(4, 4, QImage::Format_RGB32);
+        pixels.fill(folder == "a" ? Qt::red : Qt::blue);
+        ASSERT_TRUE(pixels.save(scratchPath(folder + "/logo.png")));
+        schema.ListLo.push_back({2000, 1000, scratchPath(folder + "/logo.png"), 0}).Pos = {
+            folder == "a" ? 2000 : 6000, 4000};
+    }
+    const QString target = scratchPath("copies/");
+    CadExportJob job = jobOver(schema, target);
+    job.option.Image.CopierFichier = true;
+    for (const auto mode : {TCADOption::TLien::NomSeul, TCADOption::TLien::DossierCible}) {
+        job.option.Image.ModeGestionLien = mode;
+        ExportSchema_UnFolio(job, 0, "folio.dxf");
+        EXPECT_EQ(QDir(target).entryList({"logo*.png"}).size(), 2);
+        const auto images = shapesOf<cad::Image>(cadDrawingOfFolio(job, 0));
+        ASSERT_EQ(images.size(), 2U);
+        // The first keeps its name, so that earlier exports keep theirs.
+        EXPECT_EQ(fileNameOf(images[0].link), "logo.png");
+        for (const cad::Image& image : images) {
+            const QImage copy(target + fileNameOf(image.link));
+            const QImage source(image.source);
+            ASSERT_FALSE(copy.isNull()) << image.link.toStdString();
+            EXPECT_EQ(copy.pixelColor(0, 0), source.pixelColor(0, 0)) << image.link.toStdString();
+            if (mode == TCADOption::TLien::DossierCible) {
+                EXPECT_EQ(QFileInfo(image.link).absolutePath(), QDir(target).absolutePath());
+            }
+        }
+    }
+}
+
 TEST(CadExport, TextsKeepTheirCharactersAndPlace)
 {
     const QString shown = "Départ 50%%d \\P {x} Ω";

@@ -44,6 +44,12 @@ QSize svgPixels(const Picture& picture, const QRectF& box)
     return boundedSize(own.scaled(onPaper, Qt::KeepAspectRatioByExpanding));
 }
 
+/// Short, and the same from one export to the next.
+QString digestOf(const QString& source)
+{
+    return QCryptographicHash::hash(source.toUtf8(), QCryptographicHash::Md5).toHex().left(6);
+}
+
 void warn(const QString& what, const QString& file)
 {
     JournalAvertissement(true, {what, file});
@@ -96,7 +102,8 @@ void addImage(CadBuilder& builder, const Picture& picture, const QString& key, c
         image.embedded = image.embedded.scaled(boundedSize(image.embedded.size()),
                                                Qt::KeepAspectRatio, Qt::SmoothTransformation);
     image.pixels = vector ? image.embedded.size() : picture.size();
-    image.link = pictureLink(file, builder.option());
+    const QString copy = vector ? fileNameOf(file) : copiedPictureName(builder.document(), file);
+    image.link = pictureLink(file, builder.option(), copy);
     image.source = file;
 
     const QRectF area = placed(box, vector ? image.pixels : QSize(), keepProportions);
@@ -113,15 +120,33 @@ QRectF logoBox(const TLogoQH& logo)
     return QRectF(QPointF(logo.Pos.X, logo.Pos.Y), QSizeF(logo.L, logo.H)).normalized();
 }
 
-QString pictureLink(const QString& file, const TCADOption& option)
+QString copiedPictureName(const FolioDocument& document, const QString& source)
 {
+    const QString name = fileNameOf(source);
+    for (const TLogoQH& logo : document.ListLo) {
+        const QString path = logo.localPath();
+        if (!logo.FichierValide || fileNameOf(path) != name)
+            continue;
+        if (QFileInfo(path) == QFileInfo(source))
+            return name;
+        // A picture of another folder came first under this name: this one must not cover it.
+        const QFileInfo info(source);
+        const QString suffix = info.suffix().isEmpty() ? QString() : '.' + info.suffix();
+        return info.completeBaseName() + '_' + digestOf(source) + suffix;
+    }
+    return name;
+}
+
+QString pictureLink(const QString& file, const TCADOption& option, const QString& copyName)
+{
+    const QString name = copyName.isEmpty() ? fileNameOf(file) : copyName;
     switch (option.Image.ModeGestionLien) {
     case TCADOption::TLien::CheminActuel:
         return QFileInfo(file).absoluteFilePath();
     case TCADOption::TLien::NomSeul:
-        return fileNameOf(file);
+        return name;
     case TCADOption::TLien::DossierCible:
-        return targetFolder(option) + fileNameOf(file);
+        return targetFolder(option) + name;
     }
     return file;
 }
@@ -136,11 +161,10 @@ void addPicture(CadBuilder& builder, const TCustomLogo& picture, const QRectF& b
     // Pictures of one name in two folders must not make one file: the digest of the source
     // tells them apart, and stays the same from one export to the next.
     const QString source = picture.localPath();
-    const QString digest =
-        QCryptographicHash::hash(source.toUtf8(), QCryptographicHash::Md5).toHex().left(6);
-    const QString stem =
-        NomFichierSansExtension(source) +
-        QString("_%1_%2_%3").arg(qRound(box.width())).arg(qRound(box.height())).arg(digest);
+    const QString stem = NomFichierSansExtension(source) + QString("_%1_%2_%3")
+                                                               .arg(qRound(box.width()))
+                                                               .arg(qRound(box.height()))
+                                                               .arg(digestOf(source));
     addImage(builder, picture.Gra(), source, stem, box, keepProportions);
 }
 
@@ -163,7 +187,7 @@ void CopierFichierImage(const FolioDocument& document, const TSetFolio& folios,
     journal().Texte(tr("Dossier cible: ") + folder);
     QStringList copied;
     for (const QString& file : files) {
-        const QString target = folder + fileNameOf(file);
+        const QString target = folder + copiedPictureName(document, file);
         if (QFileInfo(target) == QFileInfo(file) || copyFileOver(file, target))
             copied << file;
     }

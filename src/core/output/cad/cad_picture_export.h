@@ -29,8 +29,13 @@ void addSvgPicture(CadBuilder& builder, const TImageSVG& image, const QString& o
 /// Where an image of a folio or a title block lies, in model units.
 QRectF logoBox(const TLogoQH& logo);
 
-/// How an exported image names `file`, by the options' link mode.
-QString pictureLink(const QString& file, const TCADOption& option);
+/// The name that a folio picture is copied under into the target folder: its own, unless a
+/// picture of another folder comes first in the schematic under that name.
+QString copiedPictureName(const FolioDocument& document, const QString& source);
+
+/// How an exported image names `file`, by the options' link mode. In the target folder, the
+/// picture is named `copyName` when one is given.
+QString pictureLink(const QString& file, const TCADOption& option, const QString& copyName = {});
 
 /// Copies the files of the folios' images into the target folder, each once, and reports it.
 void CopierFichierImage(const FolioDocument& document, const TSetFolio& folios,
