@@ -539,6 +539,26 @@ TEST(CadExport, ADxfBackgroundBecomesAReferenceToADwgFile)
     EXPECT_TRUE(cadDrawingOfFolio(job, 0).blocks.empty());
 }
 
+TEST(CadExport, AFailedRunEndsItsReportWithTheFailure)
+{
+    const TSchema schema = Sketch(2).line({1000, 1000}, {5000, 5000});
+    writeFileAtomically(scratchPath("occupied"), "not a folder");
+    const CadExportJob job = jobOver(schema, scratchPath("occupied/"));
+    const std::function<void()> runs[] = {
+        [&] { exportCadFolios(job, TSetFolio::all(2)); },
+        [&] { ExportSchema_MultiFolio(job, TSetFolio::all(2), "folios.dxf"); }};
+    for (const auto& run : runs) {
+        journal().EffacerTout();
+        EXPECT_THROW(run(), Error);
+        QTextDocument page;
+        page.setHtml(journal().lines().join('\n'));
+        const QString text = page.toPlainText();
+        const qsizetype failure = text.indexOf("Erreur fatale");
+        EXPECT_GE(failure, 0) << text.toStdString();
+        EXPECT_GT(text.indexOf("Bilan des erreurs"), failure) << text.toStdString();
+    }
+}
+
 TEST(CadExport, TheJournalTellsWhatWasWrittenAndWhichFolioNamesChange)
 {
     TSchema schema = Sketch(2);

@@ -293,6 +293,14 @@ TEST_F(CadExport, AFolderThatCannotBeWrittenIsReportedAndLeftUntouched)
     run(Cmd::ExportFolio);
     EXPECT_TRUE(launches.opened.isEmpty());
     EXPECT_EQ(filesIn(folder), QStringList());
+    EXPECT_TRUE(journal().page().contains("Nombre d'erreurs fatales: 1"));
+
+    // From the page too, whose report is saved with the failure in it.
+    QFile::remove(CheminJournal());
+    create(folder, {"DXF"}, "essai - Folio 01.dxf");
+    ASSERT_TRUE(QFileInfo::exists(CheminJournal()));
+    const QString saved = QString::fromUtf8(readFile(CheminJournal()));
+    EXPECT_TRUE(saved.contains("Nombre d'erreurs fatales: 1")) << saved.toStdString();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/output/cad/cad_export_job.h"
 
 #include "core/formats/cad/cad_file.h"
+#include "core/foundation/error.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/interaction/progress.h"
 #include "core/foundation/journal/journal.h"
@@ -54,6 +55,13 @@ void closeReport()
 {
     JournalBilan();
     AfficherJournalSiPoints();
+}
+
+/// A failure ends the run, and so the report, which tells it before its summary.
+void closeReportOnFailure(const Error& error)
+{
+    JournalErreurFatale(true, error.message().split('\n'));
+    closeReport();
 }
 
 /// The multi-folio file has the chosen version too: a reader of an older one would refuse it.
@@ -125,10 +133,9 @@ QStringList writeFiles(const cad::Drawing& drawing, const TCADOption& option,
     return files;
 }
 
-} // namespace
-
-CadExportOutcome ExportSchema_UnFolio(const CadExportJob& job, int folio, const QString& fileName,
-                                      CadReport report)
+/// The export of one folio, within the report that the caller opens or continues.
+CadExportOutcome exportFolio(const CadExportJob& job, int folio, const QString& fileName,
+                             CadReport report)
 {
     const FolioDocument& document = *job.document;
     const TFolio& exported = document.folio(folio);
@@ -152,13 +159,13 @@ CadExportOutcome ExportSchema_UnFolio(const CadExportJob& job, int folio, const 
     return outcome;
 }
 
-CadExportOutcome ExportSchema_MultiFolio(const CadExportJob& job, const TSetFolio& folios,
-                                         const QString& fileName)
+/// The export of a set of folios into one set of files, within its own report.
+CadExportOutcome exportFolios(const CadExportJob& job, const TSetFolio& folios,
+                              const QString& fileName)
 {
     const FolioDocument& document = *job.document;
     CadExportJob all = job;
     all.option.LayerGestion = TLayerGestion::MultiFolio;
-    openReport(job, fileName, folios);
     if (job.option.Image.CopierFichier)
         CopierFichierImage(document, folios, job.option);
     journal().Titre(tr("Folio(s) exporté(s): "),
@@ -168,6 +175,31 @@ CadExportOutcome ExportSchema_MultiFolio(const CadExportJob& job, const TSetFoli
         writeFiles(drawing, all.option, fileName, document.folio(folios.first()))};
     closeReport();
     return outcome;
+}
+
+} // namespace
+
+CadExportOutcome ExportSchema_UnFolio(const CadExportJob& job, int folio, const QString& fileName,
+                                      CadReport report)
+{
+    try {
+        return exportFolio(job, folio, fileName, report);
+    } catch (const Error& error) {
+        closeReportOnFailure(error);
+        throw;
+    }
+}
+
+CadExportOutcome ExportSchema_MultiFolio(const CadExportJob& job, const TSetFolio& folios,
+                                         const QString& fileName)
+{
+    openReport(job, fileName, folios);
+    try {
+        return exportFolios(job, folios, fileName);
+    } catch (const Error& error) {
+        closeReportOnFailure(error);
+        throw;
+    }
 }
 
 QString cadFileName(const FolioDocument& document, int folio, TCompositionNom composition)

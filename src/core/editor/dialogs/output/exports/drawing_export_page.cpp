@@ -7,6 +7,7 @@
 #include "core/editor/dialogs/output/output_checks.h"
 #include "core/editor/host/editor_host.h"
 #include "core/editor/panels/folio_scope.h"
+#include "core/foundation/error.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/options/editor_options.h"
@@ -115,10 +116,16 @@ void addDrawingExport(const Form& page, EditorHost& host, FormDialog& dialog,
             AfficherMessage(tr("Répertoire non valide: ") + target->path());
         else if (settleObjectsOutside(host, scope->folios())) {
             beginReport(host, *folder, dialog.windowTitle());
-            if (metafiles)
-                exportDrawings(host, scope->folios(), *folder, choices);
-            if (cad.anyChecked())
-                exportCadFiles(host, scope->folios(), cad.options(*folder), true);
+            try {
+                if (metafiles)
+                    exportDrawings(host, scope->folios(), *folder, choices);
+                if (cad.anyChecked())
+                    exportCadFiles(host, scope->folios(), cad.options(*folder), true);
+            } catch (const Error&) {
+                // The report holds the failure: it is closed all the same.
+                journal().Terminer(true);
+                throw;
+            }
             journal().Terminer(true);
         }
     };
