@@ -539,6 +539,27 @@ TEST(CadExport, ADxfBackgroundBecomesAReferenceToADwgFile)
     EXPECT_TRUE(cadDrawingOfFolio(job, 0).blocks.empty());
 }
 
+TEST(CadExport, ABackgroundThatCannotBeReadIsAWarningThatNamesItsFolio)
+{
+    TSchema schema = Sketch(2);
+    TFolio& folio = schema.folio(1);
+    folio.Nom = "Implantation";
+    folio.DxfDwgAP = {.Visible = true,
+                      .Fichier = scratchPath("abime.dxf"),
+                      .TypeFichier = TTypeFichierDxfDwg::tfDxf};
+    writeFileAtomically(folio.DxfDwgAP.Fichier, "not a drawing");
+    const CadExportJob job = jobOver(schema, scratchPath("out/"));
+    journal().EffacerTout();
+    EXPECT_TRUE(cadDrawingOfFolio(job, 1).blocks.empty());
+    QTextDocument page;
+    page.setHtml(journal().lines().join('\n'));
+    const QString text = page.toPlainText();
+    const qsizetype warning = text.indexOf("Avertissement");
+    ASSERT_GE(warning, 0) << text.toStdString();
+    EXPECT_THAT(text.mid(warning).toStdString(),
+                HasSubstr(folio.TextePublic_sansGNF().toStdString()));
+}
+
 TEST(CadExport, AFailedRunEndsItsReportWithTheFailure)
 {
     const TSchema schema = Sketch(2).line({1000, 1000}, {5000, 5000});

@@ -83,13 +83,15 @@ void DxfDwgAP(CadBuilder& builder)
             block.externalPath = externalFile(folio, background->drawing, builder.option());
         } catch (const Error& error) {
             // Without a DWG file beside the export, the drawing goes in whole.
-            JournalAvertissement(true, error.message().split('\n'));
+            JournalAvertissement(true, QStringList{folio.TextePublic_sansGNF()} +
+                                           error.message().split('\n'));
             block.entities = background->drawing.model();
             block.external.reset();
         }
         builder.addBlock(std::move(block), placedInsert(folio, *background));
     } catch (const Error& error) {
-        JournalAvertissement(true, error.message().split('\n'));
+        JournalAvertissement(true, QStringList{folio.TextePublic_sansGNF()} +
+                                       error.message().split('\n'));
     }
 }
 
