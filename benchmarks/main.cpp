@@ -18,6 +18,19 @@ namespace {
 
 using benchmark::State;
 
+/// A field of the kernel's account of this process, in MiB: "VmHWM" is the peak of its resident
+/// memory, "VmRSS" the present one.
+double mebibytes(QByteArrayView field)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.sliced(field.size() + 1).trimmed().split(' ').front().toDouble() / 1024;
+    return 0;
+}
+
 /// The file of a schematic of that many folios, written at first use.
 QString fileOf(const State& state)
 {
@@ -55,6 +68,18 @@ private:
 
     int moves_ = 0;
 };
+
+/// The frame with no document, until it waits for the user.
+void start(State& state)
+{
+    for (auto _ : state) {
+        std::optional<Desk> desk(std::in_place);
+        QApplication::processEvents();
+        state.PauseTiming();
+        desk.reset();
+        state.ResumeTiming();
+    }
+}
 
 void open(State& state)
 {
@@ -117,8 +142,12 @@ void place_symbol(State& state)
     Desk desk(state);
     desk.holdSymbol();
     desk.click(desk.nextPoint());
+    const double before = mebibytes("VmRSS");
     for (auto _ : state)
         desk.click(desk.nextPoint());
+    // Run alone, so that the peak is that of this case.
+    state.counters["undo_MiB"] = mebibytes("VmRSS") - before;
+    state.counters["peak_MiB"] = mebibytes("VmHWM");
 }
 
 void undo(State& state)
@@ -186,6 +215,7 @@ void onBothSizes(benchmark::internal::Benchmark* benchmark)
     benchmark->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
+BENCHMARK(start)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(open)->Apply(onBothSizes);
 BENCHMARK(save)->Apply(onBothSizes);
 BENCHMARK(paint_folio)->Apply(onBothSizes);

@@ -39,13 +39,17 @@ function(quimbel_add_sources target base)
     endforeach()
 endfunction()
 
-# A library made of everything below a folder of the current one, but for a program's main.cpp.
-# Its SVG files become resources, named by their path in that folder.
+# A library made of everything below a folder of the current one, but for a program's main.cpp
+# and the paths that match an EXCLUDE expression. Its SVG files become resources, named by their
+# path in that folder.
 function(quimbel_library target folder)
-    cmake_parse_arguments(ARG "WIDGETS" "" "PUBLIC;PRIVATE" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS" "" "PUBLIC;PRIVATE;EXCLUDE" ${ARGN})
     set(root "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${root}/*.cpp" "${root}/*.h")
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    foreach(excluded IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "${excluded}")
+    endforeach()
     set(compiled ${sources})
     list(FILTER compiled INCLUDE REGEX "\\.cpp$")
     if(NOT compiled)

@@ -22,6 +22,13 @@ if(QUIMBEL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(QUIMBEL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr
+                        -fno-sanitize-recover=all)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let precompiled headers be cached, and checkouts share one cache.

@@ -244,6 +244,28 @@ TEST(CadExport, FileNamesAreSafeAndNeverTheSame)
     }
 }
 
+TEST(CadExport, VectorPicturesOfOneNameInTwoFoldersMakeTwoFiles)
+{
+    TSchema schema = Sketch(1);
+    for (const QString folder : {"a", "b"}) {
+        QDir().mkpath(scratchPath(folder));
+        const QString colour = folder == "a" ? "red" : "blue";
+        writeFileAtomically(scratchPath(folder + "/plan.svg"),
+                            "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>"
+                            "<rect width='20' height='10' fill='" +
+                                colour.toUtf8() + "'/></svg>");
+        schema.ListLo.push_back({2000, 1000, scratchPath(folder + "/plan.svg"), 0}).Pos = {
+            folder == "a" ? 2000 : 6000, 4000};
+    }
+    const CadExportJob job = jobOver(schema, scratchPath("pictures/"));
+    ExportSchema_UnFolio(job, 0, "folio.dxf");
+    const QStringList made = QDir(scratchPath("pictures")).entryList({"plan_*.png"});
+    ASSERT_EQ(made.size(), 2) << made.join(' ').toStdString();
+    const QImage first(scratchPath("pictures/" + made[0]));
+    const QImage second(scratchPath("pictures/" + made[1]));
+    EXPECT_NE(first.pixelColor(first.rect().center()), second.pixelColor(second.rect().center()));
+}
+
 TEST(CadExport, TextsKeepTheirCharactersAndPlace)
 {
     const QString shown = "Départ 50%%d \\P {x} Ω";

@@ -11,6 +11,7 @@
 #include "support/widgets/ui.h"
 
 #include <QClipboard>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextDocumentFragment>
 #include <QWindow>
@@ -64,6 +65,35 @@ TEST(JournalWindow, ShowsSearchesZoomsSavesAndLocates)
     ui.click("Button1").click("BtnF");
     EXPECT_EQ(browser.toPlainText().trimmed(), "");
     EXPECT_NEAR(DialogState("HTMLJournal").LireReel("fzoom"), 1.157625, 1e-9);
+}
+
+TEST(JournalWindow, ShowsTheFirstAndLastPointsOfALongReport)
+{
+    constexpr int findings = 1500;
+    constexpr int lines = 1500;
+    constexpr int shown = 800;
+    beginJournalReport("/projets/grand.kvs", "Vérification des règles");
+    for (int finding = 1; finding <= findings; ++finding) {
+        JournalAvertissement(true, {QString("Constat %1").arg(finding), "Folio 2"});
+        journal().LigneVide();
+    }
+    for (int line = 1; line <= lines; ++line)
+        journal().Texte(QString("Potentiel %1").arg(line));
+    endJournalReport();
+
+    // The page's head has points of its own before the findings.
+    const QString shownText = Ui(journalWindow()).get<JournalBrowser>("WB").toPlainText();
+    for (const char* kept :
+         {"Constat 1\n", "Constat 650\n", "Potentiel 1420\n", "Potentiel 1500\n"})
+        EXPECT_TRUE(shownText.contains(kept)) << kept;
+    for (const char* left :
+         {"Constat 720\n", "Constat 1500\n", "Potentiel 1\n", "Potentiel 1390\n"})
+        EXPECT_FALSE(shownText.contains(left)) << left;
+    const QRegularExpressionMatch link =
+        QRegularExpression(R"((\d+) autres points: ouvrir le journal complet)").match(shownText);
+    ASSERT_TRUE(link.hasMatch());
+    EXPECT_GE(link.captured(1).toInt(), findings + lines - shown);
+    journalWindow().close();
 }
 
 TEST(ChoiceReport, ListsTheControlsPageByPage)

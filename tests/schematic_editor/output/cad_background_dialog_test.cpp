@@ -42,8 +42,10 @@ TEST_F(BackgroundDrawing, GoesOnEveryChosenFolioInOneUndoStep)
     const QString plan = writePlan();
     drive([&](Ui& ui) {
         EXPECT_TRUE(ui.text("PanInfo").contains("Aucun fichier sélectionné"));
+        EXPECT_EQ(ui.text("LabFichier"), "( Aucun - Non défini )");
         expectChooser(plan);
         ui.click("BtnSel");
+        EXPECT_EQ(ui.text("LabFichier"), "plan.dxf");
         EXPECT_TRUE(ui.isChecked("CBVis"));
         EXPECT_EQ(ui.text("LabNbCalque"), "[ 2/2 ]");
         EXPECT_EQ(ui.text("PanTaille"), "100  x 60 mm");

@@ -244,7 +244,7 @@ TEST_F(CadExport, DeletingWhatLiesOutsideTheFoliosIsAnUndoStep)
         expectMessage("Il y a des objets en dehors des folios", Answer::Cancel);
         ui.click("BtnCreer");
         EXPECT_TRUE(filesIn(folder).isEmpty());
-        expectMessage("Il y a des objets en dehors des folios", Answer::Yes);
+        expectMessage("Il y a des objets en dehors des folios ( 1 )", Answer::Yes);
         ui.click("BtnCreer");
         ui.cancel();
     });
@@ -254,6 +254,24 @@ TEST_F(CadExport, DeletingWhatLiesOutsideTheFoliosIsAnUndoStep)
     EXPECT_TRUE(window().history().isModified());
     run(Cmd::Undo);
     EXPECT_EQ(savedText(), before);
+}
+
+TEST_F(CadExport, TheFoliosExportReportKeepsWhatItsChecksFound)
+{
+    TSchema schematic = Sketch().text("Départ moteur", {4000, 4000});
+    schematic.ListT[0].Police.Nom = "Introuvable";
+    open(std::move(schematic));
+    const QString folder = scratchPath("polices");
+    QDir().mkpath(folder);
+    RecordedLaunches launches;
+    expectDialog("Dlg161ZV", [](Ui& ui) { EXPECT_TRUE(ui.ok()); });
+    expectChooser(folder);
+    expectMessage("police vide et/ou absente", Answer::Yes);
+    run(Cmd::ExportFolio);
+    EXPECT_EQ(filesIn(folder), QStringList{"essai - Folio 01.dxf"});
+    const QString report = journal().page();
+    EXPECT_TRUE(report.contains("Introuvable"));
+    EXPECT_TRUE(report.contains("Nombre d'erreurs importantes: 1"));
 }
 
 TEST_F(CadExport, AFolderThatCannotBeWrittenIsReportedAndLeftUntouched)

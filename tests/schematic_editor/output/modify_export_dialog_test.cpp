@@ -92,6 +92,29 @@ TEST_F(ModifyAndExport, WritesBothMetafilesOfEachFolio)
     EXPECT_EQ(emf.mid(40, 4), " EMF");
 }
 
+TEST_F(ModifyAndExport, MetafilesAndCadFilesMakeOneReport)
+{
+    TSchema schematic = Sketch().text("Départ moteur", {4000, 4000});
+    schematic.ListT[0].Police.Nom = "Introuvable";
+    open(std::move(schematic));
+    const QDir folder(scratchPath("out"));
+    folder.mkpath(".");
+    drive([&](Ui& ui) {
+        ui.type("path", folder.path()).check("CBWMF").check("CBDXF");
+        expectMessage("police vide et/ou absente", Answer::Yes);
+        ui.click("BtnCreer").cancel();
+    });
+
+    EXPECT_EQ(folder.entryList({"*.wmf"}).size(), 1);
+    EXPECT_EQ(folder.entryList({"*.dxf"}).size(), 1);
+    const QString report = journal().page();
+    EXPECT_TRUE(report.contains(".wmf")) << report.toStdString();
+    EXPECT_TRUE(report.contains("Exportation au format DXF, DWG et autres formats"));
+    EXPECT_TRUE(report.contains("Folio export&eacute;: "));
+    EXPECT_TRUE(report.contains("Introuvable"));
+    EXPECT_TRUE(report.contains(".dxf"));
+}
+
 TEST_F(ModifyAndExport, TheWholeSchematicExportOpensOnItsPage)
 {
     open();

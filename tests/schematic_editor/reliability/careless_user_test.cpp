@@ -5,6 +5,7 @@
 #include "support/model/large_schematic.h"
 #include "support/model/sample_symbols.h"
 #include "support/schematic_editor/zarvel_test.h"
+#include "undo_witness.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -16,8 +17,8 @@
 
 namespace quimbel::zarvel {
 
-/// Clicks, drags and types at random in two windows. QUIMBEL_ACTIONS and QUIMBEL_SEED give a longer
-/// run, or another one.
+/// Clicks, drags and types at random in two windows, checking every undo as it comes and both
+/// documents every hundred actions. QUIMBEL_ACTIONS and QUIMBEL_SEED give a longer run, or another.
 class CarelessUser : public ZarvelTest {
 protected:
     int below(int count) { return int(random_() % count); }
@@ -118,21 +119,27 @@ protected:
         }
     }
 
-    void expectSoundDocument()
+    /// The links of every symbol hold, and saving and reading again gives the same document.
+    void expectSoundDocuments()
     {
         key(Qt::Key_Escape);
-        for (const TSymbole& symbol : schema().ListS)
-            ASSERT_TRUE(RefC_Valide(schema().ListS, symbol, true)) << symbol.Nom().toStdString();
+        for (TChild* opened : windows_) {
+            const TSchema& document = opened->document();
+            for (const TSymbole& symbol : document.ListS)
+                ASSERT_TRUE(RefC_Valide(document.ListS, symbol, true))
+                    << symbol.Nom().toStdString();
 
-        const QString path = test::scratchPath("copie.kvs");
-        writeSchematic(schema(), path);
-        TSchema reread = readSchematic(path);
-        reread.FileName = schema().FileName;
-        ASSERT_TRUE(schematicText(reread) == schematicText(schema()));
+            const QString path = test::scratchPath("copie.kvs");
+            writeSchematic(document, path);
+            TSchema reread = readSchematic(path);
+            reread.FileName = document.FileName;
+            ASSERT_TRUE(schematicText(reread) == schematicText(document));
+        }
     }
 
     std::mt19937 random_{unsigned(qEnvironmentVariableIntValue("QUIMBEL_SEED"))};
     std::array<TChild*, 2> windows_{};
+    std::vector<std::unique_ptr<UndoWitness>> witnesses_;
     RecordedLaunches launches_;
 };
 
@@ -141,15 +148,21 @@ TEST_F(CarelessUser, NeverBreaksTheDocument)
     constexpr int actionsBetweenChecks = 100;
     const int actions = std::max(qEnvironmentVariableIntValue("QUIMBEL_ACTIONS"), 600);
     test::answerOtherModals([this](QWidget& modal) { answer(modal); });
-    for (TChild*& opened : windows_)
+    for (TChild*& opened : windows_) {
         opened = &open(largeSchematic(3));
+        witnesses_.push_back(std::make_unique<UndoWitness>(*opened));
+    }
 
     for (int done = 1; done <= actions && !HasFailure(); ++done) {
         SCOPED_TRACE(done);
         act();
         if (done % actionsBetweenChecks == 0)
-            expectSoundDocument();
+            expectSoundDocuments();
     }
+    int undos = 0;
+    for (const auto& witness : witnesses_)
+        undos += witness->undosChecked();
+    EXPECT_GT(undos, 0);
 }
 
 } // namespace quimbel::zarvel

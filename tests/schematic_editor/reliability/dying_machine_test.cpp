@@ -1,3 +1,4 @@
+#include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/error.h"
 #include "core/model/schematic/file/schematic_file.h"
 #include "support/foundation/test_environment.h"
@@ -5,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -14,6 +16,12 @@
 #include <csignal>
 
 namespace quimbel {
+
+/// What the machine does to the process that saves.
+struct Hardship {
+    rlim_t largestFile = RLIM_INFINITY;
+    bool withoutRights = false; ///< Root writes anywhere: the process gives its rights up.
+};
 
 class DyingMachine : public testing::Test {
 protected:
@@ -31,13 +39,17 @@ protected:
     }
 
     /// Saves the new schematic in another process, which ends with 1 when it is told of a failure.
-    pid_t startSaving(rlim_t largestFile = RLIM_INFINITY) const
+    pid_t startSaving(Hardship hardship = {}) const
     {
         if (const pid_t child = fork())
             return child;
-        const rlimit limit{largestFile, largestFile};
+        const rlimit limit{hardship.largestFile, hardship.largestFile};
         setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, SIG_IGN);
+        constexpr uid_t nobody = 65534;
+        if (hardship.withoutRights && geteuid() == 0 &&
+            (setresgid(nobody, nobody, nobody) != 0 || setresuid(nobody, nobody, nobody) != 0))
+            _exit(2);
         try {
             writeSchematic(new_, path_);
         } catch (const Error&) {
@@ -53,7 +65,7 @@ protected:
         return status;
     }
 
-    const QString path_ = test::scratchPath("plan.kvs");
+    QString path_ = test::scratchPath("plan.kvs");
     const TSchema old_ = largeSchematic(1);
     const TSchema new_ = largeSchematic(2);
 };
@@ -80,9 +92,59 @@ TEST_F(DyingMachine, AKilledSaveLeavesTheWholeOldFileOrTheWholeNewOne)
 TEST_F(DyingMachine, AFullDiskIsReportedAndKeepsTheOldFile)
 {
     const QByteArray before = save(old_);
-    const int status = waitFor(startSaving(rlim_t(before.size()) / 2));
+    const int status = waitFor(startSaving({.largestFile = rlim_t(before.size()) / 2}));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
     EXPECT_TRUE(contents() == before);
+}
+
+TEST_F(DyingMachine, AReadOnlyFolderIsReportedAndKeepsTheOldFile)
+{
+    // Outside the home folder, which a process without rights could not even enter.
+    const QTemporaryDir folder;
+    path_ = folder.filePath("plan.kvs");
+    const auto openToAll = [&](QFile::Permissions permissions) {
+        QFile::setPermissions(folder.path(), permissions | QFile::ReadOther | QFile::ExeOther);
+    };
+    const QFile::Permissions writable = QFile::permissions(folder.path()) | QFile::WriteOther;
+
+    const auto saveForAll = [&] {
+        const QByteArray saved = save(old_);
+        QFile::setPermissions(path_, QFile::permissions(path_) | QFile::WriteOther);
+        return saved;
+    };
+    openToAll(writable);
+    saveForAll();
+    const int allowed = waitFor(startSaving({.withoutRights = true}));
+    EXPECT_TRUE(WIFEXITED(allowed) && WEXITSTATUS(allowed) == 0) << "the folder should be usable";
+
+    const QByteArray before = saveForAll();
+    openToAll(QFile::ReadOwner | QFile::ExeOwner);
+    const int refused = waitFor(startSaving({.withoutRights = true}));
+    openToAll(writable);
+    EXPECT_TRUE(WIFEXITED(refused) && WEXITSTATUS(refused) == 1);
+    EXPECT_TRUE(contents() == before);
+}
+
+TEST(DyingProgram, LeavesNoLockThatKeepsTheNextStartWaiting)
+{
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const SingleInstance running("Essai");
+        const char first = running.isFirst() ? '1' : '0';
+        if (write(ready[1], &first, 1) != 1)
+            _exit(1);
+        pause();
+    }
+
+    char first = 0;
+    ASSERT_EQ(read(ready[0], &first, 1), 1);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(first, '1');
+    EXPECT_FALSE(ProgrammeDejaOuvert("Essai", false));
+    EXPECT_TRUE(SingleInstance("Essai").isFirst());
 }
 
 } // namespace quimbel

@@ -108,9 +108,9 @@ void ZarvelTest::type(const QString& characters)
     QTest::keyClicks(&window().view(), characters);
 }
 
-QString ZarvelTest::savedText()
+QString ZarvelTest::savedText(const TSchema& schematic)
 {
-    TSchema copy = schema();
+    TSchema copy = schematic;
     for (TFolio& folio : copy.ListFo)
         folio.Vue = {};
     return schematicText(copy);

@@ -14,6 +14,10 @@ namespace quimbel::zarvel {
 /// Runs the real frame with factory options, and drives it by mouse and key events. Points are in
 /// the model; the whole folio is in view, so use points on the snap step (2 mm).
 class ZarvelTest : public testing::Test {
+public:
+    /// The text that saving would write, without the views, which take no undo step.
+    static QString savedText(const TSchema& schematic);
+
 protected:
     ZarvelTest();
     ~ZarvelTest() override;
@@ -40,8 +44,8 @@ protected:
     void key(Qt::Key code, Qt::KeyboardModifiers keys = {});
     void type(const QString& characters);
 
-    /// The text that saving would write, without the views, which take no undo step.
-    QString savedText();
+    /// That of the active window.
+    QString savedText() { return savedText(schema()); }
     /// The help line or the message of the status bar.
     QString statusText();
 

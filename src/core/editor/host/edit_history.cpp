@@ -62,8 +62,10 @@ void EditScope::finish(bool newStep)
     for (AnyList* list : history_.document_.lists())
         list->reindex();
     if (!history_.isEditing()) {
-        if (newStep)
+        if (newStep) {
             history_.steps_.SauverActuel(std::move(before_), operation_);
+            ++history_.stepsTaken_;
+        }
         history_.setModified(true);
     }
     emit history_.documentChanged();

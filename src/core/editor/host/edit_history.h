@@ -21,6 +21,9 @@ public:
 
     bool canUndo() const { return steps_.Valide() && !isEditing(); }
     QString undoCaption() const { return steps_.caption(); }
+    int undoCount() const { return steps_.count(); }
+    /// Grows with every new step, so that an observer can tell one from a step that was extended.
+    qint64 stepsTaken() const { return stepsTaken_; }
     void undo();
 
 signals:
@@ -39,6 +42,7 @@ private:
     Document& document_;
     TAnnuler steps_;
     int openEdits_ = 0;
+    qint64 stepsTaken_ = 0;
     bool modified_ = false;
 };
 

@@ -141,8 +141,8 @@ struct Insert {
     double angle = 0;
     int columns = 1, rows = 1;
     QPointF spacing{};
-    bool dimension = false;           ///< The block is the picture of a dimension.
-    std::vector<Entity> attributes{}; ///< Texts, in the same coordinates as the insert.
+    bool dimension = false;         ///< The block is the picture of a dimension.
+    std::vector<Entity> attributes; ///< Texts, in the same coordinates as the insert.
 };
 
 /// An entity that is read but neither drawn nor written, such as a POINT or a REGION.

@@ -28,6 +28,7 @@ public:
 
     int NbNiveau() const { return levels_; }
     bool Valide() const { return !steps_.empty(); }
+    int count() const { return int(steps_.size()); }
 
     /// The caption of the undo command.
     QString caption() const;

@@ -85,14 +85,16 @@ void TTableau::Ecrire(DocumentWriter& out, FormatLigneZoneTexte format) const
 
 void TTableau::Lire(const Block& block)
 {
-    if (const Section lines = block.LireSection(tableSettingsKey)) {
-        lines[0].read(Folio, Origine, Titre.Visible, Titre.AlignV, NatureObjet);
-        lines[1].read(Titre.Text);
-        readSizes(Colonne, lines[2], lines[3]);
-        readSizes(Ligne, lines[4], lines[5]);
-        lines[6].read(StyleExt);
-        lines[7].read(StyleInt);
-    }
+    // Without its sizes a table could be neither drawn nor saved.
+    const Section lines = block.LireSection(tableSettingsKey);
+    if (!lines)
+        block.lines().front().reader().fail(tr("Les dimensions du tableau manquent"));
+    lines[0].read(Folio, Origine, Titre.Visible, Titre.AlignV, NatureObjet);
+    lines[1].read(Titre.Text);
+    readSizes(Colonne, lines[2], lines[3]);
+    readSizes(Ligne, lines[4], lines[5]);
+    lines[6].read(StyleExt);
+    lines[7].read(StyleInt);
 
     int cellCount = 0;
     block.LireSection(cellCountKey).read(cellCount);

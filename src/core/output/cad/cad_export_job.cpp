@@ -33,9 +33,17 @@ QString withSeparator(const QString& folder)
     return folder.isEmpty() || folder.endsWith('/') ? folder : folder + '/';
 }
 
-/// Headed by the path of the file, whose folder the report names.
-void openReport(const TCADOption& option, const QString& fileName)
+/// Headed by the path of the file, whose folder the report names; a report that the caller
+/// began gets a sub-title naming the folios instead.
+void openReport(const CadExportJob& job, const QString& fileName, const TSetFolio& folios)
 {
+    const TCADOption& option = job.option;
+    if (job.continuesReport) {
+        const QString word = folios.size() == 1 ? tr("Folio exporté: ") : tr("Folios exportés: ");
+        journal().SousTitre(operationText(),
+                            word + TexteSetFolio(*job.document, folios, FolioSetText::Short));
+        return;
+    }
     JournalDebutOperation(operationText());
     journal().EffacerTout();
     journal().SetEnTete(LogicielActif(), withSeparator(option.DossierCible) + fileName,
@@ -125,13 +133,15 @@ CadExportOutcome ExportSchema_UnFolio(const CadExportJob& job, int folio, const 
     const FolioDocument& document = *job.document;
     const TFolio& exported = document.folio(folio);
     if (report.open) {
-        openReport(job.option, fileName);
+        const TSetFolio series = report.series ? *report.series : TSetFolio{folio};
+        openReport(job, fileName, series);
         if (job.option.Image.CopierFichier)
-            CopierFichierImage(document, {folio}, job.option);
-        journal().Titre(tr("Folio exporté"), exported.TextePublic_sansGNF());
-    } else {
-        journal().SousTitre(tr("Folio exporté: ") + exported.TextePublic_sansGNF());
+            CopierFichierImage(document, series, job.option);
     }
+    if (report.open && !job.continuesReport)
+        journal().Titre(tr("Folio exporté"), exported.TextePublic_sansGNF());
+    else
+        journal().SousTitre(tr("Folio exporté: ") + exported.TextePublic_sansGNF());
     CadExportJob one = job;
     one.option.FolioActif = folio;
     const cad::Drawing drawing = cadDrawingOfFolio(one, folio);
@@ -148,7 +158,7 @@ CadExportOutcome ExportSchema_MultiFolio(const CadExportJob& job, const TSetFoli
     const FolioDocument& document = *job.document;
     CadExportJob all = job;
     all.option.LayerGestion = TLayerGestion::MultiFolio;
-    openReport(job.option, fileName);
+    openReport(job, fileName, folios);
     if (job.option.Image.CopierFichier)
         CopierFichierImage(document, folios, job.option);
     journal().Titre(tr("Folio(s) exporté(s): "),
@@ -204,7 +214,7 @@ CadExportOutcome exportCadFolios(const CadExportJob& job, const TSetFolio& folio
     for (const int folio : folios) {
         const QString name = cadFileName(document, folio, job.option.CompositionNom);
         const QString path = paths.next(NomFichierSansExtension(name), ".dxf");
-        const CadReport report{folio == folios.first(), folio == folios.last()};
+        const CadReport report{folio == folios.first(), folio == folios.last(), &folios};
         outcome.files << ExportSchema_UnFolio(job, folio, QFileInfo(path).fileName(), report).files;
         progress.Inc();
     }

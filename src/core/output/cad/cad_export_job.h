@@ -21,12 +21,18 @@ struct CadExportJob {
     PaintSettings painting;
     /// Gives linked texts their values; without one they show their codes.
     const TextResolver* resolver = nullptr;
+    /// Writes into the report that the caller began, with what it already holds (other files,
+    /// missing fonts), instead of clearing the journal for a report of its own. The export still
+    /// ends it with the summary.
+    bool continuesReport = false;
 };
 
 /// Which part of a journal report an export of one folio writes, when several make one report.
 struct CadReport {
     bool open = true;  ///< Starts the report: the first folio of a series.
     bool close = true; ///< Ends it with the summary: the last one.
+    /// The folios of the series, whose pictures the first one copies; none: this folio alone.
+    const TSetFolio* series = nullptr;
 };
 
 struct CadExportOutcome {

@@ -13,6 +13,7 @@
 #include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_drawing.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
@@ -132,9 +133,15 @@ void addPicture(CadBuilder& builder, const TCustomLogo& picture, const QRectF& b
         JournalAvertissement(true, {tr("Ce fichier est introuvable: ") + picture.Fichier});
         return;
     }
-    const QString stem = NomFichierSansExtension(picture.localPath()) +
-                         QString("_%1_%2").arg(qRound(box.width())).arg(qRound(box.height()));
-    addImage(builder, picture.Gra(), picture.localPath(), stem, box, keepProportions);
+    // Pictures of one name in two folders must not make one file: the digest of the source
+    // tells them apart, and stays the same from one export to the next.
+    const QString source = picture.localPath();
+    const QString digest =
+        QCryptographicHash::hash(source.toUtf8(), QCryptographicHash::Md5).toHex().left(6);
+    const QString stem =
+        NomFichierSansExtension(source) +
+        QString("_%1_%2_%3").arg(qRound(box.width())).arg(qRound(box.height())).arg(digest);
+    addImage(builder, picture.Gra(), source, stem, box, keepProportions);
 }
 
 void CopierFichierImage(const FolioDocument& document, const TSetFolio& folios,

@@ -39,16 +39,35 @@ QString withSizesInPoints(const QString& page, double basePoints)
     return converted + page.sliced(done);
 }
 
-/// Qt lays out tables, of which each finding is one, in quadratic time. A page with thousands of
-/// them shows its first and last ones, and a link that opens the whole of it in the web browser.
-QString withoutExcessTables(const QString& page)
+/// Where the points of a page begin: its tables, of which each finding is one, and its paragraphs
+/// that are not blank, but for those inside a table. A cut there keeps every table whole.
+QList<qsizetype> pointStarts(const QString& page)
+{
+    const QStringView text(page);
+    QList<qsizetype> starts;
+    int tableDepth = 0;
+    for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
+        const QStringView tag = text.sliced(at + 1);
+        if (tag.startsWith(u"table", Qt::CaseInsensitive)) {
+            if (tableDepth++ == 0)
+                starts << at;
+        } else if (tag.startsWith(u"/table", Qt::CaseInsensitive)) {
+            tableDepth = std::max(tableDepth - 1, 0);
+        } else if (tableDepth == 0 && (tag.startsWith(u"p>") || tag.startsWith(u"p ")) &&
+                   !tag.startsWith(u"p>&nbsp;</p>")) {
+            starts << at;
+        }
+    }
+    return starts;
+}
+
+/// Qt's rich text takes long over thousands of tables or paragraphs, so a page with more shows its
+/// first and last points, and a link that opens the whole of it in the web browser.
+QString withoutExcessPoints(const QString& page)
 {
     constexpr qsizetype firstShown = 700;
     constexpr qsizetype lastShown = 100;
-    static const QLatin1String opening("<table");
-    QList<qsizetype> starts;
-    for (qsizetype at = page.indexOf(opening); at >= 0; at = page.indexOf(opening, at + 1))
-        starts << at;
+    const QList<qsizetype> starts = pointStarts(page);
     const qsizetype hidden = starts.size() - firstShown - lastShown;
     if (hidden <= 0)
         return page;
@@ -121,7 +140,7 @@ QVariant JournalBrowser::loadResource(int type, const QUrl& name)
 {
     // From memory, so that the report shows even when its file could not be written.
     if (name == journalAddress())
-        return withSizesInPoints(withoutExcessTables(journal().page()) + ' ', font().pointSizeF());
+        return withSizesInPoints(withoutExcessPoints(journal().page()) + ' ', font().pointSizeF());
     return QTextBrowser::loadResource(type, name);
 }
 

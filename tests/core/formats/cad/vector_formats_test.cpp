@@ -1,6 +1,7 @@
 #include "core/formats/cad/cad_file.h"
 #include "core/formats/cad/flat/flattener.h"
 #include "core/formats/cad/vector/drawing_recorder.h"
+#include "core/foundation/files/text_file.h"
 #include "sample_drawing.h"
 #include "support/foundation/test_environment.h"
 
@@ -79,6 +80,55 @@ TEST(VectorFormats, AnOfficeSuiteSeesTheSameDrawing)
         // It takes the precision of a CGM picture for that of a pixel, not of a component.
         expectSampleIn(file.chopped(3) + "png", !file.endsWith("cgm"));
     }
+}
+
+/// The number of cell arrays of a CGM file; fails on an element continued in a second partition.
+int unpartitionedCellArrays(const QByteArray& file)
+{
+    constexpr int cellArray = 4 << 7 | 9, longForm = 31, morePartsFlag = 0x8000;
+    const auto word = [&](qsizetype at) { return quint8(file[at]) << 8 | quint8(file[at + 1]); };
+    int arrays = 0;
+    for (qsizetype at = 0; at + 1 < file.size();) {
+        const int header = word(at);
+        qsizetype length = header & longForm;
+        at += 2;
+        if (length == longForm) {
+            const int partition = word(at);
+            EXPECT_EQ(partition & morePartsFlag, 0) << "element " << (header >> 5);
+            length = partition & ~morePartsFlag;
+            at += 2;
+        }
+        arrays += header >> 5 == cellArray;
+        at += length + length % 2;
+    }
+    return arrays;
+}
+
+TEST(VectorFormats, WhatFollowsALargeCgmPictureStaysReadable)
+{
+    Drawing drawing;
+    drawing.layouts.front().page = {0, 0, 40, 21};
+    QImage white(400, 300, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    drawing.model() = {{Image{"blanc.png", {}, {2, 2}, {20, 0}, {0, 15}, white.size(), white}},
+                       {Line{{25, 2}, {38, 19}}, {}, Color::of(0x000000), {}, 0.5}};
+    const QString file = test::galleryPath("cad-picture-then-line.cgm");
+    writeDrawing(drawing, file, Format::Cgm);
+    EXPECT_GT(unpartitionedCellArrays(readFile(file)), 1);
+
+    outputOf("soffice",
+             {"--headless", "--convert-to", "pdf", "--outdir", test::scratchPath(), file});
+    const QString png = file.chopped(4);
+    outputOf("pdftoppm", {"-png", "-singlefile", "-r", "40",
+                          test::scratchPath("cad-picture-then-line.pdf"), png});
+    const QImage picture(png + ".png");
+    ASSERT_FALSE(picture.isNull());
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = picture.width() * 5 / 8; x < picture.width(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 128;
+    }
+    EXPECT_GT(dark, 20) << "the line after the picture";
 }
 
 TEST(VectorFormats, APlotterEmulatorSeesTheSameDrawing)

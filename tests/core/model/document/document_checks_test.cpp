@@ -45,8 +45,9 @@ TEST_F(DocumentChecks, ObjectsOffThePageAreListedAndRemovedOnlyOnRequest)
     EXPECT_TRUE(lines[1].startsWith("- Symbole: Folio 02 - "));
     EXPECT_TRUE(lines[2].startsWith("- Conducteur: "));
 
+    // Two objects, whatever the heading line of their folio.
     const TSchema before = schema;
-    messages.expect("folios ( 3 )", Answer::Cancel).expect("", Answer::No).expect("", Answer::Yes);
+    messages.expect("folios ( 2 )", Answer::Cancel).expect("", Answer::No).expect("", Answer::Yes);
     EXPECT_EQ(ObjetHorsFolio(schema, all, {}), OutsideChoice::Cancelled);
     EXPECT_EQ(ObjetHorsFolio(schema, all, {}), OutsideChoice::Kept);
     EXPECT_TRUE(schema == before);

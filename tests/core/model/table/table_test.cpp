@@ -199,10 +199,11 @@ TEST(TableFile, TakesNoCellFromTheNextTableWhateverItsCountSays)
               1U);
 }
 
-TEST(TableFile, RefusesSizesAndCellsThatDoNotFitTheGrid)
+TEST(TableFile, RefusesMissingSizesAndSizesOrCellsThatDoNotFitTheGrid)
 {
     for (const auto& [sound, damaged] :
-         {std::pair("1·\n2000·", "2000000000·\n2000·"), std::pair("0·0·10·", "1·0·10·")})
+         {std::pair("1·\n2000·", "2000000000·\n2000·"), std::pair("0·0·10·", "1·0·10·"),
+          std::pair("#TableauAutre¤", "#TableauAutrement¤")})
         EXPECT_THROW(test::readBlock<TTableau>(QString(oneCellTable).replace(sound, damaged)),
                      FormatError);
 }

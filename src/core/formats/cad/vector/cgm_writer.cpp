@@ -78,13 +78,31 @@ private:
         element(Polygon, Fields().points(joined, 2));
     }
 
+    /// In bands of rows that each fit in one partition of an element: a reader that stops
+    /// reading a cell array early (LibreOffice does) takes the rest of a partitioned one for
+    /// elements, and drops whatever follows.
     void picture(const QImage& pixels, const QRect& box) override
     {
+        constexpr qsizetype headerBytes = 20; // Three points and four integers.
+        const qsizetype rowBytes = pixels.width() * 3 + pixels.width() % 2;
+        const int bandRows = int(std::max<qsizetype>(1, (longestPart - headerBytes) / rowBytes));
+        for (int first = 0; first < pixels.height(); first += bandRows)
+            band(pixels, box, first, std::min(first + bandRows, pixels.height()));
+    }
+
+    /// Rows `first` to `end` of the picture, the first row at the bottom of `box`.
+    void band(const QImage& pixels, const QRect& box, int first, int end)
+    {
         constexpr int bitsPerComponent = 8, packed = 1;
+        const auto yOf = [&](int row) {
+            return std::llround(box.bottom() +
+                                double(box.top() - box.bottom()) * row / pixels.height());
+        };
+        const qint64 low = yOf(first), high = yOf(end);
         Fields cells;
-        cells.words({box.left(), box.bottom(), box.right(), box.top(), box.right(), box.bottom()});
-        cells.words({pixels.width(), pixels.height(), bitsPerComponent, packed});
-        for (int y = 0; y < pixels.height(); ++y) {
+        cells.words({box.left(), low, box.right(), high, box.right(), low});
+        cells.words({pixels.width(), end - first, bitsPerComponent, packed});
+        for (int y = first; y < end; ++y) {
             for (int x = 0; x < pixels.width(); ++x)
                 cells.rgb(pixels.pixel(x, y));
             if (pixels.width() % 2 != 0)
@@ -93,9 +111,11 @@ private:
         element(CellArray, cells);
     }
 
+    static constexpr qsizetype longestPart = 32764;
+
     void element(Element code, const Fields& fields)
     {
-        constexpr qsizetype longForm = 31, longestPart = 32764, morePartsFlag = 0x8000;
+        constexpr qsizetype longForm = 31, morePartsFlag = 0x8000;
         const qsizetype size = fields.bytes.size();
         file_.words({code << 5 | std::min(size, longForm)});
         for (qsizetype at = 0; at < size; at += longestPart) {

@@ -52,9 +52,10 @@ QString describeOutside(const FolioDocument& document, const TAvecFolio& object)
     return document.describeOwnObject(object);
 }
 
-QString outsideQuestion(const QStringList& lines)
+/// `lines` holds a heading line per folio before its objects; the count is of the objects.
+QString outsideQuestion(const QStringList& lines, qsizetype objects)
 {
-    return tr("Il y a des objets en dehors des folios ( %1 ): \r\r").arg(lines.size()) +
+    return tr("Il y a des objets en dehors des folios ( %1 ): \r\r").arg(objects) +
            ResumerListe(lines) +
            tr("\rLes choix possibles sont: \r\r"
               "OUI : Poursuivre en supprimant les objets hors folios.\r"
@@ -100,13 +101,17 @@ OutsideChoice ObjetHorsFolio(FolioDocument& document, const TSetFolio& folios, c
                              bool showFileName)
 {
     QStringList lines;
-    for (const int folio : folios)
-        lines << ObjetHorsFolio(document, folio);
+    qsizetype objects = 0;
+    for (const int folio : folios) {
+        const QStringList found = ObjetHorsFolio(document, folio);
+        lines << found;
+        objects += std::max<qsizetype>(found.size() - 1, 0);
+    }
     if (lines.isEmpty())
         return OutsideChoice::NoneFound;
 
     const QString heading = showFileName ? document.FileName + ": \r\r" : QString();
-    const Answer answer = AfficherMessage(heading + intro + outsideQuestion(lines),
+    const Answer answer = AfficherMessage(heading + intro + outsideQuestion(lines, objects),
                                           MessageKind::Confirmation, Buttons::YesNoCancel);
     if (answer != Answer::Yes && answer != Answer::No)
         return OutsideChoice::Cancelled;

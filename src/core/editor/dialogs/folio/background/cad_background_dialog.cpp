@@ -237,8 +237,8 @@ void TDlg166Dxf::showFileName(const QString& path)
     file_->setFont(bold);
     folder_->setText(path.isEmpty() ? QString() : CheminCourtDossier(QFileInfo(path).path()));
     folder_->setToolTip(path);
-    file_->setText(path.isEmpty() ? tr("( Aucun - Non défini )")
-                                  : ": " + QFileInfo(path).fileName());
+    // The caption already ends with its colon.
+    file_->setText(path.isEmpty() ? tr("( Aucun - Non défini )") : QFileInfo(path).fileName());
 }
 
 void TDlg166Dxf::fillLayers(const QStringList& checked)

@@ -70,15 +70,20 @@ void openFirstFile(const CadExportOutcome& outcome)
 
 } // namespace
 
-bool exportCadFiles(EditorHost& host, const TSetFolio& folios, const TCADOption& option)
+bool exportCadFiles(EditorHost& host, const TSetFolio& folios, const TCADOption& option,
+                    bool continuesReport)
 {
+    // The report begins before the checks, so that it keeps what they find.
+    if (!continuesReport)
+        beginJournalReport(host.document().FileName, operationText());
     if (!acceptMissingFonts(host) || !acceptLayerNames(host, folios, option))
         return false;
     const PaintOptions painting = host.previewOptions();
     const CadExportJob job{.document = &host.document(),
                            .option = option,
                            .painting = painting.settings,
-                           .resolver = painting.resolver};
+                           .resolver = painting.resolver,
+                           .continuesReport = true};
     const CadExportOutcome outcome = exportCadFolios(job, folios);
     if (option.OuvrirFichierApres)
         openFirstFile(outcome);

@@ -63,15 +63,19 @@ CadFormatBoxes addCadFormats(const Form& row, EditorHost& host)
     return boxes;
 }
 
-void exportDrawings(const EditorHost& host, const TSetFolio& folios, const QString& folder,
-                    MetafileChoices choices, const QString& title)
+/// One report for the run: the metafiles, then what the CAD export adds to it.
+void beginReport(const EditorHost& host, const QString& folder, const QString& title)
 {
     beginJournalReport(host.document().FileName, title);
     journal().Titre(title, tr("Création de fichiers WMF, EMF et autres formats"));
     journal().SousTitre(tr("Dossier de sauvegarde: "), folder);
+}
+
+void exportDrawings(const EditorHost& host, const TSetFolio& folios, const QString& folder,
+                    MetafileChoices choices)
+{
     journal().SousTitre(tr("Liste des fichiers WMF & EMF créés: "));
     writeMetafiles(sheetsOf(host.document(), folios), folder, choices, metafilePainting(host));
-    journal().Terminer(true);
 }
 
 } // namespace
@@ -110,10 +114,12 @@ void addDrawingExport(const Form& page, EditorHost& host, FormDialog& dialog,
         else if (!folder)
             AfficherMessage(tr("Répertoire non valide: ") + target->path());
         else if (settleObjectsOutside(host, scope->folios())) {
+            beginReport(host, *folder, dialog.windowTitle());
             if (metafiles)
-                exportDrawings(host, scope->folios(), *folder, choices, dialog.windowTitle());
+                exportDrawings(host, scope->folios(), *folder, choices);
             if (cad.anyChecked())
-                exportCadFiles(host, scope->folios(), cad.options(*folder));
+                exportCadFiles(host, scope->folios(), cad.options(*folder), true);
+            journal().Terminer(true);
         }
     };
     page.button("BtnCreer", tr("Créer les fichiers"), create, "document-export");

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace quimbel::fuzz {
+
+/// Each reader is given untrusted bytes. A refusal (an Error) is a sound outcome; a crash, a hang,
+/// a leak or any other exception is a fault. What a reader accepts is used as the programs would.
+
+/// Read, painted, checked, saved and read again.
+void feedSchematic(const QByteArray& bytes);
+/// Read and saved.
+void feedBlock(const QByteArray& bytes);
+/// Read, painted and saved.
+void feedSymbol(const QByteArray& bytes);
+/// Every value read.
+void feedSettings(const QByteArray& bytes);
+/// Read as the kind of workbook that its first bytes suggest, and every cell read.
+void feedWorkbook(const QByteArray& bytes);
+void feedDxf(const QByteArray& bytes);
+void feedExif(const QByteArray& bytes);
+
+} // namespace quimbel::fuzz

@@ -1,0 +1,60 @@
+#include "undo_witness.h"
+
+#include "support/schematic_editor/zarvel_test.h"
+
+#include <gtest/gtest.h>
+
+namespace quimbel::zarvel {
+
+UndoWitness::UndoWitness(TChild& window)
+    : window_(window), current_(text()), stepsTaken_(window.editHistory().stepsTaken())
+{
+    EditHistory& history = window.editHistory();
+    restored_ =
+        QObject::connect(&history, &EditHistory::documentRestored, [this] { restoring_ = true; });
+    changed_ = QObject::connect(&history, &EditHistory::documentChanged, [this] { changed(); });
+}
+
+UndoWitness::~UndoWitness()
+{
+    QObject::disconnect(restored_);
+    QObject::disconnect(changed_);
+}
+
+void UndoWitness::changed()
+{
+    const EditHistory& history = window_.editHistory();
+    if (history.isEditing()) {
+        // A part of an edit that is still open: only its end counts.
+        restoring_ = false;
+        return;
+    }
+
+    const QString now = text();
+    if (std::exchange(restoring_, false)) {
+        if (history.undoCount() < int(befores_.size())) {
+            EXPECT_TRUE(now == befores_.front()) << "an undo did not give back the earlier text";
+            befores_.pop_front();
+            ++undosChecked_;
+        } else {
+            EXPECT_TRUE(now == current_) << "a rolled back edit changed the document";
+        }
+    } else if (history.stepsTaken() != stepsTaken_) {
+        stepsTaken_ = history.stepsTaken();
+        befores_.push_front(current_);
+        befores_.resize(std::min(befores_.size(), std::size_t(history.undoCount())));
+    }
+    current_ = now;
+}
+
+QString UndoWitness::text() const
+{
+    // Neither changing folio nor the clock of the time spent editing takes a step; an undo goes
+    // back to the folio of the change and keeps the clock.
+    TSchema copy = window_.document();
+    copy.Dive0.FActif = 0;
+    copy.Compteur = {};
+    return ZarvelTest::savedText(copy);
+}
+
+} // namespace quimbel::zarvel

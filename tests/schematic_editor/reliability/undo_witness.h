@@ -1,0 +1,37 @@
+#pragma once
+
+#include "schematic_editor/window/schematic_window.h"
+
+#include <QObject>
+#include <QString>
+
+#include <deque>
+
+namespace quimbel::zarvel {
+
+/// Follows the undo steps of one window, and fails the test when an undo does not give back the
+/// text that the document had before the step, or when a rollback does not leave it as it was.
+class UndoWitness {
+public:
+    explicit UndoWitness(TChild& window);
+    UndoWitness(const UndoWitness&) = delete;
+    UndoWitness& operator=(const UndoWitness&) = delete;
+    ~UndoWitness();
+
+    int undosChecked() const { return undosChecked_; }
+
+private:
+    void changed();
+    QString text() const;
+
+    TChild& window_;
+    std::deque<QString> befores_; ///< Newest first, as the steps.
+    QString current_;
+    qint64 stepsTaken_;
+    bool restoring_ = false;
+    QMetaObject::Connection restored_;
+    QMetaObject::Connection changed_;
+    int undosChecked_ = 0;
+};
+
+} // namespace quimbel::zarvel
