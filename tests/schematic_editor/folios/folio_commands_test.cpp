@@ -1,4 +1,5 @@
 #include "core/editor/dialogs/folio/creation/new_folio_dialog.h"
+#include "core/editor/panels/folio_preview_panel.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/schematic/file/schematic_file.h"
@@ -128,6 +129,25 @@ TEST_F(FolioCommands, SortingNeedsEveryFolio)
         ui.click("BtnToutDroite").click("BtnTrier").ok();
     });
     EXPECT_EQ(folioNames(), "a,b,C");
+}
+
+TEST_F(FolioCommands, TheInsertionSaysThatThereIsNoFolioBeforeTheFirstOrAfterTheLast)
+{
+    open(project());
+    runDialog(Cmd::InsertFolio, "Dlg102", [](Ui& ui) {
+        const auto neighbour = [&ui](const QString& name) {
+            return ui.get<FolioPreview>(name).message();
+        };
+        ui.click("RB310").choose("CB310", 0);
+        EXPECT_EQ(neighbour("ImAp1"), "Aucun folio");
+        EXPECT_EQ(neighbour("ImAp2"), "");
+        EXPECT_FALSE(ui.get<QLabel>("ImInsertion").pixmap().isNull());
+        ui.gallery("folios_insert_first");
+        ui.click("RB320").choose("CB320", 2);
+        EXPECT_EQ(neighbour("ImAp1"), "");
+        EXPECT_EQ(neighbour("ImAp2"), "Aucun folio");
+        ui.cancel();
+    });
 }
 
 TEST_F(FolioCommands, AnInsertedFolioNeedsANumberAndTakesItsPlace)

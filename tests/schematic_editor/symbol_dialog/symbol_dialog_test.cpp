@@ -1,8 +1,10 @@
+#include "core/editor/panels/symbol_preview.h"
 #include "core/foundation/desktop/launch.h"
 #include "core/model/document/position_text.h"
 #include "core/model/symbol/list/symbol_edits.h"
 #include "core/model/symbol/list/symbol_links.h"
 #include "core/model/symbol/symbol_file.h"
+#include "core/render/symbol/symbol_painter.h"
 #include "schematic_editor/dialogs/symbol/symbol_dialog.h"
 #include "support/schematic_editor/zarvel_test.h"
 
@@ -391,6 +393,37 @@ TEST_F(SymbolDialog, TheSymbolEditorRedrawsThePlacedSymbolAsOneUndoStep)
     EXPECT_EQ(symbol(2).LBr.size(), pins);
     run(Cmd::Undo);
     EXPECT_EQ(savedText(), before);
+}
+
+} // namespace quimbel::zarvel
+
+namespace quimbel::zarvel {
+
+TEST(SymbolDialogPreview, TheNameBesideTheSymbolGetsTheSameMarginAsTheOtherSide)
+{
+    TSymbole coil = Sketch().coil("KM1", {4000, 4000}).schema().ListS[0];
+    const TTaille graphics = coil.CalculerTaille();
+    for (TChamp& field : coil.Champ)
+        field.Visible = false;
+    coil.VueArmoire.Localisation.Visible = false;
+    TChamp& name = coil.Champ[1];
+    name.Visible = true;
+    name.AlignH = alignRight;
+    name.Pos = {graphics.Xmin - 2000, graphics.Ymin};
+
+    SymbolPreview preview;
+    preview.resize(300, 360);
+    preview.setZoom({.value = 0.5});
+    preview.setSymbol(coil);
+
+    const ViewTransform view = preview.transform();
+    const PlacedText placed = placedField({}, coil, 1);
+    double left = preview.area().width();
+    for (const QPointF corner : placed.corners())
+        left = std::min(left, view.map(corner).x());
+    const double right = view.map(toPointF(graphics.Max())).x();
+    EXPECT_GT(left, 0);
+    EXPECT_NEAR(left, preview.area().width() - right, 2);
 }
 
 } // namespace quimbel::zarvel

@@ -183,6 +183,7 @@ TEST_F(OptionsDialog, ASchematicIsLinkedToAWorkbookThenTakesItsValues)
             .type("Fichier", "x.csv");
         test::expectMessage("Ce fichier est introuvable");
         EXPECT_FALSE(ui.ok());
+        EXPECT_FALSE(ui.isEnabled("BtnVid"));
         EXPECT_TRUE(ui.type("Fichier", "tarif.csv").gallery("preferences").ok());
     });
     EXPECT_FALSE(schema().ListR[0].R[1].Text.contains('('));

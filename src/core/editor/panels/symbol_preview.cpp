@@ -1,5 +1,7 @@
 #include "core/editor/panels/symbol_preview.h"
 
+#include "core/foundation/geometry/rectangle.h"
+
 #include "core/render/folio/view_marks.h"
 #include "core/render/symbol/symbol_painter.h"
 #include "core/widgets/application/theme.h"
@@ -81,10 +83,28 @@ ViewTransform SymbolPreview::transform() const
 {
     if (!symbol_)
         return {};
+    return fitInPreview(shownExtent(), area(), zoom_.value);
+}
+
+TTaille SymbolPreview::shownExtent() const
+{
     const bool withTable = look_.fitCrossReferences && symbol_->IsMaitre();
-    return fitInPreview(withTable ? symbol_->CalculerTaille_AvecTabRefC()
-                                  : symbol_->CalculerTaille(),
-                        area(), zoom_.value);
+    TTaille extent = withTable ? symbol_->CalculerTaille_AvecTabRefC() : symbol_->CalculerTaille();
+    if (!look_.fields)
+        return extent;
+    // The name and the value stand beside the graphics: centring takes them in, so that the
+    // margin is the same on every side.
+    const auto include = [&extent](const PlacedText& text) {
+        for (const QPointF corner : text.corners())
+            EtendreTaille(extent, {qFloor(corner.x()), qFloor(corner.y())});
+    };
+    for (int field = 1; field <= SymbolFields::count; ++field) {
+        if (symbol_->Champ[field].Visible)
+            include(placedField(options_, *symbol_, field));
+    }
+    if (symbol_->VueArmoire.Localisation.Visible)
+        include(placedLocation(options_, *symbol_));
+    return extent;
 }
 
 void SymbolPreview::mousePressEvent(QMouseEvent* event)

@@ -65,6 +65,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// The box to fit: the symbol with its table of cross references if asked, and its fields.
+    TTaille shownExtent() const;
     void paintPreview(QPainter& painter) const;
     void paintGridBehind(QPainter& painter) const;
 

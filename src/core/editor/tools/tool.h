@@ -31,6 +31,8 @@ public:
     virtual void press(const PointerEvent&) {}
     virtual void move(const PointerEvent&) {}
     virtual void release(const PointerEvent&) {}
+    /// The pointer went out of the window: what it was over is no longer named.
+    virtual void leave() {}
 
     /// Sees a key before the window does. True when it took it.
     virtual bool key(const QKeyEvent&, const PointerEvent&) { return false; }

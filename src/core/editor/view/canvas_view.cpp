@@ -171,4 +171,11 @@ void CanvasView::keyPressEvent(QKeyEvent* event)
     event->setAccepted(client_.keyPressed(*event, pointer()));
 }
 
+bool CanvasView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        client_.pointerLeft();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
 } // namespace quimbel

@@ -27,6 +27,8 @@ public:
     /// Positive away from the user; a notch of a mouse wheel is 1.
     virtual void wheelTurned(const PointerEvent& event, double notches) = 0;
     virtual bool keyPressed(const QKeyEvent& key, const PointerEvent& pointer) = 0;
+    /// The pointer went out of the surface.
+    virtual void pointerLeft() {}
 };
 
 /// The drawing surface: zoom, scrolling, snapping, and a cached picture of the contents.
@@ -70,6 +72,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     PointerEvent track(const QSinglePointEvent& event);

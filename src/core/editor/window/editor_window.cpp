@@ -116,6 +116,11 @@ void EditorWindow::pointerReleased(const PointerEvent& event)
     dispatch([&](Tool& tool) { tool.release(event); });
 }
 
+void EditorWindow::pointerLeft()
+{
+    dispatch([](Tool& tool) { tool.leave(); });
+}
+
 bool EditorWindow::keyPressed(const QKeyEvent& key, const PointerEvent& pointer)
 {
     if (key.key() == Qt::Key_Escape) {

@@ -67,6 +67,7 @@ protected:
     void pointerPressed(const PointerEvent& event) override;
     void pointerMoved(const PointerEvent& event) override;
     void pointerReleased(const PointerEvent& event) override;
+    void pointerLeft() override;
     bool keyPressed(const QKeyEvent& key, const PointerEvent& pointer) override;
 
 private:

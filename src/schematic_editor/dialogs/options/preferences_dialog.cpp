@@ -115,7 +115,11 @@ void TDlg120::addWorkbookLink(const Form& page)
                 Qt::Horizontal)
         .bind(link_.Nature);
     natureText_ = settings.label({}, Tone::muted);
-    settings.check("Formatage", tr("Respecter le formatage du texte")).bind(link_.IsTextFormated);
+    const Form training = settings.row(tr("Formation"));
+    training.check("Formatage", tr("Respecter le formatage du texte")).bind(link_.IsTextFormated);
+    // Tutorial videos are not shipped: the button shows where one belongs.
+    training.button("BtnVid", tr("Vidéo : Liaison XLS"), {}).enabled(false);
+    training.stretch();
 
     const Form buttons = settings.row();
     buttons

@@ -255,6 +255,21 @@ std::vector<Hover> drawingHovers()
 
 } // namespace
 
+using PointerLeaving = ZarvelTest;
+
+TEST_F(PointerLeaving, WhatThePointerWasOverIsNoLongerNamedOnceItLeavesTheFolio)
+{
+    open(wiredSchematic());
+    for (const Cmd tool : {Cmd::Move, Cmd::Modify, Cmd::Delete, Cmd::Inquire}) {
+        run(tool);
+        moveTo(wire);
+        ASSERT_FALSE(statusText().isEmpty()) << int(tool);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(window().view().viewport(), &leave);
+        EXPECT_EQ(statusText(), "") << int(tool);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Drawings, Hovers, testing::ValuesIn(drawingHovers()),
                          [](const auto& row) { return row.param.name; });
 INSTANTIATE_TEST_SUITE_P(Move, Hovers, testing::ValuesIn(moveHovers()),

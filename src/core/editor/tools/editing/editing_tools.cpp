@@ -9,15 +9,27 @@ PickingTool<T>::PickingTool(EditorHost& host, TMode mode, Cursor idleCursor, Tar
 }
 
 template <typename T>
+void PickingTool<T>::show(const T& target)
+{
+    host().setCursor(target.cursor);
+    host().AfficherAideSouris(target.help);
+    overlay_ = target.overlay;
+}
+
+template <typename T>
 void PickingTool<T>::move(const PointerEvent& event)
 {
-    const auto show = [this](const T& target) {
-        host().setCursor(target.cursor);
-        host().AfficherAideSouris(target.help);
-        overlay_ = target.overlay;
-    };
-    if (!find_(event, show))
-        show({.cursor = idleCursor_});
+    if (!find_(event, [this](const T& target) { show(target); }))
+        leave();
+}
+
+template <typename T>
+void PickingTool<T>::leave()
+{
+    // A drag goes on outside the window, under its own ghost.
+    if (isBusy())
+        return;
+    show({.cursor = idleCursor_});
 }
 
 template <typename T>

@@ -11,6 +11,7 @@ class PickingTool : public HostedTool<EditorHost> {
 public:
     Cursor cursor() const override { return idleCursor_; }
     void move(const PointerEvent& event) override;
+    void leave() override;
     void paintOverlay(const PaintContext& context) const override;
     void documentChanged() override { overlay_ = {}; }
 
@@ -21,6 +22,8 @@ protected:
     void pressTarget(const PointerEvent& event, const std::function<void(const T&)>& use);
 
 private:
+    void show(const T& target);
+
     Cursor idleCursor_;
     TargetFinder<T> find_;
     Overlay overlay_;

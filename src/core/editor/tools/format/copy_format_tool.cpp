@@ -62,11 +62,16 @@ void CopyFormatTool::chooseModel(const ObjectInfo& info)
 void CopyFormatTool::move(const PointerEvent& event)
 {
     const std::optional<ObjectInfo> info = candidateAt(event);
-    host().setCursor(info ? info->cursor : cursor());
-    if (info)
-        host().AfficherTexteBarreEtat(info->text());
-    else
-        host().AfficherAideSouris(help());
+    if (!info)
+        return leave();
+    host().setCursor(info->cursor);
+    host().AfficherTexteBarreEtat(info->text());
+}
+
+void CopyFormatTool::leave()
+{
+    host().setCursor(cursor());
+    host().AfficherAideSouris(help());
 }
 
 void CopyFormatTool::paintOverlay(const PaintContext& context) const

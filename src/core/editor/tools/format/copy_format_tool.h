@@ -15,6 +15,7 @@ public:
     Cursor cursor() const override;
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
+    void leave() override;
     void paintOverlay(const PaintContext& context) const override;
 
 private:

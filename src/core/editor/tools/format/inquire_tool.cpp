@@ -25,10 +25,14 @@ void InquireTool::move(const PointerEvent& event)
         host().setCursor(info.cursor);
         host().AfficherTexteBarreEtat(info.text());
     };
-    if (!find_(event, show)) {
-        host().setCursor(Cursor::Arrow);
-        host().AfficherTexteBarreEtat({});
-    }
+    if (!find_(event, show))
+        leave();
+}
+
+void InquireTool::leave()
+{
+    host().setCursor(Cursor::Arrow);
+    host().AfficherTexteBarreEtat({});
 }
 
 } // namespace quimbel

@@ -12,6 +12,7 @@ public:
 
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
+    void leave() override;
 
 private:
     TargetFinder<ObjectInfo> find_;

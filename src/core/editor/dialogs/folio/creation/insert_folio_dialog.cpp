@@ -3,9 +3,17 @@
 #include "core/editor/dialogs/folio/creation/folio_combo.h"
 #include "core/editor/host/editor_host.h"
 #include "core/editor/panels/folio_preview_panel.h"
+#include "core/widgets/application/icons.h"
 #include "core/widgets/controls/paint_box.h"
 
+#include <QLabel>
+
 namespace quimbel {
+namespace {
+
+constexpr int insertionMarkPixels = 32;
+
+} // namespace
 
 TDlg102::TDlg102(const EditorHost& host)
     : FolioDefinitionDialog(host.widget(), host, "Dlg102", tr("Insérer un nouveau folio"),
@@ -21,6 +29,7 @@ TDlg102::TDlg102(const EditorHost& host)
 
     const FolioPreviewFeatures small{.minimumSize = {220, 110}};
     previous_ = side().group(tr("Folio précédent")).add(new FolioPreview(host, small), "ImAp1");
+    addInsertionMark(side());
     next_ = side().group(tr("Folio suivant")).add(new FolioPreview(host, small), "ImAp2");
 
     for (FolioPreview* neighbour : {previous_, next_})
@@ -29,6 +38,18 @@ TDlg102::TDlg102(const EditorHost& host)
     rememberState();
     onAnyChange(place, [this] { showNeighbours(); });
     showNeighbours();
+}
+
+void TDlg102::addInsertionMark(const Form& column)
+{
+    // The new folio goes where the arrow points: between the two neighbours.
+    const Form mark = column.row();
+    mark.stretch();
+    auto* arrow = new QLabel;
+    arrow->setPixmap(icon("go-down").pixmap(insertionMarkPixels));
+    mark.add(arrow, "ImInsertion");
+    mark.label(tr("Position d'insertion")).named("LabInsertion");
+    mark.stretch();
 }
 
 int TDlg102::index() const
@@ -43,7 +64,7 @@ void TDlg102::showNeighbours()
         if (document().FolioValide(folio))
             preview->showFolio(document(), folio);
         else
-            preview->showMessage({});
+            preview->showMessage(tr("Aucun folio"));
     }
 }
 

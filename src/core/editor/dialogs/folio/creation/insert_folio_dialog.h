@@ -13,6 +13,7 @@ public:
     int index() const;
 
 private:
+    void addInsertionMark(const Form& column);
     void showNeighbours();
 
     QRadioButton* before_;
