@@ -7,6 +7,7 @@
 #include "core/foundation/settings/folder_options.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "core/model/document/reports/folio_list.h"
+#include "core/model/document/reports/model_cell_line.h"
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QApplication>
@@ -206,8 +207,8 @@ TEST_F(FolioList, InvalidEntriesAreExplainedAndCancelOrPreviewChangeNothing)
         ui.check("CB11").click("BitBtn1");
         EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Nom\rGarde\t"));
         ui.click("RB100");
-        expectDialog("Dlg144Modele", [](Ui& cell) {
-            cell.choose("CBaH", "Centré").type("SNG", "1").gallery("model_cell");
+        expectDialog("Dlg144", [](Ui& cell) {
+            cell.choose("CBaH", "Centré").type("SNG", "1");
             EXPECT_TRUE(cell.ok());
         });
         ui.check("CBCase").click("BtnCase").click("RB110");
@@ -260,6 +261,50 @@ TEST_F(FolioList, ASettingsFileBringsBackTheTitleBlockTextsOfItsOwnFolio)
     ASSERT_TRUE(ui.ok());
     const TTableau& table = schema().ListTab.front();
     EXPECT_EQ(table.ListCase.size(), 3 * 4);
+}
+
+TEST_F(FolioList, ThePresetCellReachesEveryGeneratedCellAndComesBackFromASettingsFile)
+{
+    open(project());
+    const QString file = test::scratchPath("cases.zvdl");
+    {
+        TDlg137 dialog(window());
+        Ui ui(dialog);
+        EXPECT_FALSE(ui.isEnabled("BtnCase"));
+        ui.check("CBCase");
+        expectDialog("Dlg144", [](Ui& cell) {
+            EXPECT_EQ(cell.text("LabInfo"), "Toutes les cases du tableau (Liste des folios)");
+            cell.choose("CBaH", "Centré").type("SNG", "7").type("SNH", "1");
+            cell.gallery("folio_list_preset_cell");
+            EXPECT_TRUE(cell.ok());
+        });
+        ui.click("BtnCase");
+        dialog.SauverReglage(file);
+        ui.cancel();
+    }
+    TDlg137 dialog(window());
+    Ui ui(dialog);
+    dialog.OuvrirReglage(file);
+    ui.check("CBCase");
+    ASSERT_TRUE(ui.ok());
+    ASSERT_EQ(folioListTables(), 1);
+    for (const TCase& cell : schema().ListTab.front().ListCase) {
+        EXPECT_EQ(cell.ZText.AlignH, alignCentre);
+        EXPECT_EQ(cell.Marge, (Sides<int>{100, 0, 200, 700}));
+    }
+}
+
+TEST_F(FolioList, AModelCellLineKeepsItsStoredForm)
+{
+    const QString stored = "1·0·100·0·200·700·0·0·";
+    const TCase cell = LireCaseModele(stored, "6");
+    EXPECT_EQ(cell.AlignV, TAlignV::avHaut);
+    EXPECT_EQ(cell.Marge, (Sides<int>{100, 0, 200, 700}));
+    EXPECT_EQ(cell.ZText.AlignH, alignCentre);
+    EXPECT_EQ(TexteCaseModele(cell), stored);
+    const TCase fallback = LireCaseModele("damaged", "");
+    EXPECT_EQ(fallback.Marge, (Sides<int>{0, 0, 200, 200}));
+    EXPECT_EQ(fallback.ZText.AlignH, alignLeft);
 }
 
 TEST_F(FolioList, SettingsFilesAreListedSavedAndDeletedFromTheirPage)

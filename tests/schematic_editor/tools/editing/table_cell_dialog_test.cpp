@@ -124,22 +124,30 @@ TEST_F(TableCellDialog, ExplainsASpreadsheetLinkWithoutALinkedWorkbook)
 
 namespace quimbel::zarvel {
 
-TEST_F(TableCellDialog, PresetsTheCellsOfAGeneratorAndKeepsThemInItsSettings)
+TEST_F(TableCellDialog, PresetModeEditsTheModelCellOnOkOnly)
 {
     open();
     TCase model;
-    CellPresetDialog dialog(window(), model, "Dlg121ZV", "Liste des folios");
+    const TCase before = model;
+    {
+        CellPresetDialog dialog(&window(), window(), model, "Liste des folios");
+        test::Ui ui(dialog);
+        ui.choose("CBaH", "Droit").type("SNH", "9");
+        ui.cancel();
+    }
+    EXPECT_EQ(model.ZText.AlignH, before.ZText.AlignH);
+    EXPECT_EQ(model.Marge, before.Marge);
+
+    CellPresetDialog dialog(&window(), window(), model, "Liste des folios");
     test::Ui ui(dialog);
     EXPECT_EQ(ui.text("LabInfo"), "Toutes les cases du tableau (Liste des folios)");
-    ui.choose("CBaH", "Centré").choose("CBaV", "Bas").type("SNG", "7");
+    ui.choose("CBaH", "Ne pas modifier").choose("CBaV", "Bas").type("SNG", "7");
     ui.gallery("table_cell_preset");
     ASSERT_TRUE(ui.ok());
-    EXPECT_EQ(model.ZText.AlignH, alignCentre);
+    EXPECT_EQ(model.ZText.AlignH, alignLeft); // "Ne pas modifier" has no meaning for a model.
+    EXPECT_EQ(model.AlignV, TAlignV::avBas);
     EXPECT_EQ(model.Marge.G, 700);
-    const TCase kept = LireCasePredefinie("Dlg121ZV");
-    EXPECT_EQ(kept.ZText.AlignH, alignCentre);
-    EXPECT_EQ(kept.AlignV, TAlignV::avBas);
-    EXPECT_EQ(kept.Marge, model.Marge);
+    EXPECT_EQ(model.Marge.H, before.Marge.H);
 }
 
 } // namespace quimbel::zarvel

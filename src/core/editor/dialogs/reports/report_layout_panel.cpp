@@ -2,13 +2,14 @@
 
 #include "core/editor/dialogs/drawing/line_style_button.h"
 #include "core/editor/dialogs/folio/creation/new_folio_dialog.h"
-#include "core/editor/dialogs/reports/model_cell_dialog.h"
+#include "core/editor/dialogs/table/cell_preset_dialog.h"
 #include "core/editor/host/editor_host.h"
 #include "core/foundation/line_format/line_reader.h"
 #include "core/foundation/line_format/line_writer.h"
 #include "core/foundation/style/fonts.h"
 #include "core/model/document/folio_document.h"
 #include "core/model/document/folio_text.h"
+#include "core/model/document/reports/model_cell_line.h"
 #include "core/widgets/dialog/dialog_state.h"
 #include "core/widgets/form/form.h"
 
@@ -147,9 +148,8 @@ void ReportLayoutPanel::editNewFolios()
 
 void ReportLayoutPanel::editModelCell()
 {
-    ModelCellDialog dialog(window(), modelCell_);
-    if (dialog.run())
-        modelCell_ = dialog.cell();
+    CellPresetDialog dialog(window(), host_, modelCell_, defaults_.sample);
+    dialog.run();
 }
 
 void ReportLayoutPanel::imposeNewFolioOptions()

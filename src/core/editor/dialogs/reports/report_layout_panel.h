@@ -22,7 +22,7 @@ class TSaisiePolice;
 struct ReportLayoutDefaults {
     TNatureObjet nature = TNatureObjet::noNone;
     TTypeNatureFolioGenere kind = TTypeNatureFolioGenere::fgListeFolio;
-    QString sample;       ///< Shown in the font's sample, and the name of new folios.
+    QString sample; ///< Shown in the font's sample and the model cell's dialog; names new folios.
     int fontHeight = 400; ///< Of the cells.
     int rowHeight = 5;    ///< In millimetres.
     int defaultRows = 5;  ///< For a number of rows that is imposed.

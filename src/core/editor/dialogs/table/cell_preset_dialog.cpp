@@ -2,16 +2,14 @@
 
 #include "core/editor/dialogs/table/table_preview.h"
 #include "core/editor/dialogs/table/table_sides.h"
-#include "core/foundation/line_format/line_reader.h"
-#include "core/foundation/line_format/line_writer.h"
 #include "core/model/table/table_grid.h"
 
 namespace quimbel {
 
 namespace {
 
-constexpr auto cellKey = "case";
-constexpr auto alignKey = "align";
+/// Both alignments on one line and two margins a row, beside the preview.
+constexpr int roomForTwoColumns = 1000;
 
 /// The sample of three by three cells, with the model's looks in every one.
 TTableau sampleWith(const TCase& model)
@@ -34,10 +32,9 @@ TTableau sampleWith(const TCase& model)
 
 } // namespace
 
-CellPresetDialog::CellPresetDialog(const EditorHost& host, TCase& model,
-                                   const QString& generatorForm, const QString& generatorCaption)
-    : FormDialog(nullptr, "Dlg144", tr("Prédéfinir les paramètres des cases")), model_(model),
-      generatorForm_(generatorForm)
+CellPresetDialog::CellPresetDialog(QWidget* parent, const EditorHost& host, TCase& model,
+                                   const QString& generatorCaption)
+    : FormDialog(parent, "Dlg144", tr("Prédéfinir les paramètres des cases")), model_(model)
 {
     QLabel* info = form()
                        .heading(tr("Toutes les cases du tableau (") + generatorCaption + ")")
@@ -59,6 +56,7 @@ CellPresetDialog::CellPresetDialog(const EditorHost& host, TCase& model,
     addTablePreview(this, columns.column(), host, [this] {
         return PreviewedTable{sampleWith(edited()), {}, false};
     });
+    setMinimumWidth(roomForTwoColumns);
     setHelpTopic("Dlg144_ModifierCase");
 }
 
@@ -77,27 +75,6 @@ TCase CellPresetDialog::edited() const
 void CellPresetDialog::apply()
 {
     model_ = edited();
-    DialogState kept(generatorForm_);
-    kept.EcrireTexte(cellKey, toLine(model_.Pos, model_.Marge.H, model_.Marge.B, model_.Marge.D,
-                                     model_.Marge.G, model_.AlignV, 0));
-    kept.EcrireEntier(alignKey, model_.ZText.AlignH);
-}
-
-TCase LireCasePredefinie(const QString& generatorForm)
-{
-    const DialogState kept(generatorForm);
-    TCase cell;
-    const QString line = kept.LireTexte(cellKey);
-    if (!line.isEmpty()) {
-        try {
-            LineReader reader(line);
-            reader(cell.Pos, cell.Marge.H, cell.Marge.B, cell.Marge.D, cell.Marge.G, cell.AlignV);
-        } catch (const Error&) {
-            cell = TCase(); // A damaged setting gives the default cell.
-        }
-    }
-    cell.ZText.AlignH = kept.LireEntier(alignKey, alignLeft);
-    return cell;
 }
 
 } // namespace quimbel

@@ -7,11 +7,11 @@ namespace quimbel {
 
 class EditorHost;
 
-/// Sets the alignments and margins that a generator gives every cell of the tables it makes. The
-/// model cell is kept in the generator's section of the dialog-state file.
+/// Sets the alignments and margins that a generator gives every cell of the tables it makes. OK
+/// changes the model cell in place; keeping it is the generator's business.
 class CellPresetDialog : public FormDialog {
 public:
-    CellPresetDialog(const EditorHost& host, TCase& model, const QString& generatorForm,
+    CellPresetDialog(QWidget* parent, const EditorHost& host, TCase& model,
                      const QString& generatorCaption);
 
 private:
@@ -19,12 +19,8 @@ private:
     void apply() override;
 
     TCase& model_;
-    QString generatorForm_;
     Control<QComboBox> alignH_, alignV_;
     Sides<Control<TSaisieNombre>> margins_;
 };
-
-/// The generator's model cell as the dialog left it; a default cell when there is none.
-TCase LireCasePredefinie(const QString& generatorForm);
 
 } // namespace quimbel

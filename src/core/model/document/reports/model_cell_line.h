@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/model/table/cell.h"
-#include "core/widgets/dialog/form_dialog.h"
+
+#include <QString>
 
 namespace quimbel {
 
@@ -13,22 +14,5 @@ inline constexpr auto modelAlignmentKey = "align";
 /// give the layout's own margins, at the top and on the left.
 TCase LireCaseModele(const QString& line, const QString& alignment);
 QString TexteCaseModele(const TCase& cell);
-
-/// The cell of a table not made yet: where its text goes and how far from its borders. The cells
-/// that a generator lays out take them.
-class ModelCellDialog : public FormDialog {
-public:
-    ModelCellDialog(QWidget* parent, const TCase& cell);
-
-    TCase cell() const { return cell_; }
-
-private:
-    void apply() override;
-
-    TCase cell_;
-    QComboBox* alignH_;
-    QComboBox* alignV_;
-    Sides<TSaisieNombre*> margins_;
-};
 
 } // namespace quimbel
