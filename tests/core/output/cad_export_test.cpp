@@ -88,13 +88,19 @@ std::vector<Shape> shapesOf(const cad::Drawing& drawing)
     return found;
 }
 
+/// Of what is drawn on the layer, in model space or in blocks; inserts are not drawn.
 std::vector<cad::Color> colorsOn(const cad::Drawing& drawing, const QString& layer)
 {
     std::vector<cad::Color> colors;
-    for (const cad::Entity& entity : drawing.model()) {
-        if (entity.layer == layer)
-            colors.push_back(entity.color);
-    }
+    const auto take = [&](const std::vector<cad::Entity>& entities) {
+        for (const cad::Entity& entity : entities) {
+            if (entity.layer == layer && !std::holds_alternative<cad::Insert>(entity.shape))
+                colors.push_back(entity.color);
+        }
+    };
+    take(drawing.model());
+    for (const cad::Block& block : drawing.blocks)
+        take(block.entities);
     return colors;
 }
 
@@ -431,6 +437,7 @@ TEST(CadExport, CustomDashesHaveTheirOwnColoursUnlessOneIsImposed)
                                .text("Bleu", {1000, 5000});
     CadExportJob job = jobOver(schema, scratchPath());
     job.option.LayerGestion = TLayerGestion::PerKind;
+    job.option.Qualite = TQualite::qAmeliore;
     job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
     const cad::Color red = cad::Color::of(0xFF0000), green = cad::Color::of(0x008000);
 

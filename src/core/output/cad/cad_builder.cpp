@@ -77,6 +77,11 @@ cad::Entity outlineOf(const cad::Entity& hatch, const std::vector<cad::Vertex>& 
     return outline;
 }
 
+bool isStraightStroke(const cad::Polyline& polyline)
+{
+    return !polyline.closed && polyline.vertices.size() == 2 && polyline.vertices[0].bulge == 0;
+}
+
 } // namespace
 
 QString BlockNames::next(const QString& wanted)
@@ -87,6 +92,15 @@ QString BlockNames::next(const QString& wanted)
     do
         name = stem + '_' + QString::number(++rank);
     while (taken_.contains(name.toCaseFolded()));
+    taken_.insert(name.toCaseFolded());
+    return name;
+}
+
+QString BlockNames::claim(const QString& wanted)
+{
+    const QString name = cad::validName(wanted);
+    if (wanted.isEmpty() || taken_.contains(name.toCaseFolded()))
+        return next(wanted);
     taken_.insert(name.toCaseFolded());
     return name;
 }
@@ -156,7 +170,7 @@ void CadBuilder::endObject()
     finishEntities(block_, 0);
     if (block_.empty())
         return;
-    const QString name = blockNames_.next(pendingName_);
+    const QString name = blockNames_.claim(pendingName_);
     drawing.blocks.push_back({name, {}, std::exchange(block_, {})});
     drawing.model().push_back({cad::Insert{name}, layer_});
 }
@@ -214,6 +228,12 @@ void CadBuilder::plainOut(cad::Entity& entity, std::vector<cad::Entity>& kept)
 {
     entity.lineWeight = cad::weightByLayer;
     if (auto* polyline = std::get_if<cad::Polyline>(&entity.shape)) {
+        // A straight stroke of a wire-frame drawing is a plain line.
+        if (isStraightStroke(*polyline)) {
+            entity.shape = cad::Line{polyline->vertices[0].point, polyline->vertices[1].point};
+            kept.push_back(std::move(entity));
+            return;
+        }
         polyline->width = 0;
         for (cad::Vertex& vertex : polyline->vertices)
             vertex.startWidth = vertex.endWidth = 0;

@@ -22,6 +22,8 @@ class BlockNames {
 public:
     /// The wanted name followed by "_1", "_2"...
     QString next(const QString& wanted);
+    /// The wanted name itself while it is free, else as `next` makes it.
+    QString claim(const QString& wanted);
     void reserve(const QString& name);
 
 private:

@@ -2,10 +2,13 @@
 
 #include <QString>
 
+#include <array>
+
 namespace quimbel {
 
 class CadBuilder;
 class TSchema;
+struct TSymboleSupport;
 
 /// The layer of a kind of object on the builder's folio, by the options' layer mode. `kind` is
 /// the kind's own layer, used when each kind has one.
@@ -27,6 +30,8 @@ void exportSheet(CadBuilder& builder);
 void exportDrawingsAndSymbols(CadBuilder& builder);
 /// Each part of a symbol on its own layer when each kind has one.
 void exportSymbols(CadBuilder& builder);
+/// The visible support symbols of a folio, their bodies alone, as one object.
+void exportSupportSymbols(CadBuilder& builder, const std::array<TSymboleSupport, 3>& supports);
 /// Wires, cable definitions, junctions, numbers, folio references, cable entries, strips.
 void exportWiring(CadBuilder& builder, const TSchema& schematic);
 /// Tables, texts and text zones.

@@ -7,7 +7,6 @@
 #include "core/output/cad/cad_picture_export.h"
 #include "core/render/drawing/drawing_painter.h"
 #include "core/render/drawing/text_painter.h"
-#include "core/render/symbol/symbol_painter.h"
 
 namespace quimbel {
 namespace {
@@ -71,15 +70,8 @@ void exportSheet(CadBuilder& builder)
 {
     const TCADOption& option = builder.option();
     const TFolio& folio = builder.document().folio(builder.folio());
-    if (option.Inclure.SymboleSupport) {
-        builder.setLayer(cadLayer(builder, option.LayerName.SymboleSupport));
-        builder.setGrouped(option.Grouper.SymboleSupport);
-        for (const TSymboleSupport& support : folio.SymboleSupport) {
-            if (support.Visible)
-                builder.add(support.Symbole, QStringLiteral("Symbole d'arrière-plan"), Pass::Whole,
-                            PaintedParts{.crossReferences = false});
-        }
-    }
+    if (option.Inclure.SymboleSupport)
+        exportSupportSymbols(builder, folio.SymboleSupport);
     if (option.Inclure.CadreRepere)
         exportFrame(builder, folio);
     if (option.Inclure.Cartouche)

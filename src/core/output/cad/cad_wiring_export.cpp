@@ -1,7 +1,9 @@
 #include "core/model/schematic/schematic.h"
 #include "core/output/cad/cad_builder.h"
+#include "core/output/cad/cad_indexed_export.h"
 #include "core/output/cad/cad_kinds.h"
 #include "core/render/cable/cable_painter.h"
+#include "core/render/canvas/shapes.h"
 #include "core/render/terminal_strip/strip_painter.h"
 #include "core/render/wiring/cable_entry_painter.h"
 #include "core/render/wiring/folio_reference_painter.h"
@@ -10,10 +12,27 @@
 namespace quimbel {
 namespace {
 
-void exportEach(CadBuilder& builder, const auto& list, const QString& kind)
+bool isCustomDash(TStyloStyle style)
 {
-    for (const auto* object : list.onFolio(builder.folio()))
-        builder.add(*object, kind);
+    return style == TStyloStyle::pPointPerso || style == TStyloStyle::pPointBiColor;
+}
+
+/// A wire-frame wire is one plain line whatever its style.
+void exportPlainWire(CadBuilder& builder, const TFilBus& wire)
+{
+    builder.addPainted({}, [&](const PaintContext& context) {
+        const TCaracFil& looks = looksOf(context.settings, wire);
+        drawLine(context, toPointF(wire.A1), toPointF(wire.A2), {looks.Color});
+    });
+}
+
+/// A custom dash is a block of its own of short strokes, named after the wire's index.
+void exportWire(CadBuilder& builder, const TFilBus& wire, int index)
+{
+    const bool ownBlock = isCustomDash(looksOf(builder.job().painting, wire).StyleL);
+    builder.setGrouped(ownBlock);
+    builder.add(wire, ownBlock ? indexedBlockName(QStringLiteral("Conducteur"), index) : QString());
+    builder.setGrouped(false);
 }
 
 void exportWires(CadBuilder& builder, const TSchema& schematic)
@@ -21,10 +40,14 @@ void exportWires(CadBuilder& builder, const TSchema& schematic)
     const TLayerName& layers = builder.option().LayerName;
     const QString wires = cadLayer(builder, layers.Fil);
     const QString cables = cadLayer(builder, layers.Cable);
+    const bool plain = builder.option().Qualite == TQualite::qFilaire;
     builder.setGrouped(false);
     for (const TFilBus* wire : schematic.ListF.onFolio(builder.folio())) {
         builder.setLayer(wire->Tipe == TTipeCableFil::cable ? cables : wires);
-        builder.add(*wire, {});
+        if (plain)
+            exportPlainWire(builder, *wire);
+        else
+            exportWire(builder, *wire, schematic.ListF.indexOf(wire));
     }
 }
 
@@ -36,28 +59,26 @@ void exportWiring(CadBuilder& builder, const TSchema& schematic)
     const TLayerName& layers = option.LayerName;
     exportWires(builder, schematic);
 
+    // Cable definitions and junctions are never grouped.
     builder.setLayer(cadLayer(builder, layers.DefCable));
     builder.setPaperFills(option.Inclure.DefCableFondBlanc);
-    exportEach(builder, schematic.ListDCa, QStringLiteral("DefCable"));
+    exportIndexed(builder, schematic.ListDCa, QStringLiteral("DefCable"), false);
     builder.setPaperFills(true);
     builder.setLayer(cadLayer(builder, layers.Jonction));
-    exportEach(builder, schematic.ListJ, QStringLiteral("Jonction"));
+    exportIndexed(builder, schematic.ListJ, QStringLiteral("Jonction"), false);
     if (builder.job().painting.Numero_Texte) {
         builder.setLayer(cadLayer(builder, layers.Numero));
-        exportEach(builder, schematic.ListN, QStringLiteral("Numero"));
+        exportIndexed(builder, schematic.ListN, QStringLiteral("Numero"), false);
     }
 
-    builder.setGrouped(option.Grouper.RenvoiF);
     builder.setLayer(cadLayer(builder, layers.RenvoiF));
-    exportEach(builder, schematic.ListR, QStringLiteral("Renvoi"));
-
-    builder.setGrouped(option.Grouper.EntreCable);
+    exportIndexed(builder, schematic.ListR, QStringLiteral("Renvoi de folio"),
+                  option.Grouper.RenvoiF);
     builder.setLayer(cadLayer(builder, layers.EntreCable));
-    exportEach(builder, schematic.ListE, QStringLiteral("EntreeCable"));
-
-    builder.setGrouped(option.Grouper.Bornier);
+    exportIndexed(builder, schematic.ListE, QStringLiteral("Entrée de câble"),
+                  option.Grouper.EntreCable);
     builder.setLayer(cadLayer(builder, layers.Bornier));
-    exportEach(builder, schematic.ListB, QStringLiteral("Bornier"));
+    exportIndexed(builder, schematic.ListB, QStringLiteral("Bornier"), option.Grouper.Bornier);
 }
 
 } // namespace quimbel

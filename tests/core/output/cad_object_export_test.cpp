@@ -1,0 +1,193 @@
+#include "core/formats/cad/drawing.h"
+#include "core/output/cad/cad_drawing.h"
+#include "core/output/cad/cad_export_job.h"
+#include "support/model/every_kind_schematic.h"
+#include "support/model/sample_symbols.h"
+#include "support/model/sketch.h"
+
+#include <gmock/gmock.h>
+
+namespace quimbel {
+namespace {
+
+using testing::Each;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+CadExportJob groupingJob(const TSchema& schema)
+{
+    CadExportJob job{.document = &schema};
+    TCADOption::TGrouper& grouper = job.option.Grouper;
+    grouper.Symbole = grouper.RenvoiF = grouper.EntreCable = grouper.Bornier = true;
+    grouper.DessinDst = grouper.DessinDat = grouper.DessinDcb = grouper.Tableau = true;
+    grouper.CadreRepere = grouper.Cartouche = true;
+    return job;
+}
+
+QStringList blockNamesOf(const cad::Drawing& drawing)
+{
+    QStringList names;
+    for (const cad::Block& block : drawing.blocks)
+        names.append(block.name);
+    return names;
+}
+
+const cad::Block* blockNamed(const cad::Drawing& drawing, const QString& name)
+{
+    for (const cad::Block& block : drawing.blocks) {
+        if (block.name == name)
+            return &block;
+    }
+    return nullptr;
+}
+
+/// The word of the kind and the index in its list of each object of the list on the folio.
+void expectIndexed(QStringList& names, const auto& list, const QString& word, int folio)
+{
+    for (const auto* object : list.onFolio(folio))
+        names.append(word + '_' + QString::number(list.indexOf(object)));
+}
+
+template <typename Shape>
+int countOf(const std::vector<cad::Entity>& entities)
+{
+    return int(std::ranges::count_if(entities, [](const cad::Entity& entity) {
+        return std::holds_alternative<Shape>(entity.shape);
+    }));
+}
+
+TEST(CadObjectExport, AGroupedObjectIsABlockNamedByItsKindAndItsIndexInItsList)
+{
+    const TSchema schema = everyKindSchematic();
+    const CadExportJob job = groupingJob(schema);
+    for (int folio = 0; folio < schema.folioCount(); ++folio) {
+        QStringList expected{"Cadre repère", "Cartouche"};
+        expectIndexed(expected, schema.ListDst, "Dessin Dst", folio);
+        expectIndexed(expected, schema.ListDat, "Dessin Dat", folio);
+        expectIndexed(expected, schema.ListDcb, "Dessin Dcb", folio);
+        expectIndexed(expected, schema.ListS, "Symbole", folio);
+        expectIndexed(expected, schema.ListR, "Renvoi de folio", folio);
+        expectIndexed(expected, schema.ListE, "Entrée de câble", folio);
+        expectIndexed(expected, schema.ListB, "Bornier", folio);
+        expectIndexed(expected, schema.ListTab, "Tableau", folio);
+        const cad::Drawing drawing = cadDrawingOfFolio(job, folio);
+        EXPECT_THAT(blockNamesOf(drawing), UnorderedElementsAreArray(expected)) << folio;
+        EXPECT_EQ(countOf<cad::Insert>(drawing.model()), expected.size()) << folio;
+    }
+}
+
+TEST(CadObjectExport, ABlockNameThatIsTakenOrALayersGetsARank)
+{
+    // Each folio has its own title block, and a folio reference goes out once per end.
+    const TSchema schema = everyKindSchematic();
+    CadExportJob job = groupingJob(schema);
+    const QStringList names = blockNamesOf(cadDrawingOfFolios(job, TSetFolio::all(3)));
+    EXPECT_THAT(names, testing::IsSupersetOf({"Cartouche", "Cartouche_1", "Cartouche_2"}));
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
+
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    EXPECT_THAT(blockNamesOf(cadDrawingOfFolio(job, 0)), testing::Contains("Cartouche_1"))
+        << "the layer of the title block is named so";
+}
+
+TSymbole supportSymbol(const QString& name)
+{
+    TSymbole symbol = sampleCoil(name, {2000, 2000});
+    TCourbe curve;
+    curve.A1 = {2000, 2000};
+    curve.A2 = {3000, 3000};
+    curve.Pc1 = {2500, 2000};
+    curve.Pc2 = {3000, 2500};
+    symbol.LCb.push_back(curve);
+    symbol.Champ[1].Visible = true;
+    return symbol;
+}
+
+TEST(CadObjectExport, SupportSymbolsAreOneBlockOfTheirBodiesAlone)
+{
+    Sketch sketch(1);
+    T3SymboleSupport& supports = sketch->ListFo[0].SymboleSupport;
+    for (int index = 0; index < 3; ++index) {
+        supports[index].Symbole = supportSymbol("Fond" + QString::number(index));
+        supports[index].Visible = index != 1;
+    }
+    const TSchema schema = sketch;
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.SymboleSupport = job.option.Grouper.SymboleSupport = true;
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.LayerGestion = TLayerGestion::PerKind;
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    ASSERT_EQ(drawing.blocks.size(), 1U);
+    const cad::Block& block = drawing.blocks.front();
+    EXPECT_TRUE(block.name.startsWith("Symboles d'arrière-plan"));
+    ASSERT_EQ(drawing.model().size(), 1U);
+    EXPECT_EQ(drawing.model().front().layer, "Symboles d'arrière-plan");
+
+    EXPECT_EQ(countOf<cad::Spline>(block.entities), 0) << "curves are left out";
+    QStringList texts;
+    for (const cad::Entity& entity : block.entities) {
+        if (const auto* text = std::get_if<cad::Text>(&entity.shape))
+            texts.append(text->text);
+        if (const auto* text = std::get_if<cad::MText>(&entity.shape))
+            texts.append(text->text);
+    }
+    EXPECT_THAT(texts, UnorderedElementsAreArray({"A1", "A2", "A1", "A2"}))
+        << "the pins of the visible two; their fields are left out";
+}
+
+TEST(CadObjectExport, AWireFrameWireIsOnePlainLineWhateverItsStyle)
+{
+    const TCaracFil dotted{.Color = clRed, .StyleL = TStyloStyle::pPoint2};
+    TCaracFil custom{.Width = 40, .Color = clRed, .StyleL = TStyloStyle::pPointPerso};
+    custom.CaracP = {.Largeur1 = 100, .Largeur2 = 300};
+    const TSchema schema =
+        Sketch(1).wire({1000, 1000}, {9000, 1000}, dotted).wire({1000, 3000}, {9000, 3000}, custom);
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Qualite = TQualite::qFilaire;
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    ASSERT_EQ(drawing.model().size(), 2U);
+    EXPECT_THAT(drawing.blocks, IsEmpty());
+    std::vector<cad::Color> colors;
+    for (const cad::Entity& entity : drawing.model()) {
+        ASSERT_TRUE(std::holds_alternative<cad::Line>(entity.shape));
+        colors.push_back(entity.color);
+    }
+    EXPECT_THAT(colors, Each(cad::Color::of(0xFF0000)));
+    const auto& first = std::get<cad::Line>(drawing.model().front().shape);
+    EXPECT_EQ(first.from, QPointF(1, -1));
+    EXPECT_EQ(first.to, QPointF(9, -1));
+}
+
+TEST(CadObjectExport, ACustomDashIsABlockOfItsOwnNamedAfterTheWire)
+{
+    TCaracFil custom{.Width = 40, .Color = clRed, .StyleL = TStyloStyle::pPointPerso};
+    custom.CaracP = {.Largeur1 = 500, .Largeur2 = 500};
+    TCaracFil twoColours = custom;
+    twoColours.StyleL = TStyloStyle::pPointBiColor;
+    const TSchema schema = Sketch(1)
+                               .wire({1000, 1000}, {9000, 1000})
+                               .wire({1000, 3000}, {9000, 3000}, custom)
+                               .wire({1000, 5000}, {9000, 5000}, twoColours);
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Qualite = TQualite::qAmeliore;
+    job.option.LayerGestion = TLayerGestion::PerKind;
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    EXPECT_THAT(blockNamesOf(drawing), UnorderedElementsAreArray({"Conducteur_1", "Conducteur_2"}));
+    EXPECT_EQ(countOf<cad::Insert>(drawing.model()), 2);
+    EXPECT_EQ(countOf<cad::Polyline>(drawing.model()), 1) << "the solid wire";
+    for (const cad::Entity& entity : drawing.model())
+        EXPECT_EQ(entity.layer, "Conducteur");
+    // Eighty millimetres of dashes of 5 and gaps of 5: eight pieces, in two colours or one.
+    const cad::Block* dashed = blockNamed(drawing, "Conducteur_1");
+    ASSERT_NE(dashed, nullptr);
+    EXPECT_EQ(countOf<cad::Polyline>(dashed->entities), 8);
+    EXPECT_EQ(countOf<cad::Polyline>(blockNamed(drawing, "Conducteur_2")->entities), 16);
+}
+
+} // namespace
+} // namespace quimbel
