@@ -1,4 +1,6 @@
 #include "core/formats/cad/drawing.h"
+#include "core/model/drawing/captioned_drawing.h"
+#include "core/model/wiring/junction.h"
 #include "core/output/cad/cad_drawing.h"
 #include "core/output/cad/cad_export_job.h"
 #include "support/model/every_kind_schematic.h"
@@ -187,6 +189,69 @@ TEST(CadObjectExport, ACustomDashIsABlockOfItsOwnNamedAfterTheWire)
     ASSERT_NE(dashed, nullptr);
     EXPECT_EQ(countOf<cad::Polyline>(dashed->entities), 8);
     EXPECT_EQ(countOf<cad::Polyline>(blockNamed(drawing, "Conducteur_2")->entities), 16);
+}
+
+TEST(CadObjectExport, AWireFrameJunctionIsACircleSizedByTheOptionsMultiplier)
+{
+    struct Case {
+        TJonctionTeDroite style;
+        bool multiplied;
+        double radius;
+    };
+    // Twice the width of 25 hundredths, doubled only when the multiplier is asked for.
+    for (const Case& test : {Case{TJonctionTeDroite::jtdNone, false, 0.05},
+                             Case{TJonctionTeDroite::jtdNone, true, 0.1},
+                             Case{TJonctionTeDroite::jtd_h2a, false, 0.05}}) {
+        TJonction junction({2000, 2000}, 0, 25);
+        junction.JTD = test.style;
+        const TSchema schema = Sketch(1).add(junction);
+        CadExportJob job{.document = &schema};
+        job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+        job.option.Coefficient.Jonction = 2;
+        job.option.JonctionAffichageMultiplier = test.multiplied;
+        const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+        ASSERT_EQ(drawing.model().size(), 1U) << int(test.style);
+        const auto* circle = std::get_if<cad::Circle>(&drawing.model().front().shape);
+        ASSERT_NE(circle, nullptr);
+        EXPECT_NEAR(circle->radius, test.radius, 1e-9);
+        EXPECT_EQ(circle->centre, QPointF(2, -2));
+    }
+}
+
+TEST(CadObjectExport, ADimensionOfTheSchematicIsItsTextAlone)
+{
+    TDessinDaT dimension(0, TDessinAvecTexte::dat_flCs, {2000, 2000}, {8000, 2000});
+    dimension.Text = "60";
+    dimension.Police.Haut = 300;
+    dimension.PosT = {4000, 1600};
+    TDessinDaT arrow(0, TDessinAvecTexte::dat_flV, {2000, 4000}, {8000, 4000});
+    arrow.Text = "U";
+    arrow.Police.Haut = 300;
+    arrow.PosT = {4000, 3600};
+    const TSchema schema = Sketch(1).add(dimension).add(arrow);
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.LayerGestion = TLayerGestion::PerKind;
+
+    std::vector<QString> texts;
+    int strokes = 0;
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    for (const cad::Entity& entity : drawing.model()) {
+        if (const auto* text = std::get_if<cad::Text>(&entity.shape))
+            texts.push_back(text->text);
+        else if (const auto* text = std::get_if<cad::MText>(&entity.shape))
+            texts.push_back(text->text);
+        else
+            ++strokes;
+    }
+    EXPECT_THAT(texts, UnorderedElementsAreArray({"60", "U"}));
+    EXPECT_GT(strokes, 0) << "the voltage arrow keeps its shaft and head";
+
+    TDessinDaT bare = dimension;
+    bare.Text.clear();
+    const TSchema alone = Sketch(1).add(bare);
+    job.document = &alone;
+    EXPECT_THAT(cadDrawingOfFolio(job, 0).model(), IsEmpty());
 }
 
 } // namespace

@@ -55,7 +55,9 @@ PaintOptions paintOptionsOf(const CadExportJob& job)
     PaintOptions options;
     options.settings = job.painting;
     options.settings.CoefTrait *= job.option.Coefficient.Width;
-    options.settings.JonctionCoef *= job.option.Coefficient.Jonction;
+    // The options' junction factor applies only when the display's multiplier is asked for.
+    if (job.option.JonctionAffichageMultiplier)
+        options.settings.JonctionCoef *= job.option.Coefficient.Jonction;
     options.settings.CarreBroche = job.option.Inclure.CarreBroche;
     options.order = {};
     options.resolver = job.resolver;

@@ -9,6 +9,28 @@
 #include "core/render/table/table_painter.h"
 
 namespace quimbel {
+namespace {
+
+/// As on the schematic's screen, a dimension is its text alone, unless the document draws
+/// dimensions.
+void exportDrawingsWithText(CadBuilder& builder)
+{
+    const FolioDocument& document = builder.document();
+    const auto& drawings = document.ListDat;
+    const bool grouped = builder.option().Grouper.DessinDat;
+    builder.setGrouped(grouped);
+    builder.setLayer(cadLayer(builder, builder.option().LayerName.DessinDat));
+    for (const TDessinDaT* drawing : drawings.onFolio(builder.folio())) {
+        const bool textOnly = drawing->IsCotationSimpleOuAvecLigne() && !document.dimensionStyle();
+        const QString name =
+            grouped ? indexedBlockName(QStringLiteral("Dessin Dat"), drawings.indexOf(drawing))
+                    : QString();
+        builder.add(*drawing, name, textOnly ? Pass::Texts : Pass::Whole);
+    }
+}
+
+} // namespace
+
 void exportDrawingsAndSymbols(CadBuilder& builder)
 {
     const TCADOption& option = builder.option();
@@ -23,9 +45,7 @@ void exportDrawingsAndSymbols(CadBuilder& builder)
     builder.setLayer(cadLayer(builder, layers.DessinDst));
     exportIndexed(builder, document.ListDst, QStringLiteral("Dessin Dst"),
                   option.Grouper.DessinDst);
-    builder.setLayer(cadLayer(builder, layers.DessinDat));
-    exportIndexed(builder, document.ListDat, QStringLiteral("Dessin Dat"),
-                  option.Grouper.DessinDat);
+    exportDrawingsWithText(builder);
     builder.setLayer(cadLayer(builder, layers.DessinDcb));
     exportIndexed(builder, document.ListDcb, QStringLiteral("Dessin Dcb"),
                   option.Grouper.DessinDcb);

@@ -1,4 +1,5 @@
 #include "core/model/schematic/schematic.h"
+#include "core/model/wiring/junction.h"
 #include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_indexed_export.h"
 #include "core/output/cad/cad_kinds.h"
@@ -35,6 +36,31 @@ void exportWire(CadBuilder& builder, const TFilBus& wire, int index)
     builder.setGrouped(false);
 }
 
+/// A wire-frame junction is the outline of its dot, without its straight-connection style.
+void exportPlainJunction(CadBuilder& builder, const TJonction& junction)
+{
+    builder.addPainted({}, [&](const PaintContext& context) {
+        const PaintSettings& settings = context.settings;
+        const TColor color =
+            junction.JC == TJonctionColor::jcOption ? settings.CouleurJonction : junction.Color;
+        const double radius = 2 * junction.Width * settings.JonctionCoef;
+        drawEllipse(context, squareAround(toPointF(junction.Pos), radius), {color});
+    });
+}
+
+void exportJunctions(CadBuilder& builder, const TSchema& schematic)
+{
+    builder.setGrouped(false);
+    builder.setLayer(cadLayer(builder, builder.option().LayerName.Jonction));
+    const bool plain = builder.option().Qualite == TQualite::qFilaire;
+    for (const TJonction* junction : schematic.ListJ.onFolio(builder.folio())) {
+        if (plain)
+            exportPlainJunction(builder, *junction);
+        else
+            builder.add(*junction, {});
+    }
+}
+
 void exportWires(CadBuilder& builder, const TSchema& schematic)
 {
     const TLayerName& layers = builder.option().LayerName;
@@ -64,8 +90,7 @@ void exportWiring(CadBuilder& builder, const TSchema& schematic)
     builder.setPaperFills(option.Inclure.DefCableFondBlanc);
     exportIndexed(builder, schematic.ListDCa, QStringLiteral("DefCable"), false);
     builder.setPaperFills(true);
-    builder.setLayer(cadLayer(builder, layers.Jonction));
-    exportIndexed(builder, schematic.ListJ, QStringLiteral("Jonction"), false);
+    exportJunctions(builder, schematic);
     if (builder.job().painting.Numero_Texte) {
         builder.setLayer(cadLayer(builder, layers.Numero));
         exportIndexed(builder, schematic.ListN, QStringLiteral("Numero"), false);
