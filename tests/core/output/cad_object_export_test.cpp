@@ -254,5 +254,48 @@ TEST(CadObjectExport, ADimensionOfTheSchematicIsItsTextAlone)
     EXPECT_THAT(cadDrawingOfFolio(job, 0).model(), IsEmpty());
 }
 
+TEST(CadObjectExport, TheBarOfANegatedPinNameFollowsTheOptions)
+{
+    TSymbole device = sampleDevice("U1", {2000, 2000}, {2000, 4000});
+    device.Divers.AfficherNomBroche = true;
+    for (TBroche& pin : device.LBr) {
+        pin.Nom = "EN";
+        pin.Genre = TGenreBroche::negat;
+    }
+    const TSchema schema = Sketch(1).add(device);
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.LayerGestion = TLayerGestion::PerKind;
+
+    struct Outcome {
+        int strokes = 0;
+        int overlined = 0;
+    };
+    const auto pinsWith = [&](TTrait bar) {
+        job.option.Texte.Barre_MTEXT = bar;
+        Outcome outcome;
+        const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+        for (const cad::Entity& entity : drawing.model()) {
+            if (entity.layer != "Broche")
+                continue;
+            const auto* text = std::get_if<cad::Text>(&entity.shape);
+            const auto* multiLine = std::get_if<cad::MText>(&entity.shape);
+            if (text || multiLine)
+                outcome.overlined += (text ? text->overlined : multiLine->overlined) ? 1 : 0;
+            else
+                ++outcome.strokes;
+        }
+        return outcome;
+    };
+    const Outcome none = pinsWith(TTrait::Aucun);
+    const Outcome coded = pinsWith(TTrait::CodeDeControle);
+    const Outcome line = pinsWith(TTrait::Ligne);
+    EXPECT_EQ(none.overlined, 0);
+    EXPECT_EQ(coded.overlined, 2);
+    EXPECT_EQ(coded.strokes, none.strokes);
+    EXPECT_EQ(line.overlined, 0);
+    EXPECT_EQ(line.strokes, none.strokes + 2) << "a bar over each name";
+}
+
 } // namespace
 } // namespace quimbel

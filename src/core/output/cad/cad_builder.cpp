@@ -319,6 +319,7 @@ void CadBuilder::take(const PlacedText& placed, const QColor& color)
     text.style = textStyle(placed.font);
     const TTrait underline = underlining(placed);
     text.underlined = underline == TTrait::CodeDeControle;
+    text.overlined = textForm_.overlined;
     entity.shape = text;
     addEntity(entity);
 

@@ -31,6 +31,15 @@ private:
     QHash<QString, int> ranks_; ///< The next rank to try, by stem.
 };
 
+/// What the texts that a kind's export paints next become in the file.
+struct CadTextForm {
+    bool multiLine = false; ///< An MTEXT rather than a TEXT.
+    /// Of the MTEXT, 1 (top left) to 9 (bottom right), whose point is that point of the text's
+    /// cell; 0 takes the text's alignment, at its top.
+    int attachment = 0;
+    bool overlined = false; ///< By the MTEXT's own code.
+};
+
 /// Builds a CAD drawing of folios by painting each object with its kind's painter, as the screen
 /// shows it, onto a recorder that keeps texts as texts. Each object goes on the current layers,
 /// and into a block of its own when asked. Any document of folios can be built this way; each
@@ -53,6 +62,9 @@ public:
     void setLayer(const QString& layer);
     /// Whether each object of the kinds that follow becomes a block.
     void setGrouped(bool grouped) { grouped_ = grouped; }
+    /// The form of the texts that follow, a TEXT until told otherwise.
+    void setTextForm(CadTextForm form) { textForm_ = form; }
+    const CadTextForm& textForm() const { return textForm_; }
     /// Whether the areas that the painters fill with the paper's colour, to hide what lies under
     /// them, are kept. Wire-frame drawings never keep them.
     void setPaperFills(bool kept) { paperFills_ = kept; }
@@ -114,6 +126,7 @@ private:
     QSet<QString> styles_;
     bool grouped_ = false;
     bool paperFills_ = true;
+    CadTextForm textForm_;
     std::vector<cad::Entity> block_; ///< Of the object in hand, when it is grouped.
     QString pendingName_;
     QHash<QString, QString> pictureFiles_;

@@ -30,8 +30,10 @@ public:
         paintFields(context);
         paintTexts(context);
         on(layers().RefCroise);
+        builder_.setTextForm({.multiLine = true});
         if (symbol_.IsMaitre())
             DessinerRefCroiseSymbole(context, symbol_);
+        builder_.setTextForm({});
     }
 
     /// A support symbol behind the folio: its body alone, without curves, picture, fields or
@@ -61,24 +63,48 @@ private:
             paintAll(context, symbol_.LCb);
         }
         on(layers().MiniDessin);
+        builder_.setTextForm({.multiLine = true});
         paintAll(context, symbol_.LMd);
+        builder_.setTextForm({});
     }
 
     // The pin painter leaves out the supply pins that the symbol hides.
     void paintPins(const PaintContext& context) const
     {
         on(layers().Broche);
-        for (const TBroche& pin : symbol_.LBr)
-            quimbel::paint(context, pin, &symbol_);
+        const TDivers& display = pinDisplayOf(&symbol_);
+        for (const TBroche& pin : symbol_.LBr) {
+            if (!paintPinBody(context, pin, &symbol_))
+                continue;
+            if (display.AfficherNomBroche)
+                paintPinName(context, pin);
+            if (display.AfficherNumeroBroche) {
+                builder_.setTextForm({.multiLine = true});
+                drawText(context, placedNumber(context, pin));
+            }
+        }
+        builder_.setTextForm({});
+    }
+
+    /// The bar over the name of a negated pin is the MTEXT's code, a line or nothing.
+    void paintPinName(const PaintContext& context, const TBroche& pin) const
+    {
+        const TTrait bar = builder_.option().Texte.Barre_MTEXT;
+        const bool negated = pin.Genre == TGenreBroche::negat || pin.Genre == TGenreBroche::neglc;
+        builder_.setTextForm(
+            {.multiLine = true, .overlined = negated && bar == TTrait::CodeDeControle});
+        DessinerNomBroche(context, pin, bar == TTrait::Ligne);
     }
 
     void paintFields(const PaintContext& context) const
     {
         on(layers().Champ);
+        builder_.setTextForm({.multiLine = true});
         for (int field = 1; field <= SymbolFields::count; ++field) {
             if (symbol_.Champ[field].Visible)
                 drawText(context, placedField(context, symbol_, field));
         }
+        builder_.setTextForm({});
     }
 
     void paintTexts(const PaintContext& context) const

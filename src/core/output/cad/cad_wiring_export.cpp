@@ -88,7 +88,9 @@ void exportWiring(CadBuilder& builder, const TSchema& schematic)
     // Cable definitions and junctions are never grouped.
     builder.setLayer(cadLayer(builder, layers.DefCable));
     builder.setPaperFills(option.Inclure.DefCableFondBlanc);
+    builder.setTextForm({.multiLine = true});
     exportIndexed(builder, schematic.ListDCa, QStringLiteral("DefCable"), false);
+    builder.setTextForm({});
     builder.setPaperFills(true);
     exportJunctions(builder, schematic);
     if (builder.job().painting.Numero_Texte) {
@@ -97,8 +99,10 @@ void exportWiring(CadBuilder& builder, const TSchema& schematic)
     }
 
     builder.setLayer(cadLayer(builder, layers.RenvoiF));
+    builder.setTextForm({.multiLine = true});
     exportIndexed(builder, schematic.ListR, QStringLiteral("Renvoi de folio"),
                   option.Grouper.RenvoiF);
+    builder.setTextForm({});
     builder.setLayer(cadLayer(builder, layers.EntreCable));
     exportIndexed(builder, schematic.ListE, QStringLiteral("Entrée de câble"),
                   option.Grouper.EntreCable);
