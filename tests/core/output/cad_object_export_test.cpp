@@ -1,11 +1,18 @@
 #include "core/formats/cad/drawing.h"
+#include "core/foundation/journal/journal.h"
 #include "core/model/drawing/captioned_drawing.h"
+#include "core/model/symbol/symbol.h"
 #include "core/model/wiring/junction.h"
 #include "core/output/cad/cad_drawing.h"
 #include "core/output/cad/cad_export_job.h"
+#include "support/foundation/test_environment.h"
 #include "support/model/every_kind_schematic.h"
 #include "support/model/sample_symbols.h"
 #include "support/model/sketch.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextDocument>
 
 #include <gmock/gmock.h>
 
@@ -295,6 +302,56 @@ TEST(CadObjectExport, TheBarOfANegatedPinNameFollowsTheOptions)
     EXPECT_EQ(coded.strokes, none.strokes);
     EXPECT_EQ(line.overlined, 0);
     EXPECT_EQ(line.strokes, none.strokes + 2) << "a bar over each name";
+}
+
+TSymbole symbolWithPicture(const QString& name, const QString& colour)
+{
+    TSymbole symbol = sampleDevice(name, {2000, 2000}, {2000, 4000});
+    TImageSVG& picture = symbol.ImageSVG;
+    picture.Present = true;
+    picture.Pos = {3000, 2000};
+    picture.L = 2000;
+    picture.H = 1000;
+    picture.Fichier = "C:\\Plans\\moteur.svg";
+    picture.SVG = "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'><rect "
+                  "width='20' height='10' fill='" +
+                  colour + "'/></svg>";
+    return symbol;
+}
+
+TEST(CadObjectExport, ASymbolsPictureIsAPngNamedAfterTheSymbolThePictureAndItsSize)
+{
+    const TSchema schema =
+        Sketch(1).add(symbolWithPicture("KM 1/a", "red")).add(symbolWithPicture("KM 1/a", "blue"));
+    const QString folder = test::scratchPath("svg/");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    CadExportJob job{.document = &schema};
+    job.option.DossierCible = folder;
+    job.option.Image.ModeGestionLien = TCADOption::TLien::NomSeul;
+    journal().EffacerTout();
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    std::vector<QString> links;
+    for (const cad::Entity& entity : drawing.model()) {
+        if (const auto* image = std::get_if<cad::Image>(&entity.shape)) {
+            links.push_back(image->link);
+            EXPECT_EQ(image->corner, QPointF(3, -3)) << "its lower left corner";
+        }
+    }
+    ASSERT_EQ(links.size(), 2U);
+    EXPECT_EQ(links[0], "KM 1a_moteur_2000_1000.png");
+    EXPECT_THAT(links[1].toStdString(), testing::StartsWith("KM 1a_moteur_2000_1000_"))
+        << "another picture of that name keeps its own file";
+    EXPECT_TRUE(QFileInfo::exists(folder + links[0]));
+    EXPECT_TRUE(QFileInfo::exists(folder + links[1]));
+
+    QTextDocument page;
+    page.setHtml(journal().lines().join('\n'));
+    const std::string report = page.toPlainText().toStdString();
+    EXPECT_THAT(report, testing::HasSubstr("Image SVG: Symbole: Folio 01 - KM 1/a ( "
+                                           "C:\\Plans\\moteur.svg )"));
+    EXPECT_THAT(report, testing::HasSubstr("Image convertie: KM 1a_moteur_2000_1000.png"));
 }
 
 } // namespace

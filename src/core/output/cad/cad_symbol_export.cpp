@@ -26,7 +26,7 @@ public:
         paintLineWork(context, true);
         paintPins(context);
         on(layers().ImageSVG);
-        addSvgPicture(builder_, symbol_.ImageSVG, symbol_.Champ[1].Text);
+        addSvgPicture(builder_, symbol_);
         paintFields(context);
         paintTexts(context);
         on(layers().RefCroise);
