@@ -1,6 +1,7 @@
 #include "core/formats/cad/drawing.h"
 #include "core/foundation/journal/journal.h"
 #include "core/model/drawing/captioned_drawing.h"
+#include "core/model/drawing/curve.h"
 #include "core/model/symbol/symbol.h"
 #include "core/model/wiring/junction.h"
 #include "core/output/cad/cad_drawing.h"
@@ -352,6 +353,45 @@ TEST(CadObjectExport, ASymbolsPictureIsAPngNamedAfterTheSymbolThePictureAndItsSi
     EXPECT_THAT(report, testing::HasSubstr("Image SVG: Symbole: Folio 01 - KM 1/a ( "
                                            "C:\\Plans\\moteur.svg )"));
     EXPECT_THAT(report, testing::HasSubstr("Image convertie: KM 1a_moteur_2000_1000.png"));
+}
+
+TEST(CadObjectExport, ACurveIsOneSplineWhateverItsStyle)
+{
+    TDessinCourbe curve(0, {1000, 1000}, {4000, 1000});
+    curve.Pc1 = {2000, 0};
+    curve.Pc2 = {3000, 2000};
+    curve.Style = TStyloStyle::pPoint2;
+    TSymbole symbol = sampleDevice("U1", {6000, 2000}, {6000, 4000});
+    symbol.LCb.push_back(curve);
+    const TSchema schema = Sketch(1).add(curve).add(symbol);
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Qualite = TQualite::qAmeliore;
+    job.option.LayerGestion = TLayerGestion::PerKind;
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    std::vector<QString> layers;
+    for (const cad::Entity& entity : drawing.model()) {
+        if (std::holds_alternative<cad::Spline>(entity.shape))
+            layers.push_back(entity.layer);
+    }
+    EXPECT_THAT(layers, UnorderedElementsAreArray({"Dessin Dcb", "Courbe"}));
+}
+
+TEST(CadObjectExport, ACustomDashOfNoLengthEnds)
+{
+    TCaracFil custom{.Width = 40, .Color = clRed, .StyleL = TStyloStyle::pPointBiColor};
+    custom.CaracP = {.Largeur1 = 0, .Largeur2 = 0, .Color1 = clRed, .Color2 = clGreen};
+    const TSchema schema = Sketch(1).wire({1000, 1000}, {9000, 1000}, custom);
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Qualite = TQualite::qAmeliore;
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    ASSERT_EQ(drawing.blocks.size(), 1U);
+    const int pieces = countOf<cad::Polyline>(drawing.blocks.front().entities);
+    EXPECT_GT(pieces, 0);
+    EXPECT_LT(pieces, 10'000);
 }
 
 } // namespace

@@ -33,6 +33,20 @@ void exportDrawingsWithText(CadBuilder& builder)
     builder.setTextForm({});
 }
 
+void exportCurves(CadBuilder& builder)
+{
+    const auto& curves = builder.document().ListDcb;
+    const bool grouped = builder.option().Grouper.DessinDcb;
+    builder.setGrouped(grouped);
+    builder.setLayer(cadLayer(builder, builder.option().LayerName.DessinDcb));
+    for (const TDessinCourbe* curve : curves.onFolio(builder.folio())) {
+        const QString name =
+            grouped ? indexedBlockName(QStringLiteral("Dessin Dcb"), curves.indexOf(curve))
+                    : QString();
+        builder.add(continuousCurve(*curve), name);
+    }
+}
+
 } // namespace
 
 void exportDrawingsAndSymbols(CadBuilder& builder)
@@ -50,9 +64,7 @@ void exportDrawingsAndSymbols(CadBuilder& builder)
     exportIndexed(builder, document.ListDst, QStringLiteral("Dessin Dst"),
                   option.Grouper.DessinDst);
     exportDrawingsWithText(builder);
-    builder.setLayer(cadLayer(builder, layers.DessinDcb));
-    exportIndexed(builder, document.ListDcb, QStringLiteral("Dessin Dcb"),
-                  option.Grouper.DessinDcb);
+    exportCurves(builder);
 
     exportSymbols(builder);
 }

@@ -7,6 +7,7 @@
 namespace quimbel {
 
 class CadBuilder;
+class TCourbe;
 class TSchema;
 struct TSymboleSupport;
 
@@ -30,6 +31,8 @@ void exportSheet(CadBuilder& builder);
 void exportDrawingsAndSymbols(CadBuilder& builder);
 /// Each part of a symbol on its own layer when each kind has one.
 void exportSymbols(CadBuilder& builder);
+/// A curve goes to CAD files as a continuous spline, whatever its style on screen.
+TCourbe continuousCurve(const TCourbe& curve);
 /// The visible support symbols of a folio, their bodies alone, as one object.
 void exportSupportSymbols(CadBuilder& builder, const std::array<TSymboleSupport, 3>& supports);
 /// Wires, cable definitions, junctions, numbers, folio references, cable entries, strips.

@@ -60,7 +60,7 @@ private:
         paintAll(context, symbol_.LAr);
         if (withCurves) {
             on(layers().Courbe);
-            paintAll(context, symbol_.LCb);
+            paintCurves(context, symbol_.LCb);
         }
         on(layers().MiniDessin);
         builder_.setTextForm({.multiLine = true});
@@ -118,6 +118,12 @@ private:
 
     void on(const QString& kind) const { builder_.setLayer(cadLayer(builder_, kind)); }
 
+    static void paintCurves(const PaintContext& context, const std::vector<TCourbe>& curves)
+    {
+        for (const TCourbe& curve : curves)
+            quimbel::paint(context, continuousCurve(curve));
+    }
+
     static void paintAll(const PaintContext& context, const auto& parts)
     {
         for (const auto& part : parts)
@@ -129,6 +135,13 @@ private:
 };
 
 } // namespace
+
+TCourbe continuousCurve(const TCourbe& curve)
+{
+    TCourbe continuous = curve;
+    continuous.Style = TStyloStyle::pSolid;
+    return continuous;
+}
 
 void exportSymbols(CadBuilder& builder)
 {
