@@ -2,7 +2,9 @@
 #include "core/foundation/journal/journal.h"
 #include "core/model/drawing/captioned_drawing.h"
 #include "core/model/drawing/curve.h"
+#include "core/model/folio/frame_marks.h"
 #include "core/model/symbol/symbol.h"
+#include "core/model/table/table.h"
 #include "core/model/wiring/junction.h"
 #include "core/output/cad/cad_drawing.h"
 #include "core/output/cad/cad_export_job.h"
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include <gmock/gmock.h>
@@ -98,6 +101,30 @@ TEST(CadObjectExport, ABlockNameThatIsTakenOrALayersGetsARank)
     job.option.LayerGestion = TLayerGestion::PerKind;
     EXPECT_THAT(blockNamesOf(cadDrawingOfFolio(job, 0)), testing::Contains("Cartouche_1"))
         << "the layer of the title block is named so";
+}
+
+TEST(CadObjectExport, DrawingsHeldByAnObjectThatIsNoBlockAreBlocksOfTheirOwn)
+{
+    const TSchema schema = everyKindSchematic();
+    CadExportJob job{.document = &schema};
+    job.option.Grouper.DessinDst = true;
+    constexpr int tableFolio = 2;
+    const TFolio& folio = schema.folio(tableFolio);
+    int held = int(frameMarks(folio).LDst.size()) + int(folio.LCartoucheDst.size()) +
+               int(schema.ListDst.onFolio(tableFolio).size());
+    for (const TTableau* table : schema.ListTab.onFolio(tableFolio))
+        held += 4 * int(table->ListCase.size());
+    ASSERT_GT(held, 4);
+
+    const QStringList names = blockNamesOf(cadDrawingOfFolio(job, tableFolio));
+    EXPECT_EQ(names.filter(QRegularExpression("^Dessin Dst_\\d+(_\\d+)?$")).size(), held);
+    EXPECT_EQ(names.size(), held);
+
+    job.option.Grouper.Tableau = job.option.Grouper.CadreRepere = job.option.Grouper.Cartouche =
+        true;
+    const QStringList grouped = blockNamesOf(cadDrawingOfFolio(job, tableFolio));
+    EXPECT_EQ(grouped.filter("Dessin Dst_").size(), schema.ListDst.onFolio(tableFolio).size())
+        << "the others join the block of their holder";
 }
 
 TSymbole supportSymbol(const QString& name)

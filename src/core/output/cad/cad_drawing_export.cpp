@@ -1,4 +1,5 @@
 #include "core/model/document/folio_document.h"
+#include "core/model/table/table.h"
 #include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_indexed_export.h"
 #include "core/output/cad/cad_kinds.h"
@@ -47,7 +48,34 @@ void exportCurves(CadBuilder& builder)
     }
 }
 
+/// When drawings are grouped and the table is not, each border is a drawing of its own.
+void exportTable(CadBuilder& builder, const TTableau& table, int index)
+{
+    const TCADOption::TGrouper& grouper = builder.option().Grouper;
+    if (grouper.Tableau || !grouper.DessinDst) {
+        builder.setGrouped(grouper.Tableau);
+        builder.add(table, grouper.Tableau ? indexedBlockName(QStringLiteral("Tableau"), index)
+                                           : QString());
+        return;
+    }
+    builder.setGrouped(false);
+    builder.add(table, {}, Pass::Texts);
+    for (int cell = 0; cell < std::ssize(table.ListCase); ++cell) {
+        builder.setGrouped(false);
+        builder.add(table.ListCase[cell].ZText, {});
+        for (const TSens side : cellSides)
+            exportHeldDrawing(builder, table.ListCase[cell].Bordure[side], cell);
+    }
+}
+
 } // namespace
+
+void exportHeldDrawing(CadBuilder& builder, const TDessinDsT& drawing, int index)
+{
+    builder.setGrouped(true);
+    builder.add(drawing, indexedBlockName(QStringLiteral("Dessin Dst"), index));
+    builder.setGrouped(false);
+}
 
 void exportDrawingsAndSymbols(CadBuilder& builder)
 {
@@ -76,7 +104,8 @@ void exportTablesAndTexts(CadBuilder& builder)
     const FolioDocument& document = builder.document();
 
     builder.setLayer(cadLayer(builder, layers.Tableau));
-    exportIndexed(builder, document.ListTab, QStringLiteral("Tableau"), option.Grouper.Tableau);
+    for (const TTableau* table : document.ListTab.onFolio(builder.folio()))
+        exportTable(builder, *table, document.ListTab.indexOf(table));
 
     builder.setLayer(cadLayer(builder, layers.Texte));
     exportIndexed(builder, document.ListT, QStringLiteral("Texte"), false);

@@ -8,6 +8,7 @@ namespace quimbel {
 
 class CadBuilder;
 class TCourbe;
+class TDessinDsT;
 class TSchema;
 struct TSymboleSupport;
 
@@ -31,6 +32,9 @@ void exportSheet(CadBuilder& builder);
 void exportDrawingsAndSymbols(CadBuilder& builder);
 /// Each part of a symbol on its own layer when each kind has one.
 void exportSymbols(CadBuilder& builder);
+/// A drawing that a table, the frame or the title block holds, while its holder is no block and
+/// drawings are grouped: a block of its own, named after its index in its holder.
+void exportHeldDrawing(CadBuilder& builder, const TDessinDsT& drawing, int index);
 /// A curve goes to CAD files as a continuous spline, whatever its style on screen.
 TCourbe continuousCurve(const TCourbe& curve);
 /// The visible support symbols of a folio, their bodies alone, as one object.

@@ -11,16 +11,34 @@
 namespace quimbel {
 namespace {
 
+/// Whether the drawings of an object that is no block are blocks of their own.
+bool drawingsApart(const CadBuilder& builder, bool holderGrouped)
+{
+    return !holderGrouped && builder.option().Grouper.DessinDst;
+}
+
+void exportDrawingsApart(CadBuilder& builder, const auto& drawings)
+{
+    int index = 0;
+    for (const TDessinDsT& drawing : drawings)
+        exportHeldDrawing(builder, drawing, index++);
+}
+
 /// The frame's marks and texts, as one object.
 void exportFrame(CadBuilder& builder, const TFolio& folio)
 {
     const TCADOption& option = builder.option();
+    const FrameMarks marks = frameMarks(folio);
+    const bool apart = drawingsApart(builder, option.Grouper.CadreRepere);
     builder.setLayer(cadLayer(builder, option.LayerName.CadreRepere));
+    if (apart)
+        exportDrawingsApart(builder, marks.LDst);
     builder.setGrouped(option.Grouper.CadreRepere);
     builder.addPainted(QStringLiteral("Cadre repère"), [&](const PaintContext& context) {
-        const FrameMarks marks = frameMarks(folio);
-        for (const auto& drawing : marks.LDst)
-            paint(context, drawing);
+        if (!apart) {
+            for (const auto& drawing : marks.LDst)
+                paint(context, drawing);
+        }
         for (const auto& text : marks.LTex)
             paint(context, text);
     });
@@ -30,14 +48,27 @@ void exportTitleBlock(CadBuilder& builder, const TFolio& folio)
 {
     const TCADOption& option = builder.option();
     builder.setLayer(cadLayer(builder, option.LayerName.Cartouche));
-    builder.setGrouped(option.Grouper.Cartouche);
-    builder.addPainted(QStringLiteral("Cartouche"), [&](const PaintContext& context) {
+    const auto addImages = [&] {
         for (const TLogoQH& logo : folio.LCartoucheLog)
             addPicture(builder, logo, logoBox(logo), logo.Prop_Garder);
-        for (const auto& drawing : folio.LCartoucheDst)
-            paint(context, drawing);
+    };
+    const auto paintTexts = [&](const PaintContext& context) {
         for (const auto& text : folio.LCartoucheTex)
             paint(context, text);
+    };
+    if (drawingsApart(builder, option.Grouper.Cartouche)) {
+        builder.setGrouped(false);
+        addImages();
+        exportDrawingsApart(builder, folio.LCartoucheDst);
+        builder.addPainted({}, paintTexts);
+        return;
+    }
+    builder.setGrouped(option.Grouper.Cartouche);
+    builder.addPainted(QStringLiteral("Cartouche"), [&](const PaintContext& context) {
+        addImages();
+        for (const auto& drawing : folio.LCartoucheDst)
+            paint(context, drawing);
+        paintTexts(context);
     });
 }
 
