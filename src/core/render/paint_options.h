@@ -9,6 +9,7 @@ namespace quimbel {
 
 class FolioDocument;
 class TextResolver;
+class StrokeSink;
 class TextSink;
 class TVisible;
 
@@ -45,6 +46,8 @@ struct PaintOptions {
 
     /// Takes the texts in place of the device, for a drawing that keeps them as texts.
     TextSink* textSink = nullptr;
+    /// Takes the straight strokes of dash styles in place of the device, for the same drawing.
+    StrokeSink* strokeSink = nullptr;
 };
 
 } // namespace quimbel

@@ -2,6 +2,7 @@
 #include "core/foundation/journal/journal.h"
 #include "core/model/drawing/captioned_drawing.h"
 #include "core/model/drawing/curve.h"
+#include "core/model/drawing/drawing.h"
 #include "core/model/folio/frame_marks.h"
 #include "core/model/symbol/symbol.h"
 #include "core/model/table/table.h"
@@ -403,6 +404,47 @@ TEST(CadObjectExport, ACurveIsOneSplineWhateverItsStyle)
             layers.push_back(entity.layer);
     }
     EXPECT_THAT(layers, UnorderedElementsAreArray({"Dessin Dcb", "Courbe"}));
+}
+
+TEST(CadObjectExport, ADashedStrokeIsOneLineOfItsQualitysLineType)
+{
+    struct Case {
+        TStyloStyle style;
+        TQualite quality;
+        QString lineType;
+        bool withWidth;
+    };
+    const Case cases[] = {
+        {TStyloStyle::pPoint2, TQualite::qAmeliore, "ame_Pointillé long", true},
+        {TStyloStyle::pDashDot, TQualite::qAmeliore, "ame_Pointillé axe", true},
+        {TStyloStyle::pDot, TQualite::qAmeliore, "ame_Pointillé (largeur 1 pixel)", false},
+        {TStyloStyle::pPoint1, TQualite::qFilaire, "fil_Pointillé fin", false},
+    };
+    for (const Case& test : cases) {
+        TTraitStyle looks;
+        looks.ColorT = clBlue;
+        looks.Width = 40;
+        looks.StyleL = test.style;
+        const TSchema schema = Sketch(1).add(
+            TDessinDsT(0, TDessinSansTexte::dst_lign, {1000, 1000}, {9000, 1000}, looks));
+        CadExportJob job{.document = &schema};
+        job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+        job.option.Qualite = test.quality;
+        const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+        ASSERT_EQ(drawing.model().size(), 1U) << test.lineType.toStdString();
+        const cad::Entity& entity = drawing.model().front();
+        EXPECT_EQ(entity.lineType, test.lineType);
+        EXPECT_EQ(entity.color, cad::Color::of(0x0000FF));
+        const auto* polyline = std::get_if<cad::Polyline>(&entity.shape);
+        EXPECT_EQ(polyline != nullptr, test.withWidth) << test.lineType.toStdString();
+        if (polyline) {
+            EXPECT_DOUBLE_EQ(polyline->width, 0.04);
+        }
+        const auto declared = std::ranges::find(
+            drawing.lineTypes, test.lineType, [](const cad::LineType& type) { return type.name; });
+        ASSERT_NE(declared, drawing.lineTypes.end());
+        EXPECT_FALSE(declared->dashes.empty());
+    }
 }
 
 TEST(CadObjectExport, ACustomDashOfNoLengthEnds)

@@ -6,6 +6,7 @@
 #include "core/foundation/text/translate.h"
 #include "core/model/document/folio_document.h"
 #include "core/output/cad/cad_drawing.h"
+#include "core/output/cad/cad_line_styles.h"
 #include "core/render/canvas/placed_text.h"
 
 #include <QFontMetricsF>
@@ -120,7 +121,9 @@ CadBuilder::CadBuilder(const CadExportJob& job)
       context_(painter_, {1 / modelUnitsPerCadUnit, {}}, paintOptionsOf(job))
 {
     context_.textSink = this;
+    context_.strokeSink = this;
     cad::Drawing& drawing = recorder_->drawing();
+    drawing.lineTypes = cadLineTypes();
     drawing.layouts.front().page = {};
     drawing.textStyles.push_back({"Standard", "Arial"});
     styles_.insert(QStringLiteral("standard"));

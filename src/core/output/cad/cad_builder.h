@@ -2,6 +2,7 @@
 
 #include "core/formats/cad/vector/drawing_recorder.h"
 #include "core/output/cad/cad_export_job.h"
+#include "core/render/canvas/stroke_sink.h"
 #include "core/render/canvas/text_sink.h"
 #include "core/render/paint_context.h"
 
@@ -44,7 +45,7 @@ struct CadTextForm {
 /// shows it, onto a recorder that keeps texts as texts. Each object goes on the current layers,
 /// and into a block of its own when asked. Any document of folios can be built this way; each
 /// adds the kinds that it has.
-class CadBuilder : private TextSink {
+class CadBuilder : private TextSink, private StrokeSink {
 public:
     explicit CadBuilder(const CadExportJob& job);
     ~CadBuilder() override;
@@ -99,6 +100,8 @@ public:
 
 private:
     void take(const PlacedText& text, const QColor& color) override;
+    bool takeStroke(const QLineF& line, TStyloStyle style, const QColor& color,
+                    double width) override;
     cad::Color textColor(const QColor& color) const;
     TTrait underlining(const PlacedText& placed) const;
     /// A line across the text's cell, `depth` cell heights from its top.
