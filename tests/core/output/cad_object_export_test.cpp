@@ -447,6 +447,36 @@ TEST(CadObjectExport, ADashedStrokeIsOneLineOfItsQualitysLineType)
     }
 }
 
+TEST(CadObjectExport, InTheImprovedQualityStrokesArePolylinesWithWidths)
+{
+    TTraitStyle looks;
+    looks.Width = 40;
+    const TSchema schema =
+        Sketch(1)
+            .wire({1000, 1000}, {9000, 1000}, {.Width = 40})
+            .add(TDessinDsT(0, TDessinSansTexte::dst_cerc, {2000, 3000}, {4000, 5000}, looks));
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Qualite = TQualite::qAmeliore;
+    job.option.Coefficient.Width = 2;
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    ASSERT_EQ(drawing.model().size(), 2U);
+    for (const cad::Entity& entity : drawing.model()) {
+        EXPECT_EQ(entity.lineWeight, cad::weightByLayer);
+        const auto* polyline = std::get_if<cad::Polyline>(&entity.shape);
+        ASSERT_NE(polyline, nullptr);
+        EXPECT_NEAR(polyline->width, 0.08, 1e-9) << "40 hundredths, doubled";
+    }
+    // Drawings come before wires.
+    const auto& circle = std::get<cad::Polyline>(drawing.model().front().shape);
+    EXPECT_TRUE(circle.closed);
+    ASSERT_EQ(circle.vertices.size(), 2U);
+    EXPECT_EQ(circle.vertices[0].bulge, 1);
+    EXPECT_EQ(circle.vertices[1].bulge, 1);
+    EXPECT_NEAR(QLineF(circle.vertices[0].point, circle.vertices[1].point).length(), 2, 1e-9);
+}
+
 TEST(CadObjectExport, ACustomDashOfNoLengthEnds)
 {
     TCaracFil custom{.Width = 40, .Color = clRed, .StyleL = TStyloStyle::pPointBiColor};

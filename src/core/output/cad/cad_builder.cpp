@@ -219,10 +219,12 @@ void CadBuilder::finishEntities(std::vector<cad::Entity>& entities, size_t from)
         }
         if (forced)
             entity.color = *forced;
-        if (plain)
+        if (plain) {
             plainOut(entity, kept);
-        else
-            kept.push_back(std::move(entity));
+            continue;
+        }
+        widenStroke(entity, modelUnitsPerCadUnit * millimetresPerModelUnit);
+        kept.push_back(std::move(entity));
     }
     entities.erase(entities.begin() + qsizetype(from), entities.end());
     entities.insert(entities.end(), std::make_move_iterator(kept.begin()),

@@ -3,6 +3,11 @@
 #include "core/foundation/style/style_text.h"
 #include "core/output/cad/cad_builder.h"
 
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
 namespace quimbel {
 namespace {
 
@@ -37,7 +42,59 @@ QString prefixOf(TQualite quality)
     return quality == TQualite::qFilaire ? QStringLiteral("fil_") : QStringLiteral("ame_");
 }
 
+QPointF onCircle(QPointF centre, double radius, double degrees)
+{
+    const double radians = qDegreesToRadians(degrees);
+    return centre + radius * QPointF(std::cos(radians), std::sin(radians));
+}
+
+cad::Polyline roundPolyline(QPointF centre, double radius, double width)
+{
+    const QPointF across(radius, 0);
+    return {{{centre + across, 1}, {centre - across, 1}}, true, width};
+}
+
+/// Counter-clockwise from `start`, as CAD arcs run.
+cad::Polyline arcPolyline(const cad::Arc& arc, double width)
+{
+    double sweep = std::fmod(arc.end - arc.start, 360);
+    if (sweep <= 0)
+        sweep += 360;
+    if (sweep >= 360)
+        return roundPolyline(arc.centre, arc.radius, width);
+    const double bulge = std::tan(qDegreesToRadians(sweep) / 4);
+    return {{{onCircle(arc.centre, arc.radius, arc.start), bulge},
+             {onCircle(arc.centre, arc.radius, arc.end)}},
+            false,
+            width};
+}
+
+bool hasWidths(const cad::Polyline& polyline)
+{
+    return polyline.width != 0 || std::ranges::any_of(polyline.vertices, [](const cad::Vertex& at) {
+               return at.startWidth != 0 || at.endWidth != 0;
+           });
+}
+
 } // namespace
+
+void widenStroke(cad::Entity& entity, double millimetresPerUnit)
+{
+    if (entity.lineWeight <= 0)
+        return;
+    const double width = entity.lineWeight / millimetresPerUnit;
+    if (auto* polyline = std::get_if<cad::Polyline>(&entity.shape)) {
+        if (!hasWidths(*polyline))
+            polyline->width = width;
+    } else if (const auto* circle = std::get_if<cad::Circle>(&entity.shape)) {
+        entity.shape = roundPolyline(circle->centre, circle->radius, width);
+    } else if (const auto* arc = std::get_if<cad::Arc>(&entity.shape)) {
+        entity.shape = arcPolyline(*arc, width);
+    } else {
+        return;
+    }
+    entity.lineWeight = cad::weightByLayer;
+}
 
 std::vector<cad::LineType> cadLineTypes()
 {

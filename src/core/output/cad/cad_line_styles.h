@@ -16,4 +16,8 @@ std::vector<cad::LineType> cadLineTypes();
 /// custom dashes, which are drawn dash by dash.
 std::optional<QString> cadLineType(TStyloStyle style, TQualite quality);
 
+/// A stroke of a weight becomes a polyline of that width, as lines with widths are in the improved
+/// quality; circles and arcs become polylines of bulged sides.
+void widenStroke(cad::Entity& entity, double millimetresPerUnit);
+
 } // namespace quimbel
