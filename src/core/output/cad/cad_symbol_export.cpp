@@ -29,11 +29,8 @@ public:
         addSvgPicture(builder_, symbol_);
         paintFields(context);
         paintTexts(context);
-        on(layers().RefCroise);
-        builder_.setTextForm({.multiLine = true});
         if (symbol_.IsMaitre())
-            DessinerRefCroiseSymbole(context, symbol_);
-        builder_.setTextForm({});
+            paintCrossReferences(context);
     }
 
     /// A support symbol behind the folio: its body alone, without curves, picture, fields or
@@ -114,6 +111,14 @@ private:
             if (text.IsVisible())
                 quimbel::paint(context, text);
         }
+    }
+
+    void paintCrossReferences(const PaintContext& context) const
+    {
+        on(layers().RefCroise);
+        builder_.setTextForm({.multiLine = true});
+        DessinerRefCroiseSymbole(context, symbol_);
+        builder_.setTextForm({});
     }
 
     void on(const QString& kind) const { builder_.setLayer(cadLayer(builder_, kind)); }
