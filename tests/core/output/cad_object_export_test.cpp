@@ -1,6 +1,7 @@
 #include "core/formats/cad/drawing.h"
 #include "core/foundation/journal/journal.h"
 #include "core/model/drawing/captioned_drawing.h"
+#include "core/model/drawing/contour.h"
 #include "core/model/drawing/curve.h"
 #include "core/model/drawing/drawing.h"
 #include "core/model/folio/frame_marks.h"
@@ -445,6 +446,32 @@ TEST(CadObjectExport, ADashedStrokeIsOneLineOfItsQualitysLineType)
         ASSERT_NE(declared, drawing.lineTypes.end());
         EXPECT_FALSE(declared->dashes.empty());
     }
+}
+
+TEST(CadObjectExport, TheDashDotsOfASymbolsOutlineAreWireFrameLinesInEitherQuality)
+{
+    TSymbole symbol;
+    TContour axis({2000, 2000}, {8000, 2000});
+    axis.Style = TStyloStyle::pDashDot;
+    symbol.LCo.push_back(axis);
+    TContour dashed({2000, 3000}, {8000, 3000});
+    dashed.Style = TStyloStyle::pPoint1;
+    symbol.LCo.push_back(dashed);
+    const TSchema schema = Sketch(1).add(symbol);
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Qualite = TQualite::qAmeliore;
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    std::vector<cad::Entity> strokes;
+    std::ranges::copy_if(drawing.model(), std::back_inserter(strokes), [](const cad::Entity& e) {
+        return !std::holds_alternative<cad::Text>(e.shape);
+    });
+    ASSERT_EQ(strokes.size(), 2U) << "its fields aside";
+    EXPECT_TRUE(std::holds_alternative<cad::Line>(strokes[0].shape));
+    EXPECT_EQ(strokes[0].lineType, "fil_Pointillé axe");
+    EXPECT_TRUE(std::holds_alternative<cad::Polyline>(strokes[1].shape));
+    EXPECT_EQ(strokes[1].lineType, "ame_Pointillé fin");
 }
 
 TEST(CadObjectExport, InTheImprovedQualityStrokesArePolylinesWithWidths)

@@ -34,6 +34,8 @@ private:
 
 /// What the texts that a kind's export paints next become in the file.
 struct CadTextForm {
+    static constexpr int topLeft = 1;
+
     bool multiLine = false; ///< An MTEXT rather than a TEXT.
     /// Of the MTEXT, 1 (top left) to 9 (bottom right), whose point is that point of the text's
     /// cell; 0 takes the text's alignment, at its top.
@@ -66,6 +68,8 @@ public:
     /// The form of the texts that follow, a TEXT until told otherwise.
     void setTextForm(CadTextForm form) { textForm_ = form; }
     const CadTextForm& textForm() const { return textForm_; }
+    /// Whether the dotted and dash-dot strokes that follow are wire-frame lines in either quality.
+    void setWireFrameDots(bool thin) { wireFrameDots_ = thin; }
     /// Whether the areas that the painters fill with the paper's colour, to hide what lies under
     /// them, are kept. Wire-frame drawings never keep them.
     void setPaperFills(bool kept) { paperFills_ = kept; }
@@ -130,6 +134,7 @@ private:
     bool grouped_ = false;
     bool paperFills_ = true;
     CadTextForm textForm_;
+    bool wireFrameDots_ = false;
     std::vector<cad::Entity> block_; ///< Of the object in hand, when it is grouped.
     QString pendingName_;
     QHash<QString, QString> pictureFiles_;

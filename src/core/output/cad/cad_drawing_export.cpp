@@ -12,8 +12,6 @@
 namespace quimbel {
 namespace {
 
-constexpr int topLeft = 1;
-
 /// As on the schematic's screen, a dimension is its text alone, unless the document draws
 /// dimensions.
 void exportDrawingsWithText(CadBuilder& builder)
@@ -23,7 +21,7 @@ void exportDrawingsWithText(CadBuilder& builder)
     const bool grouped = builder.option().Grouper.DessinDat;
     builder.setGrouped(grouped);
     builder.setLayer(cadLayer(builder, builder.option().LayerName.DessinDat));
-    builder.setTextForm({.multiLine = true, .attachment = topLeft});
+    builder.setTextForm({.multiLine = true, .attachment = CadTextForm::topLeft});
     for (const TDessinDaT* drawing : drawings.onFolio(builder.folio())) {
         const bool textOnly = drawing->IsCotationSimpleOuAvecLigne() && !document.dimensionStyle();
         const QString name =

@@ -121,7 +121,12 @@ std::optional<QString> cadLineType(TStyloStyle style, TQualite quality)
 bool CadBuilder::takeStroke(const QLineF& line, TStyloStyle style, const QColor& color,
                             double width)
 {
-    const std::optional<QString> type = cadLineType(style, option().Qualite);
+    // The dots and dash-dots of symbol outlines are wire-frame lines in either quality.
+    const bool asWireFrame =
+        wireFrameDots_ && (style == TStyloStyle::pDot || style == TStyloStyle::pDashDot);
+    const TQualite family = asWireFrame ? TQualite::qFilaire : option().Qualite;
+    const bool thin = family == TQualite::qFilaire || style == TStyloStyle::pDot;
+    const std::optional<QString> type = cadLineType(style, family);
     if (!type || style == TStyloStyle::pSolid)
         return false;
     // The painter's units are the drawing's, but for Y, which grows downwards.
@@ -130,8 +135,7 @@ bool CadBuilder::takeStroke(const QLineF& line, TStyloStyle style, const QColor&
     const QPointF to(onDevice.p2().x(), -onDevice.p2().y());
     cad::Entity entity{cad::Line{from, to}, layer_, cad::Color::of(color.rgb())};
     entity.lineType = *type;
-    // Dots are thin lines; the other dashes keep the width of the stroke.
-    if (option().Qualite == TQualite::qAmeliore && style != TStyloStyle::pDot)
+    if (!thin)
         entity.shape = cad::Polyline{{{from}, {to}}, false, width};
     addEntity(std::move(entity));
     return true;

@@ -52,7 +52,9 @@ private:
             paintAll(context, symbol_.LFs);
         paintAll(context, symbol_.LZo);
         on(layers().Contour);
+        builder_.setWireFrameDots(true);
         paintAll(context, symbol_.LCo);
+        builder_.setWireFrameDots(false);
         on(layers().Arc);
         paintAll(context, symbol_.LAr);
         if (withCurves) {
@@ -60,7 +62,7 @@ private:
             paintCurves(context, symbol_.LCb);
         }
         on(layers().MiniDessin);
-        builder_.setTextForm({.multiLine = true});
+        builder_.setTextForm({.multiLine = true, .attachment = CadTextForm::topLeft});
         paintAll(context, symbol_.LMd);
         builder_.setTextForm({});
     }
@@ -76,7 +78,7 @@ private:
             if (display.AfficherNomBroche)
                 paintPinName(context, pin);
             if (display.AfficherNumeroBroche) {
-                builder_.setTextForm({.multiLine = true});
+                builder_.setTextForm({.multiLine = true, .attachment = CadTextForm::topLeft});
                 drawText(context, placedNumber(context, pin));
             }
         }
