@@ -12,6 +12,7 @@
 #include "core/model/text/text_zone.h"
 #include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_drawing.h"
+#include "core/output/cad_export_fixtures.h"
 #include "support/foundation/pdf_tools.h"
 #include "support/foundation/recorded_progress.h"
 #include "support/foundation/test_environment.h"
@@ -34,7 +35,9 @@ namespace quimbel {
 namespace {
 
 using test::galleryPath;
+using test::jobOver;
 using test::scratchPath;
+using test::shapesOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -54,15 +57,6 @@ std::optional<QString> pythonOutput(const QString& script, const QStringList& ar
     return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
 }
 
-CadExportJob jobOver(const TSchema& schema, const QString& folder)
-{
-    QDir().mkpath(folder);
-    CadExportJob job{.document = &schema};
-    job.option.DossierCible = folder;
-    job.option.FormatDXF.Inclure = true;
-    return job;
-}
-
 QRectF cadBackgroundPlace(const TFolio& folio)
 {
     return loadCadBackground(folio.DxfDwgAP.localPath())->placeOn(folio);
@@ -75,17 +69,6 @@ std::map<std::pair<QString, size_t>, int> censusOf(const cad::Drawing& drawing)
     for (const cad::Entity& entity : drawing.model())
         ++census[{entity.layer, entity.shape.index()}];
     return census;
-}
-
-template <typename Shape>
-std::vector<Shape> shapesOf(const cad::Drawing& drawing)
-{
-    std::vector<Shape> found;
-    for (const cad::Entity& entity : drawing.model()) {
-        if (const auto* shape = std::get_if<Shape>(&entity.shape))
-            found.push_back(*shape);
-    }
-    return found;
 }
 
 std::vector<cad::Color> colorsOn(const cad::Drawing& drawing, const QString& layer)
@@ -134,6 +117,10 @@ TEST(CadExport, EveryKindGoesToEveryFormatAndPassesTheAudit)
     for (const QString& line : lines) {
         EXPECT_THAT(line.toStdString(), Not(HasSubstr("accented=0"))) << "title block texts";
         EXPECT_THAT(line.toStdString(), Not(HasSubstr("inserts=0")));
+        EXPECT_THAT(line.toStdString(), Not(HasSubstr("mtexts=0")));
+        EXPECT_THAT(line.toStdString(), HasSubstr("readable=True"));
+        EXPECT_THAT(line.toStdString(), Not(HasSubstr("attdefs=0")));
+        EXPECT_THAT(line.toStdString(), HasSubstr("distinct=True"));
     }
 }
 
@@ -169,8 +156,11 @@ TEST(CadExport, EachDxfVersionPassesTheAuditInBothForms)
         GTEST_SKIP() << "python3-ezdxf is not installed";
     const QStringList lines = audit->split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.size(), files.size()) << audit->toStdString();
-    for (const QString& line : lines)
+    for (const QString& line : lines) {
         EXPECT_THAT(line.toStdString(), HasSubstr(" 01|02|03|Defpoints accented="));
+        EXPECT_THAT(line.toStdString(), Not(HasSubstr("mtexts=0")));
+        EXPECT_THAT(line.toStdString(), HasSubstr("readable=True"));
+    }
 }
 
 TEST(CadExport, TheFilesLookLikeTheScreen)
@@ -367,16 +357,19 @@ TEST(CadExport, EachLineOfAZoneIsItsOwnTextWithItsMarks)
     const TSchema schema = Sketch(1).add(zone);
     CadExportJob job = jobOver(schema, scratchPath());
     job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
-    const auto texts = shapesOf<cad::Text>(cadDrawingOfFolio(job, 0));
-    std::vector<QString> shown;
-    for (const cad::Text& text : texts)
-        shown.push_back(text.text);
-    EXPECT_THAT(shown, ElementsAre("Moteur", "M", "2", "Fin"));
-    ASSERT_EQ(texts.size(), 4U);
-    EXPECT_NEAR(texts[2].height, 0.6 * texts[1].height, 1e-9) << "a superscript";
-    EXPECT_GT(texts[2].position.x(), texts[1].position.x());
-    EXPECT_GT(texts[2].position.y(), texts[1].position.y());
-    EXPECT_LT(texts[3].position.y(), texts[1].position.y());
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    const auto lines = shapesOf<cad::Text>(drawing);
+    const auto marked = shapesOf<cad::MText>(drawing);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0].text, "Moteur");
+    EXPECT_EQ(lines[1].text, "Fin");
+    ASSERT_EQ(marked.size(), 2U) << "a marked line is two multi-line texts, as a free text is";
+    EXPECT_EQ(marked[0].text, "M");
+    EXPECT_EQ(marked[1].text, "2");
+    EXPECT_NEAR(marked[1].height, 0.6 * marked[0].height, 1e-9) << "a superscript";
+    EXPECT_GT(marked[1].position.x(), marked[0].position.x());
+    EXPECT_EQ(marked[1].position.y(), marked[0].position.y()) << "both hang from one top line";
+    EXPECT_LT(lines[1].position.y(), marked[0].position.y());
 }
 
 TEST(CadExport, GroupedObjectsAreBlocksOfDistinctNames)
@@ -394,9 +387,10 @@ TEST(CadExport, GroupedObjectsAreBlocksOfDistinctNames)
 
     BlockNames given;
     given.reserve("Symbole_1");
-    EXPECT_EQ(given.next("a/b"), "a_b_1");
-    EXPECT_EQ(given.next("A/B"), "A_B_2");
-    EXPECT_EQ(given.next("Symbole"), "Symbole_2");
+    EXPECT_EQ(given.next("a/b"), "a_b");
+    EXPECT_EQ(given.next("A/B"), "A_B_1");
+    EXPECT_EQ(given.next("Symbole_1"), "Symbole_1_1");
+    EXPECT_EQ(given.next("Symbole_2"), "Symbole_2");
 }
 
 TEST(CadExport, ACurveIsACubicSplineOfEightKnots)

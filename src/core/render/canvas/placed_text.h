@@ -17,6 +17,9 @@ struct PlacedText {
 
     QString script = {}; ///< Follows `text`, smaller: a superscript, or a subscript when `lowered`.
     bool lowered = false;
+    /// A free text or a line of a text zone, which CAD files keep as one-line texts where they
+    /// keep the others as multi-line ones.
+    bool freeText = false;
 
     double height() const { return font.Haut * scale; }
     double width() const;
