@@ -4,6 +4,7 @@
 #include "core/output/cad/cad_text_rules.h"
 #include "core/output/cad_export_fixtures.h"
 #include "support/foundation/test_environment.h"
+#include "support/model/sample_symbols.h"
 #include "support/model/sketch.h"
 
 #include <gmock/gmock.h>
@@ -182,6 +183,34 @@ TEST(CadTextExport, AnUnderlineDropsBelowTheBaselineUnlessLettersReachThere)
             << "under a centred text, centred";
         EXPECT_GT(lines[0].to.x() - lines[0].from.x(), 2 * texts[0].height);
     }
+}
+
+TEST(CadTextExport, ANegatedPinNameIsBarredAsTheOptionSays)
+{
+    TSymbole coil = sampleCoil("KM1", {4000, 4000});
+    coil.LBr[0].Nom = "RST";
+    coil.LBr[0].Genre = TGenreBroche::negat;
+    const TSchema schema = Sketch(1).add(coil);
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    const auto barred = [&](TTrait bar) {
+        job.option.Texte.Barre_MTEXT = bar;
+        const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+        std::optional<cad::MText> name;
+        for (const cad::MText& text : shapesOf<cad::MText>(drawing))
+            if (text.text == "RST")
+                name = text;
+        EXPECT_TRUE(name);
+        return std::pair(name && name->overlined, shapesOf<cad::Line>(drawing));
+    };
+    const auto [noneCoded, plain] = barred(TTrait::Aucun);
+    const auto [coded, withCode] = barred(TTrait::CodeDeControle);
+    const auto [lineCoded, withLine] = barred(TTrait::Ligne);
+    EXPECT_FALSE(noneCoded);
+    EXPECT_TRUE(coded);
+    EXPECT_FALSE(lineCoded);
+    EXPECT_EQ(withCode.size(), plain.size()) << "the screen's bar is not drawn as well";
+    ASSERT_EQ(withLine.size(), plain.size() + 1);
 }
 
 TEST(CadTextExport, TextStylesAreNamedAfterTheirFontOncePerName)

@@ -97,9 +97,11 @@ private:
     cad::Color textColor(const QColor& color) const;
     TTrait underlining(const PlacedText& placed, bool oneLine) const;
     Lettered lettered(const PlacedText& placed, const QString& text, double scale) const;
-    void addLettering(const Lettered& text, TTrait underline, bool oneLine, cad::VAlign row,
+    TTrait overlining(const PlacedText& placed) const;
+    void addLettering(const Lettered& text, bool oneLine, cad::VAlign row,
                       const cad::Entity& looks);
     void addUnderline(const Lettered& text, const cad::Entity& looks);
+    void addOverline(const Lettered& text, const cad::Entity& looks);
     /// A line across the text's cell, `depth` cell heights from its top.
     void addRule(const cad::Entity& looks, const PlacedText& placed, double depth);
     /// A text with a superscript or a subscript: two multi-line texts side by side.

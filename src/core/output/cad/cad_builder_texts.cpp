@@ -20,6 +20,9 @@ constexpr double underlineDrop = 0.2;
 /// From the baseline to the foot of the letters that reach below it, in text heights.
 constexpr double descenderDepth = 0.3;
 constexpr double underlineWidthShare = 0.1;
+/// Above the top of the capitals, in drawing units, and thick.
+constexpr double overlineRise = 0.04;
+constexpr double overlineWidth = 0.01;
 /// From the top of the cell, in cell heights, as the painters draw it.
 constexpr double strikeOutDepth = 0.57;
 
@@ -44,6 +47,7 @@ struct CadBuilder::Lettered {
     QPointF top; ///< Of the capitals, at the alignment point.
     QPointF along, down;
     double width = 0;
+    TTrait underline = TTrait::Aucun, overline = TTrait::Aucun;
 };
 
 cad::Color CadBuilder::textColor(const QColor& color) const
@@ -87,6 +91,11 @@ TTrait CadBuilder::underlining(const PlacedText& placed, bool oneLine) const
     return chosen;
 }
 
+TTrait CadBuilder::overlining(const PlacedText& placed) const
+{
+    return placed.overlined ? option().Texte.Barre_MTEXT : TTrait::Aucun;
+}
+
 CadBuilder::Lettered CadBuilder::lettered(const PlacedText& placed, const QString& text,
                                           double scale) const
 {
@@ -107,7 +116,7 @@ CadBuilder::Lettered CadBuilder::lettered(const PlacedText& placed, const QStrin
     return lettered;
 }
 
-void CadBuilder::addLettering(const Lettered& text, TTrait underline, bool oneLine, cad::VAlign row,
+void CadBuilder::addLettering(const Lettered& text, bool oneLine, cad::VAlign row,
                               const cad::Entity& looks)
 {
     cad::Entity entity = looks;
@@ -116,19 +125,22 @@ void CadBuilder::addLettering(const Lettered& text, TTrait underline, bool oneLi
         static_cast<cad::Lettering&>(single) = text.lettering;
         single.vAlign = cad::VAlign::Top;
         single.position = single.end = text.top;
-        single.underlined = underline == TTrait::CodeDeControle;
+        single.underlined = text.underline == TTrait::CodeDeControle;
         entity.shape = single;
     } else {
         cad::MText lines;
         static_cast<cad::Lettering&>(lines) = text.lettering;
         lines.vAlign = row;
         lines.position = text.top + text.down * text.lettering.height * rowDepth(row);
-        lines.underlined = underline == TTrait::CodeDeControle;
+        lines.underlined = text.underline == TTrait::CodeDeControle;
+        lines.overlined = text.overline == TTrait::CodeDeControle;
         entity.shape = lines;
     }
     addEntity(entity);
-    if (underline == TTrait::Ligne)
+    if (text.underline == TTrait::Ligne)
         addUnderline(text, entity);
+    if (text.overline == TTrait::Ligne)
+        addOverline(text, entity);
 }
 
 void CadBuilder::addUnderline(const Lettered& text, const cad::Entity& looks)
@@ -143,6 +155,19 @@ void CadBuilder::addUnderline(const Lettered& text, const cad::Entity& looks)
         line.shape = cad::Line{start, end};
     else
         line.shape = cad::Polyline{{{start}, {end}}, false, height * underlineWidthShare};
+    addEntity(std::move(line));
+}
+
+void CadBuilder::addOverline(const Lettered& text, const cad::Entity& looks)
+{
+    const QPointF start = text.top - text.along * text.width * shareBefore(text.lettering.hAlign) -
+                          text.down * overlineRise;
+    const QPointF end = start + text.along * text.width;
+    cad::Entity line = looks;
+    if (option().Qualite == TQualite::qFilaire)
+        line.shape = cad::Line{start, end};
+    else
+        line.shape = cad::Polyline{{{start}, {end}}, false, overlineWidth};
     addEntity(std::move(line));
 }
 
@@ -162,13 +187,14 @@ void CadBuilder::addScripted(const PlacedText& placed, const cad::Entity& looks)
     const auto corners =
         scriptCorners({main.top, main.along, main.down, main.lettering.hAlign,
                        main.lettering.height, main.width, script.width, placed.lowered});
-    const TTrait underline = underlining(placed, false);
     for (Lettered* part : {&main, &script}) {
         part->top = corners[part == &main ? 0 : 1];
         part->lettering.hAlign = cad::HAlign::Left;
         part->lettering.style = textStyle(placed.font);
+        part->underline = underlining(placed, false);
+        part->overline = overlining(placed);
         if (!part->lettering.text.isEmpty())
-            addLettering(*part, underline, false, cad::VAlign::Top, looks);
+            addLettering(*part, false, cad::VAlign::Top, looks);
     }
 }
 
@@ -181,7 +207,9 @@ void CadBuilder::take(const PlacedText& placed, const QColor& color)
         Lettered text = lettered(placed, placed.text, 1);
         text.lettering.style = textStyle(placed.font);
         const bool oneLine = placed.freeText;
-        addLettering(text, underlining(placed, oneLine), oneLine, textRow_, looks);
+        text.underline = underlining(placed, oneLine);
+        text.overline = oneLine ? TTrait::Aucun : overlining(placed);
+        addLettering(text, oneLine, textRow_, looks);
     }
     if (placed.font.Style & fsStrikeOut)
         addRule(looks, placed, strikeOutDepth);
