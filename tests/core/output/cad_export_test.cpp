@@ -324,7 +324,14 @@ TEST(CadExport, UnderlinesFollowTheOptionsAndAreLinesInDwg)
           Case{TTrait::Ligne, false, false, 2}, Case{TTrait::CodeDeControle, true, false, 2}}) {
         job.option.Texte.Souligne_TEXT = row.underline;
         job.option.FormatAutre.DWG = row.dwg;
+        journal().EffacerTout();
         const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+        const std::string report = journal().lines().join("").toStdString();
+        if (row.dwg)
+            EXPECT_THAT(report, HasSubstr("Soulign&eacute; ( 01 - A1 )"))
+                << "the text and its place";
+        else
+            EXPECT_THAT(report, Not(HasSubstr("Format DWG")));
         const auto texts = shapesOf<cad::Text>(drawing);
         ASSERT_EQ(texts.size(), 1U);
         EXPECT_EQ(texts[0].underlined, row.coded) << int(row.underline) << row.dwg;

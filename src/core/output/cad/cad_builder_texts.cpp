@@ -3,6 +3,7 @@
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/style/font_mapping.h"
 #include "core/foundation/text/translate.h"
+#include "core/model/document/position_text.h"
 #include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_drawing.h"
 #include "core/output/cad/cad_text_rules.h"
@@ -25,6 +26,8 @@ constexpr double overlineRise = 0.04;
 constexpr double overlineWidth = 0.01;
 /// From the top of the cell, in cell heights, as the painters draw it.
 constexpr double strikeOutDepth = 0.57;
+/// Of a place: "03 - B4".
+constexpr int folioAndMarks = 1;
 
 double shareBefore(cad::HAlign align)
 {
@@ -83,9 +86,11 @@ TTrait CadBuilder::underlining(const PlacedText& placed, bool oneLine) const
     const TTrait chosen = option().Texte.Souligne_TEXT;
     // DWG files lose the underline code of one-line texts: a line stands for it.
     if (chosen == TTrait::CodeDeControle && option().FormatAutre.DWG) {
+        const TPoint at{int(std::lround(placed.anchor.x())), int(std::lround(placed.anchor.y()))};
+        const QString place = PositionPoint(document(), at, folio(), folioAndMarks);
         JournalAvertissement(true, {tr("Format DWG et texte souligné: "),
                                     tr("L'option: Dessiner un trait ( LINE ) est forcée."),
-                                    tr("Texte concerné: ") + placed.text});
+                                    tr("Texte concerné: ") + placed.text + " ( " + place + " )"});
         return TTrait::Ligne;
     }
     return chosen;
