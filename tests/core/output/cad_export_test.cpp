@@ -134,7 +134,14 @@ QByteArray declaredVersion(const QString& path)
 
 TEST(CadExport, EachDxfVersionPassesTheAuditInBothForms)
 {
-    const TSchema schema = everyKindSchematic();
+    // With the codes of multi-line texts: underlined, barred, and parted by a mark.
+    TSchema schema = everyKindSchematic();
+    TPolice underlined;
+    underlined.Style = fsUnderline;
+    schema.ListN.push_back(TNumero({12000, 12000}, 0, "Lp", TSens::haut, underlined));
+    schema.ListT.push_back(TTexte(0, {12000, 13000}, "#m<E>2", {}, alignCentre, underlined));
+    schema.ListS[0].LBr[0].Genre = TGenreBroche::negat;
+    schema.ListS[0].LBr[0].Nom = "RST";
     CadExportJob job = jobOver(schema, galleryPath("cad/"));
     const char* names[] = {"AC1014", "AC1015", "AC1018", "AC1021", "AC1024", "AC1027", "AC1032"};
     QStringList files;

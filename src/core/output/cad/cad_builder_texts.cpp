@@ -29,12 +29,6 @@ constexpr double strikeOutDepth = 0.57;
 /// Of a place: "03 - B4".
 constexpr int folioAndMarks = 1;
 
-double shareBefore(cad::HAlign align)
-{
-    constexpr double half = 0.5;
-    return align == cad::HAlign::Right ? 1 : align == cad::HAlign::Centre ? half : 0;
-}
-
 /// From the top of the capitals to the attachment point, in text heights.
 double rowDepth(cad::VAlign row)
 {
@@ -152,7 +146,8 @@ void CadBuilder::addUnderline(const Lettered& text, const cad::Entity& looks)
 {
     const double height = text.lettering.height;
     const double below = ContientJambage(text.lettering.text) ? descenderDepth : underlineDrop;
-    const QPointF start = text.top - text.along * text.width * shareBefore(text.lettering.hAlign) +
+    const QPointF start = text.top -
+                          text.along * text.width * shareBeforeAlignment(text.lettering.hAlign) +
                           text.down * height * (1 + below);
     const QPointF end = start + text.along * text.width;
     cad::Entity line = looks;
@@ -165,7 +160,8 @@ void CadBuilder::addUnderline(const Lettered& text, const cad::Entity& looks)
 
 void CadBuilder::addOverline(const Lettered& text, const cad::Entity& looks)
 {
-    const QPointF start = text.top - text.along * text.width * shareBefore(text.lettering.hAlign) -
+    const QPointF start = text.top -
+                          text.along * text.width * shareBeforeAlignment(text.lettering.hAlign) -
                           text.down * overlineRise;
     const QPointF end = start + text.along * text.width;
     cad::Entity line = looks;

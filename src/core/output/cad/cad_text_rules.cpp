@@ -3,16 +3,12 @@
 #include "core/foundation/style/font.h"
 
 namespace quimbel {
-namespace {
 
-/// How much of the pair's whole width lies before the alignment point.
 double shareBeforeAlignment(cad::HAlign align)
 {
     constexpr double half = 0.5;
     return align == cad::HAlign::Right ? 1 : align == cad::HAlign::Centre ? half : 0;
 }
-
-} // namespace
 
 cad::HAlign AlignementTEXT(int align)
 {

@@ -20,6 +20,9 @@ struct MTextAttachment {
 /// The column follows a model text's alignment flag; the row is the kind's.
 MTextAttachment AttacheMTEXT(int align, cad::VAlign row = cad::VAlign::Top);
 
+/// How much of a text's width lies before its alignment point.
+double shareBeforeAlignment(cad::HAlign align);
+
 /// The text style of a font with those styles (a set of `TFontStyle` flags): the font's name,
 /// then "_gras", "_italique" and "_souligne" for what the styles hold.
 QString NomStyleTexte(const QString& fontName, int styles);
