@@ -1,6 +1,7 @@
 #include "core/formats/cad/cad_file.h"
 #include "core/model/text/text.h"
 #include "core/output/cad/cad_drawing.h"
+#include "core/output/cad/cad_line_types.h"
 #include "core/output/cad/cad_text_rules.h"
 #include "core/output/cad_export_fixtures.h"
 #include "support/foundation/test_environment.h"
@@ -8,6 +9,8 @@
 #include "support/model/sketch.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace quimbel {
 namespace {
@@ -299,6 +302,29 @@ TEST(CadTextExport, EachBlockCarriesOneAttributeDefinitionOfItsOwnTag)
     const auto inserts = shapesOf<cad::Insert>(drawing);
     ASSERT_EQ(inserts.size(), 2U);
     EXPECT_EQ(inserts[0].position, QPointF()) << "the block holds drawing coordinates";
+}
+
+TEST(CadTextExport, AnEmptyFolioHoldsTheTwoFamiliesOfLineTypes)
+{
+    const TSchema schema = Sketch(1);
+    const cad::Drawing drawing = textsWrittenAndRead(jobOver(schema, scratchPath()), "e.dxf");
+    EXPECT_TRUE(drawing.model().empty());
+    std::map<QString, std::vector<double>> types;
+    for (const cad::LineType& type : drawing.lineTypes)
+        types[type.name] = type.dashes;
+    for (const QString& prefix : {thinLineTypes, wideLineTypes}) {
+        for (const char* name :
+             {"Continu", "Pointillé fin", "Pointillé long", "Pointillé extra long",
+              "Pointillé (largeur 1 pixel)", "Pointillé axe"})
+            EXPECT_TRUE(types.contains(prefix + name)) << (prefix + name).toStdString();
+    }
+    EXPECT_TRUE(types["fil_Continu"].empty());
+    const std::vector<double> axis = types["ame_Pointillé axe"];
+    ASSERT_EQ(axis.size(), 4U);
+    EXPECT_NEAR(axis[0], 0.24, 1e-12);
+    EXPECT_NEAR(axis[1], -0.12, 1e-12);
+    EXPECT_NEAR(types["fil_Pointillé long"].at(1), -0.36, 1e-12);
+    EXPECT_EQ(cadLineTypeName(thinLineTypes, TStyloStyle::pPointPerso), "");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/foundation/text/translate.h"
 #include "core/model/document/folio_document.h"
 #include "core/output/cad/cad_drawing.h"
+#include "core/output/cad/cad_line_types.h"
 #include "core/render/canvas/placed_text.h"
 
 #include <QFontMetricsF>
@@ -69,6 +70,7 @@ CadBuilder::CadBuilder(const CadExportJob& job)
     cad::Drawing& drawing = recorder_->drawing();
     drawing.layouts.front().page = {};
     drawing.textStyles.push_back({"Standard", "Arial"});
+    drawing.lineTypes = cadLineTypes();
     styles_.insert(QStringLiteral("standard"));
 }
 
