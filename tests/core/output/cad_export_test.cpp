@@ -5,8 +5,10 @@
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/journal/journal.h"
+#include "core/foundation/style/style_text.h"
 #include "core/model/cable/cable_definition.h"
 #include "core/model/drawing/curve.h"
+#include "core/model/drawing/drawing.h"
 #include "core/model/folio/cad_background.h"
 #include "core/model/text/text.h"
 #include "core/model/text/text_zone.h"
@@ -479,6 +481,63 @@ TEST(CadExport, PaperFillsKeepThePapersColourAndCableBoxesMayLoseThem)
     job.option.Inclure.DefCableFondBlanc = true;
     job.option.Qualite = TQualite::qFilaire;
     EXPECT_THAT(fillsOf(cadDrawingOfFolio(job, 0)), testing::IsEmpty());
+}
+
+TEST(CadExport, ARuledAreaIsOneHatchOfItsBrushsPattern)
+{
+    struct Case {
+        TBrushStyle brush;
+        std::vector<double> angles;
+    };
+    for (const Case& row :
+         {Case{TBrushStyle::bsHorizontal, {0}}, Case{TBrushStyle::bsVertical, {90}},
+          Case{TBrushStyle::bsFDiagonal, {-45}}, Case{TBrushStyle::bsBDiagonal, {45}},
+          Case{TBrushStyle::bsCross, {0, 90}}, Case{TBrushStyle::bsDiagCross, {45, -45}}}) {
+        TDessinDsT box(0, TDessinSansTexte::dst_rect, {2000, 2000}, {6000, 4000});
+        box.Style.BrushInt = row.brush;
+        box.Style.ColorInt = clRed;
+        const TSchema schema = Sketch(1).add(box);
+        CadExportJob job = jobOver(schema, scratchPath());
+        job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+        job.option.FormatAutre.DWG = row.brush == TBrushStyle::bsCross;
+        const QStringList files = ExportSchema_UnFolio(job, 0, "hachure.dxf").files;
+        const cad::Drawing back = cad::readDrawing(scratchPath("hachure.dxf"));
+        if (files.contains(scratchPath("hachure.dwg"))) {
+            const auto kept = shapesOf<cad::Hatch>(cad::readDrawing(scratchPath("hachure.dwg")));
+            ASSERT_EQ(kept.size(), 1U);
+            EXPECT_EQ(kept[0].lines.size(), 2U) << "a DWG file keeps the pattern";
+        }
+        const auto hatches = shapesOf<cad::Hatch>(back);
+        ASSERT_EQ(hatches.size(), 1U) << "even in wire-frame quality";
+        const cad::Hatch& hatch = hatches[0];
+        EXPECT_EQ(hatch.patternName, cad::validName(TexteBrushStyle(row.brush)));
+        ASSERT_EQ(hatch.lines.size(), row.angles.size());
+        for (size_t i = 0; i < row.angles.size(); ++i) {
+            EXPECT_NEAR(hatch.lines[i].angle, row.angles[i], 1e-9);
+            // Two millimetres apart, as on paper.
+            const QPointF offset = row.angles[i] == 0 ? QPointF(0, 0.2) : QPointF(0.2, 0);
+            EXPECT_NEAR(hatch.lines[i].offset.x(), offset.x(), 1e-9);
+            EXPECT_NEAR(hatch.lines[i].offset.y(), offset.y(), 1e-9);
+        }
+        ASSERT_EQ(hatch.loops.size(), 1U);
+        QPolygonF loop;
+        for (const cad::Vertex& vertex : hatch.loops[0])
+            loop << vertex.point;
+        const QRectF area = loop.boundingRect();
+        EXPECT_NEAR(area.left(), 2, 1e-6);
+        EXPECT_NEAR(area.right(), 6, 1e-6);
+        EXPECT_NEAR(area.top(), -4, 1e-6);
+        EXPECT_NEAR(area.bottom(), -2, 1e-6);
+        for (const cad::Line& line : shapesOf<cad::Line>(back)) {
+            EXPECT_FALSE(area.adjusted(0.1, 0.1, -0.1, -0.1).contains(line.from))
+                << "the screen's rules are not written as well";
+        }
+        for (const cad::Entity& entity : cadDrawingOfFolio(job, 0).model()) {
+            if (std::holds_alternative<cad::Hatch>(entity.shape)) {
+                EXPECT_EQ(entity.color, cad::Color::of(0xFF0000)) << "the colour of the rules";
+            }
+        }
+    }
 }
 
 TEST(CadExport, WireFrameHasNeitherWidthsNorFills)

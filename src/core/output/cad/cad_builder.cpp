@@ -3,9 +3,11 @@
 #include "core/formats/cad/drawing.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/style/font_mapping.h"
+#include "core/foundation/style/style_text.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/document/folio_document.h"
 #include "core/output/cad/cad_drawing.h"
+#include "core/output/cad/cad_hatch_pattern.h"
 #include "core/output/cad/cad_line_types.h"
 #include "core/render/canvas/placed_text.h"
 
@@ -67,6 +69,7 @@ CadBuilder::CadBuilder(const CadExportJob& job)
       context_(painter_, {1 / modelUnitsPerCadUnit, {}}, paintOptionsOf(job))
 {
     context_.textSink = this;
+    context_.hatchSink = this;
     cad::Drawing& drawing = recorder_->drawing();
     drawing.layouts.front().page = {};
     drawing.textStyles.push_back({"Standard", "Arial"});
@@ -164,6 +167,19 @@ void CadBuilder::addShape(cad::Shape shape)
     addEntity(std::move(entity));
 }
 
+void CadBuilder::takeHatch(const QList<QPolygonF>& loops, TBrushStyle style, const QColor& color)
+{
+    cad::Hatch hatch;
+    hatch.patternName = cad::validName(TexteBrushStyle(style));
+    hatch.lines = MotifHachure(style);
+    for (const QPolygonF& loop : loops) {
+        std::vector<cad::Vertex>& vertices = hatch.loops.emplace_back();
+        for (const QPointF point : loop)
+            vertices.push_back({cadPointOf(point)});
+    }
+    addEntity({std::move(hatch), layer_, cad::Color::of(color.rgb())});
+}
+
 void CadBuilder::addBlock(cad::Block block, cad::Insert insert)
 {
     block.name = blockNames_.next(block.name);
@@ -183,7 +199,7 @@ void CadBuilder::finishEntities(std::vector<cad::Entity>& entities, size_t from)
         cad::Entity& entity = entities[index];
         const auto* hatch = std::get_if<cad::Hatch>(&entity.shape);
         // A paper fill hides what lies under it, and keeps the paper's colour to do so.
-        if (hatch && entity.color == paper) {
+        if (hatch && hatch->lines.empty() && entity.color == paper) {
             if (paperFills_ && !plain)
                 kept.push_back(std::move(entity));
             continue;
@@ -207,7 +223,9 @@ void CadBuilder::plainOut(cad::Entity& entity, std::vector<cad::Entity>& kept)
         polyline->width = 0;
         for (cad::Vertex& vertex : polyline->vertices)
             vertex.startWidth = vertex.endWidth = 0;
-    } else if (const auto* hatch = std::get_if<cad::Hatch>(&entity.shape)) {
+    } else if (const auto* hatch = std::get_if<cad::Hatch>(&entity.shape);
+               hatch && hatch->lines.empty()) {
+        // A solid area becomes its outline; a ruled one keeps its pattern, which is all lines.
         for (const auto& loop : hatch->loops)
             kept.push_back(outlineOf(entity, loop));
         return;

@@ -2,6 +2,7 @@
 
 #include "core/formats/cad/vector/drawing_recorder.h"
 #include "core/output/cad/cad_export_job.h"
+#include "core/render/canvas/hatch_sink.h"
 #include "core/render/canvas/text_sink.h"
 #include "core/render/paint_context.h"
 
@@ -33,7 +34,7 @@ private:
 /// shows it, onto a recorder that keeps texts as texts. Each object goes on the current layers,
 /// and into a block of its own when asked. Any document of folios can be built this way; each
 /// adds the kinds that it has.
-class CadBuilder : private TextSink {
+class CadBuilder : private TextSink, private HatchSink {
 public:
     explicit CadBuilder(const CadExportJob& job);
     ~CadBuilder() override;
@@ -92,6 +93,7 @@ private:
     struct Lettered;
 
     void take(const PlacedText& text, const QColor& color) override;
+    void takeHatch(const QList<QPolygonF>& loops, TBrushStyle style, const QColor& color) override;
     /// The one colour of every entity, when the options impose one.
     std::optional<cad::Color> forcedColor() const;
     cad::Color textColor(const QColor& color) const;
