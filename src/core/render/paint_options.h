@@ -11,6 +11,7 @@ class FolioDocument;
 class TextResolver;
 class StrokeSink;
 class TextSink;
+class HatchSink;
 class TVisible;
 
 enum class Ink {
@@ -46,6 +47,8 @@ struct PaintOptions {
 
     /// Takes the texts in place of the device, for a drawing that keeps them as texts.
     TextSink* textSink = nullptr;
+    /// Takes the ruled areas in place of the device, for a drawing that keeps them as hatches.
+    HatchSink* hatchSink = nullptr;
     /// Takes the straight strokes of dash styles in place of the device, for the same drawing.
     StrokeSink* strokeSink = nullptr;
 };

@@ -166,7 +166,8 @@ TEST(CadObjectExport, SupportSymbolsAreOneBlockOfTheirBodiesAlone)
     EXPECT_EQ(countOf<cad::Spline>(block.entities), 0) << "curves are left out";
     QStringList texts;
     for (const cad::Entity& entity : block.entities) {
-        if (const auto* text = std::get_if<cad::Text>(&entity.shape))
+        const auto* text = std::get_if<cad::Text>(&entity.shape);
+        if (text && text->role == cad::Text::Role::Plain)
             texts.append(text->text);
         if (const auto* text = std::get_if<cad::MText>(&entity.shape))
             texts.append(text->text);
@@ -289,49 +290,6 @@ TEST(CadObjectExport, ADimensionOfTheSchematicIsItsTextAlone)
     const TSchema alone = Sketch(1).add(bare);
     job.document = &alone;
     EXPECT_THAT(cadDrawingOfFolio(job, 0).model(), IsEmpty());
-}
-
-TEST(CadObjectExport, TheBarOfANegatedPinNameFollowsTheOptions)
-{
-    TSymbole device = sampleDevice("U1", {2000, 2000}, {2000, 4000});
-    device.Divers.AfficherNomBroche = true;
-    for (TBroche& pin : device.LBr) {
-        pin.Nom = "EN";
-        pin.Genre = TGenreBroche::negat;
-    }
-    const TSchema schema = Sketch(1).add(device);
-    CadExportJob job{.document = &schema};
-    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
-    job.option.LayerGestion = TLayerGestion::PerKind;
-
-    struct Outcome {
-        int strokes = 0;
-        int overlined = 0;
-    };
-    const auto pinsWith = [&](TTrait bar) {
-        job.option.Texte.Barre_MTEXT = bar;
-        Outcome outcome;
-        const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
-        for (const cad::Entity& entity : drawing.model()) {
-            if (entity.layer != "Broche")
-                continue;
-            const auto* text = std::get_if<cad::Text>(&entity.shape);
-            const auto* multiLine = std::get_if<cad::MText>(&entity.shape);
-            if (text || multiLine)
-                outcome.overlined += (text ? text->overlined : multiLine->overlined) ? 1 : 0;
-            else
-                ++outcome.strokes;
-        }
-        return outcome;
-    };
-    const Outcome none = pinsWith(TTrait::Aucun);
-    const Outcome coded = pinsWith(TTrait::CodeDeControle);
-    const Outcome line = pinsWith(TTrait::Ligne);
-    EXPECT_EQ(none.overlined, 0);
-    EXPECT_EQ(coded.overlined, 2);
-    EXPECT_EQ(coded.strokes, none.strokes);
-    EXPECT_EQ(line.overlined, 0);
-    EXPECT_EQ(line.strokes, none.strokes + 2) << "a bar over each name";
 }
 
 TSymbole symbolWithPicture(const QString& name, const QString& colour)
@@ -465,7 +423,8 @@ TEST(CadObjectExport, TheDashDotsOfASymbolsOutlineAreWireFrameLinesInEitherQuali
     const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
     std::vector<cad::Entity> strokes;
     std::ranges::copy_if(drawing.model(), std::back_inserter(strokes), [](const cad::Entity& e) {
-        return !std::holds_alternative<cad::Text>(e.shape);
+        return !std::holds_alternative<cad::Text>(e.shape) &&
+               !std::holds_alternative<cad::MText>(e.shape);
     });
     ASSERT_EQ(strokes.size(), 2U) << "its fields aside";
     EXPECT_TRUE(std::holds_alternative<cad::Line>(strokes[0].shape));

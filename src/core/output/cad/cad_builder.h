@@ -2,6 +2,7 @@
 
 #include "core/formats/cad/vector/drawing_recorder.h"
 #include "core/output/cad/cad_export_job.h"
+#include "core/render/canvas/hatch_sink.h"
 #include "core/render/canvas/stroke_sink.h"
 #include "core/render/canvas/text_sink.h"
 #include "core/render/paint_context.h"
@@ -21,10 +22,8 @@ struct TPolice;
 /// has the name of a layer, which some DWG writers cannot tell apart.
 class BlockNames {
 public:
-    /// The wanted name followed by "_1", "_2"...
+    /// The wanted name, or when it is taken that name followed by "_1", "_2"...
     QString next(const QString& wanted);
-    /// The wanted name itself while it is free, else as `next` makes it.
-    QString claim(const QString& wanted);
     void reserve(const QString& name);
 
 private:
@@ -32,22 +31,11 @@ private:
     QHash<QString, int> ranks_; ///< The next rank to try, by stem.
 };
 
-/// What the texts that a kind's export paints next become in the file.
-struct CadTextForm {
-    static constexpr int topLeft = 1;
-
-    bool multiLine = false; ///< An MTEXT rather than a TEXT.
-    /// Of the MTEXT, 1 (top left) to 9 (bottom right), whose point is that point of the text's
-    /// cell; 0 takes the text's alignment, at its top.
-    int attachment = 0;
-    bool overlined = false; ///< By the MTEXT's own code.
-};
-
 /// Builds a CAD drawing of folios by painting each object with its kind's painter, as the screen
 /// shows it, onto a recorder that keeps texts as texts. Each object goes on the current layers,
 /// and into a block of its own when asked. Any document of folios can be built this way; each
 /// adds the kinds that it has.
-class CadBuilder : private TextSink, private StrokeSink {
+class CadBuilder : private TextSink, private HatchSink, private StrokeSink {
 public:
     explicit CadBuilder(const CadExportJob& job);
     ~CadBuilder() override;
@@ -65,9 +53,11 @@ public:
     void setLayer(const QString& layer);
     /// Whether each object of the kinds that follow becomes a block.
     void setGrouped(bool grouped) { grouped_ = grouped; }
-    /// The form of the texts that follow, a TEXT until told otherwise.
-    void setTextForm(CadTextForm form) { textForm_ = form; }
-    const CadTextForm& textForm() const { return textForm_; }
+    /// The row of the attachment of the multi-line texts that follow: their top, unless a kind
+    /// hangs its texts from their foot.
+    void setTextRow(cad::VAlign row) { textRow_ = row; }
+    /// The name of the block of an object: its kind's word and its index in its list.
+    static QString blockName(const QString& word, int index);
     /// Whether the dotted and dash-dot strokes that follow are wire-frame lines in either quality.
     void setWireFrameDots(bool thin) { wireFrameDots_ = thin; }
     /// Whether the areas that the painters fill with the paper's colour, to hide what lies under
@@ -103,16 +93,29 @@ public:
     cad::Drawing finish();
 
 private:
+    struct Lettered;
+
     void take(const PlacedText& text, const QColor& color) override;
+    void takeHatch(const QList<QPolygonF>& loops, TBrushStyle style, const QColor& color) override;
     bool takeStroke(const QLineF& line, TStyloStyle style, const QColor& color,
                     double width) override;
+    /// The one colour of every entity, when the options impose one.
+    std::optional<cad::Color> forcedColor() const;
     cad::Color textColor(const QColor& color) const;
-    TTrait underlining(const PlacedText& placed) const;
+    TTrait underlining(const PlacedText& placed, bool oneLine) const;
+    Lettered lettered(const PlacedText& placed, const QString& text, double scale) const;
+    TTrait overlining(const PlacedText& placed) const;
+    void addLettering(const Lettered& text, bool oneLine, cad::VAlign row,
+                      const cad::Entity& looks);
+    void addUnderline(const Lettered& text, const cad::Entity& looks);
+    void addOverline(const Lettered& text, const cad::Entity& looks);
     /// A line across the text's cell, `depth` cell heights from its top.
     void addRule(const cad::Entity& looks, const PlacedText& placed, double depth);
-    cad::Text cadText(const PlacedText& placed, const QString& text, double scale) const;
+    /// A text with a superscript or a subscript: two multi-line texts side by side.
+    void addScripted(const PlacedText& placed, const cad::Entity& looks);
     QString textStyle(const TPolice& font);
     void declareLayer(const QString& name);
+    cad::Entity attributeDefinition();
 
     void beginObject(const QString& name);
     void endObject();
@@ -133,8 +136,9 @@ private:
     QSet<QString> styles_;
     bool grouped_ = false;
     bool paperFills_ = true;
-    CadTextForm textForm_;
     bool wireFrameDots_ = false;
+    cad::VAlign textRow_ = cad::VAlign::Top;
+    int nextTag_ = 0;                ///< Of the attribute definition of the next block.
     std::vector<cad::Entity> block_; ///< Of the object in hand, when it is grouped.
     QString pendingName_;
     QHash<QString, QString> pictureFiles_;

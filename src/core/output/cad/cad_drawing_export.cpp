@@ -21,15 +21,13 @@ void exportDrawingsWithText(CadBuilder& builder)
     const bool grouped = builder.option().Grouper.DessinDat;
     builder.setGrouped(grouped);
     builder.setLayer(cadLayer(builder, builder.option().LayerName.DessinDat));
-    builder.setTextForm({.multiLine = true, .attachment = CadTextForm::topLeft});
     for (const TDessinDaT* drawing : drawings.onFolio(builder.folio())) {
         const bool textOnly = drawing->IsCotationSimpleOuAvecLigne() && !document.dimensionStyle();
         const QString name =
-            grouped ? indexedBlockName(QStringLiteral("Dessin Dat"), drawings.indexOf(drawing))
+            grouped ? CadBuilder::blockName(QStringLiteral("Dessin Dat"), drawings.indexOf(drawing))
                     : QString();
         builder.add(*drawing, name, textOnly ? Pass::Texts : Pass::Whole);
     }
-    builder.setTextForm({});
 }
 
 void exportCurves(CadBuilder& builder)
@@ -40,7 +38,7 @@ void exportCurves(CadBuilder& builder)
     builder.setLayer(cadLayer(builder, builder.option().LayerName.DessinDcb));
     for (const TDessinCourbe* curve : curves.onFolio(builder.folio())) {
         const QString name =
-            grouped ? indexedBlockName(QStringLiteral("Dessin Dcb"), curves.indexOf(curve))
+            grouped ? CadBuilder::blockName(QStringLiteral("Dessin Dcb"), curves.indexOf(curve))
                     : QString();
         builder.add(continuousCurve(*curve), name);
     }
@@ -52,7 +50,7 @@ void exportTable(CadBuilder& builder, const TTableau& table, int index)
     const TCADOption::TGrouper& grouper = builder.option().Grouper;
     if (grouper.Tableau || !grouper.DessinDst) {
         builder.setGrouped(grouper.Tableau);
-        builder.add(table, grouper.Tableau ? indexedBlockName(QStringLiteral("Tableau"), index)
+        builder.add(table, grouper.Tableau ? CadBuilder::blockName(QStringLiteral("Tableau"), index)
                                            : QString());
         return;
     }
@@ -71,7 +69,7 @@ void exportTable(CadBuilder& builder, const TTableau& table, int index)
 void exportHeldDrawing(CadBuilder& builder, const TDessinDsT& drawing, int index)
 {
     builder.setGrouped(true);
-    builder.add(drawing, indexedBlockName(QStringLiteral("Dessin Dst"), index));
+    builder.add(drawing, CadBuilder::blockName(QStringLiteral("Dessin Dst"), index));
     builder.setGrouped(false);
 }
 

@@ -6,13 +6,6 @@
 
 namespace quimbel {
 
-/// The block of a grouped object is named by its kind's word, "_" and the object's index in the
-/// document's list of its kind, so that a name in the file leads back to the object.
-inline QString indexedBlockName(const QString& word, int index)
-{
-    return word + '_' + QString::number(index);
-}
-
 /// Each object of `list` on the builder's folio, painted with `how`, and a block named after
 /// `word` and its index when `grouped`.
 template <typename List, typename... How>
@@ -21,7 +14,8 @@ void exportIndexed(CadBuilder& builder, const List& list, const QString& word, b
 {
     builder.setGrouped(grouped);
     for (const auto* object : list.onFolio(builder.folio())) {
-        const QString name = grouped ? indexedBlockName(word, list.indexOf(object)) : QString();
+        const QString name =
+            grouped ? CadBuilder::blockName(word, list.indexOf(object)) : QString();
         builder.add(*object, name, how...);
     }
 }

@@ -1,7 +1,7 @@
 #include "core/output/cad/cad_line_styles.h"
 
-#include "core/foundation/style/style_text.h"
 #include "core/output/cad/cad_builder.h"
+#include "core/output/cad/cad_line_types.h"
 
 #include <QtMath>
 
@@ -10,37 +10,6 @@
 
 namespace quimbel {
 namespace {
-
-/// Of the thin lines of wire-frame drawings, and of the lines with widths, in drawing units.
-constexpr double wireFrameDashStep = 0.02;
-constexpr double improvedDashStep = 0.04;
-
-constexpr TStyloStyle patterned[] = {TStyloStyle::pSolid,  TStyloStyle::pPoint1,
-                                     TStyloStyle::pPoint2, TStyloStyle::pPoint3,
-                                     TStyloStyle::pDot,    TStyloStyle::pDashDot};
-
-/// In dash steps: positive for a dash, negative for a gap; none for a continuous line.
-std::vector<double> patternOf(TStyloStyle style)
-{
-    switch (style) {
-    case TStyloStyle::pPoint1:
-    case TStyloStyle::pDot:
-        return {3, -3};
-    case TStyloStyle::pPoint2:
-        return {12, -18};
-    case TStyloStyle::pPoint3:
-        return {12, -3};
-    case TStyloStyle::pDashDot:
-        return {6, -3, 3, -3};
-    default:
-        return {};
-    }
-}
-
-QString prefixOf(TQualite quality)
-{
-    return quality == TQualite::qFilaire ? QStringLiteral("fil_") : QStringLiteral("ame_");
-}
 
 QPointF onCircle(QPointF centre, double radius, double degrees)
 {
@@ -96,45 +65,24 @@ void widenStroke(cad::Entity& entity, double millimetresPerUnit)
     entity.lineWeight = cad::weightByLayer;
 }
 
-std::vector<cad::LineType> cadLineTypes()
-{
-    std::vector<cad::LineType> types;
-    for (const auto& [quality, step] : {std::pair{TQualite::qFilaire, wireFrameDashStep},
-                                        std::pair{TQualite::qAmeliore, improvedDashStep}}) {
-        for (const TStyloStyle style : patterned) {
-            std::vector<double> dashes = patternOf(style);
-            for (double& dash : dashes)
-                dash *= step;
-            types.push_back({prefixOf(quality) + TexteStyloStyle(style), std::move(dashes)});
-        }
-    }
-    return types;
-}
-
-std::optional<QString> cadLineType(TStyloStyle style, TQualite quality)
-{
-    if (style == TStyloStyle::pPointPerso || style == TStyloStyle::pPointBiColor)
-        return std::nullopt;
-    return prefixOf(quality) + TexteStyloStyle(style);
-}
-
 bool CadBuilder::takeStroke(const QLineF& line, TStyloStyle style, const QColor& color,
                             double width)
 {
     // The dots and dash-dots of symbol outlines are wire-frame lines in either quality.
     const bool asWireFrame =
         wireFrameDots_ && (style == TStyloStyle::pDot || style == TStyloStyle::pDashDot);
-    const TQualite family = asWireFrame ? TQualite::qFilaire : option().Qualite;
-    const bool thin = family == TQualite::qFilaire || style == TStyloStyle::pDot;
-    const std::optional<QString> type = cadLineType(style, family);
-    if (!type || style == TStyloStyle::pSolid)
+    const bool wireFrameFamily = asWireFrame || option().Qualite == TQualite::qFilaire;
+    const bool thin = wireFrameFamily || style == TStyloStyle::pDot;
+    const QString type = cadLineTypeName(wireFrameFamily ? thinLineTypes : wideLineTypes, style);
+    // Custom dashes are drawn dash by dash, and continuous lines need no type.
+    if (type.isEmpty() || style == TStyloStyle::pSolid)
         return false;
     // The painter's units are the drawing's, but for Y, which grows downwards.
     const QLineF onDevice = painter_.combinedTransform().map(line);
     const QPointF from(onDevice.p1().x(), -onDevice.p1().y());
     const QPointF to(onDevice.p2().x(), -onDevice.p2().y());
     cad::Entity entity{cad::Line{from, to}, layer_, cad::Color::of(color.rgb())};
-    entity.lineType = *type;
+    entity.lineType = type;
     if (!thin)
         entity.shape = cad::Polyline{{{from}, {to}}, false, width};
     addEntity(std::move(entity));

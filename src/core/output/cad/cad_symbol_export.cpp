@@ -62,48 +62,24 @@ private:
             paintCurves(context, symbol_.LCb);
         }
         on(layers().MiniDessin);
-        builder_.setTextForm({.multiLine = true, .attachment = CadTextForm::topLeft});
         paintAll(context, symbol_.LMd);
-        builder_.setTextForm({});
     }
 
     // The pin painter leaves out the supply pins that the symbol hides.
     void paintPins(const PaintContext& context) const
     {
         on(layers().Broche);
-        const TDivers& display = pinDisplayOf(&symbol_);
-        for (const TBroche& pin : symbol_.LBr) {
-            if (!paintPinBody(context, pin, &symbol_))
-                continue;
-            if (display.AfficherNomBroche)
-                paintPinName(context, pin);
-            if (display.AfficherNumeroBroche) {
-                builder_.setTextForm({.multiLine = true, .attachment = CadTextForm::topLeft});
-                drawText(context, placedNumber(context, pin));
-            }
-        }
-        builder_.setTextForm({});
-    }
-
-    /// The bar over the name of a negated pin is the MTEXT's code, a line or nothing.
-    void paintPinName(const PaintContext& context, const TBroche& pin) const
-    {
-        const TTrait bar = builder_.option().Texte.Barre_MTEXT;
-        const bool negated = pin.Genre == TGenreBroche::negat || pin.Genre == TGenreBroche::neglc;
-        builder_.setTextForm(
-            {.multiLine = true, .overlined = negated && bar == TTrait::CodeDeControle});
-        DessinerNomBroche(context, pin, bar == TTrait::Ligne);
+        for (const TBroche& pin : symbol_.LBr)
+            quimbel::paint(context, pin, &symbol_);
     }
 
     void paintFields(const PaintContext& context) const
     {
         on(layers().Champ);
-        builder_.setTextForm({.multiLine = true});
         for (int field = 1; field <= SymbolFields::count; ++field) {
             if (symbol_.Champ[field].Visible)
                 drawText(context, placedField(context, symbol_, field));
         }
-        builder_.setTextForm({});
     }
 
     void paintTexts(const PaintContext& context) const
@@ -118,9 +94,7 @@ private:
     void paintCrossReferences(const PaintContext& context) const
     {
         on(layers().RefCroise);
-        builder_.setTextForm({.multiLine = true});
         DessinerRefCroiseSymbole(context, symbol_);
-        builder_.setTextForm({});
     }
 
     void on(const QString& kind) const { builder_.setLayer(cadLayer(builder_, kind)); }
@@ -160,7 +134,7 @@ void exportSymbols(CadBuilder& builder)
         const QString layer = cadLayer(builder, builder.option().LayerName.Symbole.Contour);
         builder.setLayer(layer);
         const QString name =
-            grouped ? indexedBlockName(QStringLiteral("Symbole"), symbols.indexOf(symbol))
+            grouped ? CadBuilder::blockName(QStringLiteral("Symbole"), symbols.indexOf(symbol))
                     : QString();
         builder.addPainted(name, [&](const PaintContext& context) {
             SymbolParts(builder, *symbol).paintPlaced(context);

@@ -6,7 +6,6 @@
 #include "core/render/cable/cable_painter.h"
 #include "core/render/canvas/shapes.h"
 #include "core/render/terminal_strip/strip_painter.h"
-#include "core/render/wiring/cable_entry_painter.h"
 #include "core/render/wiring/folio_reference_painter.h"
 #include "core/render/wiring/wire_painter.h"
 
@@ -32,7 +31,8 @@ void exportWire(CadBuilder& builder, const TFilBus& wire, int index)
 {
     const bool ownBlock = isCustomDash(looksOf(builder.job().painting, wire).StyleL);
     builder.setGrouped(ownBlock);
-    builder.add(wire, ownBlock ? indexedBlockName(QStringLiteral("Conducteur"), index) : QString());
+    builder.add(wire,
+                ownBlock ? CadBuilder::blockName(QStringLiteral("Conducteur"), index) : QString());
     builder.setGrouped(false);
 }
 
@@ -88,24 +88,15 @@ void exportWiring(CadBuilder& builder, const TSchema& schematic)
     // Cable definitions and junctions are never grouped.
     builder.setLayer(cadLayer(builder, layers.DefCable));
     builder.setPaperFills(option.Inclure.DefCableFondBlanc);
-    builder.setTextForm({.multiLine = true});
     exportIndexed(builder, schematic.ListDCa, QStringLiteral("DefCable"), false);
-    builder.setTextForm({});
     builder.setPaperFills(true);
     exportJunctions(builder, schematic);
-    if (builder.job().painting.Numero_Texte) {
-        builder.setLayer(cadLayer(builder, layers.Numero));
-        exportIndexed(builder, schematic.ListN, QStringLiteral("Numero"), false);
-    }
+    exportWireNumbers(builder, schematic);
 
     builder.setLayer(cadLayer(builder, layers.RenvoiF));
-    builder.setTextForm({.multiLine = true});
     exportIndexed(builder, schematic.ListR, QStringLiteral("Renvoi de folio"),
                   option.Grouper.RenvoiF);
-    builder.setTextForm({});
-    builder.setLayer(cadLayer(builder, layers.EntreCable));
-    exportIndexed(builder, schematic.ListE, QStringLiteral("Entrée de câble"),
-                  option.Grouper.EntreCable);
+    exportCableEntries(builder, schematic);
     builder.setLayer(cadLayer(builder, layers.Bornier));
     exportIndexed(builder, schematic.ListB, QStringLiteral("Bornier"), option.Grouper.Bornier);
 }

@@ -56,6 +56,20 @@ void paintPinLine(const PaintContext& context, const TBroche& pin, int size, con
     }
 }
 
+void DessinerNomBroche(const PaintContext& context, const TBroche& pin)
+{
+    PlacedText name = placedName(context, pin);
+    name.overlined = isNegated(pin) && !unitToward(pin.Sens).isNull();
+    drawText(context, name);
+    if (!name.overlined || name.text.isEmpty() || context.textSink)
+        return;
+
+    const QPolygonF cell = name.corners();
+    const double width =
+        context.screenItems ? viewNegationBarWidth : pinLineWidth * context.settings.CoefTrait;
+    drawLine(context, cell[0], cell[1], {name.font.Color, width});
+}
+
 /// A name that runs the pin's way starts at the pin; one that lies across it is centred on it.
 int pinNameAlignment(const TBroche& pin)
 {
@@ -66,19 +80,6 @@ int pinNameAlignment(const TBroche& pin)
 }
 
 } // namespace
-
-void DessinerNomBroche(const PaintContext& context, const TBroche& pin, bool barred)
-{
-    const PlacedText name = placedName(context, pin);
-    drawText(context, name);
-    if (!barred || !isNegated(pin) || name.text.isEmpty() || unitToward(pin.Sens).isNull())
-        return;
-
-    const QPolygonF cell = name.corners();
-    const double width =
-        context.screenItems ? viewNegationBarWidth : pinLineWidth * context.settings.CoefTrait;
-    drawLine(context, cell[0], cell[1], {name.font.Color, width});
-}
 
 PlacedText placedName(const PaintOptions& options, const TBroche& pin)
 {
@@ -92,31 +93,21 @@ PlacedText placedNumber(const PaintOptions& options, const TBroche& pin)
             smallPrintScale(options)};
 }
 
-const TDivers& pinDisplayOf(const TSymbole* symbol)
+void paint(const PaintContext& context, const TBroche& pin, const TSymbole* symbol)
 {
     static const TDivers showsAll;
-    return symbol ? symbol->Divers : showsAll;
-}
-
-bool paintPinBody(const PaintContext& context, const TBroche& pin, const TSymbole* symbol)
-{
-    const TDivers& display = pinDisplayOf(symbol);
+    const TDivers& display = symbol ? symbol->Divers : showsAll;
     if (pin.Genre == TGenreBroche::alim && !display.AfficherBrocheAlim)
-        return false;
+        return;
 
     const Stroke stroke = pinStroke(context, pin);
     if (context.settings.CarreBroche)
         drawRectangle(context, squareAround(toPointF(pin.Pos), pinSquareReach * display.Taille),
                       stroke, Fill::solid(stroke.color));
     paintPinLine(context, pin, display.Taille, stroke);
-    return context.ink == Ink::Normal;
-}
 
-void paint(const PaintContext& context, const TBroche& pin, const TSymbole* symbol)
-{
-    if (!paintPinBody(context, pin, symbol))
+    if (context.ink != Ink::Normal)
         return;
-    const TDivers& display = pinDisplayOf(symbol);
     if (display.AfficherNomBroche)
         DessinerNomBroche(context, pin);
     if (display.AfficherNumeroBroche)
