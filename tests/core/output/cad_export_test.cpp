@@ -130,10 +130,12 @@ TEST(CadExport, EveryKindGoesToEveryFormatAndPassesTheAudit)
     EXPECT_THAT(lines[0].toStdString(), Not(HasSubstr("Image d'arrière-plan")));
     EXPECT_THAT(lines[2].toStdString(), HasSubstr(" Bornier|"));
     EXPECT_THAT(lines[2].toStdString(), HasSubstr("|Image|"));
+    // The strip's folio holds one-line texts only: its terminals', its title block's.
+    EXPECT_THAT(lines[0].toStdString(), Not(HasSubstr("mtexts=0")));
+    EXPECT_THAT(lines[1].toStdString(), Not(HasSubstr("mtexts=0")));
     for (const QString& line : lines) {
         EXPECT_THAT(line.toStdString(), Not(HasSubstr("accented=0"))) << "title block texts";
         EXPECT_THAT(line.toStdString(), Not(HasSubstr("inserts=0")));
-        EXPECT_THAT(line.toStdString(), Not(HasSubstr("mtexts=0")));
         EXPECT_THAT(line.toStdString(), HasSubstr("readable=True"));
         EXPECT_THAT(line.toStdString(), Not(HasSubstr("attdefs=0")));
         EXPECT_THAT(line.toStdString(), HasSubstr("distinct=True"));
@@ -181,7 +183,6 @@ TEST(CadExport, EachDxfVersionPassesTheAuditInBothForms)
     EXPECT_EQ(lines.size(), files.size()) << audit->toStdString();
     for (const QString& line : lines) {
         EXPECT_THAT(line.toStdString(), HasSubstr(" 01|02|03|Defpoints accented="));
-        EXPECT_THAT(line.toStdString(), Not(HasSubstr("mtexts=0")));
         EXPECT_THAT(line.toStdString(), HasSubstr("readable=True"));
     }
 }
@@ -547,7 +548,8 @@ TEST(CadExport, ARuledAreaIsOneHatchOfItsBrushsPattern)
             EXPECT_FALSE(area.adjusted(0.1, 0.1, -0.1, -0.1).contains(line.from))
                 << "the screen's rules are not written as well";
         }
-        for (const cad::Entity& entity : cadDrawingOfFolio(job, 0).model()) {
+        const cad::Drawing drawn = cadDrawingOfFolio(job, 0);
+        for (const cad::Entity& entity : drawn.model()) {
             if (std::holds_alternative<cad::Hatch>(entity.shape)) {
                 EXPECT_EQ(entity.color, cad::Color::of(0xFF0000)) << "the colour of the rules";
             }

@@ -129,6 +129,25 @@ TEST(CadObjectExport, DrawingsHeldByAnObjectThatIsNoBlockAreBlocksOfTheirOwn)
         << "the others join the block of their holder";
 }
 
+TEST(CadObjectExport, TheTextsOfATerminalStripAreOneLineTexts)
+{
+    const TSchema schema = everyKindSchematic();
+    CadExportJob job{.document = &schema};
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    QStringList oneLine;
+    int multiLine = 0;
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 2);
+    for (const cad::Entity& entity : drawing.model()) {
+        if (entity.layer != "Bornier")
+            continue;
+        if (const auto* text = std::get_if<cad::Text>(&entity.shape))
+            oneLine.append(text->text);
+        multiLine += std::holds_alternative<cad::MText>(entity.shape) ? 1 : 0;
+    }
+    EXPECT_EQ(multiLine, 0);
+    EXPECT_THAT(oneLine, testing::IsSupersetOf({"X1", "1", "2", "3"}));
+}
+
 TSymbole supportSymbol(const QString& name)
 {
     TSymbole symbol = sampleCoil(name, {2000, 2000});
