@@ -1,5 +1,6 @@
 #include "core/formats/database/access_database.h"
 
+#include "core/formats/database/sql_runner.h"
 #include "core/foundation/error.h"
 #include "core/foundation/text/translate.h"
 
@@ -61,12 +62,20 @@ public:
     void insert(const QString&, const QVariantList&) override { refuse(); }
     void dropTable(const QString&) override { refuse(); }
 
-private:
-    [[noreturn]] static void refuse()
+    bool execute(const SqlStatement& statement, const SqlJournal& journal) override
     {
-        throw Error(tr("Une base Access ( .mdb ) peut être lue, mais pas modifiée.\r"
-                       "Il faut utiliser une base SQLite ou SQL Server pour cette opération."));
+        journalStatement(statement, journal, readOnlyMessage());
+        return false;
     }
+
+private:
+    static QString readOnlyMessage()
+    {
+        return tr("Une base Access ( .mdb ) peut être lue, mais pas modifiée.\r"
+                  "Il faut utiliser une base SQLite ou SQL Server pour cette opération.");
+    }
+
+    [[noreturn]] static void refuse() { throw Error(readOnlyMessage()); }
 
     DataTable readTable(const QString& name) const override
     {

@@ -38,25 +38,38 @@ constexpr std::array<ProductMember, productColumnCount> productMembers{{
 
 const TBaseColonne& productColumn(int index)
 {
+    constexpr auto text70 = "VarChar(70)";
+    constexpr auto text255 = "VarChar(255)";
+    constexpr auto real = "Double Precision";
     static const std::array<TBaseColonne, productColumnCount> columns{{
-        {tr("Code"), tr("Code ou référence fabricant"), 80},
-        {tr("Description"), tr("Description du produit"), 200},
-        {tr("Fabricant"), tr("Fabricant"), 80},
-        {tr("Série"), tr("Série ou gamme du matériel"), 80},
-        {tr("Produit"), tr("Nom commercial du produit"), 80},
-        {tr("Revendeur"), tr("Revendeur / Fournisseur"), 80},
-        {tr("Mnémonique"), tr("Abréviation"), 30},
-        {tr("Taille"), tr("Taille / Encombrement"), 80},
-        {tr("Caractéristique"), tr("Autre caractéristique"), 80},
-        {tr("Prix HT"), tr("Prix HT"), 60},
-        {tr("Unité de facturation"), tr("Nombre d'unité correspondant au prix de vente"), 60},
-        {tr("Colisage"), tr("Nombre d'unité par paquet / Quantité minimum vendue"), 60},
-        {tr("Date"), tr("Date de saisie"), 60},
-        {tr("Lien web"), tr("Lien / Site internet / Mail"), 80},
-        {tr("Remarque"), tr("Autre remarque"), 80},
-        {tr("Vue armoire"), tr("Symbole vue armoire pour le logiciel Mokran"), 80},
+        {tr("Code"), tr("Code ou référence fabricant"), text70, 80, 70},
+        {tr("Description"), tr("Description du produit"), text255, 200, 255},
+        {tr("Fabricant"), tr("Fabricant"), text70, 80, 70},
+        {tr("Série"), tr("Série ou gamme du matériel"), text255, 80, 255},
+        {tr("Produit"), tr("Nom commercial du produit"), text255, 80, 255},
+        {tr("Revendeur"), tr("Revendeur / Fournisseur"), text255, 80, 255},
+        {tr("Mnémonique"), tr("Abréviation"), "VarChar(10)", 30, 10},
+        {tr("Taille"), tr("Taille / Encombrement"), text255, 80, 255},
+        {tr("Caractéristique"), tr("Autre caractéristique"), text255, 80, 255},
+        {tr("Prix HT"), tr("Prix HT"), real, 60, 0},
+        {tr("Unité de facturation"), tr("Nombre d'unité correspondant au prix de vente"), real, 60,
+         0},
+        {tr("Colisage"), tr("Nombre d'unité par paquet / Quantité minimum vendue"), "integer", 60,
+         0},
+        {tr("Date"), tr("Date de saisie"), "VarChar(30)", 60, 30},
+        {tr("Lien web"), tr("Lien / Site internet / Mail"), text255, 80, 255},
+        {tr("Remarque"), tr("Autre remarque"), text255, 80, 255},
+        {tr("Vue armoire"), tr("Symbole vue armoire pour le logiciel Mokran"), text255, 80, 255},
     }};
     return columns.at(index);
+}
+
+std::vector<TGridProduit> defaultProductGrid()
+{
+    std::vector<TGridProduit> grid;
+    for (int index = 0; index < productColumnCount; ++index)
+        grid.push_back({productColumn(index).Largeur, productColumnNames[index].toString()});
+    return grid;
 }
 
 QString TProduit::Champ(int index, bool rounded) const
@@ -89,6 +102,14 @@ std::optional<int> TProduit::Occurence(const QString& text, bool ignoreCase) con
 QString TProduit::InfoBref() const
 {
     return Code + " / " + Description + " / " + Fabricant;
+}
+
+QVariantList TProduit::SQL_valeur() const
+{
+    QVariantList values;
+    for (const ProductMember& member : productMembers)
+        values << (member.text ? QVariant(this->*member.text) : QVariant(this->*member.number));
+    return values;
 }
 
 std::vector<TProduit> readProducts(const DataTable& table)

@@ -2,6 +2,8 @@
 
 #include "core/model/product/product_lookup.h"
 
+#include <QVariantList>
+
 #include <vector>
 
 namespace quimbel {
@@ -14,10 +16,23 @@ inline constexpr int productColumnCount = int(productColumnNames.size());
 struct TBaseColonne {
     QString Col_Lab;
     QString Description;
+    QString TypeSQL; ///< As a new table declares it.
     int Largeur = 0; ///< In pixels.
+    int LMax = 0;    ///< The longest text; 0 for a number.
 };
 
 const TBaseColonne& productColumn(int index);
+
+/// A place of the product grid: the column that it shows, and how wide.
+struct TGridProduit {
+    int Width = 0; ///< In pixels, at the nominal font.
+    QString FieldName;
+
+    bool operator==(const TGridProduit&) const = default;
+};
+
+/// Place by place: the product columns in their order, at their nominal widths.
+std::vector<TGridProduit> defaultProductGrid();
 
 /// A row of a product class. Its members are in the order of the columns.
 struct TProduit {
@@ -46,6 +61,9 @@ struct TProduit {
     std::optional<int> Occurence(const QString& text, bool ignoreCase) const;
     /// "Code / Description / Fabricant".
     QString InfoBref() const;
+    /// The values of a new row, in the order of the columns, to be bound to its statement.
+    /// Numbers keep all their decimals.
+    QVariantList SQL_valeur() const;
 
     bool operator==(const TProduit&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "core/model/table/database_export.h"
 
 #include "core/formats/database/database.h"
+#include "core/formats/database/sql_runner.h"
 #include "core/foundation/error.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/text/number_parsing.h"
@@ -62,6 +63,8 @@ bool SQL_Exporter(const TTabString& report, Database& base, const QString& table
                       [&] { base.createTable(table, columns); }))
         return false;
 
+    const QString created = base.findTable(table).value_or(table);
+    const SqlJournal failure{.title = tr("Echec ( Ajout d'une ligne )"), .journalFailure = true};
     bool complete = true;
     for (std::size_t index = 0; index < report.Ligne.size(); ++index) {
         const TLigne& row = report.Ligne[index];
@@ -69,8 +72,7 @@ bool SQL_Exporter(const TTabString& report, Database& base, const QString& table
             JournalAvertissement(true,
                                  {tr("Supression d'une ligne vide"), tr("Ligne n°%1").arg(index)});
         else
-            complete &= runOrJournal(tr("Echec ( Ajout d'une ligne )"),
-                                     [&] { base.insert(table, exportedValues(row, columns)); });
+            complete &= base.execute(SQLInserer(created, exportedValues(row, columns)), failure);
     }
     return complete;
 }
