@@ -186,7 +186,7 @@ TEST(DatabaseConnections, AServerIsChosenAndItsPasswordIsPutAway)
     });
     ASSERT_TRUE(ChoisirConnexionCable(nullptr, connection));
     EXPECT_EQ(connection.ConnectionString,
-              "Driver=FreeTDS;Server=atelier;Database={Câbles;2};UID=moi;PWD=sésame;");
+              "Driver=FreeTDS;Server=atelier;Database={Câbles;2};UID=moi;PWD=sésame");
     EXPECT_EQ(LireOptionZVCCable().TypeFormatage, TTypeFormatage::tfMsSQLServeur);
     EXPECT_FALSE(storedConnection("ZVCCable").contains("sésame"));
     EXPECT_EQ(LireOptionZVCCable().ConnectionString.count("sésame"), 1);

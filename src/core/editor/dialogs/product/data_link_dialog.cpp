@@ -104,10 +104,13 @@ QString DataLinkDialog::connectionString() const
 {
     if (!server_->isChecked())
         return fileConnectionString(file_->path());
-    return odbcPart("Driver", driver_->text().trimmed()) +
-           odbcPart("Server", host_->text().trimmed()) +
-           odbcPart("Database", catalogue_->text().trimmed()) +
-           odbcPart("UID", user_->text().trimmed()) + odbcPart("PWD", password_->text());
+    QString connection = odbcPart("Driver", driver_->text().trimmed()) +
+                         odbcPart("Server", host_->text().trimmed()) +
+                         odbcPart("Database", catalogue_->text().trimmed()) +
+                         odbcPart("UID", user_->text().trimmed()) +
+                         odbcPart("PWD", password_->text());
+    connection.chop(1);
+    return connection;
 }
 
 TTypeFormatage DataLinkDialog::format() const

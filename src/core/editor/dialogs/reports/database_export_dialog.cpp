@@ -1,6 +1,6 @@
 #include "core/editor/dialogs/reports/database_export_dialog.h"
 
-#include "core/editor/dialogs/reports/connection_dialog.h"
+#include "core/editor/dialogs/product/data_link_dialog.h"
 #include "core/editor/host/editor_host.h"
 #include "core/formats/database/column_names.h"
 #include "core/formats/database/connection_string.h"
@@ -205,7 +205,7 @@ std::optional<QString> TDlg156::chooseConnection()
         return fileConnectionString(*path);
     }
     if (existing_->isChecked()) {
-        ConnectionDialog dialog(this);
+        DataLinkDialog dialog(this, lastConnection_);
         if (!dialog.run())
             return std::nullopt;
         return dialog.connectionString();
