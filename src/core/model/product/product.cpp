@@ -2,6 +2,8 @@
 
 #include "core/formats/database/database.h"
 #include "core/foundation/error.h"
+#include "core/foundation/settings/ini_file.h"
+#include "core/foundation/text/date_text.h"
 #include "core/foundation/text/number_text.h"
 #include "core/foundation/text/translate.h"
 
@@ -99,9 +101,109 @@ std::optional<int> TProduit::Occurence(const QString& text, bool ignoreCase) con
     return std::nullopt;
 }
 
-QString TProduit::InfoBref() const
+void TProduit::Init(const QString& dateFormat)
 {
-    return Code + " / " + Description + " / " + Fabricant;
+    for (const ProductMember& member : productMembers) {
+        if (member.text)
+            (this->*member.text).clear();
+        else
+            this->*member.number = 1;
+    }
+    InitDate(dateFormat);
+}
+
+void TProduit::InitDate(const QString& dateFormat)
+{
+    Date = formatDateTime(dateFormat, QDateTime::currentDateTime());
+}
+
+void TProduit::InitDateSiVide(const QString& dateFormat)
+{
+    if (Date.isEmpty())
+        InitDate(dateFormat);
+}
+
+void TProduit::LireINI(const TCAOIniFile& file, const QString& section)
+{
+    if (!file.SectionExists(section))
+        return;
+    for (int index = 0; index < productColumnCount; ++index) {
+        const QString key = productColumnNames[index].toString();
+        const ProductMember& member = productMembers[index];
+        if (member.text)
+            this->*member.text = file.ReadString(section, key);
+        else
+            this->*member.number = file.ReadFloat(section, key, 1);
+    }
+}
+
+void TProduit::SauverINI(TCAOIniFile& file, const QString& section) const
+{
+    for (int index = 0; index < productColumnCount; ++index) {
+        const QString key = productColumnNames[index].toString();
+        const ProductMember& member = productMembers[index];
+        if (member.text)
+            file.WriteString(section, key, this->*member.text);
+        else
+            file.WriteFloat(section, key, this->*member.number);
+    }
+}
+
+void TProduit::Tronquer()
+{
+    for (int index = 0; index < productColumnCount; ++index) {
+        if (const auto text = productMembers[index].text)
+            (this->*text).truncate(productColumn(index).LMax);
+    }
+}
+
+bool TProduit::IdentiqueA(const TProduit& other) const
+{
+    return std::ranges::all_of(productMembers, [&](const ProductMember& member) {
+        if (member.text)
+            return (this->*member.text).compare(other.*member.text, Qt::CaseInsensitive) == 0;
+        return this->*member.number == other.*member.number;
+    });
+}
+
+bool TProduit::PlusRecentQue(const TProduit& other) const
+{
+    return ComparerDateTexte(Date, other.Date, u'/').value_or(0) > 0;
+}
+
+QString TProduit::InfoBref(ProductSummary form) const
+{
+    switch (form) {
+    case ProductSummary::codeProductMaker:
+        return Code + " / " + Produit + " / " + Fabricant;
+    case ProductSummary::codeDescriptionMaker:
+        return Code + " / " + Description + " / " + Fabricant;
+    case ProductSummary::detailed:
+        return detailedSummary();
+    case ProductSummary::descriptionMaker:
+        break;
+    }
+    return Fabricant.isEmpty() ? Description : Description + u'/' + Fabricant;
+}
+
+QString TProduit::detailedSummary() const
+{
+    constexpr std::array shownColumns{0, 1, 2, 3, 4};
+    QStringList lines;
+    for (const int index : shownColumns)
+        lines << u' ' + productColumn(index).Col_Lab + ": " + Champ(index);
+    return lines.join(u'\r');
+}
+
+QString TProduit::ExportTexte(bool withLabels) const
+{
+    QString text;
+    for (int index = 0; index < productColumnCount; ++index) {
+        if (withLabels)
+            text += productColumn(index).Col_Lab + u':';
+        text += Champ(index) + u'\r';
+    }
+    return text;
 }
 
 QVariantList TProduit::SQL_valeur() const
