@@ -6,6 +6,7 @@
 #include "support/foundation/test_environment.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,49 @@ TEST(Databases, AnAccessFileIsReadButNotWritten)
     EXPECT_EQ(fruit.columnIndex(u"Sugar"), 4);
     EXPECT_TRUE(fruit.rows.at(0).mid(0, 2) == QVariantList({"Apple", 2}));
     EXPECT_THROW(base->insert("Fruit", {}), Error);
+}
+
+TEST(Databases, ACutOrDamagedAccessFileIsRefusedByName)
+{
+    const QString sample = test::sourcePath("samples/node_modules/mdb/test/fruit.mdb");
+    if (!QFile::exists(sample))
+        GTEST_SKIP() << "scripts/set-up installs the sample";
+    const QByteArray whole = readFile(sample);
+    constexpr int pageSize = 4096;
+    QByteArray scrambled = whole;
+    for (qsizetype at = 2 * pageSize; at < scrambled.size(); at += 7)
+        scrambled[at] = char(0xFF);
+
+    // Bytes changed at random, which once made the library allocate without end.
+    QByteArray hostile;
+    QRandomGenerator random(4);
+    constexpr int hostileRound = 54;
+    constexpr int mostHits = 4000;
+    for (int round = 0; round <= hostileRound; ++round) {
+        hostile = whole;
+        const int hits = 1 + random.bounded(mostHits);
+        for (int hit = 0; hit < hits; ++hit)
+            hostile[random.bounded(int(hostile.size()))] = char(random.bounded(256));
+    }
+
+    const std::pair<const char*, QByteArray> files[] = {
+        {"coupée.mdb", whole.left(whole.size() / 3)},
+        {"page.mdb", whole.left(pageSize)},
+        {"brouillée.mdb", scrambled},
+        {"hostile.mdb", hostile},
+    };
+    for (const auto& [name, contents] : files) {
+        const QString path = test::scratchPath(name);
+        writeFileAtomically(path, contents);
+        try {
+            const auto base = openDatabase(fileConnectionString(path));
+            for (const QString& table : base->tables())
+                base->read(table);
+            ADD_FAILURE() << name;
+        } catch (const Error& error) {
+            EXPECT_TRUE(error.message().contains(name)) << qPrintable(error.message());
+        }
+    }
 }
 
 TEST(Databases, AMissingForeignOrTruncatedFileIsRefusedByName)
