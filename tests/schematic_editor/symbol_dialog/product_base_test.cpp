@@ -159,6 +159,8 @@ TEST_F(ProductBases, TheSearchFoldsAccentedLettersAndLocatesAProduct)
     TDlg154ZVB dialog(nullptr, {.Classe = "BORNES", .Code = "XX"});
     Ui ui(dialog);
     EXPECT_EQ(ui.text("LabFat1"), "Code: XX: Ce produit n'existe pas dans la classe BORNES");
+    expectMessage("Il faut utiliser Dusquel pour réaliser cette opération.");
+    ui.press("SMDBGridProduit", Qt::Key_Insert);
     expectMessage("ne peut être vide");
     ui.click("BitRech").type("EditRech", "ARRÊT D'").check("CBCasse", false).click("BitRech");
     EXPECT_EQ(ui.text("LabelPB1"), "Aucune occurrence trouvée");

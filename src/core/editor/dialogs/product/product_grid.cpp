@@ -1,6 +1,6 @@
 #include "core/editor/dialogs/product/product_grid.h"
 
-#include "core/foundation/interaction/messages.h"
+#include "core/editor/products/database_messages.h"
 #include "core/widgets/dialog/dialog_state.h"
 
 #include <QCollator>
@@ -181,8 +181,7 @@ void ProductGrid::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     if (key == Qt::Key_Insert || key == Qt::Key_Delete || key == Qt::Key_F2)
-        AfficherMessage(tr("Il faut utiliser Dusquel pour réaliser cette opération."),
-                        MessageKind::Information);
+        MessageUtiliserDusquel();
     else
         QTableView::keyPressEvent(event);
 }
