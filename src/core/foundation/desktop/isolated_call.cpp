@@ -36,10 +36,12 @@ bool writeAll(int fd, const QByteArray& data)
     return true;
 }
 
+/// Only what a child of a threaded process may safely do: no lock that another thread could have
+/// held at the fork is taken before the work.
 [[noreturn]] void runChild(int fd, const std::function<QByteArray()>& work,
-                           const IsolationLimits& limits)
+                           const IsolationLimits& limits, qint64 startSize)
 {
-    const rlim_t memory = rlim_t(addressSpace() + limits.memory);
+    const rlim_t memory = rlim_t(startSize + limits.memory);
     const rlimit bound{memory, memory};
     setrlimit(RLIMIT_AS, &bound);
     alarm(unsigned(limits.time.count()));
@@ -81,13 +83,14 @@ std::optional<QByteArray> readUntilClosed(int fd, std::chrono::seconds time)
 std::optional<QByteArray> runIsolated(const std::function<QByteArray()>& work,
                                       const IsolationLimits& limits)
 {
+    const qint64 startSize = addressSpace();
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
         return std::nullopt;
     const pid_t child = fork();
     if (child == 0) {
         close(ends[0]);
-        runChild(ends[1], work, limits);
+        runChild(ends[1], work, limits, startSize);
     }
     close(ends[1]);
     std::optional<QByteArray> result;
