@@ -2,6 +2,7 @@
 
 #include "core/formats/database/column_names.h"
 #include "core/foundation/error.h"
+#include "core/foundation/text/cutting.h"
 #include "core/foundation/text/translate.h"
 
 namespace quimbel {
@@ -37,9 +38,9 @@ QString placeholders(qsizetype count)
 
 } // namespace
 
-QString RemplacerEspacesSQL(QString name)
+QString RemplacerEspacesSQL(const QString& name)
 {
-    return name.replace(u' ', u'_');
+    return EspacesEnSoulignes(name);
 }
 
 QString CrochetsSQL(const QString& name)

@@ -20,7 +20,7 @@ struct SqlEquals {
     QVariant value;
 };
 
-QString RemplacerEspacesSQL(QString name);
+QString RemplacerEspacesSQL(const QString& name);
 /// "[name]". Throws Error for a name that brackets cannot hold, or that a column could not take.
 QString CrochetsSQL(const QString& name);
 

@@ -2,6 +2,7 @@
 
 #include "core/formats/database/database.h"
 #include "core/formats/database/sql_runner.h"
+#include "core/formats/database/sql_statements.h"
 #include "core/foundation/error.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/text/number_parsing.h"
@@ -22,7 +23,7 @@ std::vector<ColumnDefinition> exportedColumns(const TTabString& report, bool pri
     std::vector<ColumnDefinition> columns;
     for (int column = 1; column <= report.NbColonne; ++column) {
         const QString& title = report.TitreCol[column];
-        const QString name = QString(title).replace(u' ', u'_');
+        const QString name = RemplacerEspacesSQL(title);
         if (name != title)
             JournalAvertissement(true, {title + tr(": Titre de colonne avec espace"),
                                         tr("Nouveau titre de la colonne: ") + name});
