@@ -201,8 +201,9 @@ TEST(DatabaseConnections, AFileMustExistAndAnAccessOneIsToldApart)
     EXPECT_TRUE(ui.get<QRadioButton>("RBSQLite").isChecked());
     test::expectMessage("Fichier non trouvé");
     EXPECT_FALSE(ui.ok());
-    ui.check("RBAccess").type("EditFichier", path);
-    EXPECT_TRUE(ui.ok());
+    test::expectMessage("ne peut être que lue");
+    EXPECT_FALSE(ui.type("EditFichier", path).ok());
+    EXPECT_TRUE(ui.check("RBAccess").ok());
     EXPECT_EQ(dialog.format(), TTypeFormatage::tfMsJetMDB);
     EXPECT_EQ(dialog.connectionString(), fileConnectionString(path));
 }

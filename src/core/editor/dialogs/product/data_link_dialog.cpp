@@ -129,6 +129,11 @@ bool DataLinkDialog::validate()
 {
     if (!server_->isChecked() && !QFile::exists(file_->path()))
         return refuse(tr("Fichier non trouvé: ") + file_->path(), file_);
+    if (!server_->isChecked() && access_->isChecked() != isAccessFile(file_->path()))
+        return refuse(access_->isChecked() ? tr("Ce fichier n'est pas une base Access ( .mdb ).")
+                                           : tr("Une base Access ( .mdb ) ne peut être que lue: "
+                                                "choisir « Fichier Access »."),
+                      file_);
     if (server_->isChecked() && driver_->text().trimmed().isEmpty())
         return refuse(tr("Le pilote ODBC est vide."), driver_);
     if (server_->isChecked() && catalogue_->text().trimmed().isEmpty())
