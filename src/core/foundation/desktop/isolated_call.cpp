@@ -44,6 +44,11 @@ bool writeAll(int fd, const QByteArray& data)
     const rlim_t memory = rlim_t(startSize + limits.memory);
     const rlimit bound{memory, memory};
     setrlimit(RLIMIT_AS, &bound);
+    // What the work prints, about a damaged file for one, is not the program's own output.
+    if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0) {
+        dup2(nowhere, STDOUT_FILENO);
+        dup2(nowhere, STDERR_FILENO);
+    }
     alarm(unsigned(limits.time.count()));
     try {
         const QByteArray result = work();
