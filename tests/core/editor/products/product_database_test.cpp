@@ -175,7 +175,7 @@ TEST(DatabaseConnections, AServerIsChosenAndItsPasswordIsPutAway)
 {
     TOptionZVCCable cables;
     cables.ConnectionString = "Provider=SQLOLEDB.1;Data Source=atelier;Initial Catalog=Cables;"
-                              "User ID=moi;Password=sésame";
+                              "User ID=moi;Password=sésame;Port=1433";
     EcrireOptionZVCCable(cables);
     DatabaseConnection connection;
     expectDialog("DlgConnexionBase", [](Ui& ui) {
@@ -186,7 +186,7 @@ TEST(DatabaseConnections, AServerIsChosenAndItsPasswordIsPutAway)
     });
     ASSERT_TRUE(ChoisirConnexionCable(nullptr, connection));
     EXPECT_EQ(connection.ConnectionString,
-              "Driver=FreeTDS;Server=atelier;Database={Câbles;2};UID=moi;PWD=sésame");
+              "Driver=FreeTDS;Server=atelier;Database={Câbles;2};UID=moi;PWD=sésame;Port=1433");
     EXPECT_EQ(LireOptionZVCCable().TypeFormatage, TTypeFormatage::tfMsSQLServeur);
     EXPECT_FALSE(storedConnection("ZVCCable").contains("sésame"));
     EXPECT_EQ(LireOptionZVCCable().ConnectionString.count("sésame"), 1);

@@ -14,7 +14,12 @@ namespace quimbel {
 namespace {
 
 constexpr auto defaultDriver = "FreeTDS";
-constexpr int resultLines = 5;
+
+/// What the fields of a server hold, under the names of ODBC and of the older strings.
+const QStringList serverFieldNames{
+    "Driver",  "Server", "Data Source", "Database", "Initial Catalog",      "UID",
+    "User ID", "PWD",    "Password",    "Provider", "Persist Security Info"};
+constexpr int resultLines = 6;
 
 bool isAccessFile(const QString& path)
 {
@@ -61,10 +66,12 @@ void DataLinkDialog::addServer(const Form& group)
         return edit;
     };
     driver_ = field("EditPilote", tr("Pilote ODBC"), {.value = defaultDriver});
-    host_ = field("EditServeur", tr("Serveur"), {.placeholder = tr("nom ou adresse[,port]")});
+    host_ = field("EditServeur", tr("Serveur"), {.placeholder = tr("nom ou adresse")});
     catalogue_ = field("EditBase", tr("Base de données"));
     user_ = field("EditUtilisateur", tr("Utilisateur"));
     password_ = field("EditMotDePasse", tr("Mot de passe"), {.password = true});
+    others_ =
+        field("EditAutres", tr("Autres paramètres"), {.placeholder = "Port=1433;TDS_Version=7.4"});
     file_->setEnabled(!server_->isChecked());
     connect(server_, &QRadioButton::toggled, file_, &QWidget::setDisabled);
     connect(server_, &QRadioButton::toggled, this, &DataLinkDialog::showResult);
@@ -98,6 +105,11 @@ void DataLinkDialog::loadServer(const QString& connection)
     catalogue_->setText(value({"Database", "Initial Catalog"}));
     user_->setText(value({"UID", "User ID"}));
     password_->setText(value({"PWD", "Password"}));
+    QStringList others = connectionParts(connection);
+    others.removeIf([](const QString& part) {
+        return serverFieldNames.contains(part.section(u'=', 0, 0).trimmed(), Qt::CaseInsensitive);
+    });
+    others_->setText(others.join(u';'));
 }
 
 QString DataLinkDialog::connectionString() const
@@ -109,6 +121,8 @@ QString DataLinkDialog::connectionString() const
                          odbcPart("Database", catalogue_->text().trimmed()) +
                          odbcPart("UID", user_->text().trimmed()) +
                          odbcPart("PWD", password_->text());
+    if (const QString others = others_->text().trimmed(); !others.isEmpty())
+        connection += others + u';';
     connection.chop(1);
     return connection;
 }

@@ -38,6 +38,7 @@ private:
     QLineEdit* catalogue_;
     QLineEdit* user_;
     QLineEdit* password_;
+    QLineEdit* others_; ///< The parts of the string that no other field holds.
     QPlainTextEdit* result_;
 };
 
