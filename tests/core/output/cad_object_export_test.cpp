@@ -22,6 +22,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace quimbel {
 namespace {
 
@@ -146,6 +148,35 @@ TEST(CadObjectExport, TheTextsOfATerminalStripAreOneLineTexts)
     }
     EXPECT_EQ(multiLine, 0);
     EXPECT_THAT(oneLine, testing::IsSupersetOf({"X1", "1", "2", "3"}));
+}
+
+TEST(CadObjectExport, EachKindsTextsAreOneLineOrMultiLineTexts)
+{
+    const TSchema schema = everyKindSchematic();
+    CadExportJob job{.document = &schema};
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    struct Kinds {
+        QSet<QString> oneLine, multiLine;
+    };
+    std::map<QString, Kinds> byLayer;
+    for (int folio = 0; folio < schema.folioCount(); ++folio) {
+        const cad::Drawing drawing = cadDrawingOfFolio(job, folio);
+        for (const cad::Entity& entity : drawing.model()) {
+            if (const auto* text = std::get_if<cad::Text>(&entity.shape))
+                byLayer[entity.layer].oneLine.insert(text->text);
+            if (const auto* text = std::get_if<cad::MText>(&entity.shape))
+                byLayer[entity.layer].multiLine.insert(text->text);
+        }
+    }
+    for (const QString layer : {"Texte", "Cadre repère", "Cartouche", "Tableau", "Bornier"}) {
+        EXPECT_FALSE(byLayer[layer].oneLine.isEmpty()) << layer.toStdString();
+        EXPECT_THAT(byLayer[layer].multiLine, IsEmpty()) << layer.toStdString();
+    }
+    for (const QString layer : {"Champ", "Broche", "Réf. croisée", "Renvoi de folio", "Dessin Dat",
+                                "Câble ( définition )"}) {
+        EXPECT_FALSE(byLayer[layer].multiLine.isEmpty()) << layer.toStdString();
+        EXPECT_THAT(byLayer[layer].oneLine, IsEmpty()) << layer.toStdString();
+    }
 }
 
 TSymbole supportSymbol(const QString& name)
