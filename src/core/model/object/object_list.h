@@ -28,6 +28,8 @@ public:
     virtual void restore(const ListSnapshot& snapshot) = 0;
     /// Forgets what was derived from the objects' folios.
     virtual void reindex() {}
+    /// The same, but only if an object has changed folio since it was derived.
+    virtual void refreshIndex() { reindex(); }
 
 protected:
     AnyList() = default;

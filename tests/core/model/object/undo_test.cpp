@@ -55,6 +55,20 @@ TEST(FolioIndex, FollowsTheListAndNeverACopy)
     EXPECT_EQ(dots.VerifierSiFolioValide(5), 1);
 }
 
+TEST(FolioIndex, RefreshingFollowsAWriteToAFolio)
+{
+    Dots document = threeDots();
+    auto& dots = document.dots;
+    ASSERT_EQ(dots.NombreObjet(1), 2);
+    dots.refreshIndex();
+    EXPECT_EQ(dots.onFolio(1), (Selection<Dot>{&dots[0], &dots[2]}));
+
+    dots[0].Folio = 2; // through the object, behind the list's back
+    dots.refreshIndex();
+    EXPECT_EQ(dots.onFolio(1), (Selection<Dot>{&dots[2]}));
+    EXPECT_EQ(dots.onFolio(2), (Selection<Dot>{&dots[0], &dots[1]}));
+}
+
 TEST(Snapshot, RestoresOrderValuesAndAddresses)
 {
     Dots document = threeDots();
