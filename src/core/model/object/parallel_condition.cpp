@@ -14,7 +14,8 @@ constexpr std::size_t mostThreads = 4;
 
 std::size_t threadsFor(std::size_t count)
 {
-    const std::size_t available = std::max(1u, std::thread::hardware_concurrency());
+    // Asking the system reads a file each time.
+    static const std::size_t available = std::max(1u, std::thread::hardware_concurrency());
     return std::clamp<std::size_t>(count / fewestPerThread, 1, std::min(available, mostThreads));
 }
 
