@@ -35,6 +35,8 @@ std::vector<char> holdsForEach(std::size_t count, const std::function<bool(std::
     for (std::size_t first = share; first < count; first += share)
         helpers.emplace_back(run, first, std::min(count, first + share));
     run(0, std::min(count, share));
+    // The others write into `holds`: they must end before it is handed back.
+    helpers.clear();
     return holds;
 }
 
