@@ -99,6 +99,12 @@ private:
     void takeHatch(const QList<QPolygonF>& loops, TBrushStyle style, const QColor& color) override;
     bool takeStroke(const QLineF& line, TStyloStyle style, const QColor& color,
                     double width) override;
+    bool takeArc(const SheetArc& arc, const CurvedStroke& stroke) override;
+    bool takeEllipse(const QRectF& box, const CurvedStroke& stroke) override;
+    bool takeRoundedRectangle(const QRectF& box, double radius,
+                              const CurvedStroke& stroke) override;
+    /// A curved outline of that stroke, with the line type of its quality.
+    void addCurve(cad::Shape shape, const CurvedStroke& stroke, double scale);
     /// The one colour of every entity, when the options impose one.
     std::optional<cad::Color> forcedColor() const;
     cad::Color textColor(const QColor& color) const;

@@ -11,19 +11,27 @@
 namespace quimbel {
 namespace {
 
-QPointF onCircle(QPointF centre, double radius, double degrees)
-{
-    const double radians = qDegreesToRadians(degrees);
-    return centre + radius * QPointF(std::cos(radians), std::sin(radians));
-}
-
 cad::Polyline roundPolyline(QPointF centre, double radius, double width)
 {
     const QPointF across(radius, 0);
     return {{{centre + across, 1}, {centre - across, 1}}, true, width};
 }
 
-/// Counter-clockwise from `start`, as CAD arcs run.
+bool hasWidths(const cad::Polyline& polyline)
+{
+    return polyline.width != 0 || std::ranges::any_of(polyline.vertices, [](const cad::Vertex& at) {
+               return at.startWidth != 0 || at.endWidth != 0;
+           });
+}
+
+} // namespace
+
+QPointF onCircle(QPointF centre, double radius, double degrees)
+{
+    const double radians = qDegreesToRadians(degrees);
+    return centre + radius * QPointF(std::cos(radians), std::sin(radians));
+}
+
 cad::Polyline arcPolyline(const cad::Arc& arc, double width)
 {
     double sweep = std::fmod(arc.end - arc.start, 360);
@@ -37,15 +45,6 @@ cad::Polyline arcPolyline(const cad::Arc& arc, double width)
             false,
             width};
 }
-
-bool hasWidths(const cad::Polyline& polyline)
-{
-    return polyline.width != 0 || std::ranges::any_of(polyline.vertices, [](const cad::Vertex& at) {
-               return at.startWidth != 0 || at.endWidth != 0;
-           });
-}
-
-} // namespace
 
 void widenStroke(cad::Entity& entity, double millimetresPerUnit)
 {

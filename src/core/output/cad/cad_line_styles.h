@@ -8,4 +8,10 @@ namespace quimbel {
 /// quality; circles and arcs become polylines of bulged sides.
 void widenStroke(cad::Entity& entity, double millimetresPerUnit);
 
+/// The point of a circle at that angle, in degrees counter-clockwise from the X axis.
+QPointF onCircle(QPointF centre, double radius, double degrees);
+
+/// Counter-clockwise from `start`, as CAD arcs run: one bulged side, or two for a full circle.
+cad::Polyline arcPolyline(const cad::Arc& arc, double width);
+
 } // namespace quimbel

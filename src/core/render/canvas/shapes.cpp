@@ -154,21 +154,46 @@ void RemplirFormeDessin(const PaintContext& context, const QPainterPath& outline
     context.painter().fillPath(outline, color);
 }
 
+/// `sink` offers the outline to the stroke sink, which may keep it whole.
+template <typename Sink>
 void drawCurved(const PaintContext& context, const QPainterPath& outline, const Nib& nib,
-                const Stroke& stroke, const Fill& fill)
+                const Stroke& stroke, const Fill& fill, Sink sink)
 {
     RemplirFormeDessin(context, outline, fill);
-    if (stroke.drawn)
-        context.painter().strokePath(outline, curvePen(nib, stroke));
+    if (!stroke.drawn)
+        return;
+    const CurvedStroke curved{stroke.style, context.color(stroke.color), nib.width()};
+    if (context.strokeSink && sink(*context.strokeSink, curved))
+        return;
+    context.painter().strokePath(outline, curvePen(nib, stroke));
+}
+
+bool noSink(StrokeSink&, const CurvedStroke&)
+{
+    return false;
+}
+
+QRectF arcBox(const Nib& nib, const ArcShape& arc)
+{
+    return nib.mapRound(squareAround(arc.centre, arc.radius));
 }
 
 QPainterPath arcPath(const Nib& nib, const ArcShape& arc)
 {
-    const QRectF box = nib.mapRound(squareAround(arc.centre, arc.radius));
+    const QRectF box = arcBox(nib, arc);
     QPainterPath path;
     path.arcMoveTo(box, arc.start);
     path.arcTo(box, arc.start, arc.sweep);
     return path;
+}
+
+auto sheetArcSink(const Nib& nib, const ArcShape& arc, bool sector)
+{
+    const QRectF box = arcBox(nib, arc);
+    const SheetArc onSheet{box.center(), box.width() / 2, arc.start, arc.sweep, sector};
+    return [onSheet](StrokeSink& sink, const CurvedStroke& curved) {
+        return sink.takeArc(onSheet, curved);
+    };
 }
 
 } // namespace
@@ -236,8 +261,12 @@ void drawRoundedRectangle(const PaintContext& context, const QRectF& box, double
     if (!context.shows(box, stroke.width))
         return;
     const Nib nib(context, stroke);
-    const QPainterPath path = CheminRectangleArrondi(nib.map(box), radius * context.view().scale);
-    drawCurved(context, path, nib, stroke, fill);
+    const QRectF mapped = nib.map(box);
+    const double mappedRadius = radius * context.view().scale;
+    const QPainterPath path = CheminRectangleArrondi(mapped, mappedRadius);
+    drawCurved(context, path, nib, stroke, fill, [&](StrokeSink& sink, const CurvedStroke& curved) {
+        return sink.takeRoundedRectangle(mapped, mappedRadius, curved);
+    });
 }
 
 void drawEllipse(const PaintContext& context, const QRectF& box, const Stroke& stroke,
@@ -246,9 +275,12 @@ void drawEllipse(const PaintContext& context, const QRectF& box, const Stroke& s
     if (!context.shows(box, stroke.width))
         return;
     const Nib nib(context, stroke);
+    const QRectF mapped = nib.mapRound(box);
     QPainterPath path;
-    path.addEllipse(nib.mapRound(box));
-    drawCurved(context, path, nib, stroke, fill);
+    path.addEllipse(mapped);
+    drawCurved(context, path, nib, stroke, fill, [&](StrokeSink& sink, const CurvedStroke& curved) {
+        return sink.takeEllipse(mapped, curved);
+    });
 }
 
 void drawPath(const PaintContext& context, const QPainterPath& path, const Stroke& stroke,
@@ -262,7 +294,7 @@ void drawPath(const PaintContext& context, const QPainterPath& path, const Strok
         const QPointF point = nib.map(QPointF(path.elementAt(index)));
         mapped.setElementPositionAt(index, point.x(), point.y());
     }
-    drawCurved(context, mapped, nib, stroke, fill);
+    drawCurved(context, mapped, nib, stroke, fill, noSink);
 }
 
 void drawArc(const PaintContext& context, const ArcShape& arc, const Stroke& stroke)
@@ -270,7 +302,7 @@ void drawArc(const PaintContext& context, const ArcShape& arc, const Stroke& str
     if (!context.shows(squareAround(arc.centre, arc.radius), stroke.width))
         return;
     const Nib nib(context, stroke);
-    drawCurved(context, arcPath(nib, arc), nib, stroke, {});
+    drawCurved(context, arcPath(nib, arc), nib, stroke, {}, sheetArcSink(nib, arc, false));
 }
 
 void drawPie(const PaintContext& context, const ArcShape& arc, const Stroke& stroke,
@@ -282,7 +314,7 @@ void drawPie(const PaintContext& context, const ArcShape& arc, const Stroke& str
     QPainterPath path = arcPath(nib, arc);
     path.lineTo(nib.map(arc.centre));
     path.closeSubpath();
-    drawCurved(context, path, nib, stroke, fill);
+    drawCurved(context, path, nib, stroke, fill, sheetArcSink(nib, arc, true));
 }
 
 void drawArrowHead(const PaintContext& context, QPointF from, QPointF tip, double size,

@@ -41,9 +41,11 @@ void paintRound(const PaintContext& context, const TDessinDsT& drawing)
         drawEllipse(context, box, border, insideOf(drawing.Style));
         return;
     }
-    const bool solid = drawing.Style.StyleR == TPenStyle::psSolid;
-    drawRoundedRectangle(context, box, solid ? roundedCornerSize / 2 : roundedCornerSize, border,
-                         insideOf(drawing.Style));
+    // CAD drawings round every corner alike, whatever the border's style.
+    const bool halfCorners =
+        drawing.Style.StyleR == TPenStyle::psSolid || context.strokeSink != nullptr;
+    drawRoundedRectangle(context, box, halfCorners ? roundedCornerSize / 2 : roundedCornerSize,
+                         border, insideOf(drawing.Style));
 }
 
 /// A patterned shaft is a hairline.

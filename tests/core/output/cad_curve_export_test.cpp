@@ -1,0 +1,203 @@
+#include "core/formats/cad/drawing.h"
+#include "core/model/drawing/arc.h"
+#include "core/model/drawing/drawing.h"
+#include "core/model/symbol/symbol.h"
+#include "core/output/cad/cad_drawing.h"
+#include "core/output/cad/cad_export_job.h"
+#include "support/model/sketch.h"
+
+#include <QtMath>
+
+#include <gmock/gmock.h>
+
+namespace quimbel {
+namespace {
+
+constexpr double near = 1e-9;
+
+cad::Drawing drawingOf(const TSchema& schema, TQualite quality)
+{
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Qualite = quality;
+    return cadDrawingOfFolio(job, 0);
+}
+
+/// What a symbol made of that arc alone exports, its texts aside.
+std::vector<cad::Entity> arcExport(const TArc& arc, TQualite quality)
+{
+    TSymbole symbol;
+    symbol.LAr.push_back(arc);
+    const cad::Drawing drawing = drawingOf(Sketch(1).add(symbol), quality);
+    std::vector<cad::Entity> strokes;
+    std::ranges::copy_if(drawing.model(), std::back_inserter(strokes), [](const cad::Entity& e) {
+        return !std::holds_alternative<cad::Text>(e.shape) &&
+               !std::holds_alternative<cad::MText>(e.shape);
+    });
+    return strokes;
+}
+
+void expectPoint(QPointF point, QPointF expected)
+{
+    EXPECT_NEAR(point.x(), expected.x(), near);
+    EXPECT_NEAR(point.y(), expected.y(), near);
+}
+
+TEST(CadCurveExport, AWireFrameArcIsAnArcAndASectorIsClosedByTwoRadii)
+{
+    const TArc open({5000, 5000}, 1000, 0, 90);
+    std::vector<cad::Entity> strokes = arcExport(open, TQualite::qFilaire);
+    ASSERT_EQ(strokes.size(), 1U);
+    const auto& arc = std::get<cad::Arc>(strokes.front().shape);
+    expectPoint(arc.centre, {5, -5});
+    EXPECT_NEAR(arc.radius, 1, near);
+    EXPECT_NEAR(arc.start, 0, near);
+    EXPECT_NEAR(arc.end, 90, near) << "a quarter turn upwards on the sheet and in the drawing";
+
+    const TArc sector({5000, 5000}, 1000, 90, 180, 20, TArcStyle::asCamVide);
+    strokes = arcExport(sector, TQualite::qFilaire);
+    ASSERT_EQ(strokes.size(), 3U);
+    const auto& outline = std::get<cad::Arc>(strokes[0].shape);
+    EXPECT_NEAR(outline.start, 90, near);
+    EXPECT_NEAR(outline.end, 180, near);
+    const auto& first = std::get<cad::Line>(strokes[1].shape);
+    const auto& last = std::get<cad::Line>(strokes[2].shape);
+    expectPoint(first.from, {5, -5});
+    expectPoint(first.to, {5, -4});
+    expectPoint(last.to, {4, -5});
+}
+
+TEST(CadCurveExport, AnImprovedArcIsAPolylineOfOneBulgedSide)
+{
+    const double quarterBulge = std::tan(qDegreesToRadians(90.0) / 4);
+    const TArc open({5000, 5000}, 1000, 0, 90, 40);
+    std::vector<cad::Entity> strokes = arcExport(open, TQualite::qAmeliore);
+    ASSERT_EQ(strokes.size(), 1U);
+    const auto& arc = std::get<cad::Polyline>(strokes.front().shape);
+    EXPECT_FALSE(arc.closed);
+    EXPECT_NEAR(arc.width, 0.04, near);
+    ASSERT_EQ(arc.vertices.size(), 2U);
+    expectPoint(arc.vertices[0].point, {6, -5});
+    EXPECT_NEAR(arc.vertices[0].bulge, quarterBulge, near);
+    expectPoint(arc.vertices[1].point, {5, -4});
+
+    const TArc sector({5000, 5000}, 1000, 0, 90, 40, TArcStyle::asPlein);
+    strokes = arcExport(sector, TQualite::qAmeliore);
+    ASSERT_EQ(strokes.size(), 2U);
+    EXPECT_TRUE(std::holds_alternative<cad::Hatch>(strokes[0].shape)) << "the fill comes first";
+    const auto& closed = std::get<cad::Polyline>(strokes[1].shape);
+    EXPECT_TRUE(closed.closed);
+    ASSERT_EQ(closed.vertices.size(), 3U);
+    expectPoint(closed.vertices[0].point, {5, -5});
+    EXPECT_EQ(closed.vertices[0].bulge, 0);
+    EXPECT_NEAR(closed.vertices[1].bulge, quarterBulge, near);
+}
+
+TEST(CadCurveExport, ADashedCurvedOutlineIsOneEntityOfItsQualitysLineType)
+{
+    struct Case {
+        const char* name;
+        TDessinSansTexte kind;
+        TPoint a1, a2;
+        TQualite quality;
+        size_t index; ///< Of `cad::Shape`.
+        QString lineType;
+    };
+    using enum TDessinSansTexte;
+    const size_t circle = 1, ellipse = 3, polyline = 4;
+    const Case cases[] = {
+        {"circle",
+         dst_cerc,
+         {2000, 2000},
+         {4000, 4000},
+         TQualite::qFilaire,
+         circle,
+         "fil_Pointillé fin"},
+        {"circle",
+         dst_cerc,
+         {2000, 2000},
+         {4000, 4000},
+         TQualite::qAmeliore,
+         polyline,
+         "ame_Pointillé fin"},
+        {"ellipse",
+         dst_recA,
+         {2000, 2000},
+         {6000, 2300},
+         TQualite::qFilaire,
+         ellipse,
+         "fil_Pointillé fin"},
+        {"ellipse",
+         dst_recA,
+         {2000, 2000},
+         {6000, 2300},
+         TQualite::qAmeliore,
+         ellipse,
+         "ame_Pointillé fin"},
+        {"rounded",
+         dst_recA,
+         {2000, 2000},
+         {6000, 4000},
+         TQualite::qFilaire,
+         polyline,
+         "fil_Pointillé fin"},
+        {"rounded",
+         dst_recA,
+         {2000, 2000},
+         {6000, 4000},
+         TQualite::qAmeliore,
+         polyline,
+         "ame_Pointillé fin"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.name) + " " + test.lineType.toStdString());
+        TTraitStyle looks;
+        looks.ColorT = clBlue;
+        looks.Width = 40;
+        looks.StyleR = TPenStyle::psDot;
+        const cad::Drawing drawing = drawingOf(
+            Sketch(1).add(TDessinDsT(0, test.kind, test.a1, test.a2, looks)), test.quality);
+        ASSERT_EQ(drawing.model().size(), 1U);
+        const cad::Entity& entity = drawing.model().front();
+        EXPECT_EQ(entity.shape.index(), test.index);
+        EXPECT_EQ(entity.lineType, test.lineType);
+        EXPECT_EQ(entity.color, cad::Color::of(0x0000FF));
+        if (const auto* line = std::get_if<cad::Polyline>(&entity.shape)) {
+            EXPECT_TRUE(line->closed);
+            EXPECT_NEAR(line->width, test.quality == TQualite::qAmeliore ? 0.04 : 0, near);
+        }
+        if (const auto* oval = std::get_if<cad::Ellipse>(&entity.shape)) {
+            expectPoint(oval->centre, {4, -2.15});
+            expectPoint(oval->majorAxis, {2, 0});
+            EXPECT_NEAR(oval->ratio, 0.3 / 4, near);
+        }
+    }
+}
+
+TEST(CadCurveExport, ARoundedRectangleHasQuarterCirclesTurningClockwise)
+{
+    TTraitStyle looks;
+    looks.Width = 40;
+    for (const TPenStyle border : {TPenStyle::psSolid, TPenStyle::psDashDot}) {
+        looks.StyleR = border;
+        const cad::Drawing drawing =
+            drawingOf(Sketch(1).add(TDessinDsT(0, TDessinSansTexte::dst_recA, {2000, 2000},
+                                               {6000, 4000}, looks)),
+                      TQualite::qAmeliore);
+        ASSERT_EQ(drawing.model().size(), 1U);
+        const auto& outline = std::get<cad::Polyline>(drawing.model().front().shape);
+        ASSERT_EQ(outline.vertices.size(), 8U);
+        EXPECT_TRUE(outline.closed);
+        const double corner = -std::tan(M_PI / 8);
+        const QPointF expected[] = {{2.2, -2}, {5.8, -2}, {6, -2.2}, {6, -3.8},
+                                    {5.8, -4}, {2.2, -4}, {2, -3.8}, {2, -2.2}};
+        for (size_t index = 0; index < outline.vertices.size(); ++index) {
+            SCOPED_TRACE(index);
+            expectPoint(outline.vertices[index].point, expected[index]);
+            EXPECT_NEAR(outline.vertices[index].bulge, index % 2 == 1 ? corner : 0, near);
+        }
+    }
+}
+
+} // namespace
+} // namespace quimbel
