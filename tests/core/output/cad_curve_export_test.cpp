@@ -1,4 +1,5 @@
 #include "core/formats/cad/drawing.h"
+#include "core/model/cable/cable_definition.h"
 #include "core/model/drawing/arc.h"
 #include "core/model/drawing/drawing.h"
 #include "core/model/symbol/symbol.h"
@@ -197,6 +198,45 @@ TEST(CadCurveExport, ARoundedRectangleHasQuarterCirclesTurningClockwise)
             EXPECT_NEAR(outline.vertices[index].bulge, index % 2 == 1 ? corner : 0, near);
         }
     }
+}
+
+/// The number of vertices of each polyline of a cable definition's drawing.
+std::vector<size_t> cablePolylineSizes(TTypeDefCable type, TQualite quality, int circleSides)
+{
+    TSchema schema = Sketch(1).cable("W1", {2000, 5000}, {8000, 5000});
+    schema.ListDCa.back().TypeDefCable = type;
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Qualite = quality;
+    job.option.NbSegment.Cercle = circleSides;
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    std::vector<size_t> sizes;
+    for (const cad::Entity& entity : drawing.model()) {
+        if (const auto* polyline = std::get_if<cad::Polyline>(&entity.shape))
+            sizes.push_back(polyline->vertices.size());
+        else if (std::holds_alternative<cad::Circle>(entity.shape))
+            sizes.push_back(0);
+    }
+    return sizes;
+}
+
+TEST(CadCurveExport, TheArcsOfACableDefinitionAreCutIntoTheOptionsNumberOfSides)
+{
+    using testing::Contains;
+    const auto counted = [](const std::vector<size_t>& sizes, size_t size) {
+        return std::ranges::count(sizes, size);
+    };
+    for (const TQualite quality : {TQualite::qFilaire, TQualite::qAmeliore}) {
+        EXPECT_EQ(counted(cablePolylineSizes(TTypeDefCable::tdc_simple, quality, 100), 51), 2)
+            << "the frame's two half circles";
+        EXPECT_EQ(counted(cablePolylineSizes(TTypeDefCable::tdc_simple, quality, 3), 3), 2)
+            << "one side and a half rounds to two";
+    }
+    EXPECT_THAT(cablePolylineSizes(TTypeDefCable::tdc_AvecES, TQualite::qAmeliore, 100),
+                Contains(101))
+        << "the tube's end, a full circle";
+    EXPECT_THAT(cablePolylineSizes(TTypeDefCable::tdc_AvecES, TQualite::qFilaire, 100), Contains(0))
+        << "a circle in the wire-frame quality";
 }
 
 } // namespace

@@ -63,6 +63,9 @@ public:
     /// Whether the areas that the painters fill with the paper's colour, to hide what lies under
     /// them, are kept. Wire-frame drawings never keep them.
     void setPaperFills(bool kept) { paperFills_ = kept; }
+    /// Whether the arcs that follow are polylines of straight sides, that many to a full turn,
+    /// rather than arcs; 0 for arcs.
+    void setArcSegments(int perTurn) { arcSegments_ = perTurn; }
 
     /// Paints `object` with `how` (a pass, or parts), as a block named after `name` when grouped.
     template <typename Object, typename... How>
@@ -105,6 +108,8 @@ private:
                               const CurvedStroke& stroke) override;
     /// A curved outline of that stroke, with the line type of its quality.
     void addCurve(cad::Shape shape, const CurvedStroke& stroke, double scale);
+    /// The arc as straight sides, by `arcSegments_`.
+    void addSegmentedArc(const cad::Arc& arc, const CurvedStroke& stroke, double scale);
     /// The one colour of every entity, when the options impose one.
     std::optional<cad::Color> forcedColor() const;
     cad::Color textColor(const QColor& color) const;
@@ -143,6 +148,7 @@ private:
     bool grouped_ = false;
     bool paperFills_ = true;
     bool wireFrameDots_ = false;
+    int arcSegments_ = 0;
     cad::VAlign textRow_ = cad::VAlign::Top;
     int nextTag_ = 0;                ///< Of the attribute definition of the next block.
     std::vector<cad::Entity> block_; ///< Of the object in hand, when it is grouped.

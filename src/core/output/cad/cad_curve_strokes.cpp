@@ -115,16 +115,25 @@ bool CadBuilder::takeArc(const SheetArc& arc, const CurvedStroke& stroke)
         return false;
     if (arc.radius <= 0)
         return true;
+    const bool wireFrame = option().Qualite == TQualite::qFilaire;
     if (std::abs(arc.sweep) >= fullTurn) {
-        addCurve(cad::Circle{toDrawing.map(arc.centre), arc.radius * scale}, stroke, scale);
+        const cad::Arc circle{toDrawing.map(arc.centre), arc.radius * scale, 0, fullTurn};
+        if (arcSegments_ > 0 && !wireFrame)
+            addSegmentedArc(circle, stroke, scale);
+        else
+            addCurve(cad::Circle{circle.centre, circle.radius}, stroke, scale);
         return true;
     }
     const cad::Arc onDrawing = drawingArc(arc, toDrawing, scale);
+    if (arcSegments_ > 0 && !arc.sector) {
+        addSegmentedArc(onDrawing, stroke, scale);
+        return true;
+    }
     const QPointF first = onCircle(onDrawing.centre, onDrawing.radius, onDrawing.start);
     const QPointF last = onCircle(onDrawing.centre, onDrawing.radius, onDrawing.end);
     if (!arc.sector) {
         addCurve(onDrawing, stroke, scale);
-    } else if (option().Qualite == TQualite::qFilaire) {
+    } else if (wireFrame) {
         addCurve(onDrawing, stroke, scale);
         addCurve(cad::Line{onDrawing.centre, first}, stroke, scale);
         addCurve(cad::Line{onDrawing.centre, last}, stroke, scale);
@@ -164,6 +173,21 @@ bool CadBuilder::takeRoundedRectangle(const QRectF& box, double radius, const Cu
     const QRectF onDrawing = toDrawing.mapRect(onSheet);
     addCurve(roundedRectangle(onDrawing, fitting * scale), stroke, scale);
     return true;
+}
+
+void CadBuilder::addSegmentedArc(const cad::Arc& arc, const CurvedStroke& stroke, double scale)
+{
+    double extent = turnFrom(arc.start, arc.end);
+    if (extent <= 0)
+        extent = fullTurn;
+    // However few sides a full turn has, an arc has one at least.
+    const int sides = std::max(1, int(std::lround(arcSegments_ * extent / fullTurn)));
+    cad::Polyline polyline;
+    for (int side = 0; side <= sides; ++side) {
+        const double angle = arc.start + extent * side / sides;
+        polyline.vertices.push_back({onCircle(arc.centre, arc.radius, angle)});
+    }
+    addCurve(std::move(polyline), stroke, scale);
 }
 
 void CadBuilder::addCurve(cad::Shape shape, const CurvedStroke& stroke, double scale)

@@ -88,7 +88,9 @@ void exportWiring(CadBuilder& builder, const TSchema& schematic)
     // Cable definitions and junctions are never grouped.
     builder.setLayer(cadLayer(builder, layers.DefCable));
     builder.setPaperFills(option.Inclure.DefCableFondBlanc);
+    builder.setArcSegments(option.NbSegment.Cercle);
     exportIndexed(builder, schematic.ListDCa, QStringLiteral("DefCable"), false);
+    builder.setArcSegments(0);
     builder.setPaperFills(true);
     exportJunctions(builder, schematic);
     exportWireNumbers(builder, schematic);
