@@ -7,6 +7,7 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/style/style_text.h"
 #include "core/model/cable/cable_definition.h"
+#include "core/model/drawing/arc.h"
 #include "core/model/drawing/curve.h"
 #include "core/model/drawing/drawing.h"
 #include "core/model/folio/cad_background.h"
@@ -15,6 +16,7 @@
 #include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_drawing.h"
 #include "core/output/cad_export_fixtures.h"
+#include "core/render/folio/folio_preview.h"
 #include "support/foundation/pdf_tools.h"
 #include "support/foundation/recorded_progress.h"
 #include "support/foundation/test_environment.h"
@@ -26,6 +28,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPainter>
 #include <QProcess>
 #include <QTextDocument>
 
@@ -209,6 +212,73 @@ TEST(CadExport, TheFilesLookLikeTheScreen)
         for (const char* kind : {"dxf", "plt", "cgm"})
             EXPECT_FALSE(QImage(galleryPath(name + "-" + kind + ".png")).isNull()) << kind;
     }
+}
+
+/// Arcs, sectors, circles, ellipses and rounded rectangles, plain and dashed, and the cable
+/// definitions that are drawn with them.
+TSchema curvedSchematic()
+{
+    Sketch sketch(1);
+    TSymbole symbol;
+    symbol.LAr.push_back(TArc({3000, 3000}, 1000, 0, 135, 40));
+    symbol.LAr.push_back(TArc({6000, 3000}, 1000, 45, 270, 40, TArcStyle::asPlein));
+    symbol.LAr.push_back(TArc({9000, 3000}, 1000, 90, 0, 40, TArcStyle::asCross));
+    TArc dashed({12000, 3000}, 1000, 200, 340, 40);
+    dashed.Trait.Style = TStyloStyle::pPoint2;
+    symbol.LAr.push_back(dashed);
+    sketch.add(symbol);
+    using enum TDessinSansTexte;
+    for (const TPenStyle border : {TPenStyle::psSolid, TPenStyle::psDot}) {
+        const int y = border == TPenStyle::psSolid ? 6000 : 9000;
+        TTraitStyle looks{.ColorT = clBlue, .Width = 40, .StyleR = border};
+        looks.BrushInt =
+            border == TPenStyle::psSolid ? TBrushStyle::bsBDiagonal : TBrushStyle::bsClear;
+        sketch.add(TDessinDsT(0, dst_cerc, {2000, y}, {4000, y + 2000}, looks))
+            .add(TDessinDsT(0, dst_recA, {5000, y}, {9000, y + 300}, looks))
+            .add(TDessinDsT(0, dst_recA, {10000, y}, {14000, y + 2000}, looks));
+    }
+    const TTypeDefCable kinds[] = {TTypeDefCable::tdc_simple, TTypeDefCable::tdc_simple_rectangle,
+                                   TTypeDefCable::tdc_blinde_Ellipse_Trait,
+                                   TTypeDefCable::tdc_blinde_Rectangle, TTypeDefCable::tdc_AvecES};
+    int y = 13000;
+    for (const TTypeDefCable kind : kinds) {
+        sketch.cable("W" + QString::number(y / 1000), {4000, y}, {14000, y});
+        sketch->ListDCa.back().TypeDefCable = kind;
+        y += 1500;
+    }
+    return sketch;
+}
+
+TEST(CadExport, CurvedOutlinesPassTheAuditAndTheRoundTripAndLookLikeTheScreen)
+{
+    const TSchema schema = curvedSchematic();
+    QImage screen(1190, 842, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    QPainter painter(&screen);
+    paintFolioPreview(painter, screen.rect(), schema, 0);
+    painter.end();
+    screen.save(galleryPath("cad-curves-screen.png"));
+
+    CadExportJob job = jobOver(schema, galleryPath("cad/"));
+    job.option.FormatAutre.DWG = true;
+    QStringList files;
+    for (const TQualite quality : {TQualite::qFilaire, TQualite::qAmeliore}) {
+        job.option.Qualite = quality;
+        const QString name =
+            quality == TQualite::qFilaire ? "curves-wire-frame" : "curves-improved";
+        const QString file = ExportSchema_UnFolio(job, 0, name + ".dxf").files.at(0);
+        const cad::Drawing back = cad::readDrawing(file);
+        const QString dwg = SansExtension(file) + ".dwg";
+        if (QFileInfo::exists(dwg)) {
+            EXPECT_EQ(censusOf(cad::readDrawing(dwg)), censusOf(back)) << name.toStdString();
+        }
+        files << file;
+        if (!pythonOutput("render_cad.py", {file, galleryPath("cad-" + name + "-dxf.png")}))
+            GTEST_SKIP() << "python3-ezdxf is not installed";
+    }
+    const auto audit = pythonOutput("audit_cad.py", files);
+    ASSERT_TRUE(audit);
+    EXPECT_EQ(audit->split('\n', Qt::SkipEmptyParts).size(), 2) << audit->toStdString();
 }
 
 TEST(CadExport, APdfPageHasTheSizeOfItsFolio)
