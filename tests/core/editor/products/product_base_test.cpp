@@ -82,6 +82,20 @@ TEST_F(ProductLinks, ARepaintShowsWhatWasReadUntilTheBaseIsReadAgain)
     EXPECT_EQ(TexteBDD(symbol, "#1#DESCRIPTION", &products), "Relais 2 contacts");
 }
 
+TEST_F(ProductLinks, ATableOfAnotherProgramIsRefusedByNameOfItsFile)
+{
+    openDatabase(fileConnectionString(path))->createTable("CLIENTS", {{"NOM", "VarChar(70)"}});
+    const ProductBase products(fileConnectionString(path));
+    try {
+        products.products("CLIENTS");
+        ADD_FAILURE();
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), path + ": Champ 'CODE' non trouvé");
+    }
+    symbol.LPd = {{"CLIENTS", "KA12"}};
+    EXPECT_EQ(TexteBDD(symbol, "#1#DESCRIPTION", &products), "Erreur(Code)");
+}
+
 TEST(ProductBases, ADamagedFileIsRefusedByNameWhenItIsOpened)
 {
     const QString whole = test::scratchPath("complète.sqlite");
