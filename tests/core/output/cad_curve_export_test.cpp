@@ -82,6 +82,14 @@ TEST(CadCurveExport, AnImprovedArcIsAPolylineOfOneBulgedSide)
     EXPECT_NEAR(arc.vertices[0].bulge, quarterBulge, near);
     expectPoint(arc.vertices[1].point, {5, -4});
 
+    TArc dashed = open;
+    dashed.Trait.Style = TStyloStyle::pPoint2;
+    strokes = arcExport(dashed, TQualite::qAmeliore);
+    ASSERT_EQ(strokes.size(), 1U);
+    EXPECT_EQ(strokes.front().lineType, "ame_Pointillé long");
+    EXPECT_NEAR(std::get<cad::Polyline>(strokes.front().shape).width, 0.04, near)
+        << "as wide as a continuous one";
+
     const TArc sector({5000, 5000}, 1000, 0, 90, 40, TArcStyle::asPlein);
     strokes = arcExport(sector, TQualite::qAmeliore);
     ASSERT_EQ(strokes.size(), 2U);

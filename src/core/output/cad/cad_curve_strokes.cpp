@@ -153,8 +153,9 @@ bool CadBuilder::takeEllipse(const QRectF& box, const CurvedStroke& stroke)
     const double scale = uniformScale(toDrawing);
     if (scale <= 0)
         return false;
-    if (box.width() <= 0 && box.height() <= 0)
-        return true;
+    // A flat ellipse is a line, which the device draws as such.
+    if (box.width() <= 0 || box.height() <= 0)
+        return false;
     const QPointF centre = toDrawing.map(box.center());
     const QPointF halfAcross = toDrawing.map(box.center() + QPointF(box.width() / 2, 0)) - centre;
     const QPointF halfUp = toDrawing.map(box.center() + QPointF(0, box.height() / 2)) - centre;

@@ -69,7 +69,9 @@ void paint(const PaintContext& context, const TContour& contour)
 void paint(const PaintContext& context, const TArc& arc)
 {
     const TStyloStyle style = arc.Trait.Style;
-    const bool solid = style == TStyloStyle::pSolid || hasCustomDashes(style);
+    // CAD drawings give dashed arcs their width too.
+    const bool solid =
+        style == TStyloStyle::pSolid || hasCustomDashes(style) || context.strokeSink != nullptr;
     const Stroke stroke{context.symbolColor(arc.Trait.Color),
                         solid ? arc.Trait.Width * context.settings.CoefTrait : 0, style};
     const Fill fill{arc.Interieur.Color, brushOf(arc.Interieur.Style)};
