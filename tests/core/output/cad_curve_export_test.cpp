@@ -208,8 +208,7 @@ TEST(CadCurveExport, ARoundedRectangleHasQuarterCirclesTurningClockwise)
     }
 }
 
-/// The number of vertices of each polyline of a cable definition's drawing.
-std::vector<size_t> cablePolylineSizes(TTypeDefCable type, TQualite quality, int circleSides)
+cad::Drawing cableDrawing(TTypeDefCable type, TQualite quality, int circleSides = 100)
 {
     TSchema schema = Sketch(1).cable("W1", {2000, 5000}, {8000, 5000});
     schema.ListDCa.back().TypeDefCable = type;
@@ -217,7 +216,46 @@ std::vector<size_t> cablePolylineSizes(TTypeDefCable type, TQualite quality, int
     job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
     job.option.Qualite = quality;
     job.option.NbSegment.Cercle = circleSides;
-    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    return cadDrawingOfFolio(job, 0);
+}
+
+TEST(CadCurveExport, ACableDefinitionsBoxesAreRoundedAndItsEllipticShieldDashed)
+{
+    struct Case {
+        TTypeDefCable type;
+        double radius;
+        QString lineType;
+    };
+    const Case cases[] = {
+        {TTypeDefCable::tdc_simple_rectangle, 0.1, "ame_Continu"},
+        {TTypeDefCable::tdc_blinde_Rectangle, 0.05, "ame_Pointillé fin"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(int(test.type));
+        const cad::Drawing drawing = cableDrawing(test.type, TQualite::qAmeliore);
+        const auto rounded = std::ranges::find_if(drawing.model(), [](const cad::Entity& e) {
+            const auto* line = std::get_if<cad::Polyline>(&e.shape);
+            return line && line->vertices.size() == 8;
+        });
+        ASSERT_NE(rounded, drawing.model().end());
+        const auto& vertices = std::get<cad::Polyline>(rounded->shape).vertices;
+        EXPECT_NEAR(vertices[2].point.x() - vertices[1].point.x(), test.radius, near);
+        EXPECT_EQ(rounded->lineType, test.lineType);
+    }
+    const cad::Drawing drawing =
+        cableDrawing(TTypeDefCable::tdc_blinde_Ellipse_Trait, TQualite::qAmeliore);
+    const auto shield = std::ranges::find_if(drawing.model(), [](const cad::Entity& e) {
+        return std::holds_alternative<cad::Ellipse>(e.shape);
+    });
+    ASSERT_NE(shield, drawing.model().end());
+    EXPECT_EQ(shield->lineType, "ame_Pointillé fin");
+    EXPECT_GT(shield->lineWeight, 0);
+}
+
+/// The number of vertices of each polyline of a cable definition's drawing.
+std::vector<size_t> cablePolylineSizes(TTypeDefCable type, TQualite quality, int circleSides)
+{
+    const cad::Drawing drawing = cableDrawing(type, quality, circleSides);
     std::vector<size_t> sizes;
     for (const cad::Entity& entity : drawing.model()) {
         if (const auto* polyline = std::get_if<cad::Polyline>(&entity.shape))

@@ -37,7 +37,6 @@ struct CableShapePainter {
 
     void operator()(const cable_shape::Box& box) const
     {
-        context.ink == Ink::Normal ? Fill::solid(context.settings.CouleurFond) : Fill();
         drawRoundedRectangle(context, toRectF(box.box.Min(), box.box.Max()), box.radius, stroke(),
                              Fill::paper());
     }
@@ -45,8 +44,11 @@ struct CableShapePainter {
     void operator()(const cable_shape::Shield& shield) const
     {
         const QRectF box = toRectF(shield.box.Min(), shield.box.Max());
+        // CAD drawings round a shield's corners half as much as the screen does.
+        const int cadDivisor = context.strokeSink ? 2 : 1;
         if (shield.cornerRadius)
-            drawRoundedRectangle(context, box, *shield.cornerRadius, stroke(TStyloStyle::pPoint1));
+            drawRoundedRectangle(context, box, *shield.cornerRadius / cadDivisor,
+                                 stroke(TStyloStyle::pPoint1));
         else
             drawEllipse(context, box, stroke(TStyloStyle::pPoint1));
     }
