@@ -3,8 +3,10 @@
 #include "core/model/drawing/arc.h"
 #include "core/model/drawing/drawing.h"
 #include "core/model/symbol/symbol.h"
+#include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_drawing.h"
 #include "core/output/cad/cad_export_job.h"
+#include "core/render/canvas/shapes.h"
 #include "support/model/sketch.h"
 
 #include <QtMath>
@@ -66,6 +68,28 @@ TEST(CadCurveExport, AWireFrameArcIsAnArcAndASectorIsClosedByTwoRadii)
     expectPoint(first.from, {5, -5});
     expectPoint(first.to, {5, -4});
     expectPoint(last.to, {4, -5});
+}
+
+TEST(CadCurveExport, AMirroredArcRunsCounterClockwiseOverTheSameSpan)
+{
+    const TSchema schema = Sketch(1);
+    CadExportJob job{.document = &schema};
+    job.option.Qualite = TQualite::qFilaire;
+    CadBuilder builder(job);
+    builder.setLayer("Arc");
+    builder.addPainted({}, [](const PaintContext& context) {
+        context.painter().save();
+        context.painter().scale(-1, 1);
+        drawArc(context, {{5000, 5000}, 1000, 0, 90}, {clBlue, 20});
+        context.painter().restore();
+    });
+    const cad::Drawing drawing = builder.finish();
+    ASSERT_EQ(drawing.model().size(), 1U);
+    const auto& arc = std::get<cad::Arc>(drawing.model().front().shape);
+    expectPoint(arc.centre, {-5, -5});
+    EXPECT_NEAR(arc.radius, 1, near);
+    EXPECT_NEAR(arc.start, 90, near);
+    EXPECT_NEAR(arc.end, 180, near);
 }
 
 TEST(CadCurveExport, AnImprovedArcIsAPolylineOfOneBulgedSide)
