@@ -1,6 +1,7 @@
 #include "core/formats/cad/cad_file.h"
 
 #include "core/formats/cad/dwg_converter.h"
+#include "core/formats/cad/dxf/dxf_file_writer.h"
 #include "core/formats/cad/dxf/dxf_reader.h"
 #include "core/formats/cad/dxf/dxf_writer.h"
 #include "core/formats/cad/vector/vector_formats.h"
@@ -52,6 +53,11 @@ QByteArray encodeDrawing(const Drawing& drawing, Format format, const DxfOptions
 void writeDrawing(const Drawing& drawing, const QString& path, Format format,
                   const DxfOptions& options)
 {
+    if (format == Format::Dxf) {
+        DxfFileWriter file(path, options);
+        file.add(drawing);
+        return file.finish();
+    }
     writeFileAtomically(path, encodeDrawing(drawing, format, options));
 }
 
