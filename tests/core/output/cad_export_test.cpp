@@ -1,6 +1,7 @@
 #include "core/output/cad/cad_export_job.h"
 
 #include "core/formats/cad/cad_file.h"
+#include "core/formats/cad/dxf/dxf_reader.h"
 #include "core/foundation/error.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/files/text_file.h"
@@ -149,6 +150,8 @@ TEST(CadExport, EachDxfVersionPassesTheAuditInBothForms)
 {
     const TSchema schema = everyKindSchematic();
     CadExportJob job = jobOver(schema, galleryPath("cad/"));
+    // The file of several folios is written a folio at a time, and each brings its blocks.
+    job.option.Grouper.Symbole = job.option.Grouper.Cartouche = true;
     const char* names[] = {"AC1014", "AC1015", "AC1018", "AC1021", "AC1024", "AC1027", "AC1032"};
     QStringList files;
     for (int version = int(cad::DxfVersion::R14); version <= int(cad::DxfVersion::R2018);
@@ -169,8 +172,25 @@ TEST(CadExport, EachDxfVersionPassesTheAuditInBothForms)
         GTEST_SKIP() << "python3-ezdxf is not installed";
     const QStringList lines = audit->split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.size(), files.size()) << audit->toStdString();
-    for (const QString& line : lines)
+    for (const QString& line : lines) {
         EXPECT_THAT(line.toStdString(), HasSubstr(" 01|02|03|Defpoints accented="));
+        EXPECT_THAT(line.toStdString(), Not(HasSubstr("inserts=0")));
+    }
+}
+
+TEST(CadExport, AFileOfSeveralFoliosHoldsTheirWholeDrawing)
+{
+    const TSchema schema = everyKindSchematic();
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.LayerGestion = TLayerGestion::MultiFolio;
+    job.option.Grouper.Symbole = job.option.Grouper.Cartouche = true;
+    const TSetFolio folios = TSetFolio::all(schema.folioCount());
+    const cad::Drawing whole =
+        cad::readDxf(cad::encodeDrawing(cadDrawingOfFolios(job, folios), cad::Format::Dxf));
+    const cad::Drawing written = cad::readDrawing(exportCadFolios(job, folios).files.at(0));
+    EXPECT_EQ(censusOf(written), censusOf(whole));
+    EXPECT_EQ(written.blocks.size(), whole.blocks.size());
+    EXPECT_EQ(written.layerNames(), whole.layerNames());
 }
 
 TEST(CadExport, TheFilesLookLikeTheScreen)
@@ -613,6 +633,19 @@ long residentMegabytes()
     return status.readAll().split(' ').value(1).toLong() * 4096 / (1024 * 1024);
 }
 
+/// The most that the process held since the last call, in megabytes; 0 where it cannot be told.
+long peakMegabytesSinceLast()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = status.readAll();
+    const qsizetype at = text.indexOf("VmHWM:");
+    QFile reset("/proc/self/clear_refs");
+    const bool wasReset = reset.open(QIODevice::WriteOnly) && reset.write("5") == 1;
+    return at < 0 || !wasReset ? 0 : text.mid(at + 6).trimmed().split(' ').value(0).toLong() / 1024;
+}
+
 TEST(CadExport, FiveHundredFoliosTakeSecondsWithProgress)
 {
     const TSchema schema = largeSchematic(500);
@@ -621,18 +654,24 @@ TEST(CadExport, FiveHundredFoliosTakeSecondsWithProgress)
         job.option.LayerGestion = mode;
         RecordedProgress progress;
         const long before = residentMegabytes();
+        peakMegabytesSinceLast();
         QElapsedTimer timer;
         timer.start();
         const QStringList files = exportCadFolios(job, TSetFolio::all(500)).files;
         const qint64 elapsed = timer.elapsed();
+        // Whatever the mode, the export holds about one folio at a time.
+        const long peak = peakMegabytesSinceLast();
+        if (peak > 0) {
+            EXPECT_LT(peak - before, 60) << "megabytes more at the peak";
+        }
         const bool one = mode == TLayerGestion::MultiFolio;
         ASSERT_EQ(files.size(), one ? 1 : 500);
         EXPECT_GT(QFileInfo(files[0]).size(), one ? 10'000'000 : 20'000);
         EXPECT_GT(progress.states.size(), 2U);
         EXPECT_EQ(progress.states.back().maximum, 500);
         std::cout << "500 folios to " << (one ? "one DXF file" : "500 DXF files") << " in "
-                  << elapsed << " ms, holding " << residentMegabytes() - before
-                  << " MB more at the end\n";
+                  << elapsed << " ms, holding " << peak - before << " MB more at the peak and "
+                  << residentMegabytes() - before << " MB at the end\n";
 #ifdef NDEBUG
         EXPECT_LT(elapsed, 10'000);
 #endif
