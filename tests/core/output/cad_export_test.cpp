@@ -14,6 +14,7 @@
 #include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_drawing.h"
 #include "support/foundation/pdf_tools.h"
+#include "support/foundation/process_memory.h"
 #include "support/foundation/recorded_progress.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/every_kind_schematic.h"
@@ -624,28 +625,6 @@ TEST(CadExport, TheJournalTellsWhatWasWrittenAndWhichFolioNamesChange)
     EXPECT_THAT(both.toStdString(), HasSubstr("non valides et le nom du calque"));
 }
 
-/// The memory that the process holds now, in megabytes.
-long residentMegabytes()
-{
-    QFile status("/proc/self/statm");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    return status.readAll().split(' ').value(1).toLong() * 4096 / (1024 * 1024);
-}
-
-/// The most that the process held since the last call, in megabytes; 0 where it cannot be told.
-long peakMegabytesSinceLast()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = status.readAll();
-    const qsizetype at = text.indexOf("VmHWM:");
-    QFile reset("/proc/self/clear_refs");
-    const bool wasReset = reset.open(QIODevice::WriteOnly) && reset.write("5") == 1;
-    return at < 0 || !wasReset ? 0 : text.mid(at + 6).trimmed().split(' ').value(0).toLong() / 1024;
-}
-
 TEST(CadExport, FiveHundredFoliosTakeSecondsWithProgress)
 {
     const TSchema schema = largeSchematic(500);
@@ -653,16 +632,16 @@ TEST(CadExport, FiveHundredFoliosTakeSecondsWithProgress)
     for (const TLayerGestion mode : {TLayerGestion::FolioNumber, TLayerGestion::MultiFolio}) {
         job.option.LayerGestion = mode;
         RecordedProgress progress;
-        const long before = residentMegabytes();
-        peakMegabytesSinceLast();
+        const double before = test::mebibytes("VmRSS");
+        test::resetPeakMemory();
         QElapsedTimer timer;
         timer.start();
         const QStringList files = exportCadFolios(job, TSetFolio::all(500)).files;
         const qint64 elapsed = timer.elapsed();
         // Whatever the mode, the export holds about one folio at a time.
-        const long peak = peakMegabytesSinceLast();
-        if (peak > 0) {
-            EXPECT_LT(peak - before, 60) << "megabytes more at the peak";
+        const double peak = test::mebibytes("VmHWM") - before;
+        if (test::peakIsTheProgramsOwn) {
+            EXPECT_LT(peak, 30) << "MiB more at the peak";
         }
         const bool one = mode == TLayerGestion::MultiFolio;
         ASSERT_EQ(files.size(), one ? 1 : 500);
@@ -670,8 +649,7 @@ TEST(CadExport, FiveHundredFoliosTakeSecondsWithProgress)
         EXPECT_GT(progress.states.size(), 2U);
         EXPECT_EQ(progress.states.back().maximum, 500);
         std::cout << "500 folios to " << (one ? "one DXF file" : "500 DXF files") << " in "
-                  << elapsed << " ms, holding " << peak - before << " MB more at the peak and "
-                  << residentMegabytes() - before << " MB at the end\n";
+                  << elapsed << " ms, holding " << peak << " MiB more at the peak\n";
 #ifdef NDEBUG
         EXPECT_LT(elapsed, 10'000);
 #endif
