@@ -1,7 +1,6 @@
 #include "core/formats/cad/cad_file.h"
 
 #include "core/formats/cad/dwg_converter.h"
-#include "core/formats/cad/dxf/dxf_file_writer.h"
 #include "core/formats/cad/dxf/dxf_reader.h"
 #include "core/formats/cad/dxf/dxf_writer.h"
 #include "core/formats/cad/vector/vector_formats.h"
@@ -54,9 +53,9 @@ void writeDrawing(const Drawing& drawing, const QString& path, Format format,
                   const DxfOptions& options)
 {
     if (format == Format::Dxf) {
-        DxfFileWriter file(path, options);
-        file.add(drawing);
-        return file.finish();
+        // Straight into the file: a drawing of many folios makes a large one.
+        return writeFileAtomically(
+            path, [&](QIODevice& file) { return writeDxf(drawing, options, file); });
     }
     writeFileAtomically(path, encodeDrawing(drawing, format, options));
 }

@@ -454,13 +454,19 @@ void DxfWriter::writeLayout(const Space& space, const QString& name, size_t tab,
 
 QByteArray writeDxf(const Drawing& drawing, const DxfOptions& options)
 {
-    QBuffer blocks, entities, file;
-    for (QBuffer* buffer : {&blocks, &entities, &file})
-        buffer->open(QIODevice::ReadWrite);
-    DxfWriter writer(options, blocks, entities);
-    writer.add(drawing);
-    writer.finish(file);
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    writeDxf(drawing, options, file);
     return file.data();
+}
+
+bool writeDxf(const Drawing& drawing, const DxfOptions& options, QIODevice& file)
+{
+    QBuffer blocks, entities;
+    blocks.open(QIODevice::ReadWrite);
+    entities.open(QIODevice::ReadWrite);
+    DxfWriter writer(options, blocks, entities);
+    return writer.add(drawing) && writer.finish(file);
 }
 
 } // namespace quimbel::cad

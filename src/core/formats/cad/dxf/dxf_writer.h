@@ -101,5 +101,7 @@ private:
 
 /// The whole file, written from one drawing.
 QByteArray writeDxf(const Drawing& drawing, const DxfOptions& options);
+/// The same into `file`, with the spools in memory. Returns false when a write failed.
+bool writeDxf(const Drawing& drawing, const DxfOptions& options, QIODevice& file);
 
 } // namespace quimbel::cad
