@@ -2,6 +2,7 @@
 
 #include "core/formats/cad/cad_file.h"
 #include "core/formats/cad/dxf/dxf_reader.h"
+#include "core/formats/cad/flat/flattener.h"
 #include "core/foundation/error.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/files/text_file.h"
@@ -179,6 +180,17 @@ TEST(CadExport, EachDxfVersionPassesTheAuditInBothForms)
     }
 }
 
+/// The point that a text DXF file's header gives for `variable`.
+QPointF headerPoint(const QString& path, const QByteArray& variable)
+{
+    const QList<QByteArray> lines = readFile(path).split('\n');
+    for (qsizetype i = 0; i + 4 < lines.size(); ++i) {
+        if (lines[i].trimmed() == variable)
+            return {lines[i + 2].trimmed().toDouble(), lines[i + 4].trimmed().toDouble()};
+    }
+    return {};
+}
+
 TEST(CadExport, AFileOfSeveralFoliosHoldsTheirWholeDrawing)
 {
     const TSchema schema = everyKindSchematic();
@@ -188,10 +200,30 @@ TEST(CadExport, AFileOfSeveralFoliosHoldsTheirWholeDrawing)
     const TSetFolio folios = TSetFolio::all(schema.folioCount());
     const cad::Drawing whole =
         cad::readDxf(cad::encodeDrawing(cadDrawingOfFolios(job, folios), cad::Format::Dxf));
-    const cad::Drawing written = cad::readDrawing(exportCadFolios(job, folios).files.at(0));
+    const QString file = exportCadFolios(job, folios).files.at(0);
+    const cad::Drawing written = cad::readDrawing(file);
     EXPECT_EQ(censusOf(written), censusOf(whole));
     EXPECT_EQ(written.blocks.size(), whole.blocks.size());
     EXPECT_EQ(written.layerNames(), whole.layerNames());
+}
+
+TEST(CadExport, TheHeaderOfAFileOfSeveralFoliosSpansThemAll)
+{
+    const TSchema schema =
+        Sketch(3).on(0).line({1000, 1000}, {3000, 1000}).on(2).line({20000, 5000}, {30000, 9000});
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.LayerGestion = TLayerGestion::MultiFolio;
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    const cad::Drawing whole = cadDrawingOfFolios(job, TSetFolio::all(3));
+    const QRectF extents = cad::Flattener(whole).flatten(whole.layouts.front()).extents;
+    const QString file = exportCadFolios(job, TSetFolio::all(3)).files.at(0);
+    constexpr double printed = 1e-9;
+    for (const auto& [variable, corner] :
+         {std::pair{"$EXTMIN", extents.topLeft()}, std::pair{"$EXTMAX", extents.bottomRight()}}) {
+        const QPointF point = headerPoint(file, variable);
+        EXPECT_NEAR(point.x(), corner.x(), printed) << variable;
+        EXPECT_NEAR(point.y(), corner.y(), printed) << variable;
+    }
 }
 
 TEST(CadExport, TheFilesLookLikeTheScreen)
