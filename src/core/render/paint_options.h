@@ -10,6 +10,7 @@ namespace quimbel {
 class FolioDocument;
 class TextResolver;
 class TextSink;
+class HatchSink;
 class TVisible;
 
 enum class Ink {
@@ -45,6 +46,8 @@ struct PaintOptions {
 
     /// Takes the texts in place of the device, for a drawing that keeps them as texts.
     TextSink* textSink = nullptr;
+    /// Takes the ruled areas in place of the device, for a drawing that keeps them as hatches.
+    HatchSink* hatchSink = nullptr;
 };
 
 } // namespace quimbel

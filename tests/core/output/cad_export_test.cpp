@@ -7,13 +7,16 @@
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/journal/journal.h"
+#include "core/foundation/style/style_text.h"
 #include "core/model/cable/cable_definition.h"
 #include "core/model/drawing/curve.h"
+#include "core/model/drawing/drawing.h"
 #include "core/model/folio/cad_background.h"
 #include "core/model/text/text.h"
 #include "core/model/text/text_zone.h"
 #include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_drawing.h"
+#include "core/output/cad_export_fixtures.h"
 #include "support/foundation/pdf_tools.h"
 #include "support/foundation/process_memory.h"
 #include "support/foundation/recorded_progress.h"
@@ -37,7 +40,9 @@ namespace quimbel {
 namespace {
 
 using test::galleryPath;
+using test::jobOver;
 using test::scratchPath;
+using test::shapesOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -57,15 +62,6 @@ std::optional<QString> pythonOutput(const QString& script, const QStringList& ar
     return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
 }
 
-CadExportJob jobOver(const TSchema& schema, const QString& folder)
-{
-    QDir().mkpath(folder);
-    CadExportJob job{.document = &schema};
-    job.option.DossierCible = folder;
-    job.option.FormatDXF.Inclure = true;
-    return job;
-}
-
 QRectF cadBackgroundPlace(const TFolio& folio)
 {
     return loadCadBackground(folio.DxfDwgAP.localPath())->placeOn(folio);
@@ -78,17 +74,6 @@ std::map<std::pair<QString, size_t>, int> censusOf(const cad::Drawing& drawing)
     for (const cad::Entity& entity : drawing.model())
         ++census[{entity.layer, entity.shape.index()}];
     return census;
-}
-
-template <typename Shape>
-std::vector<Shape> shapesOf(const cad::Drawing& drawing)
-{
-    std::vector<Shape> found;
-    for (const cad::Entity& entity : drawing.model()) {
-        if (const auto* shape = std::get_if<Shape>(&entity.shape))
-            found.push_back(*shape);
-    }
-    return found;
 }
 
 std::vector<cad::Color> colorsOn(const cad::Drawing& drawing, const QString& layer)
@@ -137,6 +122,10 @@ TEST(CadExport, EveryKindGoesToEveryFormatAndPassesTheAudit)
     for (const QString& line : lines) {
         EXPECT_THAT(line.toStdString(), Not(HasSubstr("accented=0"))) << "title block texts";
         EXPECT_THAT(line.toStdString(), Not(HasSubstr("inserts=0")));
+        EXPECT_THAT(line.toStdString(), Not(HasSubstr("mtexts=0")));
+        EXPECT_THAT(line.toStdString(), HasSubstr("readable=True"));
+        EXPECT_THAT(line.toStdString(), Not(HasSubstr("attdefs=0")));
+        EXPECT_THAT(line.toStdString(), HasSubstr("distinct=True"));
     }
 }
 
@@ -150,7 +139,14 @@ QByteArray declaredVersion(const QString& path)
 
 TEST(CadExport, EachDxfVersionPassesTheAuditInBothForms)
 {
-    const TSchema schema = everyKindSchematic();
+    // With the codes of multi-line texts: underlined, barred, and parted by a mark.
+    TSchema schema = everyKindSchematic();
+    TPolice underlined;
+    underlined.Style = fsUnderline;
+    schema.ListN.push_back(TNumero({12000, 12000}, 0, "Lp", TSens::haut, underlined));
+    schema.ListT.push_back(TTexte(0, {12000, 13000}, "#m<E>2", {}, alignCentre, underlined));
+    schema.ListS[0].LBr[0].Genre = TGenreBroche::negat;
+    schema.ListS[0].LBr[0].Nom = "RST";
     CadExportJob job = jobOver(schema, galleryPath("cad/"));
     // The file of several folios is written a folio at a time, and each brings its blocks.
     job.option.Grouper.Symbole = job.option.Grouper.Cartouche = true;
@@ -177,6 +173,8 @@ TEST(CadExport, EachDxfVersionPassesTheAuditInBothForms)
     for (const QString& line : lines) {
         EXPECT_THAT(line.toStdString(), HasSubstr(" 01|02|03|Defpoints accented="));
         EXPECT_THAT(line.toStdString(), Not(HasSubstr("inserts=0")));
+        EXPECT_THAT(line.toStdString(), Not(HasSubstr("mtexts=0")));
+        EXPECT_THAT(line.toStdString(), HasSubstr("readable=True"));
     }
 }
 
@@ -387,7 +385,14 @@ TEST(CadExport, UnderlinesFollowTheOptionsAndAreLinesInDwg)
           Case{TTrait::Ligne, false, false, 2}, Case{TTrait::CodeDeControle, true, false, 2}}) {
         job.option.Texte.Souligne_TEXT = row.underline;
         job.option.FormatAutre.DWG = row.dwg;
+        journal().EffacerTout();
         const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+        const std::string report = journal().lines().join("").toStdString();
+        if (row.dwg)
+            EXPECT_THAT(report, HasSubstr("Soulign&eacute; ( 01 - A1 )"))
+                << "the text and its place";
+        else
+            EXPECT_THAT(report, Not(HasSubstr("Format DWG")));
         const auto texts = shapesOf<cad::Text>(drawing);
         ASSERT_EQ(texts.size(), 1U);
         EXPECT_EQ(texts[0].underlined, row.coded) << int(row.underline) << row.dwg;
@@ -420,16 +425,19 @@ TEST(CadExport, EachLineOfAZoneIsItsOwnTextWithItsMarks)
     const TSchema schema = Sketch(1).add(zone);
     CadExportJob job = jobOver(schema, scratchPath());
     job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
-    const auto texts = shapesOf<cad::Text>(cadDrawingOfFolio(job, 0));
-    std::vector<QString> shown;
-    for (const cad::Text& text : texts)
-        shown.push_back(text.text);
-    EXPECT_THAT(shown, ElementsAre("Moteur", "M", "2", "Fin"));
-    ASSERT_EQ(texts.size(), 4U);
-    EXPECT_NEAR(texts[2].height, 0.6 * texts[1].height, 1e-9) << "a superscript";
-    EXPECT_GT(texts[2].position.x(), texts[1].position.x());
-    EXPECT_GT(texts[2].position.y(), texts[1].position.y());
-    EXPECT_LT(texts[3].position.y(), texts[1].position.y());
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    const auto lines = shapesOf<cad::Text>(drawing);
+    const auto marked = shapesOf<cad::MText>(drawing);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0].text, "Moteur");
+    EXPECT_EQ(lines[1].text, "Fin");
+    ASSERT_EQ(marked.size(), 2U) << "a marked line is two multi-line texts, as a free text is";
+    EXPECT_EQ(marked[0].text, "M");
+    EXPECT_EQ(marked[1].text, "2");
+    EXPECT_NEAR(marked[1].height, 0.6 * marked[0].height, 1e-9) << "a superscript";
+    EXPECT_GT(marked[1].position.x(), marked[0].position.x());
+    EXPECT_EQ(marked[1].position.y(), marked[0].position.y()) << "both hang from one top line";
+    EXPECT_LT(lines[1].position.y(), marked[0].position.y());
 }
 
 TEST(CadExport, GroupedObjectsAreBlocksOfDistinctNames)
@@ -447,9 +455,10 @@ TEST(CadExport, GroupedObjectsAreBlocksOfDistinctNames)
 
     BlockNames given;
     given.reserve("Symbole_1");
-    EXPECT_EQ(given.next("a/b"), "a_b_1");
-    EXPECT_EQ(given.next("A/B"), "A_B_2");
-    EXPECT_EQ(given.next("Symbole"), "Symbole_2");
+    EXPECT_EQ(given.next("a/b"), "a_b");
+    EXPECT_EQ(given.next("A/B"), "A_B_1");
+    EXPECT_EQ(given.next("Symbole_1"), "Symbole_1_1");
+    EXPECT_EQ(given.next("Symbole_2"), "Symbole_2");
 }
 
 TEST(CadExport, ACurveIsACubicSplineOfEightKnots)
@@ -524,6 +533,63 @@ TEST(CadExport, PaperFillsKeepThePapersColourAndCableBoxesMayLoseThem)
     job.option.Inclure.DefCableFondBlanc = true;
     job.option.Qualite = TQualite::qFilaire;
     EXPECT_THAT(fillsOf(cadDrawingOfFolio(job, 0)), testing::IsEmpty());
+}
+
+TEST(CadExport, ARuledAreaIsOneHatchOfItsBrushsPattern)
+{
+    struct Case {
+        TBrushStyle brush;
+        std::vector<double> angles;
+    };
+    for (const Case& row :
+         {Case{TBrushStyle::bsHorizontal, {0}}, Case{TBrushStyle::bsVertical, {90}},
+          Case{TBrushStyle::bsFDiagonal, {-45}}, Case{TBrushStyle::bsBDiagonal, {45}},
+          Case{TBrushStyle::bsCross, {0, 90}}, Case{TBrushStyle::bsDiagCross, {45, -45}}}) {
+        TDessinDsT box(0, TDessinSansTexte::dst_rect, {2000, 2000}, {6000, 4000});
+        box.Style.BrushInt = row.brush;
+        box.Style.ColorInt = clRed;
+        const TSchema schema = Sketch(1).add(box);
+        CadExportJob job = jobOver(schema, scratchPath());
+        job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+        job.option.FormatAutre.DWG = row.brush == TBrushStyle::bsCross;
+        const QStringList files = ExportSchema_UnFolio(job, 0, "hachure.dxf").files;
+        const cad::Drawing back = cad::readDrawing(scratchPath("hachure.dxf"));
+        if (files.contains(scratchPath("hachure.dwg"))) {
+            const auto kept = shapesOf<cad::Hatch>(cad::readDrawing(scratchPath("hachure.dwg")));
+            ASSERT_EQ(kept.size(), 1U);
+            EXPECT_EQ(kept[0].lines.size(), 2U) << "a DWG file keeps the pattern";
+        }
+        const auto hatches = shapesOf<cad::Hatch>(back);
+        ASSERT_EQ(hatches.size(), 1U) << "even in wire-frame quality";
+        const cad::Hatch& hatch = hatches[0];
+        EXPECT_EQ(hatch.patternName, cad::validName(TexteBrushStyle(row.brush)));
+        ASSERT_EQ(hatch.lines.size(), row.angles.size());
+        for (size_t i = 0; i < row.angles.size(); ++i) {
+            EXPECT_NEAR(hatch.lines[i].angle, row.angles[i], 1e-9);
+            // Two millimetres apart, as on paper.
+            const QPointF offset = row.angles[i] == 0 ? QPointF(0, 0.2) : QPointF(0.2, 0);
+            EXPECT_NEAR(hatch.lines[i].offset.x(), offset.x(), 1e-9);
+            EXPECT_NEAR(hatch.lines[i].offset.y(), offset.y(), 1e-9);
+        }
+        ASSERT_EQ(hatch.loops.size(), 1U);
+        QPolygonF loop;
+        for (const cad::Vertex& vertex : hatch.loops[0])
+            loop << vertex.point;
+        const QRectF area = loop.boundingRect();
+        EXPECT_NEAR(area.left(), 2, 1e-6);
+        EXPECT_NEAR(area.right(), 6, 1e-6);
+        EXPECT_NEAR(area.top(), -4, 1e-6);
+        EXPECT_NEAR(area.bottom(), -2, 1e-6);
+        for (const cad::Line& line : shapesOf<cad::Line>(back)) {
+            EXPECT_FALSE(area.adjusted(0.1, 0.1, -0.1, -0.1).contains(line.from))
+                << "the screen's rules are not written as well";
+        }
+        for (const cad::Entity& entity : cadDrawingOfFolio(job, 0).model()) {
+            if (std::holds_alternative<cad::Hatch>(entity.shape)) {
+                EXPECT_EQ(entity.color, cad::Color::of(0xFF0000)) << "the colour of the rules";
+            }
+        }
+    }
 }
 
 TEST(CadExport, WireFrameHasNeitherWidthsNorFills)

@@ -1,5 +1,7 @@
 #include "core/formats/cad/cad_file.h"
 #include "core/foundation/files/text_file.h"
+#include "core/output/cad/cad_export_job.h"
+#include "support/model/every_kind_schematic.h"
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QFile>
@@ -142,6 +144,37 @@ TEST_F(BackgroundDrawing, HiddenKeepsTheFileAndAMissingOneIsNamed)
         EXPECT_TRUE(ui.ok());
     });
     EXPECT_TRUE(record(1).Fichier.isEmpty());
+}
+
+TEST_F(BackgroundDrawing, ADwgOfOurOwnExportShowsOnTheFolio)
+{
+    const TSchema exported = everyKindSchematic();
+    CadExportJob job{.document = &exported};
+    job.option.DossierCible = scratchPath("made/");
+    job.option.FormatAutre.DWG = true;
+    QDir().mkpath(job.option.DossierCible);
+    const QString plan = scratchPath("made/plan.dwg");
+    if (!ExportSchema_UnFolio(job, 0, "plan.dxf").files.contains(plan))
+        GTEST_SKIP() << "the DWG converter is not installed";
+
+    open(Sketch(1));
+    drive([&](Ui& ui) {
+        expectChooser(plan);
+        ui.click("BtnSel");
+        EXPECT_EQ(ui.text("LabFichier"), "plan.dwg");
+        EXPECT_TRUE(ui.isChecked("CBVis"));
+        EXPECT_FALSE(ui.text("LabNbCalque").startsWith("[ 0/"));
+        // Our files count centimetres: at this zoom the folio shows it at its own size.
+        ui.type("SNZoom", "50");
+        EXPECT_EQ(ui.text("PanTaille"), "287  x 200 mm");
+        ui.gallery("cad_background_dwg");
+        EXPECT_TRUE(ui.ok());
+    });
+    EXPECT_EQ(record(0).Fichier, plan);
+    EXPECT_EQ(record(0).TypeFichier, TTypeFichierDxfDwg::tfDwg);
+    EXPECT_FALSE(record(0).CalqueVisible.Liste.isEmpty());
+    EXPECT_EQ(record(0).Zoom, 50);
+    photograph("cad_background_dwg_on_folio");
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 #include "core/formats/cad/drawing.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/style/font_mapping.h"
+#include "core/foundation/style/style_text.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/document/folio_document.h"
 #include "core/output/cad/cad_drawing.h"
+#include "core/output/cad/cad_hatch_pattern.h"
+#include "core/output/cad/cad_line_types.h"
 #include "core/render/canvas/placed_text.h"
 
 #include <QFontMetricsF>
@@ -19,36 +22,6 @@ namespace {
 /// The recorder's sheet: larger than any folio, in drawing units.
 constexpr int sheetUnits = 100'000;
 constexpr double millimetresPerModelUnit = 0.01;
-constexpr double scriptScale = 0.6;
-constexpr double subscriptDrop = 0.5;
-/// From the top of the cell, in cell heights, as the painters draw them.
-constexpr double underlineDepth = 0.91;
-constexpr double strikeOutDepth = 0.57;
-constexpr double metricsCell = 1000;
-
-/// From the top of a font's cell to its baseline, in cell heights.
-double ascentOf(const TPolice& font)
-{
-    static QHash<QString, double> known;
-    const QString key = font.Nom + QString::number(font.Style & (fsBold | fsItalic));
-    if (const auto found = known.constFind(key); found != known.cend())
-        return *found;
-    const double ascent = QFontMetricsF(qtFontOf(font, metricsCell)).ascent() / metricsCell;
-    known.insert(key, ascent);
-    return ascent;
-}
-
-QPointF toCad(QPointF model)
-{
-    return QPointF(model.x(), -model.y()) / modelUnitsPerCadUnit;
-}
-
-cad::HAlign hAlignOf(int align)
-{
-    return align == alignRight    ? cad::HAlign::Right
-           : align == alignCentre ? cad::HAlign::Centre
-                                  : cad::HAlign::Left;
-}
 
 PaintOptions paintOptionsOf(const CadExportJob& job)
 {
@@ -61,13 +34,6 @@ PaintOptions paintOptionsOf(const CadExportJob& job)
     options.resolver = job.resolver;
     options.document = job.document;
     return options;
-}
-
-std::optional<cad::Color> forcedColor(const TCADOption& option)
-{
-    if (option.Couleur.Origine)
-        return std::nullopt;
-    return cad::Color::of(option.Couleur.Unique.toQColor().rgb());
 }
 
 cad::Entity outlineOf(const cad::Entity& hatch, const std::vector<cad::Vertex>& loop)
@@ -97,11 +63,10 @@ void keepUsedLayers(cad::Drawing& drawing)
 QString BlockNames::next(const QString& wanted)
 {
     const QString stem = cad::validName(wanted.isEmpty() ? QStringLiteral("Bloc") : wanted);
+    QString name = stem;
     int& rank = ranks_[stem.toCaseFolded()];
-    QString name;
-    do
+    while (taken_.contains(name.toCaseFolded()))
         name = stem + '_' + QString::number(++rank);
-    while (taken_.contains(name.toCaseFolded()));
     taken_.insert(name.toCaseFolded());
     return name;
 }
@@ -119,13 +84,27 @@ CadBuilder::CadBuilder(const CadExportJob& job)
       context_(painter_, {1 / modelUnitsPerCadUnit, {}}, paintOptionsOf(job))
 {
     context_.textSink = this;
+    context_.hatchSink = this;
     cad::Drawing& drawing = recorder_->drawing();
     drawing.layouts.front().page = {};
     drawing.textStyles.push_back({"Standard", "Arial"});
+    drawing.lineTypes = cadLineTypes();
     styles_.insert(QStringLiteral("standard"));
 }
 
 CadBuilder::~CadBuilder() = default;
+
+std::optional<cad::Color> CadBuilder::forcedColor() const
+{
+    if (option().Couleur.Origine)
+        return std::nullopt;
+    return cad::Color::of(option().Couleur.Unique.toQColor().rgb());
+}
+
+QString CadBuilder::blockName(const QString& word, int index)
+{
+    return word + '_' + QString::number(index);
+}
 
 void CadBuilder::setFolio(int folio)
 {
@@ -172,8 +151,22 @@ void CadBuilder::endObject()
     if (block_.empty())
         return;
     const QString name = blockNames_.next(pendingName_);
+    block_.insert(block_.begin(), attributeDefinition());
     drawing.blocks.push_back({name, {}, std::exchange(block_, {})});
     drawing.model().push_back({cad::Insert{name}, layer_});
+}
+
+cad::Entity CadBuilder::attributeDefinition()
+{
+    // Each block carries one attribute definition of a tag of its own, which tools that list
+    // the blocks of a drawing rely on. No insert gives it a value, so it shows nowhere.
+    constexpr double definitionHeight = 10;
+    cad::Text definition;
+    definition.role = cad::Text::Role::AttributeDefinition;
+    definition.tag = "ATTDEF#" + QString::number(nextTag_++);
+    definition.text = QStringLiteral("ATTDEF_Text");
+    definition.height = definitionHeight;
+    return {definition, layer_};
 }
 
 void CadBuilder::addEntity(cad::Entity entity)
@@ -184,9 +177,22 @@ void CadBuilder::addEntity(cad::Entity entity)
 void CadBuilder::addShape(cad::Shape shape)
 {
     cad::Entity entity{std::move(shape), layer_};
-    if (const auto forced = forcedColor(option()))
+    if (const auto forced = forcedColor())
         entity.color = *forced;
     addEntity(std::move(entity));
+}
+
+void CadBuilder::takeHatch(const QList<QPolygonF>& loops, TBrushStyle style, const QColor& color)
+{
+    cad::Hatch hatch;
+    hatch.patternName = cad::validName(TexteBrushStyle(style));
+    hatch.lines = MotifHachure(style);
+    for (const QPolygonF& loop : loops) {
+        std::vector<cad::Vertex>& vertices = hatch.loops.emplace_back();
+        for (const QPointF point : loop)
+            vertices.push_back({cadPointOf(point)});
+    }
+    addEntity({std::move(hatch), layer_, cad::Color::of(color.rgb())});
 }
 
 void CadBuilder::addBlock(cad::Block block, cad::Insert insert)
@@ -200,7 +206,7 @@ void CadBuilder::addBlock(cad::Block block, cad::Insert insert)
 void CadBuilder::finishEntities(std::vector<cad::Entity>& entities, size_t from) const
 {
     const cad::Color paper = cad::Color::of(job_.painting.CouleurFond.toQColor().rgb());
-    const auto forced = forcedColor(option());
+    const auto forced = forcedColor();
     const bool plain = option().Qualite == TQualite::qFilaire;
     std::vector<cad::Entity> kept;
     kept.reserve(entities.size() - from);
@@ -208,7 +214,7 @@ void CadBuilder::finishEntities(std::vector<cad::Entity>& entities, size_t from)
         cad::Entity& entity = entities[index];
         const auto* hatch = std::get_if<cad::Hatch>(&entity.shape);
         // A paper fill hides what lies under it, and keeps the paper's colour to do so.
-        if (hatch && entity.color == paper) {
+        if (hatch && hatch->lines.empty() && entity.color == paper) {
             if (paperFills_ && !plain)
                 kept.push_back(std::move(entity));
             continue;
@@ -232,109 +238,14 @@ void CadBuilder::plainOut(cad::Entity& entity, std::vector<cad::Entity>& kept)
         polyline->width = 0;
         for (cad::Vertex& vertex : polyline->vertices)
             vertex.startWidth = vertex.endWidth = 0;
-    } else if (const auto* hatch = std::get_if<cad::Hatch>(&entity.shape)) {
+    } else if (const auto* hatch = std::get_if<cad::Hatch>(&entity.shape);
+               hatch && hatch->lines.empty()) {
+        // A solid area becomes its outline; a ruled one keeps its pattern, which is all lines.
         for (const auto& loop : hatch->loops)
             kept.push_back(outlineOf(entity, loop));
         return;
     }
     kept.push_back(std::move(entity));
-}
-
-QString CadBuilder::textStyle(const TPolice& font)
-{
-    if (!option().Texte.RespecterNomPolice)
-        return QStringLiteral("Standard");
-    const bool styled = option().Texte.RespecterStyle;
-    const bool bold = styled && (font.Style & fsBold);
-    const bool italic = styled && (font.Style & fsItalic);
-    const QString name =
-        cad::validName(font.Nom + (bold ? " Gras" : "") + (italic ? " Italique" : ""));
-    if (!styles_.contains(name.toCaseFolded())) {
-        styles_.insert(name.toCaseFolded());
-        recorder_->drawing().textStyles.push_back({name, font.Nom, {}, bold, italic});
-    }
-    return name;
-}
-
-cad::Text CadBuilder::cadText(const PlacedText& placed, const QString& text, double scale) const
-{
-    const double angle = option().Texte.RespecterAngle ? placed.font.Angle : 0;
-    const double radians = qDegreesToRadians(angle);
-    const QPointF down(std::sin(radians), std::cos(radians));
-    const double cell = placed.height() * scale;
-    cad::Text cad;
-    cad.text = text;
-    cad.position = toCad(placed.anchor + down * ascentOf(placed.font) * cell);
-    cad.height = cell * option().Coefficient.Texte / modelUnitsPerCadUnit;
-    cad.angle = angle;
-    cad.hAlign = hAlignOf(placed.align);
-    cad.end = cad.position;
-    return cad;
-}
-
-cad::Color CadBuilder::textColor(const QColor& color) const
-{
-    if (const auto forced = forcedColor(option()))
-        return *forced;
-    if (option().Texte.RespecterCouleur)
-        return cad::Color::of(color.rgb());
-    return {cad::Color::Kind::Foreground};
-}
-
-TTrait CadBuilder::underlining(const PlacedText& placed) const
-{
-    if (!(placed.font.Style & fsUnderline))
-        return TTrait::Aucun;
-    const TTrait chosen = option().Texte.Souligne_TEXT;
-    // DWG files lose the underline code: a line stands for it.
-    if (chosen == TTrait::CodeDeControle && option().FormatAutre.DWG) {
-        JournalAvertissement(true, {tr("Format DWG et texte souligné: "),
-                                    tr("L'option: Dessiner un trait ( LINE ) est forcée."),
-                                    tr("Texte concerné: ") + placed.text});
-        return TTrait::Ligne;
-    }
-    return chosen;
-}
-
-void CadBuilder::addRule(const cad::Entity& looks, const PlacedText& placed, double depth)
-{
-    const QPolygonF cell = placed.corners();
-    const QPointF down = (cell[3] - cell[0]) * depth;
-    cad::Entity line = looks;
-    line.shape = cad::Line{toCad(cell[0] + down), toCad(cell[1] + down)};
-    addEntity(std::move(line));
-}
-
-void CadBuilder::take(const PlacedText& placed, const QColor& color)
-{
-    cad::Entity entity{cad::Text(), layer_, textColor(color)};
-    cad::Text text = cadText(placed, placed.text, 1);
-    text.style = textStyle(placed.font);
-    const TTrait underline = underlining(placed);
-    text.underlined = underline == TTrait::CodeDeControle;
-    entity.shape = text;
-    addEntity(entity);
-
-    if (underline == TTrait::Ligne)
-        addRule(entity, placed, underlineDepth);
-    if (placed.font.Style & fsStrikeOut)
-        addRule(entity, placed, strikeOutDepth);
-    if (placed.script.isEmpty())
-        return;
-
-    PlacedText script = placed;
-    const double radians = qDegreesToRadians(placed.font.Angle);
-    const QPointF along(std::cos(radians), -std::sin(radians));
-    const QPointF down(std::sin(radians), std::cos(radians));
-    const QPolygonF cell = placed.corners();
-    script.align = alignLeft;
-    script.anchor = cell[0] +
-                    along * widthInCellHeights(placed.text, placed.font) * placed.height() +
-                    down * (placed.lowered ? subscriptDrop * placed.height() : 0);
-    cad::Text raised = cadText(script, placed.script, scriptScale);
-    raised.style = text.style;
-    entity.shape = raised;
-    addEntity(entity);
 }
 
 cad::Drawing CadBuilder::finish()

@@ -2,6 +2,7 @@
 
 #include "core/formats/cad/vector/drawing_recorder.h"
 #include "core/output/cad/cad_export_job.h"
+#include "core/render/canvas/hatch_sink.h"
 #include "core/render/canvas/text_sink.h"
 #include "core/render/paint_context.h"
 
@@ -20,7 +21,7 @@ struct TPolice;
 /// has the name of a layer, which some DWG writers cannot tell apart.
 class BlockNames {
 public:
-    /// The wanted name followed by "_1", "_2"...
+    /// The wanted name, or when it is taken that name followed by "_1", "_2"...
     QString next(const QString& wanted);
     void reserve(const QString& name);
 
@@ -33,7 +34,7 @@ private:
 /// shows it, onto a recorder that keeps texts as texts. Each object goes on the current layers,
 /// and into a block of its own when asked. Any document of folios can be built this way; each
 /// adds the kinds that it has.
-class CadBuilder : private TextSink {
+class CadBuilder : private TextSink, private HatchSink {
 public:
     explicit CadBuilder(const CadExportJob& job);
     ~CadBuilder() override;
@@ -51,6 +52,11 @@ public:
     void setLayer(const QString& layer);
     /// Whether each object of the kinds that follow becomes a block.
     void setGrouped(bool grouped) { grouped_ = grouped; }
+    /// The row of the attachment of the multi-line texts that follow: their top, unless a kind
+    /// hangs its texts from their foot.
+    void setTextRow(cad::VAlign row) { textRow_ = row; }
+    /// The name of the block of an object: its kind's word and its index in its list.
+    static QString blockName(const QString& word, int index);
     /// Whether the areas that the painters fill with the paper's colour, to hide what lies under
     /// them, are kept. Wire-frame drawings never keep them.
     void setPaperFills(bool kept) { paperFills_ = kept; }
@@ -87,14 +93,27 @@ public:
     cad::Drawing takePart();
 
 private:
+    struct Lettered;
+
     void take(const PlacedText& text, const QColor& color) override;
+    void takeHatch(const QList<QPolygonF>& loops, TBrushStyle style, const QColor& color) override;
+    /// The one colour of every entity, when the options impose one.
+    std::optional<cad::Color> forcedColor() const;
     cad::Color textColor(const QColor& color) const;
-    TTrait underlining(const PlacedText& placed) const;
+    TTrait underlining(const PlacedText& placed, bool oneLine) const;
+    Lettered lettered(const PlacedText& placed, const QString& text, double scale) const;
+    TTrait overlining(const PlacedText& placed) const;
+    void addLettering(const Lettered& text, bool oneLine, cad::VAlign row,
+                      const cad::Entity& looks);
+    void addUnderline(const Lettered& text, const cad::Entity& looks);
+    void addOverline(const Lettered& text, const cad::Entity& looks);
     /// A line across the text's cell, `depth` cell heights from its top.
     void addRule(const cad::Entity& looks, const PlacedText& placed, double depth);
-    cad::Text cadText(const PlacedText& placed, const QString& text, double scale) const;
+    /// A text with a superscript or a subscript: two multi-line texts side by side.
+    void addScripted(const PlacedText& placed, const cad::Entity& looks);
     QString textStyle(const TPolice& font);
     void declareLayer(const QString& name);
+    cad::Entity attributeDefinition();
 
     void beginObject(const QString& name);
     void endObject();
@@ -115,6 +134,8 @@ private:
     QSet<QString> styles_;
     bool grouped_ = false;
     bool paperFills_ = true;
+    cad::VAlign textRow_ = cad::VAlign::Top;
+    int nextTag_ = 0;                ///< Of the attribute definition of the next block.
     std::vector<cad::Entity> block_; ///< Of the object in hand, when it is grouped.
     QString pendingName_;
     QHash<QString, QString> pictureFiles_;

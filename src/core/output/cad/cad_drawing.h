@@ -10,6 +10,12 @@ namespace quimbel {
 /// Model units, hundredths of a millimetre, in one unit of the drawing.
 inline constexpr double modelUnitsPerCadUnit = 1000;
 
+/// A model point in the drawing, whose Y axis points up.
+inline QPointF cadPointOf(QPointF model)
+{
+    return QPointF(model.x(), -model.y()) / modelUnitsPerCadUnit;
+}
+
 /// The drawing of one folio, on the layers of `job.option.LayerGestion` (not the multi-folio mode).
 cad::Drawing cadDrawingOfFolio(const CadExportJob& job, int folio);
 

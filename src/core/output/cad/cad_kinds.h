@@ -29,6 +29,10 @@ void exportDrawingsAndSymbols(CadBuilder& builder);
 void exportSymbols(CadBuilder& builder);
 /// Wires, cable definitions, junctions, numbers, folio references, cable entries, strips.
 void exportWiring(CadBuilder& builder, const TSchema& schematic);
+/// Wire numbers, as multi-line texts.
+void exportWireNumbers(CadBuilder& builder, const TSchema& schematic);
+/// Cable entries, each a block named after its index when grouped.
+void exportCableEntries(CadBuilder& builder, const TSchema& schematic);
 /// Tables, texts and text zones.
 void exportTablesAndTexts(CadBuilder& builder);
 

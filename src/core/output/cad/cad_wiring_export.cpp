@@ -3,7 +3,6 @@
 #include "core/output/cad/cad_kinds.h"
 #include "core/render/cable/cable_painter.h"
 #include "core/render/terminal_strip/strip_painter.h"
-#include "core/render/wiring/cable_entry_painter.h"
 #include "core/render/wiring/folio_reference_painter.h"
 #include "core/render/wiring/wire_painter.h"
 
@@ -42,18 +41,13 @@ void exportWiring(CadBuilder& builder, const TSchema& schematic)
     builder.setPaperFills(true);
     builder.setLayer(cadLayer(builder, layers.Jonction));
     exportEach(builder, schematic.ListJ, QStringLiteral("Jonction"));
-    if (builder.job().painting.Numero_Texte) {
-        builder.setLayer(cadLayer(builder, layers.Numero));
-        exportEach(builder, schematic.ListN, QStringLiteral("Numero"));
-    }
+    exportWireNumbers(builder, schematic);
 
     builder.setGrouped(option.Grouper.RenvoiF);
     builder.setLayer(cadLayer(builder, layers.RenvoiF));
     exportEach(builder, schematic.ListR, QStringLiteral("Renvoi"));
 
-    builder.setGrouped(option.Grouper.EntreCable);
-    builder.setLayer(cadLayer(builder, layers.EntreCable));
-    exportEach(builder, schematic.ListE, QStringLiteral("EntreeCable"));
+    exportCableEntries(builder, schematic);
 
     builder.setGrouped(option.Grouper.Bornier);
     builder.setLayer(cadLayer(builder, layers.Bornier));

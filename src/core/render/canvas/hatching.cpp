@@ -1,5 +1,6 @@
 #include "core/render/canvas/hatching.h"
 
+#include "core/render/canvas/hatch_sink.h"
 #include "core/render/canvas/nib.h"
 
 #include <QPainter>
@@ -54,6 +55,13 @@ QList<QLineF> hatchLines(TBrushStyle style, QPointF corner, const QRectF& area, 
 void HachurerForme(const PaintContext& context, const QPainterPath& outline, const Fill& fill)
 {
     const ViewTransform& view = context.view();
+    if (context.hatchSink) {
+        QList<QPolygonF> loops = outline.toSubpathPolygons(context.painter().worldTransform());
+        for (QPolygonF& loop : loops)
+            std::transform(loop.begin(), loop.end(), loop.begin(),
+                           [&](QPointF point) { return view.unmap(point); });
+        return context.hatchSink->takeHatch(loops, fill.style, context.color(fill.color));
+    }
     const QRectF box = outline.boundingRect();
     const QRectF area = box & view.map(context.visibleArea()).adjusted(-1, -1, 1, 1);
     if (area.isEmpty())

@@ -17,6 +17,12 @@ struct PlacedText {
 
     QString script = {}; ///< Follows `text`, smaller: a superscript, or a subscript when `lowered`.
     bool lowered = false;
+    /// A free text or a line of a text zone, which CAD files keep as one-line texts where they
+    /// keep the others as multi-line ones.
+    bool freeText = false;
+    /// Barred, as a negated pin's name is. The painter draws the bar; a CAD drawing bars it as
+    /// its options say.
+    bool overlined = false;
 
     double height() const { return font.Haut * scale; }
     double width() const;

@@ -53,10 +53,11 @@ PlacedText plainLine(const PaintOptions& options, const TCustomTexte& looks, con
                       options.settings.CoefTexte};
     if (looks.IsAttributInvisible_G())
         placed.font.Color = clGray;
+    placed.freeText = true;
     return placed;
 }
 
-/// Unlike a text, a line of a zone takes no superscript or subscript.
+/// A line of a zone is level, whatever the zone's font says.
 PlacedText zoneLine(const PaintOptions& options, const TZoneTexte& zone, qsizetype index)
 {
     PlacedText line = plainLine(options, zone, zone.Line[index]);

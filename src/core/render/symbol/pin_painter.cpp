@@ -58,9 +58,10 @@ void paintPinLine(const PaintContext& context, const TBroche& pin, int size, con
 
 void DessinerNomBroche(const PaintContext& context, const TBroche& pin)
 {
-    const PlacedText name = placedName(context, pin);
+    PlacedText name = placedName(context, pin);
+    name.overlined = isNegated(pin) && !unitToward(pin.Sens).isNull();
     drawText(context, name);
-    if (!isNegated(pin) || name.text.isEmpty() || unitToward(pin.Sens).isNull())
+    if (!name.overlined || name.text.isEmpty() || context.textSink)
         return;
 
     const QPolygonF cell = name.corners();

@@ -1,0 +1,219 @@
+// The texts that painters hand to the builder, as one-line or multi-line CAD texts.
+
+#include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/style/font_mapping.h"
+#include "core/foundation/text/translate.h"
+#include "core/model/document/position_text.h"
+#include "core/output/cad/cad_builder.h"
+#include "core/output/cad/cad_drawing.h"
+#include "core/output/cad/cad_text_rules.h"
+#include "core/render/canvas/placed_text.h"
+
+#include <cmath>
+
+namespace quimbel {
+namespace {
+
+/// From the top of the cell to the top of the capitals, in text heights.
+constexpr double capitalsDrop = 0.2;
+/// From the baseline to an underline, in text heights, when no letter reaches below it.
+constexpr double underlineDrop = 0.2;
+/// From the baseline to the foot of the letters that reach below it, in text heights.
+constexpr double descenderDepth = 0.3;
+constexpr double underlineWidthShare = 0.1;
+/// Above the top of the capitals, in drawing units, and thick.
+constexpr double overlineRise = 0.04;
+constexpr double overlineWidth = 0.01;
+/// From the top of the cell, in cell heights, as the painters draw it.
+constexpr double strikeOutDepth = 0.57;
+/// Of a place: "03 - B4".
+constexpr int folioAndMarks = 1;
+
+/// From the top of the capitals to the attachment point, in text heights.
+double rowDepth(cad::VAlign row)
+{
+    constexpr double half = 0.5;
+    return row == cad::VAlign::Top ? 0 : row == cad::VAlign::Middle ? half : 1;
+}
+
+} // namespace
+
+/// A text's lettering and where its letters lie, in drawing units.
+struct CadBuilder::Lettered {
+    cad::Lettering lettering;
+    QPointF top; ///< Of the capitals, at the alignment point.
+    QPointF along, down;
+    double width = 0;
+    TTrait underline = TTrait::Aucun, overline = TTrait::Aucun;
+};
+
+cad::Color CadBuilder::textColor(const QColor& color) const
+{
+    if (const auto forced = forcedColor())
+        return *forced;
+    if (option().Texte.RespecterCouleur)
+        return cad::Color::of(color.rgb());
+    return {cad::Color::Kind::Foreground};
+}
+
+QString CadBuilder::textStyle(const TPolice& font)
+{
+    if (!option().Texte.RespecterNomPolice)
+        return QStringLiteral("Standard");
+    const int styles =
+        option().Texte.RespecterStyle ? font.Style & (fsBold | fsItalic | fsUnderline) : 0;
+    const QString name = cad::validName(NomStyleTexte(font.Nom, styles));
+    if (!styles_.contains(name.toCaseFolded())) {
+        styles_.insert(name.toCaseFolded());
+        recorder_->drawing().textStyles.push_back(
+            {name, font.Nom, {}, bool(styles & fsBold), bool(styles & fsItalic)});
+    }
+    return name;
+}
+
+TTrait CadBuilder::underlining(const PlacedText& placed, bool oneLine) const
+{
+    if (!(placed.font.Style & fsUnderline) || !option().Texte.RespecterStyle)
+        return TTrait::Aucun;
+    if (!oneLine)
+        return option().Texte.Souligne_MTEXT;
+    const TTrait chosen = option().Texte.Souligne_TEXT;
+    // DWG files lose the underline code of one-line texts: a line stands for it.
+    if (chosen == TTrait::CodeDeControle && option().FormatAutre.DWG) {
+        const TPoint at{int(std::lround(placed.anchor.x())), int(std::lround(placed.anchor.y()))};
+        const QString place = PositionPoint(document(), at, folio(), folioAndMarks);
+        JournalAvertissement(true, {tr("Format DWG et texte souligné: "),
+                                    tr("L'option: Dessiner un trait ( LINE ) est forcée."),
+                                    tr("Texte concerné: ") + placed.text + " ( " + place + " )"});
+        return TTrait::Ligne;
+    }
+    return chosen;
+}
+
+TTrait CadBuilder::overlining(const PlacedText& placed) const
+{
+    return placed.overlined ? option().Texte.Barre_MTEXT : TTrait::Aucun;
+}
+
+CadBuilder::Lettered CadBuilder::lettered(const PlacedText& placed, const QString& text,
+                                          double scale) const
+{
+    const double angle = option().Texte.RespecterAngle ? placed.font.Angle : 0;
+    const double radians = qDegreesToRadians(angle);
+    const double cell = placed.height() * scale;
+    Lettered lettered;
+    lettered.along = {std::cos(radians), std::sin(radians)};
+    lettered.down = {std::sin(radians), -std::cos(radians)};
+    lettered.width = widthInCellHeights(text, placed.font) * cell / modelUnitsPerCadUnit;
+
+    cad::Lettering& lettering = lettered.lettering;
+    lettering.text = text;
+    lettering.height = cell * option().Coefficient.Texte / modelUnitsPerCadUnit;
+    lettering.angle = angle;
+    lettering.hAlign = AlignementTEXT(placed.align);
+    lettered.top = cadPointOf(placed.anchor) + lettered.down * lettering.height * capitalsDrop;
+    return lettered;
+}
+
+void CadBuilder::addLettering(const Lettered& text, bool oneLine, cad::VAlign row,
+                              const cad::Entity& looks)
+{
+    cad::Entity entity = looks;
+    if (oneLine) {
+        cad::Text single;
+        static_cast<cad::Lettering&>(single) = text.lettering;
+        single.vAlign = cad::VAlign::Top;
+        single.position = single.end = text.top;
+        single.underlined = text.underline == TTrait::CodeDeControle;
+        entity.shape = single;
+    } else {
+        cad::MText lines;
+        static_cast<cad::Lettering&>(lines) = text.lettering;
+        lines.vAlign = row;
+        lines.position = text.top + text.down * text.lettering.height * rowDepth(row);
+        lines.underlined = text.underline == TTrait::CodeDeControle;
+        lines.overlined = text.overline == TTrait::CodeDeControle;
+        entity.shape = lines;
+    }
+    addEntity(entity);
+    if (text.underline == TTrait::Ligne)
+        addUnderline(text, entity);
+    if (text.overline == TTrait::Ligne)
+        addOverline(text, entity);
+}
+
+void CadBuilder::addUnderline(const Lettered& text, const cad::Entity& looks)
+{
+    const double height = text.lettering.height;
+    const double below = ContientJambage(text.lettering.text) ? descenderDepth : underlineDrop;
+    const QPointF start = text.top -
+                          text.along * text.width * shareBeforeAlignment(text.lettering.hAlign) +
+                          text.down * height * (1 + below);
+    const QPointF end = start + text.along * text.width;
+    cad::Entity line = looks;
+    if (option().Qualite == TQualite::qFilaire)
+        line.shape = cad::Line{start, end};
+    else
+        line.shape = cad::Polyline{{{start}, {end}}, false, height * underlineWidthShare};
+    addEntity(std::move(line));
+}
+
+void CadBuilder::addOverline(const Lettered& text, const cad::Entity& looks)
+{
+    const QPointF start = text.top -
+                          text.along * text.width * shareBeforeAlignment(text.lettering.hAlign) -
+                          text.down * overlineRise;
+    const QPointF end = start + text.along * text.width;
+    cad::Entity line = looks;
+    if (option().Qualite == TQualite::qFilaire)
+        line.shape = cad::Line{start, end};
+    else
+        line.shape = cad::Polyline{{{start}, {end}}, false, overlineWidth};
+    addEntity(std::move(line));
+}
+
+void CadBuilder::addRule(const cad::Entity& looks, const PlacedText& placed, double depth)
+{
+    const QPolygonF cell = placed.corners();
+    const QPointF down = (cell[3] - cell[0]) * depth;
+    cad::Entity line = looks;
+    line.shape = cad::Line{cadPointOf(cell[0] + down), cadPointOf(cell[1] + down)};
+    addEntity(std::move(line));
+}
+
+void CadBuilder::addScripted(const PlacedText& placed, const cad::Entity& looks)
+{
+    Lettered main = lettered(placed, placed.text, 1);
+    Lettered script = lettered(placed, placed.script, scriptHeightShare);
+    const auto corners =
+        scriptCorners({main.top, main.along, main.down, main.lettering.hAlign,
+                       main.lettering.height, main.width, script.width, placed.lowered});
+    for (Lettered* part : {&main, &script}) {
+        part->top = corners[part == &main ? 0 : 1];
+        part->lettering.hAlign = cad::HAlign::Left;
+        part->lettering.style = textStyle(placed.font);
+        part->underline = underlining(placed, false);
+        part->overline = overlining(placed);
+        if (!part->lettering.text.isEmpty())
+            addLettering(*part, false, cad::VAlign::Top, looks);
+    }
+}
+
+void CadBuilder::take(const PlacedText& placed, const QColor& color)
+{
+    const cad::Entity looks{cad::Text(), layer_, textColor(color)};
+    if (!placed.script.isEmpty()) {
+        addScripted(placed, looks);
+    } else {
+        Lettered text = lettered(placed, placed.text, 1);
+        text.lettering.style = textStyle(placed.font);
+        const bool oneLine = placed.freeText;
+        text.underline = underlining(placed, oneLine);
+        text.overline = oneLine ? TTrait::Aucun : overlining(placed);
+        addLettering(text, oneLine, textRow_, looks);
+    }
+    if (placed.font.Style & fsStrikeOut)
+        addRule(looks, placed, strikeOutDepth);
+}
+
+} // namespace quimbel
