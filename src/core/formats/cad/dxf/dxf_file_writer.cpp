@@ -22,8 +22,10 @@ void DxfFileWriter::openSpool(QTemporaryFile& spool)
 
 void DxfFileWriter::add(const Drawing& part)
 {
-    if (!writer_.add(part))
-        throw cannotSave(path_, blocks_.errorString() + entities_.errorString());
+    if (!writer_.add(part)) {
+        const QFile& failed = blocks_.error() != QFile::NoError ? blocks_ : entities_;
+        throw cannotSave(path_, failed.errorString());
+    }
 }
 
 void DxfFileWriter::finish()

@@ -25,13 +25,6 @@ int flagsOf(const Block& block)
     return found ? hasAttributes : 0;
 }
 
-QRectF enclosing(const QRectF& one, const QRectF& other)
-{
-    return QRectF(
-        QPointF(std::min(one.left(), other.left()), std::min(one.top(), other.top())),
-        QPointF(std::max(one.right(), other.right()), std::max(one.bottom(), other.bottom())));
-}
-
 bool writeAll(QIODevice& device, QByteArrayView bytes)
 {
     return device.write(bytes.data(), bytes.size()) == bytes.size();
@@ -65,7 +58,7 @@ bool DxfWriter::add(const Drawing& part)
         writeBlock(blocks[i], part.blocks[i], part.blocks[i].entities);
     spaces_.insert(spaces_.end(), blocks.begin(), blocks.end());
     written_ = spool(blocks_) && written_;
-    writeParts(part);
+    writeSpaceEntities(part);
     written_ = spool(entities_) && written_;
     return written_;
 }
@@ -166,7 +159,7 @@ void DxfWriter::writeBlock(const Space& space, const Block& block,
     out_.subclass("AcDbBlockEnd");
 }
 
-void DxfWriter::writeParts(const Drawing& part)
+void DxfWriter::writeSpaceEntities(const Drawing& part)
 {
     for (size_t i = 0; i < std::min(part.layouts.size(), mainSpaces); ++i)
         entityWriter_.write(part.layouts[i].entities, spaces_[i].record, i > 0);

@@ -53,7 +53,8 @@ private:
     void writeLayoutBlocks(const Drawing& first);
     void writeBlock(const Space& space, const Block& block, const std::vector<Entity>& entities,
                     bool onPaper = false);
-    void writeParts(const Drawing& part);
+    /// Those of the model and paper spaces, which have a section of their own.
+    void writeSpaceEntities(const Drawing& part);
 
     void section(std::string_view name, Content content);
     void writeHeader();

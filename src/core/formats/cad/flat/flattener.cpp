@@ -21,13 +21,6 @@ bool isReasonable(QPointF point)
     return std::abs(point.x()) < farthestCoordinate && std::abs(point.y()) < farthestCoordinate;
 }
 
-/// Unlike QRectF's own union, this one counts boxes that have no size.
-QRectF enclosing(const QRectF& a, const QRectF& b)
-{
-    return {QPointF(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
-            QPointF(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom()))};
-}
-
 /// The area that a side covers when its width changes along the way.
 QPolygonF taperedSide(const Vertex& from, QPointF to)
 {
@@ -222,6 +215,12 @@ private:
 };
 
 } // namespace
+
+QRectF enclosing(const QRectF& a, const QRectF& b)
+{
+    return {QPointF(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+            QPointF(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom()))};
+}
 
 QTransform Figure::pictureTransform() const
 {

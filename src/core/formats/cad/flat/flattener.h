@@ -55,4 +55,7 @@ private:
 /// Of model space.
 QRectF extentsOf(const Drawing& drawing);
 
+/// Unlike QRectF's own union, this one counts boxes that have no size.
+QRectF enclosing(const QRectF& a, const QRectF& b);
+
 } // namespace quimbel::cad
