@@ -106,6 +106,15 @@ TEST(Dxf, AFileWrittenInPartsHoldsThemAllUnderDistinctNames)
     }
 }
 
+TEST(Dxf, AFileWithoutPartsHasItsSpaces)
+{
+    const QString path = test::scratchPath("empty.dxf");
+    DxfFileWriter file(path, {DxfVersion::R2000});
+    file.finish();
+    EXPECT_EQ(readFile(path), encodeDrawing(Drawing(), Format::Dxf, {DxfVersion::R2000}));
+    EXPECT_TRUE(readFile(path).contains("*Paper_Space"));
+}
+
 TEST(Dxf, AFileThatCannotBeWrittenIsAnErrorAndLeavesNothing)
 {
     EXPECT_THROW(DxfFileWriter(test::scratchPath("absent/file.dxf"), {}), Error);

@@ -167,6 +167,9 @@ void DxfWriter::writeSpaceEntities(const Drawing& part)
 
 bool DxfWriter::finish(QIODevice& file)
 {
+    // A file without parts still has its model and paper spaces.
+    if (!started_)
+        add(Drawing());
     section("CLASSES", &DxfWriter::writeClasses);
     section("TABLES", &DxfWriter::writeTables);
     const std::string tables = out_.take();
