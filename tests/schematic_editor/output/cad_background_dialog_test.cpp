@@ -5,6 +5,8 @@
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace quimbel::zarvel {
 namespace {
@@ -24,6 +26,20 @@ QString writePlan(const QString& name = "plan.dxf")
     const QString path = scratchPath(name);
     cad::writeDrawing(plan, path, cad::Format::Dxf);
     return path;
+}
+
+/// Whether each page of the form shows its whole width, the dialog being at its smallest.
+bool formIsWholeWhenSmallest(QDialog& dialog)
+{
+    dialog.resize(dialog.minimumSizeHint());
+    dialog.layout()->activate();
+    QCoreApplication::processEvents();
+    bool whole = true;
+    for (const QScrollArea* page : dialog.findChildren<QScrollArea*>()) {
+        if (page->isVisible() && page->horizontalScrollBar()->isVisible())
+            whole = false;
+    }
+    return whole;
 }
 
 class BackgroundDrawing : public ZarvelTest {
@@ -51,6 +67,7 @@ TEST_F(BackgroundDrawing, GoesOnEveryChosenFolioInOneUndoStep)
         EXPECT_TRUE(ui.isChecked("CBVis"));
         EXPECT_EQ(ui.text("LabNbCalque"), "[ 2/2 ]");
         EXPECT_EQ(ui.text("PanTaille"), "100  x 60 mm");
+        EXPECT_TRUE(formIsWholeWhenSmallest(ui.window<QDialog>()));
         ui.click("RBP2").type("EditC", "Implantation").click("RB310").gallery("cad_background");
         EXPECT_TRUE(ui.ok());
     });

@@ -13,6 +13,7 @@
 #include "core/widgets/dialog/file_chooser.h"
 
 #include <QFileInfo>
+#include <QStyle>
 
 namespace quimbel {
 namespace {
@@ -68,6 +69,15 @@ TDlg166Dxf::TDlg166Dxf(EditorHost& host)
     addPreview(columns.column());
     rememberState();
     showRecord();
+    keepFormWhole(pages);
+}
+
+void TDlg166Dxf::keepFormWhole(TJppPageControl* pages)
+{
+    // A short screen scrolls the form down, never sideways: its buttons and fields would be cut.
+    ensurePolished();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    pages->setMinimumWidth(pages->sizeHint().width() + scrollBar);
 }
 
 void TDlg166Dxf::addFilePage(const Form& page)
