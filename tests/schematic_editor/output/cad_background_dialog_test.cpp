@@ -1,12 +1,15 @@
 #include "core/formats/cad/cad_file.h"
 #include "core/foundation/files/text_file.h"
+#include "core/model/folio/cad_background.h"
 #include "core/output/cad/cad_export_job.h"
 #include "support/model/every_kind_schematic.h"
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QFile>
+
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace quimbel::zarvel {
 namespace {
@@ -40,6 +43,12 @@ bool formIsWholeWhenSmallest(QDialog& dialog)
             whole = false;
     }
     return whole;
+}
+
+int fillsOf(const QString& background)
+{
+    const auto& figures = loadCadBackground(background)->flat.figures;
+    return int(std::ranges::count(figures, cad::Figure::Kind::Fill, &cad::Figure::kind));
 }
 
 class BackgroundDrawing : public ZarvelTest {
@@ -169,10 +178,14 @@ TEST_F(BackgroundDrawing, ADwgOfOurOwnExportShowsOnTheFolio)
     CadExportJob job{.document = &exported};
     job.option.DossierCible = scratchPath("made/");
     job.option.FormatAutre.DWG = true;
+    job.option.FormatDXF.Inclure = true;
+    job.option.Qualite = TQualite::qAmeliore; // Filled areas stay filled.
     QDir().mkpath(job.option.DossierCible);
     const QString plan = scratchPath("made/plan.dwg");
     if (!ExportSchema_UnFolio(job, 0, "plan.dxf").files.contains(plan))
         GTEST_SKIP() << "the DWG converter is not installed";
+    EXPECT_EQ(fillsOf(plan), fillsOf(scratchPath("made/plan.dxf")));
+    EXPECT_GT(fillsOf(plan), 0);
 
     open(Sketch(1));
     drive([&](Ui& ui) {
