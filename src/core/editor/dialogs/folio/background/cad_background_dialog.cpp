@@ -2,6 +2,7 @@
 
 #include "core/editor/panels/cad_drawing_preview.h"
 #include "core/editor/panels/folio_scope.h"
+#include "core/foundation/desktop/help.h"
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/error.h"
 #include "core/foundation/files/file_checks.h"
@@ -10,10 +11,13 @@
 #include "core/foundation/text/translate.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/folio/cad_background.h"
+#include "core/widgets/application/icons.h"
 #include "core/widgets/dialog/file_chooser.h"
 
 #include <QFileInfo>
 #include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace quimbel {
 namespace {
@@ -25,6 +29,8 @@ constexpr auto skyBlue = "#a6caf0";
 constexpr auto orange = "#ffaa00";
 constexpr auto silver = "#c0c0c0";
 constexpr auto noLayerLine = "No layer";
+constexpr int warningPictureSize = 32;
+constexpr auto helpTopic = "Dlg166_DxfAP";
 
 void setPanelColour(QLabel* panel, const char* colour)
 {
@@ -59,7 +65,7 @@ TDlg166Dxf::TDlg166Dxf(EditorHost& host)
       edit_(std::in_place, host, windowTitle()), before_(FActuel().DxfDwgAP)
 {
     setWindowTitle(windowTitle() + tr(" ( Folio: %1 )").arg(TexteFolioVisible(host.document())));
-    setHelpTopic("Dlg166_DxfAP");
+    setHelpTopic(helpTopic);
     const Form columns = form().row();
     TJppPageControl* pages = columns.pageTree("JPP");
     addFilePage(pages->page(tr("Fichier DXF / DWG")));
@@ -160,6 +166,7 @@ void TDlg166Dxf::addPreview(const Form& column)
     information_->setWordWrap(true);
     information_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     information_->setMinimumSize(340, 280);
+    addWarningPicture();
     const Form buttons = group.row();
     previewButtons_ = buttons;
     buttons.iconButton("BtnZm", "zoom-out", tr("Zoom -"), [this] { preview_->zoomBy(-1); });
@@ -177,6 +184,24 @@ void TDlg166Dxf::addPreview(const Form& column)
     row.button(
         "BtnAp1", tr("Aperçu ( sur le schéma )"), [this] { previewOnSchematic(); },
         "document-preview");
+}
+
+void TDlg166Dxf::addWarningPicture()
+{
+    // The picture says that the panel tells of a fault, and leads to the help on it.
+    auto* picture = new QToolButton(information_);
+    picture->setObjectName("ImgInfo");
+    picture->setIcon(icon("dialog-warning"));
+    picture->setIconSize({warningPictureSize, warningPictureSize});
+    picture->setAutoRaise(true);
+    // The panel's own colours would wash the picture out.
+    picture->setStyleSheet("QToolButton { background: white; border-radius: 4px; padding: 3px; }");
+    picture->setToolTip(tr("Aide"));
+    picture->setAccessibleName(tr("Aide"));
+    connect(picture, &QToolButton::clicked, this, [] { AfficherAide(helpTopic); });
+    auto* corner = new QVBoxLayout(information_);
+    corner->addWidget(picture, 0, Qt::AlignLeft | Qt::AlignTop);
+    corner->addStretch();
 }
 
 void TDlg166Dxf::showRecord()
@@ -328,8 +353,8 @@ void TDlg166Dxf::choose()
         return;
     }
     if (FActuel().HasFichierDxfDwgAp()) {
-        if (!confirm(tr("Changer le fichier d'arrière-plan: \r\r%1\rpar\r%2 ?")
-                         .arg(FActuel().DxfDwgAP.Fichier, *path)))
+        if (!confirm(tr("Changer le fichier d'arrière-plan: \r\r") + FActuel().DxfDwgAP.Fichier +
+                     "\r" + tr("par") + "\r" + *path + " ?"))
             return;
         FActuel().DxfDwgAP = {};
         drawing_ = nullptr;

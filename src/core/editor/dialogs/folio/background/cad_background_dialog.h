@@ -29,6 +29,7 @@ private:
     void addPlacement(const Form& page);
     void addLayers(const Form& page);
     void addPreview(const Form& column);
+    void addWarningPicture();
     void keepFormWhole(TJppPageControl* pages);
     TFolio& FActuel() const { return *edit_->document().FolioActif(); }
 
