@@ -383,8 +383,8 @@ TEST_F(FolioList, ADatabaseExportKeepsItsPasswordHiddenAndFailsWithARefusedRow)
     TDlg156 dialog(nullptr, window(), report, {.NomTable = "Folios"});
     Ui ui(dialog);
     ui.click("RB2").click("CBKey");
-    expectDialog("Dlg156Base", [&](Ui& base) {
-        base.click("RBServeur").type("EditServeur", "Data Source=" + path);
+    expectDialog("DlgConnexionBase", [&](Ui& base) {
+        base.click("RBServeur").type("EditPilote", "SQLite3").type("EditBase", path);
         base.type("EditMotDePasse", secret).gallery("database_connection");
         EXPECT_TRUE(base.ok());
     });
@@ -393,7 +393,7 @@ TEST_F(FolioList, ADatabaseExportKeepsItsPasswordHiddenAndFailsWithARefusedRow)
     EXPECT_TRUE(ui.text("Memo").contains("PWD=********"));
     EXPECT_FALSE(journal().lines().join('\n').contains(secret));
     EXPECT_FALSE(readFile(CheminFichierIni(SettingsFile::Dialogs)).contains(secret.toUtf8()));
-    EXPECT_EQ(lastExportConnection(), "Data Source=" + path + ";PWD=" + secret);
+    EXPECT_EQ(lastExportConnection(), "Driver=SQLite3;Database=" + path + ";PWD=" + secret);
     EXPECT_EQ(openDatabase(lastExportConnection())->read("FOLIOS").rows.size(), 2u);
 }
 

@@ -136,11 +136,31 @@ TEST_F(ProductBases, SeveralProductsAreAddedAndOneIsReplaced)
               (TListNewProduitData{{"MOTEURS", "MA-150"}, {"BORNES", "BP-60"}}));
 }
 
+TEST_F(ProductBases, WithoutTheBaseChoosingAProductSaysWhereToSwitchItOn)
+{
+    TSchema schematic = Sketch().coil("KM1", {4000, 4000});
+    MasquerChampVide(schematic.ListS);
+    open(std::move(schematic));
+    window().options().UseDusquel = false;
+    modifyCoil([](Ui& ui) {
+        EXPECT_EQ(ui.text("LabValidation"), "Base de données non utilisée");
+        for (const char* button : {"BtnZVBSel", "BtnZVBMod"}) {
+            expectMessage("L'utilisation de cette base n'est pas active.\r\r( Menu Optimisation "
+                          "/ Générer la nomenclature / Onglet Dusquel )");
+            ui.click(button);
+        }
+        EXPECT_TRUE(ui.ok());
+    });
+    EXPECT_TRUE(schema().ListS[0].LPd.empty());
+}
+
 TEST_F(ProductBases, TheSearchFoldsAccentedLettersAndLocatesAProduct)
 {
     TDlg154ZVB dialog(nullptr, {.Classe = "BORNES", .Code = "XX"});
     Ui ui(dialog);
     EXPECT_EQ(ui.text("LabFat1"), "Code: XX: Ce produit n'existe pas dans la classe BORNES");
+    expectMessage("Il faut utiliser Dusquel pour réaliser cette opération.");
+    ui.press("SMDBGridProduit", Qt::Key_Insert);
     expectMessage("ne peut être vide");
     ui.click("BitRech").type("EditRech", "ARRÊT D'").check("CBCasse", false).click("BitRech");
     EXPECT_EQ(ui.text("LabelPB1"), "Aucune occurrence trouvée");

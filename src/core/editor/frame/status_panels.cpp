@@ -38,6 +38,14 @@ void showCoordinate(QLabel& panel, const PointerCoordinate& coordinate, bool onR
     panel.setAutoFillBackground(coordinate.outside && onRed);
 }
 
+/// Of a coordinate, which turns bold outside the folio.
+int lineHeight(const QFont& font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    return std::max(QFontMetrics(font).height(), QFontMetrics(bold).height());
+}
+
 } // namespace
 
 StatusPanels::StatusPanels(QWidget* parent)
@@ -65,11 +73,12 @@ QLabel* StatusPanels::addPanel(const QString& name, int characters, int stretch)
     panel->setObjectName(name);
     panel->setTextFormat(Qt::PlainText);
     panel->setAlignment(Qt::AlignCenter);
-    // A width that never follows the text spares the frame a new layout at every mouse move.
+    // A size that never follows the text spares the frame a new layout at every mouse move: Qt
+    // lays the window out again for a label unless both its width and its height are fixed.
     if (stretch > 0)
         panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     else
-        panel->setFixedWidth(characters * fontMetrics().horizontalAdvance('0'));
+        panel->setFixedSize(characters * fontMetrics().horizontalAdvance('0'), lineHeight(font()));
     panel->installEventFilter(this);
     addPermanentWidget(panel, stretch);
     return panel;

@@ -60,7 +60,7 @@ void EditScope::finish(bool newStep)
         return;
     close();
     for (AnyList* list : history_.document_.lists())
-        list->reindex();
+        list->refreshIndex();
     if (!history_.isEditing()) {
         if (newStep) {
             history_.steps_.SauverActuel(std::move(before_), operation_);

@@ -6,6 +6,17 @@ CableBase::CableBase(TOptionZVCCable options)
     : options_(std::move(options)), base_(openDatabase(options_.ConnectionString)),
       tables_(base_->tables())
 {
+    if (options_.UseMemeBaseZVB) {
+        for (const QStringView name : productColumnNames)
+            columns_ << name.toString();
+    } else {
+        columns_ = columnsOf(options_.NomTableCable);
+    }
+}
+
+QStringList CableBase::columnsOf(const QString& table) const
+{
+    return hasClass(table) ? load(table).data.columns : QStringList();
 }
 
 const CableBase::LoadedTable& CableBase::load(const QString& table) const

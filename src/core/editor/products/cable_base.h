@@ -21,6 +21,12 @@ public:
     QString notationColumn() const override { return options_.NomColonne.Notation; }
     bool UseMemeBaseZVB() const override { return options_.UseMemeBaseZVB; }
 
+    /// The columns that cable values may come from: those of the product tables when the cables
+    /// are kept among the products.
+    const QStringList& SL_NomColonne() const { return columns_; }
+    /// None for a table that the base does not have.
+    QStringList columnsOf(const QString& table) const;
+
     bool hasClass(const QString& table) const override;
     bool hasColumn(const QString& table, const QString& column) const override;
     std::optional<QString> value(const QString& table, const QString& code,
@@ -39,6 +45,7 @@ private:
     TOptionZVCCable options_;
     std::unique_ptr<Database> base_;
     QStringList tables_;
+    QStringList columns_;
     mutable std::map<QString, LoadedTable> loaded_;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/product/cable_product.h"
+
 #include <QString>
 
 namespace quimbel {
@@ -33,14 +35,7 @@ struct TOptionZVBProduit : DatabaseOptions {
 struct TOptionZVCCable : DatabaseOptions {
     bool UseMemeBaseZVB = true; ///< The cables are in the product base.
     QString NomTableCable = "CABLE";
-    struct Columns {
-        QString Produit = "PRODUIT";
-        QString Description = "LIBELLE";
-        QString Fabricant = "FABRICANT";
-        QString Notation = "NOTATION";
-        QString LienWeb = "WEB";
-        bool operator==(const Columns&) const = default;
-    } NomColonne;
+    CableColumnNames NomColonne;
 
     bool operator==(const TOptionZVCCable&) const = default;
 };

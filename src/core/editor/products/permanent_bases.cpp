@@ -120,6 +120,24 @@ const CableLookup* permanentCables()
     return permanentCableBase.get();
 }
 
+const QStringList* permanentCableColumns()
+{
+    return permanentCableBase.connection ? &permanentCableBase.connection->SL_NomColonne()
+                                         : nullptr;
+}
+
+bool IsColonneCable(const QString& name)
+{
+    const QStringList* columns = permanentCableColumns();
+    return columns && columns->contains(name, Qt::CaseInsensitive);
+}
+
+QStringList ListerColonnesCable(const QString& table)
+{
+    return permanentCableBase.connection ? permanentCableBase.connection->columnsOf(table)
+                                         : QStringList();
+}
+
 LinkedValue DatabaseResolver::productField(const TSymbole& symbol, int field) const
 {
     return linkedBaseValue(ChampBDD(symbol, field, permanentProducts()));

@@ -22,6 +22,14 @@ void refreshPermanentBases();
 const ProductLookup* permanentProducts();
 const CableLookup* permanentCables();
 
+/// Whether the permanent cable base has that column among those that cable values may come from;
+/// letter case is ignored.
+bool IsColonneCable(const QString& name);
+/// Null without a permanent cable base.
+const QStringList* permanentCableColumns();
+/// The columns of a table of the permanent cable base; none without that base.
+QStringList ListerColonnesCable(const QString& table);
+
 /// Gives painters the values of the permanent bases.
 class DatabaseResolver : public TextResolver {
 public:

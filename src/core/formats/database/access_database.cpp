@@ -1,58 +1,95 @@
 #include "core/formats/database/access_database.h"
 
+#include "core/formats/database/access_file.h"
+#include "core/formats/database/sql_runner.h"
+#include "core/foundation/desktop/isolated_call.h"
 #include "core/foundation/error.h"
 #include "core/foundation/text/translate.h"
 
-#include <QFile>
+#include <QDataStream>
+#include <QFileInfo>
 
-// GLib has a member of that name, and must be seen before mdbtools opens its extern "C".
-#pragma push_macro("signals")
-#undef signals
-#include <glib.h>
-
-#include <mdbtools.h>
-#pragma pop_macro("signals")
-
-#include <array>
+#include <map>
 
 namespace quimbel {
 
 namespace {
 
-/// The library gives every value as a text.
-QVariant accessValue(const MdbColumn& column, const char* bound)
+/// Enough for the library's own tables and for values read as texts.
+constexpr qint64 baseMemory = qint64(64) << 20;
+constexpr qint64 memoryPerFileByte = 16;
+constexpr std::chrono::seconds readingTime{30};
+
+QDataStream& operator<<(QDataStream& stream, const AccessTable& table)
 {
-    const QString text = QString::fromUtf8(bound);
-    switch (column.col_type) {
-    case MDB_BYTE:
-    case MDB_INT:
-    case MDB_LONGINT:
-        return text.isEmpty() ? QVariant() : QVariant(text.toInt());
-    case MDB_MONEY:
-    case MDB_FLOAT:
-    case MDB_DOUBLE:
-    case MDB_NUMERIC:
-        return text.isEmpty() ? QVariant() : QVariant(QString(text).replace(u',', u'.').toDouble());
-    case MDB_BINARY:
-    case MDB_OLE:
-        return {};
-    default:
-        return text;
+    stream << table.name << table.contents.columns << qint64(table.contents.rows.size());
+    for (const QVariantList& row : table.contents.rows)
+        stream << row;
+    return stream;
+}
+
+QDataStream& operator>>(QDataStream& stream, AccessTable& table)
+{
+    qint64 rows = 0;
+    stream >> table.name >> table.contents.columns >> rows;
+    for (qint64 row = 0; row < rows && stream.status() == QDataStream::Ok; ++row)
+        stream >> table.contents.rows.emplace_back();
+    return stream;
+}
+
+/// A failure's message, or the tables.
+QByteArray readAndPack(const QString& path)
+{
+    QByteArray packed;
+    QDataStream stream(&packed, QIODevice::WriteOnly);
+    try {
+        const std::vector<AccessTable> tables = readAccessFile(path);
+        stream << true << qint64(tables.size());
+        for (const AccessTable& table : tables)
+            stream << table;
+    } catch (const Error& error) {
+        stream << false << error.message();
     }
+    return packed;
+}
+
+std::vector<AccessTable> unpack(const QByteArray& packed, const QString& path)
+{
+    QDataStream stream(packed);
+    bool read = false;
+    stream >> read;
+    if (!read) {
+        QString message;
+        stream >> message;
+        throw Error(message);
+    }
+    qint64 count = 0;
+    stream >> count;
+    std::vector<AccessTable> tables;
+    for (qint64 index = 0; index < count && stream.status() == QDataStream::Ok; ++index)
+        stream >> tables.emplace_back();
+    if (stream.status() != QDataStream::Ok)
+        throw Error(tr("Base Access illisible: %1").arg(path));
+    return tables;
+}
+
+std::vector<AccessTable> readIsolated(const QString& path)
+{
+    const IsolationLimits limits{baseMemory + memoryPerFileByte * QFileInfo(path).size(),
+                                 readingTime};
+    const auto packed = runIsolated([&] { return readAndPack(path); }, limits);
+    if (!packed)
+        throw Error(tr("Base Access endommagée, sa lecture a été abandonnée: %1").arg(path));
+    return unpack(*packed, path);
 }
 
 class AccessDatabase final : public Database {
 public:
     explicit AccessDatabase(const QString& path)
-        : file_(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS), &mdb_close)
     {
-        if (!file_ || !mdb_read_catalog(file_.get(), MDB_TABLE))
-            throw Error(tr("Base Access illisible: %1").arg(path));
-        mdb_set_date_fmt(file_.get(), "%d/%m/%Y");
-        for (unsigned index = 0; index < file_->num_catalog; ++index) {
-            auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(file_->catalog, index));
-            if (mdb_is_user_table(entry))
-                tables_ << QString::fromUtf8(entry->object_name);
+        for (AccessTable& table : readIsolated(path)) {
+            tables_ << table.name;
+            contents_[table.name] = std::move(table.contents);
         }
     }
 
@@ -61,42 +98,25 @@ public:
     void insert(const QString&, const QVariantList&) override { refuse(); }
     void dropTable(const QString&) override { refuse(); }
 
+    bool execute(const SqlStatement& statement, const SqlJournal& journal) override
+    {
+        journalStatement(statement, journal, readOnlyMessage());
+        return false;
+    }
+
 private:
-    [[noreturn]] static void refuse()
+    static QString readOnlyMessage()
     {
-        throw Error(tr("Une base Access ( .mdb ) peut être lue, mais pas modifiée.\r"
-                       "Il faut utiliser une base SQLite ou SQL Server pour cette opération."));
+        return tr("Une base Access ( .mdb ) peut être lue, mais pas modifiée.\r"
+                  "Il faut utiliser une base SQLite ou SQL Server pour cette opération.");
     }
 
-    DataTable readTable(const QString& name) const override
-    {
-        const std::unique_ptr<MdbTableDef, decltype(&mdb_free_tabledef)> definition(
-            mdb_read_table_by_name(file_.get(), name.toUtf8().data(), MDB_TABLE),
-            &mdb_free_tabledef);
-        if (!definition || !mdb_read_columns(definition.get()))
-            throw Error(aboutSource(tr("La table %1 est illisible.").arg(name)));
-        const auto column = [&](int index) -> const MdbColumn& {
-            return *static_cast<MdbColumn*>(g_ptr_array_index(definition->columns, index));
-        };
+    [[noreturn]] static void refuse() { throw Error(readOnlyMessage()); }
 
-        DataTable table;
-        const int count = int(definition->num_cols);
-        std::vector<std::array<char, MDB_BIND_SIZE>> bound(count);
-        for (int index = 0; index < count; ++index) {
-            table.columns << QString::fromUtf8(column(index).name);
-            mdb_bind_column(definition.get(), index + 1, bound[index].data(), nullptr);
-        }
-        mdb_rewind_table(definition.get());
-        while (mdb_fetch_row(definition.get())) {
-            QVariantList& row = table.rows.emplace_back();
-            for (int index = 0; index < count; ++index)
-                row << accessValue(column(index), bound[index].data());
-        }
-        return table;
-    }
+    DataTable readTable(const QString& name) const override { return contents_.at(name); }
 
-    std::unique_ptr<MdbHandle, decltype(&mdb_close)> file_;
     QStringList tables_;
+    std::map<QString, DataTable> contents_;
 };
 
 } // namespace

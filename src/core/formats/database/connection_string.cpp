@@ -27,14 +27,14 @@ bool holdsPassword(const QString& part)
     return name == "pwd" || name.endsWith("password");
 }
 
+} // namespace
+
 QString odbcPart(const QString& name, QString value)
 {
     if (value.contains(u';') || value.contains(u'{') || value.contains(u'}'))
         value = u'{' + value.replace("}", "}}") + u'}';
     return value.isEmpty() ? QString() : name + u'=' + value + u';';
 }
-
-} // namespace
 
 QStringList connectionParts(const QString& connection)
 {

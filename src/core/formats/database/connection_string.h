@@ -27,6 +27,8 @@ SplitConnection splitPasswords(const QString& connection);
 /// The string as it may be shown or journalled.
 QString maskPasswords(const QString& connection);
 
+/// "name=value;", the value in braces when it holds what would end it; nothing for an empty value.
+QString odbcPart(const QString& name, QString value);
 /// What the ODBC driver manager needs to reach that server; empty for a string that names a file.
 QString odbcConnectionString(const QString& connection);
 

@@ -18,6 +18,9 @@ struct DataTable {
     std::optional<int> columnIndex(QStringView name) const;
 };
 
+struct SqlJournal;
+struct SqlStatement;
+
 struct ColumnDefinition {
     QString name;
     QString type; ///< Goes into the statement as it stands: never take it from outside.
@@ -42,6 +45,9 @@ public:
     virtual void createTable(const QString& name, const std::vector<ColumnDefinition>& columns) = 0;
     virtual void insert(const QString& table, const QVariantList& row) = 0;
     virtual void dropTable(const QString& table) = 0;
+    /// A statement of the builders, whose names the caller has checked. False on failure, which
+    /// the journal is told of when asked.
+    virtual bool execute(const SqlStatement& statement, const SqlJournal& journal) = 0;
 
     /// The file that messages name; empty for a server.
     const QString& source() const { return source_; }

@@ -1,5 +1,6 @@
 #include "core/formats/database/sql_database.h"
 
+#include "core/formats/database/sql_runner.h"
 #include "core/foundation/error.h"
 
 #include <QSqlDatabase>
@@ -11,11 +12,6 @@
 namespace quimbel {
 
 namespace {
-
-QString quotedName(QString name)
-{
-    return u'"' + name.replace("\"", "\"\"") + u'"';
-}
 
 class SqlDatabase final : public Database {
 public:
@@ -49,28 +45,25 @@ public:
 
     void createTable(const QString& name, const std::vector<ColumnDefinition>& columns) override
     {
-        QStringList parts;
-        for (const ColumnDefinition& column : columns)
-            parts << quotedName(column.name) + u' ' + column.type +
-                         (column.key ? " NOT NULL PRIMARY KEY" : "");
-        run("CREATE TABLE " + quotedName(name) + " (" + parts.join(", ") + u')');
+        run(SQLCreerTable(name, columns));
     }
 
     void insert(const QString& table, const QVariantList& row) override
     {
-        const QString places = QStringList(row.size(), "?").join(", ");
-        run("INSERT INTO " + quotedName(checkedTable(table)) + " VALUES (" + places + u')', row);
+        run(SQLInserer(checkedTable(table), row));
     }
 
-    void dropTable(const QString& table) override
+    void dropTable(const QString& table) override { run(SQLSupprimerTable(checkedTable(table))); }
+
+    bool execute(const SqlStatement& statement, const SqlJournal& journal) override
     {
-        run("DROP TABLE " + quotedName(checkedTable(table)));
+        return ExecuterCommandeSQL(base_, statement, journal);
     }
 
 private:
     DataTable readTable(const QString& name) const override
     {
-        QSqlQuery query = run("SELECT * FROM " + quotedName(name));
+        QSqlQuery query = run(SQLToutSelectionner(name));
         DataTable table;
         const QSqlRecord record = query.record();
         for (int column = 0; column < record.count(); ++column)
@@ -85,16 +78,12 @@ private:
         return table;
     }
 
-    QSqlQuery run(const QString& statement, const QVariantList& values = {}) const
+    QSqlQuery run(const SqlStatement& statement) const
     {
         QSqlQuery query(base_);
         query.setForwardOnly(true);
-        if (!query.prepare(statement))
-            throw Error(aboutSource(query.lastError().text()));
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        if (!query.exec())
-            throw Error(aboutSource(query.lastError().text()));
+        if (QString failure; !ExecuterRequeteSQL(query, statement, {}, &failure))
+            throw Error(aboutSource(failure));
         return query;
     }
 

@@ -38,7 +38,7 @@ public:
 /// An owning list of placed objects, with an index by folio that keeps the list's order.
 ///
 /// The index follows every operation of the list. It cannot see a direct write to an object's
-/// `Folio`: call `reindex()` after one.
+/// `Folio`: call `reindex()` or `refreshIndex()` after one.
 template <typename T>
 class TListObjetAF : public TListObjet<T, AnyFolioList> {
 public:
@@ -75,6 +75,12 @@ public:
     }
 
     void reindex() override { index_ = {}; }
+
+    void refreshIndex() override
+    {
+        if (!index_.holds(*this))
+            reindex();
+    }
 
     Selection<TAvecFolio> objects() override { return all<TAvecFolio>(); }
     Selection<const TAvecFolio> objects() const override { return all<const TAvecFolio>(); }
@@ -118,6 +124,15 @@ public:
     }
 
 private:
+    /// Where an object was filed.
+    struct Filed {
+        const T* object;
+        int folio;
+        int secondFolio;
+
+        bool operator==(const Filed&) const = default;
+    };
+
     /// Points into one list, so it never follows a copy or a move.
     struct Index {
         Index() = default;
@@ -125,12 +140,40 @@ private:
         Index& operator=(const Index&) noexcept
         {
             byFolio.clear();
+            filed.clear();
             count = 0;
             return *this;
         }
 
+        void add(T* object)
+        {
+            byFolio[object->Folio].push_back(object);
+            if (object->secondFolio() != object->Folio)
+                byFolio[object->secondFolio()].push_back(object);
+            filed.push_back(filedAs(*object));
+            ++count;
+        }
+
+        /// Whether every object that it holds is still where it was filed.
+        bool holds(const TListObjetAF& list) const
+        {
+            if (count > list.size())
+                return false;
+            for (int index = 0; index < count; ++index) {
+                if (!(filed[index] == filedAs(*list.pointerAt(index))))
+                    return false;
+            }
+            return true;
+        }
+
+        static Filed filedAs(const T& object)
+        {
+            return {&object, object.Folio, object.secondFolio()};
+        }
+
         std::unordered_map<int, Selection<T>> byFolio;
-        int count = 0; ///< Objects appended since are indexed at the next look-up.
+        std::vector<Filed> filed; ///< In list order.
+        int count = 0;            ///< Objects appended since are indexed at the next look-up.
     };
 
     template <typename Object>
@@ -169,12 +212,8 @@ private:
 
     const Selection<T>& bucket(int folio) const
     {
-        for (; index_.count < this->size(); ++index_.count) {
-            T* object = this->pointerAt(index_.count);
-            index_.byFolio[object->Folio].push_back(object);
-            if (object->secondFolio() != object->Folio)
-                index_.byFolio[object->secondFolio()].push_back(object);
-        }
+        while (index_.count < this->size())
+            index_.add(this->pointerAt(index_.count));
         return index_.byFolio[folio];
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/text/translate.h"
+#include "core/model/object/parallel_condition.h"
 
 #include <algorithm>
 #include <iterator>
@@ -28,6 +29,8 @@ public:
     virtual void restore(const ListSnapshot& snapshot) = 0;
     /// Forgets what was derived from the objects' folios.
     virtual void reindex() {}
+    /// The same, but only if an object has changed folio since it was derived.
+    virtual void refreshIndex() { reindex(); }
 
 protected:
     AnyList() = default;
@@ -211,10 +214,14 @@ public:
 
     ListSnapshot capture() override
     {
+        const std::vector<char> kept = holdsForEach(slots_.size(), [this](std::size_t index) {
+            const Slot& slot = slots_[index];
+            return slot.saved && savedObject(slot.saved) == *slot.live;
+        });
         bool changed = !last_ || last_->size() != slots_.size();
         for (std::size_t index = 0; index < slots_.size(); ++index) {
             Slot& slot = slots_[index];
-            if (!slot.saved || !(savedObject(slot.saved) == *slot.live))
+            if (!kept[index])
                 slot.saved = std::make_shared<const T>(*slot.live);
             changed = changed || (*last_)[index] != slot.saved;
         }
@@ -231,10 +238,15 @@ public:
     void restore(const ListSnapshot& snapshot) override
     {
         matchSlotsTo(*snapshot);
-        for (Slot& slot : slots_) {
+        const std::vector<char> kept = holdsForEach(slots_.size(), [this](std::size_t index) {
+            const Slot& slot = slots_[index];
+            return slot.live && savedObject(slot.saved) == *slot.live;
+        });
+        for (std::size_t index = 0; index < slots_.size(); ++index) {
+            Slot& slot = slots_[index];
             if (!slot.live)
                 slot.live = std::make_unique<T>(savedObject(slot.saved));
-            else if (!(savedObject(slot.saved) == *slot.live))
+            else if (!kept[index])
                 *slot.live = savedObject(slot.saved);
         }
         last_ = snapshot;

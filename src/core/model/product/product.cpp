@@ -2,6 +2,8 @@
 
 #include "core/formats/database/database.h"
 #include "core/foundation/error.h"
+#include "core/foundation/settings/ini_file.h"
+#include "core/foundation/text/date_text.h"
 #include "core/foundation/text/number_text.h"
 #include "core/foundation/text/translate.h"
 
@@ -38,25 +40,38 @@ constexpr std::array<ProductMember, productColumnCount> productMembers{{
 
 const TBaseColonne& productColumn(int index)
 {
+    constexpr auto text70 = "VarChar(70)";
+    constexpr auto text255 = "VarChar(255)";
+    constexpr auto real = "Double Precision";
     static const std::array<TBaseColonne, productColumnCount> columns{{
-        {tr("Code"), tr("Code ou référence fabricant"), 80},
-        {tr("Description"), tr("Description du produit"), 200},
-        {tr("Fabricant"), tr("Fabricant"), 80},
-        {tr("Série"), tr("Série ou gamme du matériel"), 80},
-        {tr("Produit"), tr("Nom commercial du produit"), 80},
-        {tr("Revendeur"), tr("Revendeur / Fournisseur"), 80},
-        {tr("Mnémonique"), tr("Abréviation"), 30},
-        {tr("Taille"), tr("Taille / Encombrement"), 80},
-        {tr("Caractéristique"), tr("Autre caractéristique"), 80},
-        {tr("Prix HT"), tr("Prix HT"), 60},
-        {tr("Unité de facturation"), tr("Nombre d'unité correspondant au prix de vente"), 60},
-        {tr("Colisage"), tr("Nombre d'unité par paquet / Quantité minimum vendue"), 60},
-        {tr("Date"), tr("Date de saisie"), 60},
-        {tr("Lien web"), tr("Lien / Site internet / Mail"), 80},
-        {tr("Remarque"), tr("Autre remarque"), 80},
-        {tr("Vue armoire"), tr("Symbole vue armoire pour le logiciel Mokran"), 80},
+        {tr("Code"), tr("Code ou référence fabricant"), text70, 80, 70},
+        {tr("Description"), tr("Description du produit"), text255, 200, 255},
+        {tr("Fabricant"), tr("Fabricant"), text70, 80, 70},
+        {tr("Série"), tr("Série ou gamme du matériel"), text255, 80, 255},
+        {tr("Produit"), tr("Nom commercial du produit"), text255, 80, 255},
+        {tr("Revendeur"), tr("Revendeur / Fournisseur"), text255, 80, 255},
+        {tr("Mnémonique"), tr("Abréviation"), "VarChar(10)", 30, 10},
+        {tr("Taille"), tr("Taille / Encombrement"), text255, 80, 255},
+        {tr("Caractéristique"), tr("Autre caractéristique"), text255, 80, 255},
+        {tr("Prix HT"), tr("Prix HT"), real, 60, 0},
+        {tr("Unité de facturation"), tr("Nombre d'unité correspondant au prix de vente"), real, 60,
+         0},
+        {tr("Colisage"), tr("Nombre d'unité par paquet / Quantité minimum vendue"), "integer", 60,
+         0},
+        {tr("Date"), tr("Date de saisie"), "VarChar(30)", 60, 30},
+        {tr("Lien web"), tr("Lien / Site internet / Mail"), text255, 80, 255},
+        {tr("Remarque"), tr("Autre remarque"), text255, 80, 255},
+        {tr("Vue armoire"), tr("Symbole vue armoire pour le logiciel Mokran"), text255, 80, 255},
     }};
     return columns.at(index);
+}
+
+std::vector<TGridProduit> defaultProductGrid()
+{
+    std::vector<TGridProduit> grid;
+    for (int index = 0; index < productColumnCount; ++index)
+        grid.push_back({productColumn(index).Largeur, productColumnNames[index].toString()});
+    return grid;
 }
 
 QString TProduit::Champ(int index, bool rounded) const
@@ -86,9 +101,117 @@ std::optional<int> TProduit::Occurence(const QString& text, bool ignoreCase) con
     return std::nullopt;
 }
 
-QString TProduit::InfoBref() const
+void TProduit::Init(const QString& dateFormat)
 {
-    return Code + " / " + Description + " / " + Fabricant;
+    for (const ProductMember& member : productMembers) {
+        if (member.text)
+            (this->*member.text).clear();
+        else
+            this->*member.number = 1;
+    }
+    InitDate(dateFormat);
+}
+
+void TProduit::InitDate(const QString& dateFormat)
+{
+    Date = formatDateTime(dateFormat, QDateTime::currentDateTime());
+}
+
+void TProduit::InitDateSiVide(const QString& dateFormat)
+{
+    if (Date.isEmpty())
+        InitDate(dateFormat);
+}
+
+void TProduit::LireINI(const TCAOIniFile& file, const QString& section)
+{
+    if (!file.SectionExists(section))
+        return;
+    for (int index = 0; index < productColumnCount; ++index) {
+        const QString key = productColumnNames[index].toString();
+        const ProductMember& member = productMembers[index];
+        if (member.text)
+            this->*member.text = file.ReadString(section, key);
+        else
+            this->*member.number = file.ReadFloat(section, key, 1);
+    }
+}
+
+void TProduit::SauverINI(TCAOIniFile& file, const QString& section) const
+{
+    for (int index = 0; index < productColumnCount; ++index) {
+        const QString key = productColumnNames[index].toString();
+        const ProductMember& member = productMembers[index];
+        if (member.text)
+            file.WriteString(section, key, this->*member.text);
+        else
+            file.WriteFloat(section, key, this->*member.number);
+    }
+}
+
+void TProduit::Tronquer()
+{
+    for (int index = 0; index < productColumnCount; ++index) {
+        if (const auto text = productMembers[index].text)
+            (this->*text).truncate(productColumn(index).LMax);
+    }
+}
+
+bool TProduit::IdentiqueA(const TProduit& other) const
+{
+    return std::ranges::all_of(productMembers, [&](const ProductMember& member) {
+        if (member.text)
+            return (this->*member.text).compare(other.*member.text, Qt::CaseInsensitive) == 0;
+        return this->*member.number == other.*member.number;
+    });
+}
+
+bool TProduit::PlusRecentQue(const TProduit& other) const
+{
+    return ComparerDateTexte(Date, other.Date, u'/').value_or(0) > 0;
+}
+
+QString TProduit::InfoBref(ProductSummary form) const
+{
+    switch (form) {
+    case ProductSummary::codeProductMaker:
+        return Code + " / " + Produit + " / " + Fabricant;
+    case ProductSummary::codeDescriptionMaker:
+        return Code + " / " + Description + " / " + Fabricant;
+    case ProductSummary::detailed:
+        return detailedSummary();
+    case ProductSummary::descriptionMaker:
+        break;
+    }
+    return Fabricant.isEmpty() ? Description : Description + u'/' + Fabricant;
+}
+
+QString TProduit::detailedSummary() const
+{
+    constexpr std::array shownColumns{0, 1, 2, 3, 4};
+    QStringList lines;
+    for (const int index : shownColumns)
+        lines << u' ' + productColumn(index).Col_Lab + ": " + Champ(index);
+    return lines.join(u'\r');
+}
+
+QString TProduit::ExportTexte(bool withLabels) const
+{
+    QString text;
+    for (int index = 0; index < productColumnCount; ++index) {
+        if (withLabels)
+            text += productColumn(index).Col_Lab + u':';
+        text += Champ(index) + u'\r';
+    }
+    return text;
+}
+
+QVariantList TProduit::SQL_valeur() const
+{
+    QVariantList values;
+    for (const ProductMember& member : productMembers)
+        values << (member.text ? QVariant(this->*member.text) : QVariant(this->*member.number));
+    return values;
 }
 
 std::vector<TProduit> readProducts(const DataTable& table)

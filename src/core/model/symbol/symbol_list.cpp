@@ -259,4 +259,10 @@ bool TListSym::PointSurBroche(TPoint point) const
                             [point](const TSymbole& symbol) { return symbol.PointSur(point); });
 }
 
+const FoldedNames& TListSym::foldedNames() const
+{
+    foldedNames_.follow(*this);
+    return foldedNames_;
+}
+
 } // namespace quimbel

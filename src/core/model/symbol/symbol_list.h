@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/object/folio_list.h"
+#include "core/model/symbol/list/folded_names.h"
 #include "core/model/symbol/symbol.h"
 
 namespace quimbel {
@@ -74,6 +75,12 @@ public:
     PinHit PointSurBroche(TPoint point, int folio) const;
     /// On any folio.
     bool PointSurBroche(TPoint point) const;
+
+    /// Every name, case-folded: a search for a free name asks it at each click.
+    const FoldedNames& foldedNames() const;
+
+private:
+    mutable FoldedNames foldedNames_;
 };
 
 } // namespace quimbel

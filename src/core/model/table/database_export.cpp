@@ -1,6 +1,8 @@
 #include "core/model/table/database_export.h"
 
 #include "core/formats/database/database.h"
+#include "core/formats/database/sql_runner.h"
+#include "core/formats/database/sql_statements.h"
 #include "core/foundation/error.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/text/number_parsing.h"
@@ -21,7 +23,7 @@ std::vector<ColumnDefinition> exportedColumns(const TTabString& report, bool pri
     std::vector<ColumnDefinition> columns;
     for (int column = 1; column <= report.NbColonne; ++column) {
         const QString& title = report.TitreCol[column];
-        const QString name = QString(title).replace(u' ', u'_');
+        const QString name = RemplacerEspacesSQL(title);
         if (name != title)
             JournalAvertissement(true, {title + tr(": Titre de colonne avec espace"),
                                         tr("Nouveau titre de la colonne: ") + name});
@@ -62,6 +64,8 @@ bool SQL_Exporter(const TTabString& report, Database& base, const QString& table
                       [&] { base.createTable(table, columns); }))
         return false;
 
+    const QString created = base.findTable(table).value_or(table);
+    const SqlJournal failure{.title = tr("Echec ( Ajout d'une ligne )"), .journalFailure = true};
     bool complete = true;
     for (std::size_t index = 0; index < report.Ligne.size(); ++index) {
         const TLigne& row = report.Ligne[index];
@@ -69,8 +73,7 @@ bool SQL_Exporter(const TTabString& report, Database& base, const QString& table
             JournalAvertissement(true,
                                  {tr("Supression d'une ligne vide"), tr("Ligne n°%1").arg(index)});
         else
-            complete &= runOrJournal(tr("Echec ( Ajout d'une ligne )"),
-                                     [&] { base.insert(table, exportedValues(row, columns)); });
+            complete &= base.execute(SQLInserer(created, exportedValues(row, columns)), failure);
     }
     return complete;
 }

@@ -57,6 +57,13 @@ TEST_F(ProductLinks, EachProductOfASymbolShowsItsValueOrItsOwnError)
     EXPECT_EQ(ChampBDD(symbol, 3, &products), "Relais 4 contacts");
     symbol.LPd[1].Classe = "POMPES";
     EXPECT_EQ(TexteBDD(symbol, "#2#CODE", &products), "Erreur(Classe)");
+
+    // A document's link codes name nothing that the base does not have.
+    symbol.LPd[1] = {"RELAIS]; DROP TABLE [RELAIS", "KA12"};
+    EXPECT_EQ(TexteBDD(symbol, "#2#CODE", &products), "Erreur(Classe)");
+    symbol.LPd[1] = {"relais", "' OR 1=1 --"};
+    EXPECT_NE(TexteBDD(symbol, "#2#DESCRIPTION", &products), "Relais 4 contacts");
+    EXPECT_EQ(openDatabase(fileConnectionString(path))->read("RELAIS").rows.size(), 1u);
 }
 
 TEST_F(ProductLinks, ARepaintShowsWhatWasReadUntilTheBaseIsReadAgain)

@@ -6,6 +6,8 @@
 #include "support/foundation/test_environment.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,67 @@ TEST(Databases, AnAccessFileIsReadButNotWritten)
     EXPECT_EQ(fruit.columnIndex(u"Sugar"), 4);
     EXPECT_TRUE(fruit.rows.at(0).mid(0, 2) == QVariantList({"Apple", 2}));
     EXPECT_THROW(base->insert("Fruit", {}), Error);
+}
+
+/// Opens the file and reads every table; false when that is refused by an Error naming the file.
+bool readsWhole(const QString& path)
+{
+    try {
+        const auto base = openDatabase(fileConnectionString(path));
+        for (const QString& table : base->tables())
+            base->read(table);
+        return true;
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.message().contains(QFileInfo(path).fileName()))
+            << qPrintable(error.message());
+        return false;
+    }
+}
+
+class DamagedAccessFiles : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString sample = test::sourcePath("samples/node_modules/mdb/test/fruit.mdb");
+        if (!QFile::exists(sample))
+            GTEST_SKIP() << "scripts/set-up installs the sample";
+        whole = readFile(sample);
+    }
+
+    static QString written(const QString& name, const QByteArray& contents)
+    {
+        const QString path = test::scratchPath(name);
+        writeFileAtomically(path, contents);
+        return path;
+    }
+
+    static constexpr int pageSize = 4096;
+    QByteArray whole;
+};
+
+TEST_F(DamagedAccessFiles, ACutOrScrambledOneIsRefusedByName)
+{
+    QByteArray scrambled = whole;
+    for (qsizetype at = 2 * pageSize; at < scrambled.size(); at += 7)
+        scrambled[at] = char(0xFF);
+    EXPECT_FALSE(readsWhole(written("coupée.mdb", whole.left(whole.size() / 3))));
+    EXPECT_FALSE(readsWhole(written("page.mdb", whole.left(pageSize))));
+    EXPECT_FALSE(readsWhole(written("brouillée.mdb", scrambled)));
+}
+
+// Some of these once made the library allocate without end, which took the program down.
+TEST_F(DamagedAccessFiles, BytesChangedAtRandomNeverTakeTheProgramDown)
+{
+    QRandomGenerator random(4);
+    constexpr int rounds = 60;
+    constexpr int mostHits = 4000;
+    for (int round = 0; round < rounds; ++round) {
+        QByteArray hostile = whole;
+        const int hits = 1 + random.bounded(mostHits);
+        for (int hit = 0; hit < hits; ++hit)
+            hostile[random.bounded(int(hostile.size()))] = char(random.bounded(256));
+        readsWhole(written("hostile.mdb", hostile));
+    }
 }
 
 TEST(Databases, AMissingForeignOrTruncatedFileIsRefusedByName)

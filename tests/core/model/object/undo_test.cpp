@@ -55,6 +55,20 @@ TEST(FolioIndex, FollowsTheListAndNeverACopy)
     EXPECT_EQ(dots.VerifierSiFolioValide(5), 1);
 }
 
+TEST(FolioIndex, RefreshingFollowsAWriteToAFolio)
+{
+    Dots document = threeDots();
+    auto& dots = document.dots;
+    ASSERT_EQ(dots.NombreObjet(1), 2);
+    dots.refreshIndex();
+    EXPECT_EQ(dots.onFolio(1), (Selection<Dot>{&dots[0], &dots[2]}));
+
+    dots[0].Folio = 2; // through the object, behind the list's back
+    dots.refreshIndex();
+    EXPECT_EQ(dots.onFolio(1), (Selection<Dot>{&dots[2]}));
+    EXPECT_EQ(dots.onFolio(2), (Selection<Dot>{&dots[0], &dots[1]}));
+}
+
 TEST(Snapshot, RestoresOrderValuesAndAddresses)
 {
     Dots document = threeDots();
@@ -82,6 +96,35 @@ TEST(Snapshot, SharesWhatDidNotChange)
     const ListSnapshot second = document.dots.capture();
     EXPECT_EQ((*first)[0], (*second)[0]);
     EXPECT_NE((*first)[1], (*second)[1]);
+}
+
+TEST(Snapshot, NoChangeThroughAKeptObjectEscapesIt)
+{
+    // Long enough to be compared in several runs: the changed objects lie at their ends.
+    constexpr int count = 10000;
+    Dots document;
+    for (int index = 0; index < count; ++index)
+        document.dots.push_back(Dot(index % 7, index));
+    const Dots original = document;
+    const Snapshot before(document);
+
+    const auto changed = {0, 1, 2047, 2048, 2500, 4999, 5000, 7499, 7500, count - 1};
+    for (int index : changed) {
+        Dot* kept = &document.dots[index];
+        kept->Pos.Y = 1;
+        EXPECT_FALSE(before.matches(document)) << index;
+        before.restore(document);
+        EXPECT_TRUE(before.matches(document)) << index;
+    }
+    EXPECT_TRUE(document.dots == original.dots);
+
+    std::vector<Dot*> kept;
+    for (int index : changed)
+        kept.push_back(&document.dots[index]);
+    for (Dot* dot : kept)
+        dot->Folio = 9;
+    before.restore(document);
+    EXPECT_TRUE(document.dots == original.dots);
 }
 
 TEST(Undo, KeepsOneStepMoreThanItsLevels)

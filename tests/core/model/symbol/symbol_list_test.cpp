@@ -52,6 +52,35 @@ TEST(SymbolList, ProposesFreeNames)
     EXPECT_EQ(GetNewDesignator_Str("KA", {"KA2"}), "KA3");
 }
 
+TEST(SymbolList, FreeNamesFollowEveryChangeOfTheList)
+{
+    TListSym symbols = listOf("KA1 KA2 KA3");
+    TOptionCNom composition;
+    composition.NbChiffre.Imposer = false;
+    composition.Inverse = false;
+    const auto next = [&] { return GetNewDesignator_Int(symbols, "KA", composition); };
+    ASSERT_EQ(next(), 4);
+
+    TSymbole* kept = &symbols[1];
+    kept->Champ[1].Text = "Q1"; // through a pointer kept from before
+    EXPECT_EQ(next(), 2);
+    kept->Champ[1].Text.replace(u'Q', "ka");
+    EXPECT_EQ(next(), 2);
+    kept->Champ[1].Text.replace(u'1', u'2');
+    EXPECT_EQ(next(), 4);
+    symbols.removeAt(0);
+    EXPECT_EQ(next(), 1);
+    symbols.insert(0, sampleCoil("KA4"));
+    symbols.push_back(sampleCoil("kA1"));
+    EXPECT_EQ(next(), 5);
+    EXPECT_EQ(GetNewDesignator_Str(symbols, "KA1"), "KA5");
+
+    const TListSym copy = symbols;
+    symbols.clear();
+    EXPECT_EQ(next(), 1);
+    EXPECT_EQ(GetNewDesignator_Int(copy, "KA", composition), 5);
+}
+
 TEST(SymbolList, NeverHandsOutAnIdentifierThatAnEntryRecords)
 {
     TListSym symbols = listOf("KM1 Q1");

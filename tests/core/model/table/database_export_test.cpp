@@ -1,6 +1,8 @@
 #include "core/model/table/database_export.h"
 
 #include "core/formats/database/database.h"
+#include "core/foundation/journal/html.h"
+#include "core/foundation/journal/journal.h"
 #include "core/model/table/string_table.h"
 #include "support/foundation/test_environment.h"
 
@@ -21,7 +23,11 @@ TEST(DatabaseExport, ARefusedRowFailsTheExportButNotTheOtherRows)
     }
 
     const auto base = createDatabase(test::scratchPath("export.sqlite"));
+    journal().EffacerTout();
     EXPECT_FALSE(SQL_Exporter(report, *base, "Avec clé", true));
+    EXPECT_EQ(
+        journal().page().count(EchapperHTML(u"Requete SQL: INSERT INTO [Avec clé] VALUES (?, ?)")),
+        1);
     const DataTable written = base->read("Avec clé");
     EXPECT_EQ(written.columns.join(u','), "Repère,Prix_unitaire");
     EXPECT_TRUE(written.rows == std::vector<QVariantList>({{"KM1", 0.125}, {"l'autre", 0.125}}));

@@ -1,6 +1,6 @@
 #include "core/editor/dialogs/product/product_grid.h"
 
-#include "core/foundation/interaction/messages.h"
+#include "core/editor/products/database_messages.h"
 #include "core/widgets/dialog/dialog_state.h"
 
 #include <QCollator>
@@ -144,10 +144,11 @@ void ProductGrid::resetColumns()
 {
     // The nominal widths are those of a font of that height.
     constexpr int nominalFontHeight = 13;
-    for (int column = 0; column < productColumnCount; ++column) {
-        const int width =
-            productColumn(column).Largeur * fontMetrics().height() / nominalFontHeight;
-        placeColumn(column, column, std::max(width, horizontalHeader()->sectionSizeHint(column)));
+    const std::vector<TGridProduit> grid = defaultProductGrid();
+    for (int position = 0; position < int(grid.size()); ++position) {
+        const int column = *productColumnIndex(grid[position].FieldName);
+        const int width = grid[position].Width * fontMetrics().height() / nominalFontHeight;
+        placeColumn(column, position, std::max(width, horizontalHeader()->sectionSizeHint(column)));
     }
 }
 
@@ -155,9 +156,10 @@ void ProductGrid::restoreColumns()
 {
     const DialogState widths(columnWidthSection);
     const DialogState names(columnOrderSection);
-    for (int position = 0; position < productColumnCount; ++position) {
+    const std::vector<TGridProduit> grid = defaultProductGrid();
+    for (int position = 0; position < int(grid.size()); ++position) {
         const QString key = QString::number(position);
-        if (const auto column = productColumnIndex(names.LireTexte(key)))
+        if (const auto column = productColumnIndex(names.LireTexte(key, grid[position].FieldName)))
             placeColumn(*column, position, widths.LireEntier(key, columnWidth(*column)));
     }
 }
@@ -179,8 +181,7 @@ void ProductGrid::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     if (key == Qt::Key_Insert || key == Qt::Key_Delete || key == Qt::Key_F2)
-        AfficherMessage(tr("Il faut utiliser Dusquel pour réaliser cette opération."),
-                        MessageKind::Information);
+        MessageUtiliserDusquel();
     else
         QTableView::keyPressEvent(event);
 }

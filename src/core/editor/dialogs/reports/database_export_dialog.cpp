@@ -1,10 +1,11 @@
 #include "core/editor/dialogs/reports/database_export_dialog.h"
 
-#include "core/editor/dialogs/reports/connection_dialog.h"
+#include "core/editor/dialogs/product/data_link_dialog.h"
 #include "core/editor/host/editor_host.h"
 #include "core/formats/database/column_names.h"
 #include "core/formats/database/connection_string.h"
 #include "core/formats/database/database.h"
+#include "core/formats/database/sql_statements.h"
 #include "core/foundation/desktop/secret_store.h"
 #include "core/foundation/error.h"
 #include "core/foundation/files/file_names.h"
@@ -131,7 +132,7 @@ bool TDlg156::confirmName()
 {
     const QString typed = tableName_->text();
     if (typed.contains(u' ')) {
-        const QString changed = QString(typed).replace(u' ', u'_').toUpper();
+        const QString changed = RemplacerEspacesSQL(typed).toUpper();
         const QString question = tr("Un nom de table ne doit pas comporter d'espace.") + "\r\r" +
                                  tr("Nom saisi: ") + typed + '\r' + tr("Nom modifié") + ": " +
                                  changed + "\r\r" + tr("Poursuivre  ?");
@@ -205,7 +206,7 @@ std::optional<QString> TDlg156::chooseConnection()
         return fileConnectionString(*path);
     }
     if (existing_->isChecked()) {
-        ConnectionDialog dialog(this);
+        DataLinkDialog dialog(this, lastConnection_);
         if (!dialog.run())
             return std::nullopt;
         return dialog.connectionString();

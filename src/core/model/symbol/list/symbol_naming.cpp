@@ -13,14 +13,6 @@ namespace quimbel {
 
 namespace {
 
-QSet<QString> foldedSymbolNames(const TListSym& symbols)
-{
-    QSet<QString> names;
-    for (const TSymbole& symbol : symbols)
-        names.insert(symbol.Nom().toCaseFolded());
-    return names;
-}
-
 QString nextFreeName(QString name, const auto& isTaken)
 {
     while (const std::optional<QString> next = IncrementerNumeroFinal(name)) {
@@ -36,7 +28,7 @@ QString nextFreeName(QString name, const auto& isTaken)
 int GetNewDesignator_Int(const TListSym& symbols, const QString& letters,
                          const TOptionCNom& composition)
 {
-    const QSet<QString> taken = foldedSymbolNames(symbols);
+    const FoldedNames& taken = symbols.foldedNames();
     int number = 1;
     while (taken.contains(ComposerNumeroPrefixe(letters, number, composition).toCaseFolded()))
         ++number;
@@ -45,7 +37,7 @@ int GetNewDesignator_Int(const TListSym& symbols, const QString& letters,
 
 QString GetNewDesignator_Str(const TListSym& symbols, const QString& name)
 {
-    const QSet<QString> taken = foldedSymbolNames(symbols);
+    const FoldedNames& taken = symbols.foldedNames();
     return nextFreeName(name,
                         [&](const QString& next) { return taken.contains(next.toCaseFolded()); });
 }

@@ -4,6 +4,7 @@
 #include "core/editor/dialogs/symbol/product_reference_dialog.h"
 #include "core/editor/dialogs/symbol/text_code_panel.h"
 #include "core/editor/panels/symbol_preview.h"
+#include "core/editor/products/database_messages.h"
 #include "core/editor/workbooks/grid_export.h"
 #include "core/formats/database/connection_string.h"
 #include "core/formats/workbook/workbook.h"
@@ -62,8 +63,8 @@ void ProductsPage::addBaseState(const Form& group)
     row.label(baseInUse_ ? NomFichierBase(LireOptionZVBProduit().ConnectionString) : unused)
         .named("LabValidation");
     row.stretch();
-    row.button("BtnZVBSel", tr("Sélectionner"), [this] { addFromBase(); }).enabled(baseInUse_);
-    row.button("BtnZVBMod", tr("Modifier"), [this] { replaceFromBase(); }).enabled(baseInUse_);
+    row.button("BtnZVBSel", tr("Sélectionner"), [this] { addFromBase(); });
+    row.button("BtnZVBMod", tr("Modifier"), [this] { replaceFromBase(); });
     if (!baseInUse_)
         group
             .banner(unused + tr(" ( Menu Optimisation / Générer / Nomenclature "
@@ -135,6 +136,8 @@ void ProductsPage::addTypedProduct()
 
 void ProductsPage::addFromBase()
 {
+    if (!baseInUse_)
+        return MessageBaseProduitsInactive();
     TDlg154ZVB chooser(&shared_.dialog,
                        {.SymboleInfo = TexteInfo_sansGNF(draft_, 5),
                         .Classe = newClass_,
@@ -151,6 +154,8 @@ void ProductsPage::addFromBase()
 
 void ProductsPage::replaceFromBase()
 {
+    if (!baseInUse_)
+        return MessageBaseProduitsInactive();
     if (!draft_.HasProduit()) {
         AfficherMessage(tr("Aucun produit à modifier."));
         return;
