@@ -70,6 +70,9 @@ TEST_F(BackgroundDrawing, GoesOnEveryChosenFolioInOneUndoStep)
     drive([&](Ui& ui) {
         EXPECT_TRUE(ui.text("PanInfo").contains("Aucun fichier sélectionné"));
         EXPECT_EQ(ui.text("LabFichier"), "( Aucun - Non défini )");
+        EXPECT_EQ(ui.text("LabNbCalque"), "[ 0/0 ]");
+        EXPECT_FALSE(ui.isEnabled("BtnCalA"));
+        EXPECT_FALSE(ui.isEnabled("BtnCalT"));
         expectChooser(plan);
         ui.click("BtnSel");
         EXPECT_EQ(ui.text("LabFichier"), "plan.dxf");

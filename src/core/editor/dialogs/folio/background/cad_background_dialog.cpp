@@ -225,8 +225,10 @@ void TDlg166Dxf::showRecord()
         showNothing(
             {tr("Aperçu non disponible"), tr("Fichier non trouvé: "), CheminCourt(record.Fichier)},
             Tone::warning);
-    else if (load(FichierCAD.FileName))
-        fillLayers(record.CalqueVisible.Liste);
+    else
+        load(FichierCAD.FileName);
+    // Without a drawing the list is empty, and "Aucun" and "Tous" have nothing to act on.
+    fillLayers(record.CalqueVisible.Liste);
     showing_ = false;
 }
 
