@@ -30,12 +30,14 @@ constexpr auto orange = "#ffaa00";
 constexpr auto silver = "#c0c0c0";
 constexpr auto noLayerLine = "No layer";
 constexpr int warningPictureSize = 32;
+constexpr int panelPadding = 6;
 constexpr auto helpTopic = "Dlg166_DxfAP";
 
 void setPanelColour(QLabel* panel, const char* colour)
 {
-    panel->setStyleSheet(QString("QLabel { background: %1; color: black; padding: 6px; }")
-                             .arg(QLatin1String(colour)));
+    panel->setStyleSheet(QString("QLabel { background: %1; color: black; padding: %2px; }")
+                             .arg(QLatin1String(colour))
+                             .arg(panelPadding));
 }
 
 std::optional<TTypeFichierDxfDwg> kindOf(const QString& path)
@@ -107,6 +109,7 @@ void TDlg166Dxf::addFilePage(const Form& page)
     visible_ = other.check("CBVis", tr("Visible")).transient();
     comment_ = other.text("EditC", tr("Commentaire")).transient();
     addLayers(page);
+    addPreviewOnSchematic(page);
 }
 
 void TDlg166Dxf::addPlacement(const Form& page)
@@ -176,9 +179,13 @@ void TDlg166Dxf::addPreview(const Form& column)
     const Form size = column.group(tr("Taille"));
     size_ = size.label().named("PanTaille");
     size_->setAlignment(Qt::AlignCenter);
+    // Its text comes later, and a squeezed dialog must not cut it.
+    size_->setMinimumHeight(size_->fontMetrics().height() + 2 * panelPadding);
+}
 
-    const Form onSchematic = column.group(tr("Aperçu ( sur le schéma )"));
-    const Form row = onSchematic.row();
+void TDlg166Dxf::addPreviewOnSchematic(const Form& page)
+{
+    const Form row = page.group(tr("Aperçu ( sur le schéma )")).row();
     direct_ = row.check("CBDirect", tr("Aperçu direct"));
     row.stretch();
     row.button(
