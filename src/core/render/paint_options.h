@@ -9,6 +9,7 @@ namespace quimbel {
 
 class FolioDocument;
 class TextResolver;
+class StrokeSink;
 class TextSink;
 class HatchSink;
 class TVisible;
@@ -48,6 +49,8 @@ struct PaintOptions {
     TextSink* textSink = nullptr;
     /// Takes the ruled areas in place of the device, for a drawing that keeps them as hatches.
     HatchSink* hatchSink = nullptr;
+    /// Takes the straight strokes of dash styles in place of the device, for the same drawing.
+    StrokeSink* strokeSink = nullptr;
 };
 
 } // namespace quimbel

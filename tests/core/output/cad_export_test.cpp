@@ -73,13 +73,27 @@ std::map<std::pair<QString, size_t>, int> censusOf(const cad::Drawing& drawing)
     return census;
 }
 
+/// Whether the entity shows on paper: inserts and attribute definitions do not.
+bool isDrawn(const cad::Entity& entity)
+{
+    const auto* text = std::get_if<cad::Text>(&entity.shape);
+    return !std::holds_alternative<cad::Insert>(entity.shape) &&
+           !(text && text->role == cad::Text::Role::AttributeDefinition);
+}
+
+/// Of what is drawn on the layer, in model space or in blocks.
 std::vector<cad::Color> colorsOn(const cad::Drawing& drawing, const QString& layer)
 {
     std::vector<cad::Color> colors;
-    for (const cad::Entity& entity : drawing.model()) {
-        if (entity.layer == layer)
-            colors.push_back(entity.color);
-    }
+    const auto take = [&](const std::vector<cad::Entity>& entities) {
+        for (const cad::Entity& entity : entities) {
+            if (entity.layer == layer && isDrawn(entity))
+                colors.push_back(entity.color);
+        }
+    };
+    take(drawing.model());
+    for (const cad::Block& block : drawing.blocks)
+        take(block.entities);
     return colors;
 }
 
@@ -116,10 +130,12 @@ TEST(CadExport, EveryKindGoesToEveryFormatAndPassesTheAudit)
     EXPECT_THAT(lines[0].toStdString(), Not(HasSubstr("Image d'arrière-plan")));
     EXPECT_THAT(lines[2].toStdString(), HasSubstr(" Bornier|"));
     EXPECT_THAT(lines[2].toStdString(), HasSubstr("|Image|"));
+    // The strip's folio holds one-line texts only: its terminals', its title block's.
+    EXPECT_THAT(lines[0].toStdString(), Not(HasSubstr("mtexts=0")));
+    EXPECT_THAT(lines[1].toStdString(), Not(HasSubstr("mtexts=0")));
     for (const QString& line : lines) {
         EXPECT_THAT(line.toStdString(), Not(HasSubstr("accented=0"))) << "title block texts";
         EXPECT_THAT(line.toStdString(), Not(HasSubstr("inserts=0")));
-        EXPECT_THAT(line.toStdString(), Not(HasSubstr("mtexts=0")));
         EXPECT_THAT(line.toStdString(), HasSubstr("readable=True"));
         EXPECT_THAT(line.toStdString(), Not(HasSubstr("attdefs=0")));
         EXPECT_THAT(line.toStdString(), HasSubstr("distinct=True"));
@@ -167,7 +183,6 @@ TEST(CadExport, EachDxfVersionPassesTheAuditInBothForms)
     EXPECT_EQ(lines.size(), files.size()) << audit->toStdString();
     for (const QString& line : lines) {
         EXPECT_THAT(line.toStdString(), HasSubstr(" 01|02|03|Defpoints accented="));
-        EXPECT_THAT(line.toStdString(), Not(HasSubstr("mtexts=0")));
         EXPECT_THAT(line.toStdString(), HasSubstr("readable=True"));
     }
 }
@@ -441,6 +456,7 @@ TEST(CadExport, CustomDashesHaveTheirOwnColoursUnlessOneIsImposed)
                                .text("Bleu", {1000, 5000});
     CadExportJob job = jobOver(schema, scratchPath());
     job.option.LayerGestion = TLayerGestion::PerKind;
+    job.option.Qualite = TQualite::qAmeliore;
     job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
     const cad::Color red = cad::Color::of(0xFF0000), green = cad::Color::of(0x008000);
 
@@ -532,7 +548,8 @@ TEST(CadExport, ARuledAreaIsOneHatchOfItsBrushsPattern)
             EXPECT_FALSE(area.adjusted(0.1, 0.1, -0.1, -0.1).contains(line.from))
                 << "the screen's rules are not written as well";
         }
-        for (const cad::Entity& entity : cadDrawingOfFolio(job, 0).model()) {
+        const cad::Drawing drawn = cadDrawingOfFolio(job, 0);
+        for (const cad::Entity& entity : drawn.model()) {
             if (std::holds_alternative<cad::Hatch>(entity.shape)) {
                 EXPECT_EQ(entity.color, cad::Color::of(0xFF0000)) << "the colour of the rules";
             }

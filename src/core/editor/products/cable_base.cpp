@@ -1,5 +1,7 @@
 #include "core/editor/products/cable_base.h"
 
+#include "core/foundation/error.h"
+
 namespace quimbel {
 
 CableBase::CableBase(TOptionZVCCable options)
@@ -25,7 +27,13 @@ const CableBase::LoadedTable& CableBase::load(const QString& table) const
     if (const auto found = loaded_.find(key); found != loaded_.end())
         return found->second;
 
-    LoadedTable loaded{base_->read(table), {}};
+    LoadedTable loaded;
+    try {
+        loaded.data = base_->read(table);
+    } catch (const Error&) {
+        // Kept without columns, or each repaint would try again; the links then say which column
+        // is missing.
+    }
     if (const auto code = loaded.data.columnIndex(u"CODE")) {
         for (std::size_t row = loaded.data.rows.size(); row-- > 0;)
             loaded.rows[loaded.data.rows[row][*code].toString().toCaseFolded()] = row;

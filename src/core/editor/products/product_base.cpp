@@ -39,7 +39,13 @@ const ProductBase::LoadedClass& ProductBase::load(const QString& productClass) c
     if (!isNew)
         return loaded;
     try {
-        loaded.products = readProducts(base_->read(productClass));
+        const DataTable table = base_->read(productClass);
+        try {
+            loaded.products = readProducts(table);
+        } catch (const Error& error) {
+            // A table of another program: its rows say nothing of the file they come from.
+            loaded.failure = base_->aboutSource(error.message());
+        }
     } catch (const Error& error) {
         loaded.failure = error.message();
     }

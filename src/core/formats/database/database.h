@@ -52,12 +52,12 @@ public:
     /// The file that messages name; empty for a server.
     const QString& source() const { return source_; }
     void setSource(const QString& path) { source_ = path; }
+    /// The message, after the file that it is about.
+    QString aboutSource(const QString& message) const;
 
 protected:
     QString checkedTable(const QString& name) const;
     virtual DataTable readTable(const QString& checkedName) const = 0;
-    /// The message, after the file that it is about.
-    QString aboutSource(const QString& message) const;
 
 private:
     QString source_;

@@ -36,6 +36,9 @@ public:
             throw Error(aboutSource(base_.lastError().text()));
     }
 
+    /// SQLite opens a damaged file without a word, and the list of its tables is then only empty.
+    void checkSchema() const { run({"SELECT name FROM sqlite_master", {}}); }
+
     QStringList tables() const override
     {
         QStringList names = base_.tables();
@@ -97,6 +100,7 @@ std::unique_ptr<Database> openSqliteDatabase(const QString& path)
     auto base = std::make_unique<SqlDatabase>("QSQLITE");
     base->setSource(path);
     base->open(path);
+    base->checkSchema();
     return base;
 }
 

@@ -8,6 +8,7 @@
 #include "core/model/document/folio_document.h"
 #include "core/output/cad/cad_drawing.h"
 #include "core/output/cad/cad_hatch_pattern.h"
+#include "core/output/cad/cad_line_styles.h"
 #include "core/output/cad/cad_line_types.h"
 #include "core/render/canvas/placed_text.h"
 
@@ -28,7 +29,9 @@ PaintOptions paintOptionsOf(const CadExportJob& job)
     PaintOptions options;
     options.settings = job.painting;
     options.settings.CoefTrait *= job.option.Coefficient.Width;
-    options.settings.JonctionCoef *= job.option.Coefficient.Jonction;
+    // The options' junction factor applies only when the display's multiplier is asked for.
+    if (job.option.JonctionAffichageMultiplier)
+        options.settings.JonctionCoef *= job.option.Coefficient.Jonction;
     options.settings.CarreBroche = job.option.Inclure.CarreBroche;
     options.order = {};
     options.resolver = job.resolver;
@@ -41,6 +44,11 @@ cad::Entity outlineOf(const cad::Entity& hatch, const std::vector<cad::Vertex>& 
     cad::Entity outline = hatch;
     outline.shape = cad::Polyline{loop, true};
     return outline;
+}
+
+bool isStraightStroke(const cad::Polyline& polyline)
+{
+    return !polyline.closed && polyline.vertices.size() == 2 && polyline.vertices[0].bulge == 0;
 }
 
 } // namespace
@@ -70,6 +78,7 @@ CadBuilder::CadBuilder(const CadExportJob& job)
 {
     context_.textSink = this;
     context_.hatchSink = this;
+    context_.strokeSink = this;
     cad::Drawing& drawing = recorder_->drawing();
     drawing.layouts.front().page = {};
     drawing.textStyles.push_back({"Standard", "Arial"});
@@ -206,10 +215,12 @@ void CadBuilder::finishEntities(std::vector<cad::Entity>& entities, size_t from)
         }
         if (forced)
             entity.color = *forced;
-        if (plain)
+        if (plain) {
             plainOut(entity, kept);
-        else
-            kept.push_back(std::move(entity));
+            continue;
+        }
+        widenStroke(entity, modelUnitsPerCadUnit * millimetresPerModelUnit);
+        kept.push_back(std::move(entity));
     }
     entities.erase(entities.begin() + qsizetype(from), entities.end());
     entities.insert(entities.end(), std::make_move_iterator(kept.begin()),
@@ -220,6 +231,12 @@ void CadBuilder::plainOut(cad::Entity& entity, std::vector<cad::Entity>& kept)
 {
     entity.lineWeight = cad::weightByLayer;
     if (auto* polyline = std::get_if<cad::Polyline>(&entity.shape)) {
+        // A straight stroke of a wire-frame drawing is a plain line.
+        if (isStraightStroke(*polyline)) {
+            entity.shape = cad::Line{polyline->vertices[0].point, polyline->vertices[1].point};
+            kept.push_back(std::move(entity));
+            return;
+        }
         polyline->width = 0;
         for (cad::Vertex& vertex : polyline->vertices)
             vertex.startWidth = vertex.endWidth = 0;

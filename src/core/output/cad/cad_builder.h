@@ -3,6 +3,7 @@
 #include "core/formats/cad/vector/drawing_recorder.h"
 #include "core/output/cad/cad_export_job.h"
 #include "core/render/canvas/hatch_sink.h"
+#include "core/render/canvas/stroke_sink.h"
 #include "core/render/canvas/text_sink.h"
 #include "core/render/paint_context.h"
 
@@ -34,7 +35,7 @@ private:
 /// shows it, onto a recorder that keeps texts as texts. Each object goes on the current layers,
 /// and into a block of its own when asked. Any document of folios can be built this way; each
 /// adds the kinds that it has.
-class CadBuilder : private TextSink, private HatchSink {
+class CadBuilder : private TextSink, private HatchSink, private StrokeSink {
 public:
     explicit CadBuilder(const CadExportJob& job);
     ~CadBuilder() override;
@@ -57,6 +58,8 @@ public:
     void setTextRow(cad::VAlign row) { textRow_ = row; }
     /// The name of the block of an object: its kind's word and its index in its list.
     static QString blockName(const QString& word, int index);
+    /// Whether the dotted and dash-dot strokes that follow are wire-frame lines in either quality.
+    void setWireFrameDots(bool thin) { wireFrameDots_ = thin; }
     /// Whether the areas that the painters fill with the paper's colour, to hide what lies under
     /// them, are kept. Wire-frame drawings never keep them.
     void setPaperFills(bool kept) { paperFills_ = kept; }
@@ -94,6 +97,8 @@ private:
 
     void take(const PlacedText& text, const QColor& color) override;
     void takeHatch(const QList<QPolygonF>& loops, TBrushStyle style, const QColor& color) override;
+    bool takeStroke(const QLineF& line, TStyloStyle style, const QColor& color,
+                    double width) override;
     /// The one colour of every entity, when the options impose one.
     std::optional<cad::Color> forcedColor() const;
     cad::Color textColor(const QColor& color) const;
@@ -131,6 +136,7 @@ private:
     QSet<QString> styles_;
     bool grouped_ = false;
     bool paperFills_ = true;
+    bool wireFrameDots_ = false;
     cad::VAlign textRow_ = cad::VAlign::Top;
     int nextTag_ = 0;                ///< Of the attribute definition of the next block.
     std::vector<cad::Entity> block_; ///< Of the object in hand, when it is grouped.

@@ -1,5 +1,7 @@
 #include "core/model/document/folio_document.h"
+#include "core/model/table/table.h"
 #include "core/output/cad/cad_builder.h"
+#include "core/output/cad/cad_indexed_export.h"
 #include "core/output/cad/cad_kinds.h"
 #include "core/output/cad/cad_picture_export.h"
 #include "core/render/drawing/drawing_painter.h"
@@ -10,14 +12,66 @@
 namespace quimbel {
 namespace {
 
-/// Each object of the builder's folio, as a block named after its kind when grouped.
-void exportList(CadBuilder& builder, const auto& list, const QString& kind, auto... how)
+/// As on the schematic's screen, a dimension is its text alone, unless the document draws
+/// dimensions.
+void exportDrawingsWithText(CadBuilder& builder)
 {
-    for (const auto* object : list.onFolio(builder.folio()))
-        builder.add(*object, kind, how...);
+    const FolioDocument& document = builder.document();
+    const auto& drawings = document.ListDat;
+    const bool grouped = builder.option().Grouper.DessinDat;
+    builder.setGrouped(grouped);
+    builder.setLayer(cadLayer(builder, builder.option().LayerName.DessinDat));
+    for (const TDessinDaT* drawing : drawings.onFolio(builder.folio())) {
+        const bool textOnly = drawing->IsCotationSimpleOuAvecLigne() && !document.dimensionStyle();
+        const QString name =
+            grouped ? CadBuilder::blockName(QStringLiteral("Dessin Dat"), drawings.indexOf(drawing))
+                    : QString();
+        builder.add(*drawing, name, textOnly ? Pass::Texts : Pass::Whole);
+    }
+}
+
+void exportCurves(CadBuilder& builder)
+{
+    const auto& curves = builder.document().ListDcb;
+    const bool grouped = builder.option().Grouper.DessinDcb;
+    builder.setGrouped(grouped);
+    builder.setLayer(cadLayer(builder, builder.option().LayerName.DessinDcb));
+    for (const TDessinCourbe* curve : curves.onFolio(builder.folio())) {
+        const QString name =
+            grouped ? CadBuilder::blockName(QStringLiteral("Dessin Dcb"), curves.indexOf(curve))
+                    : QString();
+        builder.add(continuousCurve(*curve), name);
+    }
+}
+
+/// When drawings are grouped and the table is not, each border is a drawing of its own.
+void exportTable(CadBuilder& builder, const TTableau& table, int index)
+{
+    const TCADOption::TGrouper& grouper = builder.option().Grouper;
+    if (grouper.Tableau || !grouper.DessinDst) {
+        builder.setGrouped(grouper.Tableau);
+        builder.add(table, grouper.Tableau ? CadBuilder::blockName(QStringLiteral("Tableau"), index)
+                                           : QString());
+        return;
+    }
+    builder.setGrouped(false);
+    builder.add(table, {}, Pass::Texts);
+    for (int cell = 0; cell < std::ssize(table.ListCase); ++cell) {
+        builder.setGrouped(false);
+        builder.add(table.ListCase[cell].ZText, {});
+        for (const TSens side : cellSides)
+            exportHeldDrawing(builder, table.ListCase[cell].Bordure[side], cell);
+    }
 }
 
 } // namespace
+
+void exportHeldDrawing(CadBuilder& builder, const TDessinDsT& drawing, int index)
+{
+    builder.setGrouped(true);
+    builder.add(drawing, CadBuilder::blockName(QStringLiteral("Dessin Dst"), index));
+    builder.setGrouped(false);
+}
 
 void exportDrawingsAndSymbols(CadBuilder& builder)
 {
@@ -30,17 +84,11 @@ void exportDrawingsAndSymbols(CadBuilder& builder)
     for (const TLogoQH* logo : document.ListLo.onFolio(builder.folio()))
         addPicture(builder, *logo, logoBox(*logo), logo->Prop_Garder);
 
-    builder.setGrouped(option.Grouper.DessinDst);
     builder.setLayer(cadLayer(builder, layers.DessinDst));
-    exportList(builder, document.ListDst, QStringLiteral("Dessin"));
-
-    builder.setGrouped(option.Grouper.DessinDat);
-    builder.setLayer(cadLayer(builder, layers.DessinDat));
-    exportList(builder, document.ListDat, QStringLiteral("DessinTexte"));
-
-    builder.setGrouped(option.Grouper.DessinDcb);
-    builder.setLayer(cadLayer(builder, layers.DessinDcb));
-    exportList(builder, document.ListDcb, QStringLiteral("Courbe"));
+    exportIndexed(builder, document.ListDst, QStringLiteral("Dessin Dst"),
+                  option.Grouper.DessinDst);
+    exportDrawingsWithText(builder);
+    exportCurves(builder);
 
     exportSymbols(builder);
 }
@@ -51,15 +99,14 @@ void exportTablesAndTexts(CadBuilder& builder)
     const TLayerName& layers = option.LayerName;
     const FolioDocument& document = builder.document();
 
-    builder.setGrouped(option.Grouper.Tableau);
     builder.setLayer(cadLayer(builder, layers.Tableau));
-    exportList(builder, document.ListTab, QStringLiteral("Tableau"));
+    for (const TTableau* table : document.ListTab.onFolio(builder.folio()))
+        exportTable(builder, *table, document.ListTab.indexOf(table));
 
-    builder.setGrouped(false);
     builder.setLayer(cadLayer(builder, layers.Texte));
-    exportList(builder, document.ListT, QStringLiteral("Texte"));
+    exportIndexed(builder, document.ListT, QStringLiteral("Texte"), false);
     builder.setLayer(cadLayer(builder, layers.ZoneTexte));
-    exportList(builder, document.ListZt, QStringLiteral("ZoneTexte"));
+    exportIndexed(builder, document.ListZt, QStringLiteral("ZoneTexte"), false);
 }
 
 } // namespace quimbel

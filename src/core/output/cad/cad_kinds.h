@@ -2,10 +2,15 @@
 
 #include <QString>
 
+#include <array>
+
 namespace quimbel {
 
 class CadBuilder;
+class TCourbe;
+class TDessinDsT;
 class TSchema;
+struct TSymboleSupport;
 
 /// The layer of a kind of object on the builder's folio, by the options' layer mode. `kind` is
 /// the kind's own layer, used when each kind has one.
@@ -27,6 +32,13 @@ void exportSheet(CadBuilder& builder);
 void exportDrawingsAndSymbols(CadBuilder& builder);
 /// Each part of a symbol on its own layer when each kind has one.
 void exportSymbols(CadBuilder& builder);
+/// A drawing that a table, the frame or the title block holds, while its holder is no block and
+/// drawings are grouped: a block of its own, named after its index in its holder.
+void exportHeldDrawing(CadBuilder& builder, const TDessinDsT& drawing, int index);
+/// A curve goes to CAD files as a continuous spline, whatever its style on screen.
+TCourbe continuousCurve(const TCourbe& curve);
+/// The visible support symbols of a folio, their bodies alone, as one object.
+void exportSupportSymbols(CadBuilder& builder, const std::array<TSymboleSupport, 3>& supports);
 /// Wires, cable definitions, junctions, numbers, folio references, cable entries, strips.
 void exportWiring(CadBuilder& builder, const TSchema& schematic);
 /// Wire numbers, as multi-line texts.

@@ -5,11 +5,13 @@
 #include "core/foundation/files/file_operations.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/text/characters.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/document/folio_document.h"
+#include "core/model/document/object_text.h"
 #include "core/model/object/folio_set.h"
 #include "core/model/picture/logo.h"
-#include "core/model/symbol/parts/embedded_image.h"
+#include "core/model/symbol/symbol.h"
 #include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_drawing.h"
 
@@ -79,21 +81,22 @@ QRectF placed(const QRectF& box, QSize pixels, bool keepProportions)
     return fitted;
 }
 
-/// `key` tells pictures apart, `stem` names the file made of a vector one.
-void addImage(CadBuilder& builder, const Picture& picture, const QString& key, const QString& stem,
+/// What a picture is, for the journal, and how it is told apart from others.
+struct PictureNames {
+    QString key;       ///< Tells pictures apart.
+    QString stem;      ///< Names the file made of a vector one.
+    QString described; ///< Follows "Image SVG: " in the warning that it was made a PNG file.
+};
+
+void addImage(CadBuilder& builder, const Picture& picture, const PictureNames& names,
               const QRectF& box, bool keepProportions)
 {
     if (picture.isNull() || box.isEmpty())
         return;
     const bool vector = picture.kind() == PictureKind::Svg;
-    const QString file = vector ? madePng(builder, picture, key, stem, box) : key;
+    const QString file = vector ? madePng(builder, picture, names.key, names.stem, box) : names.key;
     if (file.isEmpty())
         return;
-    if (vector) {
-        JournalAvertissement(true, {tr("Pour l'export DXF/DWG, l'image SVG est convertie au "
-                                       "format PNG: "),
-                                    tr("Image SVG: ") + stem, tr("Image convertie: ") + file});
-    }
 
     cad::Image image;
     image.embedded = vector ? QImage(file) : picture.image();
@@ -105,6 +108,12 @@ void addImage(CadBuilder& builder, const Picture& picture, const QString& key, c
     const QString copy = vector ? fileNameOf(file) : copiedPictureName(builder.document(), file);
     image.link = pictureLink(file, builder.option(), copy);
     image.source = file;
+    if (vector) {
+        JournalAvertissement(true, {tr("Pour l'export DXF/DWG, l'image SVG est convertie au "
+                                       "format PNG: "),
+                                    tr("Image SVG: ") + names.described,
+                                    tr("Image convertie: ") + image.link});
+    }
 
     const QRectF area = placed(box, vector ? image.pixels : QSize(), keepProportions);
     image.corner = QPointF(area.left(), -area.bottom()) / modelUnitsPerCadUnit;
@@ -165,7 +174,7 @@ void addPicture(CadBuilder& builder, const TCustomLogo& picture, const QRectF& b
                                                                .arg(qRound(box.width()))
                                                                .arg(qRound(box.height()))
                                                                .arg(digestOf(source));
-    addImage(builder, picture.Gra(), source, stem, box, keepProportions);
+    addImage(builder, picture.Gra(), {source, stem, picture.Fichier}, box, keepProportions);
 }
 
 void CopierFichierImage(const FolioDocument& document, const TSetFolio& folios,
@@ -201,13 +210,26 @@ void CopierFichierImage(const FolioDocument& document, const TSetFolio& folios,
     journal().LigneVide();
 }
 
-void addSvgPicture(CadBuilder& builder, const TImageSVG& image, const QString& owner)
+void addSvgPicture(CadBuilder& builder, const TSymbole& symbol)
 {
+    const TImageSVG& image = symbol.ImageSVG;
     if (!image.Present || !image.Visible || image.SVG.isEmpty())
         return;
-    const QString digest = QString::number(qHash(image.SVG), 16);
+    // Named after the symbol, the picture and its size, so that a CAD user can tell the files
+    // apart; two pictures that would share a name keep theirs apart by a digest.
+    const QString key = "svg:" + QString::number(qHash(image.SVG), 16);
+    QString stem = GarderLettresChiffres(symbol.Champ[1].Text) + '_' +
+                   NomFichierSansExtension(fileNameOf(image.Fichier)) +
+                   QString("_%1_%2").arg(image.L).arg(image.H);
+    QString& owner = builder.pictureFile("png:" + stem);
+    if (owner.isEmpty())
+        owner = key;
+    else if (owner != key)
+        stem += '_' + digestOf(image.SVG);
+    const QString described = tr("Symbole: ") + TexteInfo_Symbole(builder.document(), symbol, 11) +
+                              " ( " + image.Fichier + " )";
     const QRectF box = QRectF(QPointF(image.Pos.X, image.Pos.Y), QSizeF(image.L, image.H));
-    addImage(builder, Picture::fromSvg(image.SVG.toUtf8()), "svg:" + digest, owner + " - " + digest,
+    addImage(builder, Picture::fromSvg(image.SVG.toUtf8()), {key, stem, described},
              box.normalized(), image.Prop_Garder);
 }
 

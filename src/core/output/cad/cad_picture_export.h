@@ -10,7 +10,7 @@ class FolioDocument;
 class TSetFolio;
 class TCustomLogo;
 class TLogoQH;
-struct TImageSVG;
+class TSymbole;
 struct TCADOption;
 
 /// The longest side of a picture that an export makes from a vector picture or keeps inside a
@@ -23,8 +23,9 @@ inline constexpr int largestPicturePixels = 4000;
 void addPicture(CadBuilder& builder, const TCustomLogo& picture, const QRectF& box,
                 bool keepProportions);
 
-/// The picture that a symbol holds, named after its `owner` once it is made a PNG file.
-void addSvgPicture(CadBuilder& builder, const TImageSVG& image, const QString& owner);
+/// The picture that a symbol holds, made a PNG file named after the symbol, the picture and its
+/// size.
+void addSvgPicture(CadBuilder& builder, const TSymbole& symbol);
 
 /// Where an image of a folio or a title block lies, in model units.
 QRectF logoBox(const TLogoQH& logo);

@@ -7,21 +7,38 @@
 #include "core/output/cad/cad_picture_export.h"
 #include "core/render/drawing/drawing_painter.h"
 #include "core/render/drawing/text_painter.h"
-#include "core/render/symbol/symbol_painter.h"
 
 namespace quimbel {
 namespace {
+
+/// Whether the drawings of an object that is no block are blocks of their own.
+bool drawingsApart(const CadBuilder& builder, bool holderGrouped)
+{
+    return !holderGrouped && builder.option().Grouper.DessinDst;
+}
+
+void exportDrawingsApart(CadBuilder& builder, const auto& drawings)
+{
+    int index = 0;
+    for (const TDessinDsT& drawing : drawings)
+        exportHeldDrawing(builder, drawing, index++);
+}
 
 /// The frame's marks and texts, as one object.
 void exportFrame(CadBuilder& builder, const TFolio& folio)
 {
     const TCADOption& option = builder.option();
+    const FrameMarks marks = frameMarks(folio);
+    const bool apart = drawingsApart(builder, option.Grouper.CadreRepere);
     builder.setLayer(cadLayer(builder, option.LayerName.CadreRepere));
+    if (apart)
+        exportDrawingsApart(builder, marks.LDst);
     builder.setGrouped(option.Grouper.CadreRepere);
     builder.addPainted(QStringLiteral("Cadre repère"), [&](const PaintContext& context) {
-        const FrameMarks marks = frameMarks(folio);
-        for (const auto& drawing : marks.LDst)
-            paint(context, drawing);
+        if (!apart) {
+            for (const auto& drawing : marks.LDst)
+                paint(context, drawing);
+        }
         for (const auto& text : marks.LTex)
             paint(context, text);
     });
@@ -31,14 +48,27 @@ void exportTitleBlock(CadBuilder& builder, const TFolio& folio)
 {
     const TCADOption& option = builder.option();
     builder.setLayer(cadLayer(builder, option.LayerName.Cartouche));
-    builder.setGrouped(option.Grouper.Cartouche);
-    builder.addPainted(QStringLiteral("Cartouche"), [&](const PaintContext& context) {
+    const auto addImages = [&] {
         for (const TLogoQH& logo : folio.LCartoucheLog)
             addPicture(builder, logo, logoBox(logo), logo.Prop_Garder);
-        for (const auto& drawing : folio.LCartoucheDst)
-            paint(context, drawing);
+    };
+    const auto paintTexts = [&](const PaintContext& context) {
         for (const auto& text : folio.LCartoucheTex)
             paint(context, text);
+    };
+    if (drawingsApart(builder, option.Grouper.Cartouche)) {
+        builder.setGrouped(false);
+        addImages();
+        exportDrawingsApart(builder, folio.LCartoucheDst);
+        builder.addPainted({}, paintTexts);
+        return;
+    }
+    builder.setGrouped(option.Grouper.Cartouche);
+    builder.addPainted(QStringLiteral("Cartouche"), [&](const PaintContext& context) {
+        addImages();
+        for (const auto& drawing : folio.LCartoucheDst)
+            paint(context, drawing);
+        paintTexts(context);
     });
 }
 
@@ -71,15 +101,8 @@ void exportSheet(CadBuilder& builder)
 {
     const TCADOption& option = builder.option();
     const TFolio& folio = builder.document().folio(builder.folio());
-    if (option.Inclure.SymboleSupport) {
-        builder.setLayer(cadLayer(builder, option.LayerName.SymboleSupport));
-        builder.setGrouped(option.Grouper.SymboleSupport);
-        for (const TSymboleSupport& support : folio.SymboleSupport) {
-            if (support.Visible)
-                builder.add(support.Symbole, QStringLiteral("Symbole d'arrière-plan"), Pass::Whole,
-                            PaintedParts{.crossReferences = false});
-        }
-    }
+    if (option.Inclure.SymboleSupport)
+        exportSupportSymbols(builder, folio.SymboleSupport);
     if (option.Inclure.CadreRepere)
         exportFrame(builder, folio);
     if (option.Inclure.Cartouche)

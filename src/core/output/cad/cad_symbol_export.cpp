@@ -1,6 +1,7 @@
 #include "core/model/document/folio_document.h"
 #include "core/model/symbol/symbol.h"
 #include "core/output/cad/cad_builder.h"
+#include "core/output/cad/cad_indexed_export.h"
 #include "core/output/cad/cad_kinds.h"
 #include "core/output/cad/cad_picture_export.h"
 #include "core/render/canvas/placed_text.h"
@@ -19,50 +20,90 @@ class SymbolParts {
 public:
     SymbolParts(CadBuilder& builder, const TSymbole& symbol) : builder_(builder), symbol_(symbol) {}
 
-    void paint(const PaintContext& context) const
+    /// A placed symbol: its body, picture, fields, texts and cross references.
+    void paintPlaced(const PaintContext& context) const
     {
-        const TLayerName::TSymbole& layers = builder_.option().LayerName.Symbole;
-        on(layers.ZoneDessin);
-        paintAll(context, symbol_.LZo);
-        on(layers.Contour);
-        paintAll(context, symbol_.LCo);
-        on(layers.Arc);
-        paintAll(context, symbol_.LAr);
-        on(layers.Courbe);
-        paintAll(context, symbol_.LCb);
-        on(layers.MiniDessin);
-        paintAll(context, symbol_.LMd);
-        // The pin painter leaves out the supply pins that the symbol hides.
-        on(layers.Broche);
-        for (const TBroche& pin : symbol_.LBr)
-            quimbel::paint(context, pin, &symbol_);
-        on(layers.ImageSVG);
-        addSvgPicture(builder_, symbol_.ImageSVG, symbol_.Champ[1].Text);
-        on(layers.Texte);
-        for (const TTexte& text : symbol_.LTe) {
-            if (text.IsVisible())
-                quimbel::paint(context, text);
-        }
+        paintLineWork(context, true);
+        paintPins(context);
+        on(layers().ImageSVG);
+        addSvgPicture(builder_, symbol_);
+        paintFields(context);
         paintTexts(context);
+        if (symbol_.IsMaitre())
+            paintCrossReferences(context);
+    }
+
+    /// A support symbol behind the folio: its body alone, without curves, picture, fields or
+    /// cross references.
+    void paintSupport(const PaintContext& context) const
+    {
+        paintLineWork(context, false);
+        paintTexts(context);
+        paintPins(context);
     }
 
 private:
-    void paintTexts(const PaintContext& context) const
+    const TLayerName::TSymbole& layers() const { return builder_.option().LayerName.Symbole; }
+
+    void paintLineWork(const PaintContext& context, bool withCurves) const
     {
-        const TLayerName::TSymbole& layers = builder_.option().LayerName.Symbole;
-        on(layers.Champ);
+        on(layers().ZoneDessin);
+        if (symbol_.VueArmoire.FondVisible)
+            paintAll(context, symbol_.LFs);
+        paintAll(context, symbol_.LZo);
+        on(layers().Contour);
+        builder_.setWireFrameDots(true);
+        paintAll(context, symbol_.LCo);
+        builder_.setWireFrameDots(false);
+        on(layers().Arc);
+        paintAll(context, symbol_.LAr);
+        if (withCurves) {
+            on(layers().Courbe);
+            paintCurves(context, symbol_.LCb);
+        }
+        on(layers().MiniDessin);
+        paintAll(context, symbol_.LMd);
+    }
+
+    // The pin painter leaves out the supply pins that the symbol hides.
+    void paintPins(const PaintContext& context) const
+    {
+        on(layers().Broche);
+        for (const TBroche& pin : symbol_.LBr)
+            quimbel::paint(context, pin, &symbol_);
+    }
+
+    void paintFields(const PaintContext& context) const
+    {
+        on(layers().Champ);
         for (int field = 1; field <= SymbolFields::count; ++field) {
             if (symbol_.Champ[field].Visible)
                 drawText(context, placedField(context, symbol_, field));
         }
-        if (symbol_.VueArmoire.Localisation.Visible)
-            drawText(context, placedLocation(context, symbol_));
-        on(layers.RefCroise);
-        if (symbol_.IsMaitre())
-            DessinerRefCroiseSymbole(context, symbol_);
+    }
+
+    void paintTexts(const PaintContext& context) const
+    {
+        on(layers().Texte);
+        for (const TTexte& text : symbol_.LTe) {
+            if (text.IsVisible())
+                quimbel::paint(context, text);
+        }
+    }
+
+    void paintCrossReferences(const PaintContext& context) const
+    {
+        on(layers().RefCroise);
+        DessinerRefCroiseSymbole(context, symbol_);
     }
 
     void on(const QString& kind) const { builder_.setLayer(cadLayer(builder_, kind)); }
+
+    static void paintCurves(const PaintContext& context, const std::vector<TCourbe>& curves)
+    {
+        for (const TCourbe& curve : curves)
+            quimbel::paint(context, continuousCurve(curve));
+    }
 
     static void paintAll(const PaintContext& context, const auto& parts)
     {
@@ -76,19 +117,45 @@ private:
 
 } // namespace
 
+TCourbe continuousCurve(const TCourbe& curve)
+{
+    TCourbe continuous = curve;
+    continuous.Style = TStyloStyle::pSolid;
+    return continuous;
+}
+
 void exportSymbols(CadBuilder& builder)
 {
-    builder.setGrouped(builder.option().Grouper.Symbole);
-    for (const TSymbole* symbol : builder.document().ListS.onFolio(builder.folio())) {
+    const bool grouped = builder.option().Grouper.Symbole;
+    const auto& symbols = builder.document().ListS;
+    builder.setGrouped(grouped);
+    for (const TSymbole* symbol : symbols.onFolio(builder.folio())) {
+        // The block is inserted on the layer of the outlines.
         const QString layer = cadLayer(builder, builder.option().LayerName.Symbole.Contour);
         builder.setLayer(layer);
-        builder.addPainted(symbol->Champ[1].Text.isEmpty() ? QStringLiteral("Symbole")
-                                                           : symbol->Champ[1].Text,
-                           [&](const PaintContext& context) {
-                               SymbolParts(builder, *symbol).paint(context);
-                               builder.setLayer(layer);
-                           });
+        const QString name =
+            grouped ? CadBuilder::blockName(QStringLiteral("Symbole"), symbols.indexOf(symbol))
+                    : QString();
+        builder.addPainted(name, [&](const PaintContext& context) {
+            SymbolParts(builder, *symbol).paintPlaced(context);
+            builder.setLayer(layer);
+        });
     }
+}
+
+void exportSupportSymbols(CadBuilder& builder, const T3SymboleSupport& supports)
+{
+    const TCADOption& option = builder.option();
+    const QString layer = cadLayer(builder, option.LayerName.SymboleSupport);
+    builder.setLayer(layer);
+    builder.setGrouped(option.Grouper.SymboleSupport);
+    builder.addPainted(QStringLiteral("Symboles d'arrière-plan"), [&](const PaintContext& context) {
+        for (const TSymboleSupport& support : supports) {
+            if (support.Visible)
+                SymbolParts(builder, support.Symbole).paintSupport(context);
+        }
+        builder.setLayer(layer);
+    });
 }
 
 } // namespace quimbel

@@ -1,7 +1,10 @@
 #include "core/model/schematic/schematic.h"
+#include "core/model/wiring/junction.h"
 #include "core/output/cad/cad_builder.h"
+#include "core/output/cad/cad_indexed_export.h"
 #include "core/output/cad/cad_kinds.h"
 #include "core/render/cable/cable_painter.h"
+#include "core/render/canvas/shapes.h"
 #include "core/render/terminal_strip/strip_painter.h"
 #include "core/render/wiring/folio_reference_painter.h"
 #include "core/render/wiring/wire_painter.h"
@@ -9,10 +12,53 @@
 namespace quimbel {
 namespace {
 
-void exportEach(CadBuilder& builder, const auto& list, const QString& kind)
+bool isCustomDash(TStyloStyle style)
 {
-    for (const auto* object : list.onFolio(builder.folio()))
-        builder.add(*object, kind);
+    return style == TStyloStyle::pPointPerso || style == TStyloStyle::pPointBiColor;
+}
+
+/// A wire-frame wire is one plain line whatever its style.
+void exportPlainWire(CadBuilder& builder, const TFilBus& wire)
+{
+    builder.addPainted({}, [&](const PaintContext& context) {
+        const TCaracFil& looks = looksOf(context.settings, wire);
+        drawLine(context, toPointF(wire.A1), toPointF(wire.A2), {looks.Color});
+    });
+}
+
+/// A custom dash is a block of its own of short strokes, named after the wire's index.
+void exportWire(CadBuilder& builder, const TFilBus& wire, int index)
+{
+    const bool ownBlock = isCustomDash(looksOf(builder.job().painting, wire).StyleL);
+    builder.setGrouped(ownBlock);
+    builder.add(wire,
+                ownBlock ? CadBuilder::blockName(QStringLiteral("Conducteur"), index) : QString());
+    builder.setGrouped(false);
+}
+
+/// A wire-frame junction is the outline of its dot, without its straight-connection style.
+void exportPlainJunction(CadBuilder& builder, const TJonction& junction)
+{
+    builder.addPainted({}, [&](const PaintContext& context) {
+        const PaintSettings& settings = context.settings;
+        const TColor color =
+            junction.JC == TJonctionColor::jcOption ? settings.CouleurJonction : junction.Color;
+        const double radius = 2 * junction.Width * settings.JonctionCoef;
+        drawEllipse(context, squareAround(toPointF(junction.Pos), radius), {color});
+    });
+}
+
+void exportJunctions(CadBuilder& builder, const TSchema& schematic)
+{
+    builder.setGrouped(false);
+    builder.setLayer(cadLayer(builder, builder.option().LayerName.Jonction));
+    const bool plain = builder.option().Qualite == TQualite::qFilaire;
+    for (const TJonction* junction : schematic.ListJ.onFolio(builder.folio())) {
+        if (plain)
+            exportPlainJunction(builder, *junction);
+        else
+            builder.add(*junction, {});
+    }
 }
 
 void exportWires(CadBuilder& builder, const TSchema& schematic)
@@ -20,10 +66,14 @@ void exportWires(CadBuilder& builder, const TSchema& schematic)
     const TLayerName& layers = builder.option().LayerName;
     const QString wires = cadLayer(builder, layers.Fil);
     const QString cables = cadLayer(builder, layers.Cable);
+    const bool plain = builder.option().Qualite == TQualite::qFilaire;
     builder.setGrouped(false);
     for (const TFilBus* wire : schematic.ListF.onFolio(builder.folio())) {
         builder.setLayer(wire->Tipe == TTipeCableFil::cable ? cables : wires);
-        builder.add(*wire, {});
+        if (plain)
+            exportPlainWire(builder, *wire);
+        else
+            exportWire(builder, *wire, schematic.ListF.indexOf(wire));
     }
 }
 
@@ -35,23 +85,20 @@ void exportWiring(CadBuilder& builder, const TSchema& schematic)
     const TLayerName& layers = option.LayerName;
     exportWires(builder, schematic);
 
+    // Cable definitions and junctions are never grouped.
     builder.setLayer(cadLayer(builder, layers.DefCable));
     builder.setPaperFills(option.Inclure.DefCableFondBlanc);
-    exportEach(builder, schematic.ListDCa, QStringLiteral("DefCable"));
+    exportIndexed(builder, schematic.ListDCa, QStringLiteral("DefCable"), false);
     builder.setPaperFills(true);
-    builder.setLayer(cadLayer(builder, layers.Jonction));
-    exportEach(builder, schematic.ListJ, QStringLiteral("Jonction"));
+    exportJunctions(builder, schematic);
     exportWireNumbers(builder, schematic);
 
-    builder.setGrouped(option.Grouper.RenvoiF);
     builder.setLayer(cadLayer(builder, layers.RenvoiF));
-    exportEach(builder, schematic.ListR, QStringLiteral("Renvoi"));
-
+    exportIndexed(builder, schematic.ListR, QStringLiteral("Renvoi de folio"),
+                  option.Grouper.RenvoiF);
     exportCableEntries(builder, schematic);
-
-    builder.setGrouped(option.Grouper.Bornier);
     builder.setLayer(cadLayer(builder, layers.Bornier));
-    exportEach(builder, schematic.ListB, QStringLiteral("Bornier"));
+    exportIndexed(builder, schematic.ListB, QStringLiteral("Bornier"), option.Grouper.Bornier);
 }
 
 } // namespace quimbel

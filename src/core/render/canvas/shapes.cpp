@@ -4,6 +4,7 @@
 #include "core/render/canvas/dashes.h"
 #include "core/render/canvas/hatching.h"
 #include "core/render/canvas/nib.h"
+#include "core/render/canvas/stroke_sink.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -67,6 +68,9 @@ void TracerLigneStyle(const PaintContext& context, const QLineF& line, const Nib
         return;
 
     using enum TStyloStyle;
+    if (context.strokeSink && context.strokeSink->takeStroke(
+                                  line, stroke.style, context.color(stroke.color), nib.width()))
+        return;
     QPainter& painter = context.painter();
     const DashedLine measured = measure(context, line, nib.width());
     const double unit = nib.dashUnit();

@@ -26,9 +26,13 @@ void paintStripTexts(const PaintContext& context, const TBornier& strip)
     paint(context, strip.Nom);
     if (context.ink == Ink::Ghost)
         return;
-    for (const TChamp& text : levelTexts(strip))
-        drawText(context, {text.Text, toPointF(text.Pos), levelOrUpright(text.Police), text.AlignH,
-                           context.settings.CoefTexte});
+    for (const TChamp& text : levelTexts(strip)) {
+        PlacedText placed{text.Text, toPointF(text.Pos), levelOrUpright(text.Police), text.AlignH,
+                          context.settings.CoefTexte};
+        // CAD files keep a terminal's number and place as one-line texts, as free texts are.
+        placed.freeText = true;
+        drawText(context, placed);
+    }
     if (context.screenItems && context.settings.Bornier_Liaison)
         paintConnectionPoints(context, strip);
 }

@@ -16,13 +16,6 @@ constexpr double highlightedAnchorLineWidth = 40;
 constexpr double numberGapRight = 100;
 constexpr double numberGapLeft = 50;
 
-const TCaracFil& looksOf(const PaintSettings& settings, const TFilBus& wire)
-{
-    const auto& printed = wire.IsCable() ? settings.printedCables : settings.printedWires;
-    const auto found = printed.constFind(wire.Designation);
-    return found == printed.constEnd() ? wire.CaracFil() : *found;
-}
-
 /// The sixteen T drawings are four designs for each of the four sides that the branch may take.
 QPolygonF teePoints(TJonctionTeDroite shape, QPointF centre, double arm)
 {
@@ -39,6 +32,13 @@ QPolygonF teePoints(TJonctionTeDroite shape, QPointF centre, double arm)
 }
 
 } // namespace
+
+const TCaracFil& looksOf(const PaintSettings& settings, const TFilBus& wire)
+{
+    const auto& printed = wire.IsCable() ? settings.printedCables : settings.printedWires;
+    const auto found = printed.constFind(wire.Designation);
+    return found == printed.constEnd() ? wire.CaracFil() : *found;
+}
 
 QHash<QString, TCaracFil> printedTypes(std::span<const TCaracFil> screen,
                                        std::span<const TCaracFil> print)

@@ -14,6 +14,9 @@ void paint(const PaintContext& context, const TFilBus& wire);
 void paint(const PaintContext& context, const TJonction& junction);
 void paint(const PaintContext& context, const TNumero& number);
 
+/// The colour, width and style that the wire is drawn with: its print type's, when one is flagged.
+const TCaracFil& looksOf(const PaintSettings& settings, const TFilBus& wire);
+
 /// Empty unless the number is horizontal or vertical.
 PlacedText placedText(const PaintOptions& options, const TNumero& number);
 

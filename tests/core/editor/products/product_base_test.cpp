@@ -1,6 +1,8 @@
 #include "core/editor/products/product_base.h"
 #include "core/formats/database/connection_string.h"
 #include "core/formats/database/database.h"
+#include "core/foundation/error.h"
+#include "core/foundation/files/text_file.h"
 #include "core/model/symbol/operations/products.h"
 #include "core/model/symbol/symbol.h"
 #include "support/foundation/test_environment.h"
@@ -78,6 +80,39 @@ TEST_F(ProductLinks, ARepaintShowsWhatWasReadUntilTheBaseIsReadAgain)
 
     products.refresh();
     EXPECT_EQ(TexteBDD(symbol, "#1#DESCRIPTION", &products), "Relais 2 contacts");
+}
+
+TEST_F(ProductLinks, ATableOfAnotherProgramIsRefusedByNameOfItsFile)
+{
+    openDatabase(fileConnectionString(path))->createTable("CLIENTS", {{"NOM", "VarChar(70)"}});
+    const ProductBase products(fileConnectionString(path));
+    try {
+        products.products("CLIENTS");
+        ADD_FAILURE();
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), path + ": Champ 'CODE' non trouvé");
+    }
+    symbol.LPd = {{"CLIENTS", "KA12"}};
+    EXPECT_EQ(TexteBDD(symbol, "#1#DESCRIPTION", &products), "Erreur(Code)");
+}
+
+TEST(ProductBases, ADamagedFileIsRefusedByNameWhenItIsOpened)
+{
+    const QString whole = test::scratchPath("complète.sqlite");
+    QFile::remove(whole);
+    addClass(*createDatabase(whole), "RELAIS", "KA12", "Relais 4 contacts");
+    const QByteArray sqlite = readFile(whole);
+    // Its tables would otherwise be none, and the base said to be working.
+    for (const int kept : {100, 1024}) {
+        const QString path = test::scratchPath(QString("tronquée-%1.sqlite").arg(kept));
+        writeFileAtomically(path, sqlite.left(kept));
+        try {
+            const ProductBase base(fileConnectionString(path));
+            ADD_FAILURE() << kept;
+        } catch (const Error& error) {
+            EXPECT_TRUE(error.message().contains(path)) << qPrintable(error.message());
+        }
+    }
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "core/editor/dialogs/product/data_link_dialog.h"
+#include "core/editor/products/cable_base.h"
 #include "core/editor/products/database_connection.h"
 #include "core/editor/products/new_product_base.h"
 #include "core/editor/products/permanent_bases.h"
 #include "core/editor/products/product_base.h"
 #include "core/formats/database/connection_string.h"
+#include "core/formats/database/sql_runner.h"
+#include "core/formats/database/sql_statements.h"
 #include "core/foundation/settings/ini_file.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "core/model/product/cable_product.h"
@@ -154,6 +157,23 @@ TEST_F(CableBases, AmongTheProductsOnlyTheProductColumnsAreUsable)
     EXPECT_EQ(cable.Produit, "H07RN-F");
     EXPECT_EQ(cable.Description, "Erreur(Nom de colonne)");
     EXPECT_EQ(cable.InfoBref(CableSummary::descriptionMaker), "Erreur(Nom de colonne)/Nexal");
+}
+
+TEST_F(CableBases, ATableThatCannotBeReadHasNoColumnInsteadOfFailingEachRepaint)
+{
+    // A name that the program never puts into a statement, made by another tool.
+    ASSERT_TRUE(openDatabase(fileConnectionString(path))
+                    ->execute({"CREATE TABLE [SOUPLES:2] (CODE VarChar(70))", {}}, {}));
+    TOptionZVCCable options;
+    options.ConnectionString = fileConnectionString(path);
+    options.UseMemeBaseZVB = false;
+    options.NomTableCable = "SOUPLES:2";
+    const CableBase cables(options);
+    EXPECT_TRUE(cables.SL_NomColonne().isEmpty());
+    EXPECT_TRUE(cables.hasClass("souples:2"));
+    EXPECT_FALSE(cables.hasColumn("SOUPLES:2", "CODE"));
+    EXPECT_EQ(cables.namedValue("SOUPLES:2", "H07", "CODE"), std::nullopt);
+    EXPECT_EQ(cables.namedValue("CABLE", "h07", "LIBELLE"), "Souple 3G1,5");
 }
 
 TEST(DatabaseConnections, ShowTheirPartsWithThePasswordMasked)

@@ -1,0 +1,533 @@
+#include "core/formats/cad/drawing.h"
+#include "core/foundation/journal/journal.h"
+#include "core/model/drawing/captioned_drawing.h"
+#include "core/model/drawing/contour.h"
+#include "core/model/drawing/curve.h"
+#include "core/model/drawing/drawing.h"
+#include "core/model/folio/frame_marks.h"
+#include "core/model/symbol/symbol.h"
+#include "core/model/table/table.h"
+#include "core/model/wiring/junction.h"
+#include "core/output/cad/cad_drawing.h"
+#include "core/output/cad/cad_export_job.h"
+#include "support/foundation/test_environment.h"
+#include "support/model/every_kind_schematic.h"
+#include "support/model/sample_symbols.h"
+#include "support/model/sketch.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace quimbel {
+namespace {
+
+using testing::Each;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+CadExportJob groupingJob(const TSchema& schema)
+{
+    CadExportJob job{.document = &schema};
+    TCADOption::TGrouper& grouper = job.option.Grouper;
+    grouper.Symbole = grouper.RenvoiF = grouper.EntreCable = grouper.Bornier = true;
+    grouper.DessinDst = grouper.DessinDat = grouper.DessinDcb = grouper.Tableau = true;
+    grouper.CadreRepere = grouper.Cartouche = true;
+    return job;
+}
+
+QStringList blockNamesOf(const cad::Drawing& drawing)
+{
+    QStringList names;
+    for (const cad::Block& block : drawing.blocks)
+        names.append(block.name);
+    return names;
+}
+
+const cad::Block* blockNamed(const cad::Drawing& drawing, const QString& name)
+{
+    for (const cad::Block& block : drawing.blocks) {
+        if (block.name == name)
+            return &block;
+    }
+    return nullptr;
+}
+
+/// The word of the kind and the index in its list of each object of the list on the folio.
+void expectIndexed(QStringList& names, const auto& list, const QString& word, int folio)
+{
+    for (const auto* object : list.onFolio(folio))
+        names.append(word + '_' + QString::number(list.indexOf(object)));
+}
+
+template <typename Shape>
+int countOf(const std::vector<cad::Entity>& entities)
+{
+    return int(std::ranges::count_if(entities, [](const cad::Entity& entity) {
+        return std::holds_alternative<Shape>(entity.shape);
+    }));
+}
+
+TEST(CadObjectExport, AGroupedObjectIsABlockNamedByItsKindAndItsIndexInItsList)
+{
+    const TSchema schema = everyKindSchematic();
+    const CadExportJob job = groupingJob(schema);
+    for (int folio = 0; folio < schema.folioCount(); ++folio) {
+        QStringList expected{"Cadre repère", "Cartouche"};
+        expectIndexed(expected, schema.ListDst, "Dessin Dst", folio);
+        expectIndexed(expected, schema.ListDat, "Dessin Dat", folio);
+        expectIndexed(expected, schema.ListDcb, "Dessin Dcb", folio);
+        expectIndexed(expected, schema.ListS, "Symbole", folio);
+        expectIndexed(expected, schema.ListR, "Renvoi de folio", folio);
+        expectIndexed(expected, schema.ListE, "Entrée de câble", folio);
+        expectIndexed(expected, schema.ListB, "Bornier", folio);
+        expectIndexed(expected, schema.ListTab, "Tableau", folio);
+        const cad::Drawing drawing = cadDrawingOfFolio(job, folio);
+        EXPECT_THAT(blockNamesOf(drawing), UnorderedElementsAreArray(expected)) << folio;
+        EXPECT_EQ(countOf<cad::Insert>(drawing.model()), expected.size()) << folio;
+    }
+}
+
+TEST(CadObjectExport, ABlockNameThatIsTakenOrALayersGetsARank)
+{
+    // Each folio has its own title block, and a folio reference goes out once per end.
+    const TSchema schema = everyKindSchematic();
+    CadExportJob job = groupingJob(schema);
+    const QStringList names = blockNamesOf(cadDrawingOfFolios(job, TSetFolio::all(3)));
+    EXPECT_THAT(names, testing::IsSupersetOf({"Cartouche", "Cartouche_1", "Cartouche_2"}));
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
+
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    EXPECT_THAT(blockNamesOf(cadDrawingOfFolio(job, 0)), testing::Contains("Cartouche_1"))
+        << "the layer of the title block is named so";
+}
+
+TEST(CadObjectExport, DrawingsHeldByAnObjectThatIsNoBlockAreBlocksOfTheirOwn)
+{
+    const TSchema schema = everyKindSchematic();
+    CadExportJob job{.document = &schema};
+    job.option.Grouper.DessinDst = true;
+    constexpr int tableFolio = 2;
+    const TFolio& folio = schema.folio(tableFolio);
+    int held = int(frameMarks(folio).LDst.size()) + int(folio.LCartoucheDst.size()) +
+               int(schema.ListDst.onFolio(tableFolio).size());
+    for (const TTableau* table : schema.ListTab.onFolio(tableFolio))
+        held += 4 * int(table->ListCase.size());
+    ASSERT_GT(held, 4);
+
+    const QStringList names = blockNamesOf(cadDrawingOfFolio(job, tableFolio));
+    EXPECT_EQ(names.filter(QRegularExpression("^Dessin Dst_\\d+(_\\d+)?$")).size(), held);
+    EXPECT_EQ(names.size(), held);
+
+    job.option.Grouper.Tableau = job.option.Grouper.CadreRepere = job.option.Grouper.Cartouche =
+        true;
+    const QStringList grouped = blockNamesOf(cadDrawingOfFolio(job, tableFolio));
+    EXPECT_EQ(grouped.filter("Dessin Dst_").size(), schema.ListDst.onFolio(tableFolio).size())
+        << "the others join the block of their holder";
+}
+
+TEST(CadObjectExport, TheTextsOfATerminalStripAreOneLineTexts)
+{
+    const TSchema schema = everyKindSchematic();
+    CadExportJob job{.document = &schema};
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    QStringList oneLine;
+    int multiLine = 0;
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 2);
+    for (const cad::Entity& entity : drawing.model()) {
+        if (entity.layer != "Bornier")
+            continue;
+        if (const auto* text = std::get_if<cad::Text>(&entity.shape))
+            oneLine.append(text->text);
+        multiLine += std::holds_alternative<cad::MText>(entity.shape) ? 1 : 0;
+    }
+    EXPECT_EQ(multiLine, 0);
+    EXPECT_THAT(oneLine, testing::IsSupersetOf({"X1", "1", "2", "3"}));
+}
+
+TEST(CadObjectExport, EachKindsTextsAreOneLineOrMultiLineTexts)
+{
+    const TSchema schema = everyKindSchematic();
+    CadExportJob job{.document = &schema};
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    struct Kinds {
+        QSet<QString> oneLine, multiLine;
+    };
+    std::map<QString, Kinds> byLayer;
+    for (int folio = 0; folio < schema.folioCount(); ++folio) {
+        const cad::Drawing drawing = cadDrawingOfFolio(job, folio);
+        for (const cad::Entity& entity : drawing.model()) {
+            if (const auto* text = std::get_if<cad::Text>(&entity.shape))
+                byLayer[entity.layer].oneLine.insert(text->text);
+            if (const auto* text = std::get_if<cad::MText>(&entity.shape))
+                byLayer[entity.layer].multiLine.insert(text->text);
+        }
+    }
+    for (const QString layer : {"Texte", "Cadre repère", "Cartouche", "Tableau", "Bornier"}) {
+        EXPECT_FALSE(byLayer[layer].oneLine.isEmpty()) << layer.toStdString();
+        EXPECT_THAT(byLayer[layer].multiLine, IsEmpty()) << layer.toStdString();
+    }
+    for (const QString layer : {"Champ", "Broche", "Réf. croisée", "Renvoi de folio", "Dessin Dat",
+                                "Câble ( définition )"}) {
+        EXPECT_FALSE(byLayer[layer].multiLine.isEmpty()) << layer.toStdString();
+        EXPECT_THAT(byLayer[layer].oneLine, IsEmpty()) << layer.toStdString();
+    }
+}
+
+TSymbole supportSymbol(const QString& name)
+{
+    TSymbole symbol = sampleCoil(name, {2000, 2000});
+    TCourbe curve;
+    curve.A1 = {2000, 2000};
+    curve.A2 = {3000, 3000};
+    curve.Pc1 = {2500, 2000};
+    curve.Pc2 = {3000, 2500};
+    symbol.LCb.push_back(curve);
+    symbol.Champ[1].Visible = true;
+    return symbol;
+}
+
+TEST(CadObjectExport, SupportSymbolsAreOneBlockOfTheirBodiesAlone)
+{
+    Sketch sketch(1);
+    T3SymboleSupport& supports = sketch->ListFo[0].SymboleSupport;
+    for (int index = 0; index < 3; ++index) {
+        supports[index].Symbole = supportSymbol("Fond" + QString::number(index));
+        supports[index].Visible = index != 1;
+    }
+    const TSchema schema = sketch;
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.SymboleSupport = job.option.Grouper.SymboleSupport = true;
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.LayerGestion = TLayerGestion::PerKind;
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    ASSERT_EQ(drawing.blocks.size(), 1U);
+    const cad::Block& block = drawing.blocks.front();
+    EXPECT_TRUE(block.name.startsWith("Symboles d'arrière-plan"));
+    ASSERT_EQ(drawing.model().size(), 1U);
+    EXPECT_EQ(drawing.model().front().layer, "Symboles d'arrière-plan");
+
+    EXPECT_EQ(countOf<cad::Spline>(block.entities), 0) << "curves are left out";
+    QStringList texts;
+    for (const cad::Entity& entity : block.entities) {
+        const auto* text = std::get_if<cad::Text>(&entity.shape);
+        if (text && text->role == cad::Text::Role::Plain)
+            texts.append(text->text);
+        if (const auto* text = std::get_if<cad::MText>(&entity.shape))
+            texts.append(text->text);
+    }
+    EXPECT_THAT(texts, UnorderedElementsAreArray({"A1", "A2", "A1", "A2"}))
+        << "the pins of the visible two; their fields are left out";
+}
+
+TEST(CadObjectExport, AWireFrameWireIsOnePlainLineWhateverItsStyle)
+{
+    const TCaracFil dotted{.Color = clRed, .StyleL = TStyloStyle::pPoint2};
+    TCaracFil custom{.Width = 40, .Color = clRed, .StyleL = TStyloStyle::pPointPerso};
+    custom.CaracP = {.Largeur1 = 100, .Largeur2 = 300};
+    const TSchema schema =
+        Sketch(1).wire({1000, 1000}, {9000, 1000}, dotted).wire({1000, 3000}, {9000, 3000}, custom);
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Qualite = TQualite::qFilaire;
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    ASSERT_EQ(drawing.model().size(), 2U);
+    EXPECT_THAT(drawing.blocks, IsEmpty());
+    std::vector<cad::Color> colors;
+    for (const cad::Entity& entity : drawing.model()) {
+        ASSERT_TRUE(std::holds_alternative<cad::Line>(entity.shape));
+        colors.push_back(entity.color);
+    }
+    EXPECT_THAT(colors, Each(cad::Color::of(0xFF0000)));
+    const auto& first = std::get<cad::Line>(drawing.model().front().shape);
+    EXPECT_EQ(first.from, QPointF(1, -1));
+    EXPECT_EQ(first.to, QPointF(9, -1));
+}
+
+TEST(CadObjectExport, ACustomDashIsABlockOfItsOwnNamedAfterTheWire)
+{
+    TCaracFil custom{.Width = 40, .Color = clRed, .StyleL = TStyloStyle::pPointPerso};
+    custom.CaracP = {.Largeur1 = 500, .Largeur2 = 500};
+    TCaracFil twoColours = custom;
+    twoColours.StyleL = TStyloStyle::pPointBiColor;
+    const TSchema schema = Sketch(1)
+                               .wire({1000, 1000}, {9000, 1000})
+                               .wire({1000, 3000}, {9000, 3000}, custom)
+                               .wire({1000, 5000}, {9000, 5000}, twoColours);
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Qualite = TQualite::qAmeliore;
+    job.option.LayerGestion = TLayerGestion::PerKind;
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    EXPECT_THAT(blockNamesOf(drawing), UnorderedElementsAreArray({"Conducteur_1", "Conducteur_2"}));
+    EXPECT_EQ(countOf<cad::Insert>(drawing.model()), 2);
+    EXPECT_EQ(countOf<cad::Polyline>(drawing.model()), 1) << "the solid wire";
+    for (const cad::Entity& entity : drawing.model())
+        EXPECT_EQ(entity.layer, "Conducteur");
+    // Eighty millimetres of dashes of 5 and gaps of 5: eight pieces, in two colours or one.
+    const cad::Block* dashed = blockNamed(drawing, "Conducteur_1");
+    ASSERT_NE(dashed, nullptr);
+    EXPECT_EQ(countOf<cad::Polyline>(dashed->entities), 8);
+    EXPECT_EQ(countOf<cad::Polyline>(blockNamed(drawing, "Conducteur_2")->entities), 16);
+}
+
+TEST(CadObjectExport, AWireFrameJunctionIsACircleSizedByTheOptionsMultiplier)
+{
+    struct Case {
+        TJonctionTeDroite style;
+        bool multiplied;
+        double radius;
+    };
+    // Twice the width of 25 hundredths, doubled only when the multiplier is asked for.
+    for (const Case& test : {Case{TJonctionTeDroite::jtdNone, false, 0.05},
+                             Case{TJonctionTeDroite::jtdNone, true, 0.1},
+                             Case{TJonctionTeDroite::jtd_h2a, false, 0.05}}) {
+        TJonction junction({2000, 2000}, 0, 25);
+        junction.JTD = test.style;
+        const TSchema schema = Sketch(1).add(junction);
+        CadExportJob job{.document = &schema};
+        job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+        job.option.Coefficient.Jonction = 2;
+        job.option.JonctionAffichageMultiplier = test.multiplied;
+        const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+        ASSERT_EQ(drawing.model().size(), 1U) << int(test.style);
+        const auto* circle = std::get_if<cad::Circle>(&drawing.model().front().shape);
+        ASSERT_NE(circle, nullptr);
+        EXPECT_NEAR(circle->radius, test.radius, 1e-9);
+        EXPECT_EQ(circle->centre, QPointF(2, -2));
+    }
+}
+
+TEST(CadObjectExport, ADimensionOfTheSchematicIsItsTextAlone)
+{
+    TDessinDaT dimension(0, TDessinAvecTexte::dat_flCs, {2000, 2000}, {8000, 2000});
+    dimension.Text = "60";
+    dimension.Police.Haut = 300;
+    dimension.PosT = {4000, 1600};
+    TDessinDaT arrow(0, TDessinAvecTexte::dat_flV, {2000, 4000}, {8000, 4000});
+    arrow.Text = "U";
+    arrow.Police.Haut = 300;
+    arrow.PosT = {4000, 3600};
+    const TSchema schema = Sketch(1).add(dimension).add(arrow);
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.LayerGestion = TLayerGestion::PerKind;
+
+    std::vector<QString> texts;
+    int strokes = 0;
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    for (const cad::Entity& entity : drawing.model()) {
+        if (const auto* text = std::get_if<cad::Text>(&entity.shape))
+            texts.push_back(text->text);
+        else if (const auto* text = std::get_if<cad::MText>(&entity.shape))
+            texts.push_back(text->text);
+        else
+            ++strokes;
+    }
+    EXPECT_THAT(texts, UnorderedElementsAreArray({"60", "U"}));
+    EXPECT_GT(strokes, 0) << "the voltage arrow keeps its shaft and head";
+
+    TDessinDaT bare = dimension;
+    bare.Text.clear();
+    const TSchema alone = Sketch(1).add(bare);
+    job.document = &alone;
+    EXPECT_THAT(cadDrawingOfFolio(job, 0).model(), IsEmpty());
+}
+
+TSymbole symbolWithPicture(const QString& name, const QString& colour)
+{
+    TSymbole symbol = sampleDevice(name, {2000, 2000}, {2000, 4000});
+    TImageSVG& picture = symbol.ImageSVG;
+    picture.Present = true;
+    picture.Pos = {3000, 2000};
+    picture.L = 2000;
+    picture.H = 1000;
+    picture.Fichier = "C:\\Plans\\moteur.svg";
+    picture.SVG = "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'><rect "
+                  "width='20' height='10' fill='" +
+                  colour + "'/></svg>";
+    return symbol;
+}
+
+TEST(CadObjectExport, ASymbolsPictureIsAPngNamedAfterTheSymbolThePictureAndItsSize)
+{
+    const TSchema schema =
+        Sketch(1).add(symbolWithPicture("KM 1/a", "red")).add(symbolWithPicture("KM 1/a", "blue"));
+    const QString folder = test::scratchPath("svg/");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    CadExportJob job{.document = &schema};
+    job.option.DossierCible = folder;
+    job.option.Image.ModeGestionLien = TCADOption::TLien::NomSeul;
+    journal().EffacerTout();
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    std::vector<QString> links;
+    for (const cad::Entity& entity : drawing.model()) {
+        if (const auto* image = std::get_if<cad::Image>(&entity.shape)) {
+            links.push_back(image->link);
+            EXPECT_EQ(image->corner, QPointF(3, -3)) << "its lower left corner";
+        }
+    }
+    ASSERT_EQ(links.size(), 2U);
+    EXPECT_EQ(links[0], "KM 1a_moteur_2000_1000.png");
+    EXPECT_THAT(links[1].toStdString(), testing::StartsWith("KM 1a_moteur_2000_1000_"))
+        << "another picture of that name keeps its own file";
+    EXPECT_TRUE(QFileInfo::exists(folder + links[0]));
+    EXPECT_TRUE(QFileInfo::exists(folder + links[1]));
+
+    QTextDocument page;
+    page.setHtml(journal().lines().join('\n'));
+    const std::string report = page.toPlainText().toStdString();
+    EXPECT_THAT(report, testing::HasSubstr("Image SVG: Symbole: Folio 01 - KM 1/a ( "
+                                           "C:\\Plans\\moteur.svg )"));
+    EXPECT_THAT(report, testing::HasSubstr("Image convertie: KM 1a_moteur_2000_1000.png"));
+}
+
+TEST(CadObjectExport, ACurveIsOneSplineWhateverItsStyle)
+{
+    TDessinCourbe curve(0, {1000, 1000}, {4000, 1000});
+    curve.Pc1 = {2000, 0};
+    curve.Pc2 = {3000, 2000};
+    curve.Style = TStyloStyle::pPoint2;
+    TSymbole symbol = sampleDevice("U1", {6000, 2000}, {6000, 4000});
+    symbol.LCb.push_back(curve);
+    const TSchema schema = Sketch(1).add(curve).add(symbol);
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Qualite = TQualite::qAmeliore;
+    job.option.LayerGestion = TLayerGestion::PerKind;
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    std::vector<QString> layers;
+    for (const cad::Entity& entity : drawing.model()) {
+        if (std::holds_alternative<cad::Spline>(entity.shape))
+            layers.push_back(entity.layer);
+    }
+    EXPECT_THAT(layers, UnorderedElementsAreArray({"Dessin Dcb", "Courbe"}));
+}
+
+TEST(CadObjectExport, ADashedStrokeIsOneLineOfItsQualitysLineType)
+{
+    struct Case {
+        TStyloStyle style;
+        TQualite quality;
+        QString lineType;
+        bool withWidth;
+    };
+    const Case cases[] = {
+        {TStyloStyle::pPoint2, TQualite::qAmeliore, "ame_Pointillé long", true},
+        {TStyloStyle::pDashDot, TQualite::qAmeliore, "ame_Pointillé axe", true},
+        {TStyloStyle::pDot, TQualite::qAmeliore, "ame_Pointillé (largeur 1 pixel)", false},
+        {TStyloStyle::pPoint1, TQualite::qFilaire, "fil_Pointillé fin", false},
+    };
+    for (const Case& test : cases) {
+        TTraitStyle looks;
+        looks.ColorT = clBlue;
+        looks.Width = 40;
+        looks.StyleL = test.style;
+        const TSchema schema = Sketch(1).add(
+            TDessinDsT(0, TDessinSansTexte::dst_lign, {1000, 1000}, {9000, 1000}, looks));
+        CadExportJob job{.document = &schema};
+        job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+        job.option.Qualite = test.quality;
+        const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+        ASSERT_EQ(drawing.model().size(), 1U) << test.lineType.toStdString();
+        const cad::Entity& entity = drawing.model().front();
+        EXPECT_EQ(entity.lineType, test.lineType);
+        EXPECT_EQ(entity.color, cad::Color::of(0x0000FF));
+        const auto* polyline = std::get_if<cad::Polyline>(&entity.shape);
+        EXPECT_EQ(polyline != nullptr, test.withWidth) << test.lineType.toStdString();
+        if (polyline) {
+            EXPECT_DOUBLE_EQ(polyline->width, 0.04);
+        }
+        const auto declared = std::ranges::find(
+            drawing.lineTypes, test.lineType, [](const cad::LineType& type) { return type.name; });
+        ASSERT_NE(declared, drawing.lineTypes.end());
+        EXPECT_FALSE(declared->dashes.empty());
+    }
+}
+
+TEST(CadObjectExport, TheDashDotsOfASymbolsOutlineAreWireFrameLinesInEitherQuality)
+{
+    TSymbole symbol;
+    TContour axis({2000, 2000}, {8000, 2000});
+    axis.Style = TStyloStyle::pDashDot;
+    symbol.LCo.push_back(axis);
+    TContour dashed({2000, 3000}, {8000, 3000});
+    dashed.Style = TStyloStyle::pPoint1;
+    symbol.LCo.push_back(dashed);
+    const TSchema schema = Sketch(1).add(symbol);
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Qualite = TQualite::qAmeliore;
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    std::vector<cad::Entity> strokes;
+    std::ranges::copy_if(drawing.model(), std::back_inserter(strokes), [](const cad::Entity& e) {
+        return !std::holds_alternative<cad::Text>(e.shape) &&
+               !std::holds_alternative<cad::MText>(e.shape);
+    });
+    ASSERT_EQ(strokes.size(), 2U) << "its fields aside";
+    EXPECT_TRUE(std::holds_alternative<cad::Line>(strokes[0].shape));
+    EXPECT_EQ(strokes[0].lineType, "fil_Pointillé axe");
+    EXPECT_TRUE(std::holds_alternative<cad::Polyline>(strokes[1].shape));
+    EXPECT_EQ(strokes[1].lineType, "ame_Pointillé fin");
+}
+
+TEST(CadObjectExport, InTheImprovedQualityStrokesArePolylinesWithWidths)
+{
+    TTraitStyle looks;
+    looks.Width = 40;
+    const TSchema schema =
+        Sketch(1)
+            .wire({1000, 1000}, {9000, 1000}, {.Width = 40})
+            .add(TDessinDsT(0, TDessinSansTexte::dst_cerc, {2000, 3000}, {4000, 5000}, looks));
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Qualite = TQualite::qAmeliore;
+    job.option.Coefficient.Width = 2;
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    ASSERT_EQ(drawing.model().size(), 2U);
+    for (const cad::Entity& entity : drawing.model()) {
+        EXPECT_EQ(entity.lineWeight, cad::weightByLayer);
+        const auto* polyline = std::get_if<cad::Polyline>(&entity.shape);
+        ASSERT_NE(polyline, nullptr);
+        EXPECT_NEAR(polyline->width, 0.08, 1e-9) << "40 hundredths, doubled";
+    }
+    // Drawings come before wires.
+    const auto& circle = std::get<cad::Polyline>(drawing.model().front().shape);
+    EXPECT_TRUE(circle.closed);
+    ASSERT_EQ(circle.vertices.size(), 2U);
+    EXPECT_EQ(circle.vertices[0].bulge, 1);
+    EXPECT_EQ(circle.vertices[1].bulge, 1);
+    EXPECT_NEAR(QLineF(circle.vertices[0].point, circle.vertices[1].point).length(), 2, 1e-9);
+}
+
+TEST(CadObjectExport, ACustomDashOfNoLengthEnds)
+{
+    TCaracFil custom{.Width = 40, .Color = clRed, .StyleL = TStyloStyle::pPointBiColor};
+    custom.CaracP = {.Largeur1 = 0, .Largeur2 = 0, .Color1 = clRed, .Color2 = clGreen};
+    const TSchema schema = Sketch(1).wire({1000, 1000}, {9000, 1000}, custom);
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Qualite = TQualite::qAmeliore;
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    ASSERT_EQ(drawing.blocks.size(), 1U);
+    const int pieces = countOf<cad::Polyline>(drawing.blocks.front().entities);
+    EXPECT_GT(pieces, 0);
+    EXPECT_LT(pieces, 10'000);
+}
+
+} // namespace
+} // namespace quimbel
