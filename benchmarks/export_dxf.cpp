@@ -1,5 +1,6 @@
 #include "core/model/object/folio_set.h"
 #include "core/output/cad/cad_export_job.h"
+#include "support/foundation/process_memory.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/large_schematic.h"
 
@@ -20,8 +21,11 @@ void export_dxf(benchmark::State& state)
     job.option.FormatDXF.Inclure = true;
     job.option.LayerGestion =
         state.range(1) != 0 ? TLayerGestion::MultiFolio : TLayerGestion::FolioNumber;
+    const double before = test::mebibytes("VmRSS");
+    test::resetPeakMemory();
     for (auto _ : state)
         exportCadFolios(job, TSetFolio::all(schema.folioCount()));
+    state.counters["peak_extra_MiB"] = test::mebibytes("VmHWM") - before;
 }
 
 BENCHMARK(export_dxf)

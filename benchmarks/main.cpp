@@ -5,6 +5,7 @@
 #include "core/model/wiring/rules/rules_check.h"
 #include "core/output/pdf/pdf_job.h"
 #include "schematic_editor/tools/placing/symbol_tool.h"
+#include "support/foundation/process_memory.h"
 #include "support/model/large_schematic.h"
 #include "support/model/sample_symbols.h"
 #include "support/schematic_editor/zarvel_test.h"
@@ -17,19 +18,6 @@ namespace quimbel::zarvel {
 namespace {
 
 using benchmark::State;
-
-/// A field of the kernel's account of this process, in MiB: "VmHWM" is the peak of its resident
-/// memory, "VmRSS" the present one.
-double mebibytes(QByteArrayView field)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.sliced(field.size() + 1).trimmed().split(' ').front().toDouble() / 1024;
-    return 0;
-}
 
 /// The file of a schematic of that many folios, written at first use.
 QString fileOf(const State& state)
@@ -142,12 +130,12 @@ void place_symbol(State& state)
     Desk desk(state);
     desk.holdSymbol();
     desk.click(desk.nextPoint());
-    const double before = mebibytes("VmRSS");
+    const double before = test::mebibytes("VmRSS");
     for (auto _ : state)
         desk.click(desk.nextPoint());
     // Run alone, so that the peak is that of this case.
-    state.counters["undo_MiB"] = mebibytes("VmRSS") - before;
-    state.counters["peak_MiB"] = mebibytes("VmHWM");
+    state.counters["undo_MiB"] = test::mebibytes("VmRSS") - before;
+    state.counters["peak_MiB"] = test::mebibytes("VmHWM");
 }
 
 void undo(State& state)
@@ -206,8 +194,11 @@ void export_pdf(State& state)
 {
     const TSchema schema = readSchematic(fileOf(state));
     const PdfJob job{.sheets = sheetsOf(schema, schema.ListFo.SetFolioTous())};
+    const double before = test::mebibytes("VmRSS");
+    test::resetPeakMemory();
     for (auto _ : state)
         writePdf(job, test::scratchPath("export.pdf"));
+    state.counters["peak_extra_MiB"] = test::mebibytes("VmHWM") - before;
 }
 
 void onBothSizes(benchmark::internal::Benchmark* benchmark)

@@ -1,6 +1,8 @@
 #include "core/output/cad/cad_export_job.h"
 
 #include "core/formats/cad/cad_file.h"
+#include "core/formats/cad/dxf/dxf_reader.h"
+#include "core/formats/cad/flat/flattener.h"
 #include "core/foundation/error.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/files/text_file.h"
@@ -16,6 +18,7 @@
 #include "core/output/cad/cad_drawing.h"
 #include "core/output/cad_export_fixtures.h"
 #include "support/foundation/pdf_tools.h"
+#include "support/foundation/process_memory.h"
 #include "support/foundation/recorded_progress.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/every_kind_schematic.h"
@@ -161,6 +164,8 @@ TEST(CadExport, EachDxfVersionPassesTheAuditInBothForms)
     schema.ListS[0].LBr[0].Genre = TGenreBroche::negat;
     schema.ListS[0].LBr[0].Nom = "RST";
     CadExportJob job = jobOver(schema, galleryPath("cad/"));
+    // The file of several folios is written a folio at a time, and each brings its blocks.
+    job.option.Grouper.Symbole = job.option.Grouper.Cartouche = true;
     const char* names[] = {"AC1014", "AC1015", "AC1018", "AC1021", "AC1024", "AC1027", "AC1032"};
     QStringList files;
     for (int version = int(cad::DxfVersion::R14); version <= int(cad::DxfVersion::R2018);
@@ -183,7 +188,54 @@ TEST(CadExport, EachDxfVersionPassesTheAuditInBothForms)
     EXPECT_EQ(lines.size(), files.size()) << audit->toStdString();
     for (const QString& line : lines) {
         EXPECT_THAT(line.toStdString(), HasSubstr(" 01|02|03|Defpoints accented="));
+        EXPECT_THAT(line.toStdString(), Not(HasSubstr("inserts=0")));
         EXPECT_THAT(line.toStdString(), HasSubstr("readable=True"));
+    }
+}
+
+/// The point that a text DXF file's header gives for `variable`.
+QPointF headerPoint(const QString& path, const QByteArray& variable)
+{
+    const QList<QByteArray> lines = readFile(path).split('\n');
+    for (qsizetype i = 0; i + 4 < lines.size(); ++i) {
+        if (lines[i].trimmed() == variable)
+            return {lines[i + 2].trimmed().toDouble(), lines[i + 4].trimmed().toDouble()};
+    }
+    return {};
+}
+
+TEST(CadExport, AFileOfSeveralFoliosHoldsTheirWholeDrawing)
+{
+    const TSchema schema = everyKindSchematic();
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.LayerGestion = TLayerGestion::MultiFolio;
+    job.option.Grouper.Symbole = job.option.Grouper.Cartouche = true;
+    const TSetFolio folios = TSetFolio::all(schema.folioCount());
+    const cad::Drawing whole =
+        cad::readDxf(cad::encodeDrawing(cadDrawingOfFolios(job, folios), cad::Format::Dxf));
+    const QString file = exportCadFolios(job, folios).files.at(0);
+    const cad::Drawing written = cad::readDrawing(file);
+    EXPECT_EQ(censusOf(written), censusOf(whole));
+    EXPECT_EQ(written.blocks.size(), whole.blocks.size());
+    EXPECT_EQ(written.layerNames(), whole.layerNames());
+}
+
+TEST(CadExport, TheHeaderOfAFileOfSeveralFoliosSpansThemAll)
+{
+    const TSchema schema =
+        Sketch(3).on(0).line({1000, 1000}, {3000, 1000}).on(2).line({20000, 5000}, {30000, 9000});
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.LayerGestion = TLayerGestion::MultiFolio;
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    const cad::Drawing whole = cadDrawingOfFolios(job, TSetFolio::all(3));
+    const QRectF extents = cad::Flattener(whole).flatten(whole.layouts.front()).extents;
+    const QString file = exportCadFolios(job, TSetFolio::all(3)).files.at(0);
+    constexpr double printed = 1e-9;
+    for (const auto& [variable, corner] :
+         {std::pair{"$EXTMIN", extents.topLeft()}, std::pair{"$EXTMAX", extents.bottomRight()}}) {
+        const QPointF point = headerPoint(file, variable);
+        EXPECT_NEAR(point.x(), corner.x(), printed) << variable;
+        EXPECT_NEAR(point.y(), corner.y(), printed) << variable;
     }
 }
 
@@ -688,15 +740,6 @@ TEST(CadExport, TheJournalTellsWhatWasWrittenAndWhichFolioNamesChange)
     EXPECT_THAT(both.toStdString(), HasSubstr("non valides et le nom du calque"));
 }
 
-/// The memory that the process holds now, in megabytes.
-long residentMegabytes()
-{
-    QFile status("/proc/self/statm");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    return status.readAll().split(' ').value(1).toLong() * 4096 / (1024 * 1024);
-}
-
 TEST(CadExport, FiveHundredFoliosTakeSecondsWithProgress)
 {
     const TSchema schema = largeSchematic(500);
@@ -704,19 +747,24 @@ TEST(CadExport, FiveHundredFoliosTakeSecondsWithProgress)
     for (const TLayerGestion mode : {TLayerGestion::FolioNumber, TLayerGestion::MultiFolio}) {
         job.option.LayerGestion = mode;
         RecordedProgress progress;
-        const long before = residentMegabytes();
+        const double before = test::mebibytes("VmRSS");
+        test::resetPeakMemory();
         QElapsedTimer timer;
         timer.start();
         const QStringList files = exportCadFolios(job, TSetFolio::all(500)).files;
         const qint64 elapsed = timer.elapsed();
+        // Whatever the mode, the export holds about one folio at a time.
+        const double peak = test::mebibytes("VmHWM") - before;
+        if (test::peakIsTheProgramsOwn) {
+            EXPECT_LT(peak, 30) << "MiB more at the peak";
+        }
         const bool one = mode == TLayerGestion::MultiFolio;
         ASSERT_EQ(files.size(), one ? 1 : 500);
         EXPECT_GT(QFileInfo(files[0]).size(), one ? 10'000'000 : 20'000);
         EXPECT_GT(progress.states.size(), 2U);
         EXPECT_EQ(progress.states.back().maximum, 500);
         std::cout << "500 folios to " << (one ? "one DXF file" : "500 DXF files") << " in "
-                  << elapsed << " ms, holding " << residentMegabytes() - before
-                  << " MB more at the end\n";
+                  << elapsed << " ms, holding " << peak << " MiB more at the peak\n";
 #ifdef NDEBUG
         EXPECT_LT(elapsed, 10'000);
 #endif

@@ -5,6 +5,7 @@
 #include "core/output/print/print_job.h"
 #include "core/output/print/print_preview.h"
 #include "support/foundation/pdf_tools.h"
+#include "support/foundation/process_memory.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/every_kind_schematic.h"
 #include "support/model/sketch.h"
@@ -173,12 +174,19 @@ TEST(PdfJob, FiveHundredFoliosTakeSeconds)
         }
     }
     const QString path = scratchPath("large.pdf");
+    const double before = test::mebibytes("VmRSS");
+    test::resetPeakMemory();
     QElapsedTimer timer;
     timer.start();
     writePdf(jobOver(sketch.schema()), path);
+    const double peak = test::mebibytes("VmHWM") - before;
     std::cout << "500 folios: " << timer.elapsed() << " ms, " << QFileInfo(path).size()
-              << " bytes\n";
+              << " bytes, " << peak << " MiB more at the peak\n";
     EXPECT_EQ(toolOutput("qpdf", {"--show-npages", path}), "500\n");
+    // The pages go through files, never all in memory.
+    if (test::peakIsTheProgramsOwn) {
+        EXPECT_LT(peak, 15);
+    }
 }
 
 TEST(PdfSettings, PasswordsNeverReachTheFileAndUnusedKeysSurvive)

@@ -52,6 +52,11 @@ QByteArray encodeDrawing(const Drawing& drawing, Format format, const DxfOptions
 void writeDrawing(const Drawing& drawing, const QString& path, Format format,
                   const DxfOptions& options)
 {
+    if (format == Format::Dxf) {
+        // Straight into the file: a drawing of many folios makes a large one.
+        return writeFileAtomically(
+            path, [&](QIODevice& file) { return writeDxf(drawing, options, file); });
+    }
     writeFileAtomically(path, encodeDrawing(drawing, format, options));
 }
 

@@ -5,9 +5,11 @@
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/text/translate.h"
 
+#include <QFile>
 #include <QSet>
 
 #define POINTERHOLDER_TRANSITION 4 // qpdf's interface with std::shared_ptr only.
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFNameTreeObjectHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -165,23 +167,42 @@ void protect(QPDFWriter& writer, const PdfProtection& rights)
         rights.allowPrinting ? qpdf_r3p_full : qpdf_r3p_none, encryptMetadata, aes);
 }
 
-QByteArray serialized(QPDF& pdf, const PdfSettings& settings)
+/// Hands what qpdf writes to a device as it comes, so that the file never lies in memory whole.
+class DevicePipeline : public Pipeline {
+public:
+    explicit DevicePipeline(QIODevice& device) : Pipeline("device", nullptr), device_(device) {}
+
+    void write(unsigned char const* data, size_t size) override
+    {
+        const auto length = qint64(size);
+        written_ = written_ && device_.write(reinterpret_cast<const char*>(data), length) == length;
+    }
+    void finish() override {}
+
+    bool written() const { return written_; }
+
+private:
+    QIODevice& device_;
+    bool written_ = true;
+};
+
+bool serialize(QPDF& pdf, const PdfSettings& settings, QIODevice& out)
 {
+    DevicePipeline pipeline(out);
     QPDFWriter writer(pdf);
-    writer.setOutputMemory();
+    writer.setOutputPipeline(&pipeline);
     if (settings.compression == PdfCompression::None)
         writer.setStreamDataMode(qpdf_s_uncompress);
     if (settings.protection.encrypted)
         protect(writer, settings.protection);
     writer.write();
-    const auto buffer = writer.getBufferSharedPointer();
-    return {reinterpret_cast<const char*>(buffer->getBuffer()), qsizetype(buffer->getSize())};
+    return pipeline.written();
 }
 
 } // namespace
 
-QByteArray finishPdf(const QByteArray& painted, std::span<const PdfPageLinks> links,
-                     const PdfSettings& settings)
+bool finishPdf(const QString& painted, std::span<const PdfPageLinks> links,
+               const PdfSettings& settings, QIODevice& out)
 {
     const bool combined =
         settings.inputMode != PdfInputMode::Ignore && !settings.inputFile.isEmpty();
@@ -190,7 +211,8 @@ QByteArray finishPdf(const QByteArray& painted, std::span<const PdfPageLinks> li
     try {
         QPDF input;
         QPDF pdf;
-        pdf.processMemoryFile("PDF", painted.constData(), painted.size());
+        // Read from the file, the painted streams are loaded only as they are written out.
+        pdf.processFile(QFile::encodeName(painted).constData());
         PdfPages pages = QPDFPageDocumentHelper(pdf).getAllPages();
 
         const QSet<QString> destinations = addDestinations(pdf, pages, links);
@@ -205,7 +227,7 @@ QByteArray finishPdf(const QByteArray& painted, std::span<const PdfPageLinks> li
                                     inputBytes.size());
             combineWith(pdf, pages, input, settings.inputMode);
         }
-        return serialized(pdf, settings);
+        return serialize(pdf, settings, out);
     } catch (const std::exception& failure) {
         throw Error(tr("Impossible de générer le fichier PDF. %1").arg(failure.what()));
     }

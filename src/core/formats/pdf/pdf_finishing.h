@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+class QIODevice;
+
 namespace quimbel {
 
 struct PdfSettings;
@@ -28,9 +30,11 @@ struct PdfPageLinks {
     std::vector<Link> links;
 };
 
-/// Adds to painted pages what Qt cannot write: links, bookmarks, properties, another file's pages
-/// and encryption. A link whose destination is on none of the pages is left out. Throws Error.
-QByteArray finishPdf(const QByteArray& painted, std::span<const PdfPageLinks> pages,
-                     const PdfSettings& settings);
+/// Adds to the pages painted in the file `painted` what Qt cannot write: links, bookmarks,
+/// properties, another file's pages and encryption, and writes the whole into `out`. A link whose
+/// destination is on none of the pages is left out. Returns false when `out` could not be
+/// written; throws Error when the PDF cannot be made.
+bool finishPdf(const QString& painted, std::span<const PdfPageLinks> pages,
+               const PdfSettings& settings, QIODevice& out);
 
 } // namespace quimbel

@@ -74,10 +74,8 @@ void replaceFile(const QString& path, auto&& fill)
 {
     QSaveFile file(path);
     // Qt 6.4 commits even when its last flush fails, so flush here.
-    if (!file.open(QIODevice::WriteOnly) || !fill(file) || !file.flush() || !file.commit()) {
-        throw Error(
-            tr("Impossible d'enregistrer le fichier \"%1\". %2").arg(path, file.errorString()));
-    }
+    if (!file.open(QIODevice::WriteOnly) || !fill(file) || !file.flush() || !file.commit())
+        throw cannotSave(path, file.errorString());
 }
 
 } // namespace
@@ -134,6 +132,16 @@ TextEncoding EncodageFichier(const QString& path)
 void writeFileAtomically(const QString& path, QByteArrayView bytes)
 {
     replaceFile(path, [bytes](QSaveFile& file) { return writeAll(file, bytes); });
+}
+
+void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& fill)
+{
+    replaceFile(path, [&fill](QSaveFile& file) { return fill(file); });
+}
+
+Error cannotSave(const QString& path, const QString& reason)
+{
+    return Error(tr("Impossible d'enregistrer le fichier \"%1\". %2").arg(path, reason));
 }
 
 void writeTextPieces(const QString& path, const QStringList& pieces, TextEncoding encoding)

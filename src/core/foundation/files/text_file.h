@@ -3,7 +3,13 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
+
+class QIODevice;
+
 namespace quimbel {
+
+class Error;
 
 /// All but `Ansi` (CP1252) start with a byte-order mark.
 enum class TextEncoding { Ansi, Utf8, Utf16, Utf16BigEndian };
@@ -19,6 +25,10 @@ TextEncoding EncodageFichier(const QString& path);
 
 /// Leaves either the whole old file or the whole new one, whenever the machine stops.
 void writeFileAtomically(const QString& path, QByteArrayView bytes);
+/// As above, with what `fill` writes, piece by piece; it returns false when a write fails.
+void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& fill);
+/// The failure to save `path`, for `reason`.
+Error cannotSave(const QString& path, const QString& reason);
 void writeTextFile(const QString& path, QStringView text, TextEncoding encoding);
 void writeTextPieces(const QString& path, const QStringList& pieces, TextEncoding encoding);
 

@@ -46,6 +46,21 @@ cad::Entity outlineOf(const cad::Entity& hatch, const std::vector<cad::Vertex>& 
     return outline;
 }
 
+/// A layer is declared before its objects are painted, which may leave it empty.
+void keepUsedLayers(cad::Drawing& drawing)
+{
+    QSet<QString> used;
+    for (const cad::Entity& entity : drawing.model())
+        used.insert(entity.layer);
+    for (const cad::Block& block : drawing.blocks) {
+        for (const cad::Entity& entity : block.entities)
+            used.insert(entity.layer);
+    }
+    std::erase_if(drawing.layers,
+                  [&](const cad::Layer& layer) { return !used.contains(layer.name); });
+    drawing.millimetresPerUnit = modelUnitsPerCadUnit * millimetresPerModelUnit;
+}
+
 bool isStraightStroke(const cad::Polyline& polyline)
 {
     return !polyline.closed && polyline.vertices.size() == 2 && polyline.vertices[0].bulge == 0;
@@ -254,18 +269,23 @@ cad::Drawing CadBuilder::finish()
 {
     painter_.end();
     cad::Drawing drawing = std::move(recorder_->drawing());
-    // A layer is declared before its objects are painted, which may leave it empty.
-    QSet<QString> used;
-    for (const cad::Entity& entity : drawing.model())
-        used.insert(entity.layer);
-    for (const cad::Block& block : drawing.blocks) {
-        for (const cad::Entity& entity : block.entities)
-            used.insert(entity.layer);
-    }
-    std::erase_if(drawing.layers,
-                  [&](const cad::Layer& layer) { return !used.contains(layer.name); });
-    drawing.millimetresPerUnit = modelUnitsPerCadUnit * millimetresPerModelUnit;
+    keepUsedLayers(drawing);
     return drawing;
+}
+
+cad::Drawing CadBuilder::takePart()
+{
+    cad::Drawing& drawing = recorder_->drawing();
+    cad::Drawing part;
+    part.lineTypeScale = drawing.lineTypeScale;
+    part.layers = drawing.layers;
+    part.lineTypes = drawing.lineTypes;
+    part.textStyles = drawing.textStyles;
+    part.blocks = std::exchange(drawing.blocks, {});
+    // The recorder keeps adding to the same list.
+    part.model() = std::exchange(drawing.model(), {});
+    keepUsedLayers(part);
+    return part;
 }
 
 } // namespace quimbel

@@ -91,6 +91,9 @@ public:
 
     /// The drawing, with its layers and text styles. The builder is spent.
     cad::Drawing finish();
+    /// What was made since the last part: its blocks and entities, the layers that they use, and
+    /// the line types and text styles so far. The builder goes on.
+    cad::Drawing takePart();
 
 private:
     struct Lettered;

@@ -55,6 +55,22 @@ void ValiderLayerNameNomFolio(const FolioDocument& document, const TSetFolio& fo
     journal().LigneVide();
 }
 
+/// Each folio of the set on its own layers, then `done`.
+void buildFolios(CadBuilder& builder, const TSetFolio& folios, const std::function<void()>& done)
+{
+    const FolioDocument& document = builder.document();
+    ValiderLayerNameNomFolio(document, folios);
+    Progress progress(tr("Exportation au format DXF, DWG et autres formats"), folios.size());
+    for (const int folio : folios) {
+        if (!document.FolioValide(folio))
+            continue;
+        builder.setFolio(folio);
+        exportFolioObjects(builder);
+        done();
+        progress.Inc();
+    }
+}
+
 } // namespace
 
 bool LayerNameNonValide(const QString& oldName, QString& newName)
@@ -101,17 +117,16 @@ cad::Drawing cadDrawingOfFolio(const CadExportJob& job, int folio)
 
 cad::Drawing cadDrawingOfFolios(const CadExportJob& job, const TSetFolio& folios)
 {
-    ValiderLayerNameNomFolio(*job.document, folios);
-    Progress progress(tr("Exportation au format DXF, DWG et autres formats"), folios.size());
     CadBuilder builder(job);
-    for (const int folio : folios) {
-        if (!job.document->FolioValide(folio))
-            continue;
-        builder.setFolio(folio);
-        exportFolioObjects(builder);
-        progress.Inc();
-    }
+    buildFolios(builder, folios, [] {});
     return builder.finish();
+}
+
+void cadDrawingOfFoliosInParts(const CadExportJob& job, const TSetFolio& folios,
+                               const std::function<void(const cad::Drawing&)>& take)
+{
+    CadBuilder builder(job);
+    buildFolios(builder, folios, [&] { take(builder.takePart()); });
 }
 
 } // namespace quimbel

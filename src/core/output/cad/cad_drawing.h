@@ -3,6 +3,8 @@
 #include "core/formats/cad/drawing.h"
 #include "core/output/cad/cad_export_job.h"
 
+#include <functional>
+
 namespace quimbel {
 
 /// Model units, hundredths of a millimetre, in one unit of the drawing.
@@ -19,6 +21,11 @@ cad::Drawing cadDrawingOfFolio(const CadExportJob& job, int folio);
 
 /// The drawing of the folios of the set, each on its own layers, at its own coordinates.
 cad::Drawing cadDrawingOfFolios(const CadExportJob& job, const TSetFolio& folios);
+
+/// The same drawing, handed to `take` a folio at a time as each is made (`CadBuilder::takePart`),
+/// so that the whole never lies in memory.
+void cadDrawingOfFoliosInParts(const CadExportJob& job, const TSetFolio& folios,
+                               const std::function<void(const cad::Drawing&)>& take);
 
 /// `newName` is `oldName` with "-" for each "/", which a layer name cannot hold; tells whether
 /// there was one.

@@ -1,6 +1,7 @@
 #include "core/output/cad/cad_export_job.h"
 
 #include "core/formats/cad/cad_file.h"
+#include "core/formats/cad/dxf/dxf_file_writer.h"
 #include "core/foundation/error.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/interaction/progress.h"
@@ -72,10 +73,14 @@ cad::DxfOptions dxfOptions(const TCADOption& option)
             .application = NomLogiciel()};
 }
 
+bool hasOtherFormats(const TCADOption::TFormatAutre& formats)
+{
+    return formats.DWG || formats.PLT || formats.PDF || formats.CGM || formats.SVG;
+}
+
 void warnOnceOfOtherFormats(const TCADOption::TFormatAutre& formats)
 {
-    if (otherFormatsWarned ||
-        !(formats.DWG || formats.PLT || formats.PDF || formats.CGM || formats.SVG))
+    if (otherFormatsWarned || !hasOtherFormats(formats))
         return;
     otherFormatsWarned = true;
     JournalAvertissement(
@@ -133,6 +138,26 @@ QStringList writeFiles(const cad::Drawing& drawing, const TCADOption& option,
     return files;
 }
 
+/// The DXF file of the folios, written a folio at a time; the other formats need the drawing
+/// whole.
+QStringList streamDxfFile(const CadExportJob& job, const TSetFolio& folios, const QString& fileName)
+{
+    const TCADOption& option = job.option;
+    const QString path = withSeparator(option.DossierCible) + fileName;
+    std::optional<cad::DxfFileWriter> file;
+    if (option.FormatDXF.Inclure)
+        file.emplace(path, dxfOptions(option));
+    cadDrawingOfFoliosInParts(job, folios, [&](const cad::Drawing& part) {
+        if (file)
+            file->add(part);
+    });
+    if (!file)
+        return {};
+    journal().Texte_ActionSurFichier(tr("Création du fichier:  "), path);
+    file->finish();
+    return {path};
+}
+
 /// The export of one folio, within the report that the caller opens or continues.
 CadExportOutcome exportFolio(const CadExportJob& job, int folio, const QString& fileName,
                              CadReport report)
@@ -170,9 +195,13 @@ CadExportOutcome exportFolios(const CadExportJob& job, const TSetFolio& folios,
         CopierFichierImage(document, folios, job.option);
     journal().Titre(tr("Folio(s) exporté(s): "),
                     TexteSetFolio(document, folios, FolioSetText::Short));
-    const cad::Drawing drawing = cadDrawingOfFolios(all, folios);
-    CadExportOutcome outcome{
-        writeFiles(drawing, all.option, fileName, document.folio(folios.first()))};
+    CadExportOutcome outcome;
+    if (hasOtherFormats(all.option.FormatAutre)) {
+        const cad::Drawing drawing = cadDrawingOfFolios(all, folios);
+        outcome.files = writeFiles(drawing, all.option, fileName, document.folio(folios.first()));
+    } else {
+        outcome.files = streamDxfFile(all, folios, fileName);
+    }
     closeReport();
     return outcome;
 }

@@ -1,5 +1,6 @@
 #include "core/output/pdf/pdf_job.h"
 
+#include "core/foundation/error.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/interaction/progress.h"
@@ -10,8 +11,8 @@
 #include "core/output/print/print_job.h"
 #include "core/render/canvas/outlined_texts.h"
 
-#include <QBuffer>
 #include <QPdfWriter>
+#include <QTemporaryFile>
 
 namespace quimbel {
 namespace {
@@ -38,26 +39,32 @@ public:
             pages.push_back(linksOf(sheet));
             pages.back().bookmark = TexteFolioPublic(*sheet.document, sheet.index);
         }
-        writeFileAtomically(path, finishPdf(painted(sheets), pages, job_.settings));
+        // The pages go to a file beside the target, and from there through qpdf into it.
+        QTemporaryFile painted(path + ".XXXXXX");
+        if (!painted.open())
+            throw cannotSave(path, painted.errorString());
+        paint(sheets, painted);
+        if (!painted.flush())
+            throw cannotSave(path, painted.errorString());
+        writeFileAtomically(path, [&](QIODevice& file) {
+            return finishPdf(painted.fileName(), pages, job_.settings, file);
+        });
         outcome_.files << path;
     }
 
     const PdfOutcome& outcome() const { return outcome_; }
 
 private:
-    QByteArray painted(const Sheets& sheets)
+    void paint(const Sheets& sheets, QIODevice& device)
     {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
         const std::unique_ptr<QPdfWriter> writer =
             job_.settings.modes & PdfSettings::textAsGlyphs
-                ? std::make_unique<OutliningPdfWriter>(&buffer)
-                : std::make_unique<QPdfWriter>(&buffer);
+                ? std::make_unique<OutliningPdfWriter>(&device)
+                : std::make_unique<QPdfWriter>(&device);
         writer->setResolution(pdfUnitsPerInch);
         paintPages(*writer, sheets, job_.style, progress_, [&](const Sheet& sheet) {
             writer->setPageLayout(fullPageLayout(job_.style.paperOf(sheet)));
         });
-        return buffer.data();
     }
 
     PdfPageLinks linksOf(const Sheet& sheet)

@@ -1,5 +1,6 @@
 #include "core/formats/cad/cad_file.h"
 #include "core/formats/cad/dwg_converter.h"
+#include "core/formats/cad/dxf/dxf_file_writer.h"
 #include "core/formats/cad/dxf/dxf_reader.h"
 #include "core/formats/cad/flat/flattener.h"
 #include "core/foundation/error.h"
@@ -7,6 +8,7 @@
 #include "sample_drawing.h"
 #include "support/foundation/test_environment.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QRandomGenerator>
 #include <gmock/gmock.h>
@@ -64,6 +66,71 @@ TEST(Dxf, EveryVersionPassesAnIndependentAuditAndReadsBackAlike)
     EXPECT_EQ(outputOf("/usr/bin/python3",
                        QStringList{test::sourcePath("core/formats/cad/audit_dxf.py")} + files),
               QString("16 Câble Départ Renvoi_1 KM1 cad-picture.png\n").repeated(files.size()));
+}
+
+/// Beside `path`: the file, and whatever was left while writing it.
+QStringList filesBeside(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.dir().entryList({file.fileName() + '*'}, QDir::AllEntries | QDir::Hidden);
+}
+
+TEST(Dxf, AFileWrittenInPartsHoldsThemAllUnderDistinctNames)
+{
+    const Drawing first = sampleDrawing();
+    Drawing second;
+    second.layers = {{"Commande", Color::of(0x00FF00)}};
+    second.textStyles = {{.name = "Courier", .family = "Courier New"}};
+    Text text;
+    static_cast<Lettering&>(text) = {"Suite", {3, 3}, 0.5, 0, "Courier"};
+    // Its name is written as that of the first part's block: each insert must find its own.
+    second.blocks = {{"Renvoi_1", {}, {{Circle{{0, 0}, 1}}}}};
+    second.model() = {{text, "Commande"}, {Insert{.block = "Renvoi_1", .position = {5, 5}}}};
+
+    const QString path = test::scratchPath("parts.dxf");
+    for (const DxfVersion version : {DxfVersion::R14, DxfVersion::R2018}) {
+        for (const bool binary : {false, true}) {
+            SCOPED_TRACE(int(version) * 10 + binary);
+            DxfFileWriter file(path, {version, binary});
+            file.add(first);
+            file.add(second);
+            file.finish();
+            const Drawing back = readDrawing(path);
+            EXPECT_EQ(looksOf(back), looksOf(first) + looksOf(second));
+            QSet<QString> names;
+            for (const Block& block : back.blocks)
+                names.insert(block.name.toUpper());
+            const Drawing firstBack = readDxf(encodeDrawing(first, Format::Dxf, {version}));
+            EXPECT_EQ(names.size(), qsizetype(firstBack.blocks.size() + 1));
+            EXPECT_EQ(back.layouts.size(), version == DxfVersion::R14 ? 2U : 3U);
+            EXPECT_THAT(filesBeside(path), testing::ElementsAre("parts.dxf"));
+        }
+    }
+}
+
+TEST(Dxf, AFileWithoutPartsHasItsSpaces)
+{
+    const QString path = test::scratchPath("empty.dxf");
+    DxfFileWriter file(path, {DxfVersion::R2000});
+    file.finish();
+    EXPECT_EQ(readFile(path), encodeDrawing(Drawing(), Format::Dxf, {DxfVersion::R2000}));
+    EXPECT_TRUE(readFile(path).contains("*Paper_Space"));
+}
+
+TEST(Dxf, AFileThatCannotBeWrittenIsAnErrorAndLeavesNothing)
+{
+    EXPECT_THROW(DxfFileWriter(test::scratchPath("absent/file.dxf"), {}), Error);
+
+    // A folder stands where the file would go.
+    const QString path = test::scratchPath("taken.dxf");
+    QDir().mkpath(path);
+    {
+        DxfFileWriter file(path, {});
+        file.add(sampleDrawing());
+        EXPECT_THROW(file.finish(), Error);
+    }
+    EXPECT_THAT(filesBeside(path), testing::ElementsAre("taken.dxf"));
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 TEST(Dxf, TextsAndNamesCannotBreakTheFile)

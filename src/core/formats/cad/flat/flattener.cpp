@@ -21,13 +21,6 @@ bool isReasonable(QPointF point)
     return std::abs(point.x()) < farthestCoordinate && std::abs(point.y()) < farthestCoordinate;
 }
 
-/// Unlike QRectF's own union, this one counts boxes that have no size.
-QRectF enclosing(const QRectF& a, const QRectF& b)
-{
-    return {QPointF(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
-            QPointF(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom()))};
-}
-
 /// The area that a side covers when its width changes along the way.
 QPolygonF taperedSide(const Vertex& from, QPointF to)
 {
@@ -135,7 +128,7 @@ private:
         const QPointF top = image.corner + image.up;
         const QList<QPointF> box{top, top + image.across, image.corner + image.across, image.corner,
                                  top};
-        const QImage pixels = pixelsOf(image, options_.folder);
+        const QImage pixels = options_.extentsOnly ? QImage() : pixelsOf(image, options_.folder);
         if (Figure* figure =
                 keep(pixels.isNull() ? Figure::Kind::Stroke : Figure::Kind::Picture, {box}))
             figure->picture = pixels;
@@ -164,7 +157,7 @@ private:
              std::abs(width) * std::sqrt(std::abs(placement_->transform.determinant())));
     }
 
-    /// Null when nothing of the paths can be drawn.
+    /// Null when nothing of the paths can be drawn, or when only the extents are kept.
     Figure* keep(Figure::Kind kind, QList<QPolygonF> paths, double width = 0)
     {
         spend(figureCost);
@@ -182,7 +175,10 @@ private:
         QRectF bounds = paths.front().boundingRect();
         for (qsizetype i = 1; i < paths.size(); ++i)
             bounds = enclosing(bounds, paths[i].boundingRect());
-        flat_.extents = flat_.figures.empty() ? bounds : enclosing(flat_.extents, bounds);
+        flat_.extents = anyFigure_ ? enclosing(flat_.extents, bounds) : bounds;
+        anyFigure_ = true;
+        if (options_.extentsOnly)
+            return nullptr;
         flat_.figures.push_back({.kind = kind,
                                  .color = placement_->color,
                                  .layer = layerIndex(),
@@ -213,11 +209,18 @@ private:
     const Entity* entity_ = nullptr;
     const Placement* placement_ = nullptr;
     FlatDrawing flat_;
+    bool anyFigure_ = false;
     QHash<QString, int> layerIndexes_;
     qsizetype spent_ = 0;
 };
 
 } // namespace
+
+QRectF enclosing(const QRectF& a, const QRectF& b)
+{
+    return {QPointF(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+            QPointF(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom()))};
+}
 
 QTransform Figure::pictureTransform() const
 {
@@ -238,7 +241,7 @@ FlatDrawing Flattener::flatten(const Layout& layout)
 
 QRectF extentsOf(const Drawing& drawing)
 {
-    return Flattener(drawing).flatten(drawing.layouts.front()).extents;
+    return Flattener(drawing, {.extentsOnly = true}).flatten(drawing.layouts.front()).extents;
 }
 
 } // namespace quimbel::cad

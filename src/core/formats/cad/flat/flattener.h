@@ -34,6 +34,7 @@ struct FlatDrawing {
 struct FlattenOptions {
     bool hiddenLayers = false; ///< Keeps what lies on layers that are off or frozen.
     QString folder{};          ///< Where pictures are looked for when their link is not enough.
+    bool extentsOnly = false;  ///< Keeps no figure and reads no picture: only the extents count.
 };
 
 /// One serves all the layouts of a drawing. Throws an Error for a drawing of absurd complexity.
@@ -53,5 +54,8 @@ private:
 
 /// Of model space.
 QRectF extentsOf(const Drawing& drawing);
+
+/// Unlike QRectF's own union, this one counts boxes that have no size.
+QRectF enclosing(const QRectF& a, const QRectF& b);
 
 } // namespace quimbel::cad
