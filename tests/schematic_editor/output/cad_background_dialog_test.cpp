@@ -1,10 +1,15 @@
 #include "core/formats/cad/cad_file.h"
 #include "core/foundation/files/text_file.h"
+#include "core/model/folio/cad_background.h"
 #include "core/output/cad/cad_export_job.h"
 #include "support/model/every_kind_schematic.h"
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QFile>
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 
 namespace quimbel::zarvel {
 namespace {
@@ -26,6 +31,26 @@ QString writePlan(const QString& name = "plan.dxf")
     return path;
 }
 
+/// Whether each page of the form shows its whole width, the dialog being at its smallest.
+bool formIsWholeWhenSmallest(QDialog& dialog)
+{
+    dialog.resize(dialog.minimumSizeHint());
+    dialog.layout()->activate();
+    QCoreApplication::processEvents();
+    bool whole = true;
+    for (const QScrollArea* page : dialog.findChildren<QScrollArea*>()) {
+        if (page->isVisible() && page->horizontalScrollBar()->isVisible())
+            whole = false;
+    }
+    return whole;
+}
+
+int fillsOf(const QString& background)
+{
+    const auto& figures = loadCadBackground(background)->flat.figures;
+    return int(std::ranges::count(figures, cad::Figure::Kind::Fill, &cad::Figure::kind));
+}
+
 class BackgroundDrawing : public ZarvelTest {
 protected:
     void drive(std::function<void(Ui&)> steps)
@@ -45,12 +70,16 @@ TEST_F(BackgroundDrawing, GoesOnEveryChosenFolioInOneUndoStep)
     drive([&](Ui& ui) {
         EXPECT_TRUE(ui.text("PanInfo").contains("Aucun fichier sélectionné"));
         EXPECT_EQ(ui.text("LabFichier"), "( Aucun - Non défini )");
+        EXPECT_EQ(ui.text("LabNbCalque"), "[ 0/0 ]");
+        EXPECT_FALSE(ui.isEnabled("BtnCalA"));
+        EXPECT_FALSE(ui.isEnabled("BtnCalT"));
         expectChooser(plan);
         ui.click("BtnSel");
         EXPECT_EQ(ui.text("LabFichier"), "plan.dxf");
         EXPECT_TRUE(ui.isChecked("CBVis"));
         EXPECT_EQ(ui.text("LabNbCalque"), "[ 2/2 ]");
         EXPECT_EQ(ui.text("PanTaille"), "100  x 60 mm");
+        EXPECT_TRUE(formIsWholeWhenSmallest(ui.window<QDialog>()));
         ui.click("RBP2").type("EditC", "Implantation").click("RB310").gallery("cad_background");
         EXPECT_TRUE(ui.ok());
     });
@@ -152,10 +181,14 @@ TEST_F(BackgroundDrawing, ADwgOfOurOwnExportShowsOnTheFolio)
     CadExportJob job{.document = &exported};
     job.option.DossierCible = scratchPath("made/");
     job.option.FormatAutre.DWG = true;
+    job.option.FormatDXF.Inclure = true;
+    job.option.Qualite = TQualite::qAmeliore; // Filled areas stay filled.
     QDir().mkpath(job.option.DossierCible);
     const QString plan = scratchPath("made/plan.dwg");
     if (!ExportSchema_UnFolio(job, 0, "plan.dxf").files.contains(plan))
         GTEST_SKIP() << "the DWG converter is not installed";
+    EXPECT_EQ(fillsOf(plan), fillsOf(scratchPath("made/plan.dxf")));
+    EXPECT_GT(fillsOf(plan), 0);
 
     open(Sketch(1));
     drive([&](Ui& ui) {

@@ -36,8 +36,10 @@ QStringList looksOf(const Drawing& drawing)
     for (const Figure& figure : flat.figures) {
         const QRectF& box = figure.bounds;
         looks << flat.layers[figure.layer] + ' ' + (figure.text ? figure.text->text : "") +
-                     QString::asprintf(" %d %.3f %.3f %.3f %.3f %.3f", int(figure.paths.size()),
-                                       box.x(), box.y(), box.width(), box.height(), figure.width);
+                     QString::asprintf(" %d %d %.3f %.3f %.3f %.3f %.3f",
+                                       int(figure.kind == Figure::Kind::Fill),
+                                       int(figure.paths.size()), box.x(), box.y(), box.width(),
+                                       box.height(), figure.width);
     }
     return looks;
 }
@@ -241,8 +243,7 @@ TEST(Dwg, ReadsBackWithTheSameEntities)
     const QString file = test::galleryPath("cad.dwg");
     writeDrawing(drawing, file, Format::Dwg);
 
-    // The library that reads DWG gives neither tapering widths nor an attribute's style.
-    std::get<Polyline>(drawing.model()[6].shape).vertices[0].startWidth = 0;
+    // The library that reads DWG gives no attribute's style.
     std::get<Text>(std::get<Insert>(drawing.model().back().shape).attributes[0].shape)
         .style.clear();
     const Drawing back = readDrawing(file);

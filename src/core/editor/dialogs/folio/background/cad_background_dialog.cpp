@@ -2,6 +2,7 @@
 
 #include "core/editor/panels/cad_drawing_preview.h"
 #include "core/editor/panels/folio_scope.h"
+#include "core/foundation/desktop/help.h"
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/error.h"
 #include "core/foundation/files/file_checks.h"
@@ -10,9 +11,13 @@
 #include "core/foundation/text/translate.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/folio/cad_background.h"
+#include "core/widgets/application/icons.h"
 #include "core/widgets/dialog/file_chooser.h"
 
 #include <QFileInfo>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace quimbel {
 namespace {
@@ -24,11 +29,15 @@ constexpr auto skyBlue = "#a6caf0";
 constexpr auto orange = "#ffaa00";
 constexpr auto silver = "#c0c0c0";
 constexpr auto noLayerLine = "No layer";
+constexpr int warningPictureSize = 32;
+constexpr int panelPadding = 6;
+constexpr auto helpTopic = "Dlg166_DxfAP";
 
 void setPanelColour(QLabel* panel, const char* colour)
 {
-    panel->setStyleSheet(QString("QLabel { background: %1; color: black; padding: 6px; }")
-                             .arg(QLatin1String(colour)));
+    panel->setStyleSheet(QString("QLabel { background: %1; color: black; padding: %2px; }")
+                             .arg(QLatin1String(colour))
+                             .arg(panelPadding));
 }
 
 std::optional<TTypeFichierDxfDwg> kindOf(const QString& path)
@@ -58,7 +67,7 @@ TDlg166Dxf::TDlg166Dxf(EditorHost& host)
       edit_(std::in_place, host, windowTitle()), before_(FActuel().DxfDwgAP)
 {
     setWindowTitle(windowTitle() + tr(" ( Folio: %1 )").arg(TexteFolioVisible(host.document())));
-    setHelpTopic("Dlg166_DxfAP");
+    setHelpTopic(helpTopic);
     const Form columns = form().row();
     TJppPageControl* pages = columns.pageTree("JPP");
     addFilePage(pages->page(tr("Fichier DXF / DWG")));
@@ -68,6 +77,15 @@ TDlg166Dxf::TDlg166Dxf(EditorHost& host)
     addPreview(columns.column());
     rememberState();
     showRecord();
+    keepFormWhole(pages);
+}
+
+void TDlg166Dxf::keepFormWhole(TJppPageControl* pages)
+{
+    // A short screen scrolls the form down, never sideways: its buttons and fields would be cut.
+    ensurePolished();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    pages->setMinimumWidth(pages->sizeHint().width() + scrollBar);
 }
 
 void TDlg166Dxf::addFilePage(const Form& page)
@@ -91,6 +109,7 @@ void TDlg166Dxf::addFilePage(const Form& page)
     visible_ = other.check("CBVis", tr("Visible")).transient();
     comment_ = other.text("EditC", tr("Commentaire")).transient();
     addLayers(page);
+    addPreviewOnSchematic(page);
 }
 
 void TDlg166Dxf::addPlacement(const Form& page)
@@ -150,6 +169,7 @@ void TDlg166Dxf::addPreview(const Form& column)
     information_->setWordWrap(true);
     information_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     information_->setMinimumSize(340, 280);
+    addWarningPicture();
     const Form buttons = group.row();
     previewButtons_ = buttons;
     buttons.iconButton("BtnZm", "zoom-out", tr("Zoom -"), [this] { preview_->zoomBy(-1); });
@@ -159,14 +179,36 @@ void TDlg166Dxf::addPreview(const Form& column)
     const Form size = column.group(tr("Taille"));
     size_ = size.label().named("PanTaille");
     size_->setAlignment(Qt::AlignCenter);
+    // Its text comes later, and a squeezed dialog must not cut it.
+    size_->setMinimumHeight(size_->fontMetrics().height() + 2 * panelPadding);
+}
 
-    const Form onSchematic = column.group(tr("Aperçu ( sur le schéma )"));
-    const Form row = onSchematic.row();
+void TDlg166Dxf::addPreviewOnSchematic(const Form& page)
+{
+    const Form row = page.group(tr("Aperçu ( sur le schéma )")).row();
     direct_ = row.check("CBDirect", tr("Aperçu direct"));
     row.stretch();
     row.button(
         "BtnAp1", tr("Aperçu ( sur le schéma )"), [this] { previewOnSchematic(); },
         "document-preview");
+}
+
+void TDlg166Dxf::addWarningPicture()
+{
+    // The picture says that the panel tells of a fault, and leads to the help on it.
+    auto* picture = new QToolButton(information_);
+    picture->setObjectName("ImgInfo");
+    picture->setIcon(icon("dialog-warning"));
+    picture->setIconSize({warningPictureSize, warningPictureSize});
+    picture->setAutoRaise(true);
+    // The panel's own colours would wash the picture out.
+    picture->setStyleSheet("QToolButton { background: white; border-radius: 4px; padding: 3px; }");
+    picture->setToolTip(tr("Aide"));
+    picture->setAccessibleName(tr("Aide"));
+    connect(picture, &QToolButton::clicked, this, [] { AfficherAide(helpTopic); });
+    auto* corner = new QVBoxLayout(information_);
+    corner->addWidget(picture, 0, Qt::AlignLeft | Qt::AlignTop);
+    corner->addStretch();
 }
 
 void TDlg166Dxf::showRecord()
@@ -190,8 +232,10 @@ void TDlg166Dxf::showRecord()
         showNothing(
             {tr("Aperçu non disponible"), tr("Fichier non trouvé: "), CheminCourt(record.Fichier)},
             Tone::warning);
-    else if (load(FichierCAD.FileName))
-        fillLayers(record.CalqueVisible.Liste);
+    else
+        load(FichierCAD.FileName);
+    // Without a drawing the list is empty, and "Aucun" and "Tous" have nothing to act on.
+    fillLayers(record.CalqueVisible.Liste);
     showing_ = false;
 }
 
@@ -318,8 +362,8 @@ void TDlg166Dxf::choose()
         return;
     }
     if (FActuel().HasFichierDxfDwgAp()) {
-        if (!confirm(tr("Changer le fichier d'arrière-plan: \r\r%1\rpar\r%2 ?")
-                         .arg(FActuel().DxfDwgAP.Fichier, *path)))
+        if (!confirm(tr("Changer le fichier d'arrière-plan: \r\r") + FActuel().DxfDwgAP.Fichier +
+                     "\r" + tr("par") + "\r" + *path + " ?"))
             return;
         FActuel().DxfDwgAP = {};
         drawing_ = nullptr;

@@ -28,7 +28,10 @@ private:
     void addFilePage(const Form& page);
     void addPlacement(const Form& page);
     void addLayers(const Form& page);
+    void addPreviewOnSchematic(const Form& page);
     void addPreview(const Form& column);
+    void addWarningPicture();
+    void keepFormWhole(TJppPageControl* pages);
     TFolio& FActuel() const { return *edit_->document().FolioActif(); }
 
     void showRecord();
