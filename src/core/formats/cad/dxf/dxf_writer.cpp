@@ -65,8 +65,10 @@ bool DxfWriter::add(const Drawing& part)
 
 bool DxfWriter::spool(QIODevice& device)
 {
-    const std::string bytes = out_.take();
-    return writeAll(device, {bytes.data(), qsizetype(bytes.size())});
+    const std::string_view bytes = out_.pending();
+    const bool written = writeAll(device, {bytes.data(), qsizetype(bytes.size())});
+    out_.clear();
+    return written;
 }
 
 void DxfWriter::start(const Drawing& first)

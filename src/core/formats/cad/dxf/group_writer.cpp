@@ -3,6 +3,8 @@
 #include "core/formats/cad/dxf/groups.h"
 #include "core/formats/cad/dxf/text_codes.h"
 
+#include <QStringEncoder>
+
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -13,17 +15,21 @@ GroupWriter& GroupWriter::word(int groupCode, std::string_view ascii)
 {
     code(groupCode);
     bytes_ += ascii;
-    bytes_ += binary_ ? std::string_view("\0", 1) : "\r\n";
+    endValue();
     return *this;
 }
 
 GroupWriter& GroupWriter::text(int groupCode, const QString& text)
 {
-    QByteArray bytes = since(DxfVersion::R2007) ? text.toUtf8() : toCodePage1252(text);
-    // A line break or a null would end the value, and the rest would pass for groups.
-    std::replace_if(
-        bytes.begin(), bytes.end(), [](uchar byte) { return byte < ' '; }, ' ');
-    return word(groupCode, {bytes.constData(), size_t(bytes.size())});
+    code(groupCode);
+    if (since(DxfVersion::R2007)) {
+        appendUtf8(text);
+    } else {
+        const QByteArray bytes = toCodePage1252(text);
+        appendValue({bytes.constData(), size_t(bytes.size())});
+    }
+    endValue();
+    return *this;
 }
 
 GroupWriter& GroupWriter::number(int groupCode, double value)
@@ -81,6 +87,36 @@ void GroupWriter::code(int code)
     bytes_.append(code < 10 ? 2 : code < 100 ? 1 : 0, ' ');
     bytes_.append(digits, std::to_chars(digits, std::end(digits), code).ptr);
     bytes_ += "\r\n";
+}
+
+void GroupWriter::appendValue(std::string_view value)
+{
+    const size_t start = bytes_.size();
+    bytes_ += value;
+    blankControls(start);
+}
+
+void GroupWriter::appendUtf8(const QString& value)
+{
+    // Encoded where it goes: a file holds many texts, and a buffer for each would cost.
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const size_t start = bytes_.size();
+    bytes_.resize(start + size_t(utf8.requiredSpace(value.size())));
+    const char* end = utf8.appendToBuffer(bytes_.data() + start, value);
+    bytes_.resize(size_t(end - bytes_.data()));
+    blankControls(start);
+}
+
+void GroupWriter::blankControls(size_t from)
+{
+    // A line break or a null would end the value, and the rest would pass for groups.
+    std::replace_if(
+        bytes_.begin() + qsizetype(from), bytes_.end(), [](uchar byte) { return byte < ' '; }, ' ');
+}
+
+void GroupWriter::endValue()
+{
+    bytes_ += binary_ ? std::string_view("\0", 1) : "\r\n";
 }
 
 void GroupWriter::littleEndian(quint64 value, int size)

@@ -33,9 +33,18 @@ public:
 
     /// Hands over what was written since the last call.
     std::string take() { return std::exchange(bytes_, {}); }
+    /// What was written since the last call to take() or clear().
+    std::string_view pending() const { return bytes_; }
+    /// Forgets what was written, keeping the room for what comes next.
+    void clear() { bytes_.clear(); }
 
 private:
     void code(int code);
+    /// Appends a text value, its control characters made spaces.
+    void appendValue(std::string_view value);
+    void appendUtf8(const QString& value);
+    void blankControls(size_t from);
+    void endValue();
     void littleEndian(quint64 value, int size);
 
     DxfVersion version_;

@@ -35,9 +35,10 @@ std::optional<QString> decodeWithIconv(QByteArrayView bytes, const QByteArray& c
 /// Makes "%%" and "^", which start codes in both kinds of text, stand for themselves.
 QString escapeCommonCodes(QString text)
 {
+    // Literals, as a converted text would be allocated for every call.
     if (text.contains(u"%%"))
-        text.replace('%', "%%%");
-    return text.replace('^', "^ ");
+        text.replace('%', QStringLiteral("%%%"));
+    return text.replace('^', QStringLiteral("^ "));
 }
 
 /// Appends what the code after a "%%" stands for, and returns its length.
@@ -161,7 +162,8 @@ QString withoutUnicodeEscapes(QString text)
 
 QString encodeSingleLine(const Lettering& lettering)
 {
-    QString text = escapeCommonCodes(lettering.text).replace("\\U+", "\\U+005CU+");
+    QString text = escapeCommonCodes(lettering.text)
+                       .replace(QStringLiteral("\\U+"), QStringLiteral("\\U+005CU+"));
     if (lettering.underlined)
         text = "%%u" + text + "%%u";
     return lettering.overlined ? "%%o" + text + "%%o" : text;
@@ -170,8 +172,13 @@ QString encodeSingleLine(const Lettering& lettering)
 QString encodeMultiLine(const Lettering& lettering)
 {
     QString text = escapeCommonCodes(lettering.text);
-    text.replace('\\', "\\\\").replace('{', "\\{").replace('}', "\\}");
-    text.replace("\r\n", "\\P").replace('\r', "\\P").replace('\n', "\\P");
+    const QString paragraph = QStringLiteral("\\P");
+    text.replace('\\', QStringLiteral("\\\\"))
+        .replace('{', QStringLiteral("\\{"))
+        .replace('}', QStringLiteral("\\}"));
+    text.replace(QStringLiteral("\r\n"), paragraph)
+        .replace('\r', paragraph)
+        .replace('\n', paragraph);
     if (lettering.underlined)
         text = "\\L" + text + "\\l";
     return lettering.overlined ? "\\O" + text + "\\o" : text;
