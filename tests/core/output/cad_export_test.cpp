@@ -695,6 +695,23 @@ TEST(CadExport, WireFrameHasNeitherWidthsNorFills)
         EXPECT_EQ(entity.lineWeight, cad::weightByLayer);
     for (const cad::Polyline& polyline : shapesOf<cad::Polyline>(plain))
         EXPECT_EQ(polyline.width, 0);
+    // A filled and outlined area, such as a pin's end square, is one outline, not two.
+    QSet<QString> outlines;
+    for (const cad::Entity& entity : plain.model()) {
+        const auto* polyline = std::get_if<cad::Polyline>(&entity.shape);
+        if (!polyline || polyline->vertices.size() < 3)
+            continue;
+        QPolygonF corners;
+        for (const cad::Vertex& vertex : polyline->vertices)
+            corners << vertex.point;
+        if (corners.isClosed())
+            corners.removeLast();
+        QString key = entity.layer;
+        for (const QPointF corner : corners)
+            key += QString(" %1,%2").arg(corner.x()).arg(corner.y());
+        EXPECT_FALSE(outlines.contains(key)) << "twice: " << key.toStdString();
+        outlines.insert(key);
+    }
 }
 
 TEST(CadExport, AMultiFolioFilePutsEachFolioOnItsLayer)

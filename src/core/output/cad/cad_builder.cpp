@@ -39,11 +39,38 @@ PaintOptions paintOptionsOf(const CadExportJob& job)
     return options;
 }
 
+/// The corners of a loop, without the repeated first corner that closes a painted polygon.
+QPolygonF cornersOf(const std::vector<cad::Vertex>& loop)
+{
+    QPolygonF corners;
+    for (const cad::Vertex& vertex : loop)
+        corners << vertex.point;
+    if (corners.size() > 1 && corners.isClosed())
+        corners.removeLast();
+    return corners;
+}
+
 cad::Entity outlineOf(const cad::Entity& hatch, const std::vector<cad::Vertex>& loop)
 {
     cad::Entity outline = hatch;
-    outline.shape = cad::Polyline{loop, true};
+    std::vector<cad::Vertex> corners;
+    for (const QPointF corner : cornersOf(loop))
+        corners.push_back({corner});
+    outline.shape = cad::Polyline{std::move(corners), true};
     return outline;
+}
+
+/// A solid area that the next entity strokes all round: a wire-frame drawing keeps the stroke
+/// alone, with its own colour and line type, rather than two outlines one upon the other.
+bool isStrokedNext(const cad::Entity& area, const std::vector<cad::Entity>& entities, size_t next)
+{
+    const auto* hatch = std::get_if<cad::Hatch>(&area.shape);
+    if (!hatch || !hatch->lines.empty() || hatch->loops.size() != 1 || next >= entities.size())
+        return false;
+    const cad::Entity& stroke = entities[next];
+    const auto* polyline = std::get_if<cad::Polyline>(&stroke.shape);
+    return polyline && stroke.layer == area.layer &&
+           cornersOf(polyline->vertices) == cornersOf(hatch->loops.front());
 }
 
 /// A layer is declared before its objects are painted, which may leave it empty.
@@ -231,7 +258,8 @@ void CadBuilder::finishEntities(std::vector<cad::Entity>& entities, size_t from)
         if (forced)
             entity.color = *forced;
         if (plain) {
-            plainOut(entity, kept);
+            if (!isStrokedNext(entity, entities, index + 1))
+                plainOut(entity, kept);
             continue;
         }
         widenStroke(entity, modelUnitsPerCadUnit * millimetresPerModelUnit);
