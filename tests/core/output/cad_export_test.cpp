@@ -637,6 +637,11 @@ TEST(CadExport, ARuledAreaIsOneHatchOfItsBrushsPattern)
         const TSchema schema = Sketch(1).add(box);
         CadExportJob job = jobOver(schema, scratchPath());
         job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+        // A wire-frame drawing has no fills, ruled or solid: the rectangle is its outline.
+        const cad::Drawing plain = cadDrawingOfFolio(job, 0);
+        EXPECT_TRUE(shapesOf<cad::Hatch>(plain).empty());
+        EXPECT_EQ(shapesOf<cad::Polyline>(plain).size(), 1U);
+        job.option.Qualite = TQualite::qAmeliore;
         job.option.FormatAutre.DWG = row.brush == TBrushStyle::bsCross;
         const QStringList files = ExportSchema_UnFolio(job, 0, "hachure.dxf").files;
         const cad::Drawing back = cad::readDrawing(scratchPath("hachure.dxf"));
@@ -646,7 +651,7 @@ TEST(CadExport, ARuledAreaIsOneHatchOfItsBrushsPattern)
             EXPECT_EQ(kept[0].lines.size(), 2U) << "a DWG file keeps the pattern";
         }
         const auto hatches = shapesOf<cad::Hatch>(back);
-        ASSERT_EQ(hatches.size(), 1U) << "even in wire-frame quality";
+        ASSERT_EQ(hatches.size(), 1U);
         const cad::Hatch& hatch = hatches[0];
         EXPECT_EQ(hatch.patternName, cad::validName(TexteBrushStyle(row.brush)));
         ASSERT_EQ(hatch.lines.size(), row.angles.size());
