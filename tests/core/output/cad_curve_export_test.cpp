@@ -57,17 +57,20 @@ TEST(CadCurveExport, AWireFrameArcIsAnArcAndASectorIsClosedByTwoRadii)
     EXPECT_NEAR(arc.start, 0, near);
     EXPECT_NEAR(arc.end, 90, near) << "a quarter turn upwards on the sheet and in the drawing";
 
-    const TArc sector({5000, 5000}, 1000, 90, 180, 20, TArcStyle::asCamVide);
-    strokes = arcExport(sector, TQualite::qFilaire);
-    ASSERT_EQ(strokes.size(), 3U);
-    const auto& outline = std::get<cad::Arc>(strokes[0].shape);
-    EXPECT_NEAR(outline.start, 90, near);
-    EXPECT_NEAR(outline.end, 180, near);
-    const auto& first = std::get<cad::Line>(strokes[1].shape);
-    const auto& last = std::get<cad::Line>(strokes[2].shape);
-    expectPoint(first.from, {5, -5});
-    expectPoint(first.to, {5, -4});
-    expectPoint(last.to, {4, -5});
+    // Filled or not, a sector has no fill and no second outline.
+    for (const TArcStyle inside : {TArcStyle::asCamVide, TArcStyle::asPlein, TArcStyle::asCross}) {
+        const TArc sector({5000, 5000}, 1000, 90, 180, 20, inside);
+        strokes = arcExport(sector, TQualite::qFilaire);
+        ASSERT_EQ(strokes.size(), 3U) << int(inside);
+        const auto& outline = std::get<cad::Arc>(strokes[0].shape);
+        EXPECT_NEAR(outline.start, 90, near);
+        EXPECT_NEAR(outline.end, 180, near);
+        const auto& first = std::get<cad::Line>(strokes[1].shape);
+        const auto& last = std::get<cad::Line>(strokes[2].shape);
+        expectPoint(first.from, {5, -5});
+        expectPoint(first.to, {5, -4});
+        expectPoint(last.to, {4, -5});
+    }
 }
 
 TEST(CadCurveExport, AMirroredArcRunsCounterClockwiseOverTheSameSpan)

@@ -637,6 +637,11 @@ TEST(CadExport, ARuledAreaIsOneHatchOfItsBrushsPattern)
         const TSchema schema = Sketch(1).add(box);
         CadExportJob job = jobOver(schema, scratchPath());
         job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+        // A wire-frame drawing has no fills, ruled or solid: the rectangle is its outline.
+        const cad::Drawing plain = cadDrawingOfFolio(job, 0);
+        EXPECT_TRUE(shapesOf<cad::Hatch>(plain).empty());
+        EXPECT_EQ(shapesOf<cad::Polyline>(plain).size(), 1U);
+        job.option.Qualite = TQualite::qAmeliore;
         job.option.FormatAutre.DWG = row.brush == TBrushStyle::bsCross;
         const QStringList files = ExportSchema_UnFolio(job, 0, "hachure.dxf").files;
         const cad::Drawing back = cad::readDrawing(scratchPath("hachure.dxf"));
@@ -646,7 +651,7 @@ TEST(CadExport, ARuledAreaIsOneHatchOfItsBrushsPattern)
             EXPECT_EQ(kept[0].lines.size(), 2U) << "a DWG file keeps the pattern";
         }
         const auto hatches = shapesOf<cad::Hatch>(back);
-        ASSERT_EQ(hatches.size(), 1U) << "even in wire-frame quality";
+        ASSERT_EQ(hatches.size(), 1U);
         const cad::Hatch& hatch = hatches[0];
         EXPECT_EQ(hatch.patternName, cad::validName(TexteBrushStyle(row.brush)));
         ASSERT_EQ(hatch.lines.size(), row.angles.size());
@@ -695,6 +700,23 @@ TEST(CadExport, WireFrameHasNeitherWidthsNorFills)
         EXPECT_EQ(entity.lineWeight, cad::weightByLayer);
     for (const cad::Polyline& polyline : shapesOf<cad::Polyline>(plain))
         EXPECT_EQ(polyline.width, 0);
+    // A filled and outlined area, such as a pin's end square, is one outline, not two.
+    QSet<QString> outlines;
+    for (const cad::Entity& entity : plain.model()) {
+        const auto* polyline = std::get_if<cad::Polyline>(&entity.shape);
+        if (!polyline || polyline->vertices.size() < 3)
+            continue;
+        QPolygonF corners;
+        for (const cad::Vertex& vertex : polyline->vertices)
+            corners << vertex.point;
+        if (corners.isClosed())
+            corners.removeLast();
+        QString key = entity.layer;
+        for (const QPointF corner : corners)
+            key += QString(" %1,%2").arg(corner.x()).arg(corner.y());
+        EXPECT_FALSE(outlines.contains(key)) << "twice: " << key.toStdString();
+        outlines.insert(key);
+    }
 }
 
 TEST(CadExport, AMultiFolioFilePutsEachFolioOnItsLayer)

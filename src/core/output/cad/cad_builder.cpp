@@ -15,6 +15,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quimbel {
@@ -39,11 +40,86 @@ PaintOptions paintOptionsOf(const CadExportJob& job)
     return options;
 }
 
+/// The corners of a loop, without the repeated first corner that closes a painted polygon.
+QPolygonF cornersOf(const std::vector<cad::Vertex>& loop)
+{
+    QPolygonF corners;
+    for (const cad::Vertex& vertex : loop)
+        corners << vertex.point;
+    if (corners.size() > 1 && corners.isClosed())
+        corners.removeLast();
+    return corners;
+}
+
 cad::Entity outlineOf(const cad::Entity& hatch, const std::vector<cad::Vertex>& loop)
 {
     cad::Entity outline = hatch;
-    outline.shape = cad::Polyline{loop, true};
+    std::vector<cad::Vertex> corners;
+    for (const QPointF corner : cornersOf(loop))
+        corners.push_back({corner});
+    outline.shape = cad::Polyline{std::move(corners), true};
     return outline;
+}
+
+/// How far a corner of an area may lie from the stroke that outlines it, in drawing units.
+constexpr double outlineTolerance = 1e-3;
+/// A sector's outline is an arc and its two radii.
+constexpr size_t mostStrokesOfAnOutline = 3;
+
+double distanceToSegment(QPointF point, QPointF from, QPointF to)
+{
+    const QPointF along = to - from;
+    const double length = QPointF::dotProduct(along, along);
+    const double share =
+        length == 0 ? 0 : std::clamp(QPointF::dotProduct(point - from, along) / length, 0.0, 1.0);
+    const QPointF foot = from + share * along;
+    return std::hypot(point.x() - foot.x(), point.y() - foot.y());
+}
+
+double distanceToCircle(QPointF point, QPointF centre, double radius)
+{
+    return std::abs(std::hypot(point.x() - centre.x(), point.y() - centre.y()) - radius);
+}
+
+/// Whether a straight or round stroke passes through `point`.
+bool passesThrough(const cad::Shape& stroke, QPointF point)
+{
+    if (const auto* line = std::get_if<cad::Line>(&stroke))
+        return distanceToSegment(point, line->from, line->to) < outlineTolerance;
+    if (const auto* arc = std::get_if<cad::Arc>(&stroke))
+        return distanceToCircle(point, arc->centre, arc->radius) < outlineTolerance;
+    if (const auto* circle = std::get_if<cad::Circle>(&stroke))
+        return distanceToCircle(point, circle->centre, circle->radius) < outlineTolerance;
+    return false;
+}
+
+/// Whether the lines, arcs or circles from `next` on pass through every corner of `corners`.
+bool isOutlinedBy(const QPolygonF& corners, const std::vector<cad::Entity>& entities, size_t next,
+                  const QString& layer)
+{
+    size_t last = next;
+    while (last < entities.size() && last < next + mostStrokesOfAnOutline &&
+           entities[last].layer == layer)
+        ++last;
+    return last > next && std::ranges::all_of(corners, [&](QPointF corner) {
+               return std::any_of(
+                   entities.begin() + qsizetype(next), entities.begin() + qsizetype(last),
+                   [&](const cad::Entity& stroke) { return passesThrough(stroke.shape, corner); });
+           });
+}
+
+/// An area that the entities after it stroke all round: a wire-frame drawing, which has no fills,
+/// keeps the strokes alone, with their own colour and line type, rather than a second outline.
+bool isStrokedNext(const cad::Entity& area, const std::vector<cad::Entity>& entities, size_t next)
+{
+    const auto* hatch = std::get_if<cad::Hatch>(&area.shape);
+    if (!hatch || hatch->loops.size() != 1 || next >= entities.size())
+        return false;
+    const QPolygonF corners = cornersOf(hatch->loops.front());
+    const cad::Entity& stroke = entities[next];
+    if (const auto* polyline = std::get_if<cad::Polyline>(&stroke.shape))
+        return stroke.layer == area.layer && cornersOf(polyline->vertices) == corners;
+    return isOutlinedBy(corners, entities, next, area.layer);
 }
 
 /// A layer is declared before its objects are painted, which may leave it empty.
@@ -231,7 +307,8 @@ void CadBuilder::finishEntities(std::vector<cad::Entity>& entities, size_t from)
         if (forced)
             entity.color = *forced;
         if (plain) {
-            plainOut(entity, kept);
+            if (!isStrokedNext(entity, entities, index + 1))
+                plainOut(entity, kept);
             continue;
         }
         widenStroke(entity, modelUnitsPerCadUnit * millimetresPerModelUnit);
@@ -255,9 +332,8 @@ void CadBuilder::plainOut(cad::Entity& entity, std::vector<cad::Entity>& kept)
         polyline->width = 0;
         for (cad::Vertex& vertex : polyline->vertices)
             vertex.startWidth = vertex.endWidth = 0;
-    } else if (const auto* hatch = std::get_if<cad::Hatch>(&entity.shape);
-               hatch && hatch->lines.empty()) {
-        // A solid area becomes its outline; a ruled one keeps its pattern, which is all lines.
+    } else if (const auto* hatch = std::get_if<cad::Hatch>(&entity.shape)) {
+        // A wire-frame drawing has no fills: an area becomes its outline.
         for (const auto& loop : hatch->loops)
             kept.push_back(outlineOf(entity, loop));
         return;
