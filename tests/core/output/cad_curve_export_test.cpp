@@ -312,5 +312,28 @@ TEST(CadCurveExport, TheArcsOfACableDefinitionAreCutIntoTheOptionsNumberOfSides)
         << "a circle in the wire-frame quality";
 }
 
+TEST(CadCurveExport, UnderASingleColourTheCablePadsKeepTheirFillColour)
+{
+    TSchema schema = Sketch(1).cable("W1", {2000, 5000}, {8000, 5000});
+    schema.ListDCa.back().TypeDefCable = TTypeDefCable::tdc_AvecES;
+    schema.ListDCa.back().Cadre.Orientation = TSens::droite;
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Qualite = TQualite::qAmeliore;
+    job.option.Couleur.Origine = false;
+    job.option.Couleur.Unique = TColor::fromQColor(QColor(1, 2, 3));
+    const cad::Color forced = cad::Color::of(qRgb(1, 2, 3));
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    std::vector<cad::Color> fills;
+    for (const cad::Entity& entity : drawing.model()) {
+        if (std::holds_alternative<cad::Hatch>(entity.shape))
+            fills.push_back(entity.color);
+        else
+            EXPECT_EQ(entity.color, forced);
+    }
+    EXPECT_THAT(fills, testing::Contains(cad::Color::of(qRgb(0xFF, 0x00, 0xFF))));
+    EXPECT_THAT(fills, testing::Not(testing::Contains(forced)));
+}
+
 } // namespace
 } // namespace quimbel

@@ -304,7 +304,8 @@ void CadBuilder::finishEntities(std::vector<cad::Entity>& entities, size_t from)
                 kept.push_back(std::move(entity));
             continue;
         }
-        if (forced)
+        const bool ownFill = ownFillColours_ && hatch && hatch->lines.empty();
+        if (forced && (plain || !ownFill))
             entity.color = *forced;
         if (plain) {
             if (!isStrokedNext(entity, entities, index + 1))

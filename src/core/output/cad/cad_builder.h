@@ -63,6 +63,9 @@ public:
     /// Whether the areas that the painters fill with the paper's colour, to hide what lies under
     /// them, are kept. Wire-frame drawings never keep them.
     void setPaperFills(bool kept) { paperFills_ = kept; }
+    /// Whether the solid fills that follow keep their own colour under the single-colour option:
+    /// the pads of a cable definition are told apart by it.
+    void setOwnFillColours(bool kept) { ownFillColours_ = kept; }
     /// Whether the arcs that follow are polylines of straight sides, that many to a full turn,
     /// rather than arcs; 0 for arcs.
     void setArcSegments(int perTurn) { arcSegments_ = perTurn; }
@@ -150,6 +153,7 @@ private:
     QSet<QString> styles_;
     bool grouped_ = false;
     bool paperFills_ = true;
+    bool ownFillColours_ = false;
     bool wireFrameDots_ = false;
     int arcSegments_ = 0;
     cad::VAlign textRow_ = cad::VAlign::Top;

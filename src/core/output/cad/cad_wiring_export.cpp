@@ -89,7 +89,9 @@ void exportWiring(CadBuilder& builder, const TSchema& schematic)
     builder.setLayer(cadLayer(builder, layers.DefCable));
     builder.setPaperFills(option.Inclure.DefCableFondBlanc);
     builder.setArcSegments(option.NbSegment.Cercle);
+    builder.setOwnFillColours(true);
     exportIndexed(builder, schematic.ListDCa, QStringLiteral("DefCable"), false);
+    builder.setOwnFillColours(false);
     builder.setArcSegments(0);
     builder.setPaperFills(true);
     exportJunctions(builder, schematic);
