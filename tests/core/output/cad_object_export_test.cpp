@@ -483,6 +483,36 @@ TEST(CadObjectExport, TheDashDotsOfASymbolsOutlineAreWireFrameLinesInEitherQuali
     EXPECT_EQ(strokes[1].lineType, "ame_Pointillé fin");
 }
 
+TEST(CadObjectExport, AContinuousOutlineOfASymbolCarriesItsQualitysLineType)
+{
+    struct Case {
+        TQualite quality;
+        QString lineType;
+        bool withWidth;
+    };
+    const Case cases[] = {
+        {TQualite::qFilaire, "fil_Continu", false},
+        {TQualite::qAmeliore, "ame_Continu", true},
+    };
+    TSymbole symbol;
+    symbol.LCo.push_back(TContour({2000, 2000}, {8000, 2000}));
+    const TSchema schema = Sketch(1).add(symbol);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.lineType.toStdString());
+        CadExportJob job{.document = &schema};
+        job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+        job.option.Qualite = test.quality;
+        const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+        const auto stroke = std::ranges::find_if(drawing.model(), [](const cad::Entity& e) {
+            return std::holds_alternative<cad::Line>(e.shape) ||
+                   std::holds_alternative<cad::Polyline>(e.shape);
+        });
+        ASSERT_NE(stroke, drawing.model().end());
+        EXPECT_EQ(stroke->lineType, test.lineType);
+        EXPECT_EQ(std::holds_alternative<cad::Polyline>(stroke->shape), test.withWidth);
+    }
+}
+
 TEST(CadObjectExport, InTheImprovedQualityStrokesArePolylinesWithWidths)
 {
     TTraitStyle looks;

@@ -73,8 +73,9 @@ bool CadBuilder::takeStroke(const QLineF& line, TStyloStyle style, const QColor&
     const bool wireFrameFamily = asWireFrame || option().Qualite == TQualite::qFilaire;
     const bool thin = wireFrameFamily || style == TStyloStyle::pDot;
     const QString type = cadLineTypeName(wireFrameFamily ? thinLineTypes : wideLineTypes, style);
-    // Custom dashes are drawn dash by dash, and continuous lines need no type.
-    if (type.isEmpty() || style == TStyloStyle::pSolid)
+    // Custom dashes are drawn dash by dash; continuous lines carry their type only in the
+    // outlines of symbols.
+    if (type.isEmpty() || (style == TStyloStyle::pSolid && !wireFrameDots_))
         return false;
     // The painter's units are the drawing's, but for Y, which grows downwards.
     const QLineF onDevice = painter_.combinedTransform().map(line);

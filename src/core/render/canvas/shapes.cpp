@@ -76,6 +76,8 @@ void TracerLigneStyle(const PaintContext& context, const QLineF& line, const Nib
     const double unit = nib.dashUnit();
     switch (stroke.style) {
     case pSolid:
+        painter.setPen(nib.pen(stroke.color));
+        painter.drawLine(line);
         break;
     case pPoint1:
     case pPoint2:
@@ -215,7 +217,8 @@ void drawLine(const PaintContext& context, QPointF from, QPointF to, const Strok
 
     const Nib nib(context, stroke);
     const QLineF line(nib.map(from), nib.map(to));
-    if (stroke.style == TStyloStyle::pSolid) {
+    // A CAD drawing may give continuous lines a line type of their own.
+    if (stroke.style == TStyloStyle::pSolid && !context.strokeSink) {
         context.painter().setPen(nib.pen(stroke.color));
         context.painter().drawLine(line);
     } else {
