@@ -24,8 +24,6 @@ constexpr double underlineWidthShare = 0.1;
 /// Above the top of the capitals, in drawing units, and thick.
 constexpr double overlineRise = 0.04;
 constexpr double overlineWidth = 0.01;
-/// From the top of the cell, in cell heights, as the painters draw it.
-constexpr double strikeOutDepth = 0.57;
 /// Of a place: "03 - B4".
 constexpr int folioAndMarks = 1;
 
@@ -184,7 +182,7 @@ void CadBuilder::addRule(const cad::Entity& looks, const PlacedText& placed, dou
 void CadBuilder::addScripted(const PlacedText& placed, const cad::Entity& looks)
 {
     Lettered main = lettered(placed, placed.text, 1);
-    Lettered script = lettered(placed, placed.script, scriptHeightShare);
+    Lettered script = lettered(placed, placed.script, scriptScale);
     const auto corners =
         scriptCorners({main.top, main.along, main.down, main.lettering.hAlign,
                        main.lettering.height, main.width, script.width, placed.lowered});

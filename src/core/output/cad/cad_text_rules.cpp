@@ -1,6 +1,7 @@
 #include "core/output/cad/cad_text_rules.h"
 
 #include "core/foundation/style/font.h"
+#include "core/render/canvas/placed_text.h"
 
 namespace quimbel {
 
@@ -49,7 +50,7 @@ std::array<QPointF, 2> scriptCorners(const ScriptedText& text)
     const QPointF main = text.position - text.along * whole * shareBeforeAlignment(text.align);
     QPointF script = main + text.along * text.mainWidth;
     if (text.lowered)
-        script += text.down * scriptHeightShare * text.height;
+        script += text.down * scriptScale * text.height;
     return {main, script};
 }
 

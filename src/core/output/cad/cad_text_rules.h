@@ -43,9 +43,6 @@ struct ScriptedText {
     bool lowered = false;   ///< A subscript rather than a superscript.
 };
 
-/// The share of the main text's height that the smaller part takes.
-inline constexpr double scriptHeightShare = 0.6;
-
 /// The top left corners of the two parts, both hanging from their top: the pair is aligned as
 /// the whole text is, and a subscript drops by its own height.
 std::array<QPointF, 2> scriptCorners(const ScriptedText& text);

@@ -9,11 +9,9 @@
 namespace quimbel {
 namespace {
 
-constexpr double scriptScale = 0.6;
 constexpr double subscriptDrop = 0.5;
 /// In cell heights, from the top of the cell.
 constexpr double underlineDepth = 0.91;
-constexpr double strikeOutDepth = 0.57;
 constexpr double ruleThickness = 0.05;
 constexpr double paperSmallPrint = 0.882;
 /// No glyph is wider than this many cell heights.

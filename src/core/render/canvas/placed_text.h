@@ -31,6 +31,11 @@ struct PlacedText {
     bool contains(TPoint point) const;
 };
 
+/// The height of a superscript or subscript, in heights of the text that it follows.
+inline constexpr double scriptScale = 0.6;
+/// Of the strike-out rule, in cell heights from the top of the cell.
+inline constexpr double strikeOutDepth = 0.57;
+
 /// On a printer or in a PDF it stays text, which can be searched and copied.
 void drawText(const PaintContext& context, const PlacedText& text);
 
