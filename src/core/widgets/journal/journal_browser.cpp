@@ -111,6 +111,8 @@ JournalBrowser::JournalBrowser(QWidget* parent)
     : QTextBrowser(parent), zoomedDevice_(1, 1, QImage::Format_RGB32)
 {
     setOpenLinks(false);
+    // A bar that appears once a long page is laid out narrows it, and lays all of it out again.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     document()->setDocumentMargin(theme::margin);
     connect(this, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& link) { attempt([&] { follow(link); }); });
