@@ -37,6 +37,7 @@ CadExportJob oneFileJob(const TSchema& schema, const QString& folder,
     job.option.LayerGestion = TLayerGestion::MultiFolio;
     job.option.FormatDXF.Inclure = false;
     job.option.FormatAutre = formats;
+    job.option.CompositionNom = TCompositionNom::Schema;
     return job;
 }
 
@@ -57,10 +58,11 @@ QStringList filesIn(const QString& folder)
 
 TEST(CadOneFileExport, EachFormatHoldsTheWholeDrawingOfTheFolios)
 {
-    const TSchema schema = everyKindSchematic();
+    TSchema schema = everyKindSchematic();
+    schema.FileName = "tous les folios.qsc";
     const TSetFolio folios = TSetFolio::all(schema.folioCount());
-    const CadExportJob job =
-        oneFileJob(schema, scratchPath(), {.PLT = true, .PDF = true, .CGM = true, .SVG = true});
+    const CadExportJob job = oneFileJob(schema, test::galleryPath("cad_one_file/"),
+                                        {.PLT = true, .PDF = true, .CGM = true, .SVG = true});
     const QStringList files = exportCadFolios(job, folios).files;
     ASSERT_EQ(files.size(), 4);
     const cad::Drawing whole = wholeDrawingOnThePage(job, folios);
@@ -168,11 +170,21 @@ TEST(CadOneFileExport, EachFolioGoesToTheFilesBeforeTheNextIsDrawn)
     for (const char* extension : otherExtensions) {
         // The file is begun with the first folio, before the second is drawn.
         ASSERT_TRUE(second.contains(extension)) << extension;
-        // The PDF engine keeps its one page in hand until the end; the others write as they go.
-        if (QString(extension) != "pdf") {
-            EXPECT_GT(third.at(extension), second.at(extension)) << extension;
-        }
+        // And it has grown by the second folio before the third is drawn.
+        EXPECT_GT(third.at(extension), second.at(extension)) << extension;
     }
+}
+
+TEST(CadOneFileExport, TheFileIsNamedAfterTheFirstFolioOfTheSet)
+{
+    TSchema schema = Sketch(3).line({1000, 1000}, {5000, 5000});
+    schema.FileName = "essai.qsc";
+    for (int folio = 0; folio < 3; ++folio)
+        schema.folio(folio).Numero = QString::number(folio + 10);
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.LayerGestion = TLayerGestion::MultiFolio;
+    job.option.CompositionNom = TCompositionNom::SchemaFolioNumber;
+    EXPECT_EQ(exportCadFolios(job, {1, 2}).files, QStringList{scratchPath("essai - Folio 11.dxf")});
 }
 
 TEST(CadOneFileExport, AFailureLeavesNoFileNorSpoolAndIsReported)

@@ -311,7 +311,7 @@ CadExportOutcome exportCadFolios(const CadExportJob& job, const TSetFolio& folio
         return {};
     if (job.option.LayerGestion == TLayerGestion::MultiFolio) {
         return ExportSchema_MultiFolio(
-            job, folios, cadFileName(document, folios.first(), TCompositionNom::Schema));
+            job, folios, cadFileName(document, folios.first(), job.option.CompositionNom));
     }
     Progress progress(operationText(), folios.size());
     DistinctPaths paths(withSeparator(job.option.DossierCible));

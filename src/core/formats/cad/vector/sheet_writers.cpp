@@ -18,11 +18,9 @@ QByteArray writeSheet(Format format, const Sheet& sheet)
 
 } // namespace
 
-std::unique_ptr<SheetWriter> sheetWriter(Format format, QIODevice& file, const QString& creator)
+std::unique_ptr<SheetWriter> sheetWriter(Format format, QIODevice& file)
 {
     switch (format) {
-    case Format::Pdf:
-        return pdfWriter(file, creator);
     case Format::Plt:
         return pltWriter(file);
     case Format::Cgm:

@@ -5,7 +5,6 @@
 /// The writers behind `sheetWriter`.
 namespace quimbel::cad {
 
-std::unique_ptr<SheetWriter> pdfWriter(QIODevice& file, const QString& creator);
 std::unique_ptr<SheetWriter> pltWriter(QIODevice& file);
 std::unique_ptr<SheetWriter> cgmWriter(QIODevice& file);
 std::unique_ptr<SheetWriter> svgWriter(QIODevice& file);

@@ -33,8 +33,7 @@ public:
     virtual void end() = 0;
 };
 
-/// PDF (with `creator`), PLT, CGM or SVG, each the same page as the functions above write.
-std::unique_ptr<SheetWriter> sheetWriter(Format format, QIODevice& file,
-                                         const QString& creator = {});
+/// PLT, CGM or SVG, each the same page as the functions above write.
+std::unique_ptr<SheetWriter> sheetWriter(Format format, QIODevice& file);
 
 } // namespace quimbel::cad
