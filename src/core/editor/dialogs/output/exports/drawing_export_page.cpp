@@ -112,11 +112,12 @@ void addDrawingExport(const Form& page, EditorHost& host, FormDialog& dialog,
     const auto create = [=, &host, &dialog] {
         const MetafileChoices choices{wmf->isChecked(), emf->isChecked(),
                                       host.options().Edition.ExportForcerCAP};
-        const bool metafiles = choices.wmf || choices.emf;
+        const bool ExportFormat_WMF_EMF = choices.wmf || choices.emf;
+        const bool ExportFormat_CAD = cad.anyChecked();
         const std::optional<QString> folder = existingFolder(*target);
         if (!scope->validate(tr("Export DXF et autres / Exporter")))
             return;
-        if (!metafiles && !cad.anyChecked())
+        if (!ExportFormat_WMF_EMF && !ExportFormat_CAD)
             AfficherMessage(tr("Format des fichiers: Il faut sélectionner au moins un format."));
         else if (!folder)
             AfficherMessage(tr("Répertoire non valide: ") + target->path());
@@ -125,9 +126,9 @@ void addDrawingExport(const Form& page, EditorHost& host, FormDialog& dialog,
             const auto restored = qScopeGuard(QApplication::restoreOverrideCursor);
             beginReport(host, *folder, dialog.windowTitle());
             try {
-                if (metafiles)
+                if (ExportFormat_WMF_EMF)
                     exportDrawings(host, scope->folios(), *folder, choices);
-                if (cad.anyChecked())
+                if (ExportFormat_CAD)
                     exportCadFiles(host, scope->folios(), cad.options(*folder), true);
             } catch (const Error&) {
                 // The report holds the failure: it is closed all the same.
