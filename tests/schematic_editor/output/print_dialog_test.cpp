@@ -74,6 +74,7 @@ TEST_F(Printing, DeletingObjectsOutsideIsAnUndoStep)
     });
     EXPECT_TRUE(schema().ListT.empty());
     EXPECT_TRUE(window().history().canUndo());
+    EXPECT_TRUE(window().history().isModified());
 }
 
 TEST_F(Printing, CopiesGoToTheBuiltInPrinterButMixedLayoutsAreNotCollated)
