@@ -53,9 +53,6 @@ public:
     void setLayer(const QString& layer);
     /// Whether each object of the kinds that follow becomes a block.
     void setGrouped(bool grouped) { grouped_ = grouped; }
-    /// The row of the attachment of the multi-line texts that follow: their top, unless a kind
-    /// hangs its texts from their foot.
-    void setTextRow(cad::VAlign row) { textRow_ = row; }
     /// The name of the block of an object: its kind's word and its index in its list.
     static QString blockName(const QString& word, int index);
     /// Whether the dotted and dash-dot strokes that follow are wire-frame lines in either quality.
@@ -122,8 +119,9 @@ private:
     TTrait underlining(const PlacedText& placed, bool oneLine) const;
     Lettered lettered(const PlacedText& placed, const QString& text, double scale) const;
     TTrait overlining(const PlacedText& placed) const;
-    void addLettering(const Lettered& text, bool oneLine, cad::VAlign row,
-                      const cad::Entity& looks);
+    /// Puts the text's attachment point there.
+    static void place(Lettered& text, QPointF at);
+    void addLettering(const Lettered& text, bool oneLine, const cad::Entity& looks);
     void addUnderline(const Lettered& text, const cad::Entity& looks);
     void addOverline(const Lettered& text, const cad::Entity& looks);
     /// A line across the text's cell, `depth` cell heights from its top.
@@ -156,7 +154,6 @@ private:
     bool ownFillColours_ = false;
     bool wireFrameDots_ = false;
     int arcSegments_ = 0;
-    cad::VAlign textRow_ = cad::VAlign::Top;
     int nextTag_ = 0;                ///< Of the attribute definition of the next block.
     std::vector<cad::Entity> block_; ///< Of the object in hand, when it is grouped.
     QString pendingName_;

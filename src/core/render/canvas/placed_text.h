@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/style/font.h"
+#include "core/render/canvas/file_anchor.h"
 #include "core/render/paint_context.h"
 
 #include <QPolygonF>
@@ -23,6 +24,8 @@ struct PlacedText {
     /// Barred, as a negated pin's name is. The painter draws the bar; a CAD drawing bars it as
     /// its options say.
     bool overlined = false;
+    /// Where a drawing file anchors it, when its kind says otherwise than a free text.
+    std::optional<FileAnchor> fileAnchor = {};
 
     double height() const { return font.Haut * scale; }
     double width() const;
