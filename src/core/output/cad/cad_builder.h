@@ -15,6 +15,7 @@
 
 namespace quimbel {
 
+class TTexte;
 class TVisible;
 struct TPolice;
 
@@ -117,6 +118,7 @@ private:
     std::optional<cad::Color> forcedColor() const;
     cad::Color textColor(const QColor& color) const;
     TTrait underlining(const PlacedText& placed, bool oneLine) const;
+    void warnOfForcedUnderline(const TTexte& source, const QString& shown) const;
     Lettered lettered(const PlacedText& placed, const QString& text, double scale) const;
     TTrait overlining(const PlacedText& placed) const;
     /// Puts the text's attachment point there.

@@ -3,7 +3,9 @@
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/style/font_mapping.h"
 #include "core/foundation/text/translate.h"
+#include "core/model/document/folio_text.h"
 #include "core/model/document/position_text.h"
+#include "core/model/text/text.h"
 #include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_drawing.h"
 #include "core/output/cad/cad_text_rules.h"
@@ -118,16 +120,23 @@ TTrait CadBuilder::underlining(const PlacedText& placed, bool oneLine) const
     if (!oneLine)
         return option().Texte.Souligne_MTEXT;
     const TTrait chosen = option().Texte.Souligne_TEXT;
-    // DWG files lose the underline code of one-line texts: a line stands for it.
-    if (chosen == TTrait::CodeDeControle && option().FormatAutre.DWG) {
-        const TPoint at{int(std::lround(placed.anchor.x())), int(std::lround(placed.anchor.y()))};
-        const QString place = PositionPoint(document(), at, folio(), folioAndMarks);
-        JournalAvertissement(true, {tr("Format DWG et texte souligné: "),
-                                    tr("L'option: Dessiner un trait ( LINE ) est forcée."),
-                                    tr("Texte concerné: ") + placed.text + " ( " + place + " )"});
+    // DWG files lose the underline code of one-line texts: a line stands for it, and the journal
+    // says so. Zone lines keep the code.
+    if (chosen == TTrait::CodeDeControle && option().FormatAutre.DWG && placed.source) {
+        warnOfForcedUnderline(*placed.source, placed.text);
         return TTrait::Ligne;
     }
     return chosen;
+}
+
+void CadBuilder::warnOfForcedUnderline(const TTexte& source, const QString& shown) const
+{
+    const QString place = PositionPoint(document(), source.Pos, folio(), folioAndMarks);
+    const QString folioText = TexteFolio(document(), folio(), TCodeFormatFolio::f_2p);
+    JournalAvertissement(true, {tr("Format DWG et texte souligné: "),
+                                tr("L'option: Dessiner un trait ( LINE ) est forcée."),
+                                tr("Texte concerné: ") + shown + " ( " + place + " )",
+                                "( " + source.TexteInfo(folioText) + " )"});
 }
 
 TTrait CadBuilder::overlining(const PlacedText& placed) const

@@ -8,6 +8,8 @@
 
 namespace quimbel {
 
+class TTexte;
+
 /// One line of text as it is shown. Painters draw it and hit tests measure it, so they agree.
 struct PlacedText {
     QString text;
@@ -26,6 +28,9 @@ struct PlacedText {
     bool overlined = false;
     /// Where a drawing file anchors it, when its kind says otherwise than a free text.
     std::optional<FileAnchor> fileAnchor = {};
+    /// The one-line text of a folio or a symbol that it shows, which messages about it describe;
+    /// none for the other kinds, zone lines included.
+    const TTexte* source = nullptr;
 
     double height() const { return font.Haut * scale; }
     double width() const;
