@@ -344,5 +344,30 @@ TEST(CadTextAnchors, CrossReferenceRowsLieAtTheirPitchUnderHeadsMovedByTheOffset
     expectAnchored(texts, ncRow, {at + QPointF(column, -pitch), 1, 0}, "first NC row");
 }
 
+TEST(CadTextAnchors, AStruckOutTextIsStruckWhereTheFileAnchorsIt)
+{
+    TPolice struck = fontAt(0);
+    struck.Style = fsStrikeOut;
+    const TSchema schema = Sketch(1)
+                               .add(TTexte(0, {2000, 2000}, "Barre", {}, alignLeft, struck))
+                               .add(TNumero({4000, 4000}, 0, "L1", TSens::haut, struck, alignLeft));
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    const auto rules = test::shapesOf<cad::Line>(drawing);
+    ASSERT_EQ(rules.size(), 2U);
+    // Wire numbers are exported before free texts.
+    const cad::Line& number = rules[0];
+    const cad::Line& text = rules[1];
+    // 0.57 of the cell below its top, which lies one offset over the capitals.
+    const double depth = 0.57 * step;
+    EXPECT_NEAR(text.from.y(), -2 - depth, 1e-9);
+    EXPECT_NEAR(text.from.x(), 2, 1e-9);
+    // The number stands on its foot one offset over its point.
+    EXPECT_NEAR(number.from.y(), -4 + offset + textHeight + offset - depth, 1e-9);
+    EXPECT_NEAR(number.from.x(), 4, 1e-9);
+    EXPECT_NEAR(number.to.y(), number.from.y(), 1e-12);
+}
+
 } // namespace
 } // namespace quimbel

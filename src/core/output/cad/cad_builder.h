@@ -126,10 +126,11 @@ private:
     void addLettering(const Lettered& text, bool oneLine, const cad::Entity& looks);
     void addUnderline(const Lettered& text, const cad::Entity& looks);
     void addOverline(const Lettered& text, const cad::Entity& looks);
-    /// A line across the text's cell, `depth` cell heights from its top.
-    void addRule(const cad::Entity& looks, const PlacedText& placed, double depth);
-    /// A text with a superscript or a subscript: two multi-line texts side by side.
-    void addScripted(const PlacedText& placed, const cad::Entity& looks);
+    /// A line through the text, that long, as the screen strikes it out.
+    void addStrikeOut(const Lettered& text, double width, const cad::Entity& looks);
+    /// A text with a superscript or a subscript: two multi-line texts side by side. Gives the
+    /// main part as long as the whole.
+    Lettered addScripted(const PlacedText& placed, const cad::Entity& looks);
     QString textStyle(const TPolice& font);
     void declareLayer(const QString& name);
     cad::Entity attributeDefinition();

@@ -85,6 +85,7 @@ struct CadBuilder::Lettered {
     QPointF top; ///< Of the capitals, at the alignment point.
     cad::VAlign row = cad::VAlign::Top;
     QPointF along, down;
+    double cell = 0; ///< The height of the screen's cell, in drawing units.
     double width = 0;
     TTrait underline = TTrait::Aucun, overline = TTrait::Aucun;
 };
@@ -155,7 +156,8 @@ CadBuilder::Lettered CadBuilder::lettered(const PlacedText& placed, const QStrin
     Lettered lettered;
     lettered.along = {std::cos(radians), std::sin(radians)};
     lettered.down = {std::sin(radians), -std::cos(radians)};
-    lettered.width = widthInCellHeights(text, placed.font) * cell * scale;
+    lettered.cell = cell * scale;
+    lettered.width = widthInCellHeights(text, placed.font) * lettered.cell;
 
     cad::Lettering& lettering = lettered.lettering;
     lettering.text = text;
@@ -230,16 +232,19 @@ void CadBuilder::addOverline(const Lettered& text, const cad::Entity& looks)
     addEntity(std::move(line));
 }
 
-void CadBuilder::addRule(const cad::Entity& looks, const PlacedText& placed, double depth)
+void CadBuilder::addStrikeOut(const Lettered& text, double width, const cad::Entity& looks)
 {
-    const QPolygonF cell = placed.corners();
-    const QPointF down = (cell[3] - cell[0]) * depth;
+    // The top of the cell lies one text offset above the capitals.
+    const QPointF cellTop = text.top - text.down * text.lettering.height * textOffsetShare;
+    const QPointF start = cellTop -
+                          text.along * width * shareBeforeAlignment(text.lettering.hAlign) +
+                          text.down * text.cell * strikeOutDepth;
     cad::Entity line = looks;
-    line.shape = cad::Line{cadPointOf(cell[0] + down), cadPointOf(cell[1] + down)};
+    line.shape = cad::Line{start, start + text.along * width};
     addEntity(std::move(line));
 }
 
-void CadBuilder::addScripted(const PlacedText& placed, const cad::Entity& looks)
+CadBuilder::Lettered CadBuilder::addScripted(const PlacedText& placed, const cad::Entity& looks)
 {
     Lettered main = lettered(placed, placed.text, 1);
     Lettered script = lettered(placed, placed.script, scriptScale);
@@ -256,23 +261,27 @@ void CadBuilder::addScripted(const PlacedText& placed, const cad::Entity& looks)
         if (!part->lettering.text.isEmpty())
             addLettering(*part, false, looks);
     }
+    main.width += script.width;
+    return main;
 }
 
 void CadBuilder::take(const PlacedText& placed, const QColor& color)
 {
     const cad::Entity looks{cad::Text(), layer_, textColor(color)};
     if (!placed.script.isEmpty()) {
-        addScripted(placed, looks);
-    } else {
-        Lettered text = lettered(placed, placed.text, 1);
-        text.lettering.style = textStyle(placed.font);
-        const bool oneLine = placed.freeText;
-        text.underline = underlining(placed, oneLine);
-        text.overline = oneLine ? TTrait::Aucun : overlining(placed);
-        addLettering(text, oneLine, looks);
+        const Lettered whole = addScripted(placed, looks);
+        if (placed.font.Style & fsStrikeOut)
+            addStrikeOut(whole, whole.width, looks);
+        return;
     }
+    Lettered text = lettered(placed, placed.text, 1);
+    text.lettering.style = textStyle(placed.font);
+    const bool oneLine = placed.freeText;
+    text.underline = underlining(placed, oneLine);
+    text.overline = oneLine ? TTrait::Aucun : overlining(placed);
+    addLettering(text, oneLine, looks);
     if (placed.font.Style & fsStrikeOut)
-        addRule(looks, placed, strikeOutDepth);
+        addStrikeOut(text, text.width, looks);
 }
 
 } // namespace quimbel
