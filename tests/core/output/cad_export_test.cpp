@@ -251,6 +251,13 @@ TEST(CadExport, TheFilesLookLikeTheScreen)
     job.option.FormatAutre = {.PLT = true, .CGM = true, .SVG = true};
     for (const int folio : {0, 1, 2}) {
         const QString name = QString("cad-folio-%1").arg(folio + 1);
+        // The screen's picture beside the files', to compare them.
+        QImage screen(1400, 990, QImage::Format_RGB32);
+        screen.fill(Qt::white);
+        QPainter painter(&screen);
+        paintFolioPreview(painter, screen.rect(), schema, folio);
+        painter.end();
+        screen.save(galleryPath(name + "-screen.png"));
         const QStringList files = ExportSchema_UnFolio(job, folio, name + ".dxf").files;
         if (!pythonOutput("render_cad.py", {files[0], galleryPath(name + "-dxf.png")}))
             GTEST_SKIP() << "python3-ezdxf is not installed";
