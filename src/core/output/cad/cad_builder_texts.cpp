@@ -56,7 +56,7 @@ int attachmentOf(const PlacedText& placed)
     const std::optional<FileAnchor>& anchor = placed.fileAnchor;
     if (anchor && anchor->attachment >= 1 && anchor->attachment <= lastAttachment)
         return anchor->attachment;
-    return attachmentOf(AttachmentRow::Top, placed.align);
+    return AttacheMTEXT(placed.align);
 }
 
 /// The stored point moved by the text offset, as a free text is unless its kind anchors it
@@ -164,7 +164,7 @@ CadBuilder::Lettered CadBuilder::lettered(const PlacedText& placed, const QStrin
     lettering.height = height * scale;
     lettering.angle = angle;
     const int attachment = attachmentOf(placed);
-    lettering.hAlign = columnOf(attachment);
+    lettering.hAlign = placed.freeText ? AlignementTEXT(placed.align) : columnOf(attachment);
     lettered.row = rowOf(attachment);
     place(lettered, insertionPoint(placed, height * textOffsetShare));
     return lettered;

@@ -30,12 +30,18 @@ inline QPointF freeTextOffsets(int angle)
 /// The rows of attachment points, as files number them from the top down.
 enum class AttachmentRow { Top = 0, Middle = 1, Bottom = 2 };
 
+/// The attachment in the top row whose column follows a text's alignment flag: 1 left, 2 centre,
+/// 3 right.
+inline int AttacheMTEXT(int align)
+{
+    return align == alignRight ? 3 : align == alignCentre ? 2 : 1;
+}
+
 /// The attachment of that row whose column follows a text's alignment flag.
 inline int attachmentOf(AttachmentRow row, int align)
 {
     constexpr int columns = 3;
-    const int column = align == alignRight ? 2 : align == alignCentre ? 1 : 0;
-    return int(row) * columns + column + 1;
+    return AttacheMTEXT(align) + int(row) * columns;
 }
 
 } // namespace quimbel
