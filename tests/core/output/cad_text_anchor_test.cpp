@@ -344,6 +344,25 @@ TEST(CadTextAnchors, CrossReferenceRowsLieAtTheirPitchUnderHeadsMovedByTheOffset
     expectAnchored(texts, ncRow, {at + QPointF(column, -pitch), 1, 0}, "first NC row");
 }
 
+TEST(CadTextAnchors, TheHeadsOverContactsOnOfferAreRaisedByTheOffset)
+{
+    TSymbole master = sampleCoil("KM1", {4000, 4000});
+    master.RefCroise.Nature = TNatRefCroise::nMaitre;
+    master.RefCroise.Contact.Afficher = true;
+    TRefCroise& offered = master.LRe.emplace_back();
+    offered.Libre = true;
+    offered.Esclave.Position = "13-14";
+    const TSchema schema = Sketch(1).add(master);
+    const TTabSymbole& table = master.RefCroise.Tableau;
+    const QPointF at = cadOf(table.Pos);
+    const double headOffset = table.Police.Haut * 0.65 / 5 / 1000;
+    const auto texts = textsOfFile(schema);
+    expectAnchored(texts, table.NO, {at + QPointF(-0.1, headOffset), 3, 0}, "NO head");
+    expectAnchored(texts, table.NC, {at + QPointF(0.1, headOffset), 1, 0}, "NC head");
+    expectAnchored(texts, "13-14", {at + QPointF(-0.1, -table.Police.Haut / 1000.0), 3, 0},
+                   "the row of a contact on offer");
+}
+
 TEST(CadTextAnchors, AStruckOutTextIsStruckWhereTheFileAnchorsIt)
 {
     TPolice struck = fontAt(0);
