@@ -1,5 +1,6 @@
 #include "core/render/drawing/text_painter.h"
 
+#include "core/formats/cad/vector/drawing_recorder.h"
 #include "core/render/symbol/cross_reference_painter.h"
 #include "core/render/symbol/symbol_painter.h"
 #include "core/render/wiring/folio_reference_painter.h"
@@ -130,6 +131,66 @@ TEST(CrossReferences, OpenContactsGoLeftAndClosedOnesRight)
     EXPECT_EQ(shown(), "");
     coil.RefCroise.Contact.Afficher = true;
     EXPECT_EQ(shown(), "NO 900,2000; NC 1100,2000; 21 1100,2200; 13 900,2200");
+}
+
+/// The straight strokes that a painter leaves, in sheet units.
+std::vector<QLineF> strokesOf(auto&& draw)
+{
+    // The recorder counts one unit for twenty of the sheet's, upwards.
+    constexpr double sheetUnitsPerRecorded = 20;
+    cad::DrawingRecorder recorder({3000, 3000});
+    QPainter painter(&recorder);
+    draw(PaintContext(painter, {}, {}));
+    painter.end();
+    const auto onSheet = [](QPointF point) {
+        return QPointF(point.x(), -point.y()) * sheetUnitsPerRecorded;
+    };
+    std::vector<QLineF> strokes;
+    for (const cad::Entity& entity : recorder.drawing().model()) {
+        const auto* line = std::get_if<cad::Polyline>(&entity.shape);
+        for (size_t i = 1; line && i < line->vertices.size(); ++i)
+            strokes.emplace_back(onSheet(line->vertices[i - 1].point),
+                                 onSheet(line->vertices[i].point));
+    }
+    return strokes;
+}
+
+TEST(CrossReferences, TheAxisRunsDownTheMiddleOfTheHeaderLine)
+{
+    TSymbole coil = sampleCoil("KM1");
+    TTabSymbole& table = coil.RefCroise.Tableau;
+    table.Pos = {1000, 2000};
+    table.Police.Haut = 200;
+    table.nbX = 5;
+    for (const auto rest : {TPosRefCroise::pNO, TPosRefCroise::pNC, TPosRefCroise::pNO})
+        coil.LRe.emplace_back().Esclave = {.Position = "( 02 - C )", .TypNoNc = rest};
+
+    const auto near = [](const QLineF& line, const QLineF& expected) {
+        return (QLineF(line.p1(), expected.p1()).length() < 0.01 &&
+                QLineF(line.p2(), expected.p2()).length() < 0.01) ||
+               (QLineF(line.p1(), expected.p2()).length() < 0.01 &&
+                QLineF(line.p2(), expected.p1()).length() < 0.01);
+    };
+    const auto has = [&](const std::vector<QLineF>& strokes, QLineF expected) {
+        return std::ranges::any_of(strokes,
+                                   [&](const QLineF& line) { return near(line, expected); });
+    };
+    // Three rows of 200 under the top of the axis, the header line a row down, five rows either
+    // side.
+    const QLineF axis({1000, 2000}, {1000, 2600});
+    const QLineF header({0, 2200}, {2000, 2200});
+    for (const TAffRefCroise form : {TAffRefCroise::aCroix, TAffRefCroise::aTableau}) {
+        SCOPED_TRACE(int(form));
+        coil.RefCroise.Affichage = form;
+        const std::vector<QLineF> strokes = strokesOf(
+            [&](const PaintContext& context) { DessinerRefCroiseSymbole(context, coil); });
+        EXPECT_TRUE(has(strokes, axis));
+        EXPECT_TRUE(has(strokes, header));
+        EXPECT_EQ(has(strokes, QLineF({0, 2000}, {2000, 2000})), form == TAffRefCroise::aTableau)
+            << "the top of the frame";
+        EXPECT_EQ(has(strokes, QLineF({0, 2600}, {2000, 2600})), form == TAffRefCroise::aTableau)
+            << "the bottom of the frame";
+    }
 }
 
 TEST(FolioReferences, TextsStandBeyondTheDart)
