@@ -193,6 +193,46 @@ TEST(CrossReferences, TheAxisRunsDownTheMiddleOfTheHeaderLine)
     }
 }
 
+TEST(CrossReferences, APatternedFrameRunsRoundFromItsTopLeftCornerDownwards)
+{
+    TSymbole coil = sampleCoil("KM1");
+    TTabSymbole& table = coil.RefCroise.Tableau;
+    table.Pos = {1000, 2000};
+    table.Police.Haut = 200;
+    table.nbX = 5;
+    table.Trait.StyleL = TStyloStyle::pPoint2;
+    coil.RefCroise.Affichage = TAffRefCroise::aTableau;
+    for (const auto rest : {TPosRefCroise::pNO, TPosRefCroise::pNC, TPosRefCroise::pNO})
+        coil.LRe.emplace_back().Esclave = {.Position = "( 02 - C )", .TypNoNc = rest};
+
+    struct Side {
+        const char* name;
+        bool vertical;
+        double at;
+        QPointF way;
+    };
+    const Side sides[] = {{"left", true, 0, {0, 1}},
+                          {"bottom", false, 2600, {1, 0}},
+                          {"right", true, 2000, {0, -1}},
+                          {"top", false, 2000, {-1, 0}}};
+    const std::vector<QLineF> strokes =
+        strokesOf([&](const PaintContext& context) { DessinerRefCroiseSymbole(context, coil); });
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.name);
+        int dashes = 0;
+        for (const QLineF& stroke : strokes) {
+            const double from = side.vertical ? stroke.x1() : stroke.y1();
+            const double to = side.vertical ? stroke.x2() : stroke.y2();
+            if (std::abs(from - side.at) > 0.01 || std::abs(to - side.at) > 0.01)
+                continue;
+            ++dashes;
+            const QPointF run = stroke.p2() - stroke.p1();
+            EXPECT_GT(QPointF::dotProduct(run, side.way), 0);
+        }
+        EXPECT_GT(dashes, 1);
+    }
+}
+
 TEST(FolioReferences, TextsStandBeyondTheDart)
 {
     struct Case {
