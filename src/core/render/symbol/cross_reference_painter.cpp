@@ -58,6 +58,20 @@ void moveHeads(const TSymbole& master, std::span<PlacedText> heads)
         head.fileAnchor->offsets = offsets;
 }
 
+/// A patterned frame is drawn side after side from its top left corner, downwards first: that
+/// sets where its dashes fall.
+void drawFrame(const PaintContext& context, const QRectF& box, const Stroke& stroke)
+{
+    if (stroke.style == TStyloStyle::pSolid) {
+        drawRectangle(context, box, stroke);
+        return;
+    }
+    drawPolyline(
+        context,
+        {{box.topLeft(), box.bottomLeft(), box.bottomRight(), box.topRight(), box.topLeft()}},
+        stroke);
+}
+
 } // namespace
 
 CrossReferenceLayout layOutCrossReferences(const PaintOptions& options, const TSymbole& master)
@@ -120,7 +134,7 @@ void DessinerRefCroiseSymbole(const PaintContext& context, const TSymbole& maste
     drawLine(context, toPointF(table.Pos), {box.center().x(), box.bottom()}, stroke);
     drawLine(context, {box.left(), underHeader}, {box.right(), underHeader}, stroke);
     if (master.RefCroise.Affichage == TAffRefCroise::aTableau)
-        drawRectangle(context, box, stroke);
+        drawFrame(context, box, stroke);
 }
 
 } // namespace quimbel
