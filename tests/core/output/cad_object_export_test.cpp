@@ -513,6 +513,73 @@ TEST(CadObjectExport, AContinuousOutlineOfASymbolCarriesItsQualitysLineType)
     }
 }
 
+/// What the symbol exports on the layer, in model space.
+std::vector<cad::Entity> symbolExportOn(const TSymbole& symbol, TQualite quality,
+                                        const QString& layer)
+{
+    const TSchema schema = Sketch(1).add(symbol);
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Qualite = quality;
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    std::vector<cad::Entity> found;
+    std::ranges::copy_if(drawing.model(), std::back_inserter(found),
+                         [&](const cad::Entity& e) { return e.layer == layer; });
+    return found;
+}
+
+std::vector<QPointF> cornersOf(const cad::Polyline& polyline)
+{
+    std::vector<QPointF> corners;
+    for (const cad::Vertex& vertex : polyline.vertices)
+        corners.push_back(vertex.point);
+    return corners;
+}
+
+TEST(CadObjectExport, AZonesOutlineIsOneClosedPolylineOfItsWireFrameLineType)
+{
+    struct Case {
+        TStyloStyle style;
+        TQualite quality;
+        QString lineType;
+        double width;
+    };
+    const Case cases[] = {
+        {TStyloStyle::pSolid, TQualite::qFilaire, "fil_Continu", 0},
+        {TStyloStyle::pPoint1, TQualite::qFilaire, "fil_Pointillé fin", 0},
+        {TStyloStyle::pSolid, TQualite::qAmeliore, "fil_Continu", 0.04},
+        {TStyloStyle::pPoint2, TQualite::qAmeliore, "fil_Pointillé long", 0.04},
+    };
+    const std::vector<QPointF> corners{{2, -2}, {8, -2}, {8, -5}, {2, -5}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.lineType.toStdString() + (test.width ? " with width" : ""));
+        TZoneDessin zone;
+        for (const QPointF corner : corners)
+            zone.LPt.push_back(TPoint(int(corner.x() * 1000), int(-corner.y() * 1000)));
+        zone.Trait = {clBlue, false, test.style, 40};
+        zone.Interieur = {TBrushStyle::bsSolid, clRed};
+        TSymbole symbol;
+        symbol.LZo.push_back(zone);
+
+        const std::vector<cad::Entity> found =
+            symbolExportOn(symbol, test.quality, TCADOption().LayerName.Symbole.ZoneDessin);
+        const bool improved = test.quality == TQualite::qAmeliore;
+        ASSERT_EQ(found.size(), improved ? 2U : 1U) << "the fill comes first, when there is one";
+        if (improved) {
+            EXPECT_TRUE(std::holds_alternative<cad::Hatch>(found.front().shape));
+            EXPECT_EQ(found.front().color, cad::Color::of(0xFF0000));
+        }
+        const cad::Entity& outline = found.back();
+        EXPECT_EQ(outline.lineType, test.lineType);
+        EXPECT_EQ(outline.color, cad::Color::of(0x0000FF));
+        const auto& polyline = std::get<cad::Polyline>(outline.shape);
+        EXPECT_TRUE(polyline.closed);
+        EXPECT_NEAR(polyline.width, test.width, 1e-9);
+        EXPECT_EQ(cornersOf(polyline), corners);
+    }
+}
+
 TEST(CadObjectExport, InTheImprovedQualityStrokesArePolylinesWithWidths)
 {
     TTraitStyle looks;

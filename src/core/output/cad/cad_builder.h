@@ -60,6 +60,14 @@ public:
     static QString blockName(const QString& word, int index);
     /// Whether the dotted and dash-dot strokes that follow are wire-frame lines in either quality.
     void setWireFrameDots(bool thin) { wireFrameDots_ = thin; }
+    /// How the closed outlines of straight sides that follow are written.
+    enum class Outlines : quint8 {
+        Painted, ///< As the painter strokes them, side by side.
+        /// One closed polyline of its style's wire-frame line type in either quality, as the
+        /// drawing zones of symbols are.
+        Zones,
+    };
+    void setOutlines(Outlines outlines) { outlines_ = outlines; }
     /// Whether the areas that the painters fill with the paper's colour, to hide what lies under
     /// them, are kept. Wire-frame drawings never keep them.
     void setPaperFills(bool kept) { paperFills_ = kept; }
@@ -112,6 +120,7 @@ private:
     bool takeEllipse(const QRectF& box, const CurvedStroke& stroke) override;
     bool takeRoundedRectangle(const QRectF& box, double radius,
                               const CurvedStroke& stroke) override;
+    bool takeOutline(const QPolygonF& corners, const CurvedStroke& stroke) override;
     /// A curved outline of that stroke, with the line type of its quality.
     void addCurve(cad::Shape shape, const CurvedStroke& stroke, double scale);
     /// The arc as straight sides, by `arcSegments_`.
@@ -155,6 +164,7 @@ private:
     bool paperFills_ = true;
     bool ownFillColours_ = false;
     bool wireFrameDots_ = false;
+    Outlines outlines_ = Outlines::Painted;
     int arcSegments_ = 0;
     cad::VAlign textRow_ = cad::VAlign::Top;
     int nextTag_ = 0;                ///< Of the attribute definition of the next block.

@@ -89,4 +89,23 @@ bool CadBuilder::takeStroke(const QLineF& line, TStyloStyle style, const QColor&
     return true;
 }
 
+bool CadBuilder::takeOutline(const QPolygonF& corners, const CurvedStroke& stroke)
+{
+    const bool wireFrame = option().Qualite == TQualite::qFilaire;
+    const QString zoneType = cadLineTypeName(thinLineTypes, stroke.style);
+    if (outlines_ == Outlines::Painted || corners.size() < 2 || zoneType.isEmpty())
+        return false;
+
+    // The painter's units are the drawing's, but for Y, which grows downwards.
+    cad::Polyline outline{{}, true};
+    for (const QPointF corner : painter_.combinedTransform().map(corners))
+        outline.vertices.push_back({{corner.x(), -corner.y()}});
+    cad::Entity entity{{}, layer_, cad::Color::of(stroke.color.rgb())};
+    entity.lineType = zoneType;
+    outline.width = wireFrame ? 0 : stroke.width;
+    entity.shape = std::move(outline);
+    addEntity(std::move(entity));
+    return true;
+}
+
 } // namespace quimbel

@@ -48,9 +48,11 @@ private:
     void paintLineWork(const PaintContext& context, bool withCurves) const
     {
         on(layers().ZoneDessin);
+        builder_.setOutlines(CadBuilder::Outlines::Zones);
         if (symbol_.VueArmoire.FondVisible)
             paintAll(context, symbol_.LFs);
         paintAll(context, symbol_.LZo);
+        builder_.setOutlines(CadBuilder::Outlines::Painted);
         on(layers().Contour);
         builder_.setWireFrameDots(true);
         paintAll(context, symbol_.LCo);

@@ -241,13 +241,17 @@ void drawPolygon(const PaintContext& context, const QPolygonF& points, const Str
         return;
 
     const Nib nib(context, stroke);
-    QPolygonF outline = nib.map(points);
+    const QPolygonF corners = nib.map(points);
+    QPolygonF outline = corners;
     outline.append(outline.constFirst());
     if (fill.style != TBrushStyle::bsClear) {
         QPainterPath path;
         path.addPolygon(outline);
         RemplirFormeDessin(context, path, fill);
     }
+    const CurvedStroke whole{stroke.style, context.color(stroke.color), nib.width()};
+    if (stroke.drawn && context.strokeSink && context.strokeSink->takeOutline(corners, whole))
+        return;
     strokePolyline(context, outline, nib, stroke);
 }
 
