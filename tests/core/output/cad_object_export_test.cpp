@@ -575,9 +575,55 @@ TEST(CadObjectExport, AZonesOutlineIsOneClosedPolylineOfItsWireFrameLineType)
         EXPECT_EQ(outline.color, cad::Color::of(0x0000FF));
         const auto& polyline = std::get<cad::Polyline>(outline.shape);
         EXPECT_TRUE(polyline.closed);
+        EXPECT_EQ(polyline.kind, cad::Polyline::Kind::Light);
         EXPECT_NEAR(polyline.width, test.width, 1e-9);
         EXPECT_EQ(cornersOf(polyline), corners);
     }
+}
+
+TEST(CadObjectExport, APinsEndSquareIsAHeavyPolylineOrInTheImprovedQualityItsFill)
+{
+    TSymbole symbol;
+    symbol.Divers.Taille = 8;
+    symbol.Divers.AfficherNomBroche = symbol.Divers.AfficherNumeroBroche = false;
+    symbol.LBr.push_back(samplePin("1", {4000, 4000}, TSens::haut));
+    // Half a side of 8 x 100 / 8 around the pin's point.
+    const std::vector<QPointF> corners{{3.9, -3.9}, {4.1, -3.9}, {4.1, -4.1}, {3.9, -4.1}};
+    const auto near = [](const std::vector<QPointF>& found, const std::vector<QPointF>& wanted) {
+        return found.size() == wanted.size() &&
+               std::ranges::equal(found, wanted, [](QPointF a, QPointF b) {
+                   return QLineF(a, b).length() < 1e-9;
+               });
+    };
+
+    const std::vector<cad::Entity> plain =
+        symbolExportOn(symbol, TQualite::qFilaire, TCADOption().LayerName.Symbole.Broche);
+    ASSERT_EQ(plain.size(), 2U) << "the square, then the pin's line";
+    const auto& square = std::get<cad::Polyline>(plain[0].shape);
+    EXPECT_EQ(square.kind, cad::Polyline::Kind::Heavy);
+    EXPECT_TRUE(square.closed);
+    EXPECT_EQ(square.width, 0);
+    EXPECT_TRUE(near(cornersOf(square), corners));
+    EXPECT_TRUE(plain[0].lineType.isEmpty());
+    EXPECT_TRUE(std::holds_alternative<cad::Line>(plain[1].shape));
+
+    const std::vector<cad::Entity> improved =
+        symbolExportOn(symbol, TQualite::qAmeliore, TCADOption().LayerName.Symbole.Broche);
+    ASSERT_EQ(improved.size(), 2U) << "the filled square, then the pin's line";
+    const auto& fill = std::get<cad::Hatch>(improved[0].shape);
+    EXPECT_TRUE(fill.lines.empty());
+    ASSERT_EQ(fill.loops.size(), 1U);
+    QPolygonF filled;
+    for (const cad::Vertex& vertex : fill.loops.front())
+        filled << vertex.point;
+    const QRectF box = filled.boundingRect();
+    EXPECT_NEAR(box.left(), 3.9, 1e-9);
+    EXPECT_NEAR(box.top(), -4.1, 1e-9);
+    EXPECT_NEAR(box.width(), 0.2, 1e-9);
+    EXPECT_NEAR(box.height(), 0.2, 1e-9);
+    const auto* line = std::get_if<cad::Polyline>(&improved[1].shape);
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->closed);
 }
 
 TEST(CadObjectExport, InTheImprovedQualityStrokesArePolylinesWithWidths)

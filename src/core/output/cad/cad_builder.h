@@ -66,6 +66,9 @@ public:
         /// One closed polyline of its style's wire-frame line type in either quality, as the
         /// drawing zones of symbols are.
         Zones,
+        /// A heavy polyline in the wire-frame quality and nothing but its fill in the improved
+        /// one, as the end squares of pins are.
+        PinEnds,
     };
     void setOutlines(Outlines outlines) { outlines_ = outlines; }
     /// Whether the areas that the painters fill with the paper's colour, to hide what lies under

@@ -71,8 +71,10 @@ private:
     void paintPins(const PaintContext& context) const
     {
         on(layers().Broche);
+        builder_.setOutlines(CadBuilder::Outlines::PinEnds);
         for (const TBroche& pin : symbol_.LBr)
             quimbel::paint(context, pin, &symbol_);
+        builder_.setOutlines(CadBuilder::Outlines::Painted);
     }
 
     void paintFields(const PaintContext& context) const
