@@ -37,7 +37,10 @@ struct PaintSettings {
     /// Replaces the colours of outlines, arcs, curves and default-coloured zones.
     std::optional<TColor> CouleurImposee;
 
-    double CoefTrait = 1;    ///< Multiplies line widths.
+    double CoefTrait = 1; ///< Multiplies line widths.
+    /// Multiplies the widths that `CoefTrait` leaves alone, such as those of cable definitions:
+    /// only CAD files scale them.
+    double CoefTraitFixe = 1;
     double CoefTexte = 1;    ///< Multiplies text heights.
     double JonctionCoef = 1; ///< Leave it at 1 when the options' multiplier is off.
 

@@ -279,6 +279,34 @@ TEST(CadCurveExport, ACableDefinitionsBoxesAreRoundedAndItsEllipticShieldDashed)
     EXPECT_GT(shield->lineWeight, 0);
 }
 
+TEST(CadCurveExport, ACableDefinitionsWidthsFollowTheOptionsWidthFactor)
+{
+    constexpr double width = 0.08; // 40 hundredths, doubled.
+    for (const TTypeDefCable type : {TTypeDefCable::tdc_simple, TTypeDefCable::tdc_simple_rectangle,
+                                     TTypeDefCable::tdc_blinde_Ellipse_Trait}) {
+        SCOPED_TRACE(int(type));
+        TSchema schema = Sketch(1).cable("W1", {2000, 5000}, {8000, 5000});
+        schema.ListDCa.back().TypeDefCable = type;
+        schema.ListDCa.back().Trait.Width = 40;
+        CadExportJob job{.document = &schema};
+        job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+        job.option.Qualite = TQualite::qAmeliore;
+        job.option.Coefficient.Width = 2;
+        const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+        int strokes = 0;
+        for (const cad::Entity& entity : drawing.model()) {
+            if (const auto* polyline = std::get_if<cad::Polyline>(&entity.shape)) {
+                EXPECT_NEAR(polyline->width, width, near);
+                ++strokes;
+            } else if (std::holds_alternative<cad::Ellipse>(entity.shape)) {
+                EXPECT_NEAR(entity.lineWeight, width * drawing.millimetresPerUnit, near);
+                ++strokes;
+            }
+        }
+        EXPECT_GT(strokes, 0);
+    }
+}
+
 /// The number of vertices of each polyline of a cable definition's drawing.
 std::vector<size_t> cablePolylineSizes(TTypeDefCable type, TQualite quality, int circleSides)
 {

@@ -30,6 +30,7 @@ PaintOptions paintOptionsOf(const CadExportJob& job)
     PaintOptions options;
     options.settings = job.painting;
     options.settings.CoefTrait *= job.option.Coefficient.Width;
+    options.settings.CoefTraitFixe = job.option.Coefficient.Width;
     // The options' junction factor applies only when the display's multiplier is asked for.
     if (job.option.JonctionAffichageMultiplier)
         options.settings.JonctionCoef *= job.option.Coefficient.Jonction;
