@@ -38,8 +38,8 @@ struct PaintSettings {
     std::optional<TColor> CouleurImposee;
 
     double CoefTrait = 1; ///< Multiplies line widths.
-    /// Multiplies the widths that `CoefTrait` leaves alone, such as those of cable definitions:
-    /// only CAD files scale them.
+    /// Multiplies the widths that `CoefTrait` leaves alone, those of cable definitions and of
+    /// cross-reference tables: only CAD files scale them.
     double CoefTraitFixe = 1;
     double CoefTexte = 1;    ///< Multiplies text heights.
     double JonctionCoef = 1; ///< Leave it at 1 when the options' multiplier is off.

@@ -307,6 +307,28 @@ TEST(CadCurveExport, ACableDefinitionsWidthsFollowTheOptionsWidthFactor)
     }
 }
 
+TEST(CadCurveExport, TheLinesOfACrossReferenceTableFollowTheOptionsWidthFactor)
+{
+    TSchema schema = Sketch(1).coil("KM1", {4000, 4000}).contact("KM1", {8000, 4000}).link("KM1");
+    TParamRefCroise& display = schema.ListS[0].RefCroise;
+    display.Affichage = TAffRefCroise::aTableau;
+    display.Tableau.Trait.Width = 40;
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Qualite = TQualite::qAmeliore;
+    job.option.Coefficient.Width = 2;
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    std::vector<double> widths;
+    for (const cad::Entity& entity : drawing.model()) {
+        const auto* polyline = std::get_if<cad::Polyline>(&entity.shape);
+        if (polyline && entity.layer == job.option.LayerName.Symbole.RefCroise)
+            widths.push_back(polyline->width);
+    }
+    EXPECT_EQ(widths.size(), 3U) << "the axis, the line under the heads and the frame";
+    EXPECT_THAT(widths, testing::Each(testing::DoubleNear(0.08, near)));
+}
+
 /// The number of vertices of each polyline of a cable definition's drawing.
 std::vector<size_t> cablePolylineSizes(TTypeDefCable type, TQualite quality, int circleSides)
 {
