@@ -626,6 +626,42 @@ TEST(CadObjectExport, APinsEndSquareIsAHeavyPolylineOrInTheImprovedQualityItsFil
     EXPECT_FALSE(line->closed);
 }
 
+TEST(CadObjectExport, PinsAndMiniDrawingsHaveTheirOwnWidthsPriorityPinsTwice)
+{
+    TSymbole symbol;
+    symbol.Divers.AfficherNomBroche = symbol.Divers.AfficherNumeroBroche = false;
+    symbol.LBr.push_back(samplePin("1", {4000, 4000}, TSens::haut));
+    symbol.LBr.push_back(samplePin("2", {6000, 4000}, TSens::haut));
+    symbol.LBr.back().TypeP = TTypeBrocheP::prPrioritaire;
+    TMiniDessin mini;
+    mini.Dessin = TMicroDessin::mdTriangle1;
+    mini.Pos = {8000, 4000};
+    mini.Taille = {1000, 1000};
+    symbol.LMd.push_back(mini);
+    const TSchema schema = Sketch(1).add(symbol);
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Inclure.CarreBroche = false;
+    job.option.Qualite = TQualite::qAmeliore;
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    job.option.Coefficient.Width = 2;
+    // Which the files do not obey.
+    job.painting.NePasEpaissirBrochePrioritaire = true;
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    std::map<QString, std::vector<double>> widths;
+    for (const cad::Entity& entity : drawing.model()) {
+        if (const auto* polyline = std::get_if<cad::Polyline>(&entity.shape))
+            widths[entity.layer].push_back(polyline->width);
+    }
+    const TLayerName::TSymbole& layers = job.option.LayerName.Symbole;
+    // 20 and 40 hundredths, doubled.
+    EXPECT_THAT(widths[layers.Broche], testing::ElementsAre(testing::DoubleNear(0.04, 1e-9),
+                                                            testing::DoubleNear(0.08, 1e-9)));
+    EXPECT_THAT(widths[layers.MiniDessin], testing::Not(IsEmpty()));
+    EXPECT_THAT(widths[layers.MiniDessin], Each(testing::DoubleNear(0.04, 1e-9)));
+}
+
 TEST(CadObjectExport, InTheImprovedQualityStrokesArePolylinesWithWidths)
 {
     TTraitStyle looks;

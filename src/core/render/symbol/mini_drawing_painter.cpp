@@ -9,8 +9,6 @@
 namespace quimbel {
 namespace {
 
-constexpr double miniLineWidth = 25;
-
 /// In tenths of the drawing's height, from its top-left corner.
 struct MiniFigure {
     std::vector<std::vector<QPointF>> polylines;
@@ -63,7 +61,7 @@ void paint(const PaintContext& context, const TMiniDessin& drawing)
     }
 
     const Stroke stroke{context.settings.CouleurMiniDessin,
-                        miniLineWidth * context.settings.CoefTrait};
+                        context.settings.LargeurTraitFin * context.settings.CoefTrait};
     const double step = drawing.Taille.Y / 10.0;
     const QPointF corner = toPointF(drawing.Pos);
     const MiniFigure figure = figureOf(drawing.Dessin);
