@@ -362,6 +362,36 @@ TEST(CadCurveExport, TheArcsOfACableDefinitionAreCutIntoTheOptionsNumberOfSides)
         << "a circle in the wire-frame quality";
 }
 
+TEST(CadCurveExport, ACablePadIsAClosedSquareWithoutWidthFilledFirstInTheImprovedQuality)
+{
+    TSchema schema = Sketch(1).cable("W1", {2000, 5000}, {8000, 5000});
+    TDefCable& cable = schema.ListDCa.back();
+    cable.TypeDefCable = TTypeDefCable::tdc_AvecES;
+    cable.Cadre.Orientation = TSens::droite;
+    cable.Trait.Width = 40;
+    const size_t pads = 1 + size_t(cable.Dimension.NbBrin);
+    for (const TQualite quality : {TQualite::qFilaire, TQualite::qAmeliore}) {
+        SCOPED_TRACE(int(quality));
+        const cad::Drawing drawing = drawingOf(schema, quality);
+        const std::vector<cad::Entity>& entities = drawing.model();
+        size_t squares = 0;
+        for (size_t index = 0; index < entities.size(); ++index) {
+            const auto* square = std::get_if<cad::Polyline>(&entities[index].shape);
+            if (!square || !square->closed)
+                continue;
+            ++squares;
+            ASSERT_EQ(square->vertices.size(), 4U);
+            EXPECT_NEAR(square->vertices[1].point.x() - square->vertices[0].point.x(), 0.15, near);
+            EXPECT_EQ(square->width, 0);
+            EXPECT_TRUE(entities[index].lineType.isEmpty());
+            const bool filled =
+                index > 0 && std::holds_alternative<cad::Hatch>(entities[index - 1].shape);
+            EXPECT_EQ(filled, quality == TQualite::qAmeliore);
+        }
+        EXPECT_EQ(squares, pads);
+    }
+}
+
 TEST(CadCurveExport, UnderASingleColourTheCablePadsKeepTheirFillColour)
 {
     TSchema schema = Sketch(1).cable("W1", {2000, 5000}, {8000, 5000});

@@ -69,6 +69,8 @@ public:
         /// A heavy polyline in the wire-frame quality and nothing but its fill in the improved
         /// one, as the end squares of pins are.
         PinEnds,
+        /// One closed polyline without width or line type, as the pads of cable definitions are.
+        Plain,
     };
     void setOutlines(Outlines outlines) { outlines_ = outlines; }
     /// Whether the areas that the painters fill with the paper's colour, to hide what lies under

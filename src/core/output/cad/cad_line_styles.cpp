@@ -107,7 +107,7 @@ bool CadBuilder::takeOutline(const QPolygonF& corners, const CurvedStroke& strok
     cad::Entity entity{{}, layer_, cad::Color::of(stroke.color.rgb())};
     if (outlines_ == Outlines::PinEnds) {
         outline.kind = cad::Polyline::Kind::Heavy;
-    } else {
+    } else if (outlines_ == Outlines::Zones) {
         entity.lineType = zoneType;
         outline.width = wireFrame ? 0 : stroke.width;
     }
