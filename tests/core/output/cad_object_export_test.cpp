@@ -662,6 +662,27 @@ TEST(CadObjectExport, PinsAndMiniDrawingsHaveTheirOwnWidthsPriorityPinsTwice)
     EXPECT_THAT(widths[layers.MiniDessin], Each(testing::DoubleNear(0.04, 1e-9)));
 }
 
+TEST(CadObjectExport, EachSideOfAMiniDrawingIsAStrokeOfItsOwn)
+{
+    TMiniDessin triangle;
+    triangle.Dessin = TMicroDessin::mdTriangle1;
+    triangle.Pos = {8000, 4000};
+    triangle.Taille = {1000, 1000};
+    TSymbole symbol;
+    symbol.LMd.push_back(triangle);
+    const QString layer = TCADOption().LayerName.Symbole.MiniDessin;
+
+    const std::vector<cad::Entity> plain = symbolExportOn(symbol, TQualite::qFilaire, layer);
+    ASSERT_EQ(countOf<cad::Line>(plain), 3);
+    const auto& first = std::get<cad::Line>(plain.front().shape);
+    EXPECT_EQ(first.from, QPointF(8, -4));
+    EXPECT_EQ(first.to, QPointF(9, -4.5));
+    const std::vector<cad::Entity> improved = symbolExportOn(symbol, TQualite::qAmeliore, layer);
+    ASSERT_EQ(improved.size(), 3U);
+    for (const cad::Entity& side : improved)
+        EXPECT_EQ(std::get<cad::Polyline>(side.shape).vertices.size(), 2U);
+}
+
 TEST(CadObjectExport, InTheImprovedQualityStrokesArePolylinesWithWidths)
 {
     TTraitStyle looks;

@@ -69,7 +69,13 @@ void paint(const PaintContext& context, const TMiniDessin& drawing)
         QPolygonF points;
         for (const QPointF point : polyline)
             points << corner + point * step;
-        drawPolyline(context, points, stroke);
+        // CAD files keep each side as a line of its own.
+        if (!context.strokeSink) {
+            drawPolyline(context, points, stroke);
+            continue;
+        }
+        for (qsizetype side = 1; side < points.size(); ++side)
+            drawLine(context, points[side - 1], points[side], stroke);
     }
     for (const ArcShape& arc : figure.arcs)
         drawArc(context, {corner + arc.centre * step, arc.radius * step, arc.start, arc.sweep},
