@@ -683,6 +683,34 @@ TEST(CadObjectExport, EachSideOfAMiniDrawingIsAStrokeOfItsOwn)
         EXPECT_EQ(std::get<cad::Polyline>(side.shape).vertices.size(), 2U);
 }
 
+TEST(CadObjectExport, TheHeadOfACurvesArrowIsAClosedTriangleFilledFirst)
+{
+    TCourbe curve;
+    curve.A1 = {2000, 2000};
+    curve.Pc1 = {3000, 2000};
+    curve.Pc2 = {4000, 2000};
+    curve.A2 = {5000, 2000};
+    curve.Width = 40;
+    curve.Extrem1.Tipe = TCourbeTypeExtremite::beFleche02;
+    TSymbole symbol;
+    symbol.LCb.push_back(curve);
+    const QString layer = TCADOption().LayerName.Symbole.Courbe;
+    for (const TQualite quality : {TQualite::qFilaire, TQualite::qAmeliore}) {
+        SCOPED_TRACE(int(quality));
+        const std::vector<cad::Entity> found = symbolExportOn(symbol, quality, layer);
+        const bool improved = quality == TQualite::qAmeliore;
+        ASSERT_EQ(found.size(), improved ? 3U : 2U) << "the curve, the fill, the head";
+        EXPECT_TRUE(std::holds_alternative<cad::Spline>(found.front().shape));
+        EXPECT_EQ(std::holds_alternative<cad::Hatch>(found[1].shape), improved);
+        const auto& head = std::get<cad::Polyline>(found.back().shape);
+        EXPECT_TRUE(head.closed);
+        ASSERT_EQ(head.vertices.size(), 3U);
+        EXPECT_NEAR(head.vertices[0].point.x(), 2, 1e-9) << "its tip on the curve's end";
+        EXPECT_NEAR(head.width, improved ? 0.04 : 0, 1e-9);
+        EXPECT_TRUE(found.back().lineType.isEmpty());
+    }
+}
+
 TEST(CadObjectExport, InTheImprovedQualityStrokesArePolylinesWithWidths)
 {
     TTraitStyle looks;

@@ -71,6 +71,9 @@ public:
         PinEnds,
         /// One closed polyline without width or line type, as the pads of cable definitions are.
         Plain,
+        /// One closed polyline without line type, of the stroke's width in the improved quality,
+        /// as the heads of curves' arrows are.
+        ArrowHeads,
     };
     void setOutlines(Outlines outlines) { outlines_ = outlines; }
     /// Whether the areas that the painters fill with the paper's colour, to hide what lies under

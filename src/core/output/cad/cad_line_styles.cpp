@@ -105,11 +105,20 @@ bool CadBuilder::takeOutline(const QPolygonF& corners, const CurvedStroke& strok
     for (const QPointF corner : painter_.combinedTransform().map(corners))
         outline.vertices.push_back({{corner.x(), -corner.y()}});
     cad::Entity entity{{}, layer_, cad::Color::of(stroke.color.rgb())};
-    if (outlines_ == Outlines::PinEnds) {
-        outline.kind = cad::Polyline::Kind::Heavy;
-    } else if (outlines_ == Outlines::Zones) {
+    switch (outlines_) {
+    case Outlines::Zones:
         entity.lineType = zoneType;
         outline.width = wireFrame ? 0 : stroke.width;
+        break;
+    case Outlines::PinEnds:
+        outline.kind = cad::Polyline::Kind::Heavy;
+        break;
+    case Outlines::ArrowHeads:
+        outline.width = wireFrame ? 0 : stroke.width;
+        break;
+    case Outlines::Painted:
+    case Outlines::Plain:
+        break;
     }
     entity.shape = std::move(outline);
     addEntity(std::move(entity));

@@ -61,7 +61,9 @@ private:
         paintAll(context, symbol_.LAr);
         if (withCurves) {
             on(layers().Courbe);
+            builder_.setOutlines(CadBuilder::Outlines::ArrowHeads);
             paintCurves(context, symbol_.LCb);
+            builder_.setOutlines(CadBuilder::Outlines::Painted);
         }
         on(layers().MiniDessin);
         paintAll(context, symbol_.LMd);
