@@ -117,6 +117,16 @@ void strokePolyline(const PaintContext& context, const QPolygonF& points, const 
         TracerLigneStyle(context, {points[index - 1], points[index]}, nib, stroke);
 }
 
+/// Whether a CAD drawing keeps a closed outline of straight sides whole.
+bool sinkTakesOutline(const PaintContext& context, const QPolygonF& corners, const Nib& nib,
+                      const Stroke& stroke)
+{
+    if (!stroke.drawn || !context.strokeSink)
+        return false;
+    return context.strokeSink->takeOutline(
+        corners, {stroke.style, context.color(stroke.color), nib.width()});
+}
+
 QPen curvePen(const Nib& nib, const Stroke& stroke)
 {
     using enum TStyloStyle;
@@ -249,10 +259,8 @@ void drawPolygon(const PaintContext& context, const QPolygonF& points, const Str
         path.addPolygon(outline);
         RemplirFormeDessin(context, path, fill);
     }
-    const CurvedStroke whole{stroke.style, context.color(stroke.color), nib.width()};
-    if (stroke.drawn && context.strokeSink && context.strokeSink->takeOutline(corners, whole))
-        return;
-    strokePolyline(context, outline, nib, stroke);
+    if (!sinkTakesOutline(context, corners, nib, stroke))
+        strokePolyline(context, outline, nib, stroke);
 }
 
 void drawRectangle(const PaintContext& context, const QRectF& box, const Stroke& stroke,
