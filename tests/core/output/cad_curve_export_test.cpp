@@ -307,7 +307,8 @@ TEST(CadCurveExport, ACableDefinitionsWidthsFollowTheOptionsWidthFactor)
     }
 }
 
-TEST(CadCurveExport, TheLinesOfACrossReferenceTableFollowTheOptionsWidthFactor)
+/// The strokes of a cross-reference table, in a file of that quality with a doubled width.
+std::vector<cad::Entity> crossReferenceStrokes(TQualite quality)
 {
     TSchema schema = Sketch(1).coil("KM1", {4000, 4000}).contact("KM1", {8000, 4000}).link("KM1");
     TParamRefCroise& display = schema.ListS[0].RefCroise;
@@ -315,18 +316,40 @@ TEST(CadCurveExport, TheLinesOfACrossReferenceTableFollowTheOptionsWidthFactor)
     display.Tableau.Trait.Width = 40;
     CadExportJob job{.document = &schema};
     job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
-    job.option.Qualite = TQualite::qAmeliore;
+    job.option.Qualite = quality;
     job.option.Coefficient.Width = 2;
     job.option.LayerGestion = TLayerGestion::PerKind;
     const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
-    std::vector<double> widths;
-    for (const cad::Entity& entity : drawing.model()) {
-        const auto* polyline = std::get_if<cad::Polyline>(&entity.shape);
-        if (polyline && entity.layer == job.option.LayerName.Symbole.RefCroise)
-            widths.push_back(polyline->width);
+    std::vector<cad::Entity> strokes;
+    std::ranges::copy_if(drawing.model(), std::back_inserter(strokes), [&](const cad::Entity& e) {
+        return e.layer == job.option.LayerName.Symbole.RefCroise &&
+               !std::holds_alternative<cad::MText>(e.shape);
+    });
+    return strokes;
+}
+
+TEST(CadCurveExport, TheLinesOfACrossReferenceTableFollowTheOptionsWidthFactor)
+{
+    const std::vector<cad::Entity> strokes = crossReferenceStrokes(TQualite::qAmeliore);
+    ASSERT_EQ(strokes.size(), 6U) << "the axis, the line under the heads and the frame's sides";
+    for (const cad::Entity& stroke : strokes) {
+        const auto& polyline = std::get<cad::Polyline>(stroke.shape);
+        EXPECT_EQ(polyline.vertices.size(), 2U);
+        EXPECT_NEAR(polyline.width, 0.08, near);
     }
-    EXPECT_EQ(widths.size(), 3U) << "the axis, the line under the heads and the frame";
-    EXPECT_THAT(widths, testing::Each(testing::DoubleNear(0.08, near)));
+}
+
+TEST(CadCurveExport, AWireFrameCrossReferenceFrameIsOneClosedPolyline)
+{
+    const std::vector<cad::Entity> strokes = crossReferenceStrokes(TQualite::qFilaire);
+    ASSERT_EQ(strokes.size(), 3U) << "the axis, the line under the heads and the frame";
+    EXPECT_TRUE(std::holds_alternative<cad::Line>(strokes[0].shape));
+    EXPECT_TRUE(std::holds_alternative<cad::Line>(strokes[1].shape));
+    const auto& frame = std::get<cad::Polyline>(strokes[2].shape);
+    EXPECT_TRUE(frame.closed);
+    EXPECT_EQ(frame.vertices.size(), 4U);
+    EXPECT_EQ(frame.width, 0);
+    EXPECT_TRUE(strokes[2].lineType.isEmpty());
 }
 
 /// The number of vertices of each polyline of a cable definition's drawing.

@@ -74,6 +74,9 @@ public:
         /// One closed polyline without line type, of the stroke's width in the improved quality,
         /// as the heads of curves' arrows are.
         ArrowHeads,
+        /// One closed polyline in the wire-frame quality and each side a stroke of its own in the
+        /// improved one, as the frames of cross-reference tables are.
+        Sides,
     };
     void setOutlines(Outlines outlines) { outlines_ = outlines; }
     /// Whether the areas that the painters fill with the paper's colour, to hide what lies under
@@ -129,6 +132,9 @@ private:
     bool takeRoundedRectangle(const QRectF& box, double radius,
                               const CurvedStroke& stroke) override;
     bool takeOutline(const QPolygonF& corners, const CurvedStroke& stroke) override;
+    /// The outline as one closed polyline, by `outlines_`.
+    cad::Entity closedOutline(const QPolygonF& corners, const CurvedStroke& stroke) const;
+    void addSides(const QPolygonF& corners, const CurvedStroke& stroke);
     /// A curved outline of that stroke, with the line type of its quality.
     void addCurve(cad::Shape shape, const CurvedStroke& stroke, double scale);
     /// The arc as straight sides, by `arcSegments_`.

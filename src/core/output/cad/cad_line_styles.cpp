@@ -89,40 +89,4 @@ bool CadBuilder::takeStroke(const QLineF& line, TStyloStyle style, const QColor&
     return true;
 }
 
-bool CadBuilder::takeOutline(const QPolygonF& corners, const CurvedStroke& stroke)
-{
-    const bool wireFrame = option().Qualite == TQualite::qFilaire;
-    const QString zoneType = cadLineTypeName(thinLineTypes, stroke.style);
-    if (outlines_ == Outlines::Painted || corners.size() < 2 ||
-        (outlines_ == Outlines::Zones && zoneType.isEmpty()))
-        return false;
-    // The improved quality shows an end square by its fill alone.
-    if (outlines_ == Outlines::PinEnds && !wireFrame)
-        return true;
-
-    // The painter's units are the drawing's, but for Y, which grows downwards.
-    cad::Polyline outline{{}, true};
-    for (const QPointF corner : painter_.combinedTransform().map(corners))
-        outline.vertices.push_back({{corner.x(), -corner.y()}});
-    cad::Entity entity{{}, layer_, cad::Color::of(stroke.color.rgb())};
-    switch (outlines_) {
-    case Outlines::Zones:
-        entity.lineType = zoneType;
-        outline.width = wireFrame ? 0 : stroke.width;
-        break;
-    case Outlines::PinEnds:
-        outline.kind = cad::Polyline::Kind::Heavy;
-        break;
-    case Outlines::ArrowHeads:
-        outline.width = wireFrame ? 0 : stroke.width;
-        break;
-    case Outlines::Painted:
-    case Outlines::Plain:
-        break;
-    }
-    entity.shape = std::move(outline);
-    addEntity(std::move(entity));
-    return true;
-}
-
 } // namespace quimbel

@@ -100,7 +100,9 @@ private:
     void paintCrossReferences(const PaintContext& context) const
     {
         on(layers().RefCroise);
+        builder_.setOutlines(CadBuilder::Outlines::Sides);
         DessinerRefCroiseSymbole(context, symbol_);
+        builder_.setOutlines(CadBuilder::Outlines::Painted);
     }
 
     void on(const QString& kind) const { builder_.setLayer(cadLayer(builder_, kind)); }
