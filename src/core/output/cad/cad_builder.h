@@ -132,6 +132,8 @@ private:
     bool takeRoundedRectangle(const QRectF& box, double radius,
                               const CurvedStroke& stroke) override;
     bool takeOutline(const QPolygonF& corners, const CurvedStroke& stroke) override;
+    /// A point of the painter on the drawing.
+    QPointF onDrawing(QPointF point) const;
     /// The outline as one closed polyline, by `outlines_`.
     cad::Entity closedOutline(const QPolygonF& corners, const CurvedStroke& stroke) const;
     void addSides(const QPolygonF& corners, const CurvedStroke& stroke);

@@ -24,10 +24,9 @@ bool CadBuilder::takeOutline(const QPolygonF& corners, const CurvedStroke& strok
 cad::Entity CadBuilder::closedOutline(const QPolygonF& corners, const CurvedStroke& stroke) const
 {
     const bool wireFrame = option().Qualite == TQualite::qFilaire;
-    // The painter's units are the drawing's, but for Y, which grows downwards.
     cad::Polyline outline{{}, true};
-    for (const QPointF corner : painter_.combinedTransform().map(corners))
-        outline.vertices.push_back({{corner.x(), -corner.y()}});
+    for (const QPointF corner : corners)
+        outline.vertices.push_back({onDrawing(corner)});
     cad::Entity entity{{}, layer_, cad::Color::of(stroke.color.rgb())};
     switch (outlines_) {
     case Outlines::Zones:
@@ -59,11 +58,9 @@ void CadBuilder::addSides(const QPolygonF& corners, const CurvedStroke& stroke)
         const QLineF side(corners[corner], corners[(corner + 1) % corners.size()]);
         if (takeStroke(side, stroke.style, stroke.color, stroke.width))
             continue;
-        const QLineF onDevice = painter_.combinedTransform().map(side);
-        const QPointF from(onDevice.p1().x(), -onDevice.p1().y());
-        const QPointF to(onDevice.p2().x(), -onDevice.p2().y());
-        addEntity({cad::Polyline{{{from}, {to}}, false, stroke.width}, layer_,
-                   cad::Color::of(stroke.color.rgb())});
+        const cad::Polyline straight{
+            {{onDrawing(side.p1())}, {onDrawing(side.p2())}}, false, stroke.width};
+        addEntity({straight, layer_, cad::Color::of(stroke.color.rgb())});
     }
 }
 
