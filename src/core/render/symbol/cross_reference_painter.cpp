@@ -3,6 +3,8 @@
 #include "core/model/symbol/symbol.h"
 #include "core/render/canvas/shapes.h"
 
+#include <span>
+
 namespace quimbel {
 namespace {
 
@@ -42,7 +44,18 @@ PlacedText tableCell(const PaintOptions& options, const TTabSymbole& table, cons
     PlacedText cell{text, toPointF(table.Pos) + QPointF(x, double(row) * table.Police.Haut),
                     table.Police, x < 0 ? alignRight : alignLeft, smallPrintScale(options)};
     cell.font.Angle = 0;
+    // Files keep the rows at their pitch from the table's point, unmoved by the text offset.
+    cell.fileAnchor = FileAnchor{cell.anchor};
     return cell;
+}
+
+/// Files lower the heads by the text offset over the rows of placed slaves, and raise them by it
+/// over the contacts that a master offers while none is placed.
+void moveHeads(const TSymbole& master, std::span<PlacedText> heads)
+{
+    const QPointF offsets(0, master.HasRefCroisePlace() ? 1 : -1);
+    for (PlacedText& head : heads)
+        head.fileAnchor->offsets = offsets;
 }
 
 } // namespace
@@ -69,6 +82,7 @@ CrossReferenceLayout layOutCrossReferences(const PaintOptions& options, const TS
     if (!isList) {
         add({table.NO, false});
         add({table.NC, true});
+        moveHeads(master, layout.texts);
     }
     for (const ContactEntry& entry : contactEntries(master))
         add(entry);
