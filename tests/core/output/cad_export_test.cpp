@@ -273,8 +273,8 @@ TEST(CadExport, TheFilesLookLikeTheScreen)
     }
 }
 
-/// Arcs, sectors, circles, ellipses and rounded rectangles, plain and dashed, and the cable
-/// definitions that are drawn with them.
+/// Arcs, sectors, circles, ellipses and rounded rectangles, plain and dashed, the cable
+/// definitions that are drawn with them, and a symbol's closed zone and pins' end squares.
 TSchema curvedSchematic()
 {
     Sketch sketch(1);
@@ -285,6 +285,14 @@ TSchema curvedSchematic()
     TArc dashed({12000, 3000}, 1000, 200, 340, 40);
     dashed.Trait.Style = TStyloStyle::pPoint2;
     symbol.LAr.push_back(dashed);
+    TZoneDessin zone;
+    zone.LPt = {{15000, 2000}, {18000, 2000}, {18000, 4000}, {16000, 4000}};
+    zone.Trait = {clBlue, false, TStyloStyle::pPoint1, 40};
+    zone.Interieur = {TBrushStyle::bsCross, clRed};
+    symbol.LZo.push_back(zone);
+    symbol.Divers.Taille = 8;
+    symbol.LBr = {samplePin("1", {20000, 2000}, TSens::haut),
+                  samplePin("2", {20000, 4000}, TSens::bas)};
     sketch.add(symbol);
     using enum TDessinSansTexte;
     for (const TPenStyle border : {TPenStyle::psSolid, TPenStyle::psDot}) {
