@@ -211,6 +211,17 @@ TEST(CadFolioReferences, AnEndIsItsStubItsOutlineItsFillInImprovedQualityAndItsT
     }
 }
 
+TEST(CadFolioReferences, AFramedTableStyleReferenceAndAnEndOnNoSideWriteNothing)
+{
+    TRenvoiFolio nowhere = markedReference(TSens::sensNonValide);
+    nowhere.R[2].Sens = TSens::droite;
+    const TSchema schema =
+        Sketch(1).add(markedReference(TSens::haut, TTypeRenvoiFolio::trfTA_AvecCadre)).add(nowhere);
+    // Only the arrival of the second reference.
+    EXPECT_EQ(kindsOf(entitiesOfFile(jobOf(schema, TQualite::qAmeliore))),
+              (std::vector{Kind::Line, Kind::Outline, Kind::Fill, Kind::Text}));
+}
+
 TEST(CadFolioReferences, TheSingleColourOptionColoursStubDartFillAndText)
 {
     const TSchema schema = Sketch(1).add(markedReference(TSens::bas));
