@@ -10,16 +10,21 @@
 
 /// At a high zoom a line may be hundreds of screens long, and a rasteriser walks all of it: these
 /// cut lines to the part of the device that they can mark.
+///
+/// A cut end falls on a whole number of `grain` from the line's start along its main axis, for a
+/// rasteriser places a thin line by where it starts on that axis: cut anywhere else, the part that
+/// stays would be drawn a fraction of a dot away from where the whole line passes.
 namespace quimbel {
 
-/// The stretch of `line` within `area`, as distances from its start; none if it misses `area`.
-std::optional<Dash> stretchWithin(const QLineF& line, const QRectF& area);
+/// The stretch of `line` within `area`, as distances from its start, widened to the grain; none if
+/// the line misses `area`.
+std::optional<Dash> stretchWithin(const QLineF& line, const QRectF& area, double grain);
 
-/// That stretch of `line`. Its ends stay exactly where they were unless they are cut.
-QLineF partOf(const QLineF& line, const Dash& stretch);
+/// That stretch of `line`. An end that is not cut stays exactly where it was.
+QLineF partOf(const QLineF& line, const Dash& stretch, double grain);
 
 /// The runs of a polyline that pass through `area`, each cut at its edges. A polyline wholly within
 /// it comes back as it was.
-QList<QPolygonF> runsWithin(const QPolygonF& points, const QRectF& area);
+QList<QPolygonF> runsWithin(const QPolygonF& points, const QRectF& area, double grain);
 
 } // namespace quimbel

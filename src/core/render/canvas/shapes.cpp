@@ -27,7 +27,7 @@ std::optional<DashedLine> measure(const PaintContext& context, const QLineF& lin
 {
     const double length = line.length();
     if (const auto marked = nib.markedArea()) {
-        const auto stretch = stretchWithin(line, *marked);
+        const auto stretch = stretchWithin(line, *marked, nib.dot());
         if (!stretch)
             return std::nullopt;
         return DashedLine{length, *stretch};
@@ -39,23 +39,24 @@ std::optional<DashedLine> measure(const PaintContext& context, const QLineF& lin
     return DashedLine{length, {middle - reach, middle + reach}};
 }
 
-/// On a raster the dashes are cut where the line leaves the area that it can mark, for a dash may
-/// be longer than a screen; elsewhere they stay whole.
+/// On a raster a dash that leaves the area that it can mark is cut there, for a dash may be longer
+/// than a screen; elsewhere dashes stay whole.
 void drawDashes(QPainter& painter, const QLineF& line, const DashedLine& measured,
                 const std::vector<Dash>& dashes, const QPen& pen, const Nib& nib)
 {
-    const bool cut = nib.markedArea().has_value();
+    const auto marked = nib.markedArea();
     const QPointF direction = (line.p2() - line.p1()) / line.length();
     QList<QLineF> pieces;
     pieces.reserve(qsizetype(dashes.size()));
-    for (Dash dash : dashes) {
-        if (cut) {
-            dash.from = std::max(dash.from, measured.visible.from);
-            dash.to = std::min(dash.to, measured.visible.to);
-            if (dash.from > dash.to)
-                continue;
+    for (const Dash& dash : dashes) {
+        const QLineF piece(line.p1() + direction * dash.from, line.p1() + direction * dash.to);
+        const bool within = dash.from >= measured.visible.from && dash.to <= measured.visible.to;
+        if (!marked || within) {
+            pieces.append(piece);
+            continue;
         }
-        pieces.append({line.p1() + direction * dash.from, line.p1() + direction * dash.to});
+        if (const auto stretch = stretchWithin(piece, *marked, nib.dot()))
+            pieces.append(partOf(piece, *stretch, nib.dot()));
     }
     painter.setPen(pen);
     painter.drawLines(pieces);
@@ -65,10 +66,10 @@ void drawSolid(QPainter& painter, const QLineF& line, const QPen& pen, const Nib
 {
     QLineF shown = line;
     if (const auto marked = nib.markedArea()) {
-        const auto stretch = stretchWithin(line, *marked);
+        const auto stretch = stretchWithin(line, *marked, nib.dot());
         if (!stretch)
             return;
-        shown = partOf(line, *stretch);
+        shown = partOf(line, *stretch, nib.dot());
     }
     painter.setPen(pen);
     painter.drawLine(shown);
@@ -140,7 +141,8 @@ void TracerLigneStyle(const PaintContext& context, const QLineF& line, const Nib
 void drawSolidPolyline(QPainter& painter, const QPolygonF& points, const QPen& pen, const Nib& nib)
 {
     const auto marked = nib.markedArea();
-    const QList<QPolygonF> runs = marked ? runsWithin(points, *marked) : QList<QPolygonF>{points};
+    const QList<QPolygonF> runs =
+        marked ? runsWithin(points, *marked, nib.dot()) : QList<QPolygonF>{points};
     if (runs.isEmpty())
         return;
     painter.setPen(pen);
