@@ -52,12 +52,13 @@ int largestDifference(const QImage& a, const QImage& b)
 
 /// What the window shows is the same whether the strokes were cut to it or drawn whole.
 void expectSameThroughWindow(const QString& name, QRect window, ViewTransform view,
-                             const PaintOptions& options, auto&& draw)
+                             const PaintOptions& options, auto&& draw,
+                             int tolerance = shadeTolerance)
 {
     const QImage whole = paintedThrough(window, false, view, options, draw);
     const QImage cut = paintedThrough(window, true, view, options, draw);
     ASSERT_FALSE(inkBox(whole).isNull()) << name.toStdString();
-    EXPECT_LE(largestDifference(whole, cut), shadeTolerance) << name.toStdString();
+    EXPECT_LE(largestDifference(whole, cut), tolerance) << name.toStdString();
 }
 
 /// A window on the inked dot nearest the middle of the ink, within the picture.
@@ -146,7 +147,8 @@ TEST(ClippedStrokes, EveryStyleLooksTheSameCutOrWhole)
                                 .dashes = {.Largeur1 = 70, .Largeur2 = 130}};
             expectSameThroughWindow(
                 QString("style %1, width %2").arg(style).arg(width), middleWindow, view, {},
-                [&](const PaintContext& context) { drawAcross(context, stroke); });
+                [&](const PaintContext& context) { drawAcross(context, stroke); },
+                width == 0 ? 0 : shadeTolerance);
         }
     }
 }
