@@ -111,7 +111,7 @@ TEST(ClippedStrokes, AStretchIsCutAtTheEdgesOfTheArea)
     EXPECT_EQ(stretchWithin({5, 25, 25, 5}, area, 1), std::nullopt);
 }
 
-TEST(ClippedStrokes, ACutEndFallsOnAWholeDotFromTheStartAlongTheMainAxis)
+TEST(ClippedStrokes, ACutEndFallsOnAWholeDotFromTheLowerEndAlongTheMainAxis)
 {
     const QRectF area(0, 0, 10, 10);
     const auto cut = [&](const QLineF& line, double grain) {
@@ -121,6 +121,8 @@ TEST(ClippedStrokes, ACutEndFallsOnAWholeDotFromTheStartAlongTheMainAxis)
     EXPECT_EQ(cut({3, -10.5, 5, 20.5}, 1).y1(), -0.5);
     EXPECT_EQ(cut({3, -10.5, 5, 20.5}, 1).y2(), 10.5);
     EXPECT_EQ(cut({-10.25, 5, 19.75, 5}, 0.5), QLineF(-0.25, 5, 10.25, 5));
+    EXPECT_EQ(cut({19.75, 5, -10.25, 5}, 1), QLineF(10.75, 5, -0.25, 5));
+    EXPECT_EQ(cut({19.6, 5, -10.4, 5}, 1), QLineF(10.6, 5, -0.4, 5));
 }
 
 TEST(ClippedStrokes, APolylineThatLeavesAndComesBackMakesTwoRuns)

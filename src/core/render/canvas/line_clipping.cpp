@@ -40,7 +40,7 @@ double mainCoordinate(const QLineF& line, QPointF point)
 }
 
 /// The end that a rasteriser starts a thin line from: the lower one along the main axis.
-bool startsAtEnd(const QLineF& line)
+bool isDrawnFromEnd(const QLineF& line)
 {
     return mainCoordinate(line, line.p2()) < mainCoordinate(line, line.p1());
 }
@@ -54,7 +54,7 @@ Span01 toGrain(const QLineF& line, Span01 span, double grain)
     const double step = grain / extent;
     const auto down = [step](double t) { return std::floor(t / step + roundingSlack) * step; };
     const auto up = [step](double t) { return std::ceil(t / step - roundingSlack) * step; };
-    if (startsAtEnd(line))
+    if (isDrawnFromEnd(line))
         return {std::max(0.0, 1 - up(1 - span.enter)), std::min(1.0, 1 - down(1 - span.leave))};
     return {std::max(0.0, down(span.enter)), std::min(1.0, up(span.leave))};
 }
@@ -77,7 +77,7 @@ QPointF pointAt(const QLineF& line, double t, double grain)
     if (t >= 1)
         return line.p2();
     QPointF point = line.p1() + (line.p2() - line.p1()) * t;
-    const QPointF start = startsAtEnd(line) ? line.p2() : line.p1();
+    const QPointF start = isDrawnFromEnd(line) ? line.p2() : line.p1();
     const auto onGrain = [grain](double from, double coordinate) {
         return from + std::round((coordinate - from) / grain) * grain;
     };

@@ -11,9 +11,10 @@
 /// At a high zoom a line may be hundreds of screens long, and a rasteriser walks all of it: these
 /// cut lines to the part of the device that they can mark.
 ///
-/// A cut end falls on a whole number of `grain` from the line's start along its main axis, for a
-/// rasteriser places a thin line by where it starts on that axis: cut anywhere else, the part that
-/// stays would be drawn a fraction of a dot away from where the whole line passes.
+/// A cut end falls a whole number of `grain` along the line's main axis from the end that a
+/// rasteriser starts from, the lower one on that axis, for it places the line's dots from there:
+/// cut anywhere else, the part that stays would be drawn a fraction of a dot away from where the
+/// whole line passes.
 namespace quimbel {
 
 /// The stretch of `line` within `area`, as distances from its start, widened to the grain; none if
