@@ -342,6 +342,35 @@ TEST(CadObjectExport, ADimensionOfTheSchematicIsItsTextAlone)
     EXPECT_THAT(cadDrawingOfFolio(job, 0).model(), IsEmpty());
 }
 
+TEST(CadObjectExport, ARectanglesDashedBorderIsKeptContinuousInEitherQuality)
+{
+    TTraitStyle dashed;
+    dashed.StyleR = TPenStyle::psDash;
+    const TSchema schema =
+        Sketch(1)
+            .add(TDessinDsT(0, TDessinSansTexte::dst_rect, {2000, 2000}, {6000, 4000}, dashed))
+            .add(TDessinDaT(0, TDessinAvecTexte::dat_fct, {8000, 2000}, {12000, 4000}, dashed));
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    for (const TQualite quality : {TQualite::qFilaire, TQualite::qAmeliore}) {
+        job.option.Qualite = quality;
+        const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+        std::vector<QRectF> boxes;
+        for (const cad::Entity& entity : drawing.model()) {
+            const auto* polyline = std::get_if<cad::Polyline>(&entity.shape);
+            ASSERT_NE(polyline, nullptr);
+            EXPECT_TRUE(entity.lineType.isEmpty()) << entity.lineType.toStdString();
+            QPolygonF corners;
+            for (const cad::Vertex& vertex : polyline->vertices)
+                corners.append(vertex.point);
+            boxes.push_back(corners.boundingRect());
+        }
+        EXPECT_THAT(boxes, UnorderedElementsAreArray({QRectF(QPointF(2, -4), QPointF(6, -2)),
+                                                      QRectF(QPointF(8, -4), QPointF(12, -2))}))
+            << int(quality);
+    }
+}
+
 TSymbole symbolWithPicture(const QString& name, const QString& colour)
 {
     TSymbole symbol = sampleDevice(name, {2000, 2000}, {2000, 4000});
