@@ -371,6 +371,27 @@ TEST(CadObjectExport, ARectanglesDashedBorderIsKeptContinuousInEitherQuality)
     }
 }
 
+TEST(CadObjectExport, AFilledRoundedRectangleInWireFrameIsItsOutlineAlone)
+{
+    TTraitStyle filled;
+    filled.ColorT = clRed;
+    filled.BrushInt = TBrushStyle::bsSolid;
+    filled.ColorInt = clBlue;
+    const TSchema schema = Sketch(1).add(
+        TDessinDsT(0, TDessinSansTexte::dst_recA, {2000, 2000}, {6000, 4000}, filled));
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    ASSERT_EQ(drawing.model().size(), 1U);
+    const cad::Entity& outline = drawing.model().front();
+    EXPECT_EQ(outline.color, cad::Color::of(QColor(Qt::red).rgb()));
+    const auto& polyline = std::get<cad::Polyline>(outline.shape);
+    EXPECT_TRUE(polyline.closed);
+    EXPECT_TRUE(std::ranges::any_of(polyline.vertices,
+                                    [](const cad::Vertex& vertex) { return vertex.bulge != 0; }));
+}
+
 TSymbole symbolWithPicture(const QString& name, const QString& colour)
 {
     TSymbole symbol = sampleDevice(name, {2000, 2000}, {2000, 4000});

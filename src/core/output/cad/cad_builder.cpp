@@ -1,6 +1,7 @@
 #include "core/output/cad/cad_builder.h"
 
 #include "core/formats/cad/drawing.h"
+#include "core/formats/cad/flat/curves.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/style/font_mapping.h"
 #include "core/foundation/style/style_text.h"
@@ -90,6 +91,14 @@ bool passesThrough(const cad::Shape& stroke, QPointF point)
         return distanceToCircle(point, arc->centre, arc->radius) < outlineTolerance;
     if (const auto* circle = std::get_if<cad::Circle>(&stroke))
         return distanceToCircle(point, circle->centre, circle->radius) < outlineTolerance;
+    // A rounded rectangle is a polyline of bulged corners, which its area only approaches.
+    if (const auto* polyline = std::get_if<cad::Polyline>(&stroke)) {
+        const QPolygonF path = cad::pointsOf(polyline->vertices, polyline->closed);
+        for (qsizetype side = 1; side < path.size(); ++side) {
+            if (distanceToSegment(point, path[side - 1], path[side]) < outlineTolerance)
+                return true;
+        }
+    }
     return false;
 }
 
@@ -117,8 +126,9 @@ bool isStrokedNext(const cad::Entity& area, const std::vector<cad::Entity>& enti
         return false;
     const QPolygonF corners = cornersOf(hatch->loops.front());
     const cad::Entity& stroke = entities[next];
-    if (const auto* polyline = std::get_if<cad::Polyline>(&stroke.shape))
-        return stroke.layer == area.layer && cornersOf(polyline->vertices) == corners;
+    const auto* polyline = std::get_if<cad::Polyline>(&stroke.shape);
+    if (polyline && stroke.layer == area.layer && cornersOf(polyline->vertices) == corners)
+        return true;
     return isOutlinedBy(corners, entities, next, area.layer);
 }
 
