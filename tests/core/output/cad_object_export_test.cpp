@@ -327,9 +327,13 @@ TEST(CadObjectExport, ADimensionOfTheSchematicIsItsTextAlone)
     for (const cad::Entity& entity : drawing.model()) {
         if (const auto* text = std::get_if<cad::Text>(&entity.shape))
             texts.push_back(text->text);
-        else if (const auto* text = std::get_if<cad::MText>(&entity.shape))
+        else if (const auto* text = std::get_if<cad::MText>(&entity.shape)) {
             texts.push_back(text->text);
-        else
+            // Both hang from the top-left corner of their text, as the screen shows them.
+            EXPECT_EQ(text->hAlign, cad::HAlign::Left) << text->text.toStdString();
+            EXPECT_EQ(text->vAlign, cad::VAlign::Top);
+            EXPECT_NEAR(text->position.x(), 4, 1e-9);
+        } else
             ++strokes;
     }
     EXPECT_THAT(texts, UnorderedElementsAreArray({"60", "U"}));

@@ -12,6 +12,17 @@
 namespace quimbel {
 namespace {
 
+/// A dimension that is its text alone hangs it from its top-left corner, as the screen does,
+/// rather than centring it over a dimension line that is not drawn.
+void addDimensionText(CadBuilder& builder, const TDessinDaT& dimension, const QString& name)
+{
+    builder.addPainted(name, [&](const PaintContext& context) {
+        PlacedText text = placedText(context, dimension);
+        text.align = alignLeft;
+        drawText(context, text);
+    });
+}
+
 /// As on the schematic's screen, a dimension is its text alone, unless the document draws
 /// dimensions.
 void exportDrawingsWithText(CadBuilder& builder)
@@ -26,7 +37,10 @@ void exportDrawingsWithText(CadBuilder& builder)
         const QString name =
             grouped ? CadBuilder::blockName(QStringLiteral("Dessin Dat"), drawings.indexOf(drawing))
                     : QString();
-        builder.add(*drawing, name, textOnly ? Pass::Texts : Pass::Whole);
+        if (textOnly)
+            addDimensionText(builder, *drawing, name);
+        else
+            builder.add(*drawing, name);
     }
 }
 
