@@ -306,8 +306,8 @@ TEST(CadCurveExport, TheArcsOfACableDefinitionAreCutIntoTheOptionsNumberOfSides)
             << "one side and a half rounds to two";
     }
     EXPECT_THAT(cablePolylineSizes(TTypeDefCable::tdc_AvecES, TQualite::qAmeliore, 100),
-                Contains(101))
-        << "the tube's end, a full circle";
+                Contains(100))
+        << "the tube's end, a full circle, closed";
     EXPECT_THAT(cablePolylineSizes(TTypeDefCable::tdc_AvecES, TQualite::qFilaire, 100), Contains(0))
         << "a circle in the wire-frame quality";
 }

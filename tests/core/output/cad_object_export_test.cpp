@@ -396,6 +396,28 @@ TEST(CadObjectExport, AFilledRoundedRectangleInWireFrameIsItsOutlineAlone)
                                     [](const cad::Vertex& vertex) { return vertex.bulge != 0; }));
 }
 
+TEST(CadObjectExport, RectanglesAndArrowHeadsAreClosedPolylinesOfTheirCorners)
+{
+    const TSchema schema =
+        Sketch(1)
+            .add(TDessinDsT(0, TDessinSansTexte::dst_rect, {2000, 2000}, {6000, 4000}))
+            .add(TDessinDaT(0, TDessinAvecTexte::dat_flI, {8000, 2000}, {12000, 2000}));
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    for (const TQualite quality : {TQualite::qFilaire, TQualite::qAmeliore}) {
+        job.option.Qualite = quality;
+        const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+        std::vector<size_t> corners;
+        for (const cad::Entity& entity : drawing.model()) {
+            if (const auto* polyline = std::get_if<cad::Polyline>(&entity.shape)) {
+                EXPECT_TRUE(polyline->closed);
+                corners.push_back(polyline->vertices.size());
+            }
+        }
+        EXPECT_THAT(corners, UnorderedElementsAreArray({4U, 3U})) << int(quality);
+    }
+}
+
 TSymbole symbolWithPicture(const QString& name, const QString& colour)
 {
     TSymbole symbol = sampleDevice(name, {2000, 2000}, {2000, 4000});

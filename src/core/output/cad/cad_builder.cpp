@@ -147,6 +147,21 @@ void keepUsedLayers(cad::Drawing& drawing)
     drawing.millimetresPerUnit = modelUnitsPerCadUnit * millimetresPerModelUnit;
 }
 
+/// A painted polygon returns to its first corner; CAD files know it as a closed polyline.
+void closeLoop(cad::Entity& entity)
+{
+    constexpr size_t fewestVerticesOfALoop = 4; // A triangle and its return.
+    auto* polyline = std::get_if<cad::Polyline>(&entity.shape);
+    if (!polyline || polyline->closed || polyline->vertices.size() < fewestVerticesOfALoop)
+        return;
+    // The side that returns keeps its bulge and widths, which lie on the corner before.
+    std::vector<cad::Vertex>& vertices = polyline->vertices;
+    if (vertices.back().point != vertices.front().point)
+        return;
+    vertices.pop_back();
+    polyline->closed = true;
+}
+
 bool isStraightStroke(const cad::Polyline& polyline)
 {
     return !polyline.closed && polyline.vertices.size() == 2 && polyline.vertices[0].bulge == 0;
@@ -307,6 +322,7 @@ void CadBuilder::finishEntities(std::vector<cad::Entity>& entities, size_t from)
     kept.reserve(entities.size() - from);
     for (size_t index = from; index < entities.size(); ++index) {
         cad::Entity& entity = entities[index];
+        closeLoop(entity);
         const auto* hatch = std::get_if<cad::Hatch>(&entity.shape);
         // A paper fill hides what lies under it, and keeps the paper's colour to do so.
         if (hatch && hatch->lines.empty() && entity.color == paper) {
