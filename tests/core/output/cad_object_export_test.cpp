@@ -23,6 +23,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 namespace quimbel {
 namespace {
@@ -168,7 +169,7 @@ TEST(CadObjectExport, EachKindsTextsAreOneLineOrMultiLineTexts)
                 byLayer[entity.layer].multiLine.insert(text->text);
         }
     }
-    for (const QString layer : {"Texte", "Cadre repère", "Cartouche", "Tableau", "Bornier"}) {
+    for (const QString layer : {"Texte", "Cadre repère", "Cartouche", "Zone de texte", "Bornier"}) {
         EXPECT_FALSE(byLayer[layer].oneLine.isEmpty()) << layer.toStdString();
         EXPECT_THAT(byLayer[layer].multiLine, IsEmpty()) << layer.toStdString();
     }
@@ -176,6 +177,42 @@ TEST(CadObjectExport, EachKindsTextsAreOneLineOrMultiLineTexts)
                                 "Câble ( définition )"}) {
         EXPECT_FALSE(byLayer[layer].multiLine.isEmpty()) << layer.toStdString();
         EXPECT_THAT(byLayer[layer].oneLine, IsEmpty()) << layer.toStdString();
+    }
+}
+
+/// Neither an insert nor the attribute definition that each block carries.
+bool isDrawnOnPaper(const cad::Entity& entity)
+{
+    const auto* text = std::get_if<cad::Text>(&entity.shape);
+    return !std::holds_alternative<cad::Insert>(entity.shape) &&
+           !(text && text->role == cad::Text::Role::AttributeDefinition);
+}
+
+TEST(CadObjectExport, ATablesCellTextsLieOnTheLayerOfTextZonesAndItsBordersOnItsOwn)
+{
+    const TSchema schema = everyKindSchematic();
+    const int folio = schema.ListTab.front().Folio;
+    CadExportJob job{.document = &schema};
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    for (const auto& [table, drawings] : {std::pair{false, false}, {true, false}, {false, true}}) {
+        job.option.Grouper.Tableau = table;
+        job.option.Grouper.DessinDst = drawings;
+        const cad::Drawing drawing = cadDrawingOfFolio(job, folio);
+        std::map<QString, std::set<size_t>> kinds;
+        const auto take = [&](const std::vector<cad::Entity>& entities) {
+            for (const cad::Entity& entity : entities) {
+                if (isDrawnOnPaper(entity))
+                    kinds[entity.layer].insert(entity.shape.index());
+            }
+        };
+        take(drawing.model());
+        for (const cad::Block& block : drawing.blocks)
+            take(block.entities);
+        const size_t text = cad::Shape(cad::Text{}).index();
+        EXPECT_EQ(kinds["Zone de texte"], std::set{text}) << table << drawings;
+        EXPECT_FALSE(kinds["Tableau"].empty());
+        EXPECT_FALSE(kinds["Tableau"].contains(text)) << "the table has no title";
     }
 }
 

@@ -58,21 +58,50 @@ void exportCurves(CadBuilder& builder)
     }
 }
 
+/// The texts of the cells are text zones, on the layer of text zones; the title and the borders
+/// lie on the table's layer.
+struct TableLayers {
+    QString table, cells;
+};
+
+TableLayers tableLayersOf(const CadBuilder& builder)
+{
+    const TLayerName& layers = builder.option().LayerName;
+    return {cadLayer(builder, layers.Tableau), cadLayer(builder, layers.ZoneTexte)};
+}
+
+void paintTable(CadBuilder& builder, const PaintContext& context, const TTableau& table)
+{
+    const TableLayers layers = tableLayersOf(builder);
+    paint(context, table, Pass::Texts);
+    for (const TCase& cell : table.ListCase) {
+        builder.setLayer(layers.cells);
+        paint(context, cell.ZText);
+        builder.setLayer(layers.table);
+        for (const TSens side : cellSides)
+            paint(context, cell.Bordure[side]);
+    }
+}
+
 /// When drawings are grouped and the table is not, each border is a drawing of its own.
 void exportTable(CadBuilder& builder, const TTableau& table, int index)
 {
     const TCADOption::TGrouper& grouper = builder.option().Grouper;
     if (grouper.Tableau || !grouper.DessinDst) {
         builder.setGrouped(grouper.Tableau);
-        builder.add(table, grouper.Tableau ? CadBuilder::blockName(QStringLiteral("Tableau"), index)
-                                           : QString());
+        builder.addPainted(
+            grouper.Tableau ? CadBuilder::blockName(QStringLiteral("Tableau"), index) : QString(),
+            [&](const PaintContext& context) { paintTable(builder, context, table); });
         return;
     }
+    const TableLayers layers = tableLayersOf(builder);
     builder.setGrouped(false);
     builder.add(table, {}, Pass::Texts);
     for (int cell = 0; cell < std::ssize(table.ListCase); ++cell) {
         builder.setGrouped(false);
+        builder.setLayer(layers.cells);
         builder.add(table.ListCase[cell].ZText, {});
+        builder.setLayer(layers.table);
         for (const TSens side : cellSides)
             exportHeldDrawing(builder, table.ListCase[cell].Bordure[side], cell);
     }
