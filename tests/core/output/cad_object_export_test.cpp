@@ -74,6 +74,14 @@ int countOf(const std::vector<cad::Entity>& entities)
     }));
 }
 
+/// Neither an insert nor the attribute definition that each block carries.
+bool isDrawnOnPaper(const cad::Entity& entity)
+{
+    const auto* text = std::get_if<cad::Text>(&entity.shape);
+    return !std::holds_alternative<cad::Insert>(entity.shape) &&
+           !(text && text->role == cad::Text::Role::AttributeDefinition);
+}
+
 TEST(CadObjectExport, AGroupedObjectIsABlockNamedByItsKindAndItsIndexInItsList)
 {
     const TSchema schema = everyKindSchematic();
@@ -121,9 +129,27 @@ TEST(CadObjectExport, DrawingsHeldByAnObjectThatIsNoBlockAreBlocksOfTheirOwn)
         held += 4 * int(table->ListCase.size());
     ASSERT_GT(held, 4);
 
-    const QStringList names = blockNamesOf(cadDrawingOfFolio(job, tableFolio));
+    const cad::Drawing drawing = cadDrawingOfFolio(job, tableFolio);
+    const QStringList names = blockNamesOf(drawing);
     EXPECT_EQ(names.filter(QRegularExpression("^Dessin Dst_\\d+(_\\d+)?$")).size(), held);
     EXPECT_EQ(names.size(), held);
+    // Each block is inserted on the layer of drawings, and holds its drawing on its holder's.
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    const cad::Drawing layered = cadDrawingOfFolio(job, tableFolio);
+    for (const cad::Entity& entity : layered.model()) {
+        if (std::holds_alternative<cad::Insert>(entity.shape)) {
+            EXPECT_EQ(entity.layer, "Dessin Dst");
+        }
+    }
+    QSet<QString> holders;
+    for (const cad::Block& block : layered.blocks) {
+        for (const cad::Entity& entity : block.entities) {
+            if (isDrawnOnPaper(entity))
+                holders.insert(entity.layer);
+        }
+    }
+    EXPECT_EQ(holders, QSet<QString>({"Cadre repère", "Cartouche", "Tableau"}));
+    job.option.LayerGestion = TLayerGestion::FolioNumber;
 
     job.option.Grouper.Tableau = job.option.Grouper.CadreRepere = job.option.Grouper.Cartouche =
         true;
@@ -178,14 +204,6 @@ TEST(CadObjectExport, EachKindsTextsAreOneLineOrMultiLineTexts)
         EXPECT_FALSE(byLayer[layer].multiLine.isEmpty()) << layer.toStdString();
         EXPECT_THAT(byLayer[layer].oneLine, IsEmpty()) << layer.toStdString();
     }
-}
-
-/// Neither an insert nor the attribute definition that each block carries.
-bool isDrawnOnPaper(const cad::Entity& entity)
-{
-    const auto* text = std::get_if<cad::Text>(&entity.shape);
-    return !std::holds_alternative<cad::Insert>(entity.shape) &&
-           !(text && text->role == cad::Text::Role::AttributeDefinition);
 }
 
 TEST(CadObjectExport, ATablesCellTextsLieOnTheLayerOfTextZonesAndItsBordersOnItsOwn)

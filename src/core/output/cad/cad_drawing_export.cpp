@@ -111,9 +111,17 @@ void exportTable(CadBuilder& builder, const TTableau& table, int index)
 
 void exportHeldDrawing(CadBuilder& builder, const TDessinDsT& drawing, int index)
 {
+    // The drawing lies on its holder's layer, its block's insert on the layer of drawings.
+    const QString holderLayer = builder.layer();
     builder.setGrouped(true);
-    builder.add(drawing, CadBuilder::blockName(QStringLiteral("Dessin Dst"), index));
+    builder.addPainted(CadBuilder::blockName(QStringLiteral("Dessin Dst"), index),
+                       [&](const PaintContext& context) {
+                           paint(context, drawing);
+                           builder.setLayer(
+                               cadLayer(builder, builder.option().LayerName.DessinDst));
+                       });
     builder.setGrouped(false);
+    builder.setLayer(holderLayer);
 }
 
 void exportDrawingsAndSymbols(CadBuilder& builder)
