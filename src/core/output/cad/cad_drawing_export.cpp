@@ -50,12 +50,14 @@ void exportCurves(CadBuilder& builder)
     const bool grouped = builder.option().Grouper.DessinDcb;
     builder.setGrouped(grouped);
     builder.setLayer(cadLayer(builder, builder.option().LayerName.DessinDcb));
+    builder.setOutlines(CadBuilder::Outlines::ArrowHeads);
     for (const TDessinCourbe* curve : curves.onFolio(builder.folio())) {
         const QString name =
             grouped ? CadBuilder::blockName(QStringLiteral("Dessin Dcb"), curves.indexOf(curve))
                     : QString();
         builder.add(continuousCurve(*curve), name);
     }
+    builder.setOutlines(CadBuilder::Outlines::Painted);
 }
 
 /// The texts of the cells are text zones, on the layer of text zones; the title and the borders
