@@ -400,7 +400,8 @@ TEST(CadCurveExport, ACablePadIsAClosedSquareWithoutWidthFilledFirstInTheImprove
         size_t squares = 0;
         for (size_t index = 0; index < entities.size(); ++index) {
             const auto* square = std::get_if<cad::Polyline>(&entities[index].shape);
-            if (!square || !square->closed)
+            // The tube's round end is a closed polyline too, of many sides.
+            if (!square || !square->closed || square->vertices.size() > 4)
                 continue;
             ++squares;
             ASSERT_EQ(square->vertices.size(), 4U);
