@@ -16,6 +16,7 @@
 #include "core/output/cad/cad_drawing.h"
 #include "core/output/cad/cad_picture_export.h"
 #include "core/output/distinct_paths.h"
+#include "core/output/export_files.h"
 
 #include <QFileInfo>
 
@@ -78,10 +79,13 @@ bool hasOtherFormats(const TCADOption::TFormatAutre& formats)
     return formats.DWG || formats.PLT || formats.PDF || formats.CGM || formats.SVG;
 }
 
-void warnOnceOfOtherFormats(const TCADOption::TFormatAutre& formats)
+void warnOnceOfOtherFormats(const TCADOption::TFormatAutre& formats, ExportFiles* behind)
 {
     if (otherFormatsWarned || !hasOtherFormats(formats))
         return;
+    // A file in hand that fails ends the run before the warning: it must not be spent.
+    if (behind)
+        behind->settle();
     otherFormatsWarned = true;
     JournalAvertissement(
         true, {tr("Les formats exportés ici ( DXF, DWG, PLT, PDF, CGM, SVG ) sont basés"),
@@ -98,11 +102,21 @@ void fitPageToFolio(cad::Drawing& drawing, const TFolio& folio)
     drawing.layouts.front().page = QRectF(QPointF(0, -size.height()), size);
 }
 
+/// Behind the export when `behind` is given; else in place, where a DXF file of many folios is
+/// written as it is encoded, rather than held whole.
+void writeFile(const cad::Drawing& drawing, const QString& path, cad::Format format,
+               const TCADOption& option, ExportFiles* behind)
+{
+    if (!behind)
+        return cad::writeDrawing(drawing, path, format, dxfOptions(option));
+    behind->write(path, cad::encodeDrawing(drawing, format, dxfOptions(option)));
+}
+
 /// Writes the formats made from the drawing, beside the DXF file.
 void Export_AutreFormatCAD(cad::Drawing drawing, const QString& dxfPath, const TCADOption& option,
-                           const TFolio& folio, QStringList& files)
+                           const TFolio& folio, QStringList& files, ExportFiles* behind)
 {
-    warnOnceOfOtherFormats(option.FormatAutre);
+    warnOnceOfOtherFormats(option.FormatAutre, behind);
     const std::pair<bool, cad::Format> formats[] = {{option.FormatAutre.DWG, cad::Format::Dwg},
                                                     {option.FormatAutre.PLT, cad::Format::Plt},
                                                     {option.FormatAutre.PDF, cad::Format::Pdf},
@@ -118,23 +132,25 @@ void Export_AutreFormatCAD(cad::Drawing drawing, const QString& dxfPath, const T
         journal().LigneVide();
         journal().Texte(tr("Exportation au format: ") + extension.toUpper());
         journal().Texte_ActionSurFichier(tr("Fichier: "), path);
-        cad::writeDrawing(drawing, path, format, dxfOptions(option));
+        writeFile(drawing, path, format, option, behind);
         files << path;
     }
 }
 
 /// Writes the DXF file when it is chosen, then the other formats.
 QStringList writeFiles(const cad::Drawing& drawing, const TCADOption& option,
-                       const QString& fileName, const TFolio& pageFolio)
+                       const QString& fileName, const TFolio& pageFolio, ExportFiles* behind)
 {
     QStringList files;
     const QString path = withSeparator(option.DossierCible) + fileName;
     if (option.FormatDXF.Inclure) {
         journal().Texte_ActionSurFichier(tr("Création du fichier:  "), path);
-        cad::writeDrawing(drawing, path, cad::Format::Dxf, dxfOptions(option));
+        writeFile(drawing, path, cad::Format::Dxf, option, behind);
         files << path;
     }
-    Export_AutreFormatCAD(drawing, path, option, pageFolio, files);
+    // They take a copy of the drawing, which is not worth making for none.
+    if (hasOtherFormats(option.FormatAutre))
+        Export_AutreFormatCAD(drawing, path, option, pageFolio, files, behind);
     return files;
 }
 
@@ -158,9 +174,10 @@ QStringList streamDxfFile(const CadExportJob& job, const TSetFolio& folios, cons
     return {path};
 }
 
-/// The export of one folio, within the report that the caller opens or continues.
+/// The export of one folio, within the report that the caller opens or continues. Its files are
+/// written behind it, and waited for when `waitForFiles` or before the report closes.
 CadExportOutcome exportFolio(const CadExportJob& job, int folio, const QString& fileName,
-                             CadReport report)
+                             CadReport report, ExportFiles& files, bool waitForFiles)
 {
     const FolioDocument& document = *job.document;
     const TFolio& exported = document.folio(folio);
@@ -178,10 +195,30 @@ CadExportOutcome exportFolio(const CadExportJob& job, int folio, const QString& 
     one.option.FolioActif = folio;
     const cad::Drawing drawing = cadDrawingOfFolio(one, folio);
     journal().LigneVide();
-    CadExportOutcome outcome{writeFiles(drawing, one.option, fileName, exported)};
+    CadExportOutcome outcome{writeFiles(drawing, one.option, fileName, exported, &files)};
+    if (waitForFiles || report.close)
+        files.settle();
     if (report.close)
         closeReport();
     return outcome;
+}
+
+/// The same, ending the report on a failure. The file still in hand came first: its failure, if
+/// it has one, is the one that counts.
+CadExportOutcome exportReportedFolio(const CadExportJob& job, int folio, const QString& fileName,
+                                     CadReport report, ExportFiles& files, bool waitForFiles)
+{
+    try {
+        try {
+            return exportFolio(job, folio, fileName, report, files, waitForFiles);
+        } catch (const Error&) {
+            files.settle();
+            throw;
+        }
+    } catch (const Error& error) {
+        closeReportOnFailure(error);
+        throw;
+    }
 }
 
 /// The export of a set of folios into one set of files, within its own report.
@@ -198,7 +235,8 @@ CadExportOutcome exportFolios(const CadExportJob& job, const TSetFolio& folios,
     CadExportOutcome outcome;
     if (hasOtherFormats(all.option.FormatAutre)) {
         const cad::Drawing drawing = cadDrawingOfFolios(all, folios);
-        outcome.files = writeFiles(drawing, all.option, fileName, document.folio(folios.first()));
+        outcome.files =
+            writeFiles(drawing, all.option, fileName, document.folio(folios.first()), nullptr);
     } else {
         outcome.files = streamDxfFile(all, folios, fileName);
     }
@@ -211,12 +249,8 @@ CadExportOutcome exportFolios(const CadExportJob& job, const TSetFolio& folios,
 CadExportOutcome ExportSchema_UnFolio(const CadExportJob& job, int folio, const QString& fileName,
                                       CadReport report)
 {
-    try {
-        return exportFolio(job, folio, fileName, report);
-    } catch (const Error& error) {
-        closeReportOnFailure(error);
-        throw;
-    }
+    ExportFiles files;
+    return exportReportedFolio(job, folio, fileName, report, files, true);
 }
 
 CadExportOutcome ExportSchema_MultiFolio(const CadExportJob& job, const TSetFolio& folios,
@@ -271,12 +305,15 @@ CadExportOutcome exportCadFolios(const CadExportJob& job, const TSetFolio& folio
     }
     Progress progress(operationText(), folios.size());
     DistinctPaths paths(withSeparator(job.option.DossierCible));
+    // The disk takes the files of a folio while the next one is drawn.
+    ExportFiles files;
     CadExportOutcome outcome;
     for (const int folio : folios) {
         const QString name = cadFileName(document, folio, job.option.CompositionNom);
         const QString path = paths.next(NomFichierSansExtension(name), ".dxf");
         const CadReport report{folio == folios.first(), folio == folios.last(), &folios};
-        outcome.files << ExportSchema_UnFolio(job, folio, QFileInfo(path).fileName(), report).files;
+        const QString fileName = QFileInfo(path).fileName();
+        outcome.files << exportReportedFolio(job, folio, fileName, report, files, false).files;
         progress.Inc();
     }
     return outcome;
