@@ -24,12 +24,18 @@ namespace {
 /// The recorder's sheet: larger than any folio, in drawing units.
 constexpr int sheetUnits = 100'000;
 constexpr double millimetresPerModelUnit = 0.01;
+/// CAD files draw pins and mini drawings thinner than the screen does.
+constexpr double thinLineWidth = 20;
 
 PaintOptions paintOptionsOf(const CadExportJob& job)
 {
     PaintOptions options;
     options.settings = job.painting;
     options.settings.CoefTrait *= job.option.Coefficient.Width;
+    options.settings.CoefTraitFixe = job.option.Coefficient.Width;
+    options.settings.LargeurTraitFin = thinLineWidth;
+    // Priority pins are twice as wide in every CAD file, whatever the printing options say.
+    options.settings.NePasEpaissirBrochePrioritaire = false;
     // The options' junction factor applies only when the display's multiplier is asked for.
     if (job.option.JonctionAffichageMultiplier)
         options.settings.JonctionCoef *= job.option.Coefficient.Jonction;

@@ -15,6 +15,7 @@
 
 namespace quimbel {
 
+class TTexte;
 class TVisible;
 struct TPolice;
 
@@ -53,13 +54,29 @@ public:
     void setLayer(const QString& layer);
     /// Whether each object of the kinds that follow becomes a block.
     void setGrouped(bool grouped) { grouped_ = grouped; }
-    /// The row of the attachment of the multi-line texts that follow: their top, unless a kind
-    /// hangs its texts from their foot.
-    void setTextRow(cad::VAlign row) { textRow_ = row; }
     /// The name of the block of an object: its kind's word and its index in its list.
     static QString blockName(const QString& word, int index);
     /// Whether the dotted and dash-dot strokes that follow are wire-frame lines in either quality.
     void setWireFrameDots(bool thin) { wireFrameDots_ = thin; }
+    /// How the closed outlines of straight sides that follow are written.
+    enum class Outlines : quint8 {
+        Painted, ///< As the painter strokes them, side by side.
+        /// One closed polyline of its style's wire-frame line type in either quality, as the
+        /// drawing zones of symbols are.
+        Zones,
+        /// A heavy polyline in the wire-frame quality and nothing but its fill in the improved
+        /// one, as the end squares of pins are.
+        PinEnds,
+        /// One closed polyline without width or line type, as the pads of cable definitions are.
+        Plain,
+        /// One closed polyline without line type, of the stroke's width in the improved quality,
+        /// as the heads of curves' arrows are.
+        ArrowHeads,
+        /// One closed polyline in the wire-frame quality and each side a stroke of its own in the
+        /// improved one, as the frames of cross-reference tables are.
+        Sides,
+    };
+    void setOutlines(Outlines outlines) { outlines_ = outlines; }
     /// Whether the areas that the painters fill with the paper's colour, to hide what lies under
     /// them, are kept. Wire-frame drawings never keep them.
     void setPaperFills(bool kept) { paperFills_ = kept; }
@@ -112,6 +129,12 @@ private:
     bool takeEllipse(const QRectF& box, const CurvedStroke& stroke) override;
     bool takeRoundedRectangle(const QRectF& box, double radius,
                               const CurvedStroke& stroke) override;
+    bool takeOutline(const QPolygonF& corners, const CurvedStroke& stroke) override;
+    /// A point of the painter on the drawing.
+    QPointF onDrawing(QPointF point) const;
+    /// The outline as one closed polyline, by `outlines_`.
+    cad::Entity closedOutline(const QPolygonF& corners, const CurvedStroke& stroke) const;
+    void addSides(const QPolygonF& corners, const CurvedStroke& stroke);
     /// A curved outline of that stroke, with the line type of its quality.
     void addCurve(cad::Shape shape, const CurvedStroke& stroke, double scale);
     /// The arc as straight sides, by `arcSegments_`.
@@ -120,16 +143,19 @@ private:
     std::optional<cad::Color> forcedColor() const;
     cad::Color textColor(const QColor& color) const;
     TTrait underlining(const PlacedText& placed, bool oneLine) const;
+    void warnOfForcedUnderline(const TTexte& source, const QString& shown) const;
     Lettered lettered(const PlacedText& placed, const QString& text, double scale) const;
     TTrait overlining(const PlacedText& placed) const;
-    void addLettering(const Lettered& text, bool oneLine, cad::VAlign row,
-                      const cad::Entity& looks);
+    /// Puts the text's attachment point there.
+    static void place(Lettered& text, QPointF at);
+    void addLettering(const Lettered& text, bool oneLine, const cad::Entity& looks);
     void addUnderline(const Lettered& text, const cad::Entity& looks);
     void addOverline(const Lettered& text, const cad::Entity& looks);
-    /// A line across the text's cell, `depth` cell heights from its top.
-    void addRule(const cad::Entity& looks, const PlacedText& placed, double depth);
-    /// A text with a superscript or a subscript: two multi-line texts side by side.
-    void addScripted(const PlacedText& placed, const cad::Entity& looks);
+    /// A line through the text, that long, as the screen strikes it out.
+    void addStrikeOut(const Lettered& text, double width, const cad::Entity& looks);
+    /// A text with a superscript or a subscript: two multi-line texts side by side. Gives the
+    /// main part as long as the whole.
+    Lettered addScripted(const PlacedText& placed, const cad::Entity& looks);
     QString textStyle(const TPolice& font);
     void declareLayer(const QString& name);
     cad::Entity attributeDefinition();
@@ -155,8 +181,8 @@ private:
     bool paperFills_ = true;
     bool ownFillColours_ = false;
     bool wireFrameDots_ = false;
+    Outlines outlines_ = Outlines::Painted;
     int arcSegments_ = 0;
-    cad::VAlign textRow_ = cad::VAlign::Top;
     int nextTag_ = 0;                ///< Of the attribute definition of the next block.
     std::vector<cad::Entity> block_; ///< Of the object in hand, when it is grouped.
     QString pendingName_;
