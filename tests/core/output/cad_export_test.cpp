@@ -724,6 +724,7 @@ TEST(CadExport, WireFrameHasNeitherWidthsNorFills)
 {
     const TSchema schema = everyKindSchematic();
     CadExportJob job = jobOver(schema, scratchPath());
+    job.option.LayerGestion = TLayerGestion::PerKind;
     const cad::Drawing improved = [&] {
         CadExportJob better = job;
         better.option.Qualite = TQualite::qAmeliore;
@@ -734,8 +735,13 @@ TEST(CadExport, WireFrameHasNeitherWidthsNorFills)
     EXPECT_TRUE(shapesOf<cad::Hatch>(plain).empty());
     for (const cad::Entity& entity : plain.model())
         EXPECT_EQ(entity.lineWeight, cad::weightByLayer);
-    for (const cad::Polyline& polyline : shapesOf<cad::Polyline>(plain))
-        EXPECT_EQ(polyline.width, 0);
+    // But for the outline of a folio reference's dart, which keeps its width in either quality.
+    for (const cad::Entity& entity : plain.model()) {
+        const auto* polyline = std::get_if<cad::Polyline>(&entity.shape);
+        if (polyline && entity.layer != job.option.LayerName.RenvoiF) {
+            EXPECT_EQ(polyline->width, 0) << entity.layer.toStdString();
+        }
+    }
     // A filled and outlined area, such as a pin's end square, is one outline, not two.
     QSet<QString> outlines;
     for (const cad::Entity& entity : plain.model()) {

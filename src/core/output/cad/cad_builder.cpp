@@ -176,6 +176,7 @@ CadBuilder::CadBuilder(const CadExportJob& job)
     context_.textSink = this;
     context_.hatchSink = this;
     context_.strokeSink = this;
+    context_.figureSink = this;
     cad::Drawing& drawing = recorder_->drawing();
     drawing.layouts.front().page = {};
     drawing.textStyles.push_back({"Standard", "Arial"});
@@ -238,7 +239,7 @@ void CadBuilder::endObject()
         return;
     }
     recorder_->setTarget(drawing.model());
-    finishEntities(block_, 0);
+    finishEntities(block_, objectStart_);
     if (block_.empty())
         return;
     const QString name = blockNames_.next(pendingName_);
@@ -284,6 +285,31 @@ void CadBuilder::takeHatch(const QList<QPolygonF>& loops, TBrushStyle style, con
             vertices.push_back({cadPointOf(point)});
     }
     addEntity({std::move(hatch), layer_, cad::Color::of(color.rgb())});
+}
+
+void CadBuilder::takeFigure(const FileFigure& figure, const QColor& color)
+{
+    // What was painted before is finished as painted; the figure is in the file's terms already.
+    std::vector<cad::Entity>& entities = grouped_ ? block_ : recorder_->drawing().model();
+    finishEntities(entities, objectStart_);
+    const cad::Color looks = forcedColor().value_or(cad::Color::of(color.rgb()));
+    for (const QLineF& line : figure.lines)
+        addEntity({cad::Line{cadPointOf(line.p1()), cadPointOf(line.p2())}, layer_, looks});
+    const double width = figure.outlineWidth * option().Coefficient.Width / modelUnitsPerCadUnit;
+    for (const QPolygonF& outline : figure.outlines)
+        addOutline(outline, width, looks);
+    objectStart_ = entities.size();
+}
+
+/// A closed outline of its own width, then, where the quality has fills, its fill.
+void CadBuilder::addOutline(const QPolygonF& outline, double width, const cad::Color& color)
+{
+    std::vector<cad::Vertex> corners;
+    for (const QPointF corner : outline)
+        corners.push_back({cadPointOf(corner)});
+    addEntity({cad::Polyline{corners, true, width}, layer_, color});
+    if (option().Qualite == TQualite::qAmeliore)
+        addEntity({cad::Hatch{{corners}}, layer_, color});
 }
 
 void CadBuilder::addBlock(cad::Block block, cad::Insert insert)

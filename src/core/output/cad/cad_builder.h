@@ -2,6 +2,7 @@
 
 #include "core/formats/cad/vector/drawing_recorder.h"
 #include "core/output/cad/cad_export_job.h"
+#include "core/render/canvas/figure_sink.h"
 #include "core/render/canvas/hatch_sink.h"
 #include "core/render/canvas/stroke_sink.h"
 #include "core/render/canvas/text_sink.h"
@@ -36,7 +37,7 @@ private:
 /// shows it, onto a recorder that keeps texts as texts. Each object goes on the current layers,
 /// and into a block of its own when asked. Any document of folios can be built this way; each
 /// adds the kinds that it has.
-class CadBuilder : private TextSink, private HatchSink, private StrokeSink {
+class CadBuilder : private TextSink, private HatchSink, private StrokeSink, private FigureSink {
 public:
     explicit CadBuilder(const CadExportJob& job);
     ~CadBuilder() override;
@@ -125,6 +126,8 @@ private:
     void takeHatch(const QList<QPolygonF>& loops, TBrushStyle style, const QColor& color) override;
     bool takeStroke(const QLineF& line, TStyloStyle style, const QColor& color,
                     double width) override;
+    void takeFigure(const FileFigure& figure, const QColor& color) override;
+    void addOutline(const QPolygonF& outline, double width, const cad::Color& color);
     bool takeArc(const SheetArc& arc, const CurvedStroke& stroke) override;
     bool takeEllipse(const QRectF& box, const CurvedStroke& stroke) override;
     bool takeRoundedRectangle(const QRectF& box, double radius,
