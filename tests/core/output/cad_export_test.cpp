@@ -888,6 +888,50 @@ TEST(CadExport, AFailedRunEndsItsReportWithTheFailure)
     }
 }
 
+TEST(CadExport, AFileThatFailsEndsTheSeriesAsIfEachFolioWaitedForItsFiles)
+{
+    TSchema schema = Sketch(3).line({1000, 1000}, {5000, 5000});
+    const QString folder = scratchPath("series/");
+    const CadExportJob job = jobOver(schema, folder);
+    const QStringList files = exportCadFolios(job, TSetFolio::all(3)).files;
+    ASSERT_EQ(files.size(), 3);
+
+    // The second file cannot take its place, which is known only once the third folio is
+    // drawn; that folio's background would be a warning.
+    QFile::remove(files[0]);
+    QFile::remove(files[1]);
+    QDir().mkpath(files[1]);
+    writeFileAtomically(files[2], "ancien");
+    TFolio& third = schema.folio(2);
+    third.DxfDwgAP = {.Visible = true,
+                      .Fichier = scratchPath("abime.dxf"),
+                      .TypeFichier = TTypeFichierDxfDwg::tfDxf};
+    writeFileAtomically(third.DxfDwgAP.Fichier, "not a drawing");
+
+    journal().EffacerTout();
+    QString failure;
+    try {
+        exportCadFolios(job, TSetFolio::all(3));
+    } catch (const Error& error) {
+        failure = error.message();
+    }
+    EXPECT_THAT(failure.toStdString(), HasSubstr(files[1].toStdString()));
+    EXPECT_NO_THROW(cad::readDrawing(files[0]));
+    EXPECT_TRUE(QFileInfo(files[1]).isDir());
+    EXPECT_EQ(readFile(files[2]), "ancien");
+    const QStringList names =
+        QFileInfo(files[0]).dir().entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    EXPECT_EQ(names.size(), 3) << names.join(", ").toStdString();
+
+    QTextDocument page;
+    page.setHtml(journal().lines().join('\n'));
+    const std::string text = page.toPlainText().toStdString();
+    EXPECT_THAT(text, HasSubstr(schema.folio(1).TextePublic_sansGNF().toStdString()));
+    EXPECT_THAT(text, Not(HasSubstr(third.TextePublic_sansGNF().toStdString())));
+    EXPECT_THAT(text, HasSubstr("Nombre de points à vérifier: 1"));
+    EXPECT_THAT(text, HasSubstr("Bilan des erreurs"));
+}
+
 TEST(CadExport, TheJournalTellsWhatWasWrittenAndWhichFolioNamesChange)
 {
     TSchema schema = Sketch(2);

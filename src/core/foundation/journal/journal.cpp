@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
 
 namespace quimbel {
@@ -188,6 +189,13 @@ void Journal::MDI_AucunFichierOuvert()
     EffacerTout();
     SetEnTete(LogicielActif(), tr("Aucun fichier ouvert"), tr("Néant"));
     Terminer(false);
+}
+
+void Journal::takeBackTo(qsizetype count)
+{
+    if (count < HTML.size())
+        HTML.resize(count);
+    PositionInsertion = std::min(PositionInsertion, HTML.size());
 }
 
 void Journal::LigneVide()
