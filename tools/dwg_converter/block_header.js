@@ -2,7 +2,9 @@
 // looks each owned handle up in a list, once to drop duplicates and once to find its entity, which
 // is quadratic in the model space: 500 folios, some 380,000 entities, did not end in two minutes.
 // The fields and their order are the library's; only the look-ups go through sets and maps.
-import { ACadVersion, BlockTypeFlags, DwgObjectWriter, DwgReferenceType } from '@node-projects/acad-ts';
+import {
+    ACadVersion, BlockTypeFlags, DwgObjectWriter, DwgReferenceType,
+} from '@node-projects/acad-ts';
 
 function appendMissing(handles, more) {
     const present = new Set(handles);
@@ -115,8 +117,10 @@ function writeBlockHeader(record) {
     this._writer.handleReferenceTyped(DwgReferenceType.HardPointer, 0);
     this._writer.handleReferenceTyped(DwgReferenceType.HardOwnership, record.blockEntity);
     writeEntityRange(this, flags, entities);
-    if (this.r2004Plus)
-        writeReferences(this, DwgReferenceType.HardOwnership, ownedHandles, entitiesByHandle(entities));
+    if (this.r2004Plus) {
+        const owned = entitiesByHandle(entities);
+        writeReferences(this, DwgReferenceType.HardOwnership, ownedHandles, owned);
+    }
     this._writer.handleReferenceTyped(DwgReferenceType.HardOwnership, record.blockEnd);
     if (this.r2000Plus) {
         const byHandle = new Map(inserts.map((insert) => [insert.handle, insert]));
