@@ -13,6 +13,7 @@
 #include "core/model/drawing/curve.h"
 #include "core/model/drawing/drawing.h"
 #include "core/model/folio/cad_background.h"
+#include "core/model/picture/background_image.h"
 #include "core/model/text/text.h"
 #include "core/model/text/text_zone.h"
 #include "core/output/cad/cad_builder.h"
@@ -774,6 +775,43 @@ TEST(CadExport, AMultiFolioFilePutsEachFolioOnItsLayer)
     for (const cad::Entity& entity : drawing.model())
         layers.push_back(entity.layer);
     EXPECT_THAT(layers, ElementsAre("CalqueFolio 1", "CalquePuissance-Commande"));
+}
+
+TEST(CadExport, TheBackgroundImageIsAnImageOfItsOwnPlaceAndLayerWhenItHasAFile)
+{
+    QImage pixels(40, 20, QImage::Format_RGB32);
+    pixels.fill(Qt::gray);
+    const QString file = scratchPath("background.png");
+    ASSERT_TRUE(pixels.save(file));
+    TSchema schema = Sketch(1);
+    CadExportJob job = jobOver(schema, scratchPath("background/"));
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    TImageAP& background = schema.NewImageAP;
+    background = {};
+    background.Visible = true;
+    background.Left = 1000;
+    background.Top = 2000;
+    background.Width = 8000;
+    background.Height = 4000;
+
+    // Shown, but with no file: nothing to export and nothing to report.
+    journal().EffacerTout();
+    EXPECT_TRUE(cadDrawingOfFolio(job, 0).model().empty());
+    EXPECT_THAT(journal().lines().join("").toStdString(), Not(HasSubstr("introuvable")));
+
+    background.Fichier = file;
+    ASSERT_TRUE(background.ChargerFichier(false));
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    ASSERT_EQ(drawing.model().size(), 1U);
+    EXPECT_EQ(drawing.model().front().layer, "Image d'arrière-plan");
+    const auto& image = std::get<cad::Image>(drawing.model().front().shape);
+    EXPECT_EQ(image.corner, QPointF(1, -6));
+    EXPECT_EQ(image.across, QPointF(8, 0));
+    EXPECT_EQ(image.up, QPointF(0, 4));
+
+    job.option.Inclure.ImageAP = false;
+    EXPECT_TRUE(cadDrawingOfFolio(job, 0).model().empty());
 }
 
 TEST(CadExport, ADxfBackgroundBecomesAReferenceToADwgFile)

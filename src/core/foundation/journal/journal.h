@@ -76,6 +76,8 @@ public:
     const QStringList& lines() const { return HTML; }
     /// The page as one well-formed document, however many reports it holds.
     QString page() const;
+    /// The lines that `page()` joins.
+    QStringList pageLines() const;
 
     /// Returns the previous view.
     JournalView* installView(JournalView* view);

@@ -51,8 +51,10 @@ public:
 
     /// What follows lies on that folio.
     void setFolio(int folio);
-    /// The layer of what follows, which may change within an object.
+    /// The layer of what follows, which may change within an object. An object's block is
+    /// inserted on the layer in force when the object ends.
     void setLayer(const QString& layer);
+    const QString& layer() const { return layer_; }
     /// Whether each object of the kinds that follow becomes a block.
     void setGrouped(bool grouped) { grouped_ = grouped; }
     /// The name of the block of an object: its kind's word and its index in its list.
