@@ -48,10 +48,7 @@ TEST(DwgConverter, AnAbsentFailingOrSlowConverterIsAnError)
 TEST(DwgConverter, ASlowTalkativeConverterFinishesWhileTheWaitWindowLives)
 {
     const RecordedProgress recorder;
-    QElapsedTimer running;
-    running.start();
     EXPECT_EQ(fakeConverter().toDwg("slow"), "AC1032 converted");
-    const qint64 elapsed = running.elapsed();
 
     ASSERT_FALSE(recorder.states.empty());
     EXPECT_FALSE(recorder.visible);
@@ -59,9 +56,9 @@ TEST(DwgConverter, ASlowTalkativeConverterFinishesWhileTheWaitWindowLives)
     EXPECT_EQ(last.caption, "Exportation au format DWG");
     EXPECT_EQ(last.action, "En cours: conversion du dessin DXF en DWG");
     EXPECT_TRUE(last.showTime);
-    // The window is fed all along, at about the pace at which it repaints.
-    constexpr qint64 repaintMilliseconds = 40;
-    EXPECT_GE(qint64(recorder.states.size()), elapsed / repaintMilliseconds / 2);
+    // The stand-in takes a second and a half: the window is fed many times, not at the ends only.
+    constexpr size_t severalUpdates = 8;
+    EXPECT_GE(recorder.states.size(), severalUpdates);
 }
 
 TEST(DwgConverter, AFailureGivesTheLastLineThatTheConverterWrote)

@@ -17,7 +17,8 @@ if (words.includes('hang')) {
 } else if (words.includes('fail')) {
     talk(megabyte);
     process.stderr.write('entité inconnue à la ligne 12\n');
-    process.exit(3);
+    // Ending by itself, so that what is still queued for the pipe is written.
+    process.exitCode = 3;
 } else {
     // Slow and talkative: a megabyte of standard error over about a second and a half.
     const pieces = 15;
