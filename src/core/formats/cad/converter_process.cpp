@@ -5,8 +5,6 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 
-#include <algorithm>
-
 namespace quimbel::cad {
 namespace {
 
