@@ -42,7 +42,7 @@ TSchema awkwardSchematic()
     TSchema schema = everyKindSchematic();
     TTexte& text = schema.ListT[0];
     text.Text[0] = QStringLiteral(u"€‚ Ω 😀 a·b¤c\r\nd") + QChar(0xD800) + QChar(u'e');
-    text.Text[1] = "¤#FIN¤";
+    text.Text[1] = QChar(0xDC00) + QString("¤#FIN¤") + QChar(0xDBFF);
     text.Pos = {-12345, -1};
     schema.Dive1 = {0.1, -1e-7};
     for (TLogoQH& logo : schema.ListLo)
