@@ -57,10 +57,12 @@ TEST(LineFormat, BlocksEndAtFinInAnyCaseAndComeInOrder)
 TEST(LineFormat, EveryEncodingReadsBackAndAnErrorNamesFileAndLine)
 {
     const QString path = test::scratchPath("été.kvs");
-    DocumentWriter writer;
-    writer.section(u"#A", "œ€é");
-    for (const auto encoding : {TextEncoding::Ansi, TextEncoding::Utf8, TextEncoding::Utf16}) {
-        writer.save(path, encoding);
+    for (const auto encoding : {TextEncoding::Ansi, TextEncoding::Utf8, TextEncoding::Utf16,
+                                TextEncoding::Utf16BigEndian}) {
+        DocumentWriter writer(encoding);
+        writer.section(u"#A", "œ€é");
+        EXPECT_EQ(writer.text(), "¤#A¤\r\nœ€é·\r\n");
+        writer.save(path);
         EXPECT_EQ(EncodageFichier(path), encoding);
         EXPECT_EQ(readTextFile(path), "¤#A¤\r\nœ€é·\r\n");
     }
@@ -70,7 +72,7 @@ TEST(LineFormat, EveryEncodingReadsBackAndAnErrorNamesFileAndLine)
     };
     EXPECT_THAT([&] { readDocumentFile(path, readNumber); },
                 ThrowsMessage<Error>(AllOf(HasSubstr("été.kvs"), HasSubstr("Ligne 2"))));
-    EXPECT_THROW(writer.save(test::scratchPath("gone/a.kvs"), TextEncoding::Utf8), Error);
+    EXPECT_THROW(DocumentWriter(TextEncoding::Utf8).save(test::scratchPath("gone/a.kvs")), Error);
 }
 
 } // namespace quimbel
