@@ -9,6 +9,13 @@ namespace quimbel {
 namespace {
 
 constexpr qsizetype pieceSize = 256 * 1024;
+constexpr std::size_t cacheLine = 64;
+
+/// The writer of one run, on cache lines of its own: its thread changes it for every field, and
+/// a line shared with another run's writer would go back and forth between their cores.
+struct alignas(cacheLine) RunWriter {
+    DocumentWriter writer;
+};
 
 bool writeAll(QIODevice& file, QByteArrayView bytes)
 {
@@ -65,17 +72,17 @@ void DocumentWriter::save(const QString& path) const
 
 void DocumentWriter::inRuns(int count, const std::function<void(DocumentWriter&, int)>& write)
 {
-    std::vector<DocumentWriter> runs(runCountFor(std::size_t(count), fewestPerRun),
-                                     DocumentWriter(encoding()));
+    std::vector<RunWriter> runs(runCountFor(std::size_t(count), fewestPerRun),
+                                RunWriter{DocumentWriter(encoding())});
     forEachRun(std::size_t(count), fewestPerRun,
                [&](std::size_t run, std::size_t first, std::size_t last) {
                    for (std::size_t index = first; index < last; ++index)
-                       write(runs[run], int(index));
+                       write(runs[run].writer, int(index));
                });
     closePiece();
-    for (DocumentWriter& run : runs) {
-        run.closePiece();
-        std::ranges::move(run.pieces_, std::back_inserter(pieces_));
+    for (RunWriter& run : runs) {
+        run.writer.closePiece();
+        std::ranges::move(run.writer.pieces_, std::back_inserter(pieces_));
     }
 }
 
