@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 namespace quimbel {
 
 using testing::HasSubstr;
@@ -73,6 +75,27 @@ TEST(LineFormat, EveryEncodingReadsBackAndAnErrorNamesFileAndLine)
     EXPECT_THAT([&] { readDocumentFile(path, readNumber); },
                 ThrowsMessage<Error>(AllOf(HasSubstr("été.kvs"), HasSubstr("Ligne 2"))));
     EXPECT_THROW(DocumentWriter(TextEncoding::Utf8).save(test::scratchPath("gone/a.kvs")), Error);
+}
+
+TEST(LineFormat, ALongListSharedAmongThreadsKeepsItsOrderAndItsFailures)
+{
+    std::vector<int> numbers(5000);
+    std::iota(numbers.begin(), numbers.end(), -2500);
+    QString expected = "¤#A¤\r\n";
+    for (const int number : numbers)
+        expected += QString::number(number) + "·\r\n";
+    for (const auto encoding : {TextEncoding::Utf8, TextEncoding::Utf16}) {
+        DocumentWriter writer(encoding);
+        writer.records(u"#A", numbers);
+        EXPECT_EQ(writer.text(), expected);
+    }
+
+    DocumentWriter failing;
+    const auto failLate = [](DocumentWriter&, int, int index) {
+        if (index == 4000)
+            throw Error("plus de mémoire");
+    };
+    EXPECT_THROW(failing.each(numbers, failLate), Error);
 }
 
 } // namespace quimbel
