@@ -34,5 +34,33 @@ BENCHMARK(export_dxf)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+/// Every folio into one file of another format, beside no DXF file: 0 DWG, 1 PLT, 2 PDF, 3 CGM,
+/// 4 SVG.
+void export_cad_one_file(benchmark::State& state)
+{
+    const TSchema schema = largeSchematic(int(state.range(0)));
+    CadExportJob job{.document = &schema};
+    job.option.DossierCible = test::scratchPath("one_file/");
+    QDir().mkpath(job.option.DossierCible);
+    job.option.LayerGestion = TLayerGestion::MultiFolio;
+    job.option.FormatDXF.Inclure = false;
+    bool* const formats[] = {&job.option.FormatAutre.DWG, &job.option.FormatAutre.PLT,
+                             &job.option.FormatAutre.PDF, &job.option.FormatAutre.CGM,
+                             &job.option.FormatAutre.SVG};
+    *formats[state.range(1)] = true;
+    const double before = test::mebibytes("VmRSS");
+    test::resetPeakMemory();
+    for (auto _ : state)
+        exportCadFolios(job, TSetFolio::all(schema.folioCount()));
+    state.counters["peak_extra_MiB"] = test::mebibytes("VmHWM") - before;
+}
+
+BENCHMARK(export_cad_one_file)
+    ->ArgsProduct({{50, 500}, {0, 1, 2, 3, 4}})
+    ->ArgNames({"folios", "format"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
 } // namespace
 } // namespace quimbel

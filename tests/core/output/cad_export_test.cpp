@@ -251,6 +251,13 @@ TEST(CadExport, TheFilesLookLikeTheScreen)
     job.option.FormatAutre = {.PLT = true, .CGM = true, .SVG = true};
     for (const int folio : {0, 1, 2}) {
         const QString name = QString("cad-folio-%1").arg(folio + 1);
+        // The screen's picture beside the files', to compare them.
+        QImage screen(1400, 990, QImage::Format_RGB32);
+        screen.fill(Qt::white);
+        QPainter painter(&screen);
+        paintFolioPreview(painter, screen.rect(), schema, folio);
+        painter.end();
+        screen.save(galleryPath(name + "-screen.png"));
         const QStringList files = ExportSchema_UnFolio(job, folio, name + ".dxf").files;
         if (!pythonOutput("render_cad.py", {files[0], galleryPath(name + "-dxf.png")}))
             GTEST_SKIP() << "python3-ezdxf is not installed";
@@ -473,16 +480,37 @@ TEST(CadExport, UnderlinesFollowTheOptionsAndAreLinesInDwg)
         journal().EffacerTout();
         const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
         const std::string report = journal().lines().join("").toStdString();
-        if (row.dwg)
+        if (row.dwg) {
             EXPECT_THAT(report, HasSubstr("Soulign&eacute; ( 01 - A1 )"))
                 << "the text and its place";
-        else
+            EXPECT_THAT(report, HasSubstr("Ch=-1")) << "and its description";
+        } else
             EXPECT_THAT(report, Not(HasSubstr("Format DWG")));
         const auto texts = shapesOf<cad::Text>(drawing);
         ASSERT_EQ(texts.size(), 1U);
         EXPECT_EQ(texts[0].underlined, row.coded) << int(row.underline) << row.dwg;
         EXPECT_EQ(shapesOf<cad::Line>(drawing).size(), row.lines) << int(row.underline) << row.dwg;
     }
+}
+
+TEST(CadExport, AZoneLineKeepsItsUnderlineCodeInDwg)
+{
+    TZoneTexte zone(0);
+    zone.Pos = {2000, 2000};
+    zone.Police.Style = fsUnderline;
+    zone.Line = {"Souligné"};
+    const TSchema schema = Sketch(1).add(zone);
+    CadExportJob job = jobOver(schema, scratchPath());
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Texte.Souligne_TEXT = TTrait::CodeDeControle;
+    job.option.FormatAutre.DWG = true;
+    journal().EffacerTout();
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    EXPECT_THAT(journal().lines().join("").toStdString(), Not(HasSubstr("Format DWG")));
+    const auto texts = shapesOf<cad::Text>(drawing);
+    ASSERT_EQ(texts.size(), 1U);
+    EXPECT_TRUE(texts[0].underlined);
+    EXPECT_TRUE(shapesOf<cad::Line>(drawing).empty());
 }
 
 TEST(CadExport, HiddenSupplyPinsAreLeftOut)

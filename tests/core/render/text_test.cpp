@@ -1,5 +1,6 @@
 #include "core/render/drawing/text_painter.h"
 
+#include "core/formats/cad/vector/drawing_recorder.h"
 #include "core/render/symbol/cross_reference_painter.h"
 #include "core/render/symbol/symbol_painter.h"
 #include "core/render/wiring/folio_reference_painter.h"
@@ -130,6 +131,106 @@ TEST(CrossReferences, OpenContactsGoLeftAndClosedOnesRight)
     EXPECT_EQ(shown(), "");
     coil.RefCroise.Contact.Afficher = true;
     EXPECT_EQ(shown(), "NO 900,2000; NC 1100,2000; 21 1100,2200; 13 900,2200");
+}
+
+/// The straight strokes that a painter leaves, in sheet units.
+std::vector<QLineF> strokesOf(auto&& draw)
+{
+    // The recorder counts one unit for twenty of the sheet's, upwards.
+    constexpr double sheetUnitsPerRecorded = 20;
+    cad::DrawingRecorder recorder({3000, 3000});
+    QPainter painter(&recorder);
+    draw(PaintContext(painter, {}, {}));
+    painter.end();
+    const auto onSheet = [](QPointF point) {
+        return QPointF(point.x(), -point.y()) * sheetUnitsPerRecorded;
+    };
+    std::vector<QLineF> strokes;
+    for (const cad::Entity& entity : recorder.drawing().model()) {
+        const auto* line = std::get_if<cad::Polyline>(&entity.shape);
+        for (size_t i = 1; line && i < line->vertices.size(); ++i)
+            strokes.emplace_back(onSheet(line->vertices[i - 1].point),
+                                 onSheet(line->vertices[i].point));
+    }
+    return strokes;
+}
+
+TEST(CrossReferences, TheAxisRunsDownTheMiddleOfTheHeaderLine)
+{
+    TSymbole coil = sampleCoil("KM1");
+    TTabSymbole& table = coil.RefCroise.Tableau;
+    table.Pos = {1000, 2000};
+    table.Police.Haut = 200;
+    table.nbX = 5;
+    for (const auto rest : {TPosRefCroise::pNO, TPosRefCroise::pNC, TPosRefCroise::pNO})
+        coil.LRe.emplace_back().Esclave = {.Position = "( 02 - C )", .TypNoNc = rest};
+
+    const auto near = [](const QLineF& line, const QLineF& expected) {
+        return (QLineF(line.p1(), expected.p1()).length() < 0.01 &&
+                QLineF(line.p2(), expected.p2()).length() < 0.01) ||
+               (QLineF(line.p1(), expected.p2()).length() < 0.01 &&
+                QLineF(line.p2(), expected.p1()).length() < 0.01);
+    };
+    const auto has = [&](const std::vector<QLineF>& strokes, QLineF expected) {
+        return std::ranges::any_of(strokes,
+                                   [&](const QLineF& line) { return near(line, expected); });
+    };
+    // Three rows of 200 under the top of the axis, the header line a row down, five rows either
+    // side.
+    const QLineF axis({1000, 2000}, {1000, 2600});
+    const QLineF header({0, 2200}, {2000, 2200});
+    for (const TAffRefCroise form : {TAffRefCroise::aCroix, TAffRefCroise::aTableau}) {
+        SCOPED_TRACE(int(form));
+        coil.RefCroise.Affichage = form;
+        const std::vector<QLineF> strokes = strokesOf(
+            [&](const PaintContext& context) { DessinerRefCroiseSymbole(context, coil); });
+        EXPECT_TRUE(has(strokes, axis));
+        EXPECT_TRUE(has(strokes, header));
+        EXPECT_EQ(has(strokes, QLineF({0, 2000}, {2000, 2000})), form == TAffRefCroise::aTableau)
+            << "the top of the frame";
+        EXPECT_EQ(has(strokes, QLineF({0, 2600}, {2000, 2600})), form == TAffRefCroise::aTableau)
+            << "the bottom of the frame";
+    }
+}
+
+TEST(CrossReferences, APatternedFrameRunsRoundFromItsTopLeftCornerDownwards)
+{
+    TSymbole coil = sampleCoil("KM1");
+    TTabSymbole& table = coil.RefCroise.Tableau;
+    table.Pos = {1000, 2000};
+    table.Police.Haut = 200;
+    table.nbX = 5;
+    table.Trait.StyleL = TStyloStyle::pPoint2;
+    coil.RefCroise.Affichage = TAffRefCroise::aTableau;
+    for (const auto rest : {TPosRefCroise::pNO, TPosRefCroise::pNC, TPosRefCroise::pNO})
+        coil.LRe.emplace_back().Esclave = {.Position = "( 02 - C )", .TypNoNc = rest};
+
+    struct Side {
+        const char* name;
+        bool vertical;
+        double at;
+        QPointF way;
+    };
+    const Side sides[] = {{"left", true, 0, {0, 1}},
+                          {"bottom", false, 2600, {1, 0}},
+                          {"right", true, 2000, {0, -1}},
+                          {"top", false, 2000, {-1, 0}}};
+    const std::vector<QLineF> strokes =
+        strokesOf([&](const PaintContext& context) { DessinerRefCroiseSymbole(context, coil); });
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.name);
+        int dashes = 0;
+        for (const QLineF& stroke : strokes) {
+            const double from = side.vertical ? stroke.x1() : stroke.y1();
+            const double to = side.vertical ? stroke.x2() : stroke.y2();
+            if (std::abs(from - side.at) > 0.01 || std::abs(to - side.at) > 0.01)
+                continue;
+            ++dashes;
+            const QPointF run = stroke.p2() - stroke.p1();
+            EXPECT_GT(QPointF::dotProduct(run, side.way), 0);
+        }
+        EXPECT_GT(dashes, 1);
+    }
 }
 
 TEST(FolioReferences, TextsStandBeyondTheDart)

@@ -6,6 +6,8 @@
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -73,7 +75,13 @@ TEST_F(BackgroundDrawing, GoesOnEveryChosenFolioInOneUndoStep)
         EXPECT_EQ(ui.text("LabNbCalque"), "[ 0/0 ]");
         EXPECT_FALSE(ui.isEnabled("BtnCalA"));
         EXPECT_FALSE(ui.isEnabled("BtnCalT"));
-        expectChooser(plan);
+        expectDialog("FileChooser", [&](Ui& chooser) {
+            auto& files = chooser.window<QFileDialog>();
+            EXPECT_EQ(files.nameFilters(), QStringList({"Fichier graphique DXF (*.dxf)",
+                                                        "Fichier graphique DWG (*.dwg)"}));
+            files.findChild<QLineEdit*>("fileNameEdit")->setText(plan);
+            static_cast<QDialog&>(files).accept();
+        });
         ui.click("BtnSel");
         EXPECT_EQ(ui.text("LabFichier"), "plan.dxf");
         EXPECT_TRUE(ui.isChecked("CBVis"));

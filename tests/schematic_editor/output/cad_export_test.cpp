@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
 
 namespace quimbel::zarvel {
 namespace {
@@ -34,6 +36,20 @@ TCADOption savedOptions()
 QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+/// The room that the style leaves for the text inside a line edit's frame.
+int textRoom(const QLineEdit& edit)
+{
+    // The edit keeps a margin of its own on each side of the text.
+    constexpr int innerMargins = 2 * 2;
+    QStyleOptionFrame frame;
+    frame.initFrom(&edit);
+    frame.rect = edit.rect();
+    frame.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &edit);
+    const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &edit);
+    const QMargins margins = edit.textMargins();
+    return contents.width() - margins.left() - margins.right() - innerMargins;
 }
 
 class CadExport : public ZarvelTest {
@@ -92,6 +108,25 @@ TEST_F(CadExport, AFreshOptionsFileShowsTheDefaultsAndCancelWritesNothing)
     });
     run(Cmd::ExportFolio);
     EXPECT_FALSE(QFileInfo::exists(optionsFile()));
+}
+
+TEST_F(CadExport, EveryLayerFieldShowsItsDefaultNameWhole)
+{
+    open(Sketch());
+    driveOptions([](Ui& ui) {
+        ui.click("RBC4");
+        int fields = 0;
+        for (const QLineEdit* edit : ui.window().findChildren<QLineEdit*>()) {
+            if (!edit->objectName().startsWith("Edit"))
+                continue;
+            ++fields;
+            EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), textRoom(*edit))
+                << edit->objectName().toStdString() << ": " << edit->text().toStdString();
+        }
+        EXPECT_EQ(fields, 31) << "the names of every kind, the single name and the prefix";
+        ui.gallery("cad_options_layers");
+        ui.cancel();
+    });
 }
 
 TEST_F(CadExport, EachChoiceEnablesWhatDependsOnIt)

@@ -54,6 +54,19 @@ TEST_F(CopyFolio, AMetafileHoldsThePageAndItsMarginAndABackgroundOnlyIfAsked)
     EXPECT_EQ(entities(true), entities(false) + 1);
 }
 
+TEST_F(CopyFolio, AForcedBackgroundHasTheExportsOwnColour)
+{
+    open(Sketch());
+    EditorOptions& options = window().options();
+    options.Edition.ExportForcerCAP = true;
+    options.Couleur[ColorRole::exportBackground] = TColor::fromQColor(QColor(255, 255, 0));
+    exportFiles(false);
+    run(Cmd::CopyFolio);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.pixelColor(1, 1), QColor(255, 255, 0));
+}
+
 TEST_F(CopyFolio, AFolderThatCannotBeWrittenIsReportedAndLeftEmpty)
 {
     const QString blocker = scratchPath("fichier");

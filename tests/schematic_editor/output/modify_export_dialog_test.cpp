@@ -55,6 +55,7 @@ TEST_F(ModifyAndExport, ChangesAreOneUndoStep)
         [](Ui& ui) { ui.check("CB500").check("CB102").choose("CBoxPolice2", "Courier New"); });
     EXPECT_TRUE(schema().ListT.empty());
     EXPECT_EQ(schema().ListS[0].Champ[1].Police.Nom, "Courier New");
+    EXPECT_TRUE(window().history().isModified());
     window().history().undo();
     EXPECT_EQ(savedText(), before);
 }

@@ -74,6 +74,7 @@ TEST_F(Printing, DeletingObjectsOutsideIsAnUndoStep)
     });
     EXPECT_TRUE(schema().ListT.empty());
     EXPECT_TRUE(window().history().canUndo());
+    EXPECT_TRUE(window().history().isModified());
 }
 
 TEST_F(Printing, CopiesGoToTheBuiltInPrinterButMixedLayoutsAreNotCollated)
@@ -91,6 +92,25 @@ TEST_F(Printing, CopiesGoToTheBuiltInPrinterButMixedLayoutsAreNotCollated)
         ui.check("CBAssemble", false).click("BtnImprimer");
     });
     EXPECT_EQ(pageCount(path), "6\n");
+}
+
+TEST_F(Printing, WithNoPrinterEachPageOfTheFileHasItsFoliosSize)
+{
+    if (ImprimantePresente())
+        GTEST_SKIP() << "It would use this machine's paper.";
+    TSchema sizes = Sketch(2);
+    sizes.folio(1).AffecterDimPage({.X = 29700, .Y = 42000});
+    open(sizes);
+    const QString path = scratchPath("printed_sizes.pdf");
+    inDialog([&](Ui& ui) {
+        expectChooser(path);
+        ui.click("RB110").click("BtnImprimer");
+    });
+
+    // As the preview shows them: the file takes each folio whole.
+    const std::string pages = test::toolOutput("pdfinfo", {"-l", "2", path});
+    EXPECT_THAT(pages, HasSubstr("1 size:  842 x 595"));
+    EXPECT_THAT(pages, HasSubstr("2 size:  842 x 1191"));
 }
 
 TEST_F(Printing, ThePrinterTurnsWithTheFolioAndIsLeftAsItWas)

@@ -12,20 +12,15 @@
 namespace quimbel::cad {
 namespace {
 
-QByteArray convert(const DwgConverter& converter, const QString& direction, const QByteArray& bytes)
+/// Reads `input` and writes `output`, both files.
+void run(const DwgConverter& converter, const QString& direction, const QString& input,
+         const QString& output)
 {
     const QString node = QStandardPaths::findExecutable("node");
     if (node.isEmpty() || !QFileInfo::exists(converter.folder + "/node_modules")) {
         throw Error(tr("Le convertisseur DWG n'est pas installé ( il demande Node.js ).\n"
                        "Le format DXF reste disponible."));
     }
-    const QTemporaryDir work;
-    if (!work.isValid())
-        throw Error(tr("Impossible de créer un dossier temporaire: %1").arg(work.errorString()));
-    const QString input = work.filePath("input");
-    const QString output = work.filePath("output");
-    writeFileAtomically(input, bytes);
-
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
     // Optimising the WebAssembly reader would take far longer than running it, and gigabytes.
@@ -44,7 +39,39 @@ QByteArray convert(const DwgConverter& converter, const QString& direction, cons
         throw Error(tr("La conversion DWG a échoué.\n%1")
                         .arg(reason.section('\n', -1).left(longestReason)));
     }
+}
+
+QTemporaryDir workFolder()
+{
+    QTemporaryDir work;
+    if (!work.isValid())
+        throw Error(tr("Impossible de créer un dossier temporaire: %1").arg(work.errorString()));
+    return work;
+}
+
+QByteArray convert(const DwgConverter& converter, const QString& direction, const QByteArray& bytes)
+{
+    const QTemporaryDir work = workFolder();
+    const QString input = work.filePath("input");
+    const QString output = work.filePath("output");
+    writeFileAtomically(input, bytes);
+    run(converter, direction, input, output);
     return readFile(output);
+}
+
+/// A piece at a time, so that a large file never lies in memory whole.
+bool copyInto(const QString& from, QIODevice& to)
+{
+    constexpr qint64 pieceBytes = 1 << 20;
+    QFile file(from);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(pieceBytes);
+        if (piece.isEmpty() || to.write(piece) != piece.size())
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -52,6 +79,14 @@ QByteArray convert(const DwgConverter& converter, const QString& direction, cons
 QByteArray DwgConverter::toDwg(const QByteArray& dxf) const
 {
     return convert(*this, "to-dwg", dxf);
+}
+
+void DwgConverter::toDwgFile(const QString& dxfPath, const QString& dwgPath) const
+{
+    const QTemporaryDir work = workFolder();
+    const QString output = work.filePath("output");
+    run(*this, "to-dwg", dxfPath, output);
+    writeFileAtomically(dwgPath, [&](QIODevice& file) { return copyInto(output, file); });
 }
 
 QByteArray DwgConverter::toDxf(const QByteArray& dwg) const

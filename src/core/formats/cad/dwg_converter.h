@@ -14,6 +14,8 @@ struct DwgConverter {
 
     QByteArray toDwg(const QByteArray& dxf) const;
     QByteArray toDxf(const QByteArray& dwg) const;
+    /// From file to file; the DWG file is replaced only when whole.
+    void toDwgFile(const QString& dxfPath, const QString& dwgPath) const;
 
     static QString shippedFolder();
 };

@@ -186,6 +186,30 @@ private:
     bool written_ = true;
 };
 
+/// A new page that draws the pages as forms; those are left unreachable, so that only the forms,
+/// which read their contents, are written.
+void stackOnNewPage(QPDF& pdf)
+{
+    QPDFPageDocumentHelper document(pdf);
+    PdfPages pages = document.getAllPages();
+    PdfObject forms = PdfObject::newDictionary();
+    std::string drawing;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const std::string name = "/Part" + std::to_string(i);
+        forms.replaceKey(name, pages[i].getFormXObjectForPage());
+        drawing += "q " + name + " Do Q\n";
+    }
+    const PdfObject page = pdf.makeIndirectObject(PdfObject::newDictionary({
+        {"/Type", PdfObject::newName("/Page")},
+        {"/MediaBox", pages.front().getMediaBox()},
+        {"/Resources", PdfObject::newDictionary({{"/XObject", forms}})},
+        {"/Contents", PdfObject::newStream(&pdf, drawing)},
+    }));
+    document.addPage(QPDFPageObjectHelper(page), false);
+    for (QPDFPageObjectHelper& old : pages)
+        document.removePage(old);
+}
+
 bool serialize(QPDF& pdf, const PdfSettings& settings, QIODevice& out)
 {
     DevicePipeline pipeline(out);
@@ -228,6 +252,19 @@ bool finishPdf(const QString& painted, std::span<const PdfPageLinks> links,
             combineWith(pdf, pages, input, settings.inputMode);
         }
         return serialize(pdf, settings, out);
+    } catch (const std::exception& failure) {
+        throw Error(tr("Impossible de générer le fichier PDF. %1").arg(failure.what()));
+    }
+}
+
+bool stackPdfPages(const QString& painted, QIODevice& out)
+{
+    try {
+        QPDF pdf;
+        pdf.processFile(QFile::encodeName(painted).constData());
+        if (QPDFPageDocumentHelper(pdf).getAllPages().size() > 1)
+            stackOnNewPage(pdf);
+        return serialize(pdf, {.compression = PdfCompression::Flate}, out);
     } catch (const std::exception& failure) {
         throw Error(tr("Impossible de générer le fichier PDF. %1").arg(failure.what()));
     }

@@ -37,4 +37,9 @@ struct PdfPageLinks {
 bool finishPdf(const QString& painted, std::span<const PdfPageLinks> pages,
                const PdfSettings& settings, QIODevice& out);
 
+/// Writes into `out` one page, as big as the first of the file `painted`, that shows all its
+/// pages, each over those before it. Each is read from the file only as it is written. Returns
+/// false when `out` could not be written; throws Error when the PDF cannot be made.
+bool stackPdfPages(const QString& painted, QIODevice& out);
+
 } // namespace quimbel

@@ -15,6 +15,7 @@
 
 namespace quimbel {
 
+class TTexte;
 class TVisible;
 struct TPolice;
 
@@ -53,9 +54,6 @@ public:
     void setLayer(const QString& layer);
     /// Whether each object of the kinds that follow becomes a block.
     void setGrouped(bool grouped) { grouped_ = grouped; }
-    /// The row of the attachment of the multi-line texts that follow: their top, unless a kind
-    /// hangs its texts from their foot.
-    void setTextRow(cad::VAlign row) { textRow_ = row; }
     /// The name of the block of an object: its kind's word and its index in its list.
     static QString blockName(const QString& word, int index);
     /// Whether the dotted and dash-dot strokes that follow are wire-frame lines in either quality.
@@ -120,16 +118,19 @@ private:
     std::optional<cad::Color> forcedColor() const;
     cad::Color textColor(const QColor& color) const;
     TTrait underlining(const PlacedText& placed, bool oneLine) const;
+    void warnOfForcedUnderline(const TTexte& source, const QString& shown) const;
     Lettered lettered(const PlacedText& placed, const QString& text, double scale) const;
     TTrait overlining(const PlacedText& placed) const;
-    void addLettering(const Lettered& text, bool oneLine, cad::VAlign row,
-                      const cad::Entity& looks);
+    /// Puts the text's attachment point there.
+    static void place(Lettered& text, QPointF at);
+    void addLettering(const Lettered& text, bool oneLine, const cad::Entity& looks);
     void addUnderline(const Lettered& text, const cad::Entity& looks);
     void addOverline(const Lettered& text, const cad::Entity& looks);
-    /// A line across the text's cell, `depth` cell heights from its top.
-    void addRule(const cad::Entity& looks, const PlacedText& placed, double depth);
-    /// A text with a superscript or a subscript: two multi-line texts side by side.
-    void addScripted(const PlacedText& placed, const cad::Entity& looks);
+    /// A line through the text, that long, as the screen strikes it out.
+    void addStrikeOut(const Lettered& text, double width, const cad::Entity& looks);
+    /// A text with a superscript or a subscript: two multi-line texts side by side. Gives the
+    /// main part as long as the whole.
+    Lettered addScripted(const PlacedText& placed, const cad::Entity& looks);
     QString textStyle(const TPolice& font);
     void declareLayer(const QString& name);
     cad::Entity attributeDefinition();
@@ -156,7 +157,6 @@ private:
     bool ownFillColours_ = false;
     bool wireFrameDots_ = false;
     int arcSegments_ = 0;
-    cad::VAlign textRow_ = cad::VAlign::Top;
     int nextTag_ = 0;                ///< Of the attribute definition of the next block.
     std::vector<cad::Entity> block_; ///< Of the object in hand, when it is grouped.
     QString pendingName_;

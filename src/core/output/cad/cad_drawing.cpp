@@ -123,10 +123,13 @@ cad::Drawing cadDrawingOfFolios(const CadExportJob& job, const TSetFolio& folios
 }
 
 void cadDrawingOfFoliosInParts(const CadExportJob& job, const TSetFolio& folios,
-                               const std::function<void(const cad::Drawing&)>& take)
+                               const std::function<void(cad::Drawing&)>& take)
 {
     CadBuilder builder(job);
-    buildFolios(builder, folios, [&] { take(builder.takePart()); });
+    buildFolios(builder, folios, [&] {
+        cad::Drawing part = builder.takePart();
+        take(part);
+    });
 }
 
 } // namespace quimbel

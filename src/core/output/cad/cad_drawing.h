@@ -23,9 +23,9 @@ cad::Drawing cadDrawingOfFolio(const CadExportJob& job, int folio);
 cad::Drawing cadDrawingOfFolios(const CadExportJob& job, const TSetFolio& folios);
 
 /// The same drawing, handed to `take` a folio at a time as each is made (`CadBuilder::takePart`),
-/// so that the whole never lies in memory.
+/// so that the whole never lies in memory. The part is `take`'s to change.
 void cadDrawingOfFoliosInParts(const CadExportJob& job, const TSetFolio& folios,
-                               const std::function<void(const cad::Drawing&)>& take);
+                               const std::function<void(cad::Drawing&)>& take);
 
 /// `newName` is `oldName` with "-" for each "/", which a layer name cannot hold; tells whether
 /// there was one.

@@ -1,7 +1,7 @@
 #include "core/output/cad/cad_export_job.h"
 
 #include "core/formats/cad/cad_file.h"
-#include "core/formats/cad/dxf/dxf_file_writer.h"
+#include "core/formats/cad/drawing_file_writer.h"
 #include "core/foundation/error.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/interaction/progress.h"
@@ -98,27 +98,43 @@ void fitPageToFolio(cad::Drawing& drawing, const TFolio& folio)
     drawing.layouts.front().page = QRectF(QPointF(0, -size.height()), size);
 }
 
+/// The formats made from the drawing, in the order in which they are written beside the DXF file.
+struct OtherFormat {
+    bool TCADOption::TFormatAutre::*chosen;
+    cad::Format format;
+    const char* extension;
+};
+
+constexpr OtherFormat otherFormats[] = {{&TCADOption::TFormatAutre::DWG, cad::Format::Dwg, "dwg"},
+                                        {&TCADOption::TFormatAutre::PLT, cad::Format::Plt, "plt"},
+                                        {&TCADOption::TFormatAutre::PDF, cad::Format::Pdf, "pdf"},
+                                        {&TCADOption::TFormatAutre::CGM, cad::Format::Cgm, "cgm"},
+                                        {&TCADOption::TFormatAutre::SVG, cad::Format::Svg, "svg"}};
+
+QString otherPath(const QString& dxfPath, const OtherFormat& other)
+{
+    return SansExtension(dxfPath) + '.' + other.extension;
+}
+
+void reportOtherFormat(const QString& path, const OtherFormat& other)
+{
+    journal().LigneVide();
+    journal().Texte(tr("Exportation au format: ") + QString(other.extension).toUpper());
+    journal().Texte_ActionSurFichier(tr("Fichier: "), path);
+}
+
 /// Writes the formats made from the drawing, beside the DXF file.
 void Export_AutreFormatCAD(cad::Drawing drawing, const QString& dxfPath, const TCADOption& option,
                            const TFolio& folio, QStringList& files)
 {
     warnOnceOfOtherFormats(option.FormatAutre);
-    const std::pair<bool, cad::Format> formats[] = {{option.FormatAutre.DWG, cad::Format::Dwg},
-                                                    {option.FormatAutre.PLT, cad::Format::Plt},
-                                                    {option.FormatAutre.PDF, cad::Format::Pdf},
-                                                    {option.FormatAutre.CGM, cad::Format::Cgm},
-                                                    {option.FormatAutre.SVG, cad::Format::Svg}};
-    const char* extensions[] = {"dwg", "plt", "pdf", "cgm", "svg"};
     fitPageToFolio(drawing, folio);
-    for (int i = 0; const auto& [chosen, format] : formats) {
-        const QString extension = extensions[i++];
-        if (!chosen)
+    for (const OtherFormat& other : otherFormats) {
+        if (!(option.FormatAutre.*other.chosen))
             continue;
-        const QString path = SansExtension(dxfPath) + '.' + extension;
-        journal().LigneVide();
-        journal().Texte(tr("Exportation au format: ") + extension.toUpper());
-        journal().Texte_ActionSurFichier(tr("Fichier: "), path);
-        cad::writeDrawing(drawing, path, format, dxfOptions(option));
+        const QString path = otherPath(dxfPath, other);
+        reportOtherFormat(path, other);
+        cad::writeDrawing(drawing, path, other.format, dxfOptions(option));
         files << path;
     }
 }
@@ -138,24 +154,58 @@ QStringList writeFiles(const cad::Drawing& drawing, const TCADOption& option,
     return files;
 }
 
-/// The DXF file of the folios, written a folio at a time; the other formats need the drawing
-/// whole.
-QStringList streamDxfFile(const CadExportJob& job, const TSetFolio& folios, const QString& fileName)
+/// A file of the set being written, and the format that it is in.
+struct StreamedFile {
+    QString path;
+    const OtherFormat* other = nullptr; ///< None for the DXF file.
+    std::unique_ptr<cad::DrawingFileWriter> writer;
+};
+
+std::vector<StreamedFile> streamedFiles(const TCADOption& option, const QString& dxfPath)
+{
+    std::vector<StreamedFile> files;
+    if (option.FormatDXF.Inclure)
+        files.push_back({dxfPath, nullptr,
+                         cad::drawingFileWriter(dxfPath, cad::Format::Dxf, dxfOptions(option))});
+    for (const OtherFormat& other : otherFormats) {
+        if (!(option.FormatAutre.*other.chosen))
+            continue;
+        const QString path = otherPath(dxfPath, other);
+        files.push_back(
+            {path, &other, cad::drawingFileWriter(path, other.format, dxfOptions(option))});
+    }
+    return files;
+}
+
+/// The files of the folios in every chosen format, each written a folio at a time as the folios
+/// are drawn, so that the whole drawing never lies in memory. The formats made from the DXF file
+/// see the page of `pageFolio`, which the DXF file does not hold.
+QStringList streamFiles(const CadExportJob& job, const TSetFolio& folios, const QString& fileName,
+                        const TFolio& pageFolio)
 {
     const TCADOption& option = job.option;
-    const QString path = withSeparator(option.DossierCible) + fileName;
-    std::optional<cad::DxfFileWriter> file;
-    if (option.FormatDXF.Inclure)
-        file.emplace(path, dxfOptions(option));
-    cadDrawingOfFoliosInParts(job, folios, [&](const cad::Drawing& part) {
-        if (file)
-            file->add(part);
+    const QString dxfPath = withSeparator(option.DossierCible) + fileName;
+    std::vector<StreamedFile> files = streamedFiles(option, dxfPath);
+    cadDrawingOfFoliosInParts(job, folios, [&](cad::Drawing& part) {
+        bool paged = false;
+        for (const StreamedFile& file : files) {
+            if (file.other && !std::exchange(paged, true))
+                fitPageToFolio(part, pageFolio);
+            file.writer->add(part);
+        }
     });
-    if (!file)
-        return {};
-    journal().Texte_ActionSurFichier(tr("Création du fichier:  "), path);
-    file->finish();
-    return {path};
+    QStringList written;
+    for (const StreamedFile& file : files) {
+        if (file.other) {
+            warnOnceOfOtherFormats(option.FormatAutre);
+            reportOtherFormat(file.path, *file.other);
+        } else {
+            journal().Texte_ActionSurFichier(tr("Création du fichier:  "), file.path);
+        }
+        file.writer->finish();
+        written << file.path;
+    }
+    return written;
 }
 
 /// The export of one folio, within the report that the caller opens or continues.
@@ -195,13 +245,7 @@ CadExportOutcome exportFolios(const CadExportJob& job, const TSetFolio& folios,
         CopierFichierImage(document, folios, job.option);
     journal().Titre(tr("Folio(s) exporté(s): "),
                     TexteSetFolio(document, folios, FolioSetText::Short));
-    CadExportOutcome outcome;
-    if (hasOtherFormats(all.option.FormatAutre)) {
-        const cad::Drawing drawing = cadDrawingOfFolios(all, folios);
-        outcome.files = writeFiles(drawing, all.option, fileName, document.folio(folios.first()));
-    } else {
-        outcome.files = streamDxfFile(all, folios, fileName);
-    }
+    CadExportOutcome outcome{streamFiles(all, folios, fileName, document.folio(folios.first()))};
     closeReport();
     return outcome;
 }
@@ -267,7 +311,7 @@ CadExportOutcome exportCadFolios(const CadExportJob& job, const TSetFolio& folio
         return {};
     if (job.option.LayerGestion == TLayerGestion::MultiFolio) {
         return ExportSchema_MultiFolio(
-            job, folios, cadFileName(document, folios.first(), TCompositionNom::Schema));
+            job, folios, cadFileName(document, folios.first(), job.option.CompositionNom));
     }
     Progress progress(operationText(), folios.size());
     DistinctPaths paths(withSeparator(job.option.DossierCible));

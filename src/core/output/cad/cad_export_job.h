@@ -51,7 +51,8 @@ CadExportOutcome ExportSchema_MultiFolio(const CadExportJob& job, const TSetFoli
                                          const QString& fileName);
 
 /// What the export commands do: a set of files per folio, named by `option.CompositionNom` and
-/// never the same twice, or one set for all in the multi-folio mode. Shows its progress.
+/// never the same twice, or one set for all in the multi-folio mode, named so after the first
+/// folio of the set. Shows its progress.
 CadExportOutcome exportCadFolios(const CadExportJob& job, const TSetFolio& folios);
 
 /// The name of the files of one folio, with ".dxf", safe to put in a folder.

@@ -18,11 +18,6 @@ cad::HAlign AlignementTEXT(int align)
                                   : cad::HAlign::Left;
 }
 
-MTextAttachment AttacheMTEXT(int align, cad::VAlign row)
-{
-    return {AlignementTEXT(align), row};
-}
-
 QString NomStyleTexte(const QString& fontName, int styles)
 {
     QString name = fontName;

@@ -11,15 +11,6 @@ namespace quimbel {
 /// The horizontal alignment of a one-line text, from a model text's alignment flag.
 cad::HAlign AlignementTEXT(int align);
 
-/// Where a multi-line text hangs from its insertion point.
-struct MTextAttachment {
-    cad::HAlign column = cad::HAlign::Left;
-    cad::VAlign row = cad::VAlign::Top;
-};
-
-/// The column follows a model text's alignment flag; the row is the kind's.
-MTextAttachment AttacheMTEXT(int align, cad::VAlign row = cad::VAlign::Top);
-
 /// How much of a text's width lies before its alignment point.
 double shareBeforeAlignment(cad::HAlign align);
 

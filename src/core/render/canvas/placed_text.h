@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/foundation/style/font.h"
+#include "core/render/canvas/file_anchor.h"
 #include "core/render/paint_context.h"
 
 #include <QPolygonF>
 
 namespace quimbel {
+
+class TTexte;
 
 /// One line of text as it is shown. Painters draw it and hit tests measure it, so they agree.
 struct PlacedText {
@@ -23,6 +26,11 @@ struct PlacedText {
     /// Barred, as a negated pin's name is. The painter draws the bar; a CAD drawing bars it as
     /// its options say.
     bool overlined = false;
+    /// Where a drawing file anchors it, when its kind says otherwise than a free text.
+    std::optional<FileAnchor> fileAnchor = {};
+    /// The one-line text of a folio or a symbol that it shows, which messages about it describe;
+    /// none for the other kinds, zone lines included.
+    const TTexte* source = nullptr;
 
     double height() const { return font.Haut * scale; }
     double width() const;

@@ -124,6 +124,7 @@ PlacedText resolveCodes(const PaintOptions& options, PlacedText text)
 PlacedText placedText(const PaintOptions& options, const TTexte& text)
 {
     PlacedText placed = plainLine(options, text, text.Text[0]);
+    placed.source = &text;
     if (!text.IsChamp())
         return resolveCodes(options, std::move(placed));
     if (options.document && options.document->FolioValide(options.folio))

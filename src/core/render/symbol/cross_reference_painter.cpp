@@ -3,6 +3,8 @@
 #include "core/model/symbol/symbol.h"
 #include "core/render/canvas/shapes.h"
 
+#include <span>
+
 namespace quimbel {
 namespace {
 
@@ -42,7 +44,32 @@ PlacedText tableCell(const PaintOptions& options, const TTabSymbole& table, cons
     PlacedText cell{text, toPointF(table.Pos) + QPointF(x, double(row) * table.Police.Haut),
                     table.Police, x < 0 ? alignRight : alignLeft, smallPrintScale(options)};
     cell.font.Angle = 0;
+    // Files keep the rows at their pitch from the table's point, unmoved by the text offset.
+    cell.fileAnchor = FileAnchor{cell.anchor};
     return cell;
+}
+
+/// Files lower the heads by the text offset over the rows of placed slaves, and raise them by it
+/// over the contacts that a master offers while none is placed.
+void moveHeads(const TSymbole& master, std::span<PlacedText> heads)
+{
+    const QPointF offsets(0, master.HasRefCroisePlace() ? 1 : -1);
+    for (PlacedText& head : heads)
+        head.fileAnchor->offsets = offsets;
+}
+
+/// A patterned frame is drawn side after side from its top left corner, downwards first: that
+/// sets where its dashes fall.
+void drawFrame(const PaintContext& context, const QRectF& box, const Stroke& stroke)
+{
+    if (stroke.style == TStyloStyle::pSolid) {
+        drawRectangle(context, box, stroke);
+        return;
+    }
+    drawPolyline(
+        context,
+        {{box.topLeft(), box.bottomLeft(), box.bottomRight(), box.topRight(), box.topLeft()}},
+        stroke);
 }
 
 } // namespace
@@ -69,6 +96,7 @@ CrossReferenceLayout layOutCrossReferences(const PaintOptions& options, const TS
     if (!isList) {
         add({table.NO, false});
         add({table.NC, true});
+        moveHeads(master, layout.texts);
     }
     for (const ContactEntry& entry : contactEntries(master))
         add(entry);
@@ -106,7 +134,7 @@ void DessinerRefCroiseSymbole(const PaintContext& context, const TSymbole& maste
     drawLine(context, toPointF(table.Pos), {box.center().x(), box.bottom()}, stroke);
     drawLine(context, {box.left(), underHeader}, {box.right(), underHeader}, stroke);
     if (master.RefCroise.Affichage == TAffRefCroise::aTableau)
-        drawRectangle(context, box, stroke);
+        drawFrame(context, box, stroke);
 }
 
 } // namespace quimbel

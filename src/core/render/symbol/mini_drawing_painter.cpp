@@ -49,6 +49,8 @@ void paintMiniText(const PaintContext& context, const TMiniDessin& drawing)
     PlacedText text{drawing.Text, toPointF(drawing.Pos), drawing.font(), alignLeft,
                     context.settings.CoefTexte};
     text.font.Color = context.settings.CouleurMiniDessin;
+    // Files hang it from its point itself.
+    text.fileAnchor = FileAnchor{text.anchor, {}, attachmentOf(AttachmentRow::Top, alignLeft)};
     drawText(context, text);
 }
 

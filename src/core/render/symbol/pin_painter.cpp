@@ -89,8 +89,11 @@ PlacedText placedName(const PaintOptions& options, const TBroche& pin)
 
 PlacedText placedNumber(const PaintOptions& options, const TBroche& pin)
 {
-    return {pin.Num, toPointF(pin.PosNum), levelOrUpright(pin.PoliceNum), alignLeft,
-            smallPrintScale(options)};
+    PlacedText number{pin.Num, toPointF(pin.PosNum), levelOrUpright(pin.PoliceNum), alignLeft,
+                      smallPrintScale(options)};
+    // Files hang a number from its point itself, where a name is moved by its offset.
+    number.fileAnchor = FileAnchor{number.anchor, {}, attachmentOf(AttachmentRow::Top, alignLeft)};
+    return number;
 }
 
 void paint(const PaintContext& context, const TBroche& pin, const TSymbole* symbol)

@@ -96,16 +96,43 @@ QPointF busTapTextAnchor(const TEntreCable& entry)
     }
 }
 
+/// Files hang the text of an upright bus mark from its top left, one text offset right of the
+/// screen's point, and stand that of a level one on its foot, one offset over the wire.
+FileAnchor busTapFileAnchor(const TEntreCable& entry)
+{
+    const QPointF anchor = busTapTextAnchor(entry);
+    if (entry.Sens == TSens::haut || entry.Sens == TSens::bas)
+        return {anchor, {1, 0}, attachmentOf(AttachmentRow::Top, alignLeft)};
+    return {
+        {anchor.x(), double(entry.A1.Y)}, {0, -1}, attachmentOf(AttachmentRow::Bottom, alignLeft)};
+}
+
+/// The text of an arrow reads up the sheet beside an upright entry, along a level one.
+std::optional<FileAnchor> arrowFileAnchor(const TEntreCable& entry)
+{
+    constexpr int upright = 90;
+    const bool vertical = entry.Sens == TSens::haut || entry.Sens == TSens::bas;
+    if (!vertical && entry.Sens != TSens::droite && entry.Sens != TSens::gauche)
+        return std::nullopt;
+    return FileAnchor{toPointF(entry.PosTexte), freeTextOffsets(entry.Police.Angle),
+                      attachmentOf(AttachmentRow::Top, alignLeft), vertical ? upright : 0};
+}
+
 } // namespace
 
 PlacedText placedText(const PaintOptions& options, const TEntreCable& entry)
 {
-    if (entry.IsBus())
-        return {entry.Text,
-                busTapTextAnchor(entry),
-                {.Haut = entry.Taille, .Color = options.settings.CouleurTexteEntree}};
-    return {entry.Text, toPointF(entry.PosTexte), entry.Police, alignLeft,
-            options.settings.CoefTexte};
+    if (entry.IsBus()) {
+        PlacedText placed{entry.Text,
+                          busTapTextAnchor(entry),
+                          {.Haut = entry.Taille, .Color = options.settings.CouleurTexteEntree}};
+        placed.fileAnchor = busTapFileAnchor(entry);
+        return placed;
+    }
+    PlacedText placed{entry.Text, toPointF(entry.PosTexte), entry.Police, alignLeft,
+                      options.settings.CoefTexte};
+    placed.fileAnchor = arrowFileAnchor(entry);
+    return placed;
 }
 
 void paint(const PaintContext& context, const TEntreCable& entry)

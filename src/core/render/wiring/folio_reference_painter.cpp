@@ -6,6 +6,7 @@
 #include "core/model/wiring/folio_reference.h"
 #include "core/render/canvas/shapes.h"
 #include "core/render/text_resolver.h"
+#include "core/render/wiring/folio_reference_file_anchor.h"
 
 namespace quimbel {
 namespace {
@@ -28,6 +29,9 @@ struct ReferenceEnd {
     double step;     ///< The dart is three steps long and four wide.
     TPolice font;
     double textScale;
+    bool storedUpright; ///< The reference's own font, which the device's text follows in files.
+
+    int index() const { return isArrival ? 2 : 1; }
 
     QPointF at(double steps) const { return toPointF(side.Pos) + outward * step * steps; }
 };
@@ -44,9 +48,13 @@ ReferenceEnd endOf(const PaintOptions& options, const TRenvoiFolio& reference, i
         font.Angle = vertical ? 90 : 0;
     // A level arrival stores the way that the current goes, an upright one its own side.
     const QPointF outward = unitToward(side.Sens) * (isArrival && !vertical ? -1 : 1);
-    return {side,    isArrival,
-            outward, font.Haut * settings.CoefRenvoiF / 3,
-            font,    options.settings.CoefTexte};
+    return {side,
+            isArrival,
+            outward,
+            font.Haut * settings.CoefRenvoiF / 3,
+            font,
+            options.settings.CoefTexte,
+            reference.Police.Angle != 0};
 }
 
 /// How far a text stands from where the dart's room ends, in font heights.
@@ -84,7 +92,9 @@ PlacedText placeBeyondDart(const ReferenceEnd& end, const QString& text, const T
 
 PlacedText targetText(const ReferenceEnd& end)
 {
-    return placeBeyondDart(end, end.side.Text, {.left = end.isArrival ? 1.5 : 1});
+    PlacedText placed = placeBeyondDart(end, end.side.Text, {.left = end.isArrival ? 1.5 : 1});
+    placed.fileAnchor = targetFileAnchor(end.side, end.index(), end.font.Angle != 0, end.font);
+    return placed;
 }
 
 QString TexteRenvoiTA(const PaintOptions& options, const QString& text)
@@ -119,8 +129,10 @@ PlacedText deviceText(const PaintOptions& options, const ReferenceEnd& end)
 {
     constexpr TextShift ofStart{.up = 2, .down = 1, .left = 2, .right = 1, .aside = 1.4};
     constexpr TextShift ofArrival{.up = 2.2, .down = 1.2, .left = 2.4, .right = 1.2, .aside = 1.4};
-    return placeBeyondDart(end, TexteRenvoiTA(options, end.side.TA.Text.Valeur),
-                           end.isArrival ? ofArrival : ofStart);
+    PlacedText placed = placeBeyondDart(end, TexteRenvoiTA(options, end.side.TA.Text.Valeur),
+                                        end.isArrival ? ofArrival : ofStart);
+    placed.fileAnchor = deviceFileAnchor(end.side, end.index(), end.storedUpright, end.font);
+    return placed;
 }
 
 /// The dart of a start points away from the wire, that of an arrival back at it.

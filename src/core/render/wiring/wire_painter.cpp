@@ -4,6 +4,7 @@
 #include "core/model/wiring/wire.h"
 #include "core/model/wiring/wire_number.h"
 #include "core/render/canvas/shapes.h"
+#include "core/render/wiring/wire_number_file_anchor.h"
 
 namespace quimbel {
 namespace {
@@ -86,6 +87,7 @@ void paint(const PaintContext& context, const TJonction& junction)
 PlacedText placedText(const PaintOptions& options, const TNumero& number)
 {
     PlacedText text{number.Text, toPointF(number.Pos), number.Police, number.AlignH};
+    text.fileAnchor = fileAnchorOf(number);
     const int height = number.Police.Haut;
     if (number.Police.Angle == 0) {
         text.scale = options.settings.CoefTexte;

@@ -13,6 +13,8 @@ PaintOptions metafilePainting(const EditorHost& host)
 {
     const TOptionEdition& options = host.options().Edition;
     PaintOptions painting = host.previewOptions();
+    // Exports have a background colour of their own, apart from the screen's.
+    painting.settings.CouleurFond = host.options().Couleur[ColorRole::exportBackground];
     painting.settings.ModeCouleur = options.NiveauGris;
     painting.settings.CoefTrait = options.CoefMulTrait;
     painting.settings.CarreBroche = options.CarreBr;

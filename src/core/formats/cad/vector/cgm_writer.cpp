@@ -1,23 +1,27 @@
 #include "core/formats/cad/vector/packed_bytes.h"
-#include "core/formats/cad/vector/vector_formats.h"
+#include "core/formats/cad/vector/sheet_writers.h"
+
+#include <QIODevice>
 
 namespace quimbel::cad {
 namespace {
 
-class CgmWriter : public Plotter {
+class CgmWriter : public Plotter, public SheetWriter {
 public:
-    QByteArray write(const Sheet& sheet)
+    explicit CgmWriter(QIODevice& file) : file_(file) {}
+
+    void begin(const Sheet& first) override
     {
-        constexpr int metric = 1, direct = 1, absolute = 0, solid = 1;
-        const double scale = shortCoordinateScale(sheet, 100);
-        const QSize size = (sheet.size * scale).toSize();
+        constexpr int metric = 1, direct = 1, solid = 1, absolute = 0;
+        scale_ = shortCoordinateScale(first, 100);
+        const QSize size = (first.size * scale_).toSize();
         const Fields noName = Fields().add({0}, 1);
         element(BeginMetafile, noName);
         element(MetafileVersion, Fields().words({1}));
         element(ElementList, Fields().words({1, -1, 1}));
         element(BeginPicture, noName);
         element(ScalingMode,
-                Fields().words({metric}).longs({std::bit_cast<quint32>(float(1 / scale))}));
+                Fields().words({metric}).longs({std::bit_cast<quint32>(float(1 / scale_))}));
         element(ColorSelectionMode, Fields().words({direct}));
         element(LineWidthMode, Fields().words({absolute}));
         element(Extent, Fields().words({0, 0, size.width(), size.height()}));
@@ -25,10 +29,20 @@ public:
         element(BeginPictureBody, {});
         element(InteriorStyle, Fields().words({solid}));
         element(EdgeVisibility, Fields().words({0}));
-        plot(sheet, {scale, true, INT16_MAX});
+        flush();
+    }
+
+    void add(const Sheet& sheet) override
+    {
+        plot(sheet, {scale_, true, INT16_MAX});
+        flush();
+    }
+
+    void end() override
+    {
         element(EndPicture, {});
         element(EndMetafile, {});
-        return file_.bytes;
+        flush();
     }
 
 private:
@@ -117,25 +131,29 @@ private:
     {
         constexpr qsizetype longForm = 31, morePartsFlag = 0x8000;
         const qsizetype size = fields.bytes.size();
-        file_.words({code << 5 | std::min(size, longForm)});
+        bytes_.words({code << 5 | std::min(size, longForm)});
         for (qsizetype at = 0; at < size; at += longestPart) {
             const QByteArray part = fields.bytes.mid(at, longestPart);
             if (size >= longForm)
-                file_.words({part.size() | (at + longestPart < size ? morePartsFlag : 0)});
-            file_.raw(part);
+                bytes_.words({part.size() | (at + longestPart < size ? morePartsFlag : 0)});
+            bytes_.raw(part);
         }
         if (size % 2 != 0)
-            file_.add({0}, 1);
+            bytes_.add({0}, 1);
     }
 
-    Fields file_;
+    void flush() { file_.write(std::exchange(bytes_.bytes, {})); }
+
+    QIODevice& file_;
+    Fields bytes_;
+    double scale_ = 1;
 };
 
 } // namespace
 
-QByteArray writeCgm(const Sheet& sheet)
+std::unique_ptr<SheetWriter> cgmWriter(QIODevice& file)
 {
-    return CgmWriter().write(sheet);
+    return std::make_unique<CgmWriter>(file);
 }
 
 } // namespace quimbel::cad

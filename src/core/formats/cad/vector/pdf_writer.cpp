@@ -1,38 +1,77 @@
 #include "core/formats/cad/flat/flat_painter.h"
-#include "core/formats/cad/vector/vector_formats.h"
+#include "core/formats/cad/vector/pdf_page_writer.h"
 #include "core/foundation/error.h"
 #include "core/foundation/text/translate.h"
 
 #include <QBuffer>
-#include <QPainter>
-#include <QPdfWriter>
 
 namespace quimbel::cad {
+namespace {
+
+constexpr int dotsPerInch = 1200;
+constexpr double dotsPerMillimetre = dotsPerInch / 25.4;
+
+Error cannotMakePdf()
+{
+    return Error(tr("Impossible de créer le fichier PDF."));
+}
+
+} // namespace
+
+PdfPageWriter::PdfPageWriter(QIODevice& file, const QString& creator) : pdf_(&file)
+{
+    pdf_.setCreator(creator);
+    pdf_.setResolution(dotsPerInch);
+}
+
+void PdfPageWriter::begin(const Sheet& first)
+{
+    usePageOf(first);
+    if (!painter_.begin(&pdf_))
+        throw cannotMakePdf();
+}
+
+void PdfPageWriter::newPage(const Sheet& sheet)
+{
+    usePageOf(sheet);
+    if (!pdf_.newPage())
+        throw cannotMakePdf();
+}
+
+void PdfPageWriter::add(const Sheet& sheet)
+{
+    paintFlat(painter_, sheet.flat, sheet.toDevice(dotsPerMillimetre),
+              {.thinnestLine = hairline * dotsPerMillimetre, .millimetre = dotsPerMillimetre});
+}
+
+void PdfPageWriter::end()
+{
+    painter_.end();
+}
+
+void PdfPageWriter::usePageOf(const Sheet& sheet)
+{
+    const QPageSize size(sheet.size.expandedTo({1, 1}), QPageSize::Millimeter, {},
+                         QPageSize::ExactMatch);
+    pdf_.setPageLayout({size, QPageLayout::Portrait, {}});
+}
 
 QByteArray writePdf(const Drawing& drawing, const QString& creator)
 {
-    constexpr int dotsPerInch = 1200;
-    constexpr double dotsPerMillimetre = dotsPerInch / 25.4;
-
     QBuffer file;
     file.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&file);
-    pdf.setCreator(creator);
-    pdf.setResolution(dotsPerInch);
-
-    QPainter painter;
+    PdfPageWriter pdf(file, creator);
     Flattener flattener(drawing);
-    for (const Layout* layout : layoutsToPrint(drawing)) {
+    const std::vector<const Layout*> layouts = layoutsToPrint(drawing);
+    for (const Layout* layout : layouts) {
         const Sheet sheet(flattener, drawing, *layout);
-        const QPageSize size(sheet.size.expandedTo({1, 1}), QPageSize::Millimeter, {},
-                             QPageSize::ExactMatch);
-        pdf.setPageLayout({size, QPageLayout::Portrait, {}});
-        if (!(painter.isActive() ? pdf.newPage() : painter.begin(&pdf)))
-            throw Error(tr("Impossible de créer le fichier PDF."));
-        paintFlat(painter, sheet.flat, sheet.toDevice(dotsPerMillimetre),
-                  {.thinnestLine = hairline * dotsPerMillimetre, .millimetre = dotsPerMillimetre});
+        if (layout == layouts.front())
+            pdf.begin(sheet);
+        else
+            pdf.newPage(sheet);
+        pdf.add(sheet);
     }
-    painter.end();
+    pdf.end();
     return file.data();
 }
 

@@ -1,25 +1,39 @@
-#include "core/formats/cad/vector/vector_formats.h"
+#include "core/formats/cad/vector/sheet_writers.h"
+
+#include <QIODevice>
 
 namespace quimbel::cad {
 namespace {
 
-class PltWriter : public Plotter {
+class PltWriter : public Plotter, public SheetWriter {
 public:
-    QByteArray write(const Sheet& sheet)
+    explicit PltWriter(QIODevice& file) : file_(file) {}
+
+    void begin(const Sheet& first) override
     {
-        constexpr int largestCoordinate = (1 << 23) - 1;
-        const QSize size = (sheet.size * stepsPerMillimetre).toSize();
+        const QSize size = (first.size * stepsPerMillimetre).toSize();
         command("IN", {});
         command("IP", {0, 0, size.width(), size.height()});
         command("NP", {penCount});
         command("TR", {0}); // White covers what is under it.
+        flush();
+    }
+
+    void add(const Sheet& sheet) override
+    {
+        constexpr int largestCoordinate = (1 << 23) - 1;
         plot(sheet, {.unitsPerMillimetre = stepsPerMillimetre,
                      .yUp = true,
                      .largestCoordinate = largestCoordinate,
                      .hollowLetters = true});
+        flush();
+    }
+
+    void end() override
+    {
         command("PU", {});
         command("SP", {0});
-        return bytes_;
+        flush();
     }
 
 private:
@@ -83,6 +97,9 @@ private:
         bytes_ += ";\n";
     }
 
+    void flush() { file_.write(std::exchange(bytes_, {})); }
+
+    QIODevice& file_;
     QByteArray bytes_;
     QList<QRgb> colors_;
     QRgb strokeColor_ = 0;
@@ -91,9 +108,9 @@ private:
 
 } // namespace
 
-QByteArray writePlt(const Sheet& sheet)
+std::unique_ptr<SheetWriter> pltWriter(QIODevice& file)
 {
-    return PltWriter().write(sheet);
+    return std::make_unique<PltWriter>(file);
 }
 
 } // namespace quimbel::cad

@@ -37,6 +37,11 @@ Sheet::Sheet(Flattener& flattener, const Drawing& drawing, const Layout& layout)
         size.scale(longestSide, longestSide, Qt::KeepAspectRatio);
 }
 
+Sheet::Sheet(Flattener& flattener, const Layout& layout, const Sheet& first)
+    : flat(flattener.flatten(layout)), page(first.page), size(first.size)
+{
+}
+
 QTransform Sheet::toDevice(double unitsPerMillimetre, bool yUp) const
 {
     const double scale = unitsPerMillimetre * size.width() / page.width();

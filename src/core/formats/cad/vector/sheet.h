@@ -10,6 +10,8 @@ constexpr double hairline = 0.1;
 /// A flattened layout and the paper that it goes on.
 struct Sheet {
     Sheet(Flattener& flattener, const Drawing& drawing, const Layout& layout);
+    /// A layout of a later part of a drawing, on the paper of the first.
+    Sheet(Flattener& flattener, const Layout& layout, const Sheet& first);
 
     FlatDrawing flat;
     QRectF page; ///< In drawing units.

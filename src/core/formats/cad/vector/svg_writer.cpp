@@ -1,4 +1,4 @@
-#include "core/formats/cad/vector/vector_formats.h"
+#include "core/formats/cad/vector/sheet_writers.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -7,14 +7,14 @@
 namespace quimbel::cad {
 namespace {
 
-class SvgWriter {
+class SvgWriter : public SheetWriter {
 public:
-    explicit SvgWriter(const Sheet& sheet) : sheet_(sheet), toPaper_(sheet.toDevice(1)) {}
+    explicit SvgWriter(QIODevice& file) : xml_(&file) {}
 
-    QByteArray write()
+    void begin(const Sheet& first) override
     {
-        const QString width = number(sheet_.size.width());
-        const QString height = number(sheet_.size.height());
+        const QString width = number(first.size.width());
+        const QString height = number(first.size.height());
         xml_.setAutoFormatting(true);
         xml_.setAutoFormattingIndent(0);
         xml_.writeStartDocument();
@@ -26,7 +26,13 @@ public:
         xml_.writeAttribute("viewBox", "0 0 " + width + ' ' + height);
         xml_.writeAttribute("fill-rule", "evenodd");
         xml_.writeAttribute("stroke-linejoin", "round");
-        for (const Figure& figure : sheet_.flat.figures) {
+    }
+
+    void add(const Sheet& sheet) override
+    {
+        sheet_ = &sheet;
+        toPaper_ = sheet.toDevice(1);
+        for (const Figure& figure : sheet.flat.figures) {
             if (figure.kind == Figure::Kind::Text)
                 writeText(figure);
             else if (figure.kind == Figure::Kind::Picture)
@@ -34,9 +40,9 @@ public:
             else
                 writePath(figure);
         }
-        xml_.writeEndDocument();
-        return bytes_;
     }
+
+    void end() override { xml_.writeEndDocument(); }
 
 private:
     static QString number(double value) { return QString::number(value, 'g', 7); }
@@ -66,7 +72,7 @@ private:
         xml_.writeAttribute("fill", figure.kind == Figure::Kind::Fill ? color : "none");
         if (figure.kind == Figure::Kind::Stroke) {
             xml_.writeAttribute("stroke", color);
-            xml_.writeAttribute("stroke-width", number(sheet_.widthOf(figure)));
+            xml_.writeAttribute("stroke-width", number(sheet_->widthOf(figure)));
             if (figure.width == 0)
                 xml_.writeAttribute("stroke-linecap", "round");
         }
@@ -111,17 +117,16 @@ private:
                             "data:image/png;base64," + QString::fromLatin1(png.data().toBase64()));
     }
 
-    const Sheet& sheet_;
-    const QTransform toPaper_;
-    QByteArray bytes_;
-    QXmlStreamWriter xml_{&bytes_};
+    QXmlStreamWriter xml_;
+    const Sheet* sheet_ = nullptr;
+    QTransform toPaper_;
 };
 
 } // namespace
 
-QByteArray writeSvg(const Sheet& sheet)
+std::unique_ptr<SheetWriter> svgWriter(QIODevice& file)
 {
-    return SvgWriter(sheet).write();
+    return std::make_unique<SvgWriter>(file);
 }
 
 } // namespace quimbel::cad

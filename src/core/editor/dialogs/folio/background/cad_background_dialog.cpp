@@ -351,7 +351,7 @@ void TDlg166Dxf::placementChanged()
 void TDlg166Dxf::choose()
 {
     const auto path = chooseFileToOpen(
-        this, {.filter = tr("Fichier graphique DXF (*.dxf);;Fichier graphique DWG (*.dwg)"),
+        this, {.filter = tr("Fichier graphique DXF|*.dxf|Fichier graphique DWG|*.dwg"),
                .folder = folderOf(FichierCAD.FileName),
                .defaultSuffix = "dxf"});
     if (!path)

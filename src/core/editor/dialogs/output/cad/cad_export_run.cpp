@@ -33,10 +33,8 @@ bool acceptMissingFonts(EditorHost& host)
                     "ordinateur.\rLes fichiers DXF et/ou DWG générés peuvent donc poser des "
                     "problèmes\rlors de leur ouverture, voir être non valides.\r\rVoir l'onglet "
                     "Police pour remplacer les polices vides et/ou absentes.\r\rConsulter le "
-                    "Journal pour plus de détails.\r\rPoursuivre  ?"))) {
-        journal().Terminer(true);
+                    "Journal pour plus de détails.\r\rPoursuivre  ?")))
         return false;
-    }
     JournalErreurImportante(
         true,
         {tr("Certains objets du schéma ont une police vide et/ou absente sur cet ordinateur."),
@@ -76,8 +74,12 @@ bool exportCadFiles(EditorHost& host, const TSetFolio& folios, const TCADOption&
     // The report begins before the checks, so that it keeps what they find.
     if (!continuesReport)
         beginJournalReport(host.document().FileName, operationText());
-    if (!acceptMissingFonts(host) || !acceptLayerNames(host, folios, option))
+    if (!acceptMissingFonts(host) || !acceptLayerNames(host, folios, option)) {
+        // A report that the caller began is the caller's to end.
+        if (!continuesReport)
+            journal().Terminer(true);
         return false;
+    }
     const PaintOptions painting = host.previewOptions();
     const CadExportJob job{.document = &host.document(),
                            .option = option,

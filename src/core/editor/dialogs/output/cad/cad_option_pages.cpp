@@ -9,6 +9,9 @@ namespace {
 constexpr int firstPrefixItem = 8;
 /// In characters: most names are a word or two.
 constexpr int layerNameWidth = 16;
+/// In characters: room for the longest name that the kinds get by default, "Symboles
+/// d'arrière-plan", with a little to spare.
+constexpr int kindLayerWidth = 24;
 
 struct LayerRow {
     const char* name;
@@ -19,7 +22,7 @@ struct LayerRow {
 void addLayerRows(const Form& group, std::initializer_list<LayerRow> rows, QWidget* perKind)
 {
     for (const LayerRow& row : rows)
-        group.text(row.name, row.caption, {.width = layerNameWidth})
+        group.text(row.name, row.caption, {.width = kindLayerWidth})
             .bind(*row.layer)
             .enabledBy(perKind);
 }

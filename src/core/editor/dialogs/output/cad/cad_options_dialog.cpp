@@ -20,7 +20,7 @@ NumberOptions coefficientField(double defaultValue)
 
 TDlg161ZV::TDlg161ZV(EditorHost& host, bool checkLayerNames)
     : FormDialog(host.widget(), "Dlg161ZV", tr("Exportation DXF ( et autres formats )")),
-      host_(host), checkLayerNames_(checkLayerNames)
+      host_(host), Dlg161_VerifierLayerName(checkLayerNames)
 {
     setHelpTopic("Dlg161_ExportationDXF");
     LireOptionCAD(CADOption, CheminFichierIni(SettingsFile::Options));
@@ -86,7 +86,7 @@ void TDlg161ZV::addImages(const Form& page)
 
 bool TDlg161ZV::validate()
 {
-    if (!checkLayerNames_)
+    if (!Dlg161_VerifierLayerName)
         return true;
     TCADOption checked = CADOption;
     store();

@@ -23,7 +23,7 @@ private:
     bool validate() override;
 
     EditorHost& host_;
-    const bool checkLayerNames_;
+    const bool Dlg161_VerifierLayerName;
     TCADOption CADOption;
 };
 

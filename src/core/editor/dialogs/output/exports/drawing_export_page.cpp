@@ -11,10 +11,14 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/program/identity.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "core/foundation/text/translate.h"
 #include "core/output/pictures/metafile_job.h"
 #include "core/widgets/dialog/form_dialog.h"
+
+#include <QApplication>
+#include <QScopeGuard>
 
 namespace quimbel {
 namespace {
@@ -67,7 +71,9 @@ CadFormatBoxes addCadFormats(const Form& row, EditorHost& host)
 /// One report for the run: the metafiles, then what the CAD export adds to it.
 void beginReport(const EditorHost& host, const QString& folder, const QString& title)
 {
-    beginJournalReport(host.document().FileName, title);
+    JournalDebutOperation(tr("Exportation au format DXF, DWG et autres formats"));
+    journal().EffacerTout();
+    journal().SetEnTete(LogicielActif(), host.document().FileName, title);
     journal().Titre(title, tr("Création de fichiers WMF, EMF et autres formats"));
     journal().SousTitre(tr("Dossier de sauvegarde: "), folder);
 }
@@ -106,20 +112,23 @@ void addDrawingExport(const Form& page, EditorHost& host, FormDialog& dialog,
     const auto create = [=, &host, &dialog] {
         const MetafileChoices choices{wmf->isChecked(), emf->isChecked(),
                                       host.options().Edition.ExportForcerCAP};
-        const bool metafiles = choices.wmf || choices.emf;
+        const bool ExportFormat_WMF_EMF = choices.wmf || choices.emf;
+        const bool ExportFormat_CAD = cad.anyChecked();
         const std::optional<QString> folder = existingFolder(*target);
         if (!scope->validate(tr("Export DXF et autres / Exporter")))
             return;
-        if (!metafiles && !cad.anyChecked())
+        if (!ExportFormat_WMF_EMF && !ExportFormat_CAD)
             AfficherMessage(tr("Format des fichiers: Il faut sélectionner au moins un format."));
         else if (!folder)
             AfficherMessage(tr("Répertoire non valide: ") + target->path());
         else if (settleObjectsOutside(host, scope->folios())) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const auto restored = qScopeGuard(QApplication::restoreOverrideCursor);
             beginReport(host, *folder, dialog.windowTitle());
             try {
-                if (metafiles)
+                if (ExportFormat_WMF_EMF)
                     exportDrawings(host, scope->folios(), *folder, choices);
-                if (cad.anyChecked())
+                if (ExportFormat_CAD)
                     exportCadFiles(host, scope->folios(), cad.options(*folder), true);
             } catch (const Error&) {
                 // The report holds the failure: it is closed all the same.

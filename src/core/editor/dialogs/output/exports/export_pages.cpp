@@ -12,6 +12,9 @@
 #include "core/output/symbol_files.h"
 #include "core/widgets/dialog/form_dialog.h"
 
+#include <QApplication>
+#include <QScopeGuard>
+
 namespace quimbel {
 namespace {
 
@@ -74,6 +77,8 @@ void addSymbolExport(const Form& page, EditorHost& host)
             AfficherMessage(target->path() + tr(": Dossier inexistant"));
     };
     page.button("BtnSauver", tr("Sauver les symboles"), save, "document-save");
+    // The tutorial videos are not shipped.
+    page.button("BtnVid", tr("Vidéo : Plenor"), {}).enabled(false);
 }
 
 void addPngExport(const Form& page, EditorHost& host, FormDialog& dialog,
@@ -104,6 +109,8 @@ void addPngExport(const Form& page, EditorHost& host, FormDialog& dialog,
         if (!scope->validate(tr("Export PNG / Exporter")) || !validateControls(size) ||
             !VerifierDossierExiste(target->path()))
             return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restored = qScopeGuard(QApplication::restoreOverrideCursor);
         exportPictures(host, scope->folios(), existingFolder(*target).value(),
                        {pixels.value(0), side.value(Side::longer)});
         journal().Terminer(showJournal());

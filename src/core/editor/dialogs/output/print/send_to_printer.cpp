@@ -58,11 +58,13 @@ void printToFile(const std::vector<PrintJob>& jobs, const PrintStyle& style, con
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(ResolutionImprimante());
-    writer.setPageLayout(fullPageLayout(LireInfosImprimante(false, false)));
 
     const Sheets sheets = sheetsOfJobs(jobs);
     Progress progress(tr("Impression en cours..."), int(sheets.size()));
-    printPages(writer, sheets, style, progress);
+    // A file has no paper of its own: each page takes its folio whole, as the preview shows it.
+    paintPages(writer, sheets, style, progress, [&](const Sheet& sheet) {
+        writer.setPageLayout(fullPageLayout(style.paperOf(sheet)));
+    });
     writeFileAtomically(path, buffer.data());
 }
 
