@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -27,7 +28,7 @@ void forEachRun(
     const std::function<void(std::size_t run, std::size_t first, std::size_t last)>& run)
 {
     const std::size_t runs = runCountFor(count, fewest);
-    const std::size_t share = (count + runs - 1) / std::max<std::size_t>(runs, 1);
+    const std::size_t share = (count + runs - 1) / runs;
     std::vector<std::exception_ptr> failures(runs);
     const auto guarded = [&](std::size_t index) {
         const std::size_t first = index * share;
@@ -39,8 +40,13 @@ void forEachRun(
     };
 
     std::vector<std::jthread> helpers;
-    for (std::size_t index = 1; index < runs && index * share < count; ++index)
-        helpers.emplace_back(guarded, index);
+    for (std::size_t index = 1; index < runs && index * share < count; ++index) {
+        try {
+            helpers.emplace_back(guarded, index);
+        } catch (const std::system_error&) {
+            guarded(index); // The system has no thread to spare: this one does the run.
+        }
+    }
     guarded(0);
     // The others write into what the caller holds: they must end before it is handed back.
     helpers.clear();
