@@ -35,6 +35,9 @@ char* utf8Unit(char* out, char16_t unit)
 
 void EncodedText::append(QStringView text)
 {
+    // An empty text may have no address, which the copies below must not be given.
+    if (text.isEmpty())
+        return;
     if (encoding_ == TextEncoding::Utf8)
         appendUtf8(text);
     else if (encoding_ == TextEncoding::Ansi)
@@ -51,6 +54,8 @@ void EncodedText::append(char16_t character)
 void EncodedText::appendAscii(std::string_view text)
 {
     const auto count = qsizetype(text.size());
+    if (count == 0)
+        return;
     if (encoding_ == TextEncoding::Utf8 || encoding_ == TextEncoding::Ansi) {
         makeRoom(count);
         std::memcpy(buffer_.data() + size_, text.data(), text.size());

@@ -4,6 +4,9 @@
 
 #include <QIODevice>
 
+#include <algorithm>
+#include <iterator>
+
 namespace quimbel {
 
 namespace {

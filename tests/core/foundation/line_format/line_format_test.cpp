@@ -68,6 +68,9 @@ TEST(LineFormat, EveryEncodingReadsBackAndAnErrorNamesFileAndLine)
         EXPECT_EQ(EncodageFichier(path), encoding);
         EXPECT_EQ(readTextFile(path), "¤#A¤\r\nœ€é·\r\n");
     }
+    // In memory every unit is kept as it is, a lone surrogate included.
+    const QString lone = QChar(0xD800) + QString("a");
+    EXPECT_EQ(toLine(lone), lone + "·");
 
     const auto readNumber = [](const TStringListFile& file) {
         return file.root().LireSection(u"#A")[0].as<int>();
