@@ -14,20 +14,25 @@ namespace {
 constexpr qsizetype smallestBuffer = 4096;
 /// UTF-8 takes at most three bytes for each unit of UTF-16: a pair of them takes four.
 constexpr qsizetype mostUtf8PerUnit = 3;
-constexpr char16_t firstOfTwoBytes = 0x80;
+/// Below it, a unit is ASCII: a byte of its own in UTF-8 and CP1252 alike.
+constexpr char16_t firstBeyondAscii = 0x80;
 constexpr char16_t firstOfThreeBytes = 0x800;
 
+/// A unit that is no surrogate, in the two or three bytes that UTF-8 gives it.
 char* utf8Unit(char* out, char16_t unit)
 {
-    constexpr unsigned lowSix = 0x3F;
+    constexpr unsigned leadOfTwo = 0xC0;
+    constexpr unsigned leadOfThree = 0xE0;
     constexpr unsigned follower = 0x80;
+    constexpr int bitsPerFollower = 6;
+    constexpr unsigned followerBits = 0x3F;
     if (unit < firstOfThreeBytes) {
-        *out++ = char(0xC0 | unit >> 6);
+        *out++ = char(leadOfTwo | unit >> bitsPerFollower);
     } else {
-        *out++ = char(0xE0 | unit >> 12);
-        *out++ = char(follower | (unit >> 6 & lowSix));
+        *out++ = char(leadOfThree | unit >> (2 * bitsPerFollower));
+        *out++ = char(follower | (unit >> bitsPerFollower & followerBits));
     }
-    *out++ = char(follower | (unit & lowSix));
+    *out++ = char(follower | (unit & followerBits));
     return out;
 }
 
@@ -107,7 +112,7 @@ void EncodedText::appendUtf8(QStringView text)
     const char16_t* in = text.utf16();
     const char16_t* const end = in + text.size();
     for (; in != end; ++in) {
-        if (*in < firstOfTwoBytes) {
+        if (*in < firstBeyondAscii) {
             *out++ = char(*in);
         } else if (QChar::isSurrogate(*in)) {
             // Pairs, and the replacement of a lone half, are Qt's, as the files have always had.
@@ -136,8 +141,9 @@ void EncodedText::appendUtf16(QStringView text)
 
 void EncodedText::appendCp1252(QStringView text)
 {
-    const auto ascii = std::find_if(text.begin(), text.end(),
-                                    [](QChar character) { return character.unicode() >= 0x80; });
+    const auto ascii = std::find_if(text.begin(), text.end(), [](QChar character) {
+        return character.unicode() >= firstBeyondAscii;
+    });
     const qsizetype plain = ascii - text.begin();
     makeRoom(plain);
     char* out = buffer_.data() + size_;
