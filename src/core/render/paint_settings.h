@@ -37,7 +37,12 @@ struct PaintSettings {
     /// Replaces the colours of outlines, arcs, curves and default-coloured zones.
     std::optional<TColor> CouleurImposee;
 
-    double CoefTrait = 1;    ///< Multiplies line widths.
+    double CoefTrait = 1; ///< Multiplies line widths.
+    /// Multiplies the widths that `CoefTrait` leaves alone, those of cable definitions and of
+    /// cross-reference tables: only CAD files scale them.
+    double CoefTraitFixe = 1;
+    /// Of the lines of pins and mini drawings, before `CoefTrait`.
+    double LargeurTraitFin = 25;
     double CoefTexte = 1;    ///< Multiplies text heights.
     double JonctionCoef = 1; ///< Leave it at 1 when the options' multiplier is off.
 

@@ -279,6 +279,79 @@ TEST(CadCurveExport, ACableDefinitionsBoxesAreRoundedAndItsEllipticShieldDashed)
     EXPECT_GT(shield->lineWeight, 0);
 }
 
+TEST(CadCurveExport, ACableDefinitionsWidthsFollowTheOptionsWidthFactor)
+{
+    constexpr double width = 0.08; // 40 hundredths, doubled.
+    for (const TTypeDefCable type : {TTypeDefCable::tdc_simple, TTypeDefCable::tdc_simple_rectangle,
+                                     TTypeDefCable::tdc_blinde_Ellipse_Trait}) {
+        SCOPED_TRACE(int(type));
+        TSchema schema = Sketch(1).cable("W1", {2000, 5000}, {8000, 5000});
+        schema.ListDCa.back().TypeDefCable = type;
+        schema.ListDCa.back().Trait.Width = 40;
+        CadExportJob job{.document = &schema};
+        job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+        job.option.Qualite = TQualite::qAmeliore;
+        job.option.Coefficient.Width = 2;
+        const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+        int strokes = 0;
+        for (const cad::Entity& entity : drawing.model()) {
+            if (const auto* polyline = std::get_if<cad::Polyline>(&entity.shape)) {
+                EXPECT_NEAR(polyline->width, width, near);
+                ++strokes;
+            } else if (std::holds_alternative<cad::Ellipse>(entity.shape)) {
+                EXPECT_NEAR(entity.lineWeight, width * drawing.millimetresPerUnit, near);
+                ++strokes;
+            }
+        }
+        EXPECT_GT(strokes, 0);
+    }
+}
+
+/// The strokes of a cross-reference table, in a file of that quality with a doubled width.
+std::vector<cad::Entity> crossReferenceStrokes(TQualite quality)
+{
+    TSchema schema = Sketch(1).coil("KM1", {4000, 4000}).contact("KM1", {8000, 4000}).link("KM1");
+    TParamRefCroise& display = schema.ListS[0].RefCroise;
+    display.Affichage = TAffRefCroise::aTableau;
+    display.Tableau.Trait.Width = 40;
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Qualite = quality;
+    job.option.Coefficient.Width = 2;
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    std::vector<cad::Entity> strokes;
+    std::ranges::copy_if(drawing.model(), std::back_inserter(strokes), [&](const cad::Entity& e) {
+        return e.layer == job.option.LayerName.Symbole.RefCroise &&
+               !std::holds_alternative<cad::MText>(e.shape);
+    });
+    return strokes;
+}
+
+TEST(CadCurveExport, TheLinesOfACrossReferenceTableFollowTheOptionsWidthFactor)
+{
+    const std::vector<cad::Entity> strokes = crossReferenceStrokes(TQualite::qAmeliore);
+    ASSERT_EQ(strokes.size(), 6U) << "the axis, the line under the heads and the frame's sides";
+    for (const cad::Entity& stroke : strokes) {
+        const auto& polyline = std::get<cad::Polyline>(stroke.shape);
+        EXPECT_EQ(polyline.vertices.size(), 2U);
+        EXPECT_NEAR(polyline.width, 0.08, near);
+    }
+}
+
+TEST(CadCurveExport, AWireFrameCrossReferenceFrameIsOneClosedPolyline)
+{
+    const std::vector<cad::Entity> strokes = crossReferenceStrokes(TQualite::qFilaire);
+    ASSERT_EQ(strokes.size(), 3U) << "the axis, the line under the heads and the frame";
+    EXPECT_TRUE(std::holds_alternative<cad::Line>(strokes[0].shape));
+    EXPECT_TRUE(std::holds_alternative<cad::Line>(strokes[1].shape));
+    const auto& frame = std::get<cad::Polyline>(strokes[2].shape);
+    EXPECT_TRUE(frame.closed);
+    EXPECT_EQ(frame.vertices.size(), 4U);
+    EXPECT_EQ(frame.width, 0);
+    EXPECT_TRUE(strokes[2].lineType.isEmpty());
+}
+
 /// The number of vertices of each polyline of a cable definition's drawing.
 std::vector<size_t> cablePolylineSizes(TTypeDefCable type, TQualite quality, int circleSides)
 {
@@ -310,6 +383,36 @@ TEST(CadCurveExport, TheArcsOfACableDefinitionAreCutIntoTheOptionsNumberOfSides)
         << "the tube's end, a full circle";
     EXPECT_THAT(cablePolylineSizes(TTypeDefCable::tdc_AvecES, TQualite::qFilaire, 100), Contains(0))
         << "a circle in the wire-frame quality";
+}
+
+TEST(CadCurveExport, ACablePadIsAClosedSquareWithoutWidthFilledFirstInTheImprovedQuality)
+{
+    TSchema schema = Sketch(1).cable("W1", {2000, 5000}, {8000, 5000});
+    TDefCable& cable = schema.ListDCa.back();
+    cable.TypeDefCable = TTypeDefCable::tdc_AvecES;
+    cable.Cadre.Orientation = TSens::droite;
+    cable.Trait.Width = 40;
+    const size_t pads = 1 + size_t(cable.Dimension.NbBrin);
+    for (const TQualite quality : {TQualite::qFilaire, TQualite::qAmeliore}) {
+        SCOPED_TRACE(int(quality));
+        const cad::Drawing drawing = drawingOf(schema, quality);
+        const std::vector<cad::Entity>& entities = drawing.model();
+        size_t squares = 0;
+        for (size_t index = 0; index < entities.size(); ++index) {
+            const auto* square = std::get_if<cad::Polyline>(&entities[index].shape);
+            if (!square || !square->closed)
+                continue;
+            ++squares;
+            ASSERT_EQ(square->vertices.size(), 4U);
+            EXPECT_NEAR(square->vertices[1].point.x() - square->vertices[0].point.x(), 0.15, near);
+            EXPECT_EQ(square->width, 0);
+            EXPECT_TRUE(entities[index].lineType.isEmpty());
+            const bool filled =
+                index > 0 && std::holds_alternative<cad::Hatch>(entities[index - 1].shape);
+            EXPECT_EQ(filled, quality == TQualite::qAmeliore);
+        }
+        EXPECT_EQ(squares, pads);
+    }
 }
 
 TEST(CadCurveExport, UnderASingleColourTheCablePadsKeepTheirFillColour)

@@ -273,8 +273,8 @@ TEST(CadExport, TheFilesLookLikeTheScreen)
     }
 }
 
-/// Arcs, sectors, circles, ellipses and rounded rectangles, plain and dashed, and the cable
-/// definitions that are drawn with them.
+/// Arcs, sectors, circles, ellipses and rounded rectangles, plain and dashed, the cable
+/// definitions that are drawn with them, and a symbol's closed zone and pins' end squares.
 TSchema curvedSchematic()
 {
     Sketch sketch(1);
@@ -285,6 +285,14 @@ TSchema curvedSchematic()
     TArc dashed({12000, 3000}, 1000, 200, 340, 40);
     dashed.Trait.Style = TStyloStyle::pPoint2;
     symbol.LAr.push_back(dashed);
+    TZoneDessin zone;
+    zone.LPt = {{15000, 2000}, {18000, 2000}, {18000, 4000}, {16000, 4000}};
+    zone.Trait = {clBlue, false, TStyloStyle::pPoint1, 40};
+    zone.Interieur = {TBrushStyle::bsCross, clRed};
+    symbol.LZo.push_back(zone);
+    symbol.Divers.Taille = 8;
+    symbol.LBr = {samplePin("1", {20000, 2000}, TSens::haut),
+                  samplePin("2", {20000, 4000}, TSens::bas)};
     sketch.add(symbol);
     using enum TDessinSansTexte;
     for (const TPenStyle border : {TPenStyle::psSolid, TPenStyle::psDot}) {
@@ -716,6 +724,7 @@ TEST(CadExport, WireFrameHasNeitherWidthsNorFills)
 {
     const TSchema schema = everyKindSchematic();
     CadExportJob job = jobOver(schema, scratchPath());
+    job.option.LayerGestion = TLayerGestion::PerKind;
     const cad::Drawing improved = [&] {
         CadExportJob better = job;
         better.option.Qualite = TQualite::qAmeliore;
@@ -726,8 +735,13 @@ TEST(CadExport, WireFrameHasNeitherWidthsNorFills)
     EXPECT_TRUE(shapesOf<cad::Hatch>(plain).empty());
     for (const cad::Entity& entity : plain.model())
         EXPECT_EQ(entity.lineWeight, cad::weightByLayer);
-    for (const cad::Polyline& polyline : shapesOf<cad::Polyline>(plain))
-        EXPECT_EQ(polyline.width, 0);
+    // But for the outline of a folio reference's dart, which keeps its width in either quality.
+    for (const cad::Entity& entity : plain.model()) {
+        const auto* polyline = std::get_if<cad::Polyline>(&entity.shape);
+        if (polyline && entity.layer != job.option.LayerName.RenvoiF) {
+            EXPECT_EQ(polyline->width, 0) << entity.layer.toStdString();
+        }
+    }
     // A filled and outlined area, such as a pin's end square, is one outline, not two.
     QSet<QString> outlines;
     for (const cad::Entity& entity : plain.model()) {

@@ -513,6 +513,204 @@ TEST(CadObjectExport, AContinuousOutlineOfASymbolCarriesItsQualitysLineType)
     }
 }
 
+/// What the symbol exports on the layer, in model space.
+std::vector<cad::Entity> symbolExportOn(const TSymbole& symbol, TQualite quality,
+                                        const QString& layer)
+{
+    const TSchema schema = Sketch(1).add(symbol);
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Qualite = quality;
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    std::vector<cad::Entity> found;
+    std::ranges::copy_if(drawing.model(), std::back_inserter(found),
+                         [&](const cad::Entity& e) { return e.layer == layer; });
+    return found;
+}
+
+std::vector<QPointF> cornersOf(const cad::Polyline& polyline)
+{
+    std::vector<QPointF> corners;
+    for (const cad::Vertex& vertex : polyline.vertices)
+        corners.push_back(vertex.point);
+    return corners;
+}
+
+TEST(CadObjectExport, AZonesOutlineIsOneClosedPolylineOfItsWireFrameLineType)
+{
+    struct Case {
+        TStyloStyle style;
+        TQualite quality;
+        QString lineType;
+        double width;
+    };
+    const Case cases[] = {
+        {TStyloStyle::pSolid, TQualite::qFilaire, "fil_Continu", 0},
+        {TStyloStyle::pPoint1, TQualite::qFilaire, "fil_Pointillé fin", 0},
+        {TStyloStyle::pSolid, TQualite::qAmeliore, "fil_Continu", 0.04},
+        {TStyloStyle::pPoint2, TQualite::qAmeliore, "fil_Pointillé long", 0.04},
+    };
+    const std::vector<QPointF> corners{{2, -2}, {8, -2}, {8, -5}, {2, -5}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.lineType.toStdString() + (test.width ? " with width" : ""));
+        TZoneDessin zone;
+        for (const QPointF corner : corners)
+            zone.LPt.push_back(TPoint(int(corner.x() * 1000), int(-corner.y() * 1000)));
+        zone.Trait = {clBlue, false, test.style, 40};
+        zone.Interieur = {TBrushStyle::bsSolid, clRed};
+        TSymbole symbol;
+        symbol.LZo.push_back(zone);
+
+        const std::vector<cad::Entity> found =
+            symbolExportOn(symbol, test.quality, TCADOption().LayerName.Symbole.ZoneDessin);
+        const bool improved = test.quality == TQualite::qAmeliore;
+        ASSERT_EQ(found.size(), improved ? 2U : 1U) << "the fill comes first, when there is one";
+        if (improved) {
+            EXPECT_TRUE(std::holds_alternative<cad::Hatch>(found.front().shape));
+            EXPECT_EQ(found.front().color, cad::Color::of(0xFF0000));
+        }
+        const cad::Entity& outline = found.back();
+        EXPECT_EQ(outline.lineType, test.lineType);
+        EXPECT_EQ(outline.color, cad::Color::of(0x0000FF));
+        const auto& polyline = std::get<cad::Polyline>(outline.shape);
+        EXPECT_TRUE(polyline.closed);
+        EXPECT_EQ(polyline.kind, cad::Polyline::Kind::Light);
+        EXPECT_NEAR(polyline.width, test.width, 1e-9);
+        EXPECT_EQ(cornersOf(polyline), corners);
+    }
+}
+
+TEST(CadObjectExport, APinsEndSquareIsAHeavyPolylineOrInTheImprovedQualityItsFill)
+{
+    TSymbole symbol;
+    symbol.Divers.Taille = 8;
+    symbol.Divers.AfficherNomBroche = symbol.Divers.AfficherNumeroBroche = false;
+    symbol.LBr.push_back(samplePin("1", {4000, 4000}, TSens::haut));
+    // Half a side of 8 x 100 / 8 around the pin's point.
+    const std::vector<QPointF> corners{{3.9, -3.9}, {4.1, -3.9}, {4.1, -4.1}, {3.9, -4.1}};
+    const auto near = [](const std::vector<QPointF>& found, const std::vector<QPointF>& wanted) {
+        return found.size() == wanted.size() &&
+               std::ranges::equal(found, wanted, [](QPointF a, QPointF b) {
+                   return QLineF(a, b).length() < 1e-9;
+               });
+    };
+
+    const std::vector<cad::Entity> plain =
+        symbolExportOn(symbol, TQualite::qFilaire, TCADOption().LayerName.Symbole.Broche);
+    ASSERT_EQ(plain.size(), 2U) << "the square, then the pin's line";
+    const auto& square = std::get<cad::Polyline>(plain[0].shape);
+    EXPECT_EQ(square.kind, cad::Polyline::Kind::Heavy);
+    EXPECT_TRUE(square.closed);
+    EXPECT_EQ(square.width, 0);
+    EXPECT_TRUE(near(cornersOf(square), corners));
+    EXPECT_TRUE(plain[0].lineType.isEmpty());
+    EXPECT_TRUE(std::holds_alternative<cad::Line>(plain[1].shape));
+
+    const std::vector<cad::Entity> improved =
+        symbolExportOn(symbol, TQualite::qAmeliore, TCADOption().LayerName.Symbole.Broche);
+    ASSERT_EQ(improved.size(), 2U) << "the filled square, then the pin's line";
+    const auto& fill = std::get<cad::Hatch>(improved[0].shape);
+    EXPECT_TRUE(fill.lines.empty());
+    ASSERT_EQ(fill.loops.size(), 1U);
+    QPolygonF filled;
+    for (const cad::Vertex& vertex : fill.loops.front())
+        filled << vertex.point;
+    const QRectF box = filled.boundingRect();
+    EXPECT_NEAR(box.left(), 3.9, 1e-9);
+    EXPECT_NEAR(box.top(), -4.1, 1e-9);
+    EXPECT_NEAR(box.width(), 0.2, 1e-9);
+    EXPECT_NEAR(box.height(), 0.2, 1e-9);
+    const auto* line = std::get_if<cad::Polyline>(&improved[1].shape);
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->closed);
+}
+
+TEST(CadObjectExport, PinsAndMiniDrawingsHaveTheirOwnWidthsPriorityPinsTwice)
+{
+    TSymbole symbol;
+    symbol.Divers.AfficherNomBroche = symbol.Divers.AfficherNumeroBroche = false;
+    symbol.LBr.push_back(samplePin("1", {4000, 4000}, TSens::haut));
+    symbol.LBr.push_back(samplePin("2", {6000, 4000}, TSens::haut));
+    symbol.LBr.back().TypeP = TTypeBrocheP::prPrioritaire;
+    TMiniDessin mini;
+    mini.Dessin = TMicroDessin::mdTriangle1;
+    mini.Pos = {8000, 4000};
+    mini.Taille = {1000, 1000};
+    symbol.LMd.push_back(mini);
+    const TSchema schema = Sketch(1).add(symbol);
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    job.option.Inclure.CarreBroche = false;
+    job.option.Qualite = TQualite::qAmeliore;
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    job.option.Coefficient.Width = 2;
+    // Which the files do not obey.
+    job.painting.NePasEpaissirBrochePrioritaire = true;
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    std::map<QString, std::vector<double>> widths;
+    for (const cad::Entity& entity : drawing.model()) {
+        if (const auto* polyline = std::get_if<cad::Polyline>(&entity.shape))
+            widths[entity.layer].push_back(polyline->width);
+    }
+    const TLayerName::TSymbole& layers = job.option.LayerName.Symbole;
+    // 20 and 40 hundredths, doubled.
+    EXPECT_THAT(widths[layers.Broche], testing::ElementsAre(testing::DoubleNear(0.04, 1e-9),
+                                                            testing::DoubleNear(0.08, 1e-9)));
+    EXPECT_THAT(widths[layers.MiniDessin], testing::Not(IsEmpty()));
+    EXPECT_THAT(widths[layers.MiniDessin], Each(testing::DoubleNear(0.04, 1e-9)));
+}
+
+TEST(CadObjectExport, EachSideOfAMiniDrawingIsAStrokeOfItsOwn)
+{
+    TMiniDessin triangle;
+    triangle.Dessin = TMicroDessin::mdTriangle1;
+    triangle.Pos = {8000, 4000};
+    triangle.Taille = {1000, 1000};
+    TSymbole symbol;
+    symbol.LMd.push_back(triangle);
+    const QString layer = TCADOption().LayerName.Symbole.MiniDessin;
+
+    const std::vector<cad::Entity> plain = symbolExportOn(symbol, TQualite::qFilaire, layer);
+    ASSERT_EQ(countOf<cad::Line>(plain), 3);
+    const auto& first = std::get<cad::Line>(plain.front().shape);
+    EXPECT_EQ(first.from, QPointF(8, -4));
+    EXPECT_EQ(first.to, QPointF(9, -4.5));
+    const std::vector<cad::Entity> improved = symbolExportOn(symbol, TQualite::qAmeliore, layer);
+    ASSERT_EQ(improved.size(), 3U);
+    for (const cad::Entity& side : improved)
+        EXPECT_EQ(std::get<cad::Polyline>(side.shape).vertices.size(), 2U);
+}
+
+TEST(CadObjectExport, TheHeadOfACurvesArrowIsAClosedTriangleFilledFirst)
+{
+    TCourbe curve;
+    curve.A1 = {2000, 2000};
+    curve.Pc1 = {3000, 2000};
+    curve.Pc2 = {4000, 2000};
+    curve.A2 = {5000, 2000};
+    curve.Width = 40;
+    curve.Extrem1.Tipe = TCourbeTypeExtremite::beFleche02;
+    TSymbole symbol;
+    symbol.LCb.push_back(curve);
+    const QString layer = TCADOption().LayerName.Symbole.Courbe;
+    for (const TQualite quality : {TQualite::qFilaire, TQualite::qAmeliore}) {
+        SCOPED_TRACE(int(quality));
+        const std::vector<cad::Entity> found = symbolExportOn(symbol, quality, layer);
+        const bool improved = quality == TQualite::qAmeliore;
+        ASSERT_EQ(found.size(), improved ? 3U : 2U) << "the curve, the fill, the head";
+        EXPECT_TRUE(std::holds_alternative<cad::Spline>(found.front().shape));
+        EXPECT_EQ(std::holds_alternative<cad::Hatch>(found[1].shape), improved);
+        const auto& head = std::get<cad::Polyline>(found.back().shape);
+        EXPECT_TRUE(head.closed);
+        ASSERT_EQ(head.vertices.size(), 3U);
+        EXPECT_NEAR(head.vertices[0].point.x(), 2, 1e-9) << "its tip on the curve's end";
+        EXPECT_NEAR(head.width, improved ? 0.04 : 0, 1e-9);
+        EXPECT_TRUE(found.back().lineType.isEmpty());
+    }
+}
+
 TEST(CadObjectExport, InTheImprovedQualityStrokesArePolylinesWithWidths)
 {
     TTraitStyle looks;

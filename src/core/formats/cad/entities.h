@@ -57,9 +57,13 @@ struct Vertex {
 };
 
 struct Polyline {
+    /// How a DXF file spells it: one entity, or one record per vertex. Both draw alike.
+    enum class Kind : quint8 { Light, Heavy };
+
     std::vector<Vertex> vertices;
     bool closed = false;
     double width = 0;
+    Kind kind = Kind::Light;
 };
 
 struct Spline {

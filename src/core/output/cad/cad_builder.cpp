@@ -24,12 +24,18 @@ namespace {
 /// The recorder's sheet: larger than any folio, in drawing units.
 constexpr int sheetUnits = 100'000;
 constexpr double millimetresPerModelUnit = 0.01;
+/// CAD files draw pins and mini drawings thinner than the screen does.
+constexpr double thinLineWidth = 20;
 
 PaintOptions paintOptionsOf(const CadExportJob& job)
 {
     PaintOptions options;
     options.settings = job.painting;
     options.settings.CoefTrait *= job.option.Coefficient.Width;
+    options.settings.CoefTraitFixe = job.option.Coefficient.Width;
+    options.settings.LargeurTraitFin = thinLineWidth;
+    // Priority pins are twice as wide in every CAD file, whatever the printing options say.
+    options.settings.NePasEpaissirBrochePrioritaire = false;
     // The options' junction factor applies only when the display's multiplier is asked for.
     if (job.option.JonctionAffichageMultiplier)
         options.settings.JonctionCoef *= job.option.Coefficient.Jonction;
@@ -170,6 +176,7 @@ CadBuilder::CadBuilder(const CadExportJob& job)
     context_.textSink = this;
     context_.hatchSink = this;
     context_.strokeSink = this;
+    context_.figureSink = this;
     cad::Drawing& drawing = recorder_->drawing();
     drawing.layouts.front().page = {};
     drawing.textStyles.push_back({"Standard", "Arial"});
@@ -232,7 +239,7 @@ void CadBuilder::endObject()
         return;
     }
     recorder_->setTarget(drawing.model());
-    finishEntities(block_, 0);
+    finishEntities(block_, objectStart_);
     if (block_.empty())
         return;
     const QString name = blockNames_.next(pendingName_);
@@ -278,6 +285,31 @@ void CadBuilder::takeHatch(const QList<QPolygonF>& loops, TBrushStyle style, con
             vertices.push_back({cadPointOf(point)});
     }
     addEntity({std::move(hatch), layer_, cad::Color::of(color.rgb())});
+}
+
+void CadBuilder::takeFigure(const FileFigure& figure, const QColor& color)
+{
+    // What was painted before is finished as painted; the figure is in the file's terms already.
+    std::vector<cad::Entity>& entities = grouped_ ? block_ : recorder_->drawing().model();
+    finishEntities(entities, objectStart_);
+    const cad::Color looks = forcedColor().value_or(cad::Color::of(color.rgb()));
+    for (const QLineF& line : figure.lines)
+        addEntity({cad::Line{cadPointOf(line.p1()), cadPointOf(line.p2())}, layer_, looks});
+    const double width = figure.outlineWidth * option().Coefficient.Width / modelUnitsPerCadUnit;
+    for (const QPolygonF& outline : figure.outlines)
+        addOutline(outline, width, looks);
+    objectStart_ = entities.size();
+}
+
+/// A closed outline of its own width, then, where the quality has fills, its fill.
+void CadBuilder::addOutline(const QPolygonF& outline, double width, const cad::Color& color)
+{
+    std::vector<cad::Vertex> corners;
+    for (const QPointF corner : outline)
+        corners.push_back({cadPointOf(corner)});
+    addEntity({cad::Polyline{corners, true, width}, layer_, color});
+    if (option().Qualite == TQualite::qAmeliore)
+        addEntity({cad::Hatch{{corners}}, layer_, color});
 }
 
 void CadBuilder::addBlock(cad::Block block, cad::Insert insert)

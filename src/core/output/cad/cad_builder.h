@@ -2,6 +2,7 @@
 
 #include "core/formats/cad/vector/drawing_recorder.h"
 #include "core/output/cad/cad_export_job.h"
+#include "core/render/canvas/figure_sink.h"
 #include "core/render/canvas/hatch_sink.h"
 #include "core/render/canvas/stroke_sink.h"
 #include "core/render/canvas/text_sink.h"
@@ -36,7 +37,7 @@ private:
 /// shows it, onto a recorder that keeps texts as texts. Each object goes on the current layers,
 /// and into a block of its own when asked. Any document of folios can be built this way; each
 /// adds the kinds that it has.
-class CadBuilder : private TextSink, private HatchSink, private StrokeSink {
+class CadBuilder : private TextSink, private HatchSink, private StrokeSink, private FigureSink {
 public:
     explicit CadBuilder(const CadExportJob& job);
     ~CadBuilder() override;
@@ -58,6 +59,25 @@ public:
     static QString blockName(const QString& word, int index);
     /// Whether the dotted and dash-dot strokes that follow are wire-frame lines in either quality.
     void setWireFrameDots(bool thin) { wireFrameDots_ = thin; }
+    /// How the closed outlines of straight sides that follow are written.
+    enum class Outlines : quint8 {
+        Painted, ///< As the painter strokes them, side by side.
+        /// One closed polyline of its style's wire-frame line type in either quality, as the
+        /// drawing zones of symbols are.
+        Zones,
+        /// A heavy polyline in the wire-frame quality and nothing but its fill in the improved
+        /// one, as the end squares of pins are.
+        PinEnds,
+        /// One closed polyline without width or line type, as the pads of cable definitions are.
+        Plain,
+        /// One closed polyline without line type, of the stroke's width in the improved quality,
+        /// as the heads of curves' arrows are.
+        ArrowHeads,
+        /// One closed polyline in the wire-frame quality and each side a stroke of its own in the
+        /// improved one, as the frames of cross-reference tables are.
+        Sides,
+    };
+    void setOutlines(Outlines outlines) { outlines_ = outlines; }
     /// Whether the areas that the painters fill with the paper's colour, to hide what lies under
     /// them, are kept. Wire-frame drawings never keep them.
     void setPaperFills(bool kept) { paperFills_ = kept; }
@@ -106,10 +126,18 @@ private:
     void takeHatch(const QList<QPolygonF>& loops, TBrushStyle style, const QColor& color) override;
     bool takeStroke(const QLineF& line, TStyloStyle style, const QColor& color,
                     double width) override;
+    void takeFigure(const FileFigure& figure, const QColor& color) override;
+    void addOutline(const QPolygonF& outline, double width, const cad::Color& color);
     bool takeArc(const SheetArc& arc, const CurvedStroke& stroke) override;
     bool takeEllipse(const QRectF& box, const CurvedStroke& stroke) override;
     bool takeRoundedRectangle(const QRectF& box, double radius,
                               const CurvedStroke& stroke) override;
+    bool takeOutline(const QPolygonF& corners, const CurvedStroke& stroke) override;
+    /// A point of the painter on the drawing.
+    QPointF onDrawing(QPointF point) const;
+    /// The outline as one closed polyline, by `outlines_`.
+    cad::Entity closedOutline(const QPolygonF& corners, const CurvedStroke& stroke) const;
+    void addSides(const QPolygonF& corners, const CurvedStroke& stroke);
     /// A curved outline of that stroke, with the line type of its quality.
     void addCurve(cad::Shape shape, const CurvedStroke& stroke, double scale);
     /// The arc as straight sides, by `arcSegments_`.
@@ -156,6 +184,7 @@ private:
     bool paperFills_ = true;
     bool ownFillColours_ = false;
     bool wireFrameDots_ = false;
+    Outlines outlines_ = Outlines::Painted;
     int arcSegments_ = 0;
     int nextTag_ = 0;                ///< Of the attribute definition of the next block.
     std::vector<cad::Entity> block_; ///< Of the object in hand, when it is grouped.

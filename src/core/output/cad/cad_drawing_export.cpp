@@ -36,12 +36,14 @@ void exportCurves(CadBuilder& builder)
     const bool grouped = builder.option().Grouper.DessinDcb;
     builder.setGrouped(grouped);
     builder.setLayer(cadLayer(builder, builder.option().LayerName.DessinDcb));
+    builder.setOutlines(CadBuilder::Outlines::ArrowHeads);
     for (const TDessinCourbe* curve : curves.onFolio(builder.folio())) {
         const QString name =
             grouped ? CadBuilder::blockName(QStringLiteral("Dessin Dcb"), curves.indexOf(curve))
                     : QString();
         builder.add(continuousCurve(*curve), name);
     }
+    builder.setOutlines(CadBuilder::Outlines::Painted);
 }
 
 /// When drawings are grouped and the table is not, each border is a drawing of its own.

@@ -64,6 +64,13 @@ void widenStroke(cad::Entity& entity, double millimetresPerUnit)
     entity.lineWeight = cad::weightByLayer;
 }
 
+QPointF CadBuilder::onDrawing(QPointF point) const
+{
+    // The painter's units are the drawing's, but for Y, which grows downwards.
+    const QPointF onDevice = painter_.combinedTransform().map(point);
+    return {onDevice.x(), -onDevice.y()};
+}
+
 bool CadBuilder::takeStroke(const QLineF& line, TStyloStyle style, const QColor& color,
                             double width)
 {
@@ -77,10 +84,8 @@ bool CadBuilder::takeStroke(const QLineF& line, TStyloStyle style, const QColor&
     // outlines of symbols.
     if (type.isEmpty() || (style == TStyloStyle::pSolid && !wireFrameDots_))
         return false;
-    // The painter's units are the drawing's, but for Y, which grows downwards.
-    const QLineF onDevice = painter_.combinedTransform().map(line);
-    const QPointF from(onDevice.p1().x(), -onDevice.p1().y());
-    const QPointF to(onDevice.p2().x(), -onDevice.p2().y());
+    const QPointF from = onDrawing(line.p1());
+    const QPointF to = onDrawing(line.p2());
     cad::Entity entity{cad::Line{from, to}, layer_, cad::Color::of(color.rgb())};
     entity.lineType = type;
     if (!thin)

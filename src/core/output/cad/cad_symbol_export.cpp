@@ -48,9 +48,11 @@ private:
     void paintLineWork(const PaintContext& context, bool withCurves) const
     {
         on(layers().ZoneDessin);
+        builder_.setOutlines(CadBuilder::Outlines::Zones);
         if (symbol_.VueArmoire.FondVisible)
             paintAll(context, symbol_.LFs);
         paintAll(context, symbol_.LZo);
+        builder_.setOutlines(CadBuilder::Outlines::Painted);
         on(layers().Contour);
         builder_.setWireFrameDots(true);
         paintAll(context, symbol_.LCo);
@@ -59,7 +61,9 @@ private:
         paintAll(context, symbol_.LAr);
         if (withCurves) {
             on(layers().Courbe);
+            builder_.setOutlines(CadBuilder::Outlines::ArrowHeads);
             paintCurves(context, symbol_.LCb);
+            builder_.setOutlines(CadBuilder::Outlines::Painted);
         }
         on(layers().MiniDessin);
         paintAll(context, symbol_.LMd);
@@ -69,8 +73,10 @@ private:
     void paintPins(const PaintContext& context) const
     {
         on(layers().Broche);
+        builder_.setOutlines(CadBuilder::Outlines::PinEnds);
         for (const TBroche& pin : symbol_.LBr)
             quimbel::paint(context, pin, &symbol_);
+        builder_.setOutlines(CadBuilder::Outlines::Painted);
     }
 
     void paintFields(const PaintContext& context) const
@@ -94,7 +100,9 @@ private:
     void paintCrossReferences(const PaintContext& context) const
     {
         on(layers().RefCroise);
+        builder_.setOutlines(CadBuilder::Outlines::Sides);
         DessinerRefCroiseSymbole(context, symbol_);
+        builder_.setOutlines(CadBuilder::Outlines::Painted);
     }
 
     void on(const QString& kind) const { builder_.setLayer(cadLayer(builder_, kind)); }

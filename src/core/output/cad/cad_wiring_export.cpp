@@ -90,7 +90,9 @@ void exportWiring(CadBuilder& builder, const TSchema& schematic)
     builder.setPaperFills(option.Inclure.DefCableFondBlanc);
     builder.setArcSegments(option.NbSegment.Cercle);
     builder.setOwnFillColours(true);
+    builder.setOutlines(CadBuilder::Outlines::Plain);
     exportIndexed(builder, schematic.ListDCa, QStringLiteral("DefCable"), false);
+    builder.setOutlines(CadBuilder::Outlines::Painted);
     builder.setOwnFillColours(false);
     builder.setArcSegments(0);
     builder.setPaperFills(true);

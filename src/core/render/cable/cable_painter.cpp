@@ -15,7 +15,7 @@ struct CableShapePainter {
 
     Stroke stroke(TStyloStyle pattern = TStyloStyle::pSolid) const
     {
-        return {style.ColorT, double(style.Width), pattern};
+        return {style.ColorT, style.Width * context.settings.CoefTraitFixe, pattern};
     }
 
     void operator()(const cable_shape::Segment& segment) const

@@ -117,6 +117,16 @@ void strokePolyline(const PaintContext& context, const QPolygonF& points, const 
         TracerLigneStyle(context, {points[index - 1], points[index]}, nib, stroke);
 }
 
+/// Whether a CAD drawing keeps a closed outline of straight sides whole.
+bool sinkTakesOutline(const PaintContext& context, const QPolygonF& corners, const Nib& nib,
+                      const Stroke& stroke)
+{
+    if (!stroke.drawn || !context.strokeSink)
+        return false;
+    return context.strokeSink->takeOutline(
+        corners, {stroke.style, context.color(stroke.color), nib.width()});
+}
+
 QPen curvePen(const Nib& nib, const Stroke& stroke)
 {
     using enum TStyloStyle;
@@ -241,14 +251,16 @@ void drawPolygon(const PaintContext& context, const QPolygonF& points, const Str
         return;
 
     const Nib nib(context, stroke);
-    QPolygonF outline = nib.map(points);
+    const QPolygonF corners = nib.map(points);
+    QPolygonF outline = corners;
     outline.append(outline.constFirst());
     if (fill.style != TBrushStyle::bsClear) {
         QPainterPath path;
         path.addPolygon(outline);
         RemplirFormeDessin(context, path, fill);
     }
-    strokePolyline(context, outline, nib, stroke);
+    if (!sinkTakesOutline(context, corners, nib, stroke))
+        strokePolyline(context, outline, nib, stroke);
 }
 
 void drawRectangle(const PaintContext& context, const QRectF& box, const Stroke& stroke,

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QLineF>
+#include <QPolygonF>
 #include <QRectF>
 
 namespace quimbel {
@@ -38,6 +39,9 @@ public:
     virtual bool takeEllipse(const QRectF& box, const CurvedStroke& stroke) = 0;
     virtual bool takeRoundedRectangle(const QRectF& box, double radius,
                                       const CurvedStroke& stroke) = 0;
+    /// A closed outline of straight sides, each corner once, which a CAD drawing may keep as one
+    /// entity of its style; its fill is painted before.
+    virtual bool takeOutline(const QPolygonF& corners, const CurvedStroke& stroke) = 0;
 };
 
 } // namespace quimbel

@@ -121,7 +121,8 @@ void DessinerRefCroiseSymbole(const PaintContext& context, const TSymbole& maste
     }
 
     const TTabSymbole& table = master.RefCroise.Tableau;
-    const Stroke stroke{table.Trait.ColorT, double(table.Trait.Width), table.Trait.StyleL};
+    const Stroke stroke{table.Trait.ColorT, table.Trait.Width * context.settings.CoefTraitFixe,
+                        table.Trait.StyleL};
     const QRectF& box = layout.box;
     if (master.RefCroise.Affichage == TAffRefCroise::aListe) {
         // A list has no lines of its own; its corner shows where it is being taken.

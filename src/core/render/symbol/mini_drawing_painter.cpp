@@ -9,8 +9,6 @@
 namespace quimbel {
 namespace {
 
-constexpr double miniLineWidth = 25;
-
 /// In tenths of the drawing's height, from its top-left corner.
 struct MiniFigure {
     std::vector<std::vector<QPointF>> polylines;
@@ -65,7 +63,7 @@ void paint(const PaintContext& context, const TMiniDessin& drawing)
     }
 
     const Stroke stroke{context.settings.CouleurMiniDessin,
-                        miniLineWidth * context.settings.CoefTrait};
+                        context.settings.LargeurTraitFin * context.settings.CoefTrait};
     const double step = drawing.Taille.Y / 10.0;
     const QPointF corner = toPointF(drawing.Pos);
     const MiniFigure figure = figureOf(drawing.Dessin);
@@ -73,7 +71,13 @@ void paint(const PaintContext& context, const TMiniDessin& drawing)
         QPolygonF points;
         for (const QPointF point : polyline)
             points << corner + point * step;
-        drawPolyline(context, points, stroke);
+        // CAD files keep each side as a line of its own.
+        if (!context.strokeSink) {
+            drawPolyline(context, points, stroke);
+            continue;
+        }
+        for (qsizetype side = 1; side < points.size(); ++side)
+            drawLine(context, points[side - 1], points[side], stroke);
     }
     for (const ArcShape& arc : figure.arcs)
         drawArc(context, {corner + arc.centre * step, arc.radius * step, arc.start, arc.sweep},

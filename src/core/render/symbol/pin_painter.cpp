@@ -6,7 +6,6 @@
 namespace quimbel {
 namespace {
 
-constexpr double pinLineWidth = 25;
 constexpr double viewNegationBarWidth = 10;
 /// For each unit of the symbol's `Divers.Taille`.
 constexpr double pinSquareReach = 12.5;
@@ -28,7 +27,8 @@ Stroke pinStroke(const PaintContext& context, const TBroche& pin)
     const PaintSettings& settings = context.settings;
     const bool thick =
         pin.IsPrioritaire() && (context.screenItems || !settings.NePasEpaissirBrochePrioritaire);
-    return {settings.CouleurBroche, pinLineWidth * settings.CoefTrait * (thick ? 2 : 1)};
+    return {settings.CouleurBroche,
+            settings.LargeurTraitFin * settings.CoefTrait * (thick ? 2 : 1)};
 }
 
 void paintPinLine(const PaintContext& context, const TBroche& pin, int size, const Stroke& stroke)
@@ -65,8 +65,9 @@ void DessinerNomBroche(const PaintContext& context, const TBroche& pin)
         return;
 
     const QPolygonF cell = name.corners();
-    const double width =
-        context.screenItems ? viewNegationBarWidth : pinLineWidth * context.settings.CoefTrait;
+    const double width = context.screenItems
+                             ? viewNegationBarWidth
+                             : context.settings.LargeurTraitFin * context.settings.CoefTrait;
     drawLine(context, cell[0], cell[1], {name.font.Color, width});
 }
 

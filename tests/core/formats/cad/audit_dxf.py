@@ -17,5 +17,6 @@ for path in sys.argv[1:]:
         insert.block().name,
         insert.get_attrib_text("REPERE"),
         model.query("IMAGE").first.image_def.dxf.filename,
+        len(model.query("POLYLINE").first.vertices),
     ]
     sys.stdout.buffer.write((" ".join(map(str, found)) + "\n").encode())

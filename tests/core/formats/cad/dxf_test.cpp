@@ -56,6 +56,7 @@ TEST(Dxf, EveryVersionPassesAnIndependentAuditAndReadsBackAlike)
             const Drawing back = readDrawing(files.back());
             EXPECT_EQ(looksOf(back), looksOf(drawing));
             EXPECT_EQ(back.layouts.size(), DxfVersion(version) == DxfVersion::R14 ? 2U : 3U);
+            EXPECT_EQ(std::get<Polyline>(back.model()[7].shape).kind, Polyline::Kind::Heavy);
             if (DxfVersion(version) >= DxfVersion::R2004) {
                 EXPECT_EQ(back.model()[5].color, Color::of(0x108040));
                 EXPECT_EQ(back.layouts[2].name, "Folio 3");
@@ -65,7 +66,7 @@ TEST(Dxf, EveryVersionPassesAnIndependentAuditAndReadsBackAlike)
     }
     EXPECT_EQ(outputOf("/usr/bin/python3",
                        QStringList{test::sourcePath("core/formats/cad/audit_dxf.py")} + files),
-              QString("16 Câble Départ Renvoi_1 KM1 cad-picture.png\n").repeated(files.size()));
+              QString("17 Câble Départ Renvoi_1 KM1 cad-picture.png 4\n").repeated(files.size()));
 }
 
 /// Beside `path`: the file, and whatever was left while writing it.

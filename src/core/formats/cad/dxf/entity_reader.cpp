@@ -83,7 +83,7 @@ Shape readPolyline(const Record& record)
     constexpr int meshFlags = 16 | 64;
     if (record.integer(70) & meshFlags)
         return Other{"POLYLINE"};
-    return Polyline{{}, bool(record.integer(70) & 1), record.real(40)};
+    return Polyline{{}, bool(record.integer(70) & 1), record.real(40), Polyline::Kind::Heavy};
 }
 
 Shape readLeader(const Record& record)

@@ -128,12 +128,22 @@ void EntityWriter::writeShape(const Ellipse& ellipse)
     out_.number(41, qDegreesToRadians(start)).number(42, qDegreesToRadians(start + sweep));
 }
 
+namespace {
+
+bool hasWidth(const Vertex& vertex)
+{
+    return vertex.startWidth != 0 || vertex.endWidth != 0;
+}
+
+} // namespace
+
 void EntityWriter::writeShape(const Polyline& polyline)
 {
     if (polyline.vertices.size() < 2)
         return;
+    if (polyline.kind == Polyline::Kind::Heavy)
+        return writeHeavyPolyline(polyline);
     constexpr int continuousPatternFlag = 128;
-    const auto hasWidth = [](const Vertex& vertex) { return vertex.startWidth || vertex.endWidth; };
     const bool tapered = std::ranges::any_of(polyline.vertices, hasWidth);
     begin("LWPOLYLINE", "AcDbPolyline");
     out_.number(90, double(polyline.vertices.size()));
@@ -152,6 +162,30 @@ void EntityWriter::writeShape(const Polyline& polyline)
             out_.number(42, vertex.bulge);
     }
     writePlane();
+}
+
+void EntityWriter::writeHeavyPolyline(const Polyline& polyline)
+{
+    constexpr int verticesFollow = 1;
+    const Handle handle = begin("POLYLINE", "AcDb2dPolyline");
+    out_.number(66, verticesFollow).point3(10, {}, elevation()).number(70, int(polyline.closed));
+    if (polyline.width != 0)
+        out_.number(40, polyline.width).number(41, polyline.width);
+    writePlane();
+
+    // The vertices and the end of the sequence belong to the polyline.
+    const Handle owner = std::exchange(owner_, handle);
+    for (const Vertex& vertex : polyline.vertices) {
+        begin("VERTEX", "AcDbVertex");
+        out_.subclass("AcDb2dVertex").point3(10, vertex.point, elevation());
+        if (hasWidth(vertex))
+            out_.number(40, vertex.startWidth).number(41, vertex.endWidth);
+        if (vertex.bulge != 0)
+            out_.number(42, vertex.bulge);
+        out_.number(70, 0);
+    }
+    begin("SEQEND", {});
+    owner_ = owner;
 }
 
 void EntityWriter::writeShape(const Spline& spline)

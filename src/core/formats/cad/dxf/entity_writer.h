@@ -58,6 +58,7 @@ private:
     void writeShape(const Arc& arc);
     void writeShape(const Ellipse& ellipse);
     void writeShape(const Polyline& polyline);
+    void writeHeavyPolyline(const Polyline& polyline);
     void writeShape(const Spline& spline);
     void writeShape(const Hatch& hatch);
     void writeShape(const Solid& solid);
