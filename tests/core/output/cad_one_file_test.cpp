@@ -12,6 +12,7 @@
 #include "support/model/every_kind_schematic.h"
 #include "support/model/sketch.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextDocument>
@@ -86,6 +87,26 @@ TEST(CadOneFileExport, EachFormatHoldsTheWholeDrawingOfTheFolios)
     EXPECT_EQ(fieldOf(pdf, "Pages"), "1");
     EXPECT_FALSE(fieldOf(pdf, "Page size").isEmpty());
     EXPECT_EQ(fieldOf(pdf, "Page size"), fieldOf(expected, "Page size"));
+}
+
+/// The plotter and metafile formats draw the letters of each text; however their outlines are
+/// found, the files of the schematic keep the bytes that they had when each text was cut anew.
+TEST(CadOneFileExport, PlotterFilesKeepTheirBytes)
+{
+    TSchema schema = everyKindSchematic();
+    schema.FileName = "traceur.qsc";
+    const CadExportJob job = oneFileJob(schema, scratchPath(), {.PLT = true, .CGM = true});
+    const QStringList files = exportCadFolios(job, TSetFolio::all(schema.folioCount())).files;
+    std::map<std::string, std::string> hashes;
+    for (const QString& file : files) {
+        const QByteArray hash =
+            QCryptographicHash::hash(readFile(file), QCryptographicHash::Sha256);
+        hashes[QFileInfo(file).suffix().toStdString()] = hash.toHex().toStdString();
+    }
+    EXPECT_EQ(hashes,
+              (std::map<std::string, std::string>{
+                  {"cgm", "c8e9b05440c574efb24a8538d5a19b004cec1a4c0a7f1aa220b7557afaa03a33"},
+                  {"plt", "b53d2890bcb0e19273596dd17908c4317be5ca093ba390d0a1cd2a6180d88ba1"}}));
 }
 
 /// The format of a file that the export is writing, by its first bytes; the rest are the spools

@@ -84,6 +84,13 @@ QStringList wrappedLines(const QString& text, const Face& face, double width)
     return lines;
 }
 
+/// Curves are cut to a fraction of a unit: at this size that is smooth, yet takes few points.
+double cuttingScale(const TextRun& run)
+{
+    constexpr double cuttingHeight = 40;
+    return cuttingHeight / run.box.height();
+}
+
 } // namespace
 
 std::vector<TextRun> layOut(const Drawing& drawing, const Text& text)
@@ -154,18 +161,21 @@ QRectF textBounds(const Drawing& drawing, const Shape& text)
     return bounds;
 }
 
-QList<QPolygonF> outlinesOf(const TextRun& run)
+QList<QPolygonF> cutLetters(const TextRun& run)
 {
-    // Curves are cut to a fraction of a unit: at this size that is smooth, yet takes few points.
-    constexpr double cuttingHeight = 40;
-    const double scale = cuttingHeight / run.box.height();
+    const double scale = cuttingScale(run);
     QPainterPath path;
     path.addText(0, 0, run.font, run.text);
-    QList<QPolygonF> outlines = path.toSubpathPolygons(QTransform::fromScale(scale, scale));
+    return path.toSubpathPolygons(QTransform::fromScale(scale, scale));
+}
+
+QList<QPolygonF> placedLetters(QList<QPolygonF> cut, const TextRun& run)
+{
+    const double scale = cuttingScale(run);
     const QTransform toDrawing = QTransform::fromScale(1 / scale, 1 / scale) * run.transform;
-    for (QPolygonF& outline : outlines)
+    for (QPolygonF& outline : cut)
         outline = toDrawing.map(outline);
-    return outlines;
+    return cut;
 }
 
 } // namespace quimbel::cad

@@ -22,7 +22,9 @@ std::vector<TextRun> layOut(const Drawing& drawing, const MText& text);
 /// The box of a Text or an MText in the drawing; its `top()` is the least Y.
 QRectF textBounds(const Drawing& drawing, const Shape& text);
 
-/// The letters as areas of the drawing, for the formats that cannot name a font.
-QList<QPolygonF> outlinesOf(const TextRun& run);
+/// The letters as areas, for the formats that cannot name a font: cut from the font, in its
+/// pixels enlarged to the size at which curves are cut, then put where the run lies in the drawing.
+QList<QPolygonF> cutLetters(const TextRun& run);
+QList<QPolygonF> placedLetters(QList<QPolygonF> cut, const TextRun& run);
 
 } // namespace quimbel::cad

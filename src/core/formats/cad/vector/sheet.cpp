@@ -85,7 +85,7 @@ void Plotter::plot(const Sheet& sheet, const Device& device)
     const QTransform toDevice = sheet.toDevice(device.unitsPerMillimetre, device.yUp);
     for (const Figure& figure : sheet.flat.figures) {
         QList<QPolygon> paths;
-        for (const QPolygonF& path : figure.text ? outlinesOf(*figure.text) : figure.paths)
+        for (const QPolygonF& path : figure.text ? letters_.of(*figure.text) : figure.paths)
             paths << onGrid(path, toDevice, device.largestCoordinate);
 
         if (figure.kind == Figure::Kind::Picture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/formats/cad/flat/flattener.h"
+#include "core/formats/cad/vector/letter_outlines.h"
 
 namespace quimbel::cad {
 
@@ -62,6 +63,7 @@ private:
     void choosePen(const Pen& pen);
 
     Pen pen_;
+    LetterOutlines letters_;
 };
 
 /// The scale at which the sheet's longer side just fits 16-bit coordinates, or `finest`.
