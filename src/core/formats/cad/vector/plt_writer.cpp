@@ -2,6 +2,11 @@
 
 #include <QIODevice>
 
+#include <array>
+#include <charconv>
+#include <limits>
+#include <span>
+
 namespace quimbel::cad {
 namespace {
 
@@ -70,10 +75,10 @@ private:
 
     void drawOn(const QPolygon& points)
     {
-        std::vector<int> coordinates;
+        coordinates_.clear();
         for (qsizetype i = 1; i < points.size(); ++i)
-            coordinates.insert(coordinates.end(), {points[i].x(), points[i].y()});
-        command("PD", coordinates);
+            coordinates_.insert(coordinates_.end(), {points[i].x(), points[i].y()});
+        command("PD", coordinates_);
     }
 
     /// Each colour has its pen, from 1 on; when they run out, they are given out again.
@@ -89,18 +94,35 @@ private:
             command("SP", {pen});
     }
 
-    void command(const char* name, const std::vector<int>& arguments)
+    void command(const char* name, std::initializer_list<int> arguments)
+    {
+        command(name, std::span(arguments.begin(), arguments.end()));
+    }
+
+    void command(const char* name, std::span<const int> arguments)
     {
         bytes_ += name;
-        for (size_t i = 0; i < arguments.size(); ++i)
-            bytes_.append(i > 0 ? "," : "").append(QByteArray::number(arguments[i]));
+        for (size_t i = 0; i < arguments.size(); ++i) {
+            if (i > 0)
+                bytes_ += ',';
+            appendNumber(arguments[i]);
+        }
         bytes_ += ";\n";
+    }
+
+    /// Straight into the file's bytes: the strokes of the letters make millions of them.
+    void appendNumber(int value)
+    {
+        std::array<char, std::numeric_limits<int>::digits10 + 2> digits;
+        const char* end = std::to_chars(digits.begin(), digits.end(), value).ptr;
+        bytes_.append(digits.data(), end - digits.data());
     }
 
     void flush() { file_.write(std::exchange(bytes_, {})); }
 
     QIODevice& file_;
     QByteArray bytes_;
+    std::vector<int> coordinates_; ///< Kept from one stroke to the next, to reuse its memory.
     QList<QRgb> colors_;
     QRgb strokeColor_ = 0;
     int selected_ = 0;
