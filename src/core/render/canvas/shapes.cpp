@@ -265,7 +265,8 @@ void strokeArc(QPainter& painter, const QPainterPath& whole, const DeviceArc& ar
     const bool dashed = pen.style() != Qt::SolidLine;
     // Qt's dasher counts along its own flattening of the curve, which no cut piece can repeat; a
     // curve of that size costs little drawn whole.
-    if (!area || liesWithin(arc, *area) || (dashed && isFaithful(arc, nib))) {
+    const bool flat = arc.rx <= 0 || arc.ry <= 0;
+    if (!area || flat || liesWithin(arc, *area) || (dashed && isFaithful(arc, nib))) {
         painter.strokePath(whole, pen);
         return;
     }
