@@ -329,6 +329,8 @@ TEST(ClippedCurves, AHugeCircleIsDrawnOnTheTrueCircle)
             const double halfPen = std::max(1.0, std::round(width * view.scale)) / 2;
             EXPECT_LE(farthestFromCircle(picture, centre, radius), halfPen + 2)
                 << name.toStdString();
+            if (style == int(TStyloStyle::pDashDot) && width == 20)
+                test::saveToGallery(picture, "huge_circle_window");
         }
     }
 }

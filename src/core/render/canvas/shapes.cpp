@@ -12,6 +12,8 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 namespace quimbel {
 namespace {
@@ -280,9 +282,13 @@ void strokeArc(QPainter& painter, const QPainterPath& whole, const DeviceArc& ar
             painter.strokePath(path, pen);
         return;
     }
+    const QList<qreal> pattern = pen.dashPattern();
+    const double period = std::accumulate(pattern.begin(), pattern.end(), 0.0);
     for (const AngleSpan& span : spans) {
         QPen shifted = pen;
-        shifted.setDashOffset(pen.dashOffset() + lengthTo(arc, span.from) / pen.widthF());
+        // Kept within one period: a stretch may start millions of widths along the curve.
+        const double offset = pen.dashOffset() + lengthTo(arc, span.from) / pen.widthF();
+        shifted.setDashOffset(std::fmod(offset, period));
         painter.strokePath(spanPath(arc, span, nib), shifted);
     }
 }
