@@ -258,30 +258,10 @@ QPainterPath spanPath(const DeviceArc& arc, const AngleSpan& span, const Nib& ni
     return path;
 }
 
-/// On a raster only the stretches of a curve that can mark the device are stroked: a rasteriser
-/// walks the whole of a curve, which at a high zoom is hundreds of screens round.
-void strokeArc(QPainter& painter, const QPainterPath& whole, const DeviceArc& arc, const Nib& nib,
-               const QPen& pen)
+/// Each stretch starts its dashes at its length along the curve, so that they stay where they were.
+void strokeDashedSpans(QPainter& painter, const DeviceArc& arc, const QList<AngleSpan>& spans,
+                       const Nib& nib, const QPen& pen)
 {
-    const auto area = nib.reachedArea();
-    const bool dashed = pen.style() != Qt::SolidLine;
-    // Qt's dasher counts along its own flattening of the curve, which no cut piece can repeat; a
-    // curve of that size costs little drawn whole.
-    const bool flat = arc.rx <= 0 || arc.ry <= 0;
-    if (!area || flat || liesWithin(arc, *area) || (dashed && isFaithful(arc, nib))) {
-        painter.strokePath(whole, pen);
-        return;
-    }
-    const QList<AngleSpan> within = spansWithin(arc, *area);
-    const QList<AngleSpan> spans = isFaithful(arc, nib) ? toQuarters(arc, within) : within;
-    if (!dashed) {
-        QPainterPath path;
-        for (const AngleSpan& span : spans)
-            path.addPath(spanPath(arc, span, nib));
-        if (!path.isEmpty())
-            painter.strokePath(path, pen);
-        return;
-    }
     const QList<qreal> pattern = pen.dashPattern();
     const double period = std::accumulate(pattern.begin(), pattern.end(), 0.0);
     for (const AngleSpan& span : spans) {
@@ -291,6 +271,40 @@ void strokeArc(QPainter& painter, const QPainterPath& whole, const DeviceArc& ar
         shifted.setDashOffset(std::fmod(offset, period));
         painter.strokePath(spanPath(arc, span, nib), shifted);
     }
+}
+
+/// Drawn as one path, so that where two stretches meet they are shaded once.
+void strokeSolidSpans(QPainter& painter, const DeviceArc& arc, const QList<AngleSpan>& spans,
+                      const Nib& nib, const QPen& pen)
+{
+    QPainterPath path;
+    for (const AngleSpan& span : spans)
+        path.addPath(spanPath(arc, span, nib));
+    if (!path.isEmpty())
+        painter.strokePath(path, pen);
+}
+
+/// On a raster only the stretches of a curve that can mark the device are stroked: a rasteriser
+/// walks the whole of a curve, which at a high zoom is hundreds of screens round.
+void strokeArc(QPainter& painter, const QPainterPath& whole, const DeviceArc& arc, const Nib& nib,
+               const QPen& pen)
+{
+    const auto area = nib.reachedArea();
+    const bool dashed = pen.style() != Qt::SolidLine;
+    const bool flat = arc.rx <= 0 || arc.ry <= 0;
+    // Qt's dasher counts along its own flattening of the curve, which no cut piece can repeat; a
+    // curve that Qt draws faithfully costs little drawn whole.
+    const bool keptWhole = dashed && isFaithful(arc, nib);
+    if (!area || flat || keptWhole || liesWithin(arc, *area)) {
+        painter.strokePath(whole, pen);
+        return;
+    }
+    const QList<AngleSpan> within = spansWithin(arc, *area);
+    const QList<AngleSpan> spans = isFaithful(arc, nib) ? toQuarters(arc, within) : within;
+    if (dashed)
+        strokeDashedSpans(painter, arc, spans, nib, pen);
+    else
+        strokeSolidSpans(painter, arc, spans, nib, pen);
 }
 
 /// `sink` offers the outline to the stroke sink, which may keep it whole. An outline that is an
