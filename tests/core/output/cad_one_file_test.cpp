@@ -91,6 +91,7 @@ TEST(CadOneFileExport, EachFormatHoldsTheWholeDrawingOfTheFolios)
 
 /// The plotter and metafile formats draw the letters of each text; however their outlines are
 /// found, the files of the schematic keep the bytes that they had when each text was cut anew.
+/// The hashes hold for the fonts of packages.txt: another font changes every outline.
 TEST(CadOneFileExport, PlotterFilesKeepTheirBytes)
 {
     TSchema schema = everyKindSchematic();
