@@ -1,3 +1,5 @@
+#include "core/editor/view/canvas_view.h"
+#include "core/model/drawing/drawing.h"
 #include "core/model/schematic/cross_references/automatic_links.h"
 #include "core/model/schematic/file/schematic_file.h"
 #include "core/model/wiring/numbering/conductor_numbering.h"
@@ -8,6 +10,7 @@
 #include "support/foundation/process_memory.h"
 #include "support/model/large_schematic.h"
 #include "support/model/sample_symbols.h"
+#include "support/model/sketch.h"
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QApplication>
@@ -18,6 +21,12 @@ namespace quimbel::zarvel {
 namespace {
 
 using benchmark::State;
+
+constexpr TPoint zoomedCentre{4400, 10000};
+constexpr int zoomedFolioWidth = 42000;
+constexpr int zoomedRadius = 8000;
+constexpr int zoomedSpread = 36;
+constexpr int zoomedStep = 3;
 
 /// The file of a schematic of that many folios, written at first use.
 QString fileOf(const State& state)
@@ -96,6 +105,52 @@ void paint_folio(State& state)
     Desk desk(state);
     for (auto _ : state) {
         desk.window().Rafraichir();
+        QApplication::processEvents();
+    }
+}
+
+/// A folio with a solid and a dashed wire crossing at `zoomedCentre`, and near it level lines,
+/// slanted lines and circles of every style and of three widths.
+TSchema zoomedSchematic()
+{
+    Sketch sketch;
+    const TPoint centre = zoomedCentre;
+    const TCaracFil dashedWire{.StyleL = TStyloStyle::pPoint2};
+    sketch.wire({centre.X, 0}, {centre.X, 2 * centre.Y});
+    sketch.wire({0, centre.Y}, {zoomedFolioWidth, centre.Y}, dashedWire);
+    int offset = -zoomedSpread;
+    for (const int width : {0, 20, 100}) {
+        for (int style = 0; style <= int(TStyloStyle::pPointBiColor); ++style) {
+            const TTraitStyle line{.ColorT = clBlack, .Width = width, .StyleL = TStyloStyle(style)};
+            const TPoint across{0, offset};
+            const TPoint slant{offset, 0};
+            sketch.add(TDessinDsT(0, TDessinSansTexte::dst_lign, TPoint{0, centre.Y} + across,
+                                  TPoint{zoomedFolioWidth, centre.Y} + across, line));
+            sketch.add(TDessinDsT(0, TDessinSansTexte::dst_lign, TPoint{0, 0} + slant,
+                                  TPoint{2 * centre.X, 2 * centre.Y} + slant, line));
+            const TPoint reach{zoomedRadius, zoomedRadius};
+            const TPoint circleCentre = centre - TPoint{zoomedRadius + offset, 0};
+            sketch.add(TDessinDsT(0, TDessinSansTexte::dst_cerc, circleCentre - reach,
+                                  circleCentre + reach, line));
+            offset += zoomedStep;
+        }
+    }
+    return std::move(sketch.schema());
+}
+
+/// A full repaint at a zoom, centred on the crossing of two wires among lines of every style.
+void paint_zoomed(State& state)
+{
+    const QString path = test::scratchPath("zoomed.kvs");
+    writeSchematic(zoomedSchematic(), path);
+    Desk desk;
+    desk.load(path);
+    CanvasView& view = desk.window().view();
+    view.setZoom(double(state.range()));
+    view.centreOn(zoomedCentre);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        view.Rafraichir();
         QApplication::processEvents();
     }
 }
@@ -210,6 +265,13 @@ BENCHMARK(start)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(open)->Apply(onBothSizes);
 BENCHMARK(save)->Apply(onBothSizes);
 BENCHMARK(paint_folio)->Apply(onBothSizes);
+BENCHMARK(paint_zoomed)
+    ->Arg(1)
+    ->Arg(30)
+    ->Arg(100)
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(pointer_move)->Apply(onBothSizes);
 BENCHMARK(pointer_pick)->Apply(onBothSizes);
 BENCHMARK(change_folio)->Apply(onBothSizes);

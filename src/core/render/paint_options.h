@@ -12,6 +12,7 @@ class TextResolver;
 class StrokeSink;
 class TextSink;
 class HatchSink;
+class FigureSink;
 class TVisible;
 
 enum class Ink {
@@ -51,6 +52,8 @@ struct PaintOptions {
     HatchSink* hatchSink = nullptr;
     /// Takes the straight strokes of dash styles in place of the device, for the same drawing.
     StrokeSink* strokeSink = nullptr;
+    /// Takes the marks whose file geometry differs from the screen's, for the same drawing.
+    FigureSink* figureSink = nullptr;
 };
 
 } // namespace quimbel

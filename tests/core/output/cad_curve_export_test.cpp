@@ -379,8 +379,8 @@ TEST(CadCurveExport, TheArcsOfACableDefinitionAreCutIntoTheOptionsNumberOfSides)
             << "one side and a half rounds to two";
     }
     EXPECT_THAT(cablePolylineSizes(TTypeDefCable::tdc_AvecES, TQualite::qAmeliore, 100),
-                Contains(101))
-        << "the tube's end, a full circle";
+                Contains(100))
+        << "the tube's end, a full circle, closed";
     EXPECT_THAT(cablePolylineSizes(TTypeDefCable::tdc_AvecES, TQualite::qFilaire, 100), Contains(0))
         << "a circle in the wire-frame quality";
 }
@@ -400,7 +400,8 @@ TEST(CadCurveExport, ACablePadIsAClosedSquareWithoutWidthFilledFirstInTheImprove
         size_t squares = 0;
         for (size_t index = 0; index < entities.size(); ++index) {
             const auto* square = std::get_if<cad::Polyline>(&entities[index].shape);
-            if (!square || !square->closed)
+            // The tube's round end is a closed polyline too, of many sides.
+            if (!square || !square->closed || square->vertices.size() > 4)
                 continue;
             ++squares;
             ASSERT_EQ(square->vertices.size(), 4U);

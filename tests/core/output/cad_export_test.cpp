@@ -13,6 +13,7 @@
 #include "core/model/drawing/curve.h"
 #include "core/model/drawing/drawing.h"
 #include "core/model/folio/cad_background.h"
+#include "core/model/picture/background_image.h"
 #include "core/model/text/text.h"
 #include "core/model/text/text_zone.h"
 #include "core/output/cad/cad_builder.h"
@@ -724,6 +725,7 @@ TEST(CadExport, WireFrameHasNeitherWidthsNorFills)
 {
     const TSchema schema = everyKindSchematic();
     CadExportJob job = jobOver(schema, scratchPath());
+    job.option.LayerGestion = TLayerGestion::PerKind;
     const cad::Drawing improved = [&] {
         CadExportJob better = job;
         better.option.Qualite = TQualite::qAmeliore;
@@ -734,8 +736,13 @@ TEST(CadExport, WireFrameHasNeitherWidthsNorFills)
     EXPECT_TRUE(shapesOf<cad::Hatch>(plain).empty());
     for (const cad::Entity& entity : plain.model())
         EXPECT_EQ(entity.lineWeight, cad::weightByLayer);
-    for (const cad::Polyline& polyline : shapesOf<cad::Polyline>(plain))
-        EXPECT_EQ(polyline.width, 0);
+    // But for the outline of a folio reference's dart, which keeps its width in either quality.
+    for (const cad::Entity& entity : plain.model()) {
+        const auto* polyline = std::get_if<cad::Polyline>(&entity.shape);
+        if (polyline && entity.layer != job.option.LayerName.RenvoiF) {
+            EXPECT_EQ(polyline->width, 0) << entity.layer.toStdString();
+        }
+    }
     // A filled and outlined area, such as a pin's end square, is one outline, not two.
     QSet<QString> outlines;
     for (const cad::Entity& entity : plain.model()) {
@@ -768,6 +775,43 @@ TEST(CadExport, AMultiFolioFilePutsEachFolioOnItsLayer)
     for (const cad::Entity& entity : drawing.model())
         layers.push_back(entity.layer);
     EXPECT_THAT(layers, ElementsAre("CalqueFolio 1", "CalquePuissance-Commande"));
+}
+
+TEST(CadExport, TheBackgroundImageIsAnImageOfItsOwnPlaceAndLayerWhenItHasAFile)
+{
+    QImage pixels(40, 20, QImage::Format_RGB32);
+    pixels.fill(Qt::gray);
+    const QString file = scratchPath("background.png");
+    ASSERT_TRUE(pixels.save(file));
+    TSchema schema = Sketch(1);
+    CadExportJob job = jobOver(schema, scratchPath("background/"));
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    TImageAP& background = schema.NewImageAP;
+    background = {};
+    background.Visible = true;
+    background.Left = 1000;
+    background.Top = 2000;
+    background.Width = 8000;
+    background.Height = 4000;
+
+    // Shown, but with no file: nothing to export and nothing to report.
+    journal().EffacerTout();
+    EXPECT_TRUE(cadDrawingOfFolio(job, 0).model().empty());
+    EXPECT_THAT(journal().lines().join("").toStdString(), Not(HasSubstr("introuvable")));
+
+    background.Fichier = file;
+    ASSERT_TRUE(background.ChargerFichier(false));
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    ASSERT_EQ(drawing.model().size(), 1U);
+    EXPECT_EQ(drawing.model().front().layer, "Image d'arrière-plan");
+    const auto& image = std::get<cad::Image>(drawing.model().front().shape);
+    EXPECT_EQ(image.corner, QPointF(1, -6));
+    EXPECT_EQ(image.across, QPointF(8, 0));
+    EXPECT_EQ(image.up, QPointF(0, 4));
+
+    job.option.Inclure.ImageAP = false;
+    EXPECT_TRUE(cadDrawingOfFolio(job, 0).model().empty());
 }
 
 TEST(CadExport, ADxfBackgroundBecomesAReferenceToADwgFile)
@@ -842,6 +886,50 @@ TEST(CadExport, AFailedRunEndsItsReportWithTheFailure)
         EXPECT_GE(failure, 0) << text.toStdString();
         EXPECT_GT(text.indexOf("Bilan des erreurs"), failure) << text.toStdString();
     }
+}
+
+TEST(CadExport, AFileThatFailsEndsTheSeriesAsIfEachFolioWaitedForItsFiles)
+{
+    TSchema schema = Sketch(3).line({1000, 1000}, {5000, 5000});
+    const QString folder = scratchPath("series/");
+    const CadExportJob job = jobOver(schema, folder);
+    const QStringList files = exportCadFolios(job, TSetFolio::all(3)).files;
+    ASSERT_EQ(files.size(), 3);
+
+    // The second file cannot take its place, which is known only once the third folio is
+    // drawn; that folio's background would be a warning.
+    QFile::remove(files[0]);
+    QFile::remove(files[1]);
+    QDir().mkpath(files[1]);
+    writeFileAtomically(files[2], "ancien");
+    TFolio& third = schema.folio(2);
+    third.DxfDwgAP = {.Visible = true,
+                      .Fichier = scratchPath("abime.dxf"),
+                      .TypeFichier = TTypeFichierDxfDwg::tfDxf};
+    writeFileAtomically(third.DxfDwgAP.Fichier, "not a drawing");
+
+    journal().EffacerTout();
+    QString failure;
+    try {
+        exportCadFolios(job, TSetFolio::all(3));
+    } catch (const Error& error) {
+        failure = error.message();
+    }
+    EXPECT_THAT(failure.toStdString(), HasSubstr(files[1].toStdString()));
+    EXPECT_NO_THROW(cad::readDrawing(files[0]));
+    EXPECT_TRUE(QFileInfo(files[1]).isDir());
+    EXPECT_EQ(readFile(files[2]), "ancien");
+    const QStringList names =
+        QFileInfo(files[0]).dir().entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    EXPECT_EQ(names.size(), 3) << names.join(", ").toStdString();
+
+    QTextDocument page;
+    page.setHtml(journal().lines().join('\n'));
+    const std::string text = page.toPlainText().toStdString();
+    EXPECT_THAT(text, HasSubstr(schema.folio(1).TextePublic_sansGNF().toStdString()));
+    EXPECT_THAT(text, Not(HasSubstr(third.TextePublic_sansGNF().toStdString())));
+    EXPECT_THAT(text, HasSubstr("Nombre de points à vérifier: 1"));
+    EXPECT_THAT(text, HasSubstr("Bilan des erreurs"));
 }
 
 TEST(CadExport, TheJournalTellsWhatWasWrittenAndWhichFolioNamesChange)

@@ -23,6 +23,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 namespace quimbel {
 namespace {
@@ -73,6 +74,14 @@ int countOf(const std::vector<cad::Entity>& entities)
     }));
 }
 
+/// Neither an insert nor the attribute definition that each block carries.
+bool isDrawnOnPaper(const cad::Entity& entity)
+{
+    const auto* text = std::get_if<cad::Text>(&entity.shape);
+    return !std::holds_alternative<cad::Insert>(entity.shape) &&
+           !(text && text->role == cad::Text::Role::AttributeDefinition);
+}
+
 TEST(CadObjectExport, AGroupedObjectIsABlockNamedByItsKindAndItsIndexInItsList)
 {
     const TSchema schema = everyKindSchematic();
@@ -120,9 +129,27 @@ TEST(CadObjectExport, DrawingsHeldByAnObjectThatIsNoBlockAreBlocksOfTheirOwn)
         held += 4 * int(table->ListCase.size());
     ASSERT_GT(held, 4);
 
-    const QStringList names = blockNamesOf(cadDrawingOfFolio(job, tableFolio));
+    const cad::Drawing drawing = cadDrawingOfFolio(job, tableFolio);
+    const QStringList names = blockNamesOf(drawing);
     EXPECT_EQ(names.filter(QRegularExpression("^Dessin Dst_\\d+(_\\d+)?$")).size(), held);
     EXPECT_EQ(names.size(), held);
+    // Each block is inserted on the layer of drawings, and holds its drawing on its holder's.
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    const cad::Drawing layered = cadDrawingOfFolio(job, tableFolio);
+    for (const cad::Entity& entity : layered.model()) {
+        if (std::holds_alternative<cad::Insert>(entity.shape)) {
+            EXPECT_EQ(entity.layer, "Dessin Dst");
+        }
+    }
+    QSet<QString> holders;
+    for (const cad::Block& block : layered.blocks) {
+        for (const cad::Entity& entity : block.entities) {
+            if (isDrawnOnPaper(entity))
+                holders.insert(entity.layer);
+        }
+    }
+    EXPECT_EQ(holders, QSet<QString>({"Cadre repère", "Cartouche", "Tableau"}));
+    job.option.LayerGestion = TLayerGestion::FolioNumber;
 
     job.option.Grouper.Tableau = job.option.Grouper.CadreRepere = job.option.Grouper.Cartouche =
         true;
@@ -168,7 +195,7 @@ TEST(CadObjectExport, EachKindsTextsAreOneLineOrMultiLineTexts)
                 byLayer[entity.layer].multiLine.insert(text->text);
         }
     }
-    for (const QString layer : {"Texte", "Cadre repère", "Cartouche", "Tableau", "Bornier"}) {
+    for (const QString layer : {"Texte", "Cadre repère", "Cartouche", "Zone de texte", "Bornier"}) {
         EXPECT_FALSE(byLayer[layer].oneLine.isEmpty()) << layer.toStdString();
         EXPECT_THAT(byLayer[layer].multiLine, IsEmpty()) << layer.toStdString();
     }
@@ -176,6 +203,34 @@ TEST(CadObjectExport, EachKindsTextsAreOneLineOrMultiLineTexts)
                                 "Câble ( définition )"}) {
         EXPECT_FALSE(byLayer[layer].multiLine.isEmpty()) << layer.toStdString();
         EXPECT_THAT(byLayer[layer].oneLine, IsEmpty()) << layer.toStdString();
+    }
+}
+
+TEST(CadObjectExport, ATablesCellTextsLieOnTheLayerOfTextZonesAndItsBordersOnItsOwn)
+{
+    const TSchema schema = everyKindSchematic();
+    const int folio = schema.ListTab.front().Folio;
+    CadExportJob job{.document = &schema};
+    job.option.LayerGestion = TLayerGestion::PerKind;
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    for (const auto& [table, drawings] : {std::pair{false, false}, {true, false}, {false, true}}) {
+        job.option.Grouper.Tableau = table;
+        job.option.Grouper.DessinDst = drawings;
+        const cad::Drawing drawing = cadDrawingOfFolio(job, folio);
+        std::map<QString, std::set<size_t>> kinds;
+        const auto take = [&](const std::vector<cad::Entity>& entities) {
+            for (const cad::Entity& entity : entities) {
+                if (isDrawnOnPaper(entity))
+                    kinds[entity.layer].insert(entity.shape.index());
+            }
+        };
+        take(drawing.model());
+        for (const cad::Block& block : drawing.blocks)
+            take(block.entities);
+        const size_t text = cad::Shape(cad::Text{}).index();
+        EXPECT_EQ(kinds["Zone de texte"], std::set{text}) << table << drawings;
+        EXPECT_FALSE(kinds["Tableau"].empty());
+        EXPECT_FALSE(kinds["Tableau"].contains(text)) << "the table has no title";
     }
 }
 
@@ -327,9 +382,13 @@ TEST(CadObjectExport, ADimensionOfTheSchematicIsItsTextAlone)
     for (const cad::Entity& entity : drawing.model()) {
         if (const auto* text = std::get_if<cad::Text>(&entity.shape))
             texts.push_back(text->text);
-        else if (const auto* text = std::get_if<cad::MText>(&entity.shape))
+        else if (const auto* text = std::get_if<cad::MText>(&entity.shape)) {
             texts.push_back(text->text);
-        else
+            // Both hang from the top-left corner of their text, as the screen shows them.
+            EXPECT_EQ(text->hAlign, cad::HAlign::Left) << text->text.toStdString();
+            EXPECT_EQ(text->vAlign, cad::VAlign::Top);
+            EXPECT_NEAR(text->position.x(), 4, 1e-9);
+        } else
             ++strokes;
     }
     EXPECT_THAT(texts, UnorderedElementsAreArray({"60", "U"}));
@@ -340,6 +399,78 @@ TEST(CadObjectExport, ADimensionOfTheSchematicIsItsTextAlone)
     const TSchema alone = Sketch(1).add(bare);
     job.document = &alone;
     EXPECT_THAT(cadDrawingOfFolio(job, 0).model(), IsEmpty());
+}
+
+TEST(CadObjectExport, ARectanglesDashedBorderIsKeptContinuousInEitherQuality)
+{
+    TTraitStyle dashed;
+    dashed.StyleR = TPenStyle::psDash;
+    const TSchema schema =
+        Sketch(1)
+            .add(TDessinDsT(0, TDessinSansTexte::dst_rect, {2000, 2000}, {6000, 4000}, dashed))
+            .add(TDessinDaT(0, TDessinAvecTexte::dat_fct, {8000, 2000}, {12000, 4000}, dashed));
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    for (const TQualite quality : {TQualite::qFilaire, TQualite::qAmeliore}) {
+        job.option.Qualite = quality;
+        const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+        std::vector<QRectF> boxes;
+        for (const cad::Entity& entity : drawing.model()) {
+            const auto* polyline = std::get_if<cad::Polyline>(&entity.shape);
+            ASSERT_NE(polyline, nullptr);
+            EXPECT_TRUE(entity.lineType.isEmpty()) << entity.lineType.toStdString();
+            QPolygonF corners;
+            for (const cad::Vertex& vertex : polyline->vertices)
+                corners.append(vertex.point);
+            boxes.push_back(corners.boundingRect());
+        }
+        EXPECT_THAT(boxes, UnorderedElementsAreArray({QRectF(QPointF(2, -4), QPointF(6, -2)),
+                                                      QRectF(QPointF(8, -4), QPointF(12, -2))}))
+            << int(quality);
+    }
+}
+
+TEST(CadObjectExport, AFilledRoundedRectangleInWireFrameIsItsOutlineAlone)
+{
+    TTraitStyle filled;
+    filled.ColorT = clRed;
+    filled.BrushInt = TBrushStyle::bsSolid;
+    filled.ColorInt = clBlue;
+    const TSchema schema = Sketch(1).add(
+        TDessinDsT(0, TDessinSansTexte::dst_recA, {2000, 2000}, {6000, 4000}, filled));
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+
+    const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+    ASSERT_EQ(drawing.model().size(), 1U);
+    const cad::Entity& outline = drawing.model().front();
+    EXPECT_EQ(outline.color, cad::Color::of(QColor(Qt::red).rgb()));
+    const auto& polyline = std::get<cad::Polyline>(outline.shape);
+    EXPECT_TRUE(polyline.closed);
+    EXPECT_TRUE(std::ranges::any_of(polyline.vertices,
+                                    [](const cad::Vertex& vertex) { return vertex.bulge != 0; }));
+}
+
+TEST(CadObjectExport, RectanglesAndArrowHeadsAreClosedPolylinesOfTheirCorners)
+{
+    const TSchema schema =
+        Sketch(1)
+            .add(TDessinDsT(0, TDessinSansTexte::dst_rect, {2000, 2000}, {6000, 4000}))
+            .add(TDessinDaT(0, TDessinAvecTexte::dat_flI, {8000, 2000}, {12000, 2000}));
+    CadExportJob job{.document = &schema};
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+    for (const TQualite quality : {TQualite::qFilaire, TQualite::qAmeliore}) {
+        job.option.Qualite = quality;
+        const cad::Drawing drawing = cadDrawingOfFolio(job, 0);
+        std::vector<size_t> corners;
+        for (const cad::Entity& entity : drawing.model()) {
+            if (const auto* polyline = std::get_if<cad::Polyline>(&entity.shape)) {
+                EXPECT_TRUE(polyline->closed);
+                corners.push_back(polyline->vertices.size());
+            }
+        }
+        EXPECT_THAT(corners, UnorderedElementsAreArray({4U, 3U})) << int(quality);
+    }
 }
 
 TSymbole symbolWithPicture(const QString& name, const QString& colour)

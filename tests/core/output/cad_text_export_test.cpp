@@ -100,6 +100,23 @@ TEST(CadTextExport, AFreeTextHangsFromTheTopOfItsCapitals)
     }
 }
 
+TEST(CadTextExport, ATextKeepsItsAngleAndColourOnlyWhenTheOptionsSay)
+{
+    TPolice font = fontOf(0, 90);
+    font.Color = clRed;
+    const TSchema schema = Sketch(1).add(TTexte(0, {1000, 2000}, "Moteur", {}, alignLeft, font));
+    for (const bool kept : {true, false}) {
+        CadExportJob job = jobOver(schema, scratchPath());
+        job.option.Texte.RespecterAngle = job.option.Texte.RespecterCouleur = kept;
+        const cad::Drawing drawing = textsWrittenAndRead(job, "turned.dxf");
+        ASSERT_EQ(drawing.model().size(), 1U);
+        const cad::Entity& entity = drawing.model().front();
+        EXPECT_EQ(std::get<cad::Text>(entity.shape).angle, kept ? 90 : 0);
+        EXPECT_EQ(entity.color, kept ? cad::Color::of(QColor(Qt::red).rgb())
+                                     : cad::Color{cad::Color::Kind::Foreground});
+    }
+}
+
 TEST(CadTextExport, AWireNumberIsAMultiLineTextAttachedByWhereItStands)
 {
     struct Case {

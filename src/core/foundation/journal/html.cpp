@@ -1,10 +1,15 @@
 #include "core/foundation/journal/html.h"
 
+#include <QColor>
 #include <QHash>
 #include <QStringList>
 
+#include <array>
+
 namespace quimbel {
 namespace {
+
+constexpr int latin1Size = 256;
 
 QHash<QChar, QString> htmlEntityNames()
 {
@@ -29,25 +34,76 @@ QHash<QChar, QString> htmlEntityNames()
     return names;
 }
 
+/// The entities, whole, of the characters that have one. Those of Latin-1 are in a table, since a
+/// report escapes every character of every text that it holds.
+class HtmlEntities {
+public:
+    HtmlEntities()
+    {
+        const QHash<QChar, QString> names = htmlEntityNames();
+        for (auto name = names.begin(); name != names.end(); ++name) {
+            const QString entity = u'&' + name.value() + u';';
+            if (name.key().unicode() < latin1Size)
+                latin1_[name.key().unicode()] = entity;
+            else
+                others_.insert(name.key(), entity);
+        }
+    }
+
+    /// Null when the character stands as it is.
+    const QString* of(QChar c) const
+    {
+        if (c.unicode() < latin1Size)
+            return latin1_[c.unicode()].isNull() ? nullptr : &latin1_[c.unicode()];
+        const auto found = others_.constFind(c);
+        return found == others_.cend() ? nullptr : &*found;
+    }
+
+private:
+    std::array<QString, latin1Size> latin1_;
+    QHash<QChar, QString> others_;
+};
+
+const HtmlEntities& htmlEntities()
+{
+    static const HtmlEntities entities;
+    return entities;
+}
+
 } // namespace
+
+void appendEscapedHtml(QString& html, QStringView text)
+{
+    const HtmlEntities& entities = htmlEntities();
+    qsizetype plain = 0; // The start of the characters not yet appended, which stand as they are.
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (const QString* entity = entities.of(text[at])) {
+            html += text.sliced(plain, at - plain);
+            html += *entity;
+            plain = at + 1;
+        }
+    }
+    html += text.sliced(plain);
+}
 
 QString EchapperHTML(QStringView text)
 {
-    static const QHash<QChar, QString> names = htmlEntityNames();
     QString escaped;
     escaped.reserve(text.size());
-    for (const QChar c : text) {
-        if (const auto name = names.find(c); name != names.end())
-            escaped += u'&' + *name + u';';
-        else
-            escaped += c;
-    }
+    appendEscapedHtml(escaped, text);
     return escaped;
 }
 
 QString CouleurHTML(TColor color)
 {
-    return color.toQColor().name().toUpper();
+    constexpr char16_t digits[] = u"0123456789ABCDEF";
+    const QColor shown = color.toQColor();
+    QString name(1, u'#');
+    for (const int component : {shown.red(), shown.green(), shown.blue()}) {
+        name += QChar(digits[component / 16]);
+        name += QChar(digits[component % 16]);
+    }
+    return name;
 }
 
 } // namespace quimbel

@@ -7,6 +7,8 @@
 namespace quimbel {
 
 QString EchapperHTML(QStringView text);
+/// Appends the text, escaped, to a page that is being built.
+void appendEscapedHtml(QString& html, QStringView text);
 /// "#RRGGBB".
 QString CouleurHTML(TColor color);
 

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
 
 namespace quimbel {
@@ -33,27 +34,70 @@ QStringList closingTags()
     return {"</body>", "</html>"};
 }
 
-QString joinedHtmlLines(QStringList lines)
+constexpr qsizetype markupAllowance = 80;
+
+/// Appends the lines, escaped, as lines of one paragraph.
+void appendLines(QString& html, const QStringList& lines)
 {
-    for (QString& line : lines)
-        line = EchapperHTML(line);
-    return lines.join("<br/>");
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        if (line > 0)
+            html += u"<br/>";
+        appendEscapedHtml(html, lines[line]);
+    }
 }
 
-QString paragraph(const QString& html, TColor color, int style, const char* extraStyle = "")
+qsizetype lengthOf(const QStringList& lines)
 {
-    QString css = "color:" + CouleurHTML(color);
+    qsizetype length = 0;
+    for (const QString& line : lines)
+        length += line.size();
+    return length;
+}
+
+/// A paragraph's opening tag; its text and closing tag are appended to it.
+QString paragraphStart(TColor color, int style, QLatin1StringView extraStyle, qsizetype textSize)
+{
+    QString html;
+    html.reserve(textSize + markupAllowance);
+    html += u"<p style=\"color:";
+    html += CouleurHTML(color);
     if (style & fsBold)
-        css += ";font-weight:bold";
+        html += u";font-weight:bold";
     if (style & fsItalic)
-        css += ";font-style:italic";
-    return "<p style=\"" + css + extraStyle + "\">" + html + "</p>";
+        html += u";font-style:italic";
+    html += extraStyle;
+    html += u"\">";
+    return html;
 }
 
-QString heading(const char* tag, const QString& first, const QString& second)
+QString paragraph(QStringView text, TColor color, int style)
+{
+    QString html = paragraphStart(color, style, {}, text.size());
+    appendEscapedHtml(html, text);
+    html += u"</p>";
+    return html;
+}
+
+QString paragraph(const QStringList& lines, TColor color, int style,
+                  QLatin1StringView extraStyle = {})
+{
+    QString html = paragraphStart(color, style, extraStyle, lengthOf(lines));
+    appendLines(html, lines);
+    html += u"</p>";
+    return html;
+}
+
+QString heading(QLatin1StringView tag, const QString& first, const QString& second)
 {
     const QStringList lines = second.isEmpty() ? QStringList{first} : QStringList{first, second};
-    return QString("<%1>%2</%1>").arg(tag, joinedHtmlLines(lines));
+    QString html(1, u'<');
+    html += tag;
+    html += u'>';
+    appendLines(html, lines);
+    html += u"</";
+    html += tag;
+    html += u'>';
+    return html;
 }
 
 /// The pictures of the journal's folder that the page shows and `target` lacks.
@@ -147,6 +191,13 @@ void Journal::MDI_AucunFichierOuvert()
     Terminer(false);
 }
 
+void Journal::takeBackTo(qsizetype count)
+{
+    if (count < HTML.size())
+        HTML.resize(count);
+    PositionInsertion = std::min(PositionInsertion, HTML.size());
+}
+
 void Journal::LigneVide()
 {
     HTML << emptyParagraph;
@@ -160,7 +211,7 @@ void Journal::addRule(int style)
 void Journal::Titre(const QString& first, const QString& second)
 {
     LigneH100_2px_Bleu();
-    HTML << heading("h1", first, second);
+    HTML << heading(QLatin1StringView("h1"), first, second);
     LigneH100_2px_Bleu();
     LigneVide();
 }
@@ -168,23 +219,23 @@ void Journal::Titre(const QString& first, const QString& second)
 void Journal::SousTitre(const QString& first, const QString& second)
 {
     LigneH100_1px_Bleu_Clair();
-    HTML << heading("h2", first, second);
+    HTML << heading(QLatin1StringView("h2"), first, second);
     LigneH100_1px_Bleu_Clair();
 }
 
 void Journal::Texte(const QString& text, TColor color, int style)
 {
-    HTML << paragraph(EchapperHTML(text), color, style);
+    HTML << paragraph(text, color, style);
 }
 
 void Journal::Texte(const QStringList& lines, TColor color, int style)
 {
-    HTML << paragraph(joinedHtmlLines(lines), color, style);
+    HTML << paragraph(lines, color, style);
 }
 
 void Journal::Texte_Petit_70(const QStringList& lines, TColor color, int style)
 {
-    HTML << paragraph(joinedHtmlLines(lines), color, style, ";font-size:70%");
+    HTML << paragraph(lines, color, style, QLatin1StringView(";font-size:70%"));
 }
 
 void Journal::Texte_ActionSurFichier(const QString& text, const QString& file, const QString& url,
@@ -192,19 +243,33 @@ void Journal::Texte_ActionSurFichier(const QString& text, const QString& file, c
 {
     const QString address =
         url.isEmpty() ? QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) : url;
-    HTML << paragraph(QString("%1<a href=\"%2\">%3</a>")
-                          .arg(EchapperHTML(text), EchapperHTML(address), EchapperHTML(file)),
-                      color, style);
+    QString html = paragraphStart(color, style, {}, text.size() + address.size() + file.size());
+    appendEscapedHtml(html, text);
+    html += u"<a href=\"";
+    appendEscapedHtml(html, address);
+    html += u"\">";
+    appendEscapedHtml(html, file);
+    html += u"</a></p>";
+    HTML << html;
 }
 
 void Journal::addTable(int pictureWidth, int textWidth, int cssStyle, const QString& picture,
                        const QStringList& lines)
 {
-    HTML << QString(R"(<table style="width:800px;border-width:0;"><tr>)"
-                    R"(<td align= "center" style="width:%1px;"><img src="%2"/></td>)"
-                    R"(<td style="width:%3px;"><p class="tab%4">%5</p></td></tr></table>)")
-                .arg(QString::number(pictureWidth), picture, QString::number(textWidth),
-                     QString::number(cssStyle), joinedHtmlLines(lines));
+    QString html;
+    html.reserve(lengthOf(lines) + picture.size() + 4 * markupAllowance);
+    html += uR"(<table style="width:800px;border-width:0;"><tr><td align= "center" style="width:)";
+    html += QString::number(pictureWidth);
+    html += uR"(px;"><img src=")";
+    html += picture;
+    html += uR"("/></td><td style="width:)";
+    html += QString::number(textWidth);
+    html += uR"(px;"><p class="tab)";
+    html += QString::number(cssStyle);
+    html += u"\">";
+    appendLines(html, lines);
+    html += u"</p></td></tr></table>";
+    HTML << html;
 }
 
 void Journal::Tableau(int cssStyle, const QString& picture, const QStringList& lines)
@@ -219,8 +284,15 @@ void Journal::Tableau_Image(int cssStyle, const QString& picture, const QString&
 
 void Journal::Lien_VRE(int index)
 {
-    HTML << QString(R"(<a class="lienVRE" href="ZV_VRED%1ZV_VREF">%2 [ VRE %1 ]</a>)")
-                .arg(QString::number(index), EchapperHTML(tr("Localiser sur le schéma")));
+    const QString number = QString::number(index);
+    QString html = QStringLiteral(R"(<a class="lienVRE" href="ZV_VRED)");
+    html += number;
+    html += uR"(ZV_VREF">)";
+    appendEscapedHtml(html, tr("Localiser sur le schéma"));
+    html += u" [ VRE ";
+    html += number;
+    html += u" ]</a>";
+    HTML << html;
 }
 
 void Journal::AfficherDecimalSeparator()
@@ -246,7 +318,7 @@ void Journal::insertLine(const QString& html)
 
 void Journal::TexteInsert(const QString& text, TColor color, int style)
 {
-    insertLine(paragraph(EchapperHTML(text), color, style));
+    insertLine(paragraph(text, color, style));
 }
 
 void Journal::TexteInsert_LigneVide()
@@ -326,12 +398,17 @@ bool Journal::SauverDansDossierUnique(const QString& path) const
 
 QString Journal::page() const
 {
+    return pageLines().join(u'\n');
+}
+
+QStringList Journal::pageLines() const
+{
     if (HTML.isEmpty())
         return {};
     const QStringList closing = closingTags();
     QStringList open = HTML;
     open.removeIf([&](const QString& line) { return closing.contains(line); });
-    return (open + closing).join(u'\n');
+    return open + closing;
 }
 
 JournalView* Journal::installView(JournalView* view)

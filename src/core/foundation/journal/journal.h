@@ -74,8 +74,12 @@ public:
     bool SauverDansDossierUnique(const QString& path) const;
 
     const QStringList& lines() const { return HTML; }
+    /// Drops the lines added at the end since the page held `count`.
+    void takeBackTo(qsizetype count);
     /// The page as one well-formed document, however many reports it holds.
     QString page() const;
+    /// The lines that `page()` joins.
+    QStringList pageLines() const;
 
     /// Returns the previous view.
     JournalView* installView(JournalView* view);

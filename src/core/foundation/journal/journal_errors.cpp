@@ -137,6 +137,17 @@ int NombrePointsAVerifier()
     return counts.Fatale + counts.Importante + counts.Avertissement;
 }
 
+JournalMark markJournal()
+{
+    return {journal().lines().size(), ErreurJournal.Nombre};
+}
+
+void takeJournalBackTo(const JournalMark& mark)
+{
+    journal().takeBackTo(mark.lines);
+    ErreurJournal.Nombre = mark.counts;
+}
+
 void JournalBilan()
 {
     Journal& page = journal();

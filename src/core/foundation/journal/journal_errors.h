@@ -47,6 +47,16 @@ void CompterErreurImportante();
 void CompterAvertissement();
 int NombrePointsAVerifier();
 
+/// What the report held at a moment.
+struct JournalMark {
+    qsizetype lines = 0;
+    TErreur::Counts counts;
+};
+JournalMark markJournal();
+/// Forgets what the report took since the mark, lines and counts alike: for a step that turned
+/// out never to have happened.
+void takeJournalBackTo(const JournalMark& mark);
+
 void JournalBilan();
 /// These do nothing when there is no finding.
 void AfficherJournalSiPoints();

@@ -45,7 +45,18 @@ QString TexteAuteur()
 
 void EnregistrerListeFichier(const QStringList& lines, const QString& path)
 {
-    writeTextFile(path, (lines + QStringList{QString()}).join("\r\n"), documentEncoding());
+    // In one string of the right size: a journal of thousands of findings holds megabytes.
+    constexpr QStringView lineEnd = u"\r\n";
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + lineEnd.size();
+    QString text;
+    text.reserve(size);
+    for (const QString& line : lines) {
+        text += line;
+        text += lineEnd;
+    }
+    writeTextFile(path, text, documentEncoding());
 }
 
 } // namespace quimbel

@@ -7,19 +7,32 @@ namespace quimbel {
 QString ComposerRefCroise(const QString& folio, const QString& posH, const QString& posV,
                           TSetAffPosition format)
 {
-    const QString blank = format.contains(rCo) ? QString() : QStringLiteral(" ");
+    // Built in one string: reports write one for each of thousands of findings.
+    constexpr qsizetype separators = 7;
+    const QStringView blank = format.contains(rCo) ? QStringView() : QStringView(u" ");
+    const bool inParentheses = format.contains(rPa);
     QString text;
+    text.reserve(folio.size() + posH.size() + posV.size() + separators);
+    if (inParentheses) {
+        text += u'(';
+        text += blank;
+    }
     if (format.contains(rFo)) {
-        text = folio;
-        if (format.contains(rHo) || format.contains(rVe))
-            text += blank + u'-' + blank;
+        text += folio;
+        if (format.contains(rHo) || format.contains(rVe)) {
+            text += blank;
+            text += u'-';
+            text += blank;
+        }
     }
     if (format.contains(rHo))
         text += posH;
     if (format.contains(rVe))
         text += posV;
-    if (format.contains(rPa))
-        text = u'(' + blank + text + blank + u')';
+    if (inParentheses) {
+        text += blank;
+        text += u')';
+    }
     return text;
 }
 

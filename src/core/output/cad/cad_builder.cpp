@@ -1,6 +1,7 @@
 #include "core/output/cad/cad_builder.h"
 
 #include "core/formats/cad/drawing.h"
+#include "core/formats/cad/flat/curves.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/style/font_mapping.h"
 #include "core/foundation/style/style_text.h"
@@ -96,6 +97,14 @@ bool passesThrough(const cad::Shape& stroke, QPointF point)
         return distanceToCircle(point, arc->centre, arc->radius) < outlineTolerance;
     if (const auto* circle = std::get_if<cad::Circle>(&stroke))
         return distanceToCircle(point, circle->centre, circle->radius) < outlineTolerance;
+    // A rounded rectangle is a polyline of bulged corners, which its area only approaches.
+    if (const auto* polyline = std::get_if<cad::Polyline>(&stroke)) {
+        const QPolygonF path = cad::pointsOf(polyline->vertices, polyline->closed);
+        for (qsizetype side = 1; side < path.size(); ++side) {
+            if (distanceToSegment(point, path[side - 1], path[side]) < outlineTolerance)
+                return true;
+        }
+    }
     return false;
 }
 
@@ -123,8 +132,9 @@ bool isStrokedNext(const cad::Entity& area, const std::vector<cad::Entity>& enti
         return false;
     const QPolygonF corners = cornersOf(hatch->loops.front());
     const cad::Entity& stroke = entities[next];
-    if (const auto* polyline = std::get_if<cad::Polyline>(&stroke.shape))
-        return stroke.layer == area.layer && cornersOf(polyline->vertices) == corners;
+    const auto* polyline = std::get_if<cad::Polyline>(&stroke.shape);
+    if (polyline && stroke.layer == area.layer && cornersOf(polyline->vertices) == corners)
+        return true;
     return isOutlinedBy(corners, entities, next, area.layer);
 }
 
@@ -141,6 +151,21 @@ void keepUsedLayers(cad::Drawing& drawing)
     std::erase_if(drawing.layers,
                   [&](const cad::Layer& layer) { return !used.contains(layer.name); });
     drawing.millimetresPerUnit = modelUnitsPerCadUnit * millimetresPerModelUnit;
+}
+
+/// A painted polygon returns to its first corner; CAD files know it as a closed polyline.
+void closeLoop(cad::Entity& entity)
+{
+    constexpr size_t fewestVerticesOfALoop = 4; // A triangle and its return.
+    auto* polyline = std::get_if<cad::Polyline>(&entity.shape);
+    if (!polyline || polyline->closed || polyline->vertices.size() < fewestVerticesOfALoop)
+        return;
+    // The side that returns keeps its bulge and widths, which lie on the corner before.
+    std::vector<cad::Vertex>& vertices = polyline->vertices;
+    if (vertices.back().point != vertices.front().point)
+        return;
+    vertices.pop_back();
+    polyline->closed = true;
 }
 
 bool isStraightStroke(const cad::Polyline& polyline)
@@ -176,6 +201,7 @@ CadBuilder::CadBuilder(const CadExportJob& job)
     context_.textSink = this;
     context_.hatchSink = this;
     context_.strokeSink = this;
+    context_.figureSink = this;
     cad::Drawing& drawing = recorder_->drawing();
     drawing.layouts.front().page = {};
     drawing.textStyles.push_back({"Standard", "Arial"});
@@ -238,7 +264,7 @@ void CadBuilder::endObject()
         return;
     }
     recorder_->setTarget(drawing.model());
-    finishEntities(block_, 0);
+    finishEntities(block_, objectStart_);
     if (block_.empty())
         return;
     const QString name = blockNames_.next(pendingName_);
@@ -286,6 +312,31 @@ void CadBuilder::takeHatch(const QList<QPolygonF>& loops, TBrushStyle style, con
     addEntity({std::move(hatch), layer_, cad::Color::of(color.rgb())});
 }
 
+void CadBuilder::takeFigure(const FileFigure& figure, const QColor& color)
+{
+    // What was painted before is finished as painted; the figure is in the file's terms already.
+    std::vector<cad::Entity>& entities = grouped_ ? block_ : recorder_->drawing().model();
+    finishEntities(entities, objectStart_);
+    const cad::Color looks = forcedColor().value_or(cad::Color::of(color.rgb()));
+    for (const QLineF& line : figure.lines)
+        addEntity({cad::Line{cadPointOf(line.p1()), cadPointOf(line.p2())}, layer_, looks});
+    const double width = figure.outlineWidth * option().Coefficient.Width / modelUnitsPerCadUnit;
+    for (const QPolygonF& outline : figure.outlines)
+        addOutline(outline, width, looks);
+    objectStart_ = entities.size();
+}
+
+/// A closed outline of its own width, then, where the quality has fills, its fill.
+void CadBuilder::addOutline(const QPolygonF& outline, double width, const cad::Color& color)
+{
+    std::vector<cad::Vertex> corners;
+    for (const QPointF corner : outline)
+        corners.push_back({cadPointOf(corner)});
+    addEntity({cad::Polyline{corners, true, width}, layer_, color});
+    if (option().Qualite == TQualite::qAmeliore)
+        addEntity({cad::Hatch{{corners}}, layer_, color});
+}
+
 void CadBuilder::addBlock(cad::Block block, cad::Insert insert)
 {
     block.name = blockNames_.next(block.name);
@@ -303,6 +354,7 @@ void CadBuilder::finishEntities(std::vector<cad::Entity>& entities, size_t from)
     kept.reserve(entities.size() - from);
     for (size_t index = from; index < entities.size(); ++index) {
         cad::Entity& entity = entities[index];
+        closeLoop(entity);
         const auto* hatch = std::get_if<cad::Hatch>(&entity.shape);
         // A paper fill hides what lies under it, and keeps the paper's colour to do so.
         if (hatch && hatch->lines.empty() && entity.color == paper) {

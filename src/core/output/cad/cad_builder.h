@@ -2,6 +2,7 @@
 
 #include "core/formats/cad/vector/drawing_recorder.h"
 #include "core/output/cad/cad_export_job.h"
+#include "core/render/canvas/figure_sink.h"
 #include "core/render/canvas/hatch_sink.h"
 #include "core/render/canvas/stroke_sink.h"
 #include "core/render/canvas/text_sink.h"
@@ -36,7 +37,7 @@ private:
 /// shows it, onto a recorder that keeps texts as texts. Each object goes on the current layers,
 /// and into a block of its own when asked. Any document of folios can be built this way; each
 /// adds the kinds that it has.
-class CadBuilder : private TextSink, private HatchSink, private StrokeSink {
+class CadBuilder : private TextSink, private HatchSink, private StrokeSink, private FigureSink {
 public:
     explicit CadBuilder(const CadExportJob& job);
     ~CadBuilder() override;
@@ -50,8 +51,10 @@ public:
 
     /// What follows lies on that folio.
     void setFolio(int folio);
-    /// The layer of what follows, which may change within an object.
+    /// The layer of what follows, which may change within an object. An object's block is
+    /// inserted on the layer in force when the object ends.
     void setLayer(const QString& layer);
+    const QString& layer() const { return layer_; }
     /// Whether each object of the kinds that follow becomes a block.
     void setGrouped(bool grouped) { grouped_ = grouped; }
     /// The name of the block of an object: its kind's word and its index in its list.
@@ -125,6 +128,8 @@ private:
     void takeHatch(const QList<QPolygonF>& loops, TBrushStyle style, const QColor& color) override;
     bool takeStroke(const QLineF& line, TStyloStyle style, const QColor& color,
                     double width) override;
+    void takeFigure(const FileFigure& figure, const QColor& color) override;
+    void addOutline(const QPolygonF& outline, double width, const cad::Color& color);
     bool takeArc(const SheetArc& arc, const CurvedStroke& stroke) override;
     bool takeEllipse(const QRectF& box, const CurvedStroke& stroke) override;
     bool takeRoundedRectangle(const QRectF& box, double radius,

@@ -12,6 +12,17 @@
 namespace quimbel {
 namespace {
 
+/// A dimension that is its text alone hangs it from its top-left corner, as the screen does,
+/// rather than centring it over a dimension line that is not drawn.
+void addDimensionText(CadBuilder& builder, const TDessinDaT& dimension, const QString& name)
+{
+    builder.addPainted(name, [&](const PaintContext& context) {
+        PlacedText text = placedText(context, dimension);
+        text.align = alignLeft;
+        drawText(context, text);
+    });
+}
+
 /// As on the schematic's screen, a dimension is its text alone, unless the document draws
 /// dimensions.
 void exportDrawingsWithText(CadBuilder& builder)
@@ -26,7 +37,10 @@ void exportDrawingsWithText(CadBuilder& builder)
         const QString name =
             grouped ? CadBuilder::blockName(QStringLiteral("Dessin Dat"), drawings.indexOf(drawing))
                     : QString();
-        builder.add(*drawing, name, textOnly ? Pass::Texts : Pass::Whole);
+        if (textOnly)
+            addDimensionText(builder, *drawing, name);
+        else
+            builder.add(*drawing, name);
     }
 }
 
@@ -46,21 +60,50 @@ void exportCurves(CadBuilder& builder)
     builder.setOutlines(CadBuilder::Outlines::Painted);
 }
 
+/// The texts of the cells are text zones, on the layer of text zones; the title and the borders
+/// lie on the table's layer.
+struct TableLayers {
+    QString table, cells;
+};
+
+TableLayers tableLayersOf(const CadBuilder& builder)
+{
+    const TLayerName& layers = builder.option().LayerName;
+    return {cadLayer(builder, layers.Tableau), cadLayer(builder, layers.ZoneTexte)};
+}
+
+void paintTable(CadBuilder& builder, const PaintContext& context, const TTableau& table)
+{
+    const TableLayers layers = tableLayersOf(builder);
+    paint(context, table, Pass::Texts);
+    for (const TCase& cell : table.ListCase) {
+        builder.setLayer(layers.cells);
+        paint(context, cell.ZText);
+        builder.setLayer(layers.table);
+        for (const TSens side : cellSides)
+            paint(context, cell.Bordure[side]);
+    }
+}
+
 /// When drawings are grouped and the table is not, each border is a drawing of its own.
 void exportTable(CadBuilder& builder, const TTableau& table, int index)
 {
     const TCADOption::TGrouper& grouper = builder.option().Grouper;
     if (grouper.Tableau || !grouper.DessinDst) {
         builder.setGrouped(grouper.Tableau);
-        builder.add(table, grouper.Tableau ? CadBuilder::blockName(QStringLiteral("Tableau"), index)
-                                           : QString());
+        builder.addPainted(
+            grouper.Tableau ? CadBuilder::blockName(QStringLiteral("Tableau"), index) : QString(),
+            [&](const PaintContext& context) { paintTable(builder, context, table); });
         return;
     }
+    const TableLayers layers = tableLayersOf(builder);
     builder.setGrouped(false);
     builder.add(table, {}, Pass::Texts);
     for (int cell = 0; cell < std::ssize(table.ListCase); ++cell) {
         builder.setGrouped(false);
+        builder.setLayer(layers.cells);
         builder.add(table.ListCase[cell].ZText, {});
+        builder.setLayer(layers.table);
         for (const TSens side : cellSides)
             exportHeldDrawing(builder, table.ListCase[cell].Bordure[side], cell);
     }
@@ -70,9 +113,17 @@ void exportTable(CadBuilder& builder, const TTableau& table, int index)
 
 void exportHeldDrawing(CadBuilder& builder, const TDessinDsT& drawing, int index)
 {
+    // The drawing lies on its holder's layer, its block's insert on the layer of drawings.
+    const QString holderLayer = builder.layer();
     builder.setGrouped(true);
-    builder.add(drawing, CadBuilder::blockName(QStringLiteral("Dessin Dst"), index));
+    builder.addPainted(CadBuilder::blockName(QStringLiteral("Dessin Dst"), index),
+                       [&](const PaintContext& context) {
+                           paint(context, drawing);
+                           builder.setLayer(
+                               cadLayer(builder, builder.option().LayerName.DessinDst));
+                       });
     builder.setGrouped(false);
+    builder.setLayer(holderLayer);
 }
 
 void exportDrawingsAndSymbols(CadBuilder& builder)

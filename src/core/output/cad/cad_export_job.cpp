@@ -16,6 +16,7 @@
 #include "core/output/cad/cad_drawing.h"
 #include "core/output/cad/cad_picture_export.h"
 #include "core/output/distinct_paths.h"
+#include "core/output/export_files.h"
 
 #include <QFileInfo>
 
@@ -125,8 +126,11 @@ void reportOtherFormat(const QString& path, const OtherFormat& other)
 
 /// Writes the formats made from the drawing, beside the DXF file.
 void Export_AutreFormatCAD(cad::Drawing drawing, const QString& dxfPath, const TCADOption& option,
-                           const TFolio& folio, QStringList& files)
+                           const TFolio& folio, QStringList& files, ExportFiles& behind)
 {
+    // A file in hand that fails ends the run before the warning: it must not be spent.
+    if (!otherFormatsWarned)
+        behind.settle();
     warnOnceOfOtherFormats(option.FormatAutre);
     fitPageToFolio(drawing, folio);
     for (const OtherFormat& other : otherFormats) {
@@ -134,23 +138,25 @@ void Export_AutreFormatCAD(cad::Drawing drawing, const QString& dxfPath, const T
             continue;
         const QString path = otherPath(dxfPath, other);
         reportOtherFormat(path, other);
-        cad::writeDrawing(drawing, path, other.format, dxfOptions(option));
+        behind.write(path, cad::encodeDrawing(drawing, other.format, dxfOptions(option)));
         files << path;
     }
 }
 
-/// Writes the DXF file when it is chosen, then the other formats.
+/// Writes the DXF file when it is chosen, then the other formats, behind the export.
 QStringList writeFiles(const cad::Drawing& drawing, const TCADOption& option,
-                       const QString& fileName, const TFolio& pageFolio)
+                       const QString& fileName, const TFolio& pageFolio, ExportFiles& behind)
 {
     QStringList files;
     const QString path = withSeparator(option.DossierCible) + fileName;
     if (option.FormatDXF.Inclure) {
         journal().Texte_ActionSurFichier(tr("Création du fichier:  "), path);
-        cad::writeDrawing(drawing, path, cad::Format::Dxf, dxfOptions(option));
+        behind.write(path, cad::encodeDrawing(drawing, cad::Format::Dxf, dxfOptions(option)));
         files << path;
     }
-    Export_AutreFormatCAD(drawing, path, option, pageFolio, files);
+    // They take a copy of the drawing, which is not worth making for none.
+    if (hasOtherFormats(option.FormatAutre))
+        Export_AutreFormatCAD(drawing, path, option, pageFolio, files, behind);
     return files;
 }
 
@@ -208,9 +214,10 @@ QStringList streamFiles(const CadExportJob& job, const TSetFolio& folios, const 
     return written;
 }
 
-/// The export of one folio, within the report that the caller opens or continues.
+/// The export of one folio, within the report that the caller opens or continues. Its files are
+/// written behind it, and waited for when `waitForFiles` or before the report closes.
 CadExportOutcome exportFolio(const CadExportJob& job, int folio, const QString& fileName,
-                             CadReport report)
+                             CadReport report, ExportFiles& files, bool waitForFiles)
 {
     const FolioDocument& document = *job.document;
     const TFolio& exported = document.folio(folio);
@@ -228,10 +235,30 @@ CadExportOutcome exportFolio(const CadExportJob& job, int folio, const QString& 
     one.option.FolioActif = folio;
     const cad::Drawing drawing = cadDrawingOfFolio(one, folio);
     journal().LigneVide();
-    CadExportOutcome outcome{writeFiles(drawing, one.option, fileName, exported)};
+    CadExportOutcome outcome{writeFiles(drawing, one.option, fileName, exported, files)};
+    if (waitForFiles || report.close)
+        files.settle();
     if (report.close)
         closeReport();
     return outcome;
+}
+
+/// The same, ending the report on a failure. The file still in hand came first: its failure, if
+/// it has one, is the one that counts.
+CadExportOutcome exportReportedFolio(const CadExportJob& job, int folio, const QString& fileName,
+                                     CadReport report, ExportFiles& files, bool waitForFiles)
+{
+    try {
+        try {
+            return exportFolio(job, folio, fileName, report, files, waitForFiles);
+        } catch (const Error&) {
+            files.settle();
+            throw;
+        }
+    } catch (const Error& error) {
+        closeReportOnFailure(error);
+        throw;
+    }
 }
 
 /// The export of a set of folios into one set of files, within its own report.
@@ -255,12 +282,8 @@ CadExportOutcome exportFolios(const CadExportJob& job, const TSetFolio& folios,
 CadExportOutcome ExportSchema_UnFolio(const CadExportJob& job, int folio, const QString& fileName,
                                       CadReport report)
 {
-    try {
-        return exportFolio(job, folio, fileName, report);
-    } catch (const Error& error) {
-        closeReportOnFailure(error);
-        throw;
-    }
+    ExportFiles files;
+    return exportReportedFolio(job, folio, fileName, report, files, true);
 }
 
 CadExportOutcome ExportSchema_MultiFolio(const CadExportJob& job, const TSetFolio& folios,
@@ -315,12 +338,15 @@ CadExportOutcome exportCadFolios(const CadExportJob& job, const TSetFolio& folio
     }
     Progress progress(operationText(), folios.size());
     DistinctPaths paths(withSeparator(job.option.DossierCible));
+    // The disk takes the files of a folio while the next one is drawn.
+    ExportFiles files;
     CadExportOutcome outcome;
     for (const int folio : folios) {
         const QString name = cadFileName(document, folio, job.option.CompositionNom);
         const QString path = paths.next(NomFichierSansExtension(name), ".dxf");
         const CadReport report{folio == folios.first(), folio == folios.last(), &folios};
-        outcome.files << ExportSchema_UnFolio(job, folio, QFileInfo(path).fileName(), report).files;
+        const QString fileName = QFileInfo(path).fileName();
+        outcome.files << exportReportedFolio(job, folio, fileName, report, files, false).files;
         progress.Inc();
     }
     return outcome;

@@ -86,7 +86,7 @@ void exportBackground(CadBuilder& builder)
             JournalAvertissement(true, {tr("Image d'arrière-plan"),
                                         tr("Vérification de l'image d'arrière-plan"),
                                         background.Fichier, tr("Fichier non trouvé")});
-        } else if (background.Visible)
+        } else if (background.IsDefinie() && background.Visible)
             addPicture(builder, background,
                        QRectF(background.Left, background.Top, background.Width, background.Height),
                        true);

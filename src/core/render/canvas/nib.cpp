@@ -9,6 +9,8 @@ namespace {
 constexpr double paperHairline = 5;
 /// Below this many dots, rounding a radius would change the shape more than blur does.
 constexpr double smallestRoundedRadius = 4;
+/// How far beyond a pen's edge antialiasing may shade.
+constexpr double antialiasedDots = 2;
 
 } // namespace
 
@@ -31,6 +33,16 @@ Nib::Nib(const PaintContext& context, const Stroke& stroke) : context_(context)
 QPen Nib::pen(TColor color, Qt::PenCapStyle cap) const
 {
     return {context_.color(color), width_, Qt::SolidLine, cap, Qt::RoundJoin};
+}
+
+std::optional<QRectF> Nib::markedArea() const
+{
+    // The rasteriser cuts a pen of one dot to its clip itself, and exactly: left whole, such a line
+    // is drawn just as fast and not a fraction of a shade away.
+    if (!context_.isRaster() || width_ <= dot_)
+        return std::nullopt;
+    const double margin = width_ / 2 + antialiasedDots * dot_;
+    return context_.view().map(context_.visibleArea()).adjusted(-margin, -margin, margin, margin);
 }
 
 double Nib::snap(double coordinate) const

@@ -4,6 +4,8 @@
 
 #include <QPen>
 
+#include <optional>
+
 namespace quimbel {
 
 /// A stroke as the device draws it. On a raster its width is a whole number of dots and its points
@@ -20,6 +22,11 @@ public:
     double dashUnit() const { return dashUnit_; }
 
     QPen pen(TColor color, Qt::PenCapStyle cap = Qt::RoundCap) const;
+
+    /// On a raster, the area beyond which neither this pen, its caps nor their antialiased edge
+    /// can mark the device: strokes are cut to it. None on paper and in files, which keep their
+    /// lines whole.
+    std::optional<QRectF> markedArea() const;
 
     QPointF map(QPointF model) const;
     QRectF map(const QRectF& model) const;

@@ -3,6 +3,7 @@
 
 #include "core/render/canvas/dashes.h"
 #include "core/render/canvas/hatching.h"
+#include "core/render/canvas/line_clipping.h"
 #include "core/render/canvas/nib.h"
 #include "core/render/canvas/stroke_sink.h"
 
@@ -20,45 +21,76 @@ constexpr double dottedLinePixels = 3;
 constexpr double shortestCustomDashDots = 5;
 constexpr int ghostFillAlpha = 48;
 
-/// A segment in the QPainter's units, with the stretch of it that may be seen.
-DashedLine measure(const PaintContext& context, const QLineF& line, double margin)
+/// A segment in the QPainter's units, with the stretch of it that may be seen; none when no part
+/// of it can mark a raster.
+std::optional<DashedLine> measure(const PaintContext& context, const QLineF& line, const Nib& nib)
 {
     const double length = line.length();
+    if (const auto marked = nib.markedArea()) {
+        const auto stretch = stretchWithin(line, *marked, nib.dot());
+        if (!stretch)
+            return std::nullopt;
+        return DashedLine{length, *stretch};
+    }
     const QRectF area = context.view().map(context.visibleArea());
     const QPointF direction = (line.p2() - line.p1()) / length;
     const double middle = QPointF::dotProduct(area.center() - line.p1(), direction);
-    const double reach = (area.width() + area.height()) / 2 + margin;
-    return {length, {middle - reach, middle + reach}};
+    const double reach = (area.width() + area.height()) / 2 + nib.width();
+    return DashedLine{length, {middle - reach, middle + reach}};
 }
 
-void drawDashes(QPainter& painter, const QLineF& line, const std::vector<Dash>& dashes,
-                const QPen& pen)
+/// On a raster a dash that leaves the area that it can mark is cut there, for a dash may be longer
+/// than a screen; elsewhere dashes stay whole.
+void drawDashes(QPainter& painter, const QLineF& line, const DashedLine& measured,
+                const std::vector<Dash>& dashes, const QPen& pen, const Nib& nib)
 {
+    const auto marked = nib.markedArea();
     const QPointF direction = (line.p2() - line.p1()) / line.length();
     QList<QLineF> pieces;
     pieces.reserve(qsizetype(dashes.size()));
-    for (const Dash& dash : dashes)
-        pieces.append({line.p1() + direction * dash.from, line.p1() + direction * dash.to});
+    for (const Dash& dash : dashes) {
+        const QLineF piece(line.p1() + direction * dash.from, line.p1() + direction * dash.to);
+        const bool within = dash.from >= measured.visible.from && dash.to <= measured.visible.to;
+        if (!marked || within) {
+            pieces.append(piece);
+            continue;
+        }
+        if (const auto stretch = stretchWithin(piece, *marked, nib.dot()))
+            pieces.append(partOf(piece, *stretch, nib.dot()));
+    }
     painter.setPen(pen);
     painter.drawLines(pieces);
 }
 
-void TracerLignePointille(const PaintContext& context, const QLineF& line, const Nib& nib,
-                          const Stroke& stroke)
+void drawSolid(QPainter& painter, const QLineF& line, const QPen& pen, const Nib& nib)
+{
+    QLineF shown = line;
+    if (const auto marked = nib.markedArea()) {
+        const auto stretch = stretchWithin(line, *marked, nib.dot());
+        if (!stretch)
+            return;
+        shown = partOf(line, *stretch, nib.dot());
+    }
+    painter.setPen(pen);
+    painter.drawLine(shown);
+}
+
+void TracerLignePointille(const PaintContext& context, const QLineF& line,
+                          const DashedLine& measured, const Nib& nib, const Stroke& stroke)
 {
     const auto onDevice = [&](int length) {
         return std::max(length * context.view().scale, shortestCustomDashDots * nib.dot());
     };
     const TCaracPointille& custom = stroke.dashes;
-    const DashedLine measured = measure(context, line, nib.width());
     const double dash = onDevice(custom.Largeur2);
     const double period = dash + onDevice(custom.Largeur1);
 
-    drawDashes(context.painter(), line, periodicDashes(measured, period, {0, dash}),
-               nib.pen(custom.Color1, Qt::FlatCap));
+    drawDashes(context.painter(), line, measured, periodicDashes(measured, period, {0, dash}),
+               nib.pen(custom.Color1, Qt::FlatCap), nib);
     if (stroke.style == TStyloStyle::pPointBiColor)
-        drawDashes(context.painter(), line, periodicDashes(measured, period, {dash, period}),
-                   nib.pen(custom.Color2, Qt::FlatCap));
+        drawDashes(context.painter(), line, measured,
+                   periodicDashes(measured, period, {dash, period}),
+                   nib.pen(custom.Color2, Qt::FlatCap), nib);
 }
 
 void TracerLigneStyle(const PaintContext& context, const QLineF& line, const Nib& nib,
@@ -71,35 +103,57 @@ void TracerLigneStyle(const PaintContext& context, const QLineF& line, const Nib
     if (context.strokeSink && context.strokeSink->takeStroke(
                                   line, stroke.style, context.color(stroke.color), nib.width()))
         return;
+    const auto measured = measure(context, line, nib);
+    if (!measured)
+        return;
     QPainter& painter = context.painter();
-    const DashedLine measured = measure(context, line, nib.width());
     const double unit = nib.dashUnit();
     switch (stroke.style) {
     case pSolid:
-        painter.setPen(nib.pen(stroke.color));
-        painter.drawLine(line);
+        drawSolid(painter, line, nib.pen(stroke.color), nib);
         break;
     case pPoint1:
     case pPoint2:
     case pPoint3:
-        drawDashes(painter, line, equalDashes(measured, int(stroke.style) * fineDashWidths * unit),
-                   nib.pen(stroke.color));
+        drawDashes(painter, line, *measured,
+                   equalDashes(*measured, int(stroke.style) * fineDashWidths * unit),
+                   nib.pen(stroke.color), nib);
         break;
     case pDot:
         drawDashes(
-            painter, line,
-            periodicDashes(measured, 2 * dottedLinePixels * unit, {0, dottedLinePixels * unit}),
-            nib.pen(stroke.color, Qt::FlatCap));
+            painter, line, *measured,
+            periodicDashes(*measured, 2 * dottedLinePixels * unit, {0, dottedLinePixels * unit}),
+            nib.pen(stroke.color, Qt::FlatCap), nib);
         break;
     case pDashDot:
-        drawDashes(painter, line, axisDashes(measured, axisPeriodWidths * unit),
-                   nib.pen(stroke.color));
+        drawDashes(painter, line, *measured, axisDashes(*measured, axisPeriodWidths * unit),
+                   nib.pen(stroke.color), nib);
         break;
     case pPointPerso:
     case pPointBiColor:
-        TracerLignePointille(context, line, nib, stroke);
+        TracerLignePointille(context, line, *measured, nib, stroke);
         break;
     }
+}
+
+/// Cut into the runs that cross the marked area, drawn as one path so that where they cross they
+/// are shaded once, as a single polyline is.
+void drawSolidPolyline(QPainter& painter, const QPolygonF& points, const QPen& pen, const Nib& nib)
+{
+    const auto marked = nib.markedArea();
+    const QList<QPolygonF> runs =
+        marked ? runsWithin(points, *marked, nib.dot()) : QList<QPolygonF>{points};
+    if (runs.isEmpty())
+        return;
+    painter.setPen(pen);
+    if (runs.size() == 1) {
+        painter.drawPolyline(runs.constFirst());
+        return;
+    }
+    QPainterPath path;
+    for (const QPolygonF& run : runs)
+        path.addPolygon(run);
+    painter.strokePath(path, pen);
 }
 
 /// Straight sides are dashed one by one, so that every corner is marked.
@@ -109,8 +163,7 @@ void strokePolyline(const PaintContext& context, const QPolygonF& points, const 
     if (!stroke.drawn)
         return;
     if (stroke.style == TStyloStyle::pSolid) {
-        context.painter().setPen(nib.pen(stroke.color));
-        context.painter().drawPolyline(points);
+        drawSolidPolyline(context.painter(), points, nib.pen(stroke.color), nib);
         return;
     }
     for (qsizetype index = 1; index < points.size(); ++index)
@@ -229,8 +282,7 @@ void drawLine(const PaintContext& context, QPointF from, QPointF to, const Strok
     const QLineF line(nib.map(from), nib.map(to));
     // A CAD drawing may give continuous lines a line type of their own.
     if (stroke.style == TStyloStyle::pSolid && !context.strokeSink) {
-        context.painter().setPen(nib.pen(stroke.color));
-        context.painter().drawLine(line);
+        drawSolid(context.painter(), line, nib.pen(stroke.color), nib);
     } else {
         TracerLigneStyle(context, line, nib, stroke);
     }

@@ -27,8 +27,10 @@ Fill insideOf(const TTraitStyle& style)
 void paintBox(const PaintContext& context, const TCustomDessin& drawing)
 {
     Stroke border = borderOf(context, drawing.Style);
-    // A border of any other style is shown only so that the rectangle can be found and edited.
-    border.drawn = context.screenItems || drawing.Style.StyleR == TPenStyle::psSolid ||
+    // On paper a border of any other style is shown only so that the rectangle can be found and
+    // edited; CAD drawings keep it, continuous.
+    border.drawn = context.screenItems || context.strokeSink != nullptr ||
+                   drawing.Style.StyleR == TPenStyle::psSolid ||
                    border.style != TStyloStyle::pSolid;
     drawRectangle(context, toRectF(drawing.A1, drawing.A2), border, insideOf(drawing.Style));
 }

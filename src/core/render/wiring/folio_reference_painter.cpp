@@ -4,9 +4,11 @@
 #include "core/model/product/text_code.h"
 #include "core/model/schematic/schematic.h"
 #include "core/model/wiring/folio_reference.h"
+#include "core/render/canvas/figure_sink.h"
 #include "core/render/canvas/shapes.h"
 #include "core/render/text_resolver.h"
 #include "core/render/wiring/folio_reference_file_anchor.h"
+#include "core/render/wiring/folio_reference_file_figure.h"
 
 namespace quimbel {
 namespace {
@@ -135,9 +137,21 @@ PlacedText deviceText(const PaintOptions& options, const ReferenceEnd& end)
     return placed;
 }
 
+/// Files size the dart by the font alone and draw it in their own terms.
+bool offerFileDart(const PaintContext& context, const ReferenceEnd& end)
+{
+    if (!context.figureSink)
+        return false;
+    if (const auto figure = dartFileFigure(end.side, end.index(), end.font.Haut))
+        context.figureSink->takeFigure(*figure, context.color(end.font.Color));
+    return true;
+}
+
 /// The dart of a start points away from the wire, that of an arrival back at it.
 void paintDart(const PaintContext& context, const ReferenceEnd& end)
 {
+    if (offerFileDart(context, end))
+        return;
     const double notch = !end.isArrival ? 2 : end.side.Sens == TSens::gauche ? 3 : 4;
     const double way = end.isArrival ? -1 : 1;
     const QPointF tip = end.at(notch + 2 * way);

@@ -39,42 +39,70 @@ QString withSizesInPoints(const QString& page, double basePoints)
     return converted + page.sliced(done);
 }
 
+struct PointStart {
+    qsizetype line;
+    qsizetype at; ///< In its line.
+};
+
 /// Where the points of a page begin: its tables, of which each finding is one, and its paragraphs
 /// that are not blank, but for those inside a table. A cut there keeps every table whole.
-QList<qsizetype> pointStarts(const QString& page)
+/// The lines are read where they are: joining a report of thousands of points to find them would
+/// copy all of it, when the window shows a few.
+std::vector<PointStart> pointStarts(const QStringList& lines)
 {
-    const QStringView text(page);
-    QList<qsizetype> starts;
+    std::vector<PointStart> starts;
     int tableDepth = 0;
-    for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
-        const QStringView tag = text.sliced(at + 1);
-        if (tag.startsWith(u"table", Qt::CaseInsensitive)) {
-            if (tableDepth++ == 0)
-                starts << at;
-        } else if (tag.startsWith(u"/table", Qt::CaseInsensitive)) {
-            tableDepth = std::max(tableDepth - 1, 0);
-        } else if (tableDepth == 0 && (tag.startsWith(u"p>") || tag.startsWith(u"p ")) &&
-                   !tag.startsWith(u"p>&nbsp;</p>")) {
-            starts << at;
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        const QStringView text(lines[line]);
+        for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
+            const QStringView tag = text.sliced(at + 1);
+            if (tag.startsWith(u"table", Qt::CaseInsensitive)) {
+                if (tableDepth++ == 0)
+                    starts.push_back({line, at});
+            } else if (tag.startsWith(u"/table", Qt::CaseInsensitive)) {
+                tableDepth = std::max(tableDepth - 1, 0);
+            } else if (tableDepth == 0 && (tag.startsWith(u"p>") || tag.startsWith(u"p ")) &&
+                       !tag.startsWith(u"p>&nbsp;</p>")) {
+                starts.push_back({line, at});
+            }
         }
     }
     return starts;
 }
 
+/// The lines before a point, joined as the page joins them.
+QString pageBefore(const QStringList& lines, PointStart point)
+{
+    QString text = lines.mid(0, point.line).join(u'\n');
+    if (point.line > 0)
+        text += u'\n';
+    text += QStringView(lines[point.line]).left(point.at);
+    return text;
+}
+
+/// The lines from a point to the end, joined as the page joins them.
+QString pageFrom(const QStringList& lines, PointStart point)
+{
+    QString text = lines[point.line].sliced(point.at);
+    if (point.line + 1 < lines.size())
+        text += u'\n' + lines.mid(point.line + 1).join(u'\n');
+    return text;
+}
+
 /// Qt's rich text takes long over thousands of tables or paragraphs, so a page with more shows its
 /// first and last points, and a link that opens the whole of it in the web browser.
-QString withoutExcessPoints(const QString& page)
+QString withoutExcessPoints(const QStringList& lines)
 {
     constexpr qsizetype firstShown = 700;
     constexpr qsizetype lastShown = 100;
-    const QList<qsizetype> starts = pointStarts(page);
-    const qsizetype hidden = starts.size() - firstShown - lastShown;
+    const std::vector<PointStart> starts = pointStarts(lines);
+    const qsizetype hidden = qsizetype(starts.size()) - firstShown - lastShown;
     if (hidden <= 0)
-        return page;
-    return page.left(starts[firstShown]) +
+        return lines.join(u'\n');
+    return pageBefore(lines, starts[firstShown]) +
            QString("<p><b><a href=\"%1\">%2</a></b></p>")
                .arg(wholePageLink, tr("%1 autres points: ouvrir le journal complet").arg(hidden)) +
-           page.sliced(starts[firstShown + hidden]);
+           pageFrom(lines, starts[firstShown + hidden]);
 }
 
 } // namespace
@@ -83,6 +111,8 @@ JournalBrowser::JournalBrowser(QWidget* parent)
     : QTextBrowser(parent), zoomedDevice_(1, 1, QImage::Format_RGB32)
 {
     setOpenLinks(false);
+    // A bar that appears once a long page is laid out narrows it, and lays all of it out again.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     document()->setDocumentMargin(theme::margin);
     connect(this, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& link) { attempt([&] { follow(link); }); });
@@ -140,7 +170,8 @@ QVariant JournalBrowser::loadResource(int type, const QUrl& name)
 {
     // From memory, so that the report shows even when its file could not be written.
     if (name == journalAddress())
-        return withSizesInPoints(withoutExcessPoints(journal().page()) + ' ', font().pointSizeF());
+        return withSizesInPoints(withoutExcessPoints(journal().pageLines()) + ' ',
+                                 font().pointSizeF());
     return QTextBrowser::loadResource(type, name);
 }
 

@@ -1,7 +1,9 @@
+#include "core/foundation/files/text_file.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/model/wiring/rules/preliminary_checks.h"
 #include "core/model/wiring/rules/rules_check.h"
 #include "motor_starter.h"
+#include "support/foundation/test_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +245,46 @@ TEST(RulesCheck, SlavesMustHaveOneAndTheSameCabinetView)
     EXPECT_EQ(finding("", ""), "K:Aucune vue armoire");
     EXPECT_EQ(finding("Relais", ""), "");
     EXPECT_EQ(finding("Relais", "Socle"), "K:Vue armoire différente");
+}
+
+/// The starter with a finding of most kinds: on symbols, wires, links and potentials.
+Sketch faultyStarter()
+{
+    Sketch sheet = soundStarter();
+    sheet.coil("", {100, 100})
+        .coil("S1", {2000, 12000})
+        .wire({0, 0}, {400, 400})
+        .wire({1000, 2000}, {3000, 2000})
+        .junction({200, 13000})
+        .number("7", {100, 14000})
+        .cable("W2", {0, 0}, {400, 0}, "2-3")
+        .on(1)
+        .number("2 & <3>", {4000, 2000});
+    sheet->ListF[0].Color = clRed;
+    for (TSymbole& symbol : sheet->ListS) {
+        if (symbol.IsEsclave())
+            symbol.RefCroise.Maitre.Index = 5;
+    }
+    return sheet;
+}
+
+/// The page below its header, which holds the date and the paths of this machine.
+QString reportBody(const QString& page)
+{
+    const QString headerEnd = "<hr class=\"new1\">";
+    const qsizetype end = page.indexOf(headerEnd);
+    return end < 0 ? page : page.sliced(end + headerEnd.size());
+}
+
+TEST(RulesCheck, KeepsTheWholeTextOfItsReport)
+{
+    checkElectricalRules(faultyStarter(), {}, false);
+    const QString saved = readTextFile(CheminJournal());
+    const QString expected = readTextFile(test::sourcePath("core/model/wiring/rules_report.htm"));
+    if (reportBody(saved) != reportBody(expected))
+        writeTextFile(test::galleryPath("rules_report.htm"), saved, TextEncoding::Utf8);
+    EXPECT_EQ(reportBody(saved), reportBody(expected)) << "The report is in the gallery.";
+    EXPECT_GT(NombrePointsAVerifier(), 10);
 }
 
 TEST(PreliminaryChecks, ListMissingProductsAndDoubledCores)

@@ -81,6 +81,9 @@ TListRech::TListRech(const NetSources& sources, bool linkByNumber)
       nodesOfWire_(index_.size()), wiresTouching_(index_.size())
 {
     connectWires(sources);
+    // Each wire is a node, and most numbers, references and entries one or two more.
+    nodes_.reserve(index_.size() + sources.numbers.size() + 2 * sources.references.size() +
+                   sources.entries.size());
     for (int wire = 0; wire < drawnCount_; ++wire)
         addNode(TRech::Kind::Wire, index_[wire], wire, noLink);
     addTerminals(sources);

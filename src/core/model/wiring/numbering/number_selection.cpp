@@ -66,7 +66,11 @@ Numbers distinctNumbers(const Numbers& numbers)
 
 bool NumeroTousIdentique(const Numbers& numbers)
 {
-    return distinctNumbers(numbers).size() <= 1;
+    if (numbers.empty())
+        return true;
+    const QString first = numbers.front()->Text.toUpper();
+    return std::ranges::all_of(
+        numbers, [&](const TNumero* number) { return number->Text.toUpper() == first; });
 }
 
 QString ListeNumeroInfo(const Numbers& numbers)

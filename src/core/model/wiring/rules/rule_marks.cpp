@@ -17,16 +17,19 @@ QString RemplacerBarreParEspace(QString message)
 
 const TVRE* TListVRE::VreExiste(int folio, TPoint position) const
 {
-    const auto found = indexAt_.find({folio, position});
-    return found == indexAt_.end() ? nullptr : &marks_[found->second];
+    const auto found = indexAt_.constFind({folio, position});
+    return found == indexAt_.cend() ? nullptr : &marks_[*found];
 }
 
 bool TListVRE::AjouterVre(int folio, TPoint position, TVREType type, const QString& message)
 {
-    const auto [place, isNew] = indexAt_.try_emplace({folio, position}, size());
-    if (isNew)
+    const auto place = indexAt_.constFind({folio, position});
+    const bool isNew = place == indexAt_.cend();
+    if (isNew) {
+        indexAt_.insert({folio, position}, size());
         marks_.push_back({position, folio, type, size() + 1, {}, {}});
-    TVRE& mark = marks_[place->second];
+    }
+    TVRE& mark = isNew ? marks_.back() : marks_[*place];
     if (isNew || type > mark.Tipe) {
         mark.Tipe = type;
         mark.AffecterMsg(message);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/foundation/geometry/point.h"
+#include "core/model/wiring/wires/folio_point.h"
 
+#include <QHash>
 #include <QString>
 
-#include <map>
 #include <vector>
 
 namespace quimbel {
@@ -45,7 +45,7 @@ public:
 
 private:
     std::vector<TVRE> marks_;
-    std::map<std::pair<int, TPoint>, int> indexAt_;
+    QHash<FolioPoint, int> indexAt_;
 };
 
 } // namespace quimbel

@@ -15,10 +15,54 @@ size_t qHash(WireLine line, size_t seed) noexcept
     return qHashMulti(seed, line.folio, int(line.orientation), line.level);
 }
 
+namespace {
+
+/// The coordinate that orders the wires of a line.
+int alongLine(const WireLine& line, TPoint point)
+{
+    return line.orientation == TOrientationHV::Verti ? point.Y : point.X;
+}
+
+} // namespace
+
 WireIndex::WireIndex(Wires wires) : wires_(std::move(wires))
 {
     for (int rank = 0; rank < size(); ++rank)
-        byLine_[WireLine::of(*wires_[rank])].push_back(rank);
+        byLine_[WireLine::of(*wires_[rank])].ranks.push_back(rank);
+    for (auto line = byLine_.begin(); line != byLine_.end(); ++line)
+        sortAlongLine(line.key(), line.value());
+}
+
+void WireIndex::sortAlongLine(const WireLine& line, LineWires& wires) const
+{
+    const auto start = [&](int rank) {
+        return std::min(alongLine(line, wires_[rank]->A1), alongLine(line, wires_[rank]->A2));
+    };
+    std::ranges::stable_sort(wires.ranks, {}, start);
+    for (const int rank : wires.ranks) {
+        wires.starts.push_back(start(rank));
+        const int end =
+            std::max(alongLine(line, wires_[rank]->A1), alongLine(line, wires_[rank]->A2));
+        wires.longest = std::max(wires.longest, std::int64_t(end) - wires.starts.back());
+    }
+}
+
+void WireIndex::addAround(const WireLine& line, TPoint point, Ranks& found) const
+{
+    const auto wires = byLine_.constFind(line);
+    if (wires == byLine_.cend())
+        return;
+    // A box holds the point only if it spans its coordinate along the line, so only the wires that
+    // start at most the longest extent before it can.
+    const int along = alongLine(line, point);
+    const std::int64_t earliest = along - wires->longest;
+    auto start = std::ranges::lower_bound(wires->starts, earliest, {},
+                                          [](int value) { return std::int64_t(value); });
+    for (; start != wires->starts.end() && *start <= along; ++start) {
+        const int rank = wires->ranks[start - wires->starts.begin()];
+        if (PointDansRectangle(point, wires_[rank]->A1, wires_[rank]->A2))
+            found.push_back(rank);
+    }
 }
 
 WireIndex::Ranks WireIndex::around(FolioPoint place) const
@@ -26,15 +70,8 @@ WireIndex::Ranks WireIndex::around(FolioPoint place) const
     const auto [folio, point] = place;
     Ranks found;
     for (const WireLine line : {WireLine{folio, TOrientationHV::Hori, point.Y},
-                                WireLine{folio, TOrientationHV::Verti, point.X}, WireLine{folio}}) {
-        const auto ranks = byLine_.constFind(line);
-        if (ranks == byLine_.cend())
-            continue;
-        for (const int rank : *ranks) {
-            if (PointDansRectangle(point, wires_[rank]->A1, wires_[rank]->A2))
-                found.push_back(rank);
-        }
-    }
+                                WireLine{folio, TOrientationHV::Verti, point.X}, WireLine{folio}})
+        addAround(line, point, found);
     std::ranges::sort(found);
     return found;
 }

@@ -43,8 +43,19 @@ public:
     std::vector<std::vector<int>> touchings() const;
 
 private:
+    /// The wires of one line, by where they start along it: horizontals and obliques along X,
+    /// verticals along Y. A point is then looked for among the few that can reach it.
+    struct LineWires {
+        std::vector<int> ranks;
+        std::vector<int> starts;  ///< Of each of the ranks, in increasing order.
+        std::int64_t longest = 0; ///< Of their extents along the line.
+    };
+
+    void sortAlongLine(const WireLine& line, LineWires& wires) const;
+    void addAround(const WireLine& line, TPoint point, Ranks& found) const;
+
     Wires wires_;
-    QHash<WireLine, std::vector<int>> byLine_;
+    QHash<WireLine, LineWires> byLine_;
 };
 
 /// The conductors among these wires.
