@@ -15,25 +15,39 @@ const restorers = {
     },
 };
 
-function* recordsOf(dxf) {
-    const lines = dxf.split('\r\n');
-    let record;
-    for (let i = 0; i + 1 < lines.length; i += 2) {
-        const code = Number(lines[i]);
-        if (code === 0) {
-            if (record)
-                yield record;
-            record = { type: lines[i + 1], groups: [] };
-        } else {
-            record.groups.push({ code, value: lines[i + 1] });
-        }
+// The lines one by one: a copy of the whole file as a list of lines would cost more than the
+// file itself.
+function* linesOf(text) {
+    let start = 0;
+    for (let end = text.indexOf('\r\n'); end >= 0; end = text.indexOf('\r\n', start)) {
+        yield text.slice(start, end);
+        start = end + 2;
     }
+    yield text.slice(start);
+}
+
+// The records of the types that have a restorer, with their groups; the others are skipped.
+function* recordsOf(dxf) {
+    const lines = linesOf(dxf);
+    let record = null;
+    for (let code = lines.next(); !code.done; code = lines.next()) {
+        const value = lines.next();
+        if (value.done)
+            break;
+        if (Number(code.value) !== 0) {
+            record?.groups.push({ code: Number(code.value), value: value.value });
+            continue;
+        }
+        if (record)
+            yield record;
+        record = Object.hasOwn(restorers, value.value) ? { type: value.value, groups: [] } : null;
+    }
+    if (record)
+        yield record;
 }
 
 export function restoreLostFields(document, dxf) {
     for (const { type, groups } of recordsOf(dxf)) {
-        if (!Object.hasOwn(restorers, type))
-            continue;
         const values = (code) => groups.filter((group) => group.code === code).map((group) => group.value);
         const object = document.getCadObject(parseInt(values(5)[0], 16));
         if (object)

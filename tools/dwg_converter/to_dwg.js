@@ -1,6 +1,8 @@
 // From a 2018 text DXF file, as Quimbel writes it, to DWG.
 import { Color, DwgWriter, DxfMap, DxfReader, Insert } from '@node-projects/acad-ts';
+import { writeBlockHeadersInLinearTime } from './block_header.js';
 import { restoreLostFields } from './lost_fields.js';
+import { moveTableReferencesInConstantTime } from './table_references.js';
 
 // The reader's maps lack the fields that attributes and their definitions share, such as the tag.
 const createMap = DxfMap.create;
@@ -12,6 +14,9 @@ DxfMap.create = (type, name) => {
     }
     return map;
 };
+
+writeBlockHeadersInLinearTime();
+moveTableReferencesInConstantTime();
 
 // A file's attributes are already where they belong.
 Insert.prototype.applyAttributeTransform = () => {};
@@ -29,8 +34,13 @@ function declaredAsUtf8(dxf) {
     return Buffer.concat([dxf.subarray(0, at), Buffer.from('utf-8'), dxf.subarray(at + declared.length)]);
 }
 
+// A view of the same bytes: the reader needs no copy of its own of a file of many megabytes.
+function bytesOf(buffer) {
+    return new Uint8Array(buffer.buffer, buffer.byteOffset, buffer.length);
+}
+
 export function convert(dxf) {
-    const document = DxfReader.readFromStream(new Uint8Array(declaredAsUtf8(dxf)));
+    const document = DxfReader.readFromStream(bytesOf(declaredAsUtf8(dxf)));
     document.header.codePage = 'ANSI_1252';
     restoreLostFields(document, dxf.toString());
     return DwgWriter.writeToBuffer(document);

@@ -9,6 +9,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <limits>
+
 namespace quimbel::cad {
 namespace {
 
@@ -26,8 +29,9 @@ void run(const DwgConverter& converter, const QString& direction, const QString&
     // Optimising the WebAssembly reader would take far longer than running it, and gigabytes.
     process.start(node,
                   {"--liftoff-only", converter.folder + "/convert.js", direction, input, output});
-    if (!process.waitForFinished(int(converter.timeLimit.count())) &&
-        process.state() != QProcess::NotRunning) {
+    const auto limit = converter.timeLimitFor(QFileInfo(input).size());
+    const auto milliseconds = std::min<qint64>(limit.count(), std::numeric_limits<int>::max());
+    if (!process.waitForFinished(int(milliseconds)) && process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished();
         throw Error(tr("La conversion DWG a été interrompue: elle prend trop de temps."));
@@ -94,6 +98,12 @@ QByteArray DwgConverter::toDxf(const QByteArray& dwg) const
     if (!dwg.startsWith("AC"))
         throw Error(tr("Ce fichier n'est pas un fichier DWG."));
     return convert(*this, "to-dxf", dwg);
+}
+
+std::chrono::milliseconds DwgConverter::timeLimitFor(qint64 inputBytes) const
+{
+    constexpr qint64 megabyte = 1'000'000;
+    return timeLimit + timePerMegabyte * inputBytes / megabyte;
 }
 
 QString DwgConverter::shippedFolder()

@@ -10,7 +10,13 @@ namespace quimbel::cad {
 /// Throws an Error when the converter is absent, fails or takes too long.
 struct DwgConverter {
     QString folder = shippedFolder();
+    /// For any file; a large one is given more, since the converter's libraries take a time
+    /// that grows faster than the file (500 folios, 77 MB of DXF, take over a minute). A hung
+    /// converter is still stopped.
     std::chrono::milliseconds timeLimit = std::chrono::minutes(2);
+    std::chrono::milliseconds timePerMegabyte = std::chrono::seconds(2);
+
+    std::chrono::milliseconds timeLimitFor(qint64 inputBytes) const;
 
     QByteArray toDwg(const QByteArray& dxf) const;
     QByteArray toDxf(const QByteArray& dwg) const;

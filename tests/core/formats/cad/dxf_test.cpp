@@ -256,9 +256,9 @@ TEST(Dwg, ReadsBackWithTheSameEntities)
 
 TEST(Dwg, AnAbsentFailingOrSlowConverterIsAnError)
 {
-    const auto failure = [](const DwgConverter& converter) {
+    const auto failure = [](const DwgConverter& converter, const QByteArray& dwg = "AC1032") {
         try {
-            converter.toDxf("AC1032 and nothing more");
+            converter.toDxf(dwg + " and nothing more");
         } catch (const Error& error) {
             return error.message().toStdString();
         }
@@ -268,6 +268,12 @@ TEST(Dwg, AnAbsentFailingOrSlowConverterIsAnError)
     EXPECT_THAT(failure({}), testing::HasSubstr("a échoué"));
     EXPECT_THAT(failure({.timeLimit = std::chrono::milliseconds(1)}),
                 testing::HasSubstr("trop de temps"));
+    // A large file is given time for its size.
+    const QByteArray twoMegabytes(2'000'000, ' ');
+    EXPECT_THAT(failure({.timeLimit = std::chrono::milliseconds(1),
+                         .timePerMegabyte = std::chrono::minutes(1)},
+                        "AC1032" + twoMegabytes),
+                testing::HasSubstr("a échoué"));
 }
 
 } // namespace
