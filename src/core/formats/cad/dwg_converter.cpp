@@ -1,19 +1,31 @@
 #include "core/formats/cad/dwg_converter.h"
 
+#include "core/formats/cad/converter_process.h"
+
 #include "core/foundation/error.h"
 #include "core/foundation/files/text_file.h"
+#include "core/foundation/interaction/progress.h"
 #include "core/foundation/text/translate.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <limits>
-
 namespace quimbel::cad {
 namespace {
+
+/// What the wait window says while the converter works.
+struct ConversionTexts {
+    QString caption;
+    QString action;
+};
+
+ConversionTexts conversionTexts(const QString& direction)
+{
+    if (direction == "to-dwg")
+        return {tr("Exportation au format DWG"), tr("conversion du dessin DXF en DWG")};
+    return {tr("Lecture d'un fichier DWG"), tr("conversion du fichier DWG en DXF")};
+}
 
 /// Reads `input` and writes `output`, both files.
 void run(const DwgConverter& converter, const QString& direction, const QString& input,
@@ -24,24 +36,21 @@ void run(const DwgConverter& converter, const QString& direction, const QString&
         throw Error(tr("Le convertisseur DWG n'est pas installé ( il demande Node.js ).\n"
                        "Le format DXF reste disponible."));
     }
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
+    const ConversionTexts texts = conversionTexts(direction);
+    // Its length is unknown: the window shows what is going on and the time that passes.
+    Progress progress(texts.caption, {.withBar = false});
+    progress.SetTextAction(texts.action);
+    ConverterProcess process;
     // Optimising the WebAssembly reader would take far longer than running it, and gigabytes.
-    process.start(node,
-                  {"--liftoff-only", converter.folder + "/convert.js", direction, input, output});
-    const auto limit = converter.timeLimitFor(QFileInfo(input).size());
-    const auto milliseconds = std::min<qint64>(limit.count(), std::numeric_limits<int>::max());
-    if (!process.waitForFinished(int(milliseconds)) && process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished();
+    const auto outcome = process.run(
+        node, {"--liftoff-only", converter.folder + "/convert.js", direction, input, output},
+        converter.timeLimitFor(QFileInfo(input).size()), progress);
+    if (outcome == ConverterProcess::Outcome::TimedOut)
         throw Error(tr("La conversion DWG a été interrompue: elle prend trop de temps."));
-    }
-    if (process.exitCode() != 0 || !QFileInfo::exists(output) ||
-        process.exitStatus() != QProcess::NormalExit) {
+    if (outcome == ConverterProcess::Outcome::Failed || !QFileInfo::exists(output)) {
         constexpr int longestReason = 200;
-        const QString reason = QString::fromUtf8(process.readAllStandardError()).trimmed();
-        throw Error(tr("La conversion DWG a échoué.\n%1")
-                        .arg(reason.section('\n', -1).left(longestReason)));
+        throw Error(
+            tr("La conversion DWG a échoué.\n%1").arg(process.lastErrorLine().left(longestReason)));
     }
 }
 

@@ -80,14 +80,28 @@ void replaceFile(const QString& path, auto&& fill)
 
 } // namespace
 
+QByteArrayView byteOrderMark(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return "\xEF\xBB\xBF";
+    case TextEncoding::Utf16:
+        return "\xFF\xFE";
+    case TextEncoding::Utf16BigEndian:
+        return "\xFE\xFF";
+    case TextEncoding::Ansi:
+        break;
+    }
+    return {};
+}
+
 TextEncoding encodingOf(QByteArrayView bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return TextEncoding::Utf8;
-    if (bytes.startsWith("\xFF\xFE"))
-        return TextEncoding::Utf16;
-    if (bytes.startsWith("\xFE\xFF"))
-        return TextEncoding::Utf16BigEndian;
+    for (const TextEncoding encoding :
+         {TextEncoding::Utf8, TextEncoding::Utf16, TextEncoding::Utf16BigEndian}) {
+        if (bytes.startsWith(byteOrderMark(encoding)))
+            return encoding;
+    }
     return TextEncoding::Ansi;
 }
 
@@ -97,6 +111,16 @@ QString decodeText(QByteArrayView bytes)
     if (encoding == TextEncoding::Ansi)
         return fromCp1252(bytes);
     return QStringDecoder(converterFor(encoding)).decode(bytes);
+}
+
+QString decodeText(QByteArrayView bytes, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Ansi)
+        return fromCp1252(bytes);
+    // Without a mark, a first U+FEFF is part of the text.
+    const auto flags =
+        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+    return QStringDecoder(converterFor(encoding), flags).decode(bytes);
 }
 
 QByteArray encodeText(QStringView text, TextEncoding encoding)
@@ -142,18 +166,6 @@ void writeFileAtomically(const QString& path, const std::function<bool(QIODevice
 Error cannotSave(const QString& path, const QString& reason)
 {
     return Error(tr("Impossible d'enregistrer le fichier \"%1\". %2").arg(path, reason));
-}
-
-void writeTextPieces(const QString& path, const QStringList& pieces, TextEncoding encoding)
-{
-    if (encoding == TextEncoding::Ansi)
-        return writeTextFile(path, pieces.join(QString()), encoding);
-    QStringEncoder encode(converterFor(encoding), QStringConverter::Flag::WriteBom);
-    replaceFile(path, [&](QSaveFile& file) {
-        return std::ranges::all_of(pieces, [&](const QString& piece) {
-            return writeAll(file, QByteArray(encode(piece)));
-        });
-    });
 }
 
 void writeTextFile(const QString& path, QStringView text, TextEncoding encoding)

@@ -14,8 +14,12 @@ class Error;
 /// All but `Ansi` (CP1252) start with a byte-order mark.
 enum class TextEncoding { Ansi, Utf8, Utf16, Utf16BigEndian };
 
+/// What starts a file in that encoding; nothing for `Ansi`.
+QByteArrayView byteOrderMark(TextEncoding encoding);
 TextEncoding encodingOf(QByteArrayView bytes);
 QString decodeText(QByteArrayView bytes);
+/// Bytes in that encoding, without a byte-order mark.
+QString decodeText(QByteArrayView bytes, TextEncoding encoding);
 QByteArray encodeText(QStringView text, TextEncoding encoding);
 
 /// The functions below throw an Error that names the file.
@@ -30,6 +34,5 @@ void writeFileAtomically(const QString& path, const std::function<bool(QIODevice
 /// The failure to save `path`, for `reason`.
 Error cannotSave(const QString& path, const QString& reason);
 void writeTextFile(const QString& path, QStringView text, TextEncoding encoding);
-void writeTextPieces(const QString& path, const QStringList& pieces, TextEncoding encoding);
 
 } // namespace quimbel

@@ -1,8 +1,5 @@
 #include "core/foundation/line_format/line_writer.h"
 
-#include <array>
-#include <cstdlib>
-
 namespace quimbel {
 
 void LineWriter::reserved(int count)
@@ -13,18 +10,8 @@ void LineWriter::reserved(int count)
 
 void LineWriter::write(int value)
 {
-    // By hand, from the end: QString::number would allocate for each of millions of fields.
-    std::array<char16_t, 12> buffer;
-    auto first = buffer.end();
-    *--first = fieldMark;
-    auto magnitude = std::llabs(value);
-    do {
-        *--first = char16_t(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0)
-        *--first = u'-';
-    target_ += QStringView(first, buffer.end());
+    target_.appendDecimal(value);
+    target_.append(fieldMark);
 }
 
 void LineWriter::write(double value)
@@ -36,12 +23,16 @@ void LineWriter::write(double value)
 void LineWriter::write(QStringView text)
 {
     if (TexteSansCaractereInterdit(text)) {
-        target_ += text;
+        target_.append(text);
     } else {
-        for (const QChar character : text)
-            target_ += TexteSansCaractereInterdit({&character, 1}) ? character : QChar(u' ');
+        QString safe = text.toString();
+        for (QChar& character : safe) {
+            if (!TexteSansCaractereInterdit({&character, 1}))
+                character = u' ';
+        }
+        target_.append(safe);
     }
-    target_ += QChar(fieldMark);
+    target_.append(fieldMark);
 }
 
 } // namespace quimbel

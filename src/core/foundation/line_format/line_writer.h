@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/files/encoded_text.h"
 #include "core/foundation/line_format/syntax.h"
 
 #include <vector>
@@ -11,7 +12,7 @@ class LineWriter {
 public:
     static constexpr bool reading = false;
 
-    explicit LineWriter(QString& target) : target_(target) {}
+    explicit LineWriter(EncodedText& target) : target_(target) {}
 
     void operator()(const auto&... values) { (write(values), ...); }
     void optional(const auto&... values) { (write(values), ...); }
@@ -48,15 +49,15 @@ private:
     requires std::is_class_v<Record>
     void write(const Record& record) { Record::fields(*this, record); }
 
-    QString& target_;
+    EncodedText& target_;
 };
 
 /// The data line of these fields or records, without a line end.
 QString toLine(const auto&... values)
 {
-    QString text;
+    EncodedText text(TextEncoding::Utf16);
     LineWriter{text}(values...);
-    return text;
+    return text.decoded();
 }
 
 } // namespace quimbel

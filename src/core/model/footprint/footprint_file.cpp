@@ -39,7 +39,7 @@ TComposant readFootprintFile(const QString& path)
 
 void writeFootprintFile(const TComposant& footprint, const QString& path)
 {
-    DocumentWriter writer;
+    DocumentWriter writer(TextEncoding::Ansi);
     writer.rawLine(u"<< Composant Haptil >>");
     writeVersionSection(writer, false);
     writer.section(u"#Autre", footprint.Origine);
@@ -51,7 +51,7 @@ void writeFootprintFile(const TComposant& footprint, const QString& path)
             writer.records(key, list);
     });
     writer.end();
-    writer.save(path, TextEncoding::Ansi);
+    writer.save(path);
 }
 
 } // namespace quimbel

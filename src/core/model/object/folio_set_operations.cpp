@@ -50,9 +50,9 @@ TSetFolio EtendreSetFolioAvant(TSetFolio folios, int index, int count)
 
 QString SetFolioEnTexte(const TSetFolio& folios)
 {
-    QString text;
+    EncodedText text(TextEncoding::Utf16);
     LineWriter(text).rest(folios);
-    return text;
+    return text.decoded();
 }
 
 TSetFolio SetFolioDepuisTexte(const QString& text)

@@ -63,11 +63,11 @@ TSymbole readSymbolFile(const QString& path)
 
 void writeSymbolFile(const TSymbole& symbol, const QString& path, TextEncoding encoding)
 {
-    DocumentWriter writer;
+    DocumentWriter writer(encoding);
     writer.rawLine(u"<< Symbole Lurvex & Zarvel>>");
     writeVersionSection(writer, false);
     writeSymbol(writer, symbol);
-    writer.save(path, encoding);
+    writer.save(path);
     parsedSymbolFiles().remove(QFileInfo(path).absoluteFilePath());
 }
 

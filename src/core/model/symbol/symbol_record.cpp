@@ -114,10 +114,7 @@ void readLineAs(const auto& layout, const Line& line, auto& record)
 
 void writeLineAs(const auto& layout, DocumentWriter& writer, const auto& record)
 {
-    QString text;
-    LineWriter line(text);
-    layout(line, record);
-    writer.rawLine(text);
+    writer.lineOf([&](LineWriter& line) { layout(line, record); });
 }
 
 template <typename Part>

@@ -1,5 +1,4 @@
 #include "core/formats/cad/cad_file.h"
-#include "core/formats/cad/dwg_converter.h"
 #include "core/formats/cad/dxf/dxf_file_writer.h"
 #include "core/formats/cad/dxf/dxf_reader.h"
 #include "core/formats/cad/flat/flattener.h"
@@ -252,28 +251,6 @@ TEST(Dwg, ReadsBackWithTheSameEntities)
     EXPECT_EQ(back.layouts.size(), 3U);
     EXPECT_EQ(back.model().at(5).color, Color::of(0x108040));
     EXPECT_EQ(back.layers.at(1).color, Color::of(0x0000FF));
-}
-
-TEST(Dwg, AnAbsentFailingOrSlowConverterIsAnError)
-{
-    const auto failure = [](const DwgConverter& converter, const QByteArray& dwg = "AC1032") {
-        try {
-            converter.toDxf(dwg + " and nothing more");
-        } catch (const Error& error) {
-            return error.message().toStdString();
-        }
-        return std::string();
-    };
-    EXPECT_THAT(failure({.folder = test::scratchPath()}), testing::HasSubstr("pas installé"));
-    EXPECT_THAT(failure({}), testing::HasSubstr("a échoué"));
-    EXPECT_THAT(failure({.timeLimit = std::chrono::milliseconds(1)}),
-                testing::HasSubstr("trop de temps"));
-    // A large file is given time for its size.
-    const QByteArray twoMegabytes(2'000'000, ' ');
-    EXPECT_THAT(failure({.timeLimit = std::chrono::milliseconds(1),
-                         .timePerMegabyte = std::chrono::minutes(1)},
-                        "AC1032" + twoMegabytes),
-                testing::HasSubstr("a échoué"));
 }
 
 } // namespace

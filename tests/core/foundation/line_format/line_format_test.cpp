@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 namespace quimbel {
 
 using testing::HasSubstr;
@@ -57,20 +59,46 @@ TEST(LineFormat, BlocksEndAtFinInAnyCaseAndComeInOrder)
 TEST(LineFormat, EveryEncodingReadsBackAndAnErrorNamesFileAndLine)
 {
     const QString path = test::scratchPath("été.kvs");
-    DocumentWriter writer;
-    writer.section(u"#A", "œ€é");
-    for (const auto encoding : {TextEncoding::Ansi, TextEncoding::Utf8, TextEncoding::Utf16}) {
-        writer.save(path, encoding);
+    for (const auto encoding : {TextEncoding::Ansi, TextEncoding::Utf8, TextEncoding::Utf16,
+                                TextEncoding::Utf16BigEndian}) {
+        DocumentWriter writer(encoding);
+        writer.section(u"#A", "œ€é");
+        EXPECT_EQ(writer.text(), "¤#A¤\r\nœ€é·\r\n");
+        writer.save(path);
         EXPECT_EQ(EncodageFichier(path), encoding);
         EXPECT_EQ(readTextFile(path), "¤#A¤\r\nœ€é·\r\n");
     }
+    // In memory every unit is kept as it is, a lone surrogate included.
+    const QString lone = QChar(0xD800) + QString("a");
+    EXPECT_EQ(toLine(lone), lone + "·");
 
     const auto readNumber = [](const TStringListFile& file) {
         return file.root().LireSection(u"#A")[0].as<int>();
     };
     EXPECT_THAT([&] { readDocumentFile(path, readNumber); },
                 ThrowsMessage<Error>(AllOf(HasSubstr("été.kvs"), HasSubstr("Ligne 2"))));
-    EXPECT_THROW(writer.save(test::scratchPath("gone/a.kvs"), TextEncoding::Utf8), Error);
+    EXPECT_THROW(DocumentWriter(TextEncoding::Utf8).save(test::scratchPath("gone/a.kvs")), Error);
+}
+
+TEST(LineFormat, ALongListSharedAmongThreadsKeepsItsOrderAndItsFailures)
+{
+    std::vector<int> numbers(5000);
+    std::iota(numbers.begin(), numbers.end(), -2500);
+    QString expected = "¤#A¤\r\n";
+    for (const int number : numbers)
+        expected += QString::number(number) + "·\r\n";
+    for (const auto encoding : {TextEncoding::Utf8, TextEncoding::Utf16}) {
+        DocumentWriter writer(encoding);
+        writer.records(u"#A", numbers);
+        EXPECT_EQ(writer.text(), expected);
+    }
+
+    DocumentWriter failing;
+    const auto failLate = [](DocumentWriter&, int, int index) {
+        if (index == 4000)
+            throw Error("plus de mémoire");
+    };
+    EXPECT_THROW(failing.each(numbers, failLate), Error);
 }
 
 } // namespace quimbel

@@ -2,11 +2,15 @@
 
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/line_format/line_writer.h"
+#include "core/foundation/settings/folder_options.h"
 #include "support/foundation/recorded_progress.h"
 #include "support/foundation/scripted_messages.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/every_kind_schematic.h"
+#include "support/model/large_schematic.h"
 #include "support/model/sketch.h"
+
+#include <QCryptographicHash>
 
 #include <gmock/gmock.h>
 
@@ -29,6 +33,37 @@ QString refusalOf(const QString& text)
         return error.message();
     }
     return {};
+}
+
+/// Every kind of object, and texts that each encoding treats apart: accents, signs of CP1252, a
+/// character beyond 16 bits, a lone surrogate, the marks of the format and line breaks.
+TSchema awkwardSchematic()
+{
+    TSchema schema = everyKindSchematic();
+    TTexte& text = schema.ListT[0];
+    text.Text[0] = QStringLiteral(u"€‚ Ω 😀 a·b¤c\r\nd") + QChar(0xD800) + QChar(u'e');
+    text.Text[1] = QChar(0xDC00) + QString("¤#FIN¤") + QChar(0xDBFF);
+    text.Pos = {-12345, -1};
+    schema.Dive1 = {0.1, -1e-7};
+    for (TLogoQH& logo : schema.ListLo)
+        logo.Fichier = "C:\\Plans\\danger.png"; // Not the test's own folder, which changes.
+    return schema;
+}
+
+QByteArray withoutBom(const QByteArray& bytes, TextEncoding encoding)
+{
+    return bytes.sliced(encoding == TextEncoding::Utf8 ? 3 : 2);
+}
+
+/// Without the lines that name the machine, the system and the user, which follow the state of
+/// Unicode in the header.
+QByteArray withoutMachineLines(const QByteArray& bytes, TextEncoding encoding)
+{
+    const qsizetype first = bytes.indexOf(withoutBom(encodeText(u"actif\r\n", encoding), encoding));
+    const qsizetype last =
+        bytes.indexOf(withoutBom(encodeText(u"¤#Compteur¤", encoding), encoding));
+    EXPECT_TRUE(first > 0 && last > first);
+    return bytes.first(first) + bytes.sliced(last);
 }
 
 } // namespace
@@ -85,6 +120,42 @@ TEST(SchematicFile, EveryKindOfObjectReopensEqualAndSavesTheSameLines)
         again.FileName = read.FileName;
         EXPECT_TRUE(again == read);
     }
+}
+
+TEST(SchematicFile, SavesTheSameBytesAsTheFilesStoredBeforeIt)
+{
+    const TSchema schema = awkwardSchematic();
+    for (const auto& [unicode, stored] :
+         {std::pair{false, "Awkward.kvs"}, std::pair{true, "Awkward16.kvs"}}) {
+        OptionDossier.International.Unicode = unicode;
+        const QString path = test::scratchPath(stored);
+        writeSchematic(schema, path);
+        const TextEncoding encoding = documentEncoding();
+        const QByteArray expected =
+            readFile(test::sourcePath(QString("core/model/schematic/files/") + stored));
+        EXPECT_TRUE(withoutMachineLines(readFile(path), encoding) ==
+                    withoutMachineLines(expected, encoding))
+            << stored;
+    }
+    OptionDossier.International.Unicode = false;
+}
+
+TEST(SchematicFile, SavesALargeSchematicAsBeforeInEitherEncoding)
+{
+    // Lists this long are written in parts: the parts must join as one text would.
+    constexpr int folios = 60;
+    const TSchema schema = largeSchematic(folios);
+    for (const auto& [unicode, digest] :
+         {std::pair{false, "a57728663a10c5600a1b302056b634aa8e83da5e39a77f6a5b28530efc21177c"},
+          std::pair{true, "1e8675e7cf43adaa58ab8fd0ee27c266f93093e7c90503723999cf819844c7d0"}}) {
+        OptionDossier.International.Unicode = unicode;
+        const QString path = test::scratchPath("grand.kvs");
+        writeSchematic(schema, path);
+        const QByteArray saved = withoutMachineLines(readFile(path), documentEncoding());
+        EXPECT_EQ(QCryptographicHash::hash(saved, QCryptographicHash::Sha256).toHex().toStdString(),
+                  digest);
+    }
+    OptionDossier.International.Unicode = false;
 }
 
 TEST(SchematicFile, ADocumentSavedInTheOldFormatWritesAllItsZonesSo)

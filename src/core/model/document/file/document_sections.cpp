@@ -25,7 +25,7 @@ void SectionWriter::counter(const TTimeCompteur& counter)
 void SectionWriter::symbols(const TListSym& symbols)
 {
     blocks(u"#NombreSymbole", u"#Symbole", symbols,
-           [this](const TSymbole& symbol) { writeSymbol(*this, symbol); });
+           [](DocumentWriter& out, const TSymbole& symbol) { writeSymbol(out, symbol); });
 }
 
 void SectionWriter::annotations(const FolioDocument& document)
@@ -46,7 +46,7 @@ void SectionWriter::annotations(const FolioDocument& document)
 void SectionWriter::finish(const QString& path)
 {
     end();
-    save(path, documentEncoding());
+    save(path);
 }
 
 SectionReader::SectionReader(const TStringListFile& file, const QString& progressCaption)

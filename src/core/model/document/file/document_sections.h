@@ -3,6 +3,7 @@
 #include "core/foundation/interaction/progress.h"
 #include "core/foundation/line_format/document_reader.h"
 #include "core/foundation/line_format/document_writer.h"
+#include "core/foundation/settings/folder_options.h"
 #include "core/model/document/folio_document.h"
 
 // The sections that the files of schematics, of cabinets and of their blocks share. A list that is
@@ -12,6 +13,9 @@ namespace quimbel {
 
 class SectionWriter : public DocumentWriter {
 public:
+    /// In the suite's encoding unless told otherwise.
+    explicit SectionWriter(TextEncoding encoding = documentEncoding()) : DocumentWriter(encoding) {}
+
     /// The banner and "#Version". That of a block file says nothing of the system.
     void begin(QStringView banner, bool withSystem);
     void counter(const TTimeCompteur& counter);
@@ -22,9 +26,11 @@ public:
     void tables(const FolioDocument& document)
     {
         blocks(u"#NombreTableau", u"#Tableau", document.ListTab,
-               [&](const TTableau& table) { table.Ecrire(*this, document.textZoneFormat); });
+               [&](DocumentWriter& out, const TTableau& table) {
+                   table.Ecrire(out, document.textZoneFormat);
+               });
     }
-    /// Closes the document and writes it, atomically, in the suite's encoding.
+    /// Closes the document and writes it, atomically.
     void finish(const QString& path);
 
     /// One line per object.
@@ -37,20 +43,21 @@ public:
     /// A count, then one numbered block per object.
     void blocks(QStringView countKey, QStringView kind, const auto& list)
     {
-        blocks(countKey, kind, list, [this](const auto& object) { object.Ecrire(*this); });
+        blocks(countKey, kind, list,
+               [](DocumentWriter& out, const auto& object) { object.Ecrire(out); });
     }
 
 private:
+    /// `write(writer, object)` writes the body of a block.
     void blocks(QStringView countKey, QStringView kind, const auto& list, const auto& write)
     {
         if (list.empty())
             return;
         section(countKey, list.size());
-        int index = 0;
-        for (const auto& object : list) {
-            head(kind, index++);
-            write(object);
-        }
+        each(list, [&](DocumentWriter& out, const auto& object, int index) {
+            out.head(kind, index);
+            write(out, object);
+        });
     }
 };
 

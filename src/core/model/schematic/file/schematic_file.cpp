@@ -61,9 +61,9 @@ void writeSchematicSettings(SectionWriter& out, const TSchema& schema)
     out.section(u"#ImageAP", schema.NewImageAP);
 }
 
-SectionWriter schematicSections(const TSchema& schema)
+SectionWriter schematicSections(const TSchema& schema, TextEncoding encoding)
 {
-    SectionWriter out;
+    SectionWriter out(encoding);
     out.begin(u"<< Schéma Zarvel >>", true);
     writeSchematicSettings(out, schema);
     writeFolios(out, schema.ListFo);
@@ -127,14 +127,14 @@ void LireFichier(TSchema& schema, const SchematicReadOptions& options)
 
 QString schematicText(const TSchema& schema)
 {
-    SectionWriter out = schematicSections(schema);
+    SectionWriter out = schematicSections(schema, TextEncoding::Utf16);
     out.end();
     return out.text();
 }
 
 void writeSchematic(const TSchema& schema, const QString& path)
 {
-    schematicSections(schema).finish(path);
+    schematicSections(schema, documentEncoding()).finish(path);
 }
 
 void EcrireFichier(const TSchema& schema)

@@ -1,0 +1,84 @@
+#include "core/formats/cad/dwg_converter.h"
+#include "core/foundation/error.h"
+#include "support/foundation/recorded_progress.h"
+#include "support/foundation/test_environment.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <gmock/gmock.h>
+
+namespace quimbel::cad {
+namespace {
+
+/// A converter folder that holds the stand-in script, which a word of the input drives.
+DwgConverter fakeConverter()
+{
+    const QString folder = test::scratchPath("converter");
+    QDir().mkpath(folder + "/node_modules");
+    QFile::copy(test::sourcePath("core/formats/cad/fake_converter/convert.js"),
+                folder + "/convert.js");
+    return {.folder = folder};
+}
+
+std::string failureOf(const DwgConverter& converter, const QByteArray& dwg = "AC1032")
+{
+    try {
+        converter.toDxf(dwg + " and nothing more");
+    } catch (const Error& error) {
+        return error.message().toStdString();
+    }
+    return std::string();
+}
+
+TEST(DwgConverter, AnAbsentFailingOrSlowConverterIsAnError)
+{
+    EXPECT_THAT(failureOf({.folder = test::scratchPath()}), testing::HasSubstr("pas installé"));
+    EXPECT_THAT(failureOf({}), testing::HasSubstr("a échoué"));
+    EXPECT_THAT(failureOf({.timeLimit = std::chrono::milliseconds(1)}),
+                testing::HasSubstr("trop de temps"));
+    // A large file is given time for its size.
+    const QByteArray twoMegabytes(2'000'000, ' ');
+    EXPECT_THAT(failureOf({.timeLimit = std::chrono::milliseconds(1),
+                           .timePerMegabyte = std::chrono::minutes(1)},
+                          "AC1032" + twoMegabytes),
+                testing::HasSubstr("a échoué"));
+}
+
+TEST(DwgConverter, ASlowTalkativeConverterFinishesWhileTheWaitWindowLives)
+{
+    const RecordedProgress recorder;
+    EXPECT_EQ(fakeConverter().toDwg("slow"), "AC1032 converted");
+
+    ASSERT_FALSE(recorder.states.empty());
+    EXPECT_FALSE(recorder.visible);
+    const ProgressState& last = recorder.states.back();
+    EXPECT_EQ(last.caption, "Exportation au format DWG");
+    EXPECT_EQ(last.action, "En cours: conversion du dessin DXF en DWG");
+    EXPECT_TRUE(last.showTime);
+    // The stand-in takes a second and a half: the window is fed many times, not at the ends only.
+    constexpr size_t severalUpdates = 8;
+    EXPECT_GE(recorder.states.size(), severalUpdates);
+}
+
+TEST(DwgConverter, AFailureGivesTheLastLineThatTheConverterWrote)
+{
+    const std::string message = failureOf(fakeConverter(), "AC1032 fail");
+    EXPECT_THAT(message, testing::HasSubstr("a échoué"));
+    EXPECT_THAT(message, testing::EndsWith("\nentité inconnue à la ligne 12"));
+}
+
+TEST(DwgConverter, AHungConverterIsStoppedAtItsTimeLimit)
+{
+    DwgConverter converter = fakeConverter();
+    converter.timeLimit = std::chrono::milliseconds(500);
+    converter.timePerMegabyte = {};
+    QElapsedTimer running;
+    running.start();
+    EXPECT_THAT(failureOf(converter, "AC1032 hang"), testing::HasSubstr("trop de temps"));
+    constexpr qint64 promptlyMilliseconds = 3000;
+    EXPECT_LT(running.elapsed(), promptlyMilliseconds);
+}
+
+} // namespace
+} // namespace quimbel::cad
