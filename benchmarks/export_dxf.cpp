@@ -34,6 +34,36 @@ BENCHMARK(export_dxf)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+/// Every folio to DXF, a file each, with every kind of object a block of its own and the wires
+/// drawn in the better quality: each block is named for the object's place in its list.
+void export_dxf_grouped(benchmark::State& state)
+{
+    const TSchema schema = largeSchematic(int(state.range(0)));
+    CadExportJob job{.document = &schema};
+    job.option.DossierCible = test::scratchPath("dxf_grouped/");
+    QDir().mkpath(job.option.DossierCible);
+    job.option.FormatDXF.Inclure = true;
+    job.option.LayerGestion = TLayerGestion::FolioNumber;
+    job.option.Qualite = TQualite::qAmeliore;
+    job.option.Grouper = {.Symbole = true,
+                          .RenvoiF = true,
+                          .EntreCable = true,
+                          .DessinDst = true,
+                          .DessinDat = true,
+                          .DessinDcb = true,
+                          .Tableau = true,
+                          .Bornier = true};
+    for (auto _ : state)
+        exportCadFolios(job, TSetFolio::all(schema.folioCount()));
+}
+
+BENCHMARK(export_dxf_grouped)
+    ->Arg(50)
+    ->Arg(500)
+    ->ArgName("folios")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 /// Every folio into one file of another format, beside no DXF file: 0 DWG, 1 PLT, 2 PDF, 3 CGM,
 /// 4 SVG.
 void export_cad_one_file(benchmark::State& state)

@@ -1,3 +1,4 @@
+#include "core/render/canvas/curve_clipping.h"
 #include "core/render/canvas/line_clipping.h"
 #include "core/render/canvas/shapes.h"
 #include "painted.h"
@@ -6,7 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#include <QtMath>
+
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace quimbel {
@@ -100,6 +104,74 @@ void drawAcross(const PaintContext& context, const Stroke& stroke)
                 stroke);
 }
 
+struct CurveAcross {
+    const char* name;
+    void (*draw)(const PaintContext& context, const Stroke& stroke);
+};
+
+QRectF aroundWindow(const PaintContext& context, QPointF offset, double rx, double ry)
+{
+    const QPointF centre = context.view().unmap(QRectF(middleWindow).center());
+    const QPointF middle = centre + offset * context.pixel();
+    const QPointF reach = QPointF(rx, ry) * context.pixel();
+    return {middle - reach, middle + reach};
+}
+
+ArcShape arcAroundWindow(const PaintContext& context, QPointF offset, double radius, double start,
+                         double sweep)
+{
+    const QRectF box = aroundWindow(context, offset, radius, radius);
+    return {box.center(), box.width() / 2, start, sweep};
+}
+
+/// Curves of up to a few windows across that cross the window several times, one wholly within
+/// it, and a filled one all round it that never crosses it.
+const CurveAcross curvesAcross[] = {
+    {"filled round the window",
+     [](const PaintContext& context, const Stroke& stroke) {
+         drawEllipse(context, aroundWindow(context, {}, 700, 700), stroke, Fill::solid(clYellow));
+     }},
+    {"across the bottom",
+     [](const PaintContext& context, const Stroke& stroke) {
+         drawEllipse(context, aroundWindow(context, {0, 250}, 300, 300), stroke);
+     }},
+    {"ellipse across the sides",
+     [](const PaintContext& context, const Stroke& stroke) {
+         drawEllipse(context, aroundWindow(context, {100, -50}, 900, 200), stroke);
+     }},
+    {"three windows wide",
+     [](const PaintContext& context, const Stroke& stroke) {
+         drawEllipse(context, aroundWindow(context, {1000, 300}, 1000, 1000), stroke);
+     }},
+    {"within",
+     [](const PaintContext& context, const Stroke& stroke) {
+         drawEllipse(context, aroundWindow(context, {}, 50, 50), stroke);
+     }},
+    {"arc counter-clockwise",
+     [](const PaintContext& context, const Stroke& stroke) {
+         drawArc(context, arcAroundWindow(context, {-600, -100}, 700, -30, 100), stroke);
+     }},
+    {"arc clockwise",
+     [](const PaintContext& context, const Stroke& stroke) {
+         drawArc(context, arcAroundWindow(context, {200, 100}, 260, 250, -300), stroke);
+     }},
+};
+
+/// How far the ink of `picture` strays from the circle of `radius` about `centre`, in dots.
+double farthestFromCircle(const QImage& picture, QPointF centre, double radius)
+{
+    double farthest = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) == qRgb(255, 255, 255))
+                continue;
+            const QPointF dot(x + 0.5, y + 0.5);
+            farthest = std::max(farthest, std::abs(QLineF(centre, dot).length() - radius));
+        }
+    }
+    return farthest;
+}
+
 } // namespace
 
 TEST(ClippedStrokes, AStretchIsCutAtTheEdgesOfTheArea)
@@ -168,6 +240,114 @@ TEST(ClippedStrokes, AZoomedFolioLooksTheSameCutOrWhole)
         test::saveToGallery(paintedThrough(window, true, view, editorView(), draw),
                             QString("zoomed_folio_%1_window").arg(folio + 1));
     }
+}
+
+} // namespace quimbel
+
+namespace quimbel {
+
+TEST(ClippedCurves, ACurveIsCutWhereItCrossesTheArea)
+{
+    const QRectF area(5, -20, 20, 40);
+    const auto near = [](const QList<AngleSpan>& spans) {
+        QList<AngleSpan> rounded = spans;
+        for (AngleSpan& span : rounded)
+            span = {std::round(span.from * 1e6) / 1e6, std::round(span.to * 1e6) / 1e6};
+        return rounded;
+    };
+    EXPECT_EQ(near(spansWithin({{0, 0}, 10, 10}, area)), (QList<AngleSpan>{{0, 60}, {300, 360}}));
+    EXPECT_EQ(near(spansWithin({{0, 0}, 10, 10, 90, -180}, area)), (QList<AngleSpan>{{30, 150}}));
+    EXPECT_EQ(near(spansWithin({{0, 0}, 10, 20, 45, 90}, area)), (QList<AngleSpan>{{0, 15}}));
+    EXPECT_EQ(near(spansWithin({{0, 0}, 10, 20, 45, 90}, {-20, 5, 40, 40})), (QList<AngleSpan>{}));
+    EXPECT_TRUE(spansWithin({{15, 0}, 100, 100}, area).isEmpty()) << "round the area";
+    EXPECT_TRUE(spansWithin({{60, 0}, 10, 10}, area).isEmpty());
+    EXPECT_TRUE(liesWithin({{15, 0}, 5, 10}, area));
+    EXPECT_FALSE(liesWithin({{15, 0}, 5, 30}, area));
+}
+
+TEST(ClippedCurves, ACutCurveIsWidenedToTheQuartersThatItTouches)
+{
+    const DeviceArc circle{{0, 0}, 10, 10};
+    EXPECT_EQ(toQuarters(circle, {{10, 20}, {80, 100}, {300, 360}}),
+              (QList<AngleSpan>{{0, 180}, {270, 360}}));
+    const DeviceArc clockwise{{0, 0}, 10, 10, 100, -150};
+    EXPECT_EQ(toQuarters(clockwise, {{5, 20}}), (QList<AngleSpan>{{0, 100}}));
+    EXPECT_EQ(toQuarters(clockwise, {{140, 150}}), (QList<AngleSpan>{{100, 150}}));
+    EXPECT_EQ(toQuarters(clockwise, {{5, 20}, {140, 150}}), (QList<AngleSpan>{{0, 150}}));
+}
+
+TEST(ClippedCurves, EveryStyleLooksTheSameCutOrWhole)
+{
+    const ViewTransform view{.scale = 0.4};
+    for (int style = 0; style <= int(TStyloStyle::pPointBiColor); ++style) {
+        for (const double width : {0.0, 20.0, 100.0}) {
+            const Stroke stroke{.color = clBlue,
+                                .width = width,
+                                .style = TStyloStyle(style),
+                                .dashes = {.Largeur1 = 70, .Largeur2 = 130}};
+            for (const CurveAcross& curve : curvesAcross)
+                expectSameThroughWindow(
+                    QString("%1, style %2, width %3").arg(curve.name).arg(style).arg(width),
+                    middleWindow, view, {},
+                    [&](const PaintContext& context) { curve.draw(context, stroke); });
+        }
+    }
+    const Stroke stroke{.color = clBlue, .width = 20, .style = TStyloStyle::pDashDot};
+    test::saveToGallery(paintedThrough(middleWindow, true, view, {},
+                                       [&](const PaintContext& context) {
+                                           for (const CurveAcross& curve : curvesAcross)
+                                               curve.draw(context, stroke);
+                                       }),
+                        "clipped_curves_window");
+}
+
+/// Qt's own picture of a circle a hundred windows round strays from the circle by tens of dots,
+/// so what is drawn of it is held to the true circle instead.
+TEST(ClippedCurves, AHugeCircleIsDrawnOnTheTrueCircle)
+{
+    const ViewTransform view{.scale = 0.4};
+    const QRect window({}, windowSize);
+    const double radius = 1e6;
+    // Where Qt's curve strays most, between the ends of its quarters.
+    const double angle = qDegreesToRadians(20.0);
+    const QPointF centre =
+        QPointF(window.center()) - radius * QPointF(std::cos(angle), -std::sin(angle));
+    for (int style = 0; style <= int(TStyloStyle::pPointBiColor); ++style) {
+        for (const double width : {0.0, 20.0, 100.0}) {
+            const Stroke stroke{.color = clBlue,
+                                .width = width,
+                                .style = TStyloStyle(style),
+                                .dashes = {.Largeur1 = 70, .Largeur2 = 130}};
+            const QImage picture =
+                paintedThrough(window, false, view, {}, [&](const PaintContext& context) {
+                    const QPointF reach = QPointF(radius, radius) / view.scale;
+                    drawEllipse(context, {view.unmap(centre) - reach, view.unmap(centre) + reach},
+                                stroke);
+                });
+            const QString name = QString("style %1, width %2").arg(style).arg(width);
+            ASSERT_FALSE(inkBox(picture).isNull()) << name.toStdString();
+            const double halfPen = std::max(1.0, std::round(width * view.scale)) / 2;
+            EXPECT_LE(farthestFromCircle(picture, centre, radius), halfPen + 2)
+                << name.toStdString();
+            if (style == int(TStyloStyle::pDashDot) && width == 20)
+                test::saveToGallery(picture, "huge_circle_window");
+        }
+    }
+}
+
+TEST(ClippedCurves, AFilledCircleRoundTheWindowFillsItWithNoOutline)
+{
+    const ViewTransform view{.scale = 0.4};
+    const QImage picture =
+        paintedThrough(middleWindow, true, view, {}, [&](const PaintContext& context) {
+            const QPointF centre = view.unmap(QRectF(middleWindow).center());
+            drawEllipse(context, squareAround(centre, 1e5), {.color = clBlue, .width = 100},
+                        Fill::solid(clYellow));
+        });
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(windowSize.width() - 1, windowSize.height() - 1)})
+        EXPECT_EQ(picture.pixel(corner), qRgb(255, 255, 0));
+    EXPECT_EQ(picture.pixel(windowSize.width() / 2, windowSize.height() / 2), qRgb(255, 255, 0));
 }
 
 } // namespace quimbel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/text/translate.h"
+#include "core/model/object/object_positions.h"
 #include "core/model/object/parallel_condition.h"
 
 #include <algorithm>
@@ -117,11 +118,7 @@ public:
     /// By address; -1 when the object is not in the list.
     int indexOf(const T* object) const
     {
-        for (int index = 0; index < size(); ++index) {
-            if (slots_[index].live.get() == object)
-                return index;
-        }
-        return -1;
+        return positions_.find(object, size(), [this](int index) { return pointerAt(index); });
     }
 
     T& push_back(T object)
@@ -134,7 +131,7 @@ public:
     {
         const auto place = index == size() ? slots_.end() : slots_.begin() + checked(index);
         T& inserted = *slots_.insert(place, {std::make_unique<T>(std::move(object)), {}})->live;
-        this->reindex();
+        slotsMoved();
         return inserted;
     }
 
@@ -148,7 +145,7 @@ public:
     void removeAt(int index)
     {
         slots_.erase(slots_.begin() + checked(index));
-        this->reindex();
+        slotsMoved();
     }
 
     /// Nothing happens when the object is not in the list. For many objects, use `removeIf`.
@@ -164,14 +161,14 @@ public:
         const auto removed =
             std::erase_if(slots_, [&](const Slot& slot) { return unwanted(*slot.live); });
         if (removed > 0)
-            this->reindex();
+            slotsMoved();
         return int(removed);
     }
 
     void clear()
     {
         slots_.clear();
-        this->reindex();
+        slotsMoved();
     }
 
     void move(int from, int to)
@@ -182,13 +179,13 @@ public:
             std::rotate(source, source + 1, target + 1);
         else
             std::rotate(target, source, source + 1);
-        this->reindex();
+        slotsMoved();
     }
 
     void InverserOrdre()
     {
         std::reverse(slots_.begin(), slots_.end());
-        this->reindex();
+        slotsMoved();
     }
 
     /// Stable. `less` must be a strict weak order.
@@ -196,7 +193,7 @@ public:
     {
         std::stable_sort(slots_.begin(), slots_.end(),
                          [&](const Slot& a, const Slot& b) { return less(*a.live, *b.live); });
-        this->reindex();
+        slotsMoved();
     }
 
     Selection<T> select(auto&& wanted) { return selectFrom<T>(*this, wanted); }
@@ -250,13 +247,20 @@ public:
                 *slot.live = savedObject(slot.saved);
         }
         last_ = snapshot;
-        this->reindex();
+        slotsMoved();
     }
 
 protected:
     T* pointerAt(int index) const { return slots_[index].live.get(); }
 
 private:
+    /// Every change that moves, removes or replaces slots ends here; appending needs neither.
+    void slotsMoved()
+    {
+        positions_.forget();
+        this->reindex();
+    }
+
     int checked(int index) const
     {
         if (!IndexValide(index))
@@ -298,6 +302,7 @@ private:
 
     std::vector<Slot> slots_;
     ListSnapshot last_;
+    ObjectPositions positions_;
 };
 
 } // namespace quimbel

@@ -39,7 +39,14 @@ std::optional<QRectF> Nib::markedArea() const
 {
     // The rasteriser cuts a pen of one dot to its clip itself, and exactly: left whole, such a line
     // is drawn just as fast and not a fraction of a shade away.
-    if (!context_.isRaster() || width_ <= dot_)
+    if (width_ <= dot_)
+        return std::nullopt;
+    return reachedArea();
+}
+
+std::optional<QRectF> Nib::reachedArea() const
+{
+    if (!context_.isRaster())
         return std::nullopt;
     const double margin = width_ / 2 + antialiasedDots * dot_;
     return context_.view().map(context_.visibleArea()).adjusted(-margin, -margin, margin, margin);

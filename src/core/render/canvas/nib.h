@@ -27,6 +27,9 @@ public:
     /// can mark the device: strokes are cut to it. None on paper and in files, which keep their
     /// lines whole.
     std::optional<QRectF> markedArea() const;
+    /// That area for a pen of any width: a curve is flattened whole before it is clipped, even one
+    /// dot wide.
+    std::optional<QRectF> reachedArea() const;
 
     QPointF map(QPointF model) const;
     QRectF map(const QRectF& model) const;

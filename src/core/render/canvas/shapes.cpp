@@ -1,6 +1,7 @@
 #include "core/render/canvas/shapes.h"
 #include "core/model/drawing/rounded_corners.h"
 
+#include "core/render/canvas/curve_clipping.h"
 #include "core/render/canvas/dashes.h"
 #include "core/render/canvas/hatching.h"
 #include "core/render/canvas/line_clipping.h"
@@ -11,6 +12,8 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 namespace quimbel {
 namespace {
@@ -20,6 +23,13 @@ constexpr double axisPeriodWidths = 30;
 constexpr double dottedLinePixels = 3;
 constexpr double shortestCustomDashDots = 5;
 constexpr int ghostFillAlpha = 48;
+/// Up to this radius in dots Qt's own curve strays from the true one by a small part of a dot, and
+/// a cut curve is drawn as Qt's, so that it falls exactly where the whole one does.
+constexpr double faithfulCurveDots = 1000;
+/// How far a chord of a larger cut curve may stray from the true curve.
+constexpr double chordSagittaDots = 0.05;
+/// Qt's whole ellipse runs clockwise as seen from its rightmost point; its dashes are counted so.
+constexpr double wholeEllipseSweep = -360;
 
 /// A segment in the QPainter's units, with the stretch of it that may be seen; none when no part
 /// of it can mark a raster.
@@ -219,10 +229,90 @@ void RemplirFormeDessin(const PaintContext& context, const QPainterPath& outline
     context.painter().fillPath(outline, color);
 }
 
-/// `sink` offers the outline to the stroke sink, which may keep it whole.
+QRectF boxOf(const DeviceArc& arc)
+{
+    const QPointF reach(arc.rx, arc.ry);
+    return {arc.centre - reach, arc.centre + reach};
+}
+
+bool isFaithful(const DeviceArc& arc, const Nib& nib)
+{
+    return std::max(arc.rx, arc.ry) <= faithfulCurveDots * nib.dot();
+}
+
+/// A stretch of an arc as Qt draws it, on the same box, or for a large one as points on the true
+/// curve, which Qt's own strays from by many dots. Qt draws a curve a quarter at a time, and a cut
+/// curve of the first kind is made of whole quarters, so that each falls where it does in the whole
+/// curve.
+QPainterPath spanPath(const DeviceArc& arc, const AngleSpan& span, const Nib& nib)
+{
+    QPainterPath path;
+    if (!isFaithful(arc, nib)) {
+        path.addPolygon(pointsAlong(arc, span, chordSagittaDots * nib.dot()));
+        return path;
+    }
+    const double sense = arc.sweep < 0 ? -1 : 1;
+    const double from = arc.start + sense * span.from;
+    path.arcMoveTo(boxOf(arc), from);
+    path.arcTo(boxOf(arc), from, sense * (span.to - span.from));
+    return path;
+}
+
+/// Each stretch starts its dashes at its length along the curve, so that they stay where they were.
+void strokeDashedSpans(QPainter& painter, const DeviceArc& arc, const QList<AngleSpan>& spans,
+                       const Nib& nib, const QPen& pen)
+{
+    const QList<qreal> pattern = pen.dashPattern();
+    const double period = std::accumulate(pattern.begin(), pattern.end(), 0.0);
+    for (const AngleSpan& span : spans) {
+        QPen shifted = pen;
+        // Kept within one period: a stretch may start millions of widths along the curve.
+        const double offset = pen.dashOffset() + lengthTo(arc, span.from) / pen.widthF();
+        shifted.setDashOffset(std::fmod(offset, period));
+        painter.strokePath(spanPath(arc, span, nib), shifted);
+    }
+}
+
+/// Drawn as one path, so that where two stretches meet they are shaded once.
+void strokeSolidSpans(QPainter& painter, const DeviceArc& arc, const QList<AngleSpan>& spans,
+                      const Nib& nib, const QPen& pen)
+{
+    QPainterPath path;
+    for (const AngleSpan& span : spans)
+        path.addPath(spanPath(arc, span, nib));
+    if (!path.isEmpty())
+        painter.strokePath(path, pen);
+}
+
+/// On a raster only the stretches of a curve that can mark the device are stroked: a rasteriser
+/// walks the whole of a curve, which at a high zoom is hundreds of screens round.
+void strokeArc(QPainter& painter, const QPainterPath& whole, const DeviceArc& arc, const Nib& nib,
+               const QPen& pen)
+{
+    const auto area = nib.reachedArea();
+    const bool dashed = pen.style() != Qt::SolidLine;
+    const bool flat = arc.rx <= 0 || arc.ry <= 0;
+    // Qt's dasher counts along its own flattening of the curve, which no cut piece can repeat; a
+    // curve that Qt draws faithfully costs little drawn whole.
+    const bool keptWhole = dashed && isFaithful(arc, nib);
+    if (!area || flat || keptWhole || liesWithin(arc, *area)) {
+        painter.strokePath(whole, pen);
+        return;
+    }
+    const QList<AngleSpan> within = spansWithin(arc, *area);
+    const QList<AngleSpan> spans = isFaithful(arc, nib) ? toQuarters(arc, within) : within;
+    if (dashed)
+        strokeDashedSpans(painter, arc, spans, nib, pen);
+    else
+        strokeSolidSpans(painter, arc, spans, nib, pen);
+}
+
+/// `sink` offers the outline to the stroke sink, which may keep it whole. An outline that is an
+/// arc of an ellipse names it in `arc`, and may be cut.
 template <typename Sink>
 void drawCurved(const PaintContext& context, const QPainterPath& outline, const Nib& nib,
-                const Stroke& stroke, const Fill& fill, Sink sink)
+                const Stroke& stroke, const Fill& fill, Sink sink,
+                const std::optional<DeviceArc>& arc = std::nullopt)
 {
     RemplirFormeDessin(context, outline, fill);
     if (!stroke.drawn)
@@ -230,7 +320,10 @@ void drawCurved(const PaintContext& context, const QPainterPath& outline, const 
     const CurvedStroke curved{stroke.style, context.color(stroke.color), nib.width()};
     if (context.strokeSink && sink(*context.strokeSink, curved))
         return;
-    context.painter().strokePath(outline, curvePen(nib, stroke));
+    if (arc)
+        strokeArc(context.painter(), outline, *arc, nib, curvePen(nib, stroke));
+    else
+        context.painter().strokePath(outline, curvePen(nib, stroke));
 }
 
 bool noSink(StrokeSink&, const CurvedStroke&)
@@ -241,6 +334,11 @@ bool noSink(StrokeSink&, const CurvedStroke&)
 QRectF arcBox(const Nib& nib, const ArcShape& arc)
 {
     return nib.mapRound(squareAround(arc.centre, arc.radius));
+}
+
+DeviceArc deviceArc(const QRectF& box, double start, double sweep)
+{
+    return {box.center(), box.width() / 2, box.height() / 2, start, sweep};
 }
 
 QPainterPath arcPath(const Nib& nib, const ArcShape& arc)
@@ -345,9 +443,10 @@ void drawEllipse(const PaintContext& context, const QRectF& box, const Stroke& s
     const QRectF mapped = nib.mapRound(box);
     QPainterPath path;
     path.addEllipse(mapped);
-    drawCurved(context, path, nib, stroke, fill, [&](StrokeSink& sink, const CurvedStroke& curved) {
+    const auto sink = [&](StrokeSink& sink, const CurvedStroke& curved) {
         return sink.takeEllipse(mapped, curved);
-    });
+    };
+    drawCurved(context, path, nib, stroke, fill, sink, deviceArc(mapped, 0, wholeEllipseSweep));
 }
 
 void drawPath(const PaintContext& context, const QPainterPath& path, const Stroke& stroke,
@@ -369,7 +468,8 @@ void drawArc(const PaintContext& context, const ArcShape& arc, const Stroke& str
     if (!context.shows(squareAround(arc.centre, arc.radius), stroke.width))
         return;
     const Nib nib(context, stroke);
-    drawCurved(context, arcPath(nib, arc), nib, stroke, {}, sheetArcSink(nib, arc, false));
+    drawCurved(context, arcPath(nib, arc), nib, stroke, {}, sheetArcSink(nib, arc, false),
+               deviceArc(arcBox(nib, arc), arc.start, arc.sweep));
 }
 
 void drawPie(const PaintContext& context, const ArcShape& arc, const Stroke& stroke,
