@@ -7,7 +7,7 @@ namespace quimbel::fuzz {
 /// Each reader is given untrusted bytes. A refusal (an Error) is a sound outcome; a crash, a hang,
 /// a leak or any other exception is a fault. What a reader accepts is used as the programs would.
 
-/// Read, painted, checked, saved and read again.
+/// Read, painted, checked, exported to CAD, saved and read again.
 void feedSchematic(const QByteArray& bytes);
 /// Read and saved.
 void feedBlock(const QByteArray& bytes);
@@ -17,6 +17,7 @@ void feedSymbol(const QByteArray& bytes);
 void feedSettings(const QByteArray& bytes);
 /// Read as the kind of workbook that its first bytes suggest, and every cell read.
 void feedWorkbook(const QByteArray& bytes);
+/// Loaded as a folio's background, painted and written again.
 void feedDxf(const QByteArray& bytes);
 void feedExif(const QByteArray& bytes);
 

@@ -1,4 +1,3 @@
-#include "core/formats/cad/dxf/dxf_reader.h"
 #include "core/formats/image/exif.h"
 #include "core/formats/workbook/workbook_file.h"
 #include "core/foundation/error.h"
@@ -50,14 +49,6 @@ void feedWorkbook(const QByteArray& bytes)
             readEveryCell(readWorkbook(file.path()));
         } catch (const Error&) {
         }
-    }
-}
-
-void feedDxf(const QByteArray& bytes)
-{
-    try {
-        cad::readDxf(bytes);
-    } catch (const Error&) {
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/model/wiring/rules/rule_options.h"
 #include "core/model/wiring/rules/rules_check.h"
 #include "core/render/folio/folio_preview.h"
+#include "feeds/cad_export_feed.h"
 #include "feeds/feeds.h"
 #include "feeds/scratch_file.h"
 
@@ -51,6 +52,7 @@ void feedSchematic(const QByteArray& bytes)
     paintEveryFolio(schema);
     checkElectricalRules(schema, TOptionVRE(), false);
     checkElectricalRules(schema, TOptionVRE(), true);
+    exportEveryFolio(schema);
     saveAndReadAgain(schema, file);
 }
 
