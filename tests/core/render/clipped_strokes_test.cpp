@@ -172,6 +172,20 @@ double farthestFromCircle(const QImage& picture, QPointF centre, double radius)
     return farthest;
 }
 
+/// A stroke of every line style at each width that the tests hold, with the name of the case.
+void forEveryStroke(auto&& check)
+{
+    for (int style = 0; style <= int(TStyloStyle::pPointBiColor); ++style) {
+        for (const double width : {0.0, 20.0, 100.0}) {
+            const Stroke stroke{.color = clBlue,
+                                .width = width,
+                                .style = TStyloStyle(style),
+                                .dashes = {.Largeur1 = 70, .Largeur2 = 130}};
+            check(stroke, QString("style %1, width %2").arg(style).arg(width));
+        }
+    }
+}
+
 } // namespace
 
 TEST(ClippedStrokes, AStretchIsCutAtTheEdgesOfTheArea)
@@ -213,18 +227,12 @@ TEST(ClippedStrokes, APolylineThatLeavesAndComesBackMakesTwoRuns)
 TEST(ClippedStrokes, EveryStyleLooksTheSameCutOrWhole)
 {
     const ViewTransform view{.scale = 0.4};
-    for (int style = 0; style <= int(TStyloStyle::pPointBiColor); ++style) {
-        for (const double width : {0.0, 20.0, 100.0}) {
-            const Stroke stroke{.color = clBlue,
-                                .width = width,
-                                .style = TStyloStyle(style),
-                                .dashes = {.Largeur1 = 70, .Largeur2 = 130}};
-            expectSameThroughWindow(
-                QString("style %1, width %2").arg(style).arg(width), middleWindow, view, {},
-                [&](const PaintContext& context) { drawAcross(context, stroke); },
-                width == 0 ? 0 : shadeTolerance);
-        }
-    }
+    forEveryStroke([&](const Stroke& stroke, const QString& name) {
+        expectSameThroughWindow(
+            name, middleWindow, view, {},
+            [&](const PaintContext& context) { drawAcross(context, stroke); },
+            stroke.width == 0 ? 0 : shadeTolerance);
+    });
 }
 
 TEST(ClippedStrokes, AZoomedFolioLooksTheSameCutOrWhole)
@@ -279,19 +287,12 @@ TEST(ClippedCurves, ACutCurveIsWidenedToTheQuartersThatItTouches)
 TEST(ClippedCurves, EveryStyleLooksTheSameCutOrWhole)
 {
     const ViewTransform view{.scale = 0.4};
-    for (int style = 0; style <= int(TStyloStyle::pPointBiColor); ++style) {
-        for (const double width : {0.0, 20.0, 100.0}) {
-            const Stroke stroke{.color = clBlue,
-                                .width = width,
-                                .style = TStyloStyle(style),
-                                .dashes = {.Largeur1 = 70, .Largeur2 = 130}};
-            for (const CurveAcross& curve : curvesAcross)
-                expectSameThroughWindow(
-                    QString("%1, style %2, width %3").arg(curve.name).arg(style).arg(width),
-                    middleWindow, view, {},
-                    [&](const PaintContext& context) { curve.draw(context, stroke); });
-        }
-    }
+    forEveryStroke([&](const Stroke& stroke, const QString& name) {
+        for (const CurveAcross& curve : curvesAcross)
+            expectSameThroughWindow(
+                QString("%1, %2").arg(curve.name, name), middleWindow, view, {},
+                [&](const PaintContext& context) { curve.draw(context, stroke); });
+    });
     const Stroke stroke{.color = clBlue, .width = 20, .style = TStyloStyle::pDashDot};
     test::saveToGallery(paintedThrough(middleWindow, true, view, {},
                                        [&](const PaintContext& context) {
@@ -312,27 +313,19 @@ TEST(ClippedCurves, AHugeCircleIsDrawnOnTheTrueCircle)
     const double angle = qDegreesToRadians(20.0);
     const QPointF centre =
         QPointF(window.center()) - radius * QPointF(std::cos(angle), -std::sin(angle));
-    for (int style = 0; style <= int(TStyloStyle::pPointBiColor); ++style) {
-        for (const double width : {0.0, 20.0, 100.0}) {
-            const Stroke stroke{.color = clBlue,
-                                .width = width,
-                                .style = TStyloStyle(style),
-                                .dashes = {.Largeur1 = 70, .Largeur2 = 130}};
-            const QImage picture =
-                paintedThrough(window, false, view, {}, [&](const PaintContext& context) {
-                    const QPointF reach = QPointF(radius, radius) / view.scale;
-                    drawEllipse(context, {view.unmap(centre) - reach, view.unmap(centre) + reach},
-                                stroke);
-                });
-            const QString name = QString("style %1, width %2").arg(style).arg(width);
-            ASSERT_FALSE(inkBox(picture).isNull()) << name.toStdString();
-            const double halfPen = std::max(1.0, std::round(width * view.scale)) / 2;
-            EXPECT_LE(farthestFromCircle(picture, centre, radius), halfPen + 2)
-                << name.toStdString();
-            if (style == int(TStyloStyle::pDashDot) && width == 20)
-                test::saveToGallery(picture, "huge_circle_window");
-        }
-    }
+    forEveryStroke([&](const Stroke& stroke, const QString& name) {
+        const QImage picture =
+            paintedThrough(window, false, view, {}, [&](const PaintContext& context) {
+                const QPointF reach = QPointF(radius, radius) / view.scale;
+                drawEllipse(context, {view.unmap(centre) - reach, view.unmap(centre) + reach},
+                            stroke);
+            });
+        ASSERT_FALSE(inkBox(picture).isNull()) << name.toStdString();
+        const double halfPen = std::max(1.0, std::round(stroke.width * view.scale)) / 2;
+        EXPECT_LE(farthestFromCircle(picture, centre, radius), halfPen + 2) << name.toStdString();
+        if (stroke.style == TStyloStyle::pDashDot && stroke.width == 20)
+            test::saveToGallery(picture, "huge_circle_window");
+    });
 }
 
 TEST(ClippedCurves, AFilledCircleRoundTheWindowFillsItWithNoOutline)
