@@ -70,8 +70,10 @@ void setUpInterface()
     installJournalWindow();
 }
 
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
 Application::Application(int& argc, char** argv, const QString& name, TSoft kind)
-    : QApplication(argc, argv)
+    : Application(argc, argv)
 {
     setApplicationName(name);
     setDesktopFileName("quimbel-" + name.toLower());
