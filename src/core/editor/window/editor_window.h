@@ -27,7 +27,8 @@ public:
     /// The tool's mode, or what the user did since it was chosen: the pop-up suggests what follows.
     TMode suggestionMode() const { return suggestionMode_; }
 
-    /// Drops the gesture under way, if any, and keeps the tool.
+    /// Drops the gesture under way, if any, and keeps the tool. From one of the tool's handlers,
+    /// this waits until the handler has returned.
     void cancelGesture();
 
     void ToucheESC();
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<Tool> pendingTool_;
     TMode suggestionMode_ = TMode::mNul;
     bool inHandler_ = false;
+    bool cancelAfterHandler_ = false;
     bool closed_ = false;
 };
 
