@@ -89,8 +89,15 @@ bool TChild::characterTyped(QChar character, const PointerEvent& pointer)
 DocumentSaver TChild::saver()
 {
     const auto write = [this](const QString& path) {
-        OptimiserNul(Sch->ListF);
+        // Wires left with no length go, in the file and on screen; if the file cannot be
+        // written they stay, as the document must be what it was before the save.
+        Edit tidy(*this, tr("Enregistrer"));
+        const int tidied = OptimiserNul(tidy.document().ListF);
         writeSchematic(*Sch, path);
+        if (tidied > 0)
+            tidy.amend(); // They belong to the change that left them.
+        else
+            tidy.commitIfChanged();
     };
     return {*this,
             {.extension = schematicFileExtension.toString(),
