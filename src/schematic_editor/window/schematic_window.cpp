@@ -19,7 +19,8 @@
 namespace quimbel::zarvel {
 
 TChild::TChild(std::unique_ptr<TSchema> schematic, DocumentOrigin origin)
-    : FolioWindow(*schematic, origin.isNew, OptionsCourantes), Sch(std::move(schematic)),
+    : FolioWindow(std::move(schematic), origin.isNew, OptionsCourantes),
+      Sch(&static_cast<TSchema&>(ownedDocument())),
       isModel_(origin.isModel), current_{OptionsCourantes.Fil.CaracEcran.front(),
                                          OptionsCourantes.Cable.CaracEcran.front()}
 {
@@ -65,7 +66,7 @@ PaintOptions TChild::paintOptions() const
                           .screenItems = true,
                           .leftOut = liftedObjects(),
                           .resolver = linkedTexts_,
-                          .document = Sch.get(),
+                          .document = Sch,
                           .folio = activeFolio()};
     painting.settings.JonctionCoef = options().Jonction.Affichage.factor();
     return painting;

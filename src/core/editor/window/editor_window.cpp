@@ -8,8 +8,9 @@
 
 namespace quimbel {
 
-EditorWindow::EditorWindow(Document& document, int undoLevels)
-    : history_(document, undoLevels), grid_(new QGridLayout(this)), view_(new CanvasView(*this)),
+EditorWindow::EditorWindow(std::unique_ptr<Document> document, int undoLevels)
+    : document_(std::move(document)), history_(*document_, undoLevels),
+      grid_(new QGridLayout(this)), view_(new CanvasView(*this)),
       tool_(std::make_unique<Tool>(TMode::mNul))
 {
     grid_->setContentsMargins({});

@@ -47,7 +47,12 @@ signals:
     void escaped();
 
 protected:
-    EditorWindow(Document& document, int undoLevels);
+    /// The window owns its document, which so outlives the undo steps and the tool that point
+    /// into it, whatever a derived window destroys first.
+    EditorWindow(std::unique_ptr<Document> document, int undoLevels);
+
+    /// For the derived window's typed view of it.
+    Document& ownedDocument() const { return *document_; }
 
     /// The view lies in the cell (1, 1), which leaves room for rulers.
     QGridLayout& grid() const { return *grid_; }
@@ -75,6 +80,7 @@ private:
     void dispatch(const std::function<void(Tool&)>& handler);
     void installPendingTool();
 
+    std::unique_ptr<Document> document_;
     EditHistory history_;
     QGridLayout* grid_;
     CanvasView* view_;
