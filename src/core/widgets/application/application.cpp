@@ -1,5 +1,6 @@
 #include "core/widgets/application/application.h"
 
+#include "core/foundation/desktop/isolated_call.h"
 #include "core/foundation/printer_page.h"
 #include "core/foundation/program/startup.h"
 #include "core/widgets/application/failure.h"
@@ -70,7 +71,21 @@ void setUpInterface()
     installJournalWindow();
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+
+/// A child started for isolated work does it and ends before any window system is met.
+int& argumentsUnlessIsolatedWork(int& argc, char** argv)
+{
+    runIsolatedWorkIfAsked(argc, argv);
+    return argc;
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argumentsUnlessIsolatedWork(argc, argv), argv)
+{
+}
 
 Application::Application(int& argc, char** argv, const QString& name, TSoft kind)
     : Application(argc, argv)
