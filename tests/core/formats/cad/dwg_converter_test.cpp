@@ -68,6 +68,15 @@ TEST(DwgConverter, AFailureGivesTheLastLineThatTheConverterWrote)
     EXPECT_THAT(message, testing::EndsWith("\nentité inconnue à la ligne 12"));
 }
 
+TEST(DwgConverter, AConverterThatTakesMoreMemoryThanItsBoundFails)
+{
+    DwgConverter converter = fakeConverter();
+    EXPECT_EQ(converter.toDxf("AC1032 greedy"), "AC1032 converted");
+    converter.memoryLimit = qint64(200) << 20;
+    converter.memoryPerInputByte = 0;
+    EXPECT_THAT(failureOf(converter, "AC1032 greedy"), testing::HasSubstr("a échoué"));
+}
+
 TEST(DwgConverter, AHungConverterIsStoppedAtItsTimeLimit)
 {
     DwgConverter converter = fakeConverter();
