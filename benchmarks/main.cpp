@@ -16,6 +16,9 @@
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+#include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace quimbel::zarvel {
 namespace {
@@ -289,11 +292,30 @@ TEST(Benchmarks, Run)
     benchmark::RunSpecifiedBenchmarks();
 }
 
+/// The standard output holds the benchmarks' report alone, which may be JSON or CSV: the harness
+/// that runs them tells of its failures on the standard error.
+class FailuresOnErrorStream : public testing::EmptyTestEventListener {
+    void OnTestPartResult(const testing::TestPartResult& result) override
+    {
+        if (result.failed())
+            std::cerr << result.file_name() << ':' << result.line_number() << ": "
+                      << result.summary() << '\n';
+    }
+};
+
+void keepStandardOutputForTheReport()
+{
+    testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+    delete listeners.Release(listeners.default_result_printer());
+    listeners.Append(new FailuresOnErrorStream);
+}
+
 } // namespace
 } // namespace quimbel::zarvel
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    quimbel::zarvel::keepStandardOutputForTheReport();
     return quimbel::test::runTests(argc, argv);
 }
