@@ -96,6 +96,41 @@ void open(State& state)
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
 }
 
+/// A small schematic whose first folio has a name of that many megabytes, on one line.
+QString longLineFile(const State& state)
+{
+    const QString path = test::scratchPath(QString("long-%1.kvs").arg(state.range()));
+    if (QFileInfo::exists(path))
+        return path;
+    TSchema schema = largeSchematic(1);
+    const QString words = "Circuit de puissance ";
+    const qsizetype length = qsizetype(state.range()) * 1'000'000;
+    schema.ListFo[0].Nom = words.repeated(length / words.size() + 1).left(length);
+    writeSchematic(schema, path);
+    return path;
+}
+
+/// Reading and showing cost what the file's size does, however long its longest line.
+void open_long_line(State& state)
+{
+    const QString path = longLineFile(state);
+    const double before = test::mebibytes("VmRSS");
+    test::resetPeakMemory();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<Desk> desk(std::in_place);
+        state.ResumeTiming();
+        desk->load(path);
+        QApplication::processEvents();
+        state.PauseTiming();
+        state.counters["name_MB"] = double(desk->schema().ListFo[0].Nom.size()) / 1e6;
+        desk.reset();
+        state.ResumeTiming();
+    }
+    state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
+    state.counters["peak_extra_MiB"] = test::mebibytes("VmHWM") - before;
+}
+
 void save(State& state)
 {
     const TSchema schema = readSchematic(fileOf(state));
@@ -266,6 +301,12 @@ void onBothSizes(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(start)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(open)->Apply(onBothSizes);
+BENCHMARK(open_long_line)
+    ->Arg(1)
+    ->Arg(10)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(save)->Apply(onBothSizes);
 BENCHMARK(paint_folio)->Apply(onBothSizes);
 BENCHMARK(paint_zoomed)
