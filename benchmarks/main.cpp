@@ -1,4 +1,5 @@
 #include "core/editor/view/canvas_view.h"
+#include "core/foundation/desktop/shipped_data.h"
 #include "core/model/drawing/drawing.h"
 #include "core/model/schematic/cross_references/automatic_links.h"
 #include "core/model/schematic/file/schematic_file.h"
@@ -96,16 +97,23 @@ void open(State& state)
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
 }
 
-/// A small schematic whose first folio has a name of that many megabytes, on one line.
+/// The shipped example, whose first folio has a name of that many megabytes, on one line, which its
+/// title block shows.
 QString longLineFile(const State& state)
 {
     const QString path = test::scratchPath(QString("long-%1.kvs").arg(state.range()));
     if (QFileInfo::exists(path))
         return path;
-    TSchema schema = largeSchematic(1);
+    TSchema schema = readSchematic(shippedDocumentsFolder() + "zv-schema/Démarrage direct.kvs");
     const QString words = "Circuit de puissance ";
     const qsizetype length = qsizetype(state.range()) * 1'000'000;
-    schema.ListFo[0].Nom = words.repeated(length / words.size() + 1).left(length);
+    TFolio& folio = schema.ListFo[0];
+    const QString shortName = folio.Nom;
+    folio.Nom = words.repeated(length / words.size() + 1).left(length);
+    for (TTexte& text : folio.LCartoucheTex) {
+        if (text.Text[0] == shortName)
+            text.Text[0] = folio.Nom;
+    }
     writeSchematic(schema, path);
     return path;
 }
