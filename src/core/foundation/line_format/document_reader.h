@@ -150,7 +150,7 @@ struct DocumentRead {
 };
 
 /// Loads a file and gives it to `read`, naming the file in any FormatError that comes out, for a
-/// reader that shows what a document cut short holds: it warns of the cut
+/// reader that shows what a document cut short holds. Its caller then warns of the cut
 /// (`warnOfCutShort`), tells the journal (`journalCutShort`) and asks before saving over the file
 /// (`confirmSavingOverCutShort`). When `read` fails on such a file, the error says that it is cut.
 auto readDocumentFileAllowingCut(const QString& path, auto&& read)
