@@ -114,9 +114,10 @@ TEST_F(Files, AFileCutShortOpensWithAWarningAndSavingOverItAsksFirst)
     photograph("cut_short_file");
 
     addJunction({4000, 4000});
+    frame().autosave().TimerSauverFichierTimer();
     expectMessage("Le remplacer par ce qui en a été lu", Answer::No);
     run(Cmd::Save);
-    EXPECT_EQ(readFile(path), example.first(end));
+    EXPECT_EQ(readFile(path), example.first(end)) << "neither the autosave nor a refusal wrote it";
 
     expectMessage("Le remplacer par ce qui en a été lu", Answer::Yes);
     run(Cmd::Save);
