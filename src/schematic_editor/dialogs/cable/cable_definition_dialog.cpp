@@ -41,6 +41,7 @@ TDlg174::TDlg174(SchematicHost& host, TDlgActionMode mode, const TDefCable& cabl
     const Form columns = form().row();
     TJppPageControl* pages = columns.pageTree("TV");
     addDesignatorPage(pages->page(tr("Repère"), "zv-cable-draw"));
+    addFields(pages->page(tr("Champs"), "insert-text"));
     addProductsPage(pages->page(tr("Produit / Autre"), "view-list-details"));
     addDrawingPage(pages->page(tr("Dessin"), "draw-brush"));
     addAdvancedPage(pages->page(tr("Avancé"), "configure"));
@@ -67,11 +68,10 @@ TDlg174::~TDlg174()
 
 void TDlg174::addDesignatorPage(const Form& page)
 {
-    const Form top = page.row();
-    addDesignator(top.column());
-    addTypes(top);
+    addDesignator(page);
+    addTypes(page);
     addNotation(page);
-    addFields(page);
+    otherCables_ = page.list("LBAutreC").transient();
 }
 
 void TDlg174::addDesignator(const Form& column)
@@ -96,10 +96,11 @@ void TDlg174::addFrame(const Form& column)
     const Form line = frame.row();
     framed_ = line.check("CBCadreRepere", tr("Encadrer"));
     autoSize_ = line.check("CBTAuto", tr("Taille automatique"), true);
-    replaceDesignator_ = line.check("CBReposition", tr("Repositionner")).transient();
-    const Form size = frame.row(tr("Taille du cadre"));
-    frameWidth_ = size.millimetres("SNCadreX", {}, {.min = 1, .max = 100, .value = 10});
-    frameHeight_ = size.millimetres("SNCadreY", {}, {.min = 1, .max = 100, .value = 5});
+    replaceDesignator_ = frame.check("CBReposition", tr("Repositionner")).transient();
+    frameWidth_ =
+        frame.millimetres("SNCadreX", tr("Longueur du cadre"), {.min = 1, .max = 100, .value = 10});
+    frameHeight_ =
+        frame.millimetres("SNCadreY", tr("Largeur du cadre"), {.min = 1, .max = 100, .value = 5});
     frameSpread_ = addSpreadBoxes(frame.row(tr("Appliquer")), "CBNomT1", "CBNomT2");
 }
 
@@ -107,8 +108,9 @@ TDlg174::SpreadBoxes TDlg174::addSpreadBoxes(const Form& row, const QString& fir
                                              const QString& second)
 {
     SpreadBoxes boxes;
-    boxes.toDesignator = row.check(first, tr("Aux câbles de même repère")).transient();
-    boxes.toAll = row.check(second, tr("A tous les câbles du schéma")).transient();
+    const Form stack = row.column();
+    boxes.toDesignator = stack.check(first, tr("Aux câbles de même repère")).transient();
+    boxes.toAll = stack.check(second, tr("A tous les câbles du schéma")).transient();
     return boxes;
 }
 
@@ -127,7 +129,6 @@ void TDlg174::addTypes(const Form& row)
     for (std::size_t index = 0; index < captions.size(); ++index)
         types_[index] =
             Control(types.radio(captions[index].first, captions[index].second)).transient();
-    types.stretch();
 }
 
 void TDlg174::addNotation(const Form& page)
@@ -138,12 +139,12 @@ void TDlg174::addNotation(const Form& page)
     coreCount_ = line.label().named("LabNbBrin");
     line.button("BitBtn5", tr("Auto."), [this] { proposeNotation(); })
         .tip(tr("Notation automatique, à partir de la base de donnée Câble"));
-    line.button("BtnVerifDou", tr("Vérifier les doublons de brins"),
-                [this] { checkDuplicateCores(); });
     const Form state = notation.row();
     notationStatus_ = state.label().named("LabInfo1");
     automaticStatus_ = state.label().named("PanNotationAuto");
     state.stretch();
+    notation.button("BtnVerifDou", tr("Vérifier les doublons de brins"),
+                    [this] { checkDuplicateCores(); });
     verifyNotation_ =
         notation.check("CBOpt2", tr("Vérifier à la fermeture de ce dialogue")).transient();
     verifyNotation_->setChecked(host().options().DefCable.Dlg174O2);
@@ -152,16 +153,17 @@ void TDlg174::addNotation(const Form& page)
 void TDlg174::addFields(const Form& page)
 {
     const Form fields = page.group(tr("Champs"), 4);
+    const Form fonts = page.group(tr("Polices des champs"), 2);
     for (int index = 0; index < TDefCable::fieldCount; ++index) {
         const QString number = QString::number(index + 1);
+        const QString& caption = host().options().DefCable.Nom[index];
         FieldControls& field = fields_[index];
-        fieldLabels_[index] =
-            fields.label(host().options().DefCable.Nom[index]).named("LabDc" + number);
+        fieldLabels_[index] = fields.label(caption).named("LabDc" + number);
         field.text = fields.editableCombo("E" + number, {}, history_.row(index + 1)).transient();
         field.alignment = fields.alignment("CBox" + number, {});
-        const Form looks = fields.row();
-        field.visible = looks.check("CBc" + number, tr("Visible"));
-        field.font = looks.font("SPPolice" + number, {});
+        field.visible = fields.check("CBc" + number, tr("Visible"));
+        fonts.label(caption, Tone::muted);
+        field.font = fonts.font("SPPolice" + number, {});
         field.font->context.CouleurApercuEcran = host().options().Couleur[ColorRole::background];
         Control(field.text).onChange([this, index] {
             if (!loading_ && !host().options().DefCable.MemoriserVisibiliteChamp)
@@ -173,21 +175,20 @@ void TDlg174::addFields(const Form& page)
     copyFields_ =
         below.check("CBCopie1", tr("Recopier sur les autres câbles de même repère")).transient();
     copyFields_->setChecked(host().options().DefCable.Dlg174O3);
-    const Form links = page.row();
+    const Form links = page.group(tr("Liens XLS du champ 1 vers les suivants"), 2);
     const std::array<std::pair<const char*, QString>, 4> expansions{{
-        {"BitBtn13", tr("Lien: à droite ( 4 champs )")},
-        {"BitBtn14", tr("Lien: en dessous ( 4 champs )")},
-        {"BitBtn15", tr("Lien: à droite ( 6 champs )")},
-        {"BitBtn16", tr("Lien: en dessous ( 6 champs )")},
+        {"BitBtn13", tr("A droite ( 4 champs )")},
+        {"BitBtn14", tr("En dessous ( 4 champs )")},
+        {"BitBtn15", tr("A droite ( 6 champs )")},
+        {"BitBtn16", tr("En dessous ( 6 champs )")},
     }};
     for (std::size_t index = 0; index < expansions.size(); ++index)
         links.button(expansions[index].first, expansions[index].second,
                      [this, index] { expandLinks(index % 2 == 0, index >= 2); });
-    links.button("BtnXLS", tr("Liaison XLS..."), [this] { editCellLinks(); })
+    page.row()
+        .button("BtnXLS", tr("Liaison XLS..."), [this] { editCellLinks(); })
         .enabled(host().extension<CellLinkEditing>().available());
-    const Form bottom = page.row();
-    linkPanel_ = bottom.add(new FieldCodePanel(host()), "PanXLSInfo");
-    otherCables_ = bottom.list("LBAutreC").transient();
+    linkPanel_ = page.add(new FieldCodePanel(host()), "PanXLSInfo");
 }
 
 void TDlg174::addProductsPage(const Form& page)
@@ -237,7 +238,7 @@ void TDlg174::addDrawingPage(const Form& page)
     lineColour_ = looks.color("ColorPanelT", tr("Couleur"));
     lineSpread_ = addSpreadBoxes(line.row(tr("Appliquer")), "CBT1", "CBT2");
 
-    const Form sizes = page.row();
+    const Form sizes = page;
     const Form comb = sizes.group(tr("Peigne"));
     dimensionCount_ =
         comb.number("SNDimNb", tr("Nombre de brins"), {.min = 1, .max = 200, .value = 4});
@@ -252,7 +253,7 @@ void TDlg174::addDrawingPage(const Form& page)
     cablePosition_ = tube.combo("CBoxPosCable", tr("Position"));
 
     const Form cores = page.group(tr("Repère des brins"));
-    const Form coreLooks = cores.row();
+    const Form coreLooks = cores;
     coreFont_ = coreLooks.font("SPPoliceRb", {});
     coreFont_->context.CouleurApercuEcran = host().options().Couleur[ColorRole::background];
     cutAtLastCore_ = coreLooks.check("CBBrin0", tr("Couper au dernier brin"));
@@ -291,7 +292,9 @@ void TDlg174::addPreview(const Form& column)
         return toRectF(extent.Min(), extent.Max()) + (QMarginsF() + margin);
     };
     preview_ = column.add(new ObjectPreview(host(), {box, paintScene}, {.value = 0.65}), "SBP");
-    preview_->setMinimumSize(320, 320);
+    constexpr QSize previewSize(230, 300);
+    preview_->setFixedWidth(previewSize.width());
+    preview_->setMinimumHeight(previewSize.height());
     firstProduct_ = column.label().named("PanProd");
 }
 

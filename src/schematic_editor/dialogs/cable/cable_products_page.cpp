@@ -71,7 +71,7 @@ void CableProductsPage::addBaseStatus()
 void CableProductsPage::addList()
 {
     const Form page(this);
-    const Form entry = page.group(tr("Produit"), 2);
+    const Form entry = page.group(tr("Produit"));
     class_ = entry.editableCombo("CB108", tr("Classe"), links_.history.row(classRow));
     code_ = entry.editableCombo("CB109", tr("Code"), links_.history.row(codeRow));
     class_->setCurrentText({});
