@@ -5,7 +5,7 @@
 
 namespace quimbel {
 
-class ProductBase;
+class ProductCatalogue;
 class ProductGrid;
 class ProductSearchPage;
 
@@ -21,7 +21,7 @@ struct ProductRequest {
     bool readNotation = false; ///< Returns the cores of the product chosen.
 };
 
-/// Picks products in the product database, which it never changes.
+/// Picks products in the product database, or cables in the cable base, which it never changes.
 class TDlg154ZVB : public FormDialog {
 public:
     TDlg154ZVB(QWidget* parent, ProductRequest request);
@@ -49,6 +49,7 @@ private:
     void AfficherClasse();
     void AfficherProduitCourant();
     void openLink();
+    void openBase();
     void locateMatch();
     void refresh();
     void restoreOrder();
@@ -56,8 +57,8 @@ private:
     QString ClasseCourante() const;
 
     ProductRequest request_;
-    TOptionZVBProduit options_;
-    std::unique_ptr<ProductBase> base_;
+    QString connection_;
+    std::unique_ptr<ProductCatalogue> base_;
     QStringList ListeProduitSelection;
     QString notation_;
     QListWidget* classes_;
