@@ -207,8 +207,11 @@ void TDlg174::addProductsPage(const Form& page)
     const Form options_ = page.group(tr("Options"));
     proposeFreeCores_ =
         options_
-            .check("CBOpt1", tr("Proposer automatiquement les brins libres, à partir de la colonne "
-                                "Notation de la base de donnée Câble ( Produit 1 )"))
+            .check("CBOpt1",
+                   tr("Proposer automatiquement les brins libres,\nà partir de la colonne "
+                      "Notation\nde la base de donnée Câble ( Produit 1 )"))
+            .tip(tr("Proposer automatiquement les brins libres, à partir de la colonne "
+                    "Notation de la base de donnée Câble ( Produit 1 )"))
             .transient()
             .enabled(options.UseTrabel);
     proposeFreeCores_->setChecked(options.UseTrabel && options.DefCable.Dlg174O1);

@@ -86,6 +86,8 @@ void CableProductsPage::addList()
     count_ = head.label().named("LabNbPro");
     head.stretch();
     list_ = listColumn.list("LBProduit").transient();
+    // The buttons keep their room; long lines scroll.
+    list_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
 
     const Form buttons = listRow.column();
     buttons.button(
@@ -104,6 +106,8 @@ void CableProductsPage::addList()
     buttons.button(
         "BitBtn20", tr("Exporter"), [this] { exportList(); }, "document-export");
     buttons.stretch();
+    for (QPushButton* button : buttons.widget()->findChildren<QPushButton*>())
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void CableProductsPage::showProducts()
