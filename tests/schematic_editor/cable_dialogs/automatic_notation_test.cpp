@@ -92,7 +92,7 @@ TEST_F(AutomaticNotation, AProductThatTheBaseLacksIsNamed)
     open(sharedCable("ZZ"));
     TDlg174 dialog(window(), TDlgActionMode::aModifier, schema().ListDCa[0]);
     Ui ui(dialog);
-    expectMessage("Code: ZZ\r\rCe produit est introuvable dans la base de donnée.");
+    expectMessage("Code: ZZ\r\rCe produit est introuvable dans la base de données.");
     ui.click("BitBtn5");
     EXPECT_EQ(ui.text("EditNot"), "1-2-3-4");
 }

@@ -128,7 +128,7 @@ TEST_F(CableProducts, OnlyAWebAddressIsOpenedAndOnlyADatabaseFileIsShown)
     file.close();
     options.ConnectionString = "Data Source=" + notABase;
     EcrireOptionZVCCable(options);
-    expectMessage("La connection avec la base de données à échouée.");
+    expectMessage("La connection avec la base de donnée à échouée.");
     TDlg154ZVB other(nullptr, {.cables = true});
     Ui otherUi(other);
     expectMessage("qui n'est pas une base de données: " + notABase);

@@ -51,19 +51,19 @@ std::optional<QString> NotationDuProduit(const CableLookup& base, const Notation
 {
     const QString head = failureHead(asked) + tr("Classe: ") + asked.product.Classe + "\r";
     if (!base.hasClass(asked.product.Classe)) {
-        AfficherMessage(head + "\r" + tr("Cette classe est introuvable dans la base de donnée."));
+        AfficherMessage(head + "\r" + tr("Cette classe est introuvable dans la base de données."));
         return std::nullopt;
     }
     const QString column = base.notationColumn();
     if (!base.hasColumn(asked.product.Classe, column)) {
         AfficherMessage(head + tr("Colonne: ") + column + "\r\r" +
-                        tr("Cette colonne est introuvable dans la base de donnée."));
+                        tr("Cette colonne est introuvable dans la base de données."));
         return std::nullopt;
     }
     const auto notation = base.namedValue(asked.product.Classe, asked.product.Code, column);
     if (!notation)
         AfficherMessage(head + tr("Code: ") + asked.product.Code + "\r\r" +
-                        tr("Ce produit est introuvable dans la base de donnée."));
+                        tr("Ce produit est introuvable dans la base de données."));
     return notation;
 }
 

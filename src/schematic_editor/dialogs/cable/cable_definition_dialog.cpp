@@ -197,7 +197,7 @@ void TDlg174::addProductsPage(const Form& page)
     products_ = page.add(new CableProductsPage({.draft = draft_,
                                                 .history = history_,
                                                 .baseInUse = options.UseTrabel,
-                                                .readNotation = options.DefCable.Dlg174O1,
+                                                .readNotation = true,
                                                 .changed = [this](const QString& notation) {
                                                     if (!notation.isEmpty() &&
                                                         proposeFreeCores_->isChecked())

@@ -100,8 +100,12 @@ void TDlg154ZVB::connectToBase()
     } catch (const Error& error) {
         const QString where = request_.cables ? tr("Générer le carnet de câble / Onglet Trabel.")
                                               : tr("Générer la nomenclature / Onglet Dusquel.");
-        AfficherMessage(tr("La connection avec la base de données à échouée.\r\r( Erreur: %1 )\r\r"
-                           "Pour configurer cette connexion: Menu Optimisation / \r")
+        const QString failed = request_.cables
+                                   ? tr("La connection avec la base de donnée à échouée.")
+                                   : tr("La connection avec la base de données à échouée.");
+        AfficherMessage(failed +
+                        tr("\r\r( Erreur: %1 )\r\rPour configurer cette connexion: Menu "
+                           "Optimisation / \r")
                             .arg(error.message()) +
                         where);
     }
