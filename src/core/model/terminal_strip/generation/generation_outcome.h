@@ -16,6 +16,7 @@ struct GenerationOutcome {
     int firstNewFolio = -1;
     int newFolios = 0;
     std::optional<TTabString> table; ///< Of a simulation that asked for one.
+    bool offGrid = false; ///< Some connection points of the manual strip are off the grid.
 
     bool NouveauFolio() const { return newFolios > 0; }
 };

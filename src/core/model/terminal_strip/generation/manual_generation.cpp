@@ -1,7 +1,6 @@
 #include "core/model/terminal_strip/generation/manual_generation.h"
 
 #include "core/foundation/geometry/units.h"
-#include "core/foundation/interaction/messages.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/text/number_parsing.h"
@@ -48,15 +47,6 @@ void reportSnapWarning()
                tr("Il est donc conseillé de revoir les dimensions du bornier.")});
 }
 
-QString snapWarningMessage()
-{
-    return tr("Accrochage: \r\rTout les points de liaison des bornes de ce bornier\rne seront "
-              "pas sur un accrochage recommandé.\r\r( Accrochage recommandé: 4 mm ou 2 mm )"
-              "\r\rSi des câbles ou des conducteurs doivent ensuite partir de ces points,\r"
-              "l'accrochage ne sera alors pas facile.\r\rIl est donc conseillé de revoir les "
-              "dimensions du bornier.");
-}
-
 } // namespace
 
 TBornier buildManualStrip(const StripGenerationSettings& settings)
@@ -99,6 +89,15 @@ int ChoisirFolioManuel(const TSchema& schema, const StripGenerationSettings& set
     return schema.activeFolio();
 }
 
+QString snapWarningMessage()
+{
+    return tr("Accrochage: \r\rTout les points de liaison des bornes de ce bornier\rne seront "
+              "pas sur un accrochage recommandé.\r\r( Accrochage recommandé: 4 mm ou 2 mm )"
+              "\r\rSi des câbles ou des conducteurs doivent ensuite partir de ces points,\r"
+              "l'accrochage ne sera alors pas facile.\r\rIl est donc conseillé de revoir les "
+              "dimensions du bornier.");
+}
+
 GenerationOutcome GenererBornierManuel(TSchema& schema, const StripGenerationSettings& settings)
 {
     if (const SettingsRefusal refusal = checkManualStrip(settings))
@@ -122,14 +121,13 @@ GenerationOutcome GenererBornierManuel(TSchema& schema, const StripGenerationSet
         out.LigneVide();
         AjouterLiaisons(schema, placed, settings, {});
     }
-    if (!IsLiaisonAuPas(placed, settings.units)) {
+    const bool offGrid = !IsLiaisonAuPas(placed, settings.units);
+    if (offGrid)
         reportSnapWarning();
-        AfficherMessage(snapWarningMessage());
-    }
     out.LigneVide();
     out.Texte(tr("Action terminée"), clBlack, fsBold);
     out.Texte(tr("Creation du bornier: ") + placed.name());
-    return {.strips = 1};
+    return {.strips = 1, .offGrid = offGrid};
 }
 
 } // namespace quimbel

@@ -14,6 +14,9 @@ TBornier buildManualStrip(const StripGenerationSettings& settings);
 /// The folio on which the manual strip goes.
 int ChoisirFolioManuel(const TSchema& schema, const StripGenerationSettings& settings);
 
+/// What to tell the user when the strip's connection points are off the grid.
+QString snapWarningMessage();
+
 /// Builds, places and links the one strip of the manual mode. The options are checked first.
 GenerationOutcome GenererBornierManuel(TSchema& schema, const StripGenerationSettings& settings);
 

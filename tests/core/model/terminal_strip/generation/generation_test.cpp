@@ -4,8 +4,10 @@
 #include "core/model/symbol/operations/name_filter.h"
 #include "core/model/symbol/operations/names.h"
 #include "core/model/terminal_strip/generation/automatic_generation.h"
+#include "core/model/terminal_strip/generation/link_filter_file.h"
 #include "core/model/terminal_strip/generation/manual_generation.h"
 #include "core/model/terminal_strip/generation/strip_filters.h"
+#include "core/model/terminal_strip/generation/strip_preview_run.h"
 #include "support/foundation/scripted_messages.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/sample_strips.h"
@@ -247,6 +249,48 @@ TEST(AutomaticGeneration, AStrayNumberGivesAShortReportOfMissingNumbers)
     EXPECT_TRUE(page.contains(" 1999999999: Num")); // "Bornes 2 à 1999999999", in one line.
     EXPECT_TRUE(page.contains("absents: 1999999998"));
     EXPECT_LT(page.size(), 200'000);
+}
+
+TEST(StripPreview, ShowsTheRefusalOfOkAndWritesNoJournal)
+{
+    const TSchema schema = Sketch(1);
+    StripGenerationSettings settings;
+    settings.manual.levels = 5;
+    const qsizetype lines = journal().lines().size();
+    const StripPreviewRun run = previewStrip(schema, settings);
+    EXPECT_EQ(run.unavailable,
+              QStringList({"Aperçu non disponible",
+                           "Onglet Manuel: Le nombre d'étage doit être entre 1 et 4"}));
+    EXPECT_EQ(journal().lines().size(), lines);
+
+    settings.manual.levels = 2;
+    const StripPreviewRun shown = previewStrip(schema, settings);
+    ASSERT_TRUE(shown.available());
+    EXPECT_EQ(shown.sketch.ListB.size(), 1);
+    EXPECT_EQ(shown.sketch.ListF.size(), 6); // 3 terminals of 2 levels, linked on one side.
+}
+
+TEST(StripPreview, ShowsTheLowestNumbersOfAStripWhateverItsSpan)
+{
+    Sketch sketch = terminals(70, "X9");
+    sketch.terminal("X9.2000000000", {3000, 12000});
+    StripGenerationSettings settings = automaticSettings(sketch.schema());
+    const StripPreviewRun run = previewStrip(sketch.schema(), settings);
+    ASSERT_TRUE(run.available()) << run.unavailable.join('/').toStdString();
+    EXPECT_EQ(run.title, "Mode automatique : Aperçu du 1er bornier: X9");
+    ASSERT_EQ(run.sketch.ListB.size(), 1);
+    EXPECT_EQ(run.sketch.ListB[0].LBorne.size(), maxPreviewTerminals);
+    EXPECT_EQ(run.sketch.ListB[0].LBorne.back().Numero.Text, "60");
+}
+
+TEST(LinkFilterFile, KeepsBothTextsAndReadsAMissingOneAsEmpty)
+{
+    const QString path = test::scratchPath("liaisons.fil");
+    EcrireFichierFiltre(path, {"M,S,H", "KM1..KM4"});
+    EXPECT_EQ(LireFichierFiltre(path), (LinkFilterTexts{"M,S,H", "KM1..KM4"}));
+    EcrireFichierFiltre(path, {});
+    EXPECT_EQ(LireFichierFiltre(path), LinkFilterTexts());
+    EXPECT_EQ(LireFichierFiltre(test::scratchPath("absent.fil")), LinkFilterTexts());
 }
 
 } // namespace
