@@ -32,6 +32,8 @@ constexpr auto terminalLineKey = "styleInt";
 constexpr auto cableKey = "caracCab";
 constexpr auto conductorKey = "caracFil";
 constexpr auto filterFileKey = "filtre";
+/// The widest page, with its list of pages, is not scrolled.
+constexpr int pagesWidth = 700;
 
 QString lineText(const TTraitStyle& style)
 {
@@ -90,6 +92,7 @@ TDlg139::TDlg139(SchematicHost& host) : SchematicDialog(host, dialogName, tr("GÃ
     preview_ = new StripPreviewPanel(document(), [this] { return settings(); });
     columns->addWidget(preview_, 2);
     form().add(body);
+    pagesArea->setMinimumWidth(pagesWidth);
 
     const Form pages(pagesArea);
     modeLabel_ = pages.banner({}, Tone::heading).named("PanG");

@@ -458,6 +458,8 @@ GenerationOutcome GenererBornierAuto(TSchema& schema, const StripGenerationSetti
     builder.prepare(chosen);
     for (const TerminalAnalysis::Strip& strip : analysis.strips)
         builder.build(strip);
+    if (builder.folios().count() > 0)
+        ActualiserPositionObjet(schema);
     reportConclusion(builder.built(), linkFilter);
     return {.strips = builder.built(),
             .firstNewFolio = builder.folios().first(),

@@ -109,7 +109,7 @@ StripFolios::StripFolios(TSchema& schema, const StripGenerationSettings& setting
 
 int StripFolios::add()
 {
-    TFolio& folio = AjouterUnFolio(schema_, options_);
+    TFolio& folio = appendFolioUnrefreshed(schema_, options_);
     ++count_;
     folio.Nom = options_.Nom.Valeur;
     if (options_.Nom.AjouterNum)

@@ -23,7 +23,7 @@ TPoint PositionBornierManuel(const TSchema& schema, const StripGenerationSetting
 void CentrerBornier(const TSchema& schema, const StripGenerationSettings& settings, TBornier& strip,
                     int folio);
 
-/// Appends and names the folios of the automatic mode.
+/// Appends and names the folios of the automatic mode. The run refreshes positions once at its end.
 class StripFolios {
 public:
     StripFolios(TSchema& schema, const StripGenerationSettings& settings);

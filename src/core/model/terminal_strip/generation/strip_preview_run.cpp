@@ -95,7 +95,7 @@ StripPreviewRun manualPreview(const TSchema& document, const StripGenerationSett
                        tr("de la grille: Accrochage des conducteurs délicats.")};
         run.warningRepeated = true;
     } else if (!FolioVide(document, folio)) {
-        run.warning = {tr("Avertissement: Folio") + TexteFolioPublic(document, folio) + ": ",
+        run.warning = {tr("Avertissement: Folio ") + TexteFolioPublic(document, folio) + ": ",
                        tr("Le bornier est généré sur un folio non vide")};
         run.warningRepeated = true;
     }
@@ -187,16 +187,19 @@ StripPreviewRun automaticPreview(const TSchema& document, const StripGenerationS
     }
     StripGenerationSettings shown = sketchSettings(settings);
     shown.autoStrips.label = TerminalLabel::name;
-    if (shown.links.label != LinkLabel::terminalNumber) {
-        shown.links.label = LinkLabel::terminalNumber;
-        shown.links.numberFirstSide = shown.links.numberSecondSide = false;
-    }
+    // Potentials and far ends need the nets of the whole schematic: the links show bare.
+    const bool bareLinks = shown.links.label != LinkLabel::terminalNumber;
+    shown.links.label = LinkLabel::terminalNumber;
+    if (bareLinks)
+        shown.links.numberFirstSide = shown.links.firstSide;
     const GenerationOutcome outcome = GenererBornierAuto(run.sketch, shown);
     if (outcome.refused) {
         run.unavailable = QStringList{unavailableTitle()} + outcome.refusal.split('\r');
         return run;
     }
     run.sketch.ListS.clear();
+    if (bareLinks)
+        run.sketch.ListN.clear();
     const bool several = filter.extraction == StripExtraction::all;
     run.title = (several ? tr("Mode automatique : Aperçu du 1er bornier: ")
                          : tr("Mode automatique : Aperçu du bornier: ")) +
