@@ -213,17 +213,19 @@ void TDlg139::addAspectPage(const Form& page)
 void TDlg139::addLinksPage(const Form& page)
 {
     links_.add = page.check("CBLiaison", tr("Ajouter les liaisons devant les bornes"), true);
-    const Form drawn = page.group(tr("Liaison"), 2);
+    const Form drawn = page.group(tr("Liaison"));
     links_.length =
         drawn.millimetres("SNLiaisonL", tr("Longueur des liaisons"), millimetres(16, 2));
-    links_.firstSide = drawn.check("CBFilGa", {}, true);
-    links_.secondSide = drawn.check("CBFilDr", {});
-    drawn.newRadioSet();
-    links_.cable = drawn.radio("RBCable", tr("Câble"));
-    links_.conductor = drawn.radio("RBFil", tr("Conducteur"));
+    const Form sides = drawn.row();
+    links_.firstSide = sides.check("CBFilGa", {}, true);
+    links_.secondSide = sides.check("CBFilDr", {});
+    const Form kind = drawn.row();
+    kind.newRadioSet();
+    links_.cable = kind.radio("RBCable", tr("Câble"));
+    links_.conductor = kind.radio("RBFil", tr("Conducteur"));
     links_.conductor->setChecked(true);
-    drawn.button("BCable", tr("Caractéristiques..."), [this] { editLinkType(); });
-    links_.typeSample = drawn.label().named("ImA");
+    kind.button("BCable", tr("Caractéristiques..."), [this] { editLinkType(); });
+    links_.typeSample = kind.label().named("ImA");
 
     const Form label = page.group(tr("Ajouter sur le conducteur:"));
     label.newRadioSet();
@@ -240,7 +242,7 @@ void TDlg139::addLinksPage(const Form& page)
     links_.fieldText = label.radio("RBFilChamp0", tr("Matériel connecté, via un bornier"));
     addFilterControls(label.indented());
 
-    const Form texts = page.group(tr("Texte"), 2);
+    const Form texts = page.group(tr("Texte"));
     links_.textDistance =
         texts.millimetres("SNLiaisonT", tr("Dist. Texte/Bornier"), millimetres(4, 1));
     links_.aligned = texts.check("CBLiaisonJ", tr("Respecter obligatoirement"), true);

@@ -11,6 +11,7 @@
 #include "core/model/terminal_strip/generation/automatic_generation.h"
 #include "core/model/terminal_strip/generation/manual_generation.h"
 #include "core/model/terminal_strip/generation/strip_filters.h"
+#include "core/model/terminal_strip/layout/strip_layout.h"
 
 #include <map>
 
@@ -198,6 +199,14 @@ StripPreviewRun automaticPreview(const TSchema& document, const StripGenerationS
         return run;
     }
     run.sketch.ListS.clear();
+    // The sketch knows nothing of the folios where the symbols lie.
+    for (TBornier& strip : run.sketch.ListB) {
+        for (TBorne& terminal : strip.LBorne) {
+            for (TEtageBorne& level : terminal.levels())
+                level.PosBorne.Text.clear();
+        }
+        Regenerer(strip, true, settings.positionsVisible);
+    }
     if (bareLinks)
         run.sketch.ListN.clear();
     const bool several = filter.extraction == StripExtraction::all;
