@@ -285,6 +285,9 @@ void TDlg139::readActions(StripGenerationSettings& settings) const
     actions.table = action_.table->isChecked();
     actions.tableFarEnds = action_.tableFarEnds->isChecked();
     actions.tablePotentials = action_.tablePotentials->isChecked();
+    actions.renumberByFarEnd = action_.renumber->isEnabled() && action_.renumber->isChecked();
+    actions.order =
+        action_.filterOrder->isChecked() ? FarEndOrder::filter : FarEndOrder::alphabetical;
     actions.detailedJournal = action_.detailed->isChecked();
 }
 

@@ -139,6 +139,9 @@ private:
         QCheckBox* table;
         QCheckBox* tableFarEnds;
         QCheckBox* tablePotentials;
+        QCheckBox* renumber;
+        QRadioButton* alphabetical;
+        QRadioButton* filterOrder;
         QCheckBox* detailed;
     };
 

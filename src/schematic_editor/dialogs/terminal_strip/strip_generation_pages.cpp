@@ -302,6 +302,13 @@ void TDlg139::addActionPage(const Form& page)
     action_.deleteExtracted = deletion.indented().radio(
         "RBSupFb2", tr("Uniquement les folios contenants les borniers à extraire"));
     action_.deletedStrips = deletion.indented().note({}).named("LabRBSupFb2");
+    const Form renumbering = page.group(tr("Renommer"));
+    action_.renumber = renumbering.check(
+        "CBTrierAb", tr("Renommer les bornes pour trier par aboutissants ( Extérieur platine )"));
+    const Form order = renumbering.indented();
+    action_.alphabetical = order.radio("RBTrierAb1", tr("Tri alphabétique selon les aboutissants"));
+    action_.filterOrder =
+        order.radio("RBTrierAb2", tr("Tri dans l'ordre du filtre \" Nature des liaisons \""));
     action_.detailed = page.check("CBJournalD", tr("Détailler le journal"), true);
 }
 
@@ -413,6 +420,9 @@ void TDlg139::updateEnabling()
         automatic_.listed->isChecked()   ? "( " + automatic_.listedStrips->text() + " )"
         : automatic_.single->isChecked() ? "( " + automatic_.singleStrip->text() + " )"
                                          : tr("( Tous les borniers )"));
+    action_.renumber->setEnabled(generate);
+    action_.alphabetical->setEnabled(generate && action_.renumber->isChecked());
+    action_.filterOrder->setEnabled(action_.alphabetical->isEnabled());
     const bool simulate = action_.simulate->isChecked();
     action_.table->setEnabled(simulate);
     action_.tableFarEnds->setEnabled(simulate && action_.table->isChecked());

@@ -10,6 +10,7 @@
 #include "core/model/schematic/schematic.h"
 #include "core/model/schematic/schematic_operations.h"
 #include "core/model/terminal_strip/editing/strip_editing.h"
+#include "core/model/terminal_strip/generation/far_end_renumbering.h"
 #include "core/model/terminal_strip/generation/strip_journal.h"
 #include "core/model/terminal_strip/generation/strip_links.h"
 #include "core/model/terminal_strip/generation/strip_placement.h"
@@ -435,6 +436,9 @@ GenerationOutcome GenererBornierAuto(TSchema& schema, const StripGenerationSetti
     analysis.sortStrips();
     for (TerminalAnalysis::Strip& strip : analysis.strips)
         strip.terminals.SortParNumero();
+    // Renaming is the run's first change: everything that could refuse is behind.
+    if (settings.actions.renumberByFarEnd && !simulate)
+        RenommerBornesParAboutissant(schema, analysis, settings, sources);
 
     if (simulate) {
         JournalSimulation(schema, analysis, settings);

@@ -251,6 +251,42 @@ TEST(AutomaticGeneration, AStrayNumberGivesAShortReportOfMissingNumbers)
     EXPECT_LT(page.size(), 200'000);
 }
 
+TEST(AutomaticGeneration, RenumbersTerminalsInTheOrderOfTheirFarEnds)
+{
+    beginJournalReport({}, "Générer un bornier");
+    Sketch sketch(1);
+    const std::array<std::pair<const char*, bool>, 3> farEnds{
+        {{"KM2", false}, {"KM1", true}, {"KM1", false}}}; // Wired to pin 2 when true.
+    for (int number = 1; number <= 3; ++number) {
+        const int x = 4000 + 1200 * number;
+        const auto [device, secondPin] = farEnds[number - 1];
+        sketch.terminal("X1." + QString::number(number), {x, 4000});
+        if (secondPin)
+            sketch.device(device, {x, 9600}, {x, 8000});
+        else
+            sketch.device(device, {x, 8000}, {x, 9600});
+        sketch.wire({x, 5600}, {x, 8000});
+    }
+    TSchema schema = sketch;
+    StripGenerationSettings settings = automaticSettings(schema);
+    settings.actions.renumberByFarEnd = true;
+
+    ASSERT_FALSE(GenererBornierAuto(schema, settings).refused);
+    const auto nameAt = [&](int x) {
+        for (const TSymbole& symbol : schema.ListS) {
+            if (symbol.IsBorne() && symbol.Origine.X == x)
+                return symbol.Nom();
+        }
+        return QString();
+    };
+    EXPECT_EQ(nameAt(4000 + 1200 * 1), "X1.3");
+    EXPECT_EQ(nameAt(4000 + 1200 * 2), "X1.2");
+    EXPECT_EQ(nameAt(4000 + 1200 * 3), "X1.1");
+    ASSERT_EQ(schema.ListB.size(), 1);
+    EXPECT_EQ(schema.ListB[0].LBorne[0].Etage[1].InfoGen.SymboleBorne, "X1.1");
+    EXPECT_TRUE(journal().lines().join('\n').contains("X1.3 devient X1.1"));
+}
+
 TEST(StripPreview, ShowsTheRefusalOfOkAndWritesNoJournal)
 {
     const TSchema schema = Sketch(1);
