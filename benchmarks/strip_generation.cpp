@@ -1,4 +1,5 @@
 #include "core/foundation/journal/journal_errors.h"
+#include "core/model/cable/cable_cores.h"
 #include "core/model/terminal_strip/generation/automatic_generation.h"
 #include "support/model/large_schematic.h"
 #include "support/model/sample_symbols.h"
@@ -11,7 +12,12 @@ namespace {
 constexpr int terminalsPerFolio = 10;
 constexpr int strips = 40;
 
-/// Ten terminals a folio, dealt in turn to forty strips, below the relay logic.
+constexpr int terminalY = 18000;
+constexpr int wireEndY = terminalY + samplePinSpan + 800;
+constexpr int cableY = terminalY + samplePinSpan + 400;
+
+/// Ten terminals a folio, dealt in turn to forty strips, below the relay logic. Each is wired
+/// down through a cable of its own.
 TSchema schematicWithTerminals(int folios)
 {
     TSchema schema = largeSchematic(folios);
@@ -19,13 +25,23 @@ TSchema schematicWithTerminals(int folios)
     for (int folio = 0; folio < folios; ++folio) {
         for (int index = 0; index < terminalsPerFolio; ++index, ++dealt) {
             const QString name = QString("X%1.%2").arg(dealt % strips + 1).arg(dealt / strips + 1);
-            schema.ListS.push_back(sampleTerminal(name, {2000 + 1600 * index, 18000}, folio));
+            const int x = 2000 + 1600 * index;
+            schema.ListS.push_back(sampleTerminal(name, {x, terminalY}, folio));
+            const TFilBus& wire = schema.ListF.push_back(
+                TFilBus({x, terminalY + samplePinSpan}, {x, wireEndY}, folio));
+            TDefCable cable(folio);
+            cable.A1 = {x - 200, cableY};
+            cable.A2 = {x + 200, cableY};
+            cable.Repere.Text = "W" + QString::number(dealt + 1);
+            RepositionnerBrin(cable, {&wire});
+            schema.ListDCa.push_back(cable);
         }
     }
     return schema;
 }
 
-/// Every folio analysed, then one new folio per strip, with links and their numbers.
+/// Every folio analysed, then one new folio per strip, with links, their numbers and a cable
+/// symbol at the end of each link.
 void generate_strips(benchmark::State& state)
 {
     const TSchema source = schematicWithTerminals(int(state.range(0)));
@@ -34,14 +50,18 @@ void generate_strips(benchmark::State& state)
     settings.autoStrips.folios = TSetFolio::all(source.folioCount());
     settings.links.secondSide = true;
     settings.links.numberSecondSide = true;
+    settings.cableSymbols.add = true;
+    settings.cableSymbols.fields[0] = 0;
     for (auto _ : state) {
         state.PauseTiming();
         TSchema schema = source;
         beginJournalReport({}, "Générer un bornier");
         state.ResumeTiming();
         const GenerationOutcome outcome = GenererBornierAuto(schema, settings);
-        if (outcome.strips != strips || ErreurJournal.Nombre.Fatale != 0)
-            state.SkipWithError("The strips were not all generated");
+        const int cableSymbols = schema.ListS.size() - source.ListS.size();
+        if (outcome.strips != strips || ErreurJournal.Nombre.Fatale != 0 ||
+            cableSymbols != terminalsPerFolio * int(state.range(0)))
+            state.SkipWithError("The strips and cable symbols were not all generated");
     }
 }
 

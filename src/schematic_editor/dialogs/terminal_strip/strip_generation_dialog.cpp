@@ -17,7 +17,9 @@
 #include "core/model/terminal_strip/generation/manual_generation.h"
 #include "core/model/terminal_strip/generation/settings_checks.h"
 #include "core/model/wiring/wire.h"
+#include "schematic_editor/dialogs/terminal_strip/cable_symbols_page.h"
 #include "schematic_editor/dialogs/terminal_strip/strip_preview_panel.h"
+#include "schematic_editor/options/options.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -105,6 +107,9 @@ TDlg139::TDlg139(SchematicHost& host) : SchematicDialog(host, dialogName, tr("G�
     addDimensionsPage(tree_->page(tr("Dimensions")));
     addAspectPage(tree_->page(tr("Aspect")));
     addLinksPage(tree_->page(tr("Liaison")));
+    cableSymbols_ = tree_->page(tr("Symboles câbles"))
+                        .add(new CableSymbolsPage(QStringList(host.options().DefCable.Nom.begin(),
+                                                              host.options().DefCable.Nom.end())));
     addActionPage(tree_->page(tr("Action")));
     settingsFiles_ = tree_->page(tr("Réglage"))
                          .group(tr("Sauvegarde des réglages du dialogue"))
@@ -184,6 +189,8 @@ StripGenerationSettings TDlg139::settings() const
     readAspect(settings);
     readLinks(settings);
     readActions(settings);
+    cableSymbols_->read(settings.cableSymbols, false);
+    settings.cableSymbols.add = settings.cableSymbols.add && settings.automatic;
     return settings;
 }
 
@@ -295,6 +302,8 @@ bool TDlg139::validate()
 {
     const StripGenerationSettings chosen = settings();
     if (chosen.automatic && !scope_->validate(tr("Folio")))
+        return false;
+    if (CableSymbols symbols; chosen.cableSymbols.add && !cableSymbols_->read(symbols, true))
         return false;
     if (const SettingsRefusal refusal = checkLinks(chosen, linkCaptions()))
         return refuse(refusal.message(), links_.add);

@@ -22,6 +22,7 @@ class TSaisiePolice;
 
 namespace quimbel::zarvel {
 
+class CableSymbolsPage;
 class StripPreviewPanel;
 
 /// "Générer un bornier": one strip described by hand, or every strip that the terminal symbols of
@@ -196,6 +197,7 @@ private:
     FolioScope* scope_ = nullptr;
     SettingsFilesPage* settingsFiles_ = nullptr;
     StripPreviewPanel* preview_ = nullptr;
+    CableSymbolsPage* cableSymbols_ = nullptr;
     QCheckBox* showJournal_ = nullptr;
     QLabel* modeLabel_ = nullptr;
 

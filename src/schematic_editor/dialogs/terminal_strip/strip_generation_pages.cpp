@@ -13,6 +13,7 @@
 #include "core/model/symbol/position_format.h"
 #include "core/model/terminal_strip/generation/link_filter_file.h"
 #include "core/widgets/dialog/file_chooser.h"
+#include "schematic_editor/dialogs/terminal_strip/cable_symbols_page.h"
 #include "schematic_editor/dialogs/terminal_strip/strip_generation_dialog.h"
 #include "schematic_editor/dialogs/terminal_strip/strip_preview_panel.h"
 #include "schematic_editor/dialogs/wiring/wire_type_dialog.h"
@@ -429,6 +430,7 @@ void TDlg139::updateEnabling()
     action_.tablePotentials->setEnabled(simulate && action_.table->isChecked());
     updateFormatSample();
     updateFolioLabels();
+    cableSymbols_->refreshExample();
 }
 
 void TDlg139::updateLinkCaptions()

@@ -10,6 +10,7 @@
 #include "core/model/schematic/schematic.h"
 #include "core/model/schematic/schematic_operations.h"
 #include "core/model/terminal_strip/editing/strip_editing.h"
+#include "core/model/terminal_strip/generation/cable_symbols.h"
 #include "core/model/terminal_strip/generation/far_end_renumbering.h"
 #include "core/model/terminal_strip/generation/strip_journal.h"
 #include "core/model/terminal_strip/generation/strip_links.h"
@@ -284,6 +285,10 @@ std::optional<GenerationOutcome> preliminaryChecks(const TSchema& schema,
         return refuse({refusal.first, refusal.second}, refusal.message());
     if (const SettingsRefusal refusal = checkLinks(settings, captions))
         return refuse({refusal.first, refusal.second}, refusal.message());
+    if (settings.cableSymbols.add) {
+        if (const QStringList fault = cableSymbolFault(settings); !fault.isEmpty())
+            return refuse(fault, fault.join('\r'));
+    }
     if (!acceptsObliqueWires(schema, settings.autoStrips.folios))
         return GenerationOutcome{.refused = true};
     return {};
@@ -412,6 +417,25 @@ GenerationOutcome GenererBornierAuto(TSchema& schema, const StripGenerationSetti
                            tr("Consulter le Journal pour plus de détails.")};
     }
     const bool simulate = settings.actions.simulate;
+    const AutomaticStrips& automatic = settings.autoStrips;
+    if (settings.cableSymbols.add && !simulate &&
+        automatic.placement == StripPlacement::newFolios && automatic.onePerFolio) {
+        journal().Titre(tr("Symboles câbles / Ajouter les symboles câbles"),
+                        tr("Vérification : Brins des câbles / Folios des borniers"));
+        if (const QStringList cables = cablesAcrossStrips(schema, analysis); !cables.isEmpty()) {
+            reportCablesAcrossStrips(schema, cables);
+            return refuse({tr("Folio: Sur un ou plusieurs nouveaux folios / Un bornier par folio"),
+                           tr("Certains câbles ont des brins reliés à des borniers"),
+                           tr("qui seraient sur des folios différents."),
+                           tr("Ce qui est impossible à dessiner")},
+                          tr("Onglet Automatique: \rFolio: Sur un ou plusieurs nouveaux folios / "
+                             "Un bornier par folio: \r\rCertains câbles ont des brins reliés à "
+                             "des borniers\rqui seraient sur des folios différents.\rCe qui est "
+                             "impossible à dessiner\r\rConsulter le Journal pour plus de "
+                             "détails."));
+        }
+        journal().Texte(tr("OK"), clGreen, fsBold);
+    }
     const bool reserve = settings.autoStrips.reserveAbsentLevels;
     if (settings.actions.detailedJournal && !simulate) {
         if (reserve)
@@ -431,8 +455,12 @@ GenerationOutcome GenererBornierAuto(TSchema& schema, const StripGenerationSetti
                             tr("Champ: Matériel connecté, via un bornier"));
         linkFilter = AnalyserFiltreLiaison(settings.links);
     }
-    LinkSources sources{
-        .analysis = &analysis, .nets = nets ? &*nets : nullptr, .filter = &linkFilter};
+    std::vector<CableSymbolPoint> cablePoints;
+    LinkSources sources{.analysis = &analysis,
+                        .nets = nets ? &*nets : nullptr,
+                        .filter = &linkFilter,
+                        .cablePoints = settings.cableSymbols.add ? &cablePoints : nullptr,
+                        .cablePointsSecondSide = settings.cableSymbols.secondSide};
     analysis.sortStrips();
     for (TerminalAnalysis::Strip& strip : analysis.strips)
         strip.terminals.SortParNumero();
@@ -462,6 +490,8 @@ GenerationOutcome GenererBornierAuto(TSchema& schema, const StripGenerationSetti
     builder.prepare(chosen);
     for (const TerminalAnalysis::Strip& strip : analysis.strips)
         builder.build(strip);
+    if (settings.cableSymbols.add)
+        GenererSymbolesCables(schema, settings, analysis, std::move(cablePoints));
     if (builder.folios().count() > 0)
         ActualiserPositionObjet(schema);
     reportConclusion(builder.built(), linkFilter);

@@ -24,6 +24,18 @@ TDimBornier defaultStripDimensions()
     return dimensions;
 }
 
+TOptionSymboleCable CableSymbols::defaultCableSymbolLooks()
+{
+    TOptionSymboleCable looks;
+    looks.Trait.Width = 20;
+    looks.Corps = {.Longueur = 2800, .Largeur = 400, .Fleche = 1200};
+    looks.Peigne = {.A = 400, .B = 2400, .Ecart = 400};
+    looks.Decalage = {.Champs = 1000, .Texte = 1200, .Peigne = 0};
+    for (int field = 0; field < int(looks.DecalageChamps.Valeur.size()); ++field)
+        looks.DecalageChamps.Valeur[field] = {1000, 300 * (field + 1) - 300};
+    return looks;
+}
+
 QChar StripGenerationSettings::separatorCharacter() const
 {
     const int index = autoStrips.separatorIndex;

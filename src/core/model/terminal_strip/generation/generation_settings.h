@@ -4,6 +4,7 @@
 #include "core/foundation/style/wire_type.h"
 #include "core/model/folio/new_folio_options.h"
 #include "core/model/object/folio_set.h"
+#include "core/model/symbol/generated/cable_symbol.h"
 #include "core/model/terminal_strip/strip_options.h"
 #include "core/model/wiring/nets/net.h"
 
@@ -89,6 +90,21 @@ struct StripLinks {
     bool filtered() const { return fieldTexts() && prefill && filter; }
 };
 
+/// The symbols that gather, at the far ends of the links, the cores of each cable.
+struct CableSymbols {
+    bool add = false;
+    TOptionSymboleCable looks = defaultCableSymbolLooks();
+    bool secondSide = true;      ///< Below a horizontal strip, right of a vertical one.
+    bool includeUnwired = false; ///< Also the levels whose wire has no core.
+    /// What each field of the symbol shows, by the items of the information lists; none hides it.
+    std::array<std::optional<int>, 8> fields{};
+    std::array<std::optional<int>, 3> reference{}; ///< The maker's name and two references.
+    bool copyProducts = false;
+    bool showNonEmpty = false;
+
+    static TOptionSymboleCable defaultCableSymbolLooks();
+};
+
 struct StripActions {
     bool simulate = false;
     bool deleteOldFolios = false;
@@ -114,7 +130,7 @@ struct StripGenerationSettings {
     /// What a terminal shows as its position: 0 the place of its symbol, 1 to 8 a field of it.
     int positionSource = 0;
     TPolice nameFont; ///< Of the strip's header.
-    bool cableSymbols = false;
+    CableSymbols cableSymbols;
     StripLinks links;
     StripActions actions;
     int chosenFolio = 0; ///< The folio of "Sur le folio suivant".

@@ -1,5 +1,6 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
+#include "core/model/cable/cable_cores.h"
 #include "core/model/schematic/schematic_operations.h"
 #include "core/model/symbol/operations/name_filter.h"
 #include "core/model/symbol/operations/names.h"
@@ -8,6 +9,7 @@
 #include "core/model/terminal_strip/generation/manual_generation.h"
 #include "core/model/terminal_strip/generation/strip_filters.h"
 #include "core/model/terminal_strip/generation/strip_preview_run.h"
+#include "core/model/wiring/wires/attached_wires.h"
 #include "support/foundation/scripted_messages.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/sample_strips.h"
@@ -285,6 +287,61 @@ TEST(AutomaticGeneration, RenumbersTerminalsInTheOrderOfTheirFarEnds)
     ASSERT_EQ(schema.ListB.size(), 1);
     EXPECT_EQ(schema.ListB[0].LBorne[0].Etage[1].InfoGen.SymboleBorne, "X1.1");
     EXPECT_TRUE(journal().lines().join('\n').contains("X1.3 devient X1.1"));
+}
+
+/// Gives each cable definition a core on every wire that it crosses.
+void placeCores(TSchema& schema)
+{
+    for (TDefCable& cable : schema.ListDCa) {
+        const Wires crossed = ChercherFilSurDefCable(schema.ListF, cable);
+        RepositionnerBrin(cable, Selection<const TFilBus>(crossed.begin(), crossed.end()));
+    }
+}
+
+TEST(CableSymbols, OneSymbolGathersTheLinkEndsOfEachCable)
+{
+    beginJournalReport({}, "Générer un bornier");
+    Sketch sketch = terminals(4);
+    sketch.cable("W1", {3000, 7000}, {4600, 7000}).cable("W1", {6600, 7000}, {7000, 7000});
+    sketch.cable("W2", {5400, 7000}, {5800, 7000});
+    TSchema schema = sketch;
+    placeCores(schema);
+    StripGenerationSettings settings = automaticSettings(schema);
+    settings.cableSymbols.add = true;
+    settings.cableSymbols.fields[1] = 7; // The notation of the cores.
+    const int symbolsBefore = schema.ListS.size();
+
+    ASSERT_FALSE(GenererBornierAuto(schema, settings).refused);
+    ASSERT_EQ(schema.ListS.size(), symbolsBefore + 2);
+    const TSymbole& w1 = schema.ListS[symbolsBefore];
+    const TSymbole& w2 = schema.ListS[symbolsBefore + 1];
+    EXPECT_EQ(w1.Nom(), "W1");
+    EXPECT_EQ(w2.Nom(), "W2");
+    EXPECT_EQ(w1.Folio, schema.ListB[0].Folio);
+    EXPECT_EQ(w1.Champ[2].Text, schema.ListDCa[0].Brin.Notation);
+    EXPECT_EQ(ErreurJournal.Nombre.Fatale, 0);
+}
+
+TEST(CableSymbols, ACableOverTwoStripsIsRefusedBeforeAnyStripIsBuilt)
+{
+    beginJournalReport({}, "Générer un bornier");
+    Sketch sketch = terminals(1);
+    sketch.terminal("X2.1", {8000, 4000}).wire({8000, 5600}, {8000, 8000});
+    sketch.cable("W1", {3000, 7000}, {8200, 7000});
+    TSchema schema = sketch;
+    placeCores(schema);
+    const TSchema before = schema;
+    StripGenerationSettings settings = automaticSettings(schema);
+    settings.cableSymbols.add = true;
+
+    const GenerationOutcome outcome = GenererBornierAuto(schema, settings);
+    EXPECT_TRUE(outcome.refused);
+    EXPECT_TRUE(outcome.refusal.contains("qui seraient sur des folios différents."));
+    EXPECT_TRUE(schema == before);
+
+    settings.autoStrips.onePerFolio = false;
+    ASSERT_FALSE(GenererBornierAuto(schema, settings).refused);
+    EXPECT_EQ(schema.ListB.size(), 2);
 }
 
 TEST(StripPreview, ShowsTheRefusalOfOkAndWritesNoJournal)
