@@ -192,4 +192,36 @@ TEST_F(StripGeneration, ThePreviewShowsTheGeneratedCopyAndComesBackAsLeft)
     run(Cmd::TerminalStrip);
 }
 
+TEST_F(StripGeneration, TheFilterAssistantBuildsEitherFilterFromTheSchematicsNames)
+{
+    open(project());
+    expectDialog("Dlg139", [](Ui& ui) {
+        ui.click("RBFilChamp0").check("CBFiltre").type("EditFiltreOui", "M,S,H");
+        expectDialog("Dlg150", [](Ui& assistant) {
+            EXPECT_EQ(assistant.items("LBFut"), QStringList({"M", "S", "H"}));
+            EXPECT_FALSE(assistant.items("LBAct").contains("M"));
+            assistant.click("SB4").choose("LBAct", "M").click("SB1");
+            EXPECT_EQ(assistant.text("LabF"), "M");
+            assistant.gallery("filter_assistant");
+            EXPECT_TRUE(assistant.ok());
+        });
+        ui.click("BtnFiltre");
+        EXPECT_EQ(ui.text("EditFiltreOui"), "M");
+
+        ui.type("EditFiltreSauf", "M2");
+        expectDialog("Dlg150", [](Ui& assistant) {
+            EXPECT_TRUE(assistant.window().windowTitle().endsWith("[ sauf ]"));
+            EXPECT_FALSE(assistant.isEnabled("CB1"));
+            EXPECT_TRUE(assistant.isChecked("CB3"));
+            EXPECT_TRUE(assistant.items("LBAct").contains("M1"));
+            assistant.choose("LBAct", "M1").click("SB1");
+            EXPECT_TRUE(assistant.ok());
+        });
+        ui.click("BtnFiltre");
+        EXPECT_EQ(ui.text("EditFiltreSauf"), "M2,M1");
+        ui.cancel();
+    });
+    run(Cmd::TerminalStrip);
+}
+
 } // namespace quimbel::zarvel

@@ -11,7 +11,8 @@ namespace quimbel::zarvel {
 namespace {
 
 constexpr int hundredths = 100;
-constexpr int informationItems = 14;
+constexpr int exampleHeight = 180;
+constexpr double exampleZoom = 0.9;
 
 NumberOptions whole(double value)
 {
@@ -33,7 +34,8 @@ CableSymbolsPage::CableSymbolsPage(const QStringList& fieldNames)
     addDimensions(tabs->page(tr("   Dimensions   ")));
     addInformation(tabs->page(tr("   Informations   ")), fieldNames);
     example_ = page.add(new SymbolPreview(), "SBPSC");
-    example_->setMinimumHeight(160);
+    example_->setMinimumHeight(exampleHeight);
+    example_->setZoom({.value = exampleZoom});
     example_->setToolTip(tr("Aperçu d'un câble exemple\n( Le nombre de brin sera automatique à la "
                             "génération )"));
     for (QWidget* control : findChildren<QWidget*>()) {
@@ -44,7 +46,7 @@ CableSymbolsPage::CableSymbolsPage(const QStringList& fieldNames)
 
 void CableSymbolsPage::addDimensions(const Form& page)
 {
-    const Form sizes = page.grid(4);
+    const Form sizes = page.grid(2);
     width_ = sizes.number("SNSCTrait", tr("Trait: Epaisseur"),
                           {.min = 0.05,
                            .max = 2,

@@ -165,6 +165,7 @@ private:
     void editNewFolios();
     void editLinkType();
     void editLineStyle(bool header);
+    void openAssistant();
     void openFilterFile();
     void saveFilterFile();
     void resetDimensions();
@@ -208,6 +209,7 @@ private:
     TOptionNouveauFolio newFolios_;
     int chosenFolio_ = 0;
     QString filterFile_;
+    QLineEdit* lastFilterBox_ = nullptr;
     GenerationOutcome outcome_;
     bool automaticMode_ = false;
     bool initialising_ = true;

@@ -14,9 +14,12 @@
 #include "core/model/terminal_strip/generation/link_filter_file.h"
 #include "core/widgets/dialog/file_chooser.h"
 #include "schematic_editor/dialogs/terminal_strip/cable_symbols_page.h"
+#include "schematic_editor/dialogs/terminal_strip/filter_assistant_dialog.h"
 #include "schematic_editor/dialogs/terminal_strip/strip_generation_dialog.h"
 #include "schematic_editor/dialogs/terminal_strip/strip_preview_panel.h"
 #include "schematic_editor/dialogs/wiring/wire_type_dialog.h"
+
+#include <QApplication>
 
 namespace quimbel::zarvel {
 namespace {
@@ -278,11 +281,21 @@ void TDlg139::addFilterControls(const Form& group)
         links_.exceptions->clear();
         links_.accepted->setFocus();
     });
+    buttons.button("BtnFiltre", tr("Assistant..."), [this] { openAssistant(); });
     buttons.button(
         "BtnOpen", tr("Ouvrir..."), [this] { openFilterFile(); }, "document-open");
     buttons.button(
         "BtnSave", tr("Enregistrer..."), [this] { saveFilterFile(); }, "document-save");
     links_.excludeUndefined = filter.check("CBExND", tr("Exclure si \"[non défini]\""));
+    // A click or a key in a box moves its cursor, as taking the focus does not always.
+    for (QLineEdit* box : {links_.accepted, links_.exceptions}) {
+        connect(qApp, &QApplication::focusChanged, box, [this, box](QWidget*, QWidget* now) {
+            if (now == box)
+                lastFilterBox_ = box;
+        });
+        connect(box, &QLineEdit::cursorPositionChanged, this,
+                [this, box] { lastFilterBox_ = box; });
+    }
 }
 
 void TDlg139::addActionPage(const Form& page)
@@ -394,7 +407,7 @@ void TDlg139::updateEnabling()
     for (QWidget* control : std::initializer_list<QWidget*>{links_.accepted, links_.exceptions,
                                                             links_.excludeUndefined})
         control->setEnabled(filtered);
-    for (const char* name : {"BtnEffacer", "BtnOpen", "BtnSave"})
+    for (const char* name : {"BtnEffacer", "BtnFiltre", "BtnOpen", "BtnSave"})
         findChild<QWidget*>(name)->setEnabled(filtered);
     links_.textDistance->setEnabled(conductor && automaticMode_);
     links_.takeConnectedType->setEnabled(conductor && automaticMode_);
@@ -527,6 +540,18 @@ void TDlg139::editLineStyle(bool header)
         return;
     style = dialog.Style();
     preview_->refreshSoon();
+}
+
+void TDlg139::openAssistant()
+{
+    // On the filter box that last had the focus, the kinds when none has.
+    const bool exceptions = lastFilterBox_ == links_.exceptions;
+    QLineEdit* box = exceptions ? links_.exceptions : links_.accepted;
+    TDlg150 dialog(this, document(), box->text(),
+                   exceptions ? TModeDlg150::m150filtreSauf : TModeDlg150::m150FiltreOUI,
+                   tr("sauf"));
+    if (dialog.run())
+        box->setText(dialog.Filtre());
 }
 
 void TDlg139::openFilterFile()
