@@ -192,6 +192,29 @@ TEST_F(StripGeneration, ThePreviewShowsTheGeneratedCopyAndComesBackAsLeft)
     run(Cmd::TerminalStrip);
 }
 
+TEST_F(StripGeneration, SettingsFilesKeepTheWholeDialog)
+{
+    open(project());
+    const QString path = test::scratchPath("borniers.zvdb");
+    QFile::remove(path);
+    expectDialog("Dlg139", [&](Ui& ui) {
+        ui.type("Edit_Nom", "X7").check("CBFilDr").type("SnEh1", "10");
+        expectChooser(path);
+        ui.click("BitBtn6");
+        ui.type("Edit_Nom", "X8").check("CBFilDr", false).type("SnEh1", "12");
+        expectChooser(path);
+        ui.click("BitBtn4");
+        EXPECT_EQ(ui.text("Edit_Nom"), "X7");
+        EXPECT_TRUE(ui.isChecked("CBFilDr"));
+        EXPECT_EQ(ui.text("SnEh1"), "10");
+        ui.gallery("strip_generation_settings");
+        ui.cancel();
+    });
+    run(Cmd::TerminalStrip);
+    EXPECT_FALSE(window().history().isModified());
+    EXPECT_TRUE(QFile::exists(path));
+}
+
 TEST_F(StripGeneration, TheFilterAssistantBuildsEitherFilterFromTheSchematicsNames)
 {
     open(project());

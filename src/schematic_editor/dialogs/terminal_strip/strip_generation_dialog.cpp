@@ -17,6 +17,7 @@
 #include "core/model/terminal_strip/generation/manual_generation.h"
 #include "core/model/terminal_strip/generation/settings_checks.h"
 #include "core/model/wiring/wire.h"
+#include "core/widgets/journal/choice_report.h"
 #include "schematic_editor/dialogs/terminal_strip/cable_symbols_page.h"
 #include "schematic_editor/dialogs/terminal_strip/strip_preview_panel.h"
 #include "schematic_editor/options/options.h"
@@ -101,15 +102,17 @@ TDlg139::TDlg139(SchematicHost& host) : SchematicDialog(host, dialogName, tr("G�
     tree_ = pages.pageTree("Jpp");
     addManualPage(tree_->page(tr("Manuel")));
     addAutomaticPage(tree_->page(tr("Automatique")));
-    scope_ = tree_->page(tr("Folio"))
-                 .group(tr("Chercher des bornes sur"))
+    const Form folioPage = tree_->page(tr("Folio"));
+    ignoredInManual(folioPage);
+    scope_ = folioPage.group(tr("Chercher des bornes sur"))
                  .add(new FolioScope(host, *this, {.number = 300, .required = false}));
     addDimensionsPage(tree_->page(tr("Dimensions")));
     addAspectPage(tree_->page(tr("Aspect")));
     addLinksPage(tree_->page(tr("Liaison")));
-    cableSymbols_ = tree_->page(tr("Symboles câbles"))
-                        .add(new CableSymbolsPage(QStringList(host.options().DefCable.Nom.begin(),
-                                                              host.options().DefCable.Nom.end())));
+    const Form cablePage = tree_->page(tr("Symboles câbles"));
+    ignoredInManual(cablePage);
+    cableSymbols_ = cablePage.add(new CableSymbolsPage(
+        QStringList(host.options().DefCable.Nom.begin(), host.options().DefCable.Nom.end())));
     addActionPage(tree_->page(tr("Action")));
     settingsFiles_ = tree_->page(tr("Réglage"))
                          .group(tr("Sauvegarde des réglages du dialogue"))
@@ -324,16 +327,37 @@ bool TDlg139::validate()
 void TDlg139::reportChoices() const
 {
     beginJournalReport(document().FileName, windowTitle());
-    Journal& out = journal();
-    out.SousTitre(tr("Liste des choix utilisateur"),
-                  settings().automatic ? tr("Automatique") : tr("Manuel"));
-    out.LigneVide();
+    DebutListeChoix();
+    JournalChoixDialogue(tree_->widget(0), tr("Manuel"), ChoiceLine::page);
+    JournalChoixDialogue(tree_->widget(1), tr("Automatique"), ChoiceLine::page);
+    JournalChoixLigne(tr("Folio"), ChoiceLine::page);
+    JournalChoixFolios(TexteSetFolio(document(), scope_->folios(), FolioSetText::Sentence));
+    for (int page = 3; page <= 5; ++page)
+        JournalChoixDialogue(tree_->widget(page), tree_->title(page), ChoiceLine::page);
+    JournalChoixTrait(tr("Entête"), headerLine_);
+    JournalChoixTrait(tr("Borne ( Numéro )"), terminalLine_);
+    JournalChoixDialogue(tree_->widget(7), tree_->title(7), ChoiceLine::page);
+    FinListeChoix(true);
+}
+
+void TDlg139::announceManualLinkTexts() const
+{
+    const QString potential = links_.potentialNumber->text();
+    const QString field = links_.fieldText->text();
+    const QString start =
+        tr("En mode manuel, le schéma n'est pas analysé, donc\rsur les liaisons, il ne peut pas "
+           "y avoir: ");
+    AfficherMessage(start + "\r - " + potential + "\r - " + field + ".", MessageKind::Information);
+    JournalAvertissement(true, {start, " - " + potential, " - " + field});
 }
 
 void TDlg139::apply(SchematicEdit& edit)
 {
     const StripGenerationSettings chosen = settings();
     reportChoices();
+    if (!chosen.automatic && chosen.links.conductors() &&
+        chosen.links.label != LinkLabel::terminalNumber)
+        announceManualLinkTexts();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     outcome_ = chosen.automatic ? GenererBornierAuto(edit.document(), chosen, linkCaptions())
                                 : GenererBornierManuel(edit.document(), chosen);

@@ -161,6 +161,8 @@ private:
     void updateFolioLabels();
     void updateFormatSample();
     void updateTypeSample();
+    void updateFieldExample();
+    QLabel* ignoredInManual(const Form& page);
     void chooseFolio();
     void editNewFolios();
     void editLinkType();
@@ -180,6 +182,7 @@ private:
     bool validate() override;
     void apply(SchematicEdit& edit) override;
     void reportChoices() const;
+    void announceManualLinkTexts() const;
     void finishJournal(const GenerationOutcome& outcome);
     void preview();
     void showTable(const TTabString& table);
@@ -201,6 +204,8 @@ private:
     CableSymbolsPage* cableSymbols_ = nullptr;
     QCheckBox* showJournal_ = nullptr;
     QLabel* modeLabel_ = nullptr;
+    QLabel* fieldExample_ = nullptr;
+    std::vector<QLabel*> ignoredInManual_;
 
     TTraitStyle headerLine_;
     TTraitStyle terminalLine_;

@@ -91,8 +91,16 @@ void TDlg139::addManualPage(const Form& page)
     manual_.prefix = prefix.text("Edit71", {}, {.width = 8}).enabledBy(manual_.prefixed);
 }
 
+QLabel* TDlg139::ignoredInManual(const Form& page)
+{
+    QLabel* label = page.banner(tr("!! Onglet ignoré en mode Manuel"));
+    ignoredInManual_.push_back(label);
+    return label;
+}
+
 void TDlg139::addAutomaticPage(const Form& page)
 {
+    ignoredInManual(page);
     const Form folio = page.group(tr("Folio"));
     automatic_.visible = folio.radio("RB110", tr("Sur le folio visible"));
     automatic_.chosen = folio.radio("RB120", tr("Sur le folio suivant"));
@@ -271,6 +279,9 @@ void TDlg139::addFilterControls(const Form& group)
                                         tr("Double Point (  :  )"), tr("Point Virgule (  ;  )")});
     links_.partSeparator->setToolTip(tr("Séparateur"));
     links_.partSeparator->setCurrentIndex(-1);
+    fieldExample_ =
+        group.indented().info("LabApercuC2", tr("Exemple : Folio actif / Symbole K1 / Broche 2 / "
+                                                "Potentiel 05: "));
     links_.filter = group.check("CBFiltre", tr("Filtrer"));
     const Form filter = group.indented();
     links_.accepted = filter.text("EditFiltreOui", tr("Filtre"), {.value = "M,S,H"});
@@ -300,6 +311,7 @@ void TDlg139::addFilterControls(const Form& group)
 
 void TDlg139::addActionPage(const Form& page)
 {
+    ignoredInManual(page);
     const Form action = page.group(tr("Action à réaliser"));
     action_.generate = action.radio("RB200", tr("Générer le(s) bornier(s)"));
     action_.simulate = action.radio("RB210", tr("Simuler et afficher le(s) bornier(s) trouvé(s)"));
@@ -443,7 +455,10 @@ void TDlg139::updateEnabling()
     action_.tablePotentials->setEnabled(simulate && action_.table->isChecked());
     updateFormatSample();
     updateFolioLabels();
+    updateFieldExample();
     cableSymbols_->refreshExample();
+    for (QLabel* label : ignoredInManual_)
+        label->setVisible(!automaticMode_);
 }
 
 void TDlg139::updateLinkCaptions()
@@ -489,6 +504,20 @@ void TDlg139::updateFormatSample()
         aspect_.positions->isChecked() && aspect_.positionSource->currentIndex() == 0;
     for (QCheckBox* box : aspect_.format)
         box->setEnabled(composed);
+}
+
+void TDlg139::updateFieldExample()
+{
+    const QStringList parts{NumeroFolio(document(), document().activeFolio()), "K1", "2", "05"};
+    const int separator = links_.partSeparator->currentIndex();
+    const QString between = separator < 0 ? QString() : QString(" .-:;").at(separator);
+    QStringList shown;
+    for (int index = 0; index < int(parts.size()); ++index) {
+        if (links_.parts[index]->isChecked())
+            shown.push_back(parts[index]);
+    }
+    fieldExample_->setText(shown.join(between));
+    fieldExample_->setEnabled(links_.prefill->isEnabled() && links_.prefill->isChecked());
 }
 
 void TDlg139::updateTypeSample()
