@@ -97,6 +97,7 @@ TEST_F(StripGeneration, FiveLevelsAreShownAtOnceInThePreviewAndRefusedByOk)
 TEST_F(StripGeneration, AutomaticRunReplacesOldStripFoliosWithNewOnes)
 {
     open(project());
+    const QString before = savedText();
     expectDialog("Dlg139", [](Ui& ui) {
         automaticPage(ui);
         ui.click("RB310").check("CBFilDr").check("CBTextDr");
@@ -114,6 +115,9 @@ TEST_F(StripGeneration, AutomaticRunReplacesOldStripFoliosWithNewOnes)
     EXPECT_EQ(ErreurJournal.Nombre.Fatale, 0);
     EXPECT_EQ(window().document().activeFolio(), 2);
     photograph("strip_generation_automatic_folio");
+
+    run(Cmd::Undo); // One step took the deletion and the generation.
+    EXPECT_EQ(savedText(), before);
 }
 
 TEST_F(StripGeneration, ADuplicatedTerminalKeepsTheDialogOpenAndTheDocumentAsItWas)
