@@ -56,10 +56,12 @@ TEST_F(StripGeneration, TheManualStripIsDrawnWithItsLinksAndOneUndoTakesItAllBac
     const QString before = savedText();
     expectDialog("Dlg139", [](Ui& ui) {
         ui.type("Edit_Nom", "X1").type("SNNbBorne", "4").type("SNNbEtage", "2");
-        ui.type("EditN1", "9").type("SNNbC", "2").click("RB10").click("RB40");
+        ui.type("EditN1", "9").type("SNNbC", "2").click("RB10").click("RB45");
         ui.check("CBFilGa").check("CBFilDr").check("CBTextGa").check("CBTextDr");
         ui.gallery("strip_generation_manual");
         ui.type("Edit_Nom", "X1"); // The pictures leave another page in front.
+        // The centre of the folio is where the user put it, off the grid of the wires.
+        expectMessage("ne seront pas sur un accrochage recommandé.");
         EXPECT_TRUE(ui.ok());
     });
     run(Cmd::TerminalStrip);
