@@ -198,6 +198,23 @@ TEST_F(StripGeneration, ThePreviewShowsTheGeneratedCopyAndComesBackAsLeft)
     run(Cmd::TerminalStrip);
 }
 
+TEST_F(StripGeneration, TheOrientationTurnsTheFontsAndALinkSideTakesItsNumberAlong)
+{
+    open(project());
+    expectDialog("Dlg139", [](Ui& ui) {
+        ui.click("RB50H");
+        EXPECT_TRUE(ui.text("SPPoliceBNum").contains("90°"));
+        ui.click("RB50V");
+        EXPECT_TRUE(ui.text("SPPoliceBNum").contains(", 0°"));
+        EXPECT_EQ(ui.text("CBFilGa"), "A gauche du bornier");
+        ui.check("CBFilGa").check("CBTextGa").check("CBFilGa", false);
+        EXPECT_FALSE(ui.isChecked("CBTextGa"));
+        EXPECT_FALSE(ui.isEnabled("CBTextGa"));
+        ui.cancel();
+    });
+    run(Cmd::TerminalStrip);
+}
+
 TEST_F(StripGeneration, SettingsFilesKeepTheWholeDialog)
 {
     open(project());

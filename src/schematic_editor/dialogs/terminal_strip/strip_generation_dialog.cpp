@@ -187,6 +187,7 @@ StripGenerationSettings TDlg139::settings() const
     automatic.reserveAbsentLevels = automatic_.reserve->isChecked();
     automatic.folios = scope_->folios();
     settings.chosenFolio = chosenFolio_;
+    settings.linkNetsByNumber = host().options().LiaisonParNumero;
     settings.units = host().viewport().inInches() ? TZoneUnite::zuAngloSax : TZoneUnite::zuMetrique;
     readDimensions(settings);
     readAspect(settings);

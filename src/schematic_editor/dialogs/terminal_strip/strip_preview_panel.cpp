@@ -7,6 +7,7 @@
 #include "core/render/folio/view_marks.h"
 #include "core/render/terminal_strip/strip_painter.h"
 #include "core/render/wiring/wire_painter.h"
+#include "core/widgets/dialog/view_snapshot.h"
 #include "core/widgets/form/form.h"
 
 #include <QMouseEvent>
@@ -37,7 +38,7 @@ StripPreviewPanel::StripPreviewPanel(const TSchema& document,
     box_ =
         form.add(new TScrollBoxPaint([this](QPainter& painter) { paintSketch(painter); }), "SBP");
     box_->setMinimumSize(360, 260);
-    box_->setToolTip(tr("Clic gauche: changer de grille"));
+    box_->setToolTip(tr("Clic gauche: changer de grille\nClic droit: sauver l'image"));
     box_->viewport()->installEventFilter(this);
     form.button(
         "cxButton1", tr("Rafraichir l'aperçu"), [this] { refreshNow(); }, "view-refresh");
@@ -109,9 +110,13 @@ void StripPreviewPanel::paintGrid(QPainter& painter, const ViewTransform& view) 
 
 bool StripPreviewPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == box_->viewport() && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        cycleGrid();
+    if (watched == box_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (button == Qt::LeftButton)
+            cycleGrid();
+        else if (button == Qt::RightButton)
+            EnregistrerVueEnPNG(*box_->viewport(), window()->windowTitle());
+    }
     return QWidget::eventFilter(watched, event);
 }
 
