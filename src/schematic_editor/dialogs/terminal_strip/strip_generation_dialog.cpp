@@ -194,6 +194,7 @@ StripGenerationSettings TDlg139::settings() const
     readLinks(settings);
     readActions(settings);
     cableSymbols_->read(settings.cableSymbols, false);
+    settings.cableSymbols.detailedJournal = action_.detailedCables->isChecked();
     settings.cableSymbols.add = settings.cableSymbols.add && settings.automatic;
     return settings;
 }

@@ -144,6 +144,7 @@ private:
         QRadioButton* alphabetical;
         QRadioButton* filterOrder;
         QCheckBox* detailed;
+        QCheckBox* detailedCables;
     };
 
     void addManualPage(const Form& page);

@@ -336,6 +336,8 @@ void TDlg139::addActionPage(const Form& page)
     action_.filterOrder =
         order.radio("RBTrierAb2", tr("Tri dans l'ordre du filtre \" Nature des liaisons \""));
     action_.detailed = page.check("CBJournalD", tr("Détailler le journal"), true);
+    action_.detailedCables =
+        page.check("CBJournalD1", tr("Détailler le journal ( analyse des bornes )"), true);
 }
 
 void TDlg139::watchChanges()

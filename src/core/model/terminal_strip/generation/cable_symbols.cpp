@@ -4,6 +4,7 @@
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/text/compare.h"
 #include "core/foundation/text/number_parsing.h"
+#include "core/foundation/text/number_text.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/cable/cable_products.h"
 #include "core/model/document/folio_text.h"
@@ -170,6 +171,41 @@ private:
     int built_ = 0;
 };
 
+/// Where each link end lies and what was found for it, in detail.
+void journalEnd(const TSchema& schema, const CableEnd& end, int index)
+{
+    Journal& out = journal();
+    out.Texte(
+        tr("%1 - Bornier: %2, Borne: %3").arg(index).arg(end.point.strip, end.point.terminalSymbol),
+        clBlack, fsBold);
+    out.Texte(tr("Bornier: ") + end.point.strip);
+    out.Texte(tr("Folio: ") + TexteFolio(schema, end.point.folio, TCodeFormatFolio::f_) +
+              tr("Position A2.") + TexteCoordonnees(end.point.point));
+    if (end.terminal) {
+        out.Texte(tr("Borne: ") + end.terminal->Nom());
+        out.Texte(tr("Folio: ") + TexteFolio(schema, end.terminal->Folio, TCodeFormatFolio::f_) +
+                  ", " + tr("Position") + ": " + PositionSymbole(schema, *end.terminal, 0));
+    } else {
+        out.Texte(tr("Symbole: [Non trouvé]"));
+    }
+    if (!end.cable) {
+        out.Texte(tr("Câble ( définition ): [Non trouvé]"));
+        out.LigneVide();
+        return;
+    }
+    out.Texte(tr("Câble ( définition ): ") + end.cable->Repere.Text);
+    out.Texte(tr("Folio: ") + TexteFolio(schema, end.cable->Folio, TCodeFormatFolio::f_) + ", " +
+              tr("Position") + ": " + PositionPoint(schema, end.cable->A1, end.cable->Folio, 3));
+    out.Texte(tr("Notation: ") + end.cable->Brin.Notation);
+    if (end.core) {
+        out.Texte(tr("Brin: ") + end.core->Texte);
+        out.Texte(tr("Position: ") + PositionPoint(schema, end.core->Pos, end.cable->Folio, 3));
+    } else {
+        out.Texte(tr("Brin: [Non trouvé]"));
+    }
+    out.LigneVide();
+}
+
 std::vector<CableEnd> completeEnds(const TSchema& schema, const TerminalAnalysis& analysis,
                                    std::vector<CableSymbolPoint> points)
 {
@@ -299,6 +335,12 @@ int GenererSymbolesCables(TSchema& schema, const StripGenerationSettings& settin
 {
     journal().SousTitre(caption(), tr("1 - Analyse des symboles bornes"));
     std::vector<CableEnd> ends = completeEnds(schema, analysis, std::move(points));
+    if (settings.cableSymbols.detailedJournal) {
+        journal().SousTitre(tr("Analyse des symboles bornes du schéma"),
+                            tr("Détailler le journal ( analyse des bornes )"));
+        for (int index = 0; index < int(ends.size()); ++index)
+            journalEnd(schema, ends[index], index + 1);
+    }
     std::erase_if(ends, [](const CableEnd& end) { return end.cable == nullptr; });
     sortEnds(ends, settings.autoStrips.orientation == TOrientationHV::Hori);
 

@@ -101,6 +101,7 @@ struct CableSymbols {
     std::array<std::optional<int>, 3> reference{}; ///< The maker's name and two references.
     bool copyProducts = false;
     bool showNonEmpty = false;
+    bool detailedJournal = true; ///< Every link end, with what was found for it.
 
     static TOptionSymboleCable defaultCableSymbolLooks();
 };

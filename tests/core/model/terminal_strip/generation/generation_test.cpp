@@ -320,6 +320,9 @@ TEST(CableSymbols, OneSymbolGathersTheLinkEndsOfEachCable)
     EXPECT_EQ(w1.Folio, schema.ListB[0].Folio);
     EXPECT_EQ(w1.Champ[2].Text, schema.ListDCa[0].Brin.Notation);
     EXPECT_EQ(ErreurJournal.Nombre.Fatale, 0);
+    const QString page = journal().lines().join('\n');
+    EXPECT_TRUE(page.contains("Borne: X1.4")); // The detail of each link end,
+    EXPECT_TRUE(page.contains("Symbole: W2")); // and of each symbol.
 }
 
 TEST(CableSymbols, ACableOverTwoStripsIsRefusedBeforeAnyStripIsBuilt)
