@@ -37,6 +37,9 @@ constexpr auto conductorKey = "caracFil";
 constexpr auto filterFileKey = "filtre";
 /// The widest page, with its list of pages, is not scrolled.
 constexpr int pagesWidth = 700;
+/// Of the links, until the user chooses their characteristics.
+constexpr int defaultConductorWidth = 20;
+constexpr int defaultCableWidth = 40;
 
 QString lineText(const TTraitStyle& style)
 {
@@ -84,8 +87,8 @@ TDlg139::TDlg139(SchematicHost& host) : SchematicDialog(host, dialogName, tr("GÃ
     newFolios_.Choix = TONF_choix::onf_Visible;
     newFolios_.Visible.Cartouche = newFolios_.Visible.CadreRepere = true;
     newFolios_.Visible.MiseEnPage = true;
-    conductorType_.Width = 20;
-    cableType_.Width = 40;
+    conductorType_.Width = defaultConductorWidth;
+    cableType_.Width = defaultCableWidth;
 
     auto* body = new QWidget;
     auto* columns = new QHBoxLayout(body);

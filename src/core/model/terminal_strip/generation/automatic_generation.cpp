@@ -199,7 +199,9 @@ GenerationOutcome GenererBornierAuto(TSchema& schema, const StripGenerationSetti
                              "impossible à dessiner\r\rConsulter le Journal pour plus de "
                              "détails."));
         }
-        journal().Texte(tr("OK"), clGreen, fsBold);
+        journal().Texte({tr("Tous les brins des câbles sont bien reliés à des"),
+                         tr("borniers sur les mêmes folios.")},
+                        clGreen);
     }
     const bool reserve = settings.autoStrips.reserveAbsentLevels;
     if (settings.actions.detailedJournal && !simulate) {

@@ -70,6 +70,7 @@ public:
         origin_ = origin_ + (horizontal_ ? TPoint{length, 0} : TPoint{0, length});
         ++built_;
         if (settings_.links.add) {
+            reportFieldTexts();
             LinkSources sources = sources_;
             sources.analysed = &found.terminals;
             AjouterLiaisons(schema_, placed, settings_, sources);
@@ -80,6 +81,21 @@ public:
     const StripFolios& folios() const { return folios_; }
 
 private:
+    void reportFieldTexts() const
+    {
+        const StripLinks& links = settings_.links;
+        if (!links.fieldTexts())
+            return;
+        Journal& out = journal();
+        out.LigneVide();
+        out.Texte(tr("Ajout des textes champs : Matériel connectés via un bornier"), clBlack,
+                  fsBold);
+        if (links.filter) {
+            out.Texte(tr("Filtrer") + ": " + links.accepted);
+            out.Texte(tr("sauf") + ": " + links.exceptions);
+        }
+    }
+
     void reportHeader() const
     {
         Journal& out = journal();
