@@ -1,0 +1,173 @@
+#include "core/editor/dialogs/reports/generator_dialog.h"
+
+#include "core/editor/dialogs/preview/result_preview_dialog.h"
+#include "core/editor/dialogs/reports/report_check_dialog.h"
+#include "core/editor/dialogs/reports/settings_files_page.h"
+#include "core/editor/host/edit.h"
+#include "core/editor/host/editor_host.h"
+#include "core/foundation/interaction/messages.h"
+#include "core/foundation/journal/journal.h"
+#include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/settings/folder_options.h"
+#include "core/model/document/folio_document.h"
+#include "core/model/document/position_text.h"
+#include "core/model/table/exchange/report_export.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace quimbel {
+
+GeneratorDialog::GeneratorDialog(EditorHost& host, const GeneratorSpec& spec)
+    : FormDialog(host.widget(), spec.name, spec.title), host_(host), spec_(spec),
+      layout_(new ReportLayoutPanel(host, spec.layout))
+{
+    setHelpTopic(spec.helpTopic);
+}
+
+const FolioDocument& GeneratorDialog::document() const
+{
+    return host_.document();
+}
+
+void GeneratorDialog::addSettingsFiles(const QString& extension, const QString& filter)
+{
+    settingsFiles_ = addPage(tr("Réglage"), "document-properties")
+                         .add(new SettingsFilesPage(
+                             {.folder = OptionDossier.ZV_RepExt,
+                              .extension = extension,
+                              .filter = filter,
+                              .section = objectName(),
+                              .load = [this](const DialogState& file) { loadSettings(file); },
+                              .save = [this](DialogState& file) { saveSettings(file); }}));
+}
+
+void GeneratorDialog::addActions()
+{
+    addButton(
+        "SpeedButton1", tr("Aperçu"), [this] { preview(); }, "document-preview")
+        ->setToolTip(tr("Aperçu complet du schéma après génération"));
+    addButton(
+        "BitBtn1", tr("Copier"), [this] { copyToClipboard(); }, "edit-copy")
+        ->setToolTip(tr("Copier la liste dans le presse papier"));
+    addButton(
+        "BitBtn5", tr("Vérifier"), [this] { check(); }, "view-list-details")
+        ->setToolTip(tr("Vérifier le tableau, avant génération"));
+}
+
+void GeneratorDialog::loadSettings(const DialogState& file)
+{
+    file.RestaurerEtatControles(this);
+    layout_->load(file, false);
+}
+
+void GeneratorDialog::saveSettings(DialogState& file)
+{
+    file.SauverEtatControles(this);
+    layout_->save(file);
+}
+
+void GeneratorDialog::saveState(DialogState& state)
+{
+    FormDialog::saveState(state);
+    layout_->save(state);
+}
+
+QString GeneratorDialog::checkInfo() const
+{
+    return tr("Position du tableau") + ": " + layout_->destination();
+}
+
+bool GeneratorDialog::refuseWith(const std::optional<Refusal>& refusal)
+{
+    return !refusal || refuse(refusal->message, refusal->control);
+}
+
+bool GeneratorDialog::validateAll()
+{
+    return validateFields() && validate();
+}
+
+void GeneratorDialog::commit(const std::function<void()>& storeControls)
+{
+    // Every question is asked before the edit opens; anything that stops inside it rolls back.
+    if (!confirmGeneration()) {
+        keepOpen();
+        return;
+    }
+    Edit<EditorHost> edit(host_, windowTitle());
+    storeControls();
+    if (!generate(edit.document(), TModeGeneration::mgSurSchema)) {
+        keepOpen();
+        return;
+    }
+    edit.commit();
+}
+
+bool GeneratorDialog::generate(FolioDocument& target, TModeGeneration mode)
+{
+    beginJournalReport(target.FileName, windowTitle());
+    if (!layout_->acceptedWarning().isEmpty() && mode == TModeGeneration::mgSurSchema)
+        JournalErreurImportante(true, {layout_->acceptedWarning()});
+    const TTabString& report = fillReport(target, mode);
+    journal().Texte(tr("Génération du tableau"), clBlack, fsBold);
+    ReportLayoutSettings settings = layout_->settings();
+    if (mode != TModeGeneration::mgSurSchema && settings.earlier == EarlierTables::removeWithFolios)
+        settings.earlier = EarlierTables::remove;
+    const std::optional<ReportOnFolios> laid = GenererRapportSurFolios(target, report, settings);
+    finishJournal();
+    if (mode == TModeGeneration::mgSurSchema) {
+        NouveauFolio_ = laid.has_value();
+        FolioSuprime_ = laid && laid->foliosDeleted;
+        if (laid && laid->references > 0)
+            AfficherMessage(tr("Nombre de renvoi de folio supprimés:  %1").arg(laid->references),
+                            MessageKind::Information);
+    }
+    return laid.has_value();
+}
+
+void GeneratorDialog::finishJournal()
+{
+    JournalBilan();
+    journal().TerminerFin();
+}
+
+void GeneratorDialog::preview()
+{
+    if (!validateAll())
+        return;
+    const std::unique_ptr<FolioDocument> copy = document().clone();
+    generate(*copy, TModeGeneration::mgSurApercu);
+    ActualiserPositionObjet(*copy);
+    const int tables = copy->ListTab.Nombre(spec_.layout.nature);
+    const TParamApercuSchema173 texts = generationPreview(*copy, spec_.previewCount.arg(tables));
+    TDlg173(this, host_, *copy, layout_->firstGeneratedFolio(), texts).exec();
+}
+
+void GeneratorDialog::copyToClipboard()
+{
+    if (spec_.copyValidates && !validateAll())
+        return;
+    beginJournalReport(document().FileName, windowTitle());
+    const TTabString& report = fillReport(document(), TModeGeneration::mgPressePapier);
+    finishJournal();
+    QApplication::clipboard()->setText(TextePourPressePapier(report));
+}
+
+void GeneratorDialog::check()
+{
+    if (!validateAll())
+        return;
+    beginJournalReport(document().FileName, windowTitle());
+    const TTabString& report = fillReport(document(), TModeGeneration::mgCAOGrid);
+    finishJournal();
+    TDlg155(this, host_, report,
+            {.caption = windowTitle(),
+             .PanInfoHaut = checkInfo(),
+             .AfficherBilan = spec_.checkShowsCounts,
+             .NomTable = spec_.tableName,
+             .NomComplementMDB = spec_.databaseSuffix})
+        .exec();
+}
+
+} // namespace quimbel
