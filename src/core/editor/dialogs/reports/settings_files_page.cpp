@@ -17,7 +17,8 @@ SettingsFilesPage::SettingsFilesPage(SettingsFiles files) : files_(std::move(fil
     form.label("( " + files_.folder + " )").named("LabFLB");
     list_ = form.list("FLB").transient().unreported();
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { openSelected(); });
-    activeName_ = form.info("LabZVDL", tr("Fichier actif:"), tr("- Aucun -"));
+    activeName_ =
+        form.info("Lab" + files_.extension.mid(1).toUpper(), tr("Fichier actif:"), tr("- Aucun -"));
     addButtons(form);
     refresh();
 }
