@@ -1,6 +1,7 @@
 #include "schematic_editor/commands/report_commands.h"
 
 #include "core/editor/dialogs/reports/bill_of_materials_dialog.h"
+#include "core/editor/dialogs/reports/revision_list_dialog.h"
 #include "core/model/schematic/links/linked_cells.h"
 #include "core/model/schematic/schematic.h"
 #include "schematic_editor/files/linked_workbook.h"
@@ -31,11 +32,19 @@ void MenuNomenclature(SchematicHost& host)
         showNewFolios(host, dialog);
 }
 
+void MenuRevision(SchematicHost& host)
+{
+    TDlg130 dialog(host);
+    if (dialog.exec() == QDialog::Accepted)
+        showNewFolios(host, dialog);
+}
+
 } // namespace
 
 void bindReportCommands(const Binder& bind)
 {
     bind.onDocument(Cmd::BillOfMaterials, MenuNomenclature);
+    bind.onDocument(Cmd::RevisionList, MenuRevision);
 }
 
 } // namespace quimbel::zarvel

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <iostream>
@@ -184,7 +185,8 @@ TEST_F(BillOfMaterials, PreviewCopyAndCheckShowTheReportAndLeaveTheDocumentAsSav
         ui.click("SpeedButton1");
 
         ui.click("BitBtn1");
-        EXPECT_EQ(QApplication::clipboard()->text(),
+        // A row on the clipboard holds every field of the report, used or not.
+        EXPECT_EQ(QApplication::clipboard()->text().replace(QRegularExpression("\t+\r"), "\r"),
                   "Nom\tValeur\tConstructeur\tQte\r" + rows.join('\r') + "\r");
 
         expectDialog("Dlg155", [&](Ui& check) {

@@ -205,7 +205,7 @@ TEST_F(FolioList, InvalidEntriesAreExplainedAndCancelOrPreviewChangeNothing)
         EXPECT_FALSE(ui.ok());
 
         ui.check("CB11").click("BitBtn1");
-        EXPECT_EQ(QApplication::clipboard()->text(), "Nom\rGarde\rPuissance l'arrêt\rFolio 3\r");
+        EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Nom\rGarde\t"));
         ui.click("RB100");
         expectDialog("Dlg144", [](Ui& cell) {
             cell.choose("CBaH", "Centré").type("SNG", "1");

@@ -42,17 +42,19 @@ void GeneratorDialog::addSettingsFiles(const QString& extension, const QString& 
                               .save = [this](DialogState& file) { saveSettings(file); }}));
 }
 
-void GeneratorDialog::addActions()
+void GeneratorDialog::addActions(const GeneratorActions& names)
 {
     addButton(
-        "SpeedButton1", tr("Aperçu"), [this] { preview(); }, "document-preview")
+        names.preview, tr("Aperçu"), [this] { preview(); }, "document-preview")
         ->setToolTip(tr("Aperçu complet du schéma après génération"));
     addButton(
-        "BitBtn1", tr("Copier"), [this] { copyToClipboard(); }, "edit-copy")
+        names.copy, tr("Copier"), [this] { copyToClipboard(); }, "edit-copy")
         ->setToolTip(tr("Copier la liste dans le presse papier"));
-    addButton(
-        "BitBtn5", tr("Vérifier"), [this] { check(); }, "view-list-details")
-        ->setToolTip(tr("Vérifier le tableau, avant génération"));
+    if (!names.check.isEmpty()) {
+        addButton(
+            names.check, tr("Vérifier"), [this] { check(); }, "view-list-details")
+            ->setToolTip(tr("Vérifier le tableau, avant génération"));
+    }
 }
 
 void GeneratorDialog::loadSettings(const DialogState& file)
@@ -88,20 +90,38 @@ bool GeneratorDialog::validateAll()
     return validateFields() && validate();
 }
 
+void GeneratorDialog::acceptGenerating()
+{
+    generating_ = true;
+    accept();
+    generating_ = false;
+}
+
 void GeneratorDialog::commit(const std::function<void()>& storeControls)
 {
+    const bool generating = generating_ || generatesOnOk();
     // Every question is asked before the edit opens; anything that stops inside it rolls back.
-    if (!confirmGeneration()) {
+    if (generating && !confirmGeneration()) {
         keepOpen();
         return;
     }
     Edit<EditorHost> edit(host_, windowTitle());
     storeControls();
-    if (!generate(edit.document(), TModeGeneration::mgSurSchema)) {
+    writeChoices(edit.document());
+    if (generating && !generate(edit.document(), TModeGeneration::mgSurSchema)) {
         keepOpen();
         return;
     }
-    edit.commit();
+    edit.commitIfChanged();
+}
+
+const FolioDocument& GeneratorDialog::withChoices(std::unique_ptr<FolioDocument>& copy)
+{
+    if (!writesChoices())
+        return document();
+    copy = document().clone();
+    writeChoices(*copy);
+    return *copy;
 }
 
 bool GeneratorDialog::generate(FolioDocument& target, TModeGeneration mode)
@@ -137,6 +157,7 @@ void GeneratorDialog::preview()
     if (!validateAll())
         return;
     const std::unique_ptr<FolioDocument> copy = document().clone();
+    writeChoices(*copy);
     generate(*copy, TModeGeneration::mgSurApercu);
     ActualiserPositionObjet(*copy);
     const int tables = copy->ListTab.Nombre(spec_.layout.nature);
@@ -148,8 +169,10 @@ void GeneratorDialog::copyToClipboard()
 {
     if (spec_.copyValidates && !validateAll())
         return;
-    beginJournalReport(document().FileName, windowTitle());
-    const TTabString& report = fillReport(document(), TModeGeneration::mgPressePapier);
+    std::unique_ptr<FolioDocument> copy;
+    const FolioDocument& source = withChoices(copy);
+    beginJournalReport(source.FileName, windowTitle());
+    const TTabString& report = fillReport(source, TModeGeneration::mgPressePapier);
     finishJournal();
     QApplication::clipboard()->setText(TextePourPressePapier(report));
 }
@@ -158,8 +181,10 @@ void GeneratorDialog::check()
 {
     if (!validateAll())
         return;
-    beginJournalReport(document().FileName, windowTitle());
-    const TTabString& report = fillReport(document(), TModeGeneration::mgCAOGrid);
+    std::unique_ptr<FolioDocument> copy;
+    const FolioDocument& source = withChoices(copy);
+    beginJournalReport(source.FileName, windowTitle());
+    const TTabString& report = fillReport(source, TModeGeneration::mgCAOGrid);
     finishJournal();
     TDlg155(this, host_, report,
             {.caption = windowTitle(),

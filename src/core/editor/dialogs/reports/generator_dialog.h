@@ -30,6 +30,14 @@ struct GeneratorSpec {
     bool checkShowsCounts = true; ///< The journal's counts beside the check window's grid.
 };
 
+/// The buttons "Aperçu", "Copier" and "Vérifier", by the names of their controls; an empty name
+/// leaves its button out.
+struct GeneratorActions {
+    QString preview = QStringLiteral("SpeedButton1");
+    QString copy = QStringLiteral("BitBtn1");
+    QString check = QStringLiteral("BitBtn5");
+};
+
 /// The dialog of a generator (generator.h): it gathers the settings, and its buttons run the one
 /// generating function, `fillReport`, to every destination:
 /// - OK checks the choices and asks its questions, then in one edit lays the report on the
@@ -57,7 +65,7 @@ protected:
 
     /// The "Réglage" page of the named settings files.
     void addSettingsFiles(const QString& extension, const QString& filter);
-    void addActions();
+    void addActions(const GeneratorActions& names = {});
 
     /// Fills the report from `source`, the document or its clone, once the journal's page is
     /// open. Throws Error to stop.
@@ -68,6 +76,14 @@ protected:
     virtual void saveSettings(DialogState& file);
     /// The questions asked once the choices are valid, before the document changes.
     virtual bool confirmGeneration() { return true; }
+    /// Writes into the document, or into the copy that "Aperçu", "Copier" and "Vérifier" then
+    /// read, what the dialog edits of it beside the report; by default nothing.
+    virtual void writeChoices(FolioDocument&) {}
+    virtual bool writesChoices() const { return false; }
+    /// Whether OK lays the report on the document, or only writes the choices.
+    virtual bool generatesOnOk() const { return true; }
+    /// OK, laying the report whatever `generatesOnOk` says.
+    void acceptGenerating();
     /// The line of the check window that says what the report covers.
     virtual QString checkInfo() const;
     /// Refuses, as `validate` does, with what a page found.
@@ -81,6 +97,8 @@ private:
     /// Lays the report on the document or its clone; false when it did not go on.
     bool generate(FolioDocument& target, TModeGeneration mode);
     void finishJournal();
+    /// The document with the dialog's choices written: itself, or a copy held by `copy`.
+    const FolioDocument& withChoices(std::unique_ptr<FolioDocument>& copy);
     void preview();
     void copyToClipboard();
     void check();
@@ -91,6 +109,7 @@ private:
     SettingsFilesPage* settingsFiles_ = nullptr;
     bool NouveauFolio_ = false;
     bool FolioSuprime_ = false;
+    bool generating_ = false;
 };
 
 } // namespace quimbel

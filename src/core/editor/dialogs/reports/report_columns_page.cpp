@@ -15,7 +15,6 @@
 namespace quimbel {
 namespace {
 
-constexpr int firstColumnNumber = 10;
 constexpr int quantityNumber = 20;
 constexpr int maxWidth = 1000;
 constexpr int hundredthsPerMillimetre = 100;
@@ -60,22 +59,23 @@ void ReportColumnsPage::addColumns(const Form& page)
 
 void ReportColumnsPage::addColumn(const Form& grid, int column)
 {
-    const int number = firstColumnNumber + column;
+    const int number = options_.firstNumber + column;
+    const auto& names = options_.names;
     ColumnRow row;
-    row.present = grid.check(numbered("CB", number), options_.captions[column],
+    row.present = grid.check(numbered(names[0], number), options_.captions[column],
                              column < options_.presentColumns);
-    row.content = grid.combo(numbered("CBo", number), {});
+    row.content = grid.combo(numbered(names[1], number), {});
     row.content->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     row.content->setMinimumContentsLength(contentListLength);
     const int width = options_.widths.at(column);
-    row.width = grid.number(numbered("SN", number), {},
+    row.width = grid.number(numbered(names[2], number), {},
                             {.max = maxWidth,
                              .value = double(width),
                              .unit = tr("mm"),
                              .defaultValue = double(width)})
                     .reportedAs(tr("Largeur"))
                     .onChange([this] { updateWidthSum(); });
-    row.title = grid.text(numbered("T", number), {},
+    row.title = grid.text(numbered(names[3], number), {},
                           {.value = options_.titles.value(column), .width = titleLength});
     if (options_.copyButtons) {
         QComboBox* content = row.content;

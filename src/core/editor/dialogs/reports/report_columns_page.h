@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct Refusal {
 struct ReportColumnsOptions {
     /// One per content column, named "CB10", "CBo10", "SN10", "T10", then 11...
     QStringList captions;
+    /// How the controls of the columns are named: box, list, width and title, then the number.
+    std::array<const char*, 4> names{"CB", "CBo", "SN", "T"};
+    int firstNumber = 10;
     std::vector<int> widths; ///< In millimetres, one per column.
     QStringList titles;      ///< The default title of each column.
     int presentColumns = 10; ///< Ticked at first: the first ones.

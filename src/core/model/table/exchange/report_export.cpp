@@ -28,10 +28,8 @@ QStringList reportLines(const TTabString& report, const TOptionOExport& options,
             throw Error(tr("Le tableau doit avoir de 1 à %1 colonnes").arg(maxReportColumns));
         lines.push_back(firstColumns(report.TitreCol, report.NbColonne).join(separator));
     }
-    // A row holds the cells of every possible column, of which only the report's are shown.
-    const int columns = std::clamp(report.NbColonne, 0, maxReportColumns);
     for (const TLigne& row : report.Ligne)
-        lines.push_back(firstColumns(row.Cell, columns).join(separator));
+        lines.push_back(row.Texte(separator));
     return lines;
 }
 
