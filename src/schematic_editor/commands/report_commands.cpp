@@ -1,6 +1,7 @@
 #include "schematic_editor/commands/report_commands.h"
 
 #include "core/editor/dialogs/reports/bill_of_materials_dialog.h"
+#include "core/editor/dialogs/reports/input_output_dialog.h"
 #include "core/editor/dialogs/reports/revision_list_dialog.h"
 #include "core/model/schematic/links/linked_cells.h"
 #include "core/model/schematic/schematic.h"
@@ -39,12 +40,20 @@ void MenuRevision(SchematicHost& host)
         showNewFolios(host, dialog);
 }
 
+void MenuEntreeSortie(SchematicHost& host)
+{
+    TDlg167 dialog(host);
+    if (dialog.exec() == QDialog::Accepted)
+        showNewFolios(host, dialog);
+}
+
 } // namespace
 
 void bindReportCommands(const Binder& bind)
 {
     bind.onDocument(Cmd::BillOfMaterials, MenuNomenclature);
     bind.onDocument(Cmd::RevisionList, MenuRevision);
+    bind.onDocument(Cmd::InputOutputList, MenuEntreeSortie);
 }
 
 } // namespace quimbel::zarvel

@@ -1,5 +1,6 @@
 #include "core/editor/dialogs/reports/bill_of_materials_dialog.h"
 
+#include "core/editor/dialogs/reports/position_composition.h"
 #include "core/editor/dialogs/reports/settings_files_page.h"
 #include "core/editor/host/editor_host.h"
 #include "core/editor/panels/folio_scope.h"
@@ -88,7 +89,6 @@ TDlg138::TDlg138(EditorHost& host, std::function<QString(const QString&)> linked
     productPage_->startReminding();
     fillLists(false);
     columns_->updateEnabling();
-    updatePositionSample();
     updateCaption();
     connect(scope_, &FolioScope::changed, this, [this] { updateCaption(); });
 }
@@ -124,16 +124,7 @@ void TDlg138::addIgnoredPage(const Form& page)
     bySymbol_->setChecked(true);
     grouping.stretch();
 
-    const Form composition = page.group(tr("Composition")).row();
-    const char* names[] = {"CB1", "CB2", "CB3", "CB4", "CB5"};
-    const QString captions[] = {tr("Numéro de folio"), tr("Colonne "), tr("Ligne"),
-                                tr("Parenthèses"), tr("[Sans espace]")};
-    for (int part = 0; part < 5; ++part) {
-        positionParts_[part] = composition.check(names[part], captions[part], part < 4);
-        Control(positionParts_[part]).onChange([this] { updatePositionSample(); });
-    }
-    positionSample_ = composition.label().named("PanelPos");
-    composition.stretch();
+    composition_ = page.group(tr("Composition")).add(new PositionComposition);
     provisional_ = page.text("EditTePro", tr("Texte provisoire"), {.value = tr("Provisoire")});
 
     page.group(tr("Tableau ( Nomenclature ) existant")).add(layout().earlierControls());
@@ -207,20 +198,6 @@ void TDlg138::updateCaption()
     setWindowTitle(caption_ + " ( " + scopeCaption() + " )");
 }
 
-TSetAffPosition TDlg138::positionFormat() const
-{
-    return CoderFormatRefCroise({.Feuille = positionParts_[0]->isChecked(),
-                                 .PosH = positionParts_[1]->isChecked(),
-                                 .PosV = positionParts_[2]->isChecked(),
-                                 .Parenthese = positionParts_[3]->isChecked(),
-                                 .Compact = positionParts_[4]->isChecked()});
-}
-
-void TDlg138::updatePositionSample()
-{
-    positionSample_->setText(ComposerRefCroise("01", "D", "2", positionFormat()));
-}
-
 TModeGroupement TDlg138::grouping() const
 {
     return byProduct_->isChecked() ? TModeGroupement::mgProduit : TModeGroupement::mgSymbole;
@@ -248,7 +225,7 @@ BillOfMaterialsSettings TDlg138::settings() const
     return {.filter = filter(),
             .grouping = grouping(),
             .columns = columns_->settings(),
-            .position = positionFormat(),
+            .position = composition_->format(),
             .provisional = provisional_->text(),
             .truncation = layout().truncation(),
             .keepLinks = true,
@@ -399,7 +376,6 @@ void TDlg138::loadSettings(const DialogState& file)
     fillLists(false);
     GeneratorDialog::loadSettings(file);
     columns_->updateEnabling();
-    updatePositionSample();
     updateCaption();
 }
 

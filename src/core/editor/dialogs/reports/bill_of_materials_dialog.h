@@ -11,6 +11,7 @@ class QRadioButton;
 namespace quimbel {
 
 class FolioScope;
+class PositionComposition;
 class ProductBase;
 class ProductBasePage;
 
@@ -36,11 +37,9 @@ private:
     void addProductPage(const Form& page);
     void fillLists(bool reset);
     void updateCaption();
-    void updatePositionSample();
     void checkProducts();
     void saveAndClose();
 
-    TSetAffPosition positionFormat() const;
     TModeGroupement grouping() const;
     BillOfMaterialsFilter filter() const;
     BillOfMaterialsSettings settings() const;
@@ -66,8 +65,7 @@ private:
     QCheckBox* mastersAndSlaves_;
     QRadioButton* bySymbol_;
     QRadioButton* byProduct_;
-    std::array<QCheckBox*, 5> positionParts_{};
-    QLabel* positionSample_;
+    PositionComposition* composition_;
     QLineEdit* provisional_;
     QRadioButton* advanced_;
     std::array<AdvancedFilter, 4> advancedFilters_{};

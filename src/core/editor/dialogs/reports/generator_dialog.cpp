@@ -101,7 +101,7 @@ void GeneratorDialog::commit(const std::function<void()>& storeControls)
 {
     const bool generating = generating_ || generatesOnOk();
     // Every question is asked before the edit opens; anything that stops inside it rolls back.
-    if (generating && !confirmGeneration()) {
+    if (generating && (!canReport(TModeGeneration::mgSurSchema) || !confirmGeneration())) {
         keepOpen();
         return;
     }
@@ -154,7 +154,7 @@ void GeneratorDialog::finishJournal()
 
 void GeneratorDialog::preview()
 {
-    if (!validateAll())
+    if (!validateAll() || !canReport(TModeGeneration::mgSurApercu))
         return;
     const std::unique_ptr<FolioDocument> copy = document().clone();
     writeChoices(*copy);
@@ -167,7 +167,7 @@ void GeneratorDialog::preview()
 
 void GeneratorDialog::copyToClipboard()
 {
-    if (spec_.copyValidates && !validateAll())
+    if ((spec_.copyValidates && !validateAll()) || !canReport(TModeGeneration::mgPressePapier))
         return;
     std::unique_ptr<FolioDocument> copy;
     const FolioDocument& source = withChoices(copy);
@@ -179,7 +179,7 @@ void GeneratorDialog::copyToClipboard()
 
 void GeneratorDialog::check()
 {
-    if (!validateAll())
+    if (!validateAll() || !canReport(TModeGeneration::mgCAOGrid))
         return;
     std::unique_ptr<FolioDocument> copy;
     const FolioDocument& source = withChoices(copy);

@@ -74,7 +74,9 @@ protected:
     /// the layout panel.
     virtual void loadSettings(const DialogState& file);
     virtual void saveSettings(DialogState& file);
-    /// The questions asked once the choices are valid, before the document changes.
+    /// What every way out checks and asks before it runs, having said why when it must not.
+    virtual bool canReport(TModeGeneration) { return true; }
+    /// The questions that OK asks beyond those, before the document changes.
     virtual bool confirmGeneration() { return true; }
     /// Writes into the document, or into the copy that "Aperçu", "Copier" and "Vérifier" then
     /// read, what the dialog edits of it beside the report; by default nothing.
