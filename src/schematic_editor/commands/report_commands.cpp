@@ -3,6 +3,7 @@
 #include "core/editor/dialogs/reports/bill_of_materials_dialog.h"
 #include "core/editor/dialogs/reports/input_output_dialog.h"
 #include "core/editor/dialogs/reports/revision_list_dialog.h"
+#include "core/editor/dialogs/reports/table_export_dialog.h"
 #include "core/model/schematic/links/linked_cells.h"
 #include "core/model/schematic/schematic.h"
 #include "schematic_editor/files/linked_workbook.h"
@@ -54,6 +55,7 @@ void bindReportCommands(const Binder& bind)
     bind.onDocument(Cmd::BillOfMaterials, MenuNomenclature);
     bind.onDocument(Cmd::RevisionList, MenuRevision);
     bind.onDocument(Cmd::InputOutputList, MenuEntreeSortie);
+    bind.dialog<TDlg157>(Cmd::ExportTables);
 }
 
 } // namespace quimbel::zarvel
