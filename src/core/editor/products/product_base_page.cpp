@@ -34,6 +34,7 @@ ProductBasePage::ProductBasePage(EditorOptions& options, const QString& reminder
     base.button("BtnConfig", tr("Configurer..."), [this] { configure(); }).enabledBy(use_);
     connection_ = base.memo("Memo1", {}, {.lines = memoLines, .readOnly = true}).enabledBy(use_);
     connection_->setMaximumHeight(connection_->fontMetrics().lineSpacing() * (memoLines + 1));
+    base.label(tr("Utilisation de la base dans les champs des symboles")).enabledBy(use_);
     connectAtStart_ = base.check("CBZVB1", tr("Activer la connexion au lancement de Zarvel"),
                                  settings_.BasePermanente.Active)
                           .enabledBy(use_);

@@ -1,6 +1,7 @@
 #include "core/editor/dialogs/reports/bill_of_materials_dialog.h"
 
 #include "core/editor/dialogs/reports/position_composition.h"
+#include "core/editor/dialogs/reports/product_check.h"
 #include "core/editor/dialogs/reports/settings_files_page.h"
 #include "core/editor/host/editor_host.h"
 #include "core/editor/panels/folio_scope.h"
@@ -309,10 +310,28 @@ const TTabString& TDlg138::fillReport(const FolioDocument& source, TModeGenerati
     BillOfMaterialsSettings chosen = settings();
     chosen.keepLinks = mode == TModeGeneration::mgSurSchema && layout().keepLinks();
     journal().Titre(tr("Création du tableau"));
+    if (products_)
+        journalProductBase();
     const GeneratorContext context{.products = products_.get(), .linkedText = linkedText_};
     Nomenclature(source, chosen, context, T);
     products_.reset();
     return T;
+}
+
+void TDlg138::journalProductBase() const
+{
+    const TOptionZVBProduit& base = productPage_->settings();
+    journal().SousTitre(tr("Utilisation de la base de données des produits ( Dusquel )"));
+    journal().Texte(tr("Chaine de connection"), clBlack, fsBold);
+    journal().Texte(maskPasswords(base.ConnectionString));
+    journal().LigneVide();
+    journal().Texte(tr("Nom de la table des classes: ") + base.NomTableClasse);
+    journal().Texte(tr("Liste des classes présentes dans la base: "), clBlack, fsBold);
+    // The program's own tables are no classes; their prefix is matched as written.
+    for (const QString& productClass : products_->classes()) {
+        if (!productClass.startsWith(QStringLiteral("ZV_")))
+            journal().Texte(productClass);
+    }
 }
 
 QString TDlg138::checkInfo() const
@@ -322,36 +341,26 @@ QString TDlg138::checkInfo() const
 
 void TDlg138::checkProducts()
 {
-    JournalDebutOperation(tr("Vérification de la définition des classes et des codes des symboles "
-                             "( produits )"));
-    beginJournalReport(document().FileName,
-                       tr("Vérification de la définition des classes et des codes des symboles "
-                          "( produits )"));
-    BillOfMaterialsFilter all{.folios = scope_->folios()};
-    all.bornes = findChild<QCheckBox*>("CB100_3")->isChecked();
-    all.cables = findChild<QCheckBox*>("CB100_4")->isChecked();
-    int without = 0;
-    for (const TSymbole& symbol : document().ListS) {
-        const bool kind = !symbol.IsSpecial() || symbol.IsBorne() || symbol.IsCable();
-        if (!kind || (all.bornes && symbol.IsBorne()) || (all.cables && symbol.IsCable()))
-            continue;
-        if (!symbol.HasProduit()) {
-            journal().Texte(TexteFolio(document(), symbol.Folio, TCodeFormatFolio::f_space) + ": " +
-                            TexteInfo_Symbole(document(), symbol, 6));
-            ++without;
-        }
-    }
-    if (without > 0) {
-        journal().LigneVide();
-        journal().Texte(tr("Certains symboles ( produits ) ont une classe ou un code non définis"),
-                        clRed, fsBold);
-        journal().Texte(tr("Nombre de symboles: %1").arg(without));
-    } else {
-        journal().Texte(tr("Tous les symboles ( produits ) ont une classe et un code définis"),
-                        clBlack, fsBold);
-    }
-    JournalBilan();
-    journal().TerminerFin(true);
+    const bool terminals = findChild<QCheckBox*>("CB100_3")->isChecked();
+    const bool cables = findChild<QCheckBox*>("CB100_4")->isChecked();
+    const TSetFolio& folios = scope_->folios();
+    // Ordinary symbols, terminals and cable symbols; never inputs and outputs.
+    VerifierProduitSymbole(
+        document(),
+        [&](const TSymbole& symbol) {
+            if (!folios.contains(symbol.Folio))
+                return false;
+            if (symbol.IsBorne())
+                return !terminals;
+            if (symbol.IsCable())
+                return !cables;
+            return !symbol.IsSpecial();
+        },
+        {.operation = tr("Vérification de la définition des classes et des codes des symboles ( "
+                         "produits )"),
+         .fault = tr("Certains symboles ( produits ) ont une classe ou un code non définis"),
+         .count = tr("Nombre de symboles: "),
+         .success = tr("Tous les symboles ( produits ) ont une classe et un code définis")});
 }
 
 void TDlg138::saveAndClose()

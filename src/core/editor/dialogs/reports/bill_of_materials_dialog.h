@@ -51,6 +51,7 @@ private:
     bool connectProducts();
     const TTabString& fillReport(const FolioDocument& source, TModeGeneration mode) override;
     QString checkInfo() const override;
+    void journalProductBase() const;
     void loadSettings(const DialogState& file) override;
     void done(int result) override;
 

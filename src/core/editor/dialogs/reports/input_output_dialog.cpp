@@ -1,6 +1,7 @@
 #include "core/editor/dialogs/reports/input_output_dialog.h"
 
 #include "core/editor/dialogs/reports/position_composition.h"
+#include "core/editor/dialogs/reports/product_check.h"
 #include "core/editor/dialogs/reports/settings_files_page.h"
 #include "core/editor/host/editor_host.h"
 #include "core/editor/panels/folio_scope.h"
@@ -79,6 +80,9 @@ TDlg167::TDlg167(EditorHost& host)
         ->setToolTip(tr("Fermer sans générer de tableau"));
     addButton(
         "BitBtnJo", tr("Journal"), [] { journal().Afficher(); }, "text-x-log");
+    addButton(
+        "BitBtnP", tr("Produits"), [this] { checkProducts(); }, "checkmark")
+        ->setEnabled(host.options().UseDusquel);
 
     fillLists(true);
     rememberState();
@@ -320,6 +324,20 @@ const TTabString& TDlg167::fillReport(const FolioDocument& source, TModeGenerati
     }
     ListeEntreeSortie(source, settings(), {}, T);
     return T;
+}
+
+void TDlg167::checkProducts()
+{
+    const bool inputsOutputs = inputsOutputs_->isChecked();
+    VerifierProduitSymbole(
+        document(),
+        [inputsOutputs](const TSymbole& symbol) {
+            return inputsOutputs && symbol.IsEntreeSortie();
+        },
+        {.operation = tr("Vérification de la définition des classes et des codes des symboles E/S"),
+         .fault = tr("Certains symboles E/S ( produits ) ont une classe ou un code non définis"),
+         .count = tr("Nombre de symboles Entrée/Sortie: "),
+         .success = tr("Tous les symboles E/S ( produits ) ont une classe et un code définis")});
 }
 
 void TDlg167::closeWithoutGenerating()

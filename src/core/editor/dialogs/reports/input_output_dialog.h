@@ -39,6 +39,7 @@ private:
     InputOutputSettings settings() const;
     int duplicateCount(bool journalled) const;
     void closeWithoutGenerating();
+    void checkProducts();
 
     bool validate() override;
     bool canReport(TModeGeneration mode) override;
