@@ -1,9 +1,11 @@
 #include "core/editor/dialogs/reports/bill_of_materials_dialog.h"
+#include "core/editor/panels/folio_bar.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/document/reports/bill_of_materials.h"
 #include "core/model/schematic/reports/report_sort.h"
+#include "core/widgets/dialog/dialog_state.h"
 #include "support/model/sample_symbols.h"
 #include "support/schematic_editor/zarvel_test.h"
 
@@ -239,6 +241,16 @@ TEST_F(BillOfMaterials, ASettingsFileBringsBackItsColumnsButNotItsNewFolioOption
         folio.cancel();
     });
     ui.click("Button4");
+
+    // Folios that the document does not have are dropped.
+    DialogState edited("Dlg138", file);
+    edited.EcrireTexte("setfolio", "1·7·");
+    edited.EcrireBool("RB520", true);
+    edited.EcrireBool("RB510", false);
+    edited.save();
+    dialog.OuvrirReglage(file);
+    EXPECT_TRUE(ui.isChecked("RB520"));
+    EXPECT_EQ(ui.get<TBarreFolio>("BF").SetFolio(), TSetFolio({1}));
     ui.cancel();
 }
 

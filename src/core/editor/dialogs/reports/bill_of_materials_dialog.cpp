@@ -78,7 +78,7 @@ TDlg138::TDlg138(EditorHost& host, std::function<QString(const QString&)> linked
     addFilterPage(addPage(tr("Filtre avancé"), "view-filter"));
     addPage(tr("Avancé"), "configure").add(&layout());
     addProductPage(addPage(tr("Dusquel"), "server-database"));
-    addSettingsFiles(".zvdn", tr("Réglage dialogue Générer nomenclature ZVDN|*.zvdn"));
+    addSettingsFiles(settings_files::nomenclature());
     addActions();
     addButton(
         "BitBtnP", tr("Produits"), [this] { checkProducts(); }, "checkmark")
@@ -117,6 +117,7 @@ void TDlg138::addIgnoredPage(const Form& page)
     scope_ = page.group(tr("Inclure les symboles présents sur"))
                  .add(new FolioScope(host(), *this, {.number = 500}));
     scope_->setChoice(FolioScope::Choice::all);
+    setScope(scope_);
 
     const Form grouping = page.group(tr("Regrouper pour obtenir")).row();
     grouping.newRadioSet();

@@ -59,7 +59,7 @@ TDlg137::TDlg137(EditorHost& host)
     titleBlockInfo_ = contents.note({}).named("LabInfo3");
     addPage(tr("Avancé"), "configure").add(&layout());
     addTitleBlockPage(addPage(tr("Avancé 1"), "view-form"));
-    addSettingsFiles(".zvdl", tr("Réglage dialogue Générer Liste des folios ZVDL|*.zvdl"));
+    addSettingsFiles(settings_files::listeFolios());
     addActions();
 
     state().RestaurerEtatControles(useTitleBlockFolio_);

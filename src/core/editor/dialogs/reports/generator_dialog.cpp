@@ -5,6 +5,7 @@
 #include "core/editor/dialogs/reports/settings_files_page.h"
 #include "core/editor/host/edit.h"
 #include "core/editor/host/editor_host.h"
+#include "core/editor/panels/folio_scope.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
@@ -30,13 +31,13 @@ const FolioDocument& GeneratorDialog::document() const
     return host_.document();
 }
 
-void GeneratorDialog::addSettingsFiles(const QString& extension, const QString& filter)
+void GeneratorDialog::addSettingsFiles(const SettingsFileKind& kind)
 {
     settingsFiles_ = addPage(tr("Réglage"), "document-properties")
                          .add(new SettingsFilesPage(
                              {.folder = OptionDossier.ZV_RepExt,
-                              .extension = extension,
-                              .filter = filter,
+                              .extension = kind.extension,
+                              .filter = kind.filter,
                               .section = objectName(),
                               .load = [this](const DialogState& file) { loadSettings(file); },
                               .save = [this](DialogState& file) { saveSettings(file); }}));
@@ -61,12 +62,20 @@ void GeneratorDialog::loadSettings(const DialogState& file)
 {
     file.RestaurerEtatControles(this);
     layout_->load(file, false);
+    if (scope_) {
+        // Folios that the document no longer has are dropped.
+        const FolioScope::Choice choice = scope_->choice();
+        scope_->setFolios(LireSetFolioDialogue(file.LireTexte(folioSetKey), host_.activeFolio()));
+        scope_->setChoice(choice);
+    }
 }
 
 void GeneratorDialog::saveSettings(DialogState& file)
 {
     file.SauverEtatControles(this);
     layout_->save(file);
+    if (scope_)
+        file.EcrireTexte(folioSetKey, SetFolioEnTexte(scope_->folios()));
 }
 
 void GeneratorDialog::saveState(DialogState& state)

@@ -2,6 +2,7 @@
 
 #include "core/editor/dialogs/reports/report_columns_page.h"
 #include "core/editor/dialogs/reports/report_layout_panel.h"
+#include "core/editor/dialogs/reports/settings_file_kinds.h"
 #include "core/widgets/dialog/form_dialog.h"
 
 #include <optional>
@@ -9,6 +10,7 @@
 namespace quimbel {
 
 class EditorHost;
+class FolioScope;
 class FolioDocument;
 class ReportColumnsPage;
 class SettingsFilesPage;
@@ -63,8 +65,10 @@ protected:
     ReportLayoutPanel& layout() const { return *layout_; }
     SettingsFilesPage* settingsFiles() const { return settingsFiles_; }
 
+    /// The folios whose objects the report lists, which settings files keep under "setfolio".
+    void setScope(FolioScope* scope) { scope_ = scope; }
     /// The "Réglage" page of the named settings files.
-    void addSettingsFiles(const QString& extension, const QString& filter);
+    void addSettingsFiles(const SettingsFileKind& kind);
     void addActions(const GeneratorActions& names = {});
 
     /// Fills the report from `source`, the document or its clone, once the journal's page is
@@ -109,6 +113,7 @@ private:
     GeneratorSpec spec_;
     ReportLayoutPanel* layout_;
     SettingsFilesPage* settingsFiles_ = nullptr;
+    FolioScope* scope_ = nullptr;
     bool NouveauFolio_ = false;
     bool FolioSuprime_ = false;
     bool generating_ = false;

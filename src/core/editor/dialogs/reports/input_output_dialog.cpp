@@ -73,7 +73,7 @@ TDlg167::TDlg167(EditorHost& host)
     addPage(tr("Divers"), "view-list-details").add(columns_);
     addChoicesPage(addPage(tr("Avancé"), "view-filter"));
     addPage(tr("Aspect"), "configure").add(&layout());
-    addSettingsFiles(".zvde", tr("Réglage dialogue Génération Entrée/Sortie ZVDE|*.zvde"));
+    addSettingsFiles(settings_files::entreeSortie());
     addActions({.preview = "SpeedButton2"});
     addButton(
         "BitBtn10", tr("Fermer"), [this] { closeWithoutGenerating(); }, "window-close")
@@ -139,6 +139,7 @@ void TDlg167::addChoicesPage(const Form& page)
     scope_ = page.group(tr("Inclure les symboles E/S présents sur"))
                  .add(new FolioScope(host(), *this, {.number = 500}));
     scope_->setChoice(FolioScope::Choice::all);
+    setScope(scope_);
     composition_ = page.group(tr("Composition")).add(new PositionComposition);
     provisional_ = page.text("EditTePro", tr("Texte provisoire"), {.value = tr("Provisoire")});
     page.group(tr("Tableau ( Entrée/Sortie ) existant")).add(layout().earlierControls());
