@@ -63,7 +63,15 @@ bool DocumentSaver::MenuFichierSauver(bool showWait)
         return MenuFichierSauverSous();
     if (ExtensionEgale(fileName(), ".bak") && !confirmSavingOverBackup())
         return false;
+    if (overwritesCutFile() && !confirmSavingOverCutShort(*window_.document().readCutShort))
+        return false;
     return EnregistrerFichier(fileName(), showWait);
+}
+
+bool DocumentSaver::overwritesCutFile() const
+{
+    const std::optional<CutShort>& cut = window_.document().readCutShort;
+    return !window_.isNewFile() && cut && isSameFile(cut->path, fileName());
 }
 
 bool DocumentSaver::MenuFichierSauverSous()
@@ -108,18 +116,21 @@ bool DocumentSaver::EnregistrerFichier(const QString& path, bool showWait)
 
     FolioDocument& document = window_.documentWithoutUndo();
     window_.MemoriserVueAct();
-    document.Dive1 = {.Accro = window_.viewport().Accro(),
-                      .PasGrille = window_.viewport().PasGrille};
+    const TSchDiv1 steps =
+        std::exchange(document.Dive1, {.Accro = window_.viewport().Accro(),
+                                       .PasGrille = window_.viewport().PasGrille});
     try {
         std::optional<Progress> waiting;
         if (showWait)
             waiting.emplace(tr("Ecriture du fichier, un instant..."), Progress::Options{false});
         format_.write(path);
     } catch (const Error& error) {
+        document.Dive1 = steps;
         AfficherMessage(error.message(), MessageKind::Error);
         return false;
     }
 
+    document.readCutShort.reset();
     window_.markSavedAs(path);
     keepNumberedCopy();
     return true;

@@ -3,6 +3,7 @@
 #include "core/formats/cad/converter_process.h"
 
 #include "core/foundation/error.h"
+#include "core/foundation/files/named_file.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/interaction/progress.h"
 #include "core/foundation/text/translate.h"
@@ -44,7 +45,8 @@ void run(const DwgConverter& converter, const QString& direction, const QString&
     // Optimising the WebAssembly reader would take far longer than running it, and gigabytes.
     const auto outcome = process.run(
         node, {"--liftoff-only", converter.folder + "/convert.js", direction, input, output},
-        converter.timeLimitFor(QFileInfo(input).size()), progress);
+        converter.timeLimitFor(QFileInfo(input).size()),
+        converter.memoryLimitFor(QFileInfo(input).size()), progress);
     if (outcome == ConverterProcess::Outcome::TimedOut)
         throw Error(tr("La conversion DWG a été interrompue: elle prend trop de temps."));
     if (outcome == ConverterProcess::Outcome::Failed || !QFileInfo::exists(output)) {
@@ -77,7 +79,7 @@ bool copyInto(const QString& from, QIODevice& to)
 {
     constexpr qint64 pieceBytes = 1 << 20;
     QFile file(from);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openNamedFile(file))
         return false;
     while (!file.atEnd()) {
         const QByteArray piece = file.read(pieceBytes);
@@ -113,6 +115,11 @@ std::chrono::milliseconds DwgConverter::timeLimitFor(qint64 inputBytes) const
 {
     constexpr qint64 megabyte = 1'000'000;
     return timeLimit + timePerMegabyte * inputBytes / megabyte;
+}
+
+qint64 DwgConverter::memoryLimitFor(qint64 inputBytes) const
+{
+    return memoryLimit + memoryPerInputByte * inputBytes;
 }
 
 QString DwgConverter::shippedFolder()

@@ -1,5 +1,6 @@
 #include "core/widgets/application/application.h"
 
+#include "core/foundation/desktop/isolated_call.h"
 #include "core/foundation/printer_page.h"
 #include "core/foundation/program/startup.h"
 #include "core/widgets/application/failure.h"
@@ -53,6 +54,29 @@ void reportPaintFailure(QObject* widget)
         0, guarded([fault = std::current_exception()] { std::rethrow_exception(fault); }));
 }
 
+/// What Qt formats in the machine's locale (the sizes and dates of file choosers) is French too.
+/// Qt reads that locale from the environment once, at its first use: the environment is French for
+/// that moment alone, so the C library, and with it every number written to a file, stays as it is.
+int& withFrenchMachineLocale(int& argc)
+{
+    constexpr const char* variable = "LC_ALL";
+    const QByteArray machine = qgetenv(variable);
+    qputenv(variable, "fr_FR.UTF-8");
+    static_cast<void>(QLocale::system());
+    if (machine.isNull())
+        qunsetenv(variable);
+    else
+        qputenv(variable, machine);
+    return argc;
+}
+
+/// A child started for isolated work does it and ends before any window system is met.
+int& argumentsUnlessIsolatedWork(int& argc, char** argv)
+{
+    runIsolatedWorkIfAsked(argc, argv);
+    return argc;
+}
+
 } // namespace
 
 void setUpInterface()
@@ -70,8 +94,13 @@ void setUpInterface()
     installJournalWindow();
 }
 
+Application::Application(int& argc, char** argv)
+    : QApplication(argumentsUnlessIsolatedWork(argc, argv), argv)
+{
+}
+
 Application::Application(int& argc, char** argv, const QString& name, TSoft kind)
-    : QApplication(argc, argv)
+    : Application(withFrenchMachineLocale(argc), argv)
 {
     setApplicationName(name);
     setDesktopFileName("quimbel-" + name.toLower());
