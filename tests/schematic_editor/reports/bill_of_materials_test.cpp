@@ -1,7 +1,9 @@
 #include "core/editor/dialogs/reports/bill_of_materials_dialog.h"
 #include "core/editor/panels/folio_bar.h"
+#include "core/editor/products/database_options.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/options/editor_options.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/document/reports/bill_of_materials.h"
 #include "core/model/schematic/reports/report_sort.h"
@@ -284,6 +286,23 @@ TEST_F(BillOfMaterials, CountsKeysInOnePassAndSortsByTheFourCriteria)
 } // namespace quimbel::zarvel
 
 namespace quimbel::zarvel {
+
+TEST_F(BillOfMaterials, CancelLeavesTheProgramsProductBaseSettingsAlone)
+{
+    open(resistors(2, 6, 3));
+    const bool used = window().options().UseDusquel;
+    const TOptionZVBProduit settings = LireOptionZVBProduit();
+    expectDialog("Dlg138", [&](Ui& ui) {
+        expectMessage("il est recommandé d'appliquer");
+        ui.check("CBZVB", !used);
+        expectMessage("il est recommandé d'appliquer");
+        ui.check("CBZVB1", !settings.BasePermanente.Active);
+        ui.cancel();
+    });
+    run(Cmd::BillOfMaterials);
+    EXPECT_EQ(window().options().UseDusquel, used);
+    EXPECT_TRUE(LireOptionZVBProduit() == settings);
+}
 
 TEST_F(BillOfMaterials, AnUnreachableProductBaseIsRefusedWithItsPasswordMasked)
 {

@@ -50,6 +50,17 @@ protected:
         QProcess::execute("chattr", {locked ? "+i" : "-i", folder});
     }
 
+    static QStringList rowsReadBy(const QStringList& arguments)
+    {
+        QProcess reader;
+        reader.start("/usr/bin/python3",
+                     QStringList{test::sourcePath("schematic_editor/reports/read_rows.py")} +
+                         arguments);
+        reader.waitForFinished(60000);
+        EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+        return QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+
     static QStringList sheetsOf(const QString& path)
     {
         return python("import openpyxl, sys\n"
