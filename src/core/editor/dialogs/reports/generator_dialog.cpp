@@ -11,8 +11,10 @@
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/document/folio_document.h"
+#include "core/model/document/folio_text.h"
 #include "core/model/document/position_text.h"
 #include "core/model/table/exchange/report_export.h"
+#include "core/widgets/journal/choice_report.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -135,7 +137,7 @@ const FolioDocument& GeneratorDialog::withChoices(std::unique_ptr<FolioDocument>
 
 bool GeneratorDialog::generate(FolioDocument& target, TModeGeneration mode)
 {
-    beginJournalReport(target.FileName, windowTitle());
+    beginReport(target);
     if (!layout_->acceptedWarning().isEmpty() && mode == TModeGeneration::mgSurSchema)
         JournalErreurImportante(true, {layout_->acceptedWarning()});
     const TTabString& report = fillReport(target, mode);
@@ -153,6 +155,16 @@ bool GeneratorDialog::generate(FolioDocument& target, TModeGeneration mode)
                             MessageKind::Information);
     }
     return laid.has_value();
+}
+
+void GeneratorDialog::beginReport(const FolioDocument& source)
+{
+    beginJournalReport(source.FileName, windowTitle());
+    DebutListeChoix();
+    JournalChoixDialogue(this);
+    if (scope_)
+        JournalChoixFolios(TexteSetFolio(source, scope_->folios(), FolioSetText::Summary));
+    FinListeChoix(true);
 }
 
 void GeneratorDialog::finishJournal()
@@ -180,7 +192,7 @@ void GeneratorDialog::copyToClipboard()
         return;
     std::unique_ptr<FolioDocument> copy;
     const FolioDocument& source = withChoices(copy);
-    beginJournalReport(source.FileName, windowTitle());
+    beginReport(source);
     const TTabString& report = fillReport(source, TModeGeneration::mgPressePapier);
     finishJournal();
     QApplication::clipboard()->setText(TextePourPressePapier(report));
@@ -192,7 +204,7 @@ void GeneratorDialog::check()
         return;
     std::unique_ptr<FolioDocument> copy;
     const FolioDocument& source = withChoices(copy);
-    beginJournalReport(source.FileName, windowTitle());
+    beginReport(source);
     const TTabString& report = fillReport(source, TModeGeneration::mgCAOGrid);
     finishJournal();
     TDlg155(this, host_, report,

@@ -102,6 +102,8 @@ private:
     void commit(const std::function<void()>& storeControls) override;
     /// Lays the report on the document or its clone; false when it did not go on.
     bool generate(FolioDocument& target, TModeGeneration mode);
+    /// Opens the journal's page with the user's choices.
+    void beginReport(const FolioDocument& source);
     void finishJournal();
     /// The document with the dialog's choices written: itself, or a copy held by `copy`.
     const FolioDocument& withChoices(std::unique_ptr<FolioDocument>& copy);
