@@ -56,6 +56,14 @@ ProductBasePage::ProductBasePage(EditorOptions& options, const QString& reminder
     showState();
 }
 
+void ProductBasePage::startReminding()
+{
+    use_->setChecked(options_.UseDusquel);
+    changed_ = false;
+    reminding_ = true;
+    showState();
+}
+
 bool ProductBasePage::used() const
 {
     return use_->isChecked();

@@ -36,8 +36,9 @@ public:
 
     /// Writes the settings, sets the program's use of the base and connects again.
     void apply();
-    /// From here on, a change reminds the user to apply it.
-    void startReminding() { reminding_ = true; }
+    /// Shows the program's use of the base again, whatever a remembered state said, and from
+    /// here on reminds the user to apply a change.
+    void startReminding();
 
     QCheckBox* useBox() const { return use_; }
 
