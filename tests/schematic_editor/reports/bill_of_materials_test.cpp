@@ -6,6 +6,7 @@
 #include "core/foundation/options/editor_options.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/document/reports/bill_of_materials.h"
+#include "core/model/product/product_lookup.h"
 #include "core/model/schematic/reports/report_sort.h"
 #include "core/widgets/dialog/dialog_state.h"
 #include "support/model/sample_symbols.h"
@@ -286,6 +287,53 @@ TEST_F(BillOfMaterials, CountsKeysInOnePassAndSortsByTheFourCriteria)
 } // namespace quimbel::zarvel
 
 namespace quimbel::zarvel {
+
+/// A base of one class, "RES", whose products' description is their code in capitals.
+class OneClassBase : public ProductLookup {
+public:
+    bool hasClass(const QString& productClass) const override { return productClass == "RES"; }
+    std::optional<QString> value(const QString& productClass, const QString& code,
+                                 int column) const override
+    {
+        if (!hasClass(productClass) || code == "absent" || column != 1)
+            return std::nullopt;
+        return code.toUpper();
+    }
+};
+
+TEST_F(BillOfMaterials, ProductsAreRowsAndKeysOfTheirOwn)
+{
+    TSchema schematic = resistors(1, 3, 3);
+    schematic.ListS[0].LPd = {{"RES", "r1"}, {"RES", "r2"}, {"RES", "absent"}};
+    schematic.ListS[1].LPd = {{"RES", "r2"}};
+    const OneClassBase base;
+    const auto rows = [&](TModeGroupement grouping, bool quantity) {
+        BillOfMaterialsSettings settings{
+            .filter = {.folios = {0}}, .grouping = grouping, .productBase = true};
+        settings.columns.columns = {{.content = symbol_content::name},
+                                    {.content = symbol_content::productCode},
+                                    {.content = symbol_content::firstProductField}};
+        if (quantity)
+            settings.columns.quantity = ReportColumn{.content = productQuantityKey};
+        settings.columns.sort = {.criteria = {0, 0, 0, 0}, .count = 1};
+        TTabStringZV report;
+        beginJournalReport(schematic.FileName, "Nomenclature");
+        Nomenclature(schematic, settings, {.products = &base}, report);
+        QStringList texts;
+        for (const TLigne& row : report.Ligne) {
+            texts << QStringList(row.Cell.begin(), row.Cell.begin() + report.NbColonne).join(' ');
+        }
+        return texts;
+    };
+    // A list of symbols gives a row per product reference, and one for a symbol without any.
+    EXPECT_EQ(rows(TModeGroupement::mgSymbole, false),
+              QStringList({"R1 r1 R1", "R1 r2 R2", "R1 absent Erreur(Code)", "R2 r2 R2",
+                           "R3  Erreur(Classe)"}));
+    // A list of products counts each reference under its own class and code.
+    EXPECT_EQ(rows(TModeGroupement::mgProduit, true),
+              QStringList({"R1 r1 R1 1", "R1 r2 R2 2", "R1 absent Erreur(Code) 1",
+                           "R3  Erreur(Classe) 1"}));
+}
 
 TEST_F(BillOfMaterials, CancelLeavesTheProgramsProductBaseSettingsAlone)
 {
