@@ -54,7 +54,12 @@ TDlg167::TDlg167(EditorHost& host)
                                         .kind = TTypeNatureFolioGenere::fgEntreeSortie,
                                         .sample = inputOutputTitle(),
                                         .earlierChoice = true,
-                                        .truncation = true},
+                                        .truncation = true,
+                                        .placementPage = tr("Aspect"),
+                                        .placementLabel = tr("Tableau: Position du tableau"),
+                                        .copiedParts = tr("En copiant : Cartouche et/ou Cadre "
+                                                          "repère et/ou Mise en page et/un Les "
+                                                          "symboles d'arrière-plan")},
                              .tableName = tr("Liste_E_S"),
                              .databaseSuffix = inputOutputTitle(),
                              .previewCount = tr("Nombre de tableau Entrée/Sortie: %1"),

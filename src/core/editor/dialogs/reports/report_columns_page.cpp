@@ -208,9 +208,8 @@ std::optional<Refusal> ReportColumnsPage::validate() const
 {
     for (QComboBox* list : enabledLists()) {
         if (list->currentIndex() < 0) {
-            return Refusal{tr("Onglet ") + options_.pageName + ": " + tr("Colonne présente") +
-                               ": " + "\r\r" + tr("Certains choix de contenu ne sont pas valide") +
-                               ".",
+            return Refusal{tr("Onglet ") + options_.pageName + ": " + options_.listLabel + ": " +
+                               "\r\r" + tr("Certains choix de contenu ne sont pas valide") + ".",
                            list};
         }
     }

@@ -45,8 +45,9 @@ struct ReportColumnsOptions {
     QString quantityTitle = QStringLiteral("Qte");
     /// Sort criteria: "CBoTri1", then "CBTri2".."CBTri4" and their lists; none for 0.
     int sorts = 4;
-    bool reverse = true; ///< "Inverser l'ordre de tri".
-    QString pageName;    ///< As refusals name it: "Contenu".
+    bool reverse = true;                                    ///< "Inverser l'ordre de tri".
+    QString pageName;                                       ///< As refusals name it: "Contenu".
+    QString listLabel = QStringLiteral("Colonne présente"); ///< And the columns.
 };
 
 /// The columns page that the generators share: up to ten content columns, each a box, a list of

@@ -217,7 +217,7 @@ bool ReportLayoutPanel::confirmEarlier(bool visibleOnly, const QString& scope) c
 bool ReportLayoutPanel::confirmVisibleFolio(const TSetFolio&) const
 {
     const QString lead = tr("Le folio visible sert de référence, pourtant il va disparaitre: \r") +
-                         tr("Avancé") + " / " + tr("Position du tableau") + " / ";
+                         defaults_.placementPage + " / " + defaults_.placementLabel + " / ";
     const QString end = "\r\r" + tr("Le dernier folio non supprimé servira donc de référence à "
                                     "sa place.");
     QString warning;
@@ -227,9 +227,7 @@ bool ReportLayoutPanel::confirmVisibleFolio(const TSetFolio&) const
     } else if (newFolios_.Choix == TONF_choix::onf_Visible &&
                (newFolios_.Visible.Cartouche || newFolios_.Visible.CadreRepere ||
                 newFolios_.Visible.MiseEnPage || newFolios_.Visible.MK_SymboleSupport)) {
-        warning = lead + tr("Sur un ou plusieurs nouveaux folios") + "\r[" +
-                  tr("En copiant : Cartouche et/ou Cadre repère et/ou Mise en page et/ou Les "
-                     "symboles d'arrière-plan") +
+        warning = lead + tr("Sur un ou plusieurs nouveaux folios") + "\r[" + defaults_.copiedParts +
                   "]" + end;
     }
     if (warning.isEmpty())

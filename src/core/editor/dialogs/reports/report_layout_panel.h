@@ -33,6 +33,12 @@ struct ReportLayoutDefaults {
     bool truncation = false;
     /// "Garder les liens XLS": links to workbooks stay as stored on the document.
     bool spreadsheetLinks = false;
+    /// How the questions about a deleted visible folio name this panel's page, its placement and
+    /// what new folios copy of the visible one.
+    QString placementPage = QStringLiteral("Avancé");
+    QString placementLabel = QStringLiteral("Position du tableau");
+    QString copiedParts = QStringLiteral("En copiant : Cartouche et/ou Cadre repère et/ou Mise en "
+                                         "page et/ou Les symboles d'arrière-plan");
 };
 
 /// The "Avancé" page that every generator shares: the font and the lines of its tables, the folio
