@@ -34,7 +34,8 @@ TDlg137::TDlg137(EditorHost& host)
                              .tableName = tr("Folio"),
                              .databaseSuffix = reportTitle(),
                              .previewCount = tr("Nombre de tableau Liste des folios: %1"),
-                             .checkShowsCounts = false})
+                             .checkShowsCounts = false,
+                             .previewRemovesEarlier = true})
 {
     T.Titre = reportTitle();
     columns_ = new ReportColumnsPage(

@@ -143,8 +143,9 @@ bool GeneratorDialog::generate(FolioDocument& target, TModeGeneration mode)
     const TTabString& report = fillReport(target, mode);
     journal().Texte(tr("Génération du tableau"), clBlack, fsBold);
     ReportLayoutSettings settings = layout_->settings();
-    if (mode != TModeGeneration::mgSurSchema && settings.earlier == EarlierTables::removeWithFolios)
-        settings.earlier = EarlierTables::remove;
+    if (mode != TModeGeneration::mgSurSchema && settings.earlier != EarlierTables::keep)
+        settings.earlier =
+            spec_.previewRemovesEarlier ? EarlierTables::remove : EarlierTables::keep;
     const std::optional<ReportOnFolios> laid = GenererRapportSurFolios(target, report, settings);
     finishJournal();
     if (mode == TModeGeneration::mgSurSchema) {

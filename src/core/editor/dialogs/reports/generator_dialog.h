@@ -30,6 +30,8 @@ struct GeneratorSpec {
     QString previewCount;   ///< Of "Aperçu", with %1 for the generator's tables in the copy.
     bool copyValidates = true;
     bool checkShowsCounts = true; ///< The journal's counts beside the check window's grid.
+    /// "Aperçu" removes the earlier tables from its copy as OK would; their folios always stay.
+    bool previewRemovesEarlier = false;
 };
 
 /// The buttons "Aperçu", "Copier" and "Vérifier", by the names of their controls; an empty name

@@ -50,7 +50,8 @@ TDlg130::TDlg130(EditorHost& host)
                              .tableName = tr("Revision"),
                              .databaseSuffix = revisionTitle(),
                              .previewCount = tr("Nombre de tableau Liste des révisions: %1"),
-                             .checkShowsCounts = false})
+                             .checkShowsCounts = false,
+                             .previewRemovesEarlier = true})
 {
     T.Titre = revisionTitle();
     addListPage(addPage(tr("Liste"), "view-history"));
