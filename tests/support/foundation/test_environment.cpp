@@ -1,6 +1,7 @@
 #include "support/foundation/test_environment.h"
 
 #include "core/foundation/geometry/point.h"
+#include "support/foundation/skips_in_ci.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,7 +39,7 @@ int runTests(int argc, char** argv)
     const QTemporaryDir home;
     isolateFromUser(home.path());
     const QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    return failingSkipsInContinuousIntegration(RUN_ALL_TESTS());
 }
 
 QString scratchPath(const QString& name)
