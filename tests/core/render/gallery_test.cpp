@@ -10,8 +10,6 @@
 #include "support/foundation/test_environment.h"
 #include "support/model/sample_symbols.h"
 
-#include <QElapsedTimer>
-
 #include <gmock/gmock.h>
 
 namespace quimbel {
@@ -88,30 +86,25 @@ TEST(Gallery, ThumbnailsAndSamples)
     });
 }
 
-TEST(RepaintSpeed, ABusyFolioTakesLessThanAFrame)
+// How fast it is painted is measured by the benchmarks' paint_folio.
+TEST(Gallery, ABusyFolioStaysOnItsPage)
 {
     const TSchema sheet = busySheet();
     QImage screen(1920, 1080, QImage::Format_RGB32);
+    screen.fill(Qt::white);
     QPainter painter(&screen);
-    auto view = ViewTransform::fitting(pageRect(sheet.folio(0)), screen.rect());
-
-    // The best of several, as the machine may be busy with something else.
-    double best = 1000;
-    for (int run = 0; run < 30; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        painter.fillRect(screen.rect(), Qt::white);
-        view.scale *= 0.999; // As while zooming: no glyph image can be used again.
-        paintFolio(PaintContext(painter, view, editorView()), sheet, 0);
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    RecordProperty("milliseconds", std::to_string(best));
+    const QRectF page = pageRect(sheet.folio(0));
+    const auto view = ViewTransform::fitting(page, screen.rect());
+    paintFolio(PaintContext(painter, view, editorView()), sheet, 0);
+    painter.end();
     test::saveToGallery(screen, "render_busy_folio");
-#ifdef __OPTIMIZE__
-    EXPECT_LT(best, 10);
-#else
-    EXPECT_LT(best, 100);
-#endif
+
+    // The title block runs along the page's foot, the symbols across most of its width.
+    const QRect ink = inkBox(screen);
+    const QRect onScreen = view.map(page).toAlignedRect();
+    EXPECT_TRUE(onScreen.adjusted(-1, -1, 1, 1).contains(ink)) << ink.x() << ", " << ink.y();
+    EXPECT_GT(ink.width(), onScreen.width() / 2);
+    EXPECT_GT(ink.height(), onScreen.height() / 2);
 }
 
 } // namespace quimbel
