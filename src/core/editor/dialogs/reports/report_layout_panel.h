@@ -8,12 +8,12 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class Form;
 
 namespace quimbel {
 
 class DialogState;
 class EditorHost;
+class Form;
 class LineStyleButton;
 class TSaisieNombre;
 class TSaisiePolice;
