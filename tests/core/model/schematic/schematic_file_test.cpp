@@ -35,6 +35,18 @@ QString refusalOf(const QString& text)
     return {};
 }
 
+/// A symbol is signed by whoever made it, on the day it was made: the stored files were made by
+/// "root" on 28/12/2026, and a test that signs as today's user would pass on that day alone.
+void signAsStored(TSchema& schema)
+{
+    const TAuteurSymbole stored{.Nom = "root", .Societe = "Veltrano", .Date = "28/12/2026"};
+    for (TSymbole& symbol : schema.ListS)
+        symbol.AuteurS = stored;
+    for (TFolioZV& folio : schema.ListFo)
+        for (TSymboleSupport& support : folio.SymboleSupport)
+            support.Symbole.AuteurS = stored;
+}
+
 /// Every kind of object, and texts that each encoding treats apart: accents, signs of CP1252, a
 /// character beyond 16 bits, a lone surrogate, the marks of the format and line breaks.
 TSchema awkwardSchematic()
@@ -47,6 +59,7 @@ TSchema awkwardSchematic()
     schema.Dive1 = {0.1, -1e-7};
     for (TLogoQH& logo : schema.ListLo)
         logo.Fichier = "C:\\Plans\\danger.png"; // Not the test's own folder, which changes.
+    signAsStored(schema);
     return schema;
 }
 
@@ -144,7 +157,8 @@ TEST(SchematicFile, SavesALargeSchematicAsBeforeInEitherEncoding)
 {
     // Lists this long are written in parts: the parts must join as one text would.
     constexpr int folios = 60;
-    const TSchema schema = largeSchematic(folios);
+    TSchema schema = largeSchematic(folios);
+    signAsStored(schema);
     for (const auto& [unicode, digest] :
          {std::pair{false, "a57728663a10c5600a1b302056b634aa8e83da5e39a77f6a5b28530efc21177c"},
           std::pair{true, "1e8675e7cf43adaa58ab8fd0ee27c266f93093e7c90503723999cf819844c7d0"}}) {
