@@ -87,7 +87,8 @@ void expectNoSidewaysScroll(const QScrollArea& area, const QWidget& window, cons
 {
     if (!area.isVisibleTo(&window) || !area.widget())
         return;
-    const int needed = area.widget()->minimumSizeHint().width();
+    const QWidget& form = *area.widget();
+    const int needed = form.minimumSizeHint().expandedTo(form.minimumSize()).width();
     const int shown = area.viewport()->width();
     const auto known = sidewaysScrollToMend.find(window.objectName());
     const int allowed = known == sidewaysScrollToMend.end() ? 0 : known->second;
