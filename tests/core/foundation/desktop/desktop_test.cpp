@@ -33,7 +33,8 @@ TEST(SingleInstance, ASecondStartHandsItsArgumentsToTheFirst)
         first.setReceiver([&](const QStringList& arguments) { received << arguments; });
         EXPECT_TRUE(handOverTo("Essai", sent));
         EXPECT_TRUE(handOverTo("Essai", {}));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return received.size() == 2; }));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return received.size() == 2; }, int(test::budgetMs(5000))));
         EXPECT_THAT(received, testing::UnorderedElementsAre(sent, QStringList()));
     }
     EXPECT_FALSE(ProgrammeDejaOuvert("Essai", true));
