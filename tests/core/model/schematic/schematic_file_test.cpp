@@ -10,9 +10,13 @@
 #include "support/model/large_schematic.h"
 #include "support/model/sketch.h"
 
+#include "core/foundation/desktop/shipped_data.h"
+
 #include <QCryptographicHash>
 
 #include <gmock/gmock.h>
+
+#include <random>
 
 namespace quimbel {
 
@@ -77,6 +81,43 @@ QByteArray withoutMachineLines(const QByteArray& bytes, TextEncoding encoding)
         bytes.indexOf(withoutBom(encodeText(u"¤#Compteur¤", encoding), encoding));
     EXPECT_TRUE(first > 0 && last > first);
     return bytes.first(first) + bytes.sliced(last);
+}
+
+/// Answers every message and keeps them, for a reading that may warn of several things.
+class RecordedMessages : public MessageHandler {
+public:
+    RecordedMessages() : previous_(installMessageHandler(this)) {}
+    ~RecordedMessages() override { installMessageHandler(previous_); }
+
+    Reply show(const Message& message) override
+    {
+        texts.push_back(message.text);
+        return {Answer::Ok};
+    }
+
+    QStringList texts;
+
+private:
+    MessageHandler* previous_;
+};
+
+/// Replays the seed that QUIMBEL_SEED gives, else takes a fresh one; either way it is printed.
+unsigned cutSeed()
+{
+    bool given = false;
+    const unsigned seed = qEnvironmentVariable("QUIMBEL_SEED").toUInt(&given);
+    const unsigned used = given ? seed : std::random_device()();
+    std::cout << "QUIMBEL_SEED=" << used << " replays the cuts\n";
+    return used;
+}
+
+/// The last line that a file cut there holds whole: the format ends a line with CR, LF or both.
+int lastWholeLine(const QByteArray& kept)
+{
+    const QString text = decodeText(kept);
+    const QStringView partial = QStringView(text).sliced(text.lastIndexOf(u'\n') + 1);
+    const bool partialIsWhole = partial.endsWith(u'\r') || partial == u"¤#FIN¤";
+    return int(text.count(u'\n')) + (partialIsWhole ? 1 : 0);
 }
 
 } // namespace
@@ -289,6 +330,42 @@ TEST(SchematicFile, ALostFolioIsReportedAndTheOthersKeepTheirObjects)
     const TSchema read = schematicFromText(schematicText(schema).remove("¤#Folio·1¤"));
     ASSERT_EQ(read.folioCount(), 3);
     EXPECT_EQ(read.folio(read.ListJ[0].Folio).Nom, "Dernier");
+}
+
+TEST(SchematicFile, AFileCutShortIsRefusedWithItsLineOrOpenedWithAWarning)
+{
+    const QByteArray whole = readFile(shippedDocumentsFolder() + "zv-schema/Démarrage direct.kvs");
+    std::vector<qsizetype> cuts;
+    constexpr int lineStep = 10;
+    for (qsizetype end = 0, line = 0; (end = whole.indexOf('\n', end) + 1) > 0;) {
+        if (++line % lineStep == 0 && end < whole.size())
+            cuts.push_back(end);
+    }
+    std::mt19937 random(cutSeed());
+    constexpr int randomCuts = 12;
+    for (int cut = 0; cut < randomCuts; ++cut)
+        cuts.push_back(1 + qsizetype(random() % (whole.size() - 1)));
+
+    const QString path = test::scratchPath("coupé.kvs");
+    for (const qsizetype cut : cuts) {
+        SCOPED_TRACE("cut after byte " + std::to_string(cut));
+        const QByteArray kept = whole.first(cut);
+        writeFileAtomically(path, kept);
+        const QString where = QString("ligne %1").arg(lastWholeLine(kept));
+        RecordedMessages messages;
+        try {
+            const TSchema schema = readSchematic(path);
+            ASSERT_EQ(schema.readCutShort, (CutShort{path, lastWholeLine(kept)}));
+            EXPECT_TRUE(messages.texts.filter("est incomplet").filter(where).size() == 1)
+                << messages.texts.join("\n").toStdString();
+        } catch (const Error& error) {
+            EXPECT_THAT(error.message().toStdString(),
+                        testing::AllOf(testing::HasSubstr("est incomplet"),
+                                       testing::HasSubstr(where.toStdString())));
+        }
+    }
+    EXPECT_FALSE(
+        readSchematic(shippedDocumentsFolder() + "zv-schema/Démarrage direct.kvs").readCutShort);
 }
 
 } // namespace quimbel
