@@ -38,14 +38,13 @@ TDlg174::TDlg174(SchematicHost& host, TDlgActionMode mode, const TDefCable& cabl
     if (edited_)
         wires_ = ChercherFilSurDefCable(document().ListF, cable);
 
-    const Form columns = form().row();
-    TJppPageControl* pages = columns.pageTree("TV");
+    TJppPageControl* pages = form().pageTree("TV");
     addDesignatorPage(pages->page(tr("Repère"), "zv-cable-draw"));
     addFields(pages->page(tr("Champs"), "insert-text"));
     addProductsPage(pages->page(tr("Produit / Autre"), "view-list-details"));
     addDrawingPage(pages->page(tr("Dessin"), "draw-brush"));
     addAdvancedPage(pages->page(tr("Avancé"), "configure"));
-    addPreview(columns.column());
+    addPreview(form().row());
     addButton("BitBtn4", tr("Journal"), [] { journal().Afficher(); });
 
     showCable();
@@ -279,7 +278,7 @@ void TDlg174::addAdvancedPage(const Form& page)
     page.stretch();
 }
 
-void TDlg174::addPreview(const Form& column)
+void TDlg174::addPreview(const Form& row)
 {
     const auto paintScene = [this](const PaintContext& context) {
         // The wires stay where they are: the cable is drawn where it stands on the folio.
@@ -294,11 +293,12 @@ void TDlg174::addPreview(const Form& column)
         constexpr double margin = 400;
         return toRectF(extent.Min(), extent.Max()) + (QMarginsF() + margin);
     };
-    preview_ = column.add(new ObjectPreview(host(), {box, paintScene}, {.value = 0.65}), "SBP");
-    constexpr QSize previewSize(230, 300);
-    preview_->setFixedWidth(previewSize.width());
-    preview_->setMinimumHeight(previewSize.height());
-    firstProduct_ = column.label().named("PanProd");
+    // Below the pages, which need the width more than the height.
+    constexpr int previewHeight = 210;
+    preview_ = row.add(new ObjectPreview(host(), {box, paintScene}, {.value = 0.65}), "SBP");
+    preview_->setFixedHeight(previewHeight);
+    preview_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    firstProduct_ = row.label().named("PanProd");
 }
 
 } // namespace quimbel::zarvel
