@@ -109,12 +109,15 @@ TEST_F(CableDialogs, ANewDesignatorGoesToAllTheDefinitionsOfTheCableInOneStep)
         EXPECT_THAT(ui.items("LBAutreC").join('\n').toStdString(),
                     testing::HasSubstr("Nombre de câble W3: 3"));
         expectMessage("Nombre de repère(s) ( câble(s) ) concerné(s): 3", Answer::Yes);
+        ui.type("SNTrait", "1").check("CBT2");
         EXPECT_TRUE(ui.type("EditRepere", "W4").ok());
     });
     click({3600, cableHeight});
 
-    for (const TDefCable& cable : schema().ListDCa)
+    for (const TDefCable& cable : schema().ListDCa) {
         EXPECT_EQ(cable.Repere.Text, "W4");
+        EXPECT_EQ(cable.Trait.Width, 100) << "\"A tous les câbles du schéma\"";
+    }
     run(Cmd::Undo);
     EXPECT_EQ(savedText(), before);
     EXPECT_FALSE(window().history().canUndo());
@@ -123,11 +126,13 @@ TEST_F(CableDialogs, ANewDesignatorGoesToAllTheDefinitionsOfTheCableInOneStep)
 TEST_F(CableDialogs, AnsweringNoRenamesOnlyTheCableOfTheDialog)
 {
     open(threeDefinitionsOfOneCable());
+    const QString before = savedText();
     TDlg174 dialog(window(), TDlgActionMode::aModifier, schema().ListDCa[1]);
     Ui ui(dialog);
     expectMessage("Voulez vous changer TOUS les repères ?", Answer::Cancel);
-    EXPECT_FALSE(ui.type("EditRepere", "W4").ok());
+    EXPECT_FALSE(ui.type("EditRepere", "W4").type("E2", "Nexal").ok());
     EXPECT_EQ(ui.text("EditRepere"), "W4");
+    EXPECT_EQ(savedText(), before) << "a refusal writes nothing";
     expectMessage("Voulez vous changer TOUS les repères ?", Answer::No);
     ASSERT_TRUE(ui.ok());
     EXPECT_EQ(schema().ListDCa[0].Repere.Text, "W3");

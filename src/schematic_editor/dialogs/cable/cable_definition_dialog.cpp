@@ -8,6 +8,7 @@
 #include "core/model/wiring/wires/attached_wires.h"
 #include "core/render/paint_object.h"
 #include "schematic_editor/dialogs/cable/cable_products_page.h"
+#include "schematic_editor/dialogs/options/options_dialog.h"
 
 namespace quimbel::zarvel {
 
@@ -271,11 +272,24 @@ void TDlg174::addAdvancedPage(const Form& page)
     cores.button("BitBtn6", tr("Repositionner les brins"), [this] { repositionCores(); })
         .enabled(edited_ != nullptr);
     cores.note(tr("Cherche à nouveau les conducteurs sous le câble, et place un brin sur chacun."));
+    const Form options = page.group(tr("Options"));
+    options
+        .button(
+            "BitBtn8", tr("Câbles ( définition )"), [this] { editCableOptions(); }, "configure")
+        .tip(tr("Les noms des champs, et les options des câbles"));
     const Form fields = page.group(tr("Champs"));
     fieldPlacing_[0] = fields.check("CBChamp1", tr("Repositionner les 6 champs")).transient();
     fieldPlacing_[1] = fields.check("CBchamp2", tr("Sous le champ 1")).transient();
     fieldPlacing_[2] = fields.check("CBChamp3", tr("Sous le repère")).transient();
     page.stretch();
+}
+
+void TDlg174::editCableOptions()
+{
+    constexpr int cableDefinitionPage = 10;
+    editOptions(host(), cableDefinitionPage);
+    for (int index = 0; index < TDefCable::fieldCount; ++index)
+        fieldLabels_[index]->setText(host().options().DefCable.Nom[index]);
 }
 
 void TDlg174::addPreview(const Form& row)

@@ -93,6 +93,7 @@ private:
 
     // Actions of the pages.
     void repositionCores();
+    void editCableOptions();
     void editCellLinks();
     void expandLinks(bool rightward, bool sixFields);
     void proposeNotation();
