@@ -86,6 +86,40 @@ TEST_F(CableDialogs, ACableTracedAcrossFourWiresTakesFourCoresWithItsDialogInOne
     EXPECT_FALSE(window().history().canUndo());
 }
 
+TEST_F(CableDialogs, ANewCableTakesTheLooksOfTheLastOneButAChangedCableKeepsItsOwn)
+{
+    open(fourWires());
+    run(Cmd::DrawCableDefinition);
+    for (const int y : {4000, 8000}) {
+        if (y == 8000)
+            expectMessage("Il y a déjà un câble sur un des conducteurs: W1", Answer::Yes);
+        expectDialog("Dlg174", [y](Ui& ui) {
+            if (y == 4000)
+                ui.click("RBT3E").type("SNTrait", "0.8");
+            else
+                ui.type("EditNot", "5-6-7-8");
+            EXPECT_TRUE(ui.isChecked("RBT3E"));
+            EXPECT_EQ(ui.text("SNTrait"), "0.8");
+            EXPECT_TRUE(ui.ok());
+        });
+        click({3000, y});
+        click({11000, y});
+    }
+    ASSERT_EQ(schema().ListDCa.size(), 2);
+    EXPECT_EQ(schema().ListDCa[1].Repere.Text, "W1") << "it continues the cable";
+    EXPECT_EQ(schema().ListDCa[1].TypeDefCable, TTypeDefCable::tdc_blinde_Ellipse);
+    EXPECT_EQ(schema().ListDCa[1].Trait.Width, 80);
+
+    open(fourCoreCable());
+    run(Cmd::Modify);
+    expectDialog("Dlg174", [](Ui& ui) {
+        EXPECT_TRUE(ui.isChecked("RBT1"));
+        EXPECT_EQ(ui.text("SNTrait"), "0.4");
+        ui.cancel();
+    });
+    click({5000, cableHeight});
+}
+
 TEST_F(CableDialogs, CancellingTheDialogOfATracedCableLeavesNoCableAndNoStep)
 {
     open(fourWires());

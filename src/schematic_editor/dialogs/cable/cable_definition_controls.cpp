@@ -130,6 +130,7 @@ void TDlg174::restoreDrawnState()
 
 void TDlg174::saveState(DialogState& kept)
 {
+    FormDialog::saveState(kept);
     if (mode_ == TDlgActionMode::aModifier)
         return;
     kept.SauverEtatControles(this);

@@ -49,6 +49,8 @@ TDlg174::TDlg174(SchematicHost& host, TDlgActionMode mode, const TDefCable& cabl
     addButton("BitBtn4", tr("Journal"), [] { journal().Afficher(); });
 
     showCable();
+    // A new cable takes the looks of the last one; a cable that is changed keeps its own.
+    rememberState({.controls = false, .placement = true});
     if (mode_ != TDlgActionMode::aModifier)
         restoreDrawnState();
     loading_ = false;
