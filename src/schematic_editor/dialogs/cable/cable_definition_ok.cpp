@@ -14,6 +14,7 @@
 #include "schematic_editor/dialogs/cable/automatic_notation.h"
 #include "schematic_editor/dialogs/cable/cable_definition_dialog.h"
 #include "schematic_editor/dialogs/cable/cable_products_page.h"
+#include "schematic_editor/dialogs/cable/duplicate_cores_question.h"
 #include "schematic_editor/files/linked_workbook.h"
 
 namespace quimbel::zarvel {
@@ -128,11 +129,7 @@ TListDefCable TDlg174::changedCables() const
 bool TDlg174::askDuplicateCores()
 {
     const auto doubled = changedCables().HasBrinEnDouble(draft_.Repere.Text);
-    return !doubled ||
-           askYesNo(draft_.Repere.Text + ": \r\r" + tr("Ce câble comporte des brins en double") +
-                    " ( " + *doubled + " )\r\r" + tr("Utiliser le bouton") + " " +
-                    tr("Vérifier les doublons de brins") + " " + tr("pour un rapport détaillé") +
-                    ".");
+    return !doubled || confirmDuplicateCores(draft_.Repere.Text, *doubled);
 }
 
 bool TDlg174::askProducts()

@@ -5,6 +5,7 @@
 #include "core/model/cable/cable_links.h"
 #include "core/model/wiring/rules/preliminary_checks.h"
 #include "schematic_editor/dialogs/cable/core_dialog.h"
+#include "schematic_editor/dialogs/cable/duplicate_cores_question.h"
 
 namespace quimbel::zarvel {
 
@@ -94,13 +95,7 @@ bool TDlg177::validate()
     renamed.LBrinC = LBrinC;
     ActualiserNotationBrin(renamed);
     const auto doubled = cables.HasBrinEnDouble(cable_.Repere.Text);
-    return !doubled ||
-           AfficherMessage(cable_.Repere.Text + ": \r\r" +
-                               tr("Ce câble comporte des brins en double") + " ( " + *doubled +
-                               " )\r\r" + tr("Utiliser le bouton") + " " +
-                               tr("Vérifier les doublons de brins") + " " +
-                               tr("pour un rapport détaillé") + ".\r\r" + tr("Poursuivre  ?"),
-                           MessageKind::Warning, Buttons::YesNo) == Answer::Yes;
+    return !doubled || confirmDuplicateCores(cable_.Repere.Text, *doubled);
 }
 
 void TDlg177::reportDuplicates() const
