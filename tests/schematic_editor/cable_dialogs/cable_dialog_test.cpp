@@ -3,6 +3,9 @@
 #include "schematic_editor/dialogs/cable/cable_definition_dialog.h"
 #include "support/schematic_editor/zarvel_test.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 namespace quimbel::zarvel {
 namespace {
 
@@ -187,6 +190,35 @@ TEST_F(CableDialogs, CancelAfterEditsLeavesTheDocumentAndItsUndoAsTheyWere)
     EXPECT_EQ(savedText(), before);
     EXPECT_FALSE(window().history().canUndo());
     EXPECT_FALSE(window().history().isModified());
+}
+
+TEST_F(CableDialogs, ProductsTypedInTheListGoToTheCableAndItsFieldsToTheOthersOfItsDesignator)
+{
+    open(threeDefinitionsOfOneCable());
+    TDlg174 dialog(window(), TDlgActionMode::aModifier, schema().ListDCa[0]);
+    Ui ui(dialog);
+    expectMessage("La classe ou le code est vide.");
+    ui.type("CB108", "CABLE").click("Btn10");
+    ui.type("CB109", "H07").click("Btn10").type("CB109", "U1000").click("Btn10");
+    EXPECT_EQ(ui.items("LBProduit"), (QStringList{"CABLE / H07", "CABLE / U1000"}));
+    ui.click("BitBtn19");
+    EXPECT_EQ(QApplication::clipboard()->text(), "CABLE / H07\rCABLE / U1000");
+    expectMessage("Il faut sélectionner un produit.");
+    ui.click("Btn11");
+    ui.choose("LBProduit", 0).click("Btn11");
+    EXPECT_EQ(ui.text("LabNbPro"), "[ 1 ]");
+    EXPECT_EQ(ui.text("PanProd"), "Produit 1: CABLE / U1000");
+
+    expectMessage("Au moins un autre câble", Answer::No);
+    EXPECT_FALSE(ui.ok()) << "the others have no product";
+    ui.type("E1", "Commande").check("CBCopie1").check("CBCopie2");
+    ASSERT_TRUE(ui.ok()) << "the copy makes the products the same";
+    for (const TDefCable& cable : schema().ListDCa) {
+        EXPECT_EQ(cable.Champ[1].Text, "Commande");
+        EXPECT_EQ(cable.LPd, (TListNewProduitData{{"CABLE", "U1000"}}));
+    }
+    run(Cmd::Undo);
+    EXPECT_TRUE(schema().ListDCa[1].LPd.empty());
 }
 
 TEST_F(CableDialogs, AWrongNotationIsRefusedWithWhatIsWrongWithIt)

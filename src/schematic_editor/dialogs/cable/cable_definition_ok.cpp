@@ -211,18 +211,19 @@ void TDlg174::spreadToOthers(TListDefCable& cables) const
 
     const auto size = draft_.Cadre.TailleAuto ? std::nullopt : std::optional(draft_.Cadre.Taille);
     const LinkedText linked = [this](const QString& text) { return shownDesignator(text); };
-    if (frameSpread_.toAll->isEnabled() && frameSpread_.toAll->isChecked())
+    if (draft_.Cadre.Visible && frameSpread_.toAll->isChecked())
         ModifierDefCable_TailleCadre_Tous(cables, size, linked);
-    else if (frameSpread_.toDesignator->isEnabled() && frameSpread_.toDesignator->isChecked())
+    else if (draft_.Cadre.Visible && frameSpread_.toDesignator->isChecked())
         ModifierDefCable_TailleCadre_Repere(cables, designator, size, linked);
     if (coreFontSpread_.toAll->isChecked())
         cables.ModifierPoliceBrin_Tous(draft_.Brin.Police);
     else if (coreFontSpread_.toDesignator->isChecked())
         cables.ModifierPoliceBrin_Repere(designator, draft_.Brin.Police);
 
-    if (copyFields_->isVisible() && copyFields_->isChecked())
+    // Hidden when there is no other cable of the designator, where they change nothing.
+    if (copyFields_->isChecked())
         cables.RecopierChampsMemeRepere(draft_);
-    if (copyProducts_->isVisible() && copyProducts_->isChecked())
+    if (copyProducts_->isChecked())
         cables.RecopierProduitData(draft_);
 }
 
