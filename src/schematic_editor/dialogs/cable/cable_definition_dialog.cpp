@@ -302,11 +302,10 @@ void TDlg174::addPreview(const Form& row)
             paint(context, *wire);
         paint(context, static_cast<const TVisible&>(draft_));
     };
+    // The cable sets the scale; its wires run out of the box.
     const auto box = [this](const PaintOptions&) {
-        TTaille extent = draft_.CalculerTaille();
-        for (const TFilBus* wire : wires_)
-            extent = UnionTailles(extent, TailleDeuxPoints(wire->A1, wire->A2));
-        constexpr double margin = 400;
+        const TTaille extent = draft_.CalculerTaille();
+        constexpr double margin = 800;
         return toRectF(extent.Min(), extent.Max()) + (QMarginsF() + margin);
     };
     // Below the pages, which need the width more than the height.
