@@ -31,6 +31,20 @@ void dropLeadingZeros(TDesignBorne& designation)
         designation.Borne = QString::number(number);
 }
 
+/// Those that the search by separator finds, and those whose name runs straight into the number.
+Selection<const TSymbole> symbolsOfStrip(const TSchema& schematic, const QString& strip)
+{
+    Selection<const TSymbole> symbols = ChercherBorneDuBornier(schematic.ListS, strip).symbols;
+    for (const TSymbole& symbol : schematic.ListS) {
+        if (!symbol.IsBorne() || symbol.IsBorneFR())
+            continue;
+        const ParsedTerminalName unseparated = symbol.IsBorneFR(noTerminalSeparator);
+        if (unseparated && unseparated.Bornier == strip)
+            symbols.push_back(&symbol);
+    }
+    return symbols;
+}
+
 } // namespace
 
 QString stripSymbolPosition(const TSchema& schematic, const TBornier& strip, const TSymbole& symbol)
@@ -47,12 +61,11 @@ QString terminalSymbolName(const TSymbole& symbol, const QString& strip, const Q
 void renameStripSymbols(TSchema& schematic, const TBornier& strip, const QString& oldName)
 {
     journal().SousTitre(tr("Bornier: ") + strip.name(), tr("Renommer les symboles bornes"));
-    const StripTerminals found = ChercherBorneDuBornier(schematic.ListS, oldName);
+    const Selection<const TSymbole> found = symbolsOfStrip(schematic, oldName);
     journal().Texte(tr("Liste ( Détaillée, avec étages ) des symboles bornes"), clBlack, fsBold);
-    journal().Texte(tr("Nombre de symboles bornes sur le schéma: ") +
-                        QString::number(found.symbols.size()),
+    journal().Texte(tr("Nombre de symboles bornes sur le schéma: ") + QString::number(found.size()),
                     clBlack, fsBold);
-    for (const TSymbole* symbol : found.symbols) {
+    for (const TSymbole* symbol : found) {
         const QString place = symbol->Nom() + ", " + stripSymbolPosition(schematic, strip, *symbol);
         ParsedTerminalName parsed = parsedName(*symbol);
         if (!parsed) {
