@@ -91,8 +91,10 @@ StripParameters parametersOf(const TBornier& strip)
         const TBorne& terminal = strip.LBorne[index];
         for (int level = 1; level <= terminal.NbEtage(); ++level) {
             const TEtageBorne& deck = terminal.Etage[level];
-            parameters.rows.push_back({index, deck.NumBorne.Text, QString::number(level),
-                                       TexteFichierDessinBorne(deck.Dessin), deck.PosBorne.Text});
+            const QString drawing =
+                terminal.AvecDessin(level) ? TexteFichierDessinBorne(deck.Dessin) : QString();
+            parameters.rows.push_back(
+                {index, deck.NumBorne.Text, QString::number(level), drawing, deck.PosBorne.Text});
         }
     }
     return parameters;

@@ -1,6 +1,8 @@
 #include "core/widgets/controls/page_control.h"
 #include "schematic_editor/dialogs/terminal_strip/editor/strip_editor_dialog.h"
 
+#include <QButtonGroup>
+
 // The controls of the tab "Avancé": the lists of levels, then one inner tab per family of
 // operations.
 
@@ -73,6 +75,10 @@ TDlg140::Operation& TDlg140::addOperation(const Form& form, const QString& name,
                                           const QString& caption, StripOperation kind)
 {
     QRadioButton* button = form.radio(name, caption).transient();
+    // They lie in different inner tabs: the toggle below keeps them exclusive, and none starts
+    // chosen.
+    if (QButtonGroup* set = button->group())
+        set->removeButton(button);
     button->setAutoExclusive(false);
     button->setChecked(false);
     connect(button, &QRadioButton::toggled, this, [this, button](bool on) {
@@ -240,9 +246,10 @@ void TDlg140::addInsertions(const Form& tab)
     insertTerminalPosition_ =
         terminalRow.number("SNOp7b2", tr("Position"),
                            {.min = 1, .max = double(std::max(1, B.LBorne.size())), .value = 1});
+    const Form terminalNaming = tab.indented().row();
     insertedTerminalLevels_ =
-        terminalRow.number("SNOp7b3", tr("Nb d'étages"), {.min = 1, .max = 4, .value = 1});
-    insertBase_ = terminalRow.text("EditOp7b", tr("Nom"), {.width = 8});
+        terminalNaming.number("SNOp7b3", tr("Nb d'étages"), {.min = 1, .max = 4, .value = 1});
+    insertBase_ = terminalNaming.text("EditOp7b", tr("Nom"), {.width = 8});
     terminals.controls = {insertedCount_, insertTerminalPosition_, insertedTerminalLevels_,
                           insertBase_};
 

@@ -96,9 +96,10 @@ StripParameters TDlg140::LireParametres() const
         dim.Fractionner.Mode |= splitLimit_->currentIndex() == 0 ? mfMaxBorne : mfMaxEtage;
         dim.Fractionner.NbBloc = 0;
         dim.Fractionner.NbFolio = 1;
+        // Unsplit, the strip keeps its own limits, which the fields may not be able to show.
+        dim.Fractionner.NbBorne = splitCount_->ValeurI();
+        dim.Fractionner.EntreAxe = splitSpacing_->ValeurI() * hundredths;
     }
-    dim.Fractionner.NbBorne = splitCount_->ValeurI();
-    dim.Fractionner.EntreAxe = splitSpacing_->ValeurI() * hundredths;
     dim.Borne.Defaut.Police = numberFont_->Police();
     dim.Position.Defaut.Police = positionFont_->Police();
     dim.Position.Format = CoderFormatRefCroise(

@@ -58,14 +58,15 @@ void TDlg140::addParameterPage()
 void TDlg140::addGrid(const Form& page)
 {
     const Form levels = page.group(tr("Bornes"));
+    // Over the column groups: the rank, then two columns of the current level, then the new.
     const Form heads = levels.row();
-    heads.label(tr("Actuel")).named("LabActuel");
-    heads.stretch();
+    heads.label()->setFixedWidth(rankColumnWidth);
+    heads.label(tr("Actuel")).named("LabActuel")->setFixedWidth(2 * dataColumnWidth);
     heads.label(tr("Nouveau")).named("LabNouveau");
     heads.stretch();
     grid_ = levels.add(new TCAOGrid(levelColumns()), "CAOGrid");
+    recomputePositions_ = levels.check("CBPos1", tr("Recalculer les positions")).transient();
     const Form actions = levels.row();
-    recomputePositions_ = actions.check("CBPos1", tr("Recalculer les positions")).transient();
     actions.button(
         "BitBtn1", tr("Effacer"), [this] { EffacerPositions(); }, "edit-clear");
     actions.button(
@@ -89,13 +90,13 @@ void TDlg140::fillGrid()
         for (int level = 1; level <= terminal.NbEtage(); ++level) {
             const TEtageBorne& deck = terminal.Etage[level];
             const QString index = QString::number(level);
+            const QString drawing =
+                terminal.AvecDessin(level) ? TexteFichierDessinBorne(deck.Dessin) : QString();
             grid_->addRow({QString::number(rank++), deck.NumBorne.Text, index, deck.NumBorne.Text,
-                           index, TexteFichierDessinBorne(deck.Dessin), deck.PosBorne.Text});
+                           index, drawing, deck.PosBorne.Text});
         }
     }
-    connect(
-        grid_, &QTableWidget::itemChanged, this, [this] { Must_Generer = true; },
-        Qt::UniqueConnection);
+    connect(grid_, &QTableWidget::itemChanged, this, [this] { Must_Generer = true; });
 }
 
 void TDlg140::EffacerPositions()
@@ -168,7 +169,9 @@ void TDlg140::addAspectPage()
     const Form texts = page.group(tr("Textes"));
     showNumbers_ = texts.check("CBNumero", tr("Afficher les numéros")).transient();
     showPositions_ = texts.check("CBPosition", tr("Afficher les positions")).transient();
-    const Form composition = texts.indented().row(tr("Composition"));
+    const Form positions = texts.indented();
+    positions.label(tr("Composition")).named("LabPosition");
+    const Form composition = positions.grid(3);
     const QStringList captions{tr("Numero de folio"), tr("Colonne"), tr("Ligne"), tr("Parenthèse"),
                                tr("[Sans espace]")};
     for (int index = 0; index < int(formatBoxes_.size()); ++index) {
@@ -178,9 +181,10 @@ void TDlg140::addAspectPage()
                 .onChange([this] { refreshFormatSample(); })
                 .transient();
     }
-    formatSample_ = composition.label().named("PanFormat");
+    formatSample_ = positions.row(tr("Exemple")).label().named("PanFormat");
     formatSample_->setFrameShape(QFrame::StyledPanel);
-    formatSample_->setMinimumWidth(formatSample_->fontMetrics().horizontalAdvance("( 01-D2 )") * 2);
+    formatSample_->setMinimumWidth(formatSample_->fontMetrics().horizontalAdvance("( 01 - D2 )") *
+                                   2);
     formatSample_->setEnabled(false);
     connect(showPositions_, &QCheckBox::toggled, formatSample_, &QWidget::setEnabled);
 
