@@ -108,11 +108,17 @@ LinkEnds linkEndsOf(const TSchema& schematic, const TListEnrBorne& records)
 void RetablirLiaisons(TSchema& schematic, const TBornier& strip, const TListEnrBorne& records,
                       const LinkEnds& ends)
 {
-    auto& recorded = writable(records);
+    // One look-up per terminal, however long the strip.
+    std::unordered_map<const TBorne*, const TEnrBorne*> byTerminal;
+    for (const TEnrBorne& record : records) {
+        if (record.Borne)
+            byTerminal.try_emplace(record.Borne, &record);
+    }
     for (const TBorne& terminal : strip.LBorne) {
-        const TEnrBorne* record = recorded.EnrBorneDeBorne(&terminal);
-        if (!record)
+        const auto found = byTerminal.find(&terminal);
+        if (found == byTerminal.end())
             continue;
+        const TEnrBorne* record = found->second;
         for (int level = 1; level <= std::min(terminal.NbEtage(), record->NbEtage); ++level) {
             const TEtageBorne& deck = terminal.Etage[level];
             restoreSide(schematic, strip, record->Etage[level].A1, deck.A1, StripSide::A1, ends);
