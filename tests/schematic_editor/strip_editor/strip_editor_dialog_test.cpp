@@ -1,3 +1,4 @@
+#include "core/foundation/journal/journal.h"
 #include "core/model/terminal_strip/layout/strip_layout.h"
 #include "support/model/sample_strips.h"
 #include "support/schematic_editor/zarvel_test.h"
@@ -16,6 +17,7 @@ TSchema wiredStrip()
     TBornier strip = test::generated(test::sampleStrip({1, 1}), stripOrigin);
     strip.LBorne[0].Etage[1].InfoGen.SymboleBorne = "X1.1";
     strip.LBorne[1].Etage[1].InfoGen.SymboleBorne = "X1.2";
+    strip.Dim.Position.Format = CoderFormatRefCroise({.Feuille = true});
     const TPoint below1 = strip.LBorne[0].Etage[1].A2;
     const TPoint below2 = strip.LBorne[1].Etage[1].A2;
     const TPoint motor = below1 + TPoint{0, 4000};
@@ -147,6 +149,36 @@ TEST_F(StripEditor, ARefusedOperationLeavesTheDialogOpenAndTheDocumentAlone)
     });
     EXPECT_EQ(savedText(), before);
     EXPECT_EQ(window().history().undoCount(), 0);
+}
+
+TEST_F(StripEditor, TheReportTakesAnUndoStepOnlyWhenItRecomputesPositions)
+{
+    open(wiredStrip());
+    modifyStrip([](test::Ui& ui) {
+        ui.click("RBOp8");
+        EXPECT_FALSE(ui.isChecked("CBPos2")) << "the report alone changes nothing";
+        ui.click("SBOp");
+    });
+    EXPECT_EQ(window().history().undoCount(), 0);
+
+    modifyStrip([](test::Ui& ui) { ui.click("RBOp8").check("CBPos2").click("SBOp"); });
+    EXPECT_EQ(window().history().undoCount(), 1);
+    EXPECT_EQ(schema().ListB[0].LBorne[0].Etage[1].PosBorne.Text, "01")
+        << "terminal symbol X1.1 stands on folio 01";
+}
+
+TEST_F(StripEditor, TypedRowsAreAppliedAndAWrongLevelIsSkipped)
+{
+    open(wiredStrip());
+    modifyStrip([](test::Ui& ui) {
+        auto& grid = ui.get<QTableWidget>("CAOGrid");
+        grid.item(0, 3)->setText("7");
+        grid.item(1, 4)->setText("a");
+        EXPECT_TRUE(ui.ok());
+    });
+    EXPECT_EQ(schema().ListB[0].LBorne[0].Etage[1].NumBorne.Text, "7");
+    EXPECT_EQ(schema().ListB[0].LBorne[1].Etage[1].NumBorne.Text, "2");
+    EXPECT_THAT(journal().lines().join("\n").toStdString(), testing::HasSubstr("aNombre d"));
 }
 
 } // namespace

@@ -74,6 +74,23 @@ TEST(StripEditorParameters, TheStripAsItStandsChangesNothing)
     EXPECT_TRUE(wired.schema() == before);
 }
 
+TEST(StripEditorParameters, ALineStyleSurvivesARebuild)
+{
+    for (const bool rebuilt : {false, true}) {
+        WiredStrip wired;
+        StripParameters wanted = parametersOf(wired.strip());
+        wanted.dim.EnTete.Trait.Width = 50;
+        if (rebuilt)
+            wanted.dim.EnTete.h1 += 400;
+        applyStripParameters(wired.schema(), wired.strip(), wanted);
+
+        ASSERT_FALSE(wired.strip().LDstEnt.empty());
+        for (const TDessinDsT& drawing : wired.strip().LDstEnt)
+            EXPECT_EQ(drawing.Style.Width, 50);
+        EXPECT_EQ(wired.strip().Dim.EnTete.h1, rebuilt ? 1600 : 1200);
+    }
+}
+
 TEST(StripEditorParameters, RenamingCarriesTheSymbolsAlongWhenAsked)
 {
     for (const bool renameSymbols : {false, true}) {
