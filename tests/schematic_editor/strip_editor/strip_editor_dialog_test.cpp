@@ -1,5 +1,6 @@
 #include "core/foundation/journal/journal.h"
 #include "core/model/terminal_strip/layout/strip_layout.h"
+#include "core/widgets/dialog/form_dialog.h"
 #include "support/model/sample_strips.h"
 #include "support/schematic_editor/zarvel_test.h"
 
@@ -149,6 +150,18 @@ TEST_F(StripEditor, ARefusedOperationLeavesTheDialogOpenAndTheDocumentAlone)
     });
     EXPECT_EQ(savedText(), before);
     EXPECT_EQ(window().history().undoCount(), 0);
+}
+
+TEST_F(StripEditor, ARightPressOpensOnTheAdvancedTab)
+{
+    open(wiredStrip());
+    run(Cmd::Modify);
+    test::expectDialog("Dlg140", [](test::Ui& ui) {
+        EXPECT_TRUE(ui.isShown("SBOp"));
+        EXPECT_EQ(ui.window<quimbel::FormDialog>().pages()->currentIndex(), 3);
+        ui.cancel();
+    });
+    rightClick(onHeader);
 }
 
 TEST_F(StripEditor, TheReportTakesAnUndoStepOnlyWhenItRecomputesPositions)
