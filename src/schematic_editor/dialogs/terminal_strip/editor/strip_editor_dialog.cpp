@@ -102,9 +102,14 @@ StripParameters TDlg140::LireParametres() const
     }
     dim.Borne.Defaut.Police = numberFont_->Police();
     dim.Position.Defaut.Police = positionFont_->Police();
-    dim.Position.Format = CoderFormatRefCroise(
-        {formatBoxes_[0]->isChecked(), formatBoxes_[1]->isChecked(), formatBoxes_[2]->isChecked(),
-         formatBoxes_[3]->isChecked(), formatBoxes_[4]->isChecked()});
+    // The parts that the five boxes do not show stay as the strip has them.
+    const int shown = CoderFormatRefCroise({true, true, true, true, true}).bits;
+    const int chosen =
+        CoderFormatRefCroise({formatBoxes_[0]->isChecked(), formatBoxes_[1]->isChecked(),
+                              formatBoxes_[2]->isChecked(), formatBoxes_[3]->isChecked(),
+                              formatBoxes_[4]->isChecked()})
+            .bits;
+    dim.Position.Format = TSetAffPosition::fromBits((B.Dim.Position.Format.bits & ~shown) | chosen);
 
     // Only the screws' bit is the box's: the other flags of the strip stay as they are.
     wanted.option.Flag =
