@@ -1,9 +1,15 @@
 #include "core/model/document/folio_document.h"
 
 #include "core/model/document/folios/folio_copy.h"
+#include "core/model/document/text_walk.h"
 #include "core/model/object/fonts.h"
 
 namespace quimbel {
+
+std::vector<ObjectTexts> FolioDocument::ownObjectTexts() const
+{
+    return {};
+}
 
 const TListFolio& FolioDocument::folios() const
 {

@@ -67,6 +67,7 @@ public:
     void copyToFolio(AnyFolioList& list, const TAvecFolio& object, const FolioCopy& copy) override;
     std::vector<const AnyFolioList*> listsKeptOnPage() const override;
     QString describeOwnObject(const TAvecFolio& object) const override;
+    std::vector<ObjectTexts> ownObjectTexts() const override;
 
 private:
     std::vector<AnyFolioList*> ownLists() override;
