@@ -1,6 +1,7 @@
 #include "schematic_editor/commands/bindings.h"
 
 #include "core/editor/dialogs/find_replace/find_replace_dialog.h"
+#include "core/editor/dialogs/merge/merge_dialog.h"
 #include "core/editor/dialogs/reports/folio_list_dialog.h"
 #include "schematic_editor/commands/view_commands.h"
 #include "schematic_editor/dialogs/folio/folio_bindings.h"
@@ -38,6 +39,7 @@ void bindCommands(TMDI& frame)
     bind.dialog<TDlg107>(Cmd::ObjectList);
     bind.dialog<TDlg137>(Cmd::FolioList);
     bind.dialog<TDlg153>(Cmd::FindReplace);
+    bind.dialog<TDlg180>(Cmd::MergeSchematics);
     bind.onDocument(Cmd::SpreadsheetLinks, EditerLiensXLS);
     bindPlacingCommands(bind, frame);
     bindEditingCommands(bind);

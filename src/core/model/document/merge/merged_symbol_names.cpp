@@ -3,6 +3,7 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/text/translate.h"
+#include "core/model/symbol/list/folded_names.h"
 #include "core/model/symbol/list/symbol_naming.h"
 #include "core/model/symbol/symbol_list.h"
 
@@ -13,7 +14,7 @@ namespace quimbel {
 
 namespace {
 
-QSet<QString> foldedNames(const TListSym& symbols)
+QSet<QString> foldedNameSet(const TListSym& symbols)
 {
     QSet<QString> names;
     names.reserve(symbols.size());
@@ -25,7 +26,7 @@ QSet<QString> foldedNames(const TListSym& symbols)
 void reportClashes(const TListSym& target, const TListSym& added,
                    const std::function<QString(const TSymbole&)>& describe)
 {
-    const QSet<QString> addedNames = foldedNames(added);
+    const FoldedNames& addedNames = added.foldedNames();
     QStringList clashing;
     for (const TSymbole& symbol : target) {
         if (addedNames.contains(symbol.Nom().toCaseFolded()))
@@ -66,7 +67,8 @@ void renameClashes(const TListSym& target, TListSym& added)
                        "garantie )"),
                     clBlack, fsBold);
     const QHash<QString, QString> designators = designatorsByName(added);
-    QSet<QString> taken = foldedNames(target);
+    // Grows with each new name, which the target's own index does not hold yet.
+    QSet<QString> taken = foldedNameSet(target);
     QSet<QString> renamed;
     for (const TSymbole& symbol : target) {
         const QString name = symbol.Nom();
