@@ -6,6 +6,11 @@
 
 namespace quimbel {
 
+const QString* FolioDocument::numberingMethodFile() const
+{
+    return const_cast<FolioDocument*>(this)->numberingMethodFile();
+}
+
 std::vector<ObjectTexts> FolioDocument::ownObjectTexts() const
 {
     return {};

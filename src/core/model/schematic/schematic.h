@@ -68,6 +68,8 @@ public:
     std::vector<const AnyFolioList*> listsKeptOnPage() const override;
     QString describeOwnObject(const TAvecFolio& object) const override;
     std::vector<ObjectTexts> ownObjectTexts() const override;
+    QString* numberingMethodFile() override { return &StyleNum.FileName; }
+    using FolioDocument::numberingMethodFile;
 
 private:
     std::vector<AnyFolioList*> ownLists() override;

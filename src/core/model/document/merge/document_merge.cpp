@@ -9,6 +9,7 @@
 #include "core/model/document/folio_text.h"
 #include "core/model/document/folios/folio_copy.h"
 #include "core/model/document/folios/folio_management.h"
+#include "core/model/document/links/file_copy.h"
 #include "core/model/document/merge/merged_symbol_names.h"
 #include "core/model/document/object_text.h"
 #include "core/model/document/position_text.h"
@@ -16,8 +17,6 @@
 #include "core/model/folio/new_folio_options.h"
 #include "core/model/symbol/list/symbol_copies.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace quimbel {
@@ -187,25 +186,7 @@ void copyMergedPictures(const QStringList& files, const QString& folder)
     if (files.isEmpty())
         return;
     journal().Titre(tr("Copie des images des schémas ajoutés"), tr("Dossier cible: ") + folder);
-    journal().Texte(
-        {tr("Nombre de fichiers à copier: %1").arg(files.size()), tr("Dossier cible: ") + folder});
-    QStringList copied;
-    bool failed = false;
-    for (const QString& file : files) {
-        const QString destination = QDir(folder).filePath(QFileInfo(file).fileName());
-        if (QFileInfo::exists(destination) || QFile::copy(file, destination))
-            copied << file;
-        else
-            failed = true;
-    }
-    if (failed)
-        JournalAvertissement(
-            true, {tr("Copie des fichiers"), tr("Erreur lors de la copie des fichiers")});
-    if (!copied.isEmpty()) {
-        journal().Texte(tr("Liste des fichiers copiés: "), clBlack, fsBold);
-        journal().Texte(copied);
-        journal().LigneVide();
-    }
+    CopierFichiers(files, folder);
 }
 
 } // namespace quimbel
