@@ -74,6 +74,7 @@ void TDlg162::addInformationPage(const Form& page)
 {
     const FolioDocument& document = host_.document();
     const auto records = [&document] { return CollecterFichiers(document); };
+    page.heading(tr("Liste d'information"));
     addInformationGroup(
         page, tr("Liste des images"),
         {{"CBI1", tr("Simple"), [&document] { listPictures(document, false); }},

@@ -7,6 +7,7 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/model/document/folio_document.h"
+#include "core/model/document/folio_text.h"
 #include "core/model/document/folios/folio_management.h"
 #include "core/widgets/dialog/file_chooser.h"
 #include "core/widgets/journal/choice_report.h"
@@ -130,7 +131,13 @@ void TDlg180::addOptionsPage(const Form& page)
 void TDlg180::addPreview(const Form& side)
 {
     setUnreported(side);
-    preview_ = side.group(tr("Schéma")).add(new FolioPreview(host(), {.navigation = true}));
+    const Form group = side.group(tr("Schéma"));
+    previewCaption_ = group.label().named("LabSch");
+    preview_ = group.add(new FolioPreview(host(), {.navigation = true}));
+    connect(preview_, &FolioPreview::folioChanged, this, [this](int folio) {
+        if (previewed_)
+            previewCaption_->setText(tr("Schéma: ") + TexteFolioPublic(*previewed_, folio));
+    });
     preview_->setToolTip(tr("Cliquer pour changer de folio "));
     preview_->setMaximumWidth(previewWidth);
     preview_->showMessage(tr("[ Fichier non sélectionné ]"));
@@ -151,7 +158,7 @@ void TDlg180::addFile()
         std::unique_ptr<FolioDocument> added = document().readModel(*path);
         LFusion.push_back({*path, added->folioCount(), int(added->ListS.size())});
         fillList(int(LFusion.size()) - 1);
-        preview_->showFolio(std::move(added), 0);
+        showPreviewed(std::move(added));
     } catch (const Error& error) {
         AfficherMessage(error.message(), MessageKind::Error);
     }
@@ -202,10 +209,19 @@ void TDlg180::previewFile(int row)
     const QString& path = LFusion[row].Fichier;
     try {
         if (QFileInfo::exists(path))
-            return preview_->showFolio(document().readModel(path), 0);
+            return showPreviewed(document().readModel(path));
     } catch (const Error&) {
     }
+    previewed_.reset();
+    previewCaption_->clear();
     preview_->showMessage(tr("Ce fichier est introuvable"));
+}
+
+void TDlg180::showPreviewed(std::unique_ptr<FolioDocument> document)
+{
+    previewed_ = std::move(document);
+    preview_->showFolio(*previewed_, 0);
+    previewCaption_->setText(tr("Schéma: ") + TexteFolioPublic(*previewed_, 0));
 }
 
 TOptionFusion TDlg180::options() const

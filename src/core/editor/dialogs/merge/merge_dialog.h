@@ -42,7 +42,10 @@ private:
     void apply(DocumentEdit& edit) override;
     void done(int result) override;
 
+    void showPreviewed(std::unique_ptr<FolioDocument> document);
+
     std::vector<TEnrFusion> LFusion;
+    std::unique_ptr<FolioDocument> previewed_;
     bool merged_ = false;
 
     QListWidget* list_;
@@ -55,6 +58,7 @@ private:
     QRadioButton* keepSymbolNames_;
     QRadioButton* prefixSymbolNames_;
     QCheckBox* showJournal_;
+    QLabel* previewCaption_;
     FolioPreview* preview_;
 };
 
