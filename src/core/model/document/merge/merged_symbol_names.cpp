@@ -76,7 +76,7 @@ void renameClashes(const TListSym& target, TListSym& added)
         const auto designator = designators.constFind(folded);
         if (designator == designators.cend() || renamed.contains(folded))
             continue;
-        const QString newName = GetNewDesignator_Str(*designator, taken);
+        const QString newName = nextFreeDesignator(*designator, taken);
         RenommerSymbole(added, name, newName);
         renamed.insert(folded);
         taken.insert(newName.toCaseFolded());

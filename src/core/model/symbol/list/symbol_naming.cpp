@@ -48,7 +48,7 @@ QString GetNewDesignator_Str(const QString& letters, const QStringList& names)
     return nextFreeName(letters + u'1', [&](const QString& next) { return taken.contains(next); });
 }
 
-QString GetNewDesignator_Str(const QString& letters, const QSet<QString>& foldedNames)
+QString nextFreeDesignator(const QString& letters, const QSet<QString>& foldedNames)
 {
     return nextFreeName(letters + u'1', [&](const QString& next) {
         return foldedNames.contains(next.toCaseFolded());
