@@ -73,6 +73,21 @@ TEST_F(BackgroundImage, TheSaneTestDeviceScansTwoThousandPixelsAtTwoHundredDotsA
     EXPECT_TRUE(window().history().isModified());
 }
 
+TEST_F(BackgroundImage, AScanWithoutAPathGoesBesideTheDocument)
+{
+    useTestScanner();
+    open();
+    const QString beside = QFileInfo(schema().FileName).dir().filePath("essai.bmp");
+    expectDialog("Dlg21", [&](Ui& ui) {
+        ui.type("EditF", "").click("BtnScanner");
+        EXPECT_EQ(ui.text("EditF"), beside);
+        ui.cancel();
+    });
+    run(Cmd::BackgroundImage);
+    EXPECT_TRUE(QFileInfo::exists(beside));
+    EXPECT_FALSE(schema().NewImageAP.IsDefinie());
+}
+
 TEST_F(BackgroundImage, CancelBringsThePictureBackEvenAfterItWasRemoved)
 {
     useTestScanner();

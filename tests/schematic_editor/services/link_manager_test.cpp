@@ -113,6 +113,34 @@ TEST_F(LinkManager, OpeningAProgramIsAskedFirst)
     EXPECT_EQ(launches.opened, QList<QUrl>{QUrl::fromLocalFile(program)});
 }
 
+TEST_F(LinkManager, ListsCopiesAndChecksTheFilesInTheJournal)
+{
+    TSchema schematic = linkedSchematic();
+    schematic.ListS[2].LienExterne.Fichier2 = "schéma.pdf"; // A bare name, found beside.
+    open(std::move(schematic));
+    const QString folder = QFileInfo(schema().FileName).absolutePath();
+    writeFileAtomically(folder + "/schéma.pdf", "s");
+    const QString target = test::scratchPath("copies");
+    QDir().mkpath(target);
+    runManager([&](Ui& ui) {
+        ui.click("BtnToutes").click("BtnAfficher");
+        const QString lists = journal().page();
+        EXPECT_TRUE(lists.contains("Sur les folios: "));
+        EXPECT_TRUE(lists.contains("notice.pdf"));
+        showEveryFolio(ui);
+        ui.click("BtnTous");
+        expectChooser(target);
+        ui.click("BtnCopier");
+        ui.click("BtnVerifier");
+        ui.cancel();
+    });
+    EXPECT_TRUE(QFileInfo::exists(target + "/logo.png"));
+    EXPECT_TRUE(QFileInfo::exists(target + "/notice.pdf"));
+    const QString checked = journal().page();
+    EXPECT_TRUE(checked.contains("Liste des fichiers disponibles"));
+    EXPECT_TRUE(checked.contains(" ( Dossier: " + folder + " )"));
+}
+
 TEST_F(LinkManager, ModifyIsOneUndoStepThatCancelKeeps)
 {
     open(linkedSchematic());

@@ -56,6 +56,25 @@ TEST_F(MergeDialog, TwoFoliosMergedIntoFiveGiveSevenAndThePreviewChangesNothing)
     EXPECT_EQ(savedText(), before);
 }
 
+TEST_F(MergeDialog, TheListIsOrderedAndARemovedFileIsLeftOut)
+{
+    open(Sketch(1));
+    expectDialog("Dlg180", [&](Ui& ui) {
+        expectChooser(addedPath);
+        ui.click("BtnAjouter");
+        expectChooser(largePath);
+        ui.click("BtnAjouter");
+        EXPECT_EQ(ui.text("LabNb"), "[ 2 ]");
+        ui.click("BtnPremier");
+        EXPECT_TRUE(ui.items("LBFusion").first().startsWith("grand.kvs"));
+        ui.choose("LBFusion", 0).click("BtnSupprimer");
+        EXPECT_EQ(ui.text("LabNb"), "[ 1 ]");
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::MergeSchematics);
+    EXPECT_EQ(schema().folioCount(), 3);
+}
+
 TEST_F(MergeDialog, FilesThatTogetherPassTheFolioLimitAreRefusedBeforeAnyChange)
 {
     open(Sketch(5));

@@ -266,8 +266,11 @@ std::optional<QString> TDlg21::scanTarget()
         if (!confirm(target + tr(": Ce fichier existe déjà\rVoulez vous l'écraser ?")))
             return std::nullopt;
     } else if (target.isEmpty()) {
-        const QFileInfo document(host_.document().FileName);
-        target = document.completeBaseName() + ".bmp";
+        // Beside the document; a document never saved gives a bare name.
+        const QString document = host_.document().FileName;
+        const QFileInfo info(document);
+        target = document.isEmpty() ? QStringLiteral(".bmp")
+                                    : info.dir().filePath(info.completeBaseName() + ".bmp");
     }
     if (!target.contains('/'))
         target = QDir(QDir::tempPath()).filePath(target);
