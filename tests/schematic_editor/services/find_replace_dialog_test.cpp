@@ -53,6 +53,7 @@ TEST_F(FindReplaceDialog, ReplacesOverFiveHundredFoliosAndOneUndoTakesItBack)
     for (const bool everyOccurrence : {false, true}) {
         QElapsedTimer clock;
         expectDialog("Dlg153", [&](Ui& ui) {
+            EXPECT_TRUE(ui.hasFocus("Edit1"));
             request(ui, "RB510", everyOccurrence ? QStringList{"CB13"} : QStringList{});
             if (!everyOccurrence)
                 ui.gallery("find_replace");

@@ -72,6 +72,7 @@ TDlg153::TDlg153(EditorHost& host) : Dialog(host, "Dlg153", tr("Chercher & Rempl
         "BtnApercu", tr("Aperçu"), [this] { previewResult(); }, "document-preview")
         ->setToolTip(modificationPreviewTitle(document()));
     rememberState();
+    wanted_->setFocus(); // The text to find is what the keyboard wants first.
 }
 
 void TDlg153::addSearchPage(const Form& page)
