@@ -13,7 +13,7 @@ using test::Ui;
 class BackgroundImage : public ZarvelTest {
 protected:
     /// SANE's test backend alone, as the machine may have real scanners: one grey device whose
-    /// page is 254 by 127 mm, scanned at 200 dots per inch.
+    /// page is 254 by 127 mm.
     static void useTestScanner()
     {
         const QString folder = test::scratchPath("sane");
@@ -22,7 +22,7 @@ protected:
         writeFileAtomically(folder + "/test.conf", "number_of_devices 1\n"
                                                    "mode Gray\n"
                                                    "depth 8\n"
-                                                   "resolution 200.0\n"
+                                                   "resolution 50.0\n"
                                                    "geometry_max 300.0\n"
                                                    "tl_x 0.0\n"
                                                    "tl_y 0.0\n"
@@ -61,6 +61,10 @@ TEST_F(BackgroundImage, TheSaneTestDeviceScansTwoThousandPixelsAtTwoHundredDotsA
     const QString target = test::scratchPath("scan.bmp");
     expectDialog("Dlg21", [&](Ui& ui) {
         EXPECT_TRUE(ui.isEnabled("CBTwain"));
+        expectDialog("DlgScanner", [](Ui& settings) {
+            settings.choose("CBResolution", "200 ppp").choose("CBMode", "Gray");
+            EXPECT_TRUE(settings.gallery("scan_settings").ok());
+        });
         ui.type("EditF", target).click("BtnScanner").gallery("background_scan");
         EXPECT_EQ(ui.text("LabTailleH"), "254 x 127 mm");
         EXPECT_TRUE(ui.ok());
@@ -79,6 +83,7 @@ TEST_F(BackgroundImage, AScanWithoutAPathGoesBesideTheDocument)
     open();
     const QString beside = QFileInfo(schema().FileName).dir().filePath("essai.bmp");
     expectDialog("Dlg21", [&](Ui& ui) {
+        expectDialog("DlgScanner", [](Ui& settings) { EXPECT_TRUE(settings.ok()); });
         ui.type("EditF", "").click("BtnScanner");
         EXPECT_EQ(ui.text("EditF"), beside);
         ui.cancel();

@@ -1,5 +1,6 @@
 #include "core/editor/dialogs/image/background_image_dialog.h"
 
+#include "core/editor/dialogs/image/scan_settings_dialog.h"
 #include "core/foundation/desktop/scanner.h"
 #include "core/foundation/error.h"
 #include "core/foundation/files/file_checks.h"
@@ -288,11 +289,11 @@ void TDlg21::scan()
     const auto target = scanTarget();
     if (!target)
         return;
-    // The scanner's own windows would be hidden behind the dialog.
-    setWindowFlag(Qt::WindowStaysOnTopHint, false);
-    show();
     try {
-        const std::optional<ScannedPicture> scanned = scanner_->acquire(sources_->currentIndex());
+        const std::unique_ptr<ScannerSession> session = scanner_->open(sources_->currentIndex());
+        if (!ScanSettingsDialog(this, *session, sources_->currentText()).run())
+            return;
+        const std::optional<ScannedPicture> scanned = session->acquire();
         if (scanned && scanned->image.save(*target, "BMP")) {
             shown_->setChecked(true);
             takeFile(*target, false);
