@@ -77,6 +77,25 @@ TEST_F(BackgroundImage, TheSaneTestDeviceScansTwoThousandPixelsAtTwoHundredDotsA
     EXPECT_TRUE(window().history().isModified());
 }
 
+TEST_F(BackgroundImage, ABrowsedFileIsShownAtTheOriginAtItsScreenSize)
+{
+    useTestScanner();
+    open();
+    const QString file = pictureFile();
+    expectDialog("Dlg21", [&](Ui& ui) {
+        test::expectChooser(file);
+        ui.click("BtnParcourir");
+        EXPECT_TRUE(ui.isChecked("CB1"));
+        EXPECT_EQ(ui.text("LabF"), "fond.png");
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::BackgroundImage);
+    const TImageAP& picture = schema().NewImageAP;
+    EXPECT_EQ(picture.Fichier, file);
+    EXPECT_EQ(TPoint(picture.Left, picture.Top), schema().Dive0.Origine);
+    EXPECT_EQ(picture.Width, 2 * picture.Height); // The file's proportions.
+}
+
 TEST_F(BackgroundImage, AScanWithoutAPathGoesBesideTheDocument)
 {
     useTestScanner();

@@ -88,6 +88,9 @@ TEST_F(LinkManager, APictureOnThreeFoliosIsOneRowAndTheArchiveIsFlat)
         ui.click("BtnZipper");
         expectChooser(archive);
         ui.click("BtnTous").gallery("link_manager").click("BtnZipper");
+        EXPECT_TRUE(
+            journal().page().contains(secondNote + " --&gt; Nom dans l'archive: notice (2).pdf") ||
+            journal().page().contains(secondNote + " --> Nom dans l'archive: notice (2).pdf"));
         ui.cancel();
     });
     EXPECT_EQ(listedByPython(archive),

@@ -119,11 +119,17 @@ TEST_F(Merge, GoingOverTheFolioLimitIsRefusedBeforeAnyChange)
     EXPECT_TRUE(target == before);
 }
 
-TEST_F(Merge, AMissingFileIsReportedAndTheOthersAreMerged)
+TEST_F(Merge, AMissingFileAndTextsOfStripLinksAreReportedAndTheRestIsMerged)
 {
+    TTexte stripText(0);
+    stripText.IndexChamp = 21;
+    added.ListT.push_back(stripText);
+    journal().EffacerTout();
     merge({test::scratchPath("absent.kvs"), file("deux.kvs")});
     EXPECT_EQ(target.folioCount(), 7);
-    EXPECT_TRUE(journal().page().contains("Ce fichier est introuvable"));
+    const QString page = journal().page();
+    EXPECT_TRUE(page.contains("Ce fichier est introuvable"));
+    EXPECT_TRUE(page.contains("( Textes sur les liaisons des borniers )"));
 }
 
 TEST_F(Merge, ThePicturesToCopyAreThoseOfTheAddedFilesEachOnce)
