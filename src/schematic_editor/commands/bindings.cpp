@@ -5,6 +5,7 @@
 #include "core/editor/dialogs/links/link_manager_dialog.h"
 #include "core/editor/dialogs/merge/merge_dialog.h"
 #include "core/editor/dialogs/reports/folio_list_dialog.h"
+#include "schematic_editor/commands/report_commands.h"
 #include "schematic_editor/commands/view_commands.h"
 #include "schematic_editor/dialogs/folio/folio_bindings.h"
 #include "schematic_editor/dialogs/links/cell_links_dialog.h"
@@ -40,6 +41,7 @@ void bindCommands(TMDI& frame)
     bindNumberingCommands(bind);
     bind.dialog<TDlg107>(Cmd::ObjectList);
     bind.dialog<TDlg137>(Cmd::FolioList);
+    bindReportCommands(bind);
     bind.dialog<TDlg153>(Cmd::FindReplace);
     bind.dialog<TDlg180>(Cmd::MergeSchematics);
     bind.dialog<TDlg162>(Cmd::LinkManager);
