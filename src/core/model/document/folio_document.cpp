@@ -101,4 +101,18 @@ bool FolioDocument::hasSameContents(const FolioDocument& other) const
     return contents(*this) == contents(other);
 }
 
+bool FolioDocument::FolioBornier(int folio) const
+{
+    const auto has = [&](const AnyFolioList& list) { return list.NombreObjet(folio) > 0; };
+    return !has(ListS) && !has(ListTab) && !has(ListZt) && !has(ListZn);
+}
+
+int FolioDocument::NbFolioBornier() const
+{
+    int count = 0;
+    for (int folio = 0; folio < folioCount(); ++folio)
+        count += FolioBornier(folio);
+    return count;
+}
+
 } // namespace quimbel

@@ -89,6 +89,12 @@ public:
     virtual std::unique_ptr<FolioDocument> readModel(const QString& fileName) const = 0;
     virtual DocumentWords words() const = 0;
 
+    /// A folio that holds no symbol, table, text zone or note: a schematic's also needs a strip.
+    virtual bool FolioBornier(int folio) const;
+    int NbFolioBornier() const;
+    /// Told of each symbol that a deletion removes, before it goes.
+    virtual void symbolRemoved(const TSymbole&) {}
+
     /// Refreshes what its own kinds of object derive from positions.
     virtual void refreshOwnPositions() {}
     virtual bool holdsFolioReferences(const AnyFolioList&) const { return false; }
