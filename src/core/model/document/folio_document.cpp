@@ -107,6 +107,11 @@ bool FolioDocument::FolioBornier(int folio) const
     return !has(ListS) && !has(ListTab) && !has(ListZt) && !has(ListZn);
 }
 
+QString FolioDocument::tablePartSuffix(bool numbered, int part) const
+{
+    return numbered ? ' ' + QString::number(part + 1) : QString();
+}
+
 int FolioDocument::NbFolioBornier() const
 {
     int count = 0;

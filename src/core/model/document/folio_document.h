@@ -92,6 +92,9 @@ public:
     /// A folio that holds no symbol, table, text zone or note: a schematic's also needs a strip.
     virtual bool FolioBornier(int folio) const;
     int NbFolioBornier() const;
+    /// What the name of a new folio takes when a generated table needs several: `numbered` is the
+    /// user's choice of numbering them, `part` counts from 0.
+    virtual QString tablePartSuffix(bool numbered, int part) const;
     /// Told of each symbol that a deletion removes, before it goes.
     virtual void symbolRemoved(const TSymbole&) {}
 
