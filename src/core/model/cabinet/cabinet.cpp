@@ -110,6 +110,11 @@ DocumentWords TArmoire::words() const
     return {tr("Armoire"), tr("de l'armoire"), tr("l'armoire"), tr("cette armoire")};
 }
 
+QString TArmoire::tablePartSuffix(bool, int part) const
+{
+    return ' ' + QString::number(part);
+}
+
 void TArmoire::symbolRemoved(const TSymbole& symbol)
 {
     ListMkli.EnleverSymboleEnPlace(symbol.Champ[1].Text, symbol.Divers.Fichier.Fichier);

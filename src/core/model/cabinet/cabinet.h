@@ -73,6 +73,8 @@ public:
     std::unique_ptr<FolioDocument> readModel(const QString& fileName) const override;
     DocumentWords words() const override;
 
+    /// " 0", " 1"... whether the user asked for numbers or not.
+    QString tablePartSuffix(bool numbered, int part) const override;
     /// Its equipment goes back to the entries to place.
     void symbolRemoved(const TSymbole& symbol) override;
     TTaille extentOnFolio(const AnyFolioList& list, const TAvecFolio& object,

@@ -91,9 +91,10 @@ TMkli::Lookup TMkli::Placement(const QStringList& libraryFolders, const QStringL
             const QString path = subFolder + u'\\' + fileName;
             if (!QFileInfo(resolvePath(path)).isFile())
                 continue;
-            const qsizetype separator = subFolder.lastIndexOf(u'\\');
-            SymboleArmoire.Dossier =
-                subFolder.mid(std::max<qsizetype>(separator, 0)).left(longestFolderText);
+            // As documents store it, whatever this system's separator.
+            const qsizetype separator =
+                std::max(subFolder.lastIndexOf(u'\\'), subFolder.lastIndexOf(u'/'));
+            SymboleArmoire.Dossier = (u'\\' + subFolder.mid(separator + 1)).left(longestFolderText);
             return {TErreurPlacement::epOK_Dvid, resolvePath(path)};
         }
     }
