@@ -92,6 +92,8 @@ public:
     /// A folio that holds no symbol, table, text zone or note: a schematic's also needs a strip.
     virtual bool FolioBornier(int folio) const;
     int NbFolioBornier() const;
+    /// Whether descriptions of symbols say that one is a master or a slave.
+    virtual bool namesLinkRoles() const { return true; }
     /// What the name of a new folio takes when a generated table needs several: `numbered` is the
     /// user's choice of numbering them, `part` counts from 0.
     virtual QString tablePartSuffix(bool numbered, int part) const;
