@@ -73,6 +73,7 @@ public:
     std::unique_ptr<FolioDocument> readModel(const QString& fileName) const override;
     DocumentWords words() const override;
 
+    bool namesLinkRoles() const override { return false; }
     /// " 0", " 1"... whether the user asked for numbers or not.
     QString tablePartSuffix(bool numbered, int part) const override;
     /// Its equipment goes back to the entries to place.
