@@ -2,6 +2,7 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/model/cabinet/cabinet.h"
+#include "core/model/cabinet/cabinet_checks.h"
 #include "core/model/cabinet/cabinet_merge.h"
 #include "core/model/cabinet/cabinet_operations.h"
 #include "core/model/cabinet/cabinet_texts.h"
@@ -168,6 +169,17 @@ TEST_F(CabinetLoadChecks, ObjectsOffThePageAreListedButRailsAreNotExamined)
     const QStringList lines = ObjetHorsFolio(cabinet, 0);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[1].startsWith("- Symbole: Folio "));
+}
+
+} // namespace quimbel
+
+namespace quimbel {
+
+TEST_F(CabinetLoadChecks, SymbolsWithoutProductAreListedFolioByFolio)
+{
+    EXPECT_EQ(VerifierProduitSymbole(cabinet, {TSpecialQH::sBorne}), 2);
+    EXPECT_TRUE(journalHas("Liste des produits avec une classe ou un code non définis"));
+    EXPECT_TRUE(journalHas("Nombre de symboles:  2"));
 }
 
 } // namespace quimbel
