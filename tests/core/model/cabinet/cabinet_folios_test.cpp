@@ -1,4 +1,5 @@
 #include "core/model/cabinet/cabinet.h"
+#include "core/model/cabinet/cabinet_folios.h"
 #include "core/model/cabinet/file/cabinet_file.h"
 #include "core/model/document/folios/folio_copy.h"
 #include "core/model/document/folios/folio_management.h"
@@ -154,6 +155,28 @@ TEST(CabinetFolios, TerminalFoliosHoldNoSymbolTableTextZoneOrNote)
     EXPECT_FALSE(cabinet.FolioBornier(0));
     EXPECT_TRUE(cabinet.FolioBornier(2));
     EXPECT_EQ(cabinet.NbFolioBornier(), 1);
+}
+
+} // namespace quimbel
+
+namespace quimbel {
+
+TEST(CabinetFolios, DimensionLinesMeasureAtTheirFoliosScale)
+{
+    TArmoire cabinet = everyKindCabinet();
+    TDessinDaT& dimension = cabinet.ListDat[0];
+    const QString atFull = dimension.Text;
+    cabinet.ListFo[0].Echelle.Facteur = 0.5;
+    SynchroniserEchelle(cabinet, {1});
+    EXPECT_EQ(dimension.Text, atFull);
+    SynchroniserEchelle(cabinet, {0});
+    EXPECT_NE(dimension.Text, atFull);
+
+    const TRecordListArm onDoor = GarderSelonFolio(cabinet, {1});
+    EXPECT_EQ(onDoor.ListS.size(), 1u);
+    EXPECT_EQ(onDoor.ListR.size(), 1u);
+    EXPECT_EQ(onDoor.ListDcb.size(), 1u);
+    EXPECT_EQ(GarderSelonFolio(cabinet, {0, 1}).ListG.size(), 2u);
 }
 
 } // namespace quimbel
