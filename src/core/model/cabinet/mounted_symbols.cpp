@@ -1,7 +1,9 @@
 #include "core/model/cabinet/mounted_symbols.h"
 
 #include "core/foundation/geometry/arithmetic.h"
+#include "core/model/cabinet/cabinet.h"
 #include "core/model/cabinet/rail.h"
+#include "core/model/schematic/symbols/symbol_removal.h"
 #include "core/model/symbol/list/symbol_sorting.h"
 #include "core/model/symbol/symbol_list.h"
 
@@ -53,6 +55,16 @@ void ModifierFondVisible(TListSym& symbols, bool visible, int folio)
         if (folio == allFolios || symbol.Folio == folio)
             symbol.VueArmoire.FondVisible = visible;
     }
+}
+
+bool RemoveSymbole(TArmoire& cabinet, TSymbole& symbol, bool deleteEntry)
+{
+    const QString name = symbol.Champ[1].Text;
+    if (!quimbel::RemoveSymbole(cabinet, symbol))
+        return false;
+    if (deleteEntry)
+        cabinet.ListMkli.SupprimerSymbole(name);
+    return true;
 }
 
 } // namespace quimbel

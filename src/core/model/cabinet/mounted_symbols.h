@@ -26,3 +26,13 @@ const TSymbole* SymboleADroite(const Selection<const TSymbole>& symbols);
 void ModifierFondVisible(TListSym& symbols, bool visible, int folio);
 
 } // namespace quimbel
+
+namespace quimbel {
+
+class TArmoire;
+
+/// Deletes a mounted symbol, as every deletion does; its entry of the equipment list is deleted
+/// too when asked, else it goes back among the entries to place. False when the user cancels.
+bool RemoveSymbole(TArmoire& cabinet, TSymbole& symbol, bool deleteEntry);
+
+} // namespace quimbel

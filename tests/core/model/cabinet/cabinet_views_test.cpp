@@ -139,3 +139,23 @@ TEST(CabinetTables, ALongTableGoesOnNewFoliosNamedFromZero)
 }
 
 } // namespace quimbel
+
+namespace quimbel {
+
+TEST(MountedSymbols, ADeletedSymbolsEntryIsDeletedOrGoesBackAmongThoseToPlace)
+{
+    TArmoire cabinet = oneFolio();
+    for (const char* tag : {"K1", "K2"}) {
+        TSymbole& symbol = cabinet.ListS.push_back(sampleDevice(tag, {0, 0}, {2000, 0}));
+        symbol.Divers.Fichier.Fichier = "Relais";
+        cabinet.ListMkli.push_back({"01", tag, "A1", "Relais"}).EnPlace = true;
+    }
+    ASSERT_TRUE(RemoveSymbole(cabinet, cabinet.ListS[0], false));
+    EXPECT_FALSE(cabinet.ListMkli[0].EnPlace);
+    ASSERT_TRUE(RemoveSymbole(cabinet, cabinet.ListS[0], true));
+    ASSERT_EQ(cabinet.ListMkli.size(), 1);
+    EXPECT_EQ(cabinet.ListMkli[0].Champ.T1, "K1");
+    EXPECT_TRUE(cabinet.ListS.empty());
+}
+
+} // namespace quimbel
