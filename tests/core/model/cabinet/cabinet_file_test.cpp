@@ -203,3 +203,47 @@ TEST(CabinetFile, AFolioBlockNamesItsBackgroundSymbolsByItsOrder)
 }
 
 } // namespace quimbel
+
+namespace quimbel {
+
+TEST(CabinetFile, ADamagedPlateOrScaleInAFolioBlockIsAnErrorOfItsLine)
+{
+    const QString text = cabinetText(everyKindCabinet());
+    for (const auto& [from, to] : {std::pair{"¤#SupportFolio¤\r\n11·", "¤#SupportFolio¤\r\n99·"},
+                                   {"¤#EchelleFolio¤\r\n0.5·", "¤#EchelleFolio¤\r\nmoitié·"}}) {
+        QString damaged = text;
+        damaged.replace(from, to);
+        ASSERT_NE(damaged, text) << from;
+        const QString message = refusalOf(damaged);
+        EXPECT_TRUE(message.contains("essai.mkvu") && message.contains("igne "))
+            << qPrintable(message);
+    }
+}
+
+TEST(EquipmentListFile, AListFileGivesItsEntriesAndTemplateAndADamagedOneNothing)
+{
+    const QString path = test::scratchPath("liste.mkli");
+    writeTextFile(path,
+                  QString("¤#MkliListeSym¤\n01·KM1·1·24V·1·A1·\\Relais·Bobine··0·0·0·0·0·0·\n"
+                          "02·Q1·1··0·A1···45x80·100·100·200·200·0·0·\n"
+                          "¤#MkliListeMKMO¤\narmoire.mkmo\n¤#FIN¤\n"),
+                  TextEncoding::Utf8);
+    TListMkli list;
+    list.LireFichier(path);
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[1].Marge.G, 200);
+    EXPECT_EQ(list.FichierModeleMKMO, "armoire.mkmo");
+
+    writeTextFile(path,
+                  QString("¤#MkliListeSym¤\n03·K3·1·2·1·A1····0·0·0·0·0·\n04·K4·x·\n¤#FIN¤\n"),
+                  TextEncoding::Utf8);
+    try {
+        list.LireFichier(path);
+        ADD_FAILURE() << "a damaged list was read";
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.message().contains("liste.mkli") && error.message().contains("igne 3"));
+    }
+    EXPECT_EQ(list.size(), 2);
+}
+
+} // namespace quimbel
