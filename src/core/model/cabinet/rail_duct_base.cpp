@@ -3,7 +3,6 @@
 #include "core/foundation/geometry/rectangle.h"
 #include "core/foundation/geometry/transform.h"
 #include "core/foundation/text/number_text.h"
-#include "core/model/object/fonts.h"
 
 namespace quimbel {
 
@@ -95,11 +94,6 @@ void TCustomRG::Tourner(TPoint Paxe, int Angle)
     if (isQuarterTurn(Angle))
         ChangerOrientation();
     Origine = turned.Min();
-}
-
-void TCustomRG::visitFonts(const FontVisitor& visit)
-{
-    visit({Champ.Police, tr("Rail"), Champ.Text, Origine});
 }
 
 void TCustomRG::Centrer(int xMin, int yMin, int xMax, int yMax)

@@ -54,7 +54,6 @@ public:
     /// Turns the rectangle about the point; its origin goes to the turned rectangle's top left.
     /// Only a quarter turn changes the orientation.
     void Tourner(TPoint Paxe, int Angle) override;
-    void visitFonts(const FontVisitor& visit) override;
 
     void Positionner(TPoint position) { Deplacer(position - Origine); }
     /// Centres its rectangle at scale 1 in a frame, halves toward zero.

@@ -1,5 +1,6 @@
 #include "core/foundation/line_format/line_writer.h"
 #include "core/model/cabinet/cabinet.h"
+#include "core/model/object/fonts.h"
 #include "support/model/sample_symbols.h"
 #include "support/model/stored_line.h"
 
@@ -232,6 +233,25 @@ TEST(EquipmentList, TagsSortNaturallyAndLookUpsIgnoreCaseWhereTheyShould)
     list.EnleverSymboleEnPlace("KM2", "V");
     list.SupprimerSymbole("KM10");
     EXPECT_EQ(list.size(), 4);
+}
+
+} // namespace quimbel
+
+namespace quimbel {
+
+TEST(Rail, MissingLabelFontsAreReportedUnderTheirOwnKind)
+{
+    TListRail rails;
+    TListGoulotte ducts;
+    rails.push_back(TRail(1)).Champ.Police.Nom = "Police inconnue";
+    ducts.push_back(TGoulotte(2)).Champ.Police.Nom = "Police inconnue";
+    const TListPoliceAbsente ofRails = VerifierPoliceAbs(Fonts(rails));
+    const TListPoliceAbsente ofDucts = VerifierPoliceAbs(Fonts(ducts));
+    ASSERT_EQ(ofRails.size(), 1u);
+    ASSERT_EQ(ofDucts.size(), 1u);
+    EXPECT_EQ(ofRails[0].NatureObjet, "Rail");
+    EXPECT_EQ(ofRails[0].Folio, 1);
+    EXPECT_EQ(ofDucts[0].NatureObjet, "Goulotte");
 }
 
 } // namespace quimbel
