@@ -117,7 +117,9 @@ TEST(CabinetFile, RealsWrittenUnderAFrenchLocaleReadBackUnderC)
     cabinet.ListFo[1].Echelle.Facteur = 0.125;
     const QString path = test::scratchPath("virgule.mkvu");
     {
+        // Qt's French is always there; the C library's only where the system has it.
         const LocaleScope french("fr_FR.UTF-8");
+        ASSERT_EQ(QLocale().decimalPoint(), ",");
         writeCabinet(cabinet, path);
     }
     const LocaleScope plain("C");
