@@ -8,8 +8,11 @@
 namespace quimbel {
 
 class TArmoire;
+class TAvecFolio;
 
 /// The status bar's text of the active folio, then its scale: "3/5 - Platine [ Ech: 0.5 ]".
 QString TexteFolioVisibleAvecEchelle(const TArmoire& cabinet);
+/// Of a mounted symbol: "F01 - B4: Symbole KM1 ( Bobine )"; nothing for other objects.
+QString PositionObjet(const TArmoire& cabinet, const TAvecFolio& object);
 
 } // namespace quimbel

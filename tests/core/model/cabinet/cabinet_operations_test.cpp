@@ -85,6 +85,10 @@ TEST(CabinetTexts, TheStatusTextGivesTheScaleAndDescriptionsNoLinkRoles)
     const TSymbole& master = cabinet.ListS[0];
     ASSERT_TRUE(master.IsMaitre());
     EXPECT_FALSE(TexteInfo_Symbole(cabinet, master, 8).contains("maître"));
+    EXPECT_TRUE(PositionObjet(cabinet, master).startsWith("F01 - "));
+    EXPECT_TRUE(PositionObjet(cabinet, master)
+                    .endsWith(": Symbole KM1 ( " + master.Divers.Fichier.Fichier + " )"));
+    EXPECT_EQ(PositionObjet(cabinet, cabinet.ListR[0]), QString());
 }
 
 TEST(CabinetMerge, ClashingIdentifiersAreRenumberedAndTheSourceKept)
