@@ -1,4 +1,5 @@
 #include "core/foundation/error.h"
+#include "core/foundation/files/text_file.h"
 #include "core/model/cabinet/block/cabinet_block.h"
 #include "core/model/cabinet/file/cabinet_file.h"
 #include "core/render/folio/folio_preview.h"
@@ -53,11 +54,14 @@ void feedCabinetBlock(const QByteArray& bytes)
         return;
     }
     paintEveryCabinetFolio(block.objects());
+    // What a block holds is compared as its file states it, as for a cabinet.
     const QString saved = file.sibling(cabinetBlockExtension);
     block.EcrireFichier(saved);
     TBlockMK reread;
     reread.LireFichier(saved);
-    if (!(reread.objects() == block.objects()))
+    const QString again = file.sibling(u".again.mkbl");
+    reread.EcrireFichier(again);
+    if (readFile(again) != readFile(saved))
         qFatal("A saved cabinet block reads again otherwise");
 }
 
