@@ -1,6 +1,6 @@
 #include "core/model/cabinet/cabinet.h"
-#include "core/model/cabinet/cabinet_folios.h"
 #include "core/model/cabinet/file/cabinet_file.h"
+#include "core/model/cabinet/folio_operations.h"
 #include "core/model/document/folios/folio_copy.h"
 #include "core/model/document/folios/folio_management.h"
 #include "core/model/document/position_text.h"

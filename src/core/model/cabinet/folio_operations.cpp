@@ -1,4 +1,4 @@
-#include "core/model/cabinet/cabinet_folios.h"
+#include "core/model/cabinet/folio_operations.h"
 
 #include "core/model/cabinet/cabinet.h"
 
