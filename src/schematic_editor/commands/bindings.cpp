@@ -7,6 +7,7 @@
 #include "schematic_editor/dialogs/links/cell_links_dialog.h"
 #include "schematic_editor/dialogs/numbering/numbering_commands.h"
 #include "schematic_editor/dialogs/object_list/object_list_dialog.h"
+#include "schematic_editor/dialogs/terminal_strip/strip_generation_dialog.h"
 #include "schematic_editor/dialogs/wiring/conductor_commands.h"
 #include "schematic_editor/frame/frame_commands.h"
 #include "schematic_editor/frame/main_frame.h"
@@ -38,6 +39,7 @@ void bindCommands(TMDI& frame)
     bind.dialog<TDlg107>(Cmd::ObjectList);
     bind.dialog<TDlg137>(Cmd::FolioList);
     bindReportCommands(bind);
+    bind.onDocument(Cmd::TerminalStrip, GenererBornier);
     bind.onDocument(Cmd::SpreadsheetLinks, EditerLiensXLS);
     bindPlacingCommands(bind, frame);
     bindEditingCommands(bind);
