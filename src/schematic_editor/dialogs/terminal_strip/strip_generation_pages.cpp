@@ -440,7 +440,7 @@ void TDlg139::updateEnabling()
             ? tr("( Symbole borne absent : Ajout d'un étage réservé sur le bornier )")
             : tr("( Symbole borne absent : Avertissement et génération à revoir )"));
 
-    const int stripFolios = NbFolioBornier(document());
+    const int stripFolios = document().NbFolioBornier();
     const bool generate = action_.generate->isChecked();
     action_.deleteOld->setEnabled(generate && stripFolios > 0);
     action_.deleteAll->setText(
