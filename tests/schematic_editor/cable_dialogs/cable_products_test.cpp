@@ -64,6 +64,35 @@ TEST_F(CableProducts, ThreeRowsMarkedGiveThreeReferences)
     ui.gallery("cable_definition_products");
 }
 
+TEST_F(CableProducts, ACoreIsReplacedByOneOfTheCoresOfItsProduct)
+{
+    Sketch sketch;
+    for (int x = 4000; x <= 10000; x += 2000)
+        sketch.wire({x, 2000}, {x, 10000});
+    TDefCable cable;
+    cable.A1 = {3000, 6000};
+    cable.A2 = {11000, 6000};
+    cable.Repere.Text = "W1";
+    cable.LPd = {{"CABLE", "H3"}};
+    for (int x = 4000; x <= 10000; x += 2000)
+        cable.LBrinC.push_back({{x, 6000}, QString::number((x - 2000) / 2000)});
+    cable.Brin.Notation = "1-2-3-4";
+    open(sketch.add(cable));
+    run(Cmd::Modify);
+    test::expectMenu("Remplacer un brin...");
+    expectDialog("Dlg177", [](Ui& ui) {
+        EXPECT_EQ(ui.text("Lab7c"), "Notation: 1-2-3-PE");
+        EXPECT_EQ(ui.items("CBox"), (QStringList{"1", "2", "3", "PE"}));
+        expectMessage("Il faut sélectionner un brin.");
+        EXPECT_FALSE(ui.ok());
+        ui.choose("CBox", "PE").gallery("core_replace_from_base");
+        EXPECT_EQ(ui.text("Lab6"), "1-2-3-PE");
+        EXPECT_TRUE(ui.ok());
+    });
+    rightClick({10000, 6000});
+    EXPECT_EQ(schema().ListDCa[0].Brin.Notation, "1-2-3-PE");
+}
+
 TEST_F(CableProducts, ASearchTextWithAQuoteFindsItsRows)
 {
     TDlg154ZVB dialog(nullptr, {.Classe = "CABLE", .Code = "H1", .cables = true});
