@@ -219,9 +219,10 @@ void CableBasePage::configure()
 
 void CableBasePage::markChanged()
 {
-    changed_ = true;
-    if (reminding_)
+    // Reminded once for what has not been applied yet, not at every key typed.
+    if (reminding_ && !changed_)
         MessageAppliquerConfigurationBase(reminder_);
+    changed_ = true;
 }
 
 void CableBasePage::showState()

@@ -14,6 +14,7 @@
 #include "core/model/schematic/schematic_texts.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace quimbel {
 namespace {
@@ -171,7 +172,13 @@ QHash<QString, QString> mergeCores(const TSchema& schema, Selection<const TDefCa
     journal().SousTitre(tr("Gestion des doublons de repère"),
                         tr("Création de la liste des câbles"));
     journal().Texte(tr("Nb de câbles ( définition ) total: %1").arg(listed.size()));
-    SupprimerLesDoublons(listed);
+    // One row for each designator as written, as its cores were merged.
+    QSet<QString> kept;
+    std::erase_if(listed, [&](const TDefCable* cable) {
+        const qsizetype before = kept.size();
+        kept.insert(cable->Repere.Text);
+        return kept.size() == before;
+    });
     journal().Texte(tr("Nb de câbles ( définition ) fusionnés: %1").arg(groups.size()));
     journal().Texte(tr("Nb de câbles ( définition ) après fusion: %1").arg(listed.size()));
     return notations;
