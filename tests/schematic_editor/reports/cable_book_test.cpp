@@ -114,6 +114,7 @@ protected:
     {
         ui.choose("CBo10", "Repère").choose("CBo11", "Notation des brins");
         ui.choose("CBo12", "BdD Câble: LIBELLE").choose("CBo13", "Base de données (BdD): [Code]");
+        ui.type("SN10", "20").type("T11", "Brins").type("T12", "Libellé").type("T13", "Code");
         for (int column = 14; column <= 19; ++column)
             ui.check(QString("CB%1").arg(column), false);
         ui.check("CBQte").choose("CBoQte", "Base de données (BdD): [Classe / Code]");

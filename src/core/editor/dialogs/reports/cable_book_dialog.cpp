@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace quimbel {
@@ -68,9 +69,9 @@ TDlg175::TDlg175(EditorHost& host, const std::array<QString, 6>& fieldNames,
     addBasePages();
     addSettingsFiles(settings_files::carnetCablesDefinition());
     addActions();
-    addButton(
-        "BitBtnP", tr("Produits"), [this] { checkProducts(); }, "checkmark")
-        ->setToolTip(tr("Vérifier les produits"));
+    QPushButton* products = addButton(
+        "BitBtnP", tr("Produits"), [this] { checkProducts(); }, "checkmark");
+    products->setToolTip(tr("Vérifier les produits"));
 
     fillLists(true);
     rememberState();
@@ -80,6 +81,11 @@ TDlg175::TDlg175(EditorHost& host, const std::array<QString, 6>& fieldNames,
     columns_->updateEnabling();
     updateCaption();
     connect(scope_, &FolioScope::changed, this, [this] { updateCaption(); });
+    // The product check is about the cable base.
+    const auto enableCheck = [this, products] { products->setEnabled(basePage_->used()); };
+    for (QCheckBox* box : {basePage_->useBox(), basePage_->sameBaseBox()})
+        Control(box).onChange(enableCheck);
+    enableCheck();
 }
 
 TDlg175::~TDlg175() = default;
