@@ -22,6 +22,8 @@ int VerifierProduitDefCable(const TSchema& schema);
 
 /// One line per conductor that is neither horizontal, vertical nor at 45°.
 QStringList VerifierSiFilOblique(const TSchema& schema, const TSetFolio& folios);
+/// Asks whether to go on when there are some; on No, lists them in the journal.
+bool acceptsObliqueWires(const TSchema& schema, const TSetFolio& folios);
 
 /// A report of its own on the cores that a cable names twice. Returns the number of findings.
 int VerifierDoublonNotationDefCable(const TSchema& schema);
