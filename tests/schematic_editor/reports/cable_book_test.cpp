@@ -9,6 +9,7 @@
 #include "core/model/cable/reports/cable_book.h"
 #include "core/model/product/cable_lookup.h"
 #include "core/model/schematic/reports/report_sort.h"
+#include "schematic_editor/options/options.h"
 #include "support/model/sample_symbols.h"
 #include "support/schematic_editor/zarvel_test.h"
 
@@ -183,6 +184,12 @@ TEST_F(CableBook, CheckAndCopyChangeNothingAndTheCheckedTableGoesToABaseThatSqli
     expectDialog("Dlg175", [&](Ui& ui) {
         mergedByProduct(ui);
         ui.check("CBQte", false);
+        expectDialog("Dlg173", [](Ui& preview) {
+            EXPECT_EQ(preview.text("LabI5"), "Nombre de tableau Carnet de câbles: 1");
+            EXPECT_EQ(preview.text("CBoxFolio"), "03 - Carnet de câbles ( Définition )");
+            preview.cancel();
+        });
+        ui.click("SpeedButton1");
         ui.click("BitBtn1");
         expectDialog("Dlg155", [&](Ui& check) {
             expectDialog("Dlg156", [&](Ui& exportDialog) {
@@ -242,6 +249,27 @@ TEST_F(CableBook, ARefusalOrANoKeepsTheEarlierBooksTheirFoliosAndTheUndoList)
     run(Cmd::CableBookFromDefinitions);
     EXPECT_EQ(savedText(), saved);
     EXPECT_EQ(window().history().undoCaption(), undo);
+}
+
+TEST_F(CableBook, ASettingsFileBringsBackItsChoices)
+{
+    open(twoEndedCables(2, 6));
+    const QString file = test::scratchPath("carnet.zvdd");
+    {
+        TDlg175 dialog(window(), OptionsCourantes.DefCable.Nom);
+        Ui ui(dialog);
+        ui.choose("CBo11", "Type de câble").check("CB100_7a").check("CbIn2").type("EdIn2", "X");
+        dialog.SauverReglage(file);
+        ui.cancel();
+    }
+    TDlg175 dialog(window(), OptionsCourantes.DefCable.Nom);
+    Ui ui(dialog);
+    ui.choose("CBo11", "Position").check("CB100_7a", false).type("EdIn2", "Y");
+    dialog.OuvrirReglage(file);
+    EXPECT_EQ(ui.text("CBo11"), "Type de câble");
+    EXPECT_TRUE(ui.isChecked("CB100_7a"));
+    EXPECT_EQ(ui.text("EdIn2"), "X");
+    ui.cancel();
 }
 
 TEST_F(CableBook, CancelLeavesTheCableBaseSettingsAloneAndApplyWritesThem)
