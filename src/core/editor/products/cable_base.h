@@ -30,6 +30,7 @@ public:
     const QStringList& classes() const { return tables_; }
     /// Null for a table that the base does not have.
     const DataTable* tableData(const QString& table) const;
+    const Database& database() const { return *base_; }
 
     bool hasClass(const QString& table) const override;
     bool hasColumn(const QString& table, const QString& column) const override;

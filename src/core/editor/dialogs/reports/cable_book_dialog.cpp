@@ -308,9 +308,10 @@ const TTabString& TDlg175::fillReport(const FolioDocument& source, TModeGenerati
     cables_.reset();
     if (result.stopped) {
         JournalBilan();
-        journal().TerminerFin();
-        throw Error(tr("Présence de doublons de repère.\rNombre de doublons de repère: %1")
-                        .arg(result.duplicates));
+        journal().TerminerFin(true);
+        AfficherMessage(tr("Présence de doublons de repère.\rNombre de doublons de repère: %1")
+                            .arg(result.duplicates));
+        throw GenerationStopped();
     }
     return T;
 }

@@ -275,8 +275,9 @@ const TTabString& TDlg152::fillReport(const FolioDocument& source, TModeGenerati
     products_.reset();
     if (result.stopped) {
         JournalBilan();
-        journal().TerminerFin();
-        throw Error(tr("Présence de doublons.\rNombre de doublons: %1").arg(result.duplicates));
+        journal().TerminerFin(true);
+        AfficherMessage(tr("Présence de doublons.\rNombre de doublons: %1").arg(result.duplicates));
+        throw GenerationStopped();
     }
     return T;
 }

@@ -16,6 +16,10 @@ class ReportColumnsPage;
 class SettingsFilesPage;
 class TTabString;
 
+/// Thrown by a generator's `fillReport` to end a run quietly: it has told the user and the
+/// journal why, and nothing is laid, copied or shown.
+struct GenerationStopped {};
+
 /// Where a generation goes.
 enum class TModeGeneration { mgSurSchema, mgSurApercu, mgPressePapier, mgCAOGrid };
 
@@ -74,7 +78,7 @@ protected:
     void addActions(const GeneratorActions& names = {});
 
     /// Fills the report from `source`, the document or its clone, once the journal's page is
-    /// open. Throws Error to stop.
+    /// open. Throws Error to stop with an error box, GenerationStopped to stop quietly.
     virtual const TTabString& fillReport(const FolioDocument& source, TModeGeneration mode) = 0;
     /// The settings that a settings file keeps beyond the named controls: by default, those of
     /// the layout panel.
@@ -104,6 +108,8 @@ private:
     void commit(const std::function<void()>& storeControls) override;
     /// Lays the report on the document or its clone; false when it did not go on.
     bool generate(FolioDocument& target, TModeGeneration mode);
+    /// The report, or none when the generator stopped the run itself.
+    const TTabString* reportOf(const FolioDocument& source, TModeGeneration mode);
     /// Opens the journal's page with the user's choices.
     void beginReport(const FolioDocument& source);
     void finishJournal();
