@@ -187,6 +187,12 @@ TEST_F(CableBook, ThreeThousandCablesOnFiveHundredFoliosMergedAndCountedByProduc
     ASSERT_EQ(schema().folioCount(), folios + 1);
     EXPECT_EQ(schema().folio(folios).Nom, "Carnet de câbles ( Définition )");
     photograph("cable_book_folio");
+    // The choices name each column in one line.
+    const QStringList lines = journalTexts();
+    EXPECT_TRUE(lines.contains("1 - Contenu: Repère, Largeur: 20, Titre: Repère"));
+    EXPECT_TRUE(lines.contains("5 - Colonne absente"));
+    EXPECT_TRUE(lines.contains("Compter par: Base de données (BdD): [Classe / Code], Largeur: 15, "
+                               "Titre: Qte"));
 
     window().history().undo();
     EXPECT_EQ(savedText(), saved);

@@ -15,6 +15,9 @@
 #include "core/model/document/folio_text.h"
 #include "core/model/schematic/schematic.h"
 #include "core/model/wiring/rules/preliminary_checks.h"
+#include "core/widgets/controls/page_control.h"
+#include "core/widgets/form/control_traits.h"
+#include "core/widgets/journal/choice_report.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -98,7 +101,8 @@ void TDlg175::addContentsPage()
                                .widths = cableBookWidths,
                                .titles = cableBookTitles(),
                                .quantityTitle = tr("Qte"),
-                               .pageName = tr("Contenu")});
+                               .pageName = tr("Contenu"),
+                               .columnLines = true});
     addPage(tr("Contenu"), "view-list-details").add(columns_);
 }
 
@@ -224,6 +228,19 @@ bool TDlg175::validate()
                       designatorStart_);
     }
     return true;
+}
+
+void TDlg175::journalChoices()
+{
+    const TJppPageControl& shown = *pages();
+    for (int index = 0; index < shown.count(); ++index) {
+        QWidget* page = shown.widget(index);
+        if (!shown.isPageVisible(index) || isUnreported(page))
+            continue;
+        JournalChoixDialogue(page, shown.title(index), ChoiceLine::page);
+        if (page->isAncestorOf(columns_))
+            columns_->journalColumnLines();
+    }
 }
 
 bool TDlg175::canReport(TModeGeneration mode)

@@ -169,11 +169,16 @@ const TTabString* GeneratorDialog::reportOf(const FolioDocument& source, TModeGe
     }
 }
 
+void GeneratorDialog::journalChoices()
+{
+    JournalChoixDialogue(this);
+}
+
 void GeneratorDialog::beginReport(const FolioDocument& source)
 {
     beginJournalReport(source.FileName, windowTitle());
     DebutListeChoix();
-    JournalChoixDialogue(this);
+    journalChoices();
     if (scope_)
         JournalChoixFolios(TexteSetFolio(source, scope_->folios(), FolioSetText::Summary));
     FinListeChoix(true);

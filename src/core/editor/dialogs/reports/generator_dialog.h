@@ -96,6 +96,8 @@ protected:
     virtual bool generatesOnOk() const { return true; }
     /// OK, laying the report whatever `generatesOnOk` says.
     void acceptGenerating();
+    /// The user's choices, in the journal's list of them; by default every control of every page.
+    virtual void journalChoices();
     /// The line of the check window that says what the report covers.
     virtual QString checkInfo() const;
     /// Refuses, as `validate` does, with what a page found.
