@@ -259,6 +259,12 @@ TEST_F(CableBook, ARefusalOrANoKeepsTheEarlierBooksTheirFoliosAndTheUndoList)
         expectMessage("caractère");
         EXPECT_FALSE(ui.ok());
         ui.type("T10", "Repère");
+        ui.check("CBIn1", false);
+        expectMessage("Les câbles ( Définition ) ne sont pas inclus", Answer::No);
+        EXPECT_FALSE(ui.ok());
+        EXPECT_TRUE(journalTexts().join('\n').contains(
+            "Les câbles ( Définition ) ne sont pas inclus, ce qui\nest illogique"));
+        ui.check("CBIn1");
         expectMessage("Le folio visible sert de référence, pourtant il va disparaitre",
                       Answer::Yes);
         expectMessage("Les folios suivants vont être supprimés", Answer::No);

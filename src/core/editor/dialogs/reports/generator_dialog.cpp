@@ -169,6 +169,14 @@ const TTabString* GeneratorDialog::reportOf(const FolioDocument& source, TModeGe
     }
 }
 
+void GeneratorDialog::abandon(const QStringList& reason)
+{
+    JournalDebutOperation(windowTitle());
+    beginJournalReport(document().FileName, windowTitle());
+    JournalErreurFatale(true, reason);
+    finishJournal();
+}
+
 void GeneratorDialog::journalChoices()
 {
     JournalChoixDialogue(this);

@@ -96,6 +96,8 @@ protected:
     virtual bool generatesOnOk() const { return true; }
     /// OK, laying the report whatever `generatesOnOk` says.
     void acceptGenerating();
+    /// Ends a run that cannot go on: the journal's page of the run says why, as its fatal error.
+    void abandon(const QStringList& reason);
     /// The user's choices, in the journal's list of them; by default every control of every page.
     virtual void journalChoices();
     /// The line of the check window that says what the report covers.
