@@ -6,7 +6,6 @@
 #include "core/model/document/folio_text.h"
 #include "core/widgets/controls/elided_label.h"
 
-
 namespace quimbel {
 namespace {
 
