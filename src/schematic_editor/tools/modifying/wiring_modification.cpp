@@ -152,7 +152,7 @@ std::optional<Target> modifyCableDefinition(const SchematicPick& pick)
         else if (pick.event.isLeft())
             TDlg174(pick.host, TDlgActionMode::aModifier, *cable, std::max(cable.index, 0)).run();
     };
-    return Target{Cursor::CABLE_DEF, {.left = tr("Modifier le câble"), .right = tr("Brins")}, act};
+    return Target{Cursor::CABLE_DEF, {tr("Modifier le câble")}, act};
 }
 
 std::optional<Target> modifyWire(const SchematicPick& pick)
