@@ -58,7 +58,8 @@ TDlg138::TDlg138(EditorHost& host, std::function<QString(const QString&)> linked
                                         .sample = bomTitle(),
                                         .earlierChoice = true,
                                         .truncation = true,
-                                        .spreadsheetLinks = true},
+                                        .spreadsheetLinks = true,
+                                        .strictRows = tr("Imposée (strict)")},
                              .tableName = bomTitle(),
                              .databaseSuffix = bomTitle(),
                              .previewCount = tr("Nombre de tableau Nomenclature: %1"),
@@ -342,21 +343,14 @@ QString TDlg138::checkInfo() const
 
 void TDlg138::checkProducts()
 {
-    const bool terminals = findChild<QCheckBox*>("CB100_3")->isChecked();
-    const bool cables = findChild<QCheckBox*>("CB100_4")->isChecked();
-    const TSetFolio& folios = scope_->folios();
     // Ordinary symbols, terminals and cable symbols; never inputs and outputs.
+    TSetSpecialQH kinds{TSpecialQH::sNone};
+    if (!findChild<QCheckBox*>("CB100_3")->isChecked())
+        kinds.insert(TSpecialQH::sBorne);
+    if (!findChild<QCheckBox*>("CB100_4")->isChecked())
+        kinds.insert(TSpecialQH::sCable);
     VerifierProduitSymbole(
-        document(),
-        [&](const TSymbole& symbol) {
-            if (!folios.contains(symbol.Folio))
-                return false;
-            if (symbol.IsBorne())
-                return !terminals;
-            if (symbol.IsCable())
-                return !cables;
-            return !symbol.IsSpecial();
-        },
+        document(), kinds,
         {.operation = tr("Vérification de la définition des classes et des codes des symboles ( "
                          "produits )"),
          .fault = tr("Certains symboles ( produits ) ont une classe ou un code non définis"),

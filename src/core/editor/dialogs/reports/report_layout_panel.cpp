@@ -107,7 +107,7 @@ void ReportLayoutPanel::addDestination(const Form& page)
     current.stretch();
     const Form added = folio.row();
     newFolio_ = added.radio("RB110", tr("Sur un ou plusieurs nouveaux folios"));
-    newFolio_->setChecked(true);
+    (defaults_.onVisibleFolio ? visible_ : newFolio_)->setChecked(true);
     added.button("Button4", tr("Paramètre..."), [this] { editNewFolios(); }).enabledBy(newFolio_);
     added.stretch();
     connect(newFolio_, &QRadioButton::toggled, this, &ReportLayoutPanel::changed);
@@ -115,15 +115,16 @@ void ReportLayoutPanel::addDestination(const Form& page)
     const Form position = page.group(tr("Position"));
     atOrigin_ =
         position.radio("RB200", tr("Origine du repère ( X ) = Angle haut gauche du tableau"));
-    position.radio("RB210", tr("Au centre du folio"))->setChecked(true);
+    QRadioButton* centred = position.radio("RB210", tr("Au centre du folio"));
+    (defaults_.atOrigin ? atOrigin_ : centred)->setChecked(true);
 }
 
 void ReportLayoutPanel::addRows(const Form& page)
 {
     const Form rows = page.group(tr("Nombre de ligne"));
     automaticRows_ = rows.radio("RB300", tr("Calcul automatique"));
-    maximumRows_ = rows.radio("RB310", tr("Imposée (maximum)"));
-    strictRows_ = rows.radio("RB320", tr("Imposée (stricte)"));
+    maximumRows_ = rows.radio("RB310", defaults_.maximumRows);
+    strictRows_ = rows.radio("RB320", defaults_.strictRows);
     rowCount_ = rows.number("SNLigne", tr("Nombre de ligne"),
                             {.min = 1,
                              .max = maxRows,
