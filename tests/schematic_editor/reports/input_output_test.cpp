@@ -5,6 +5,7 @@
 #include "support/model/sample_symbols.h"
 #include "support/schematic_editor/zarvel_test.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QProcess>
 
@@ -171,6 +172,12 @@ TEST_F(InputOutput, ASettingsFileKeepsTheColumnsAndTheSymbolTableChoicesButNotTh
             folio.cancel();
         });
         ui.click("Button4");
+
+        // A list left without a choice is refused, naming the page and the columns.
+        ui.get<QComboBox>("CBo11").setCurrentIndex(-1);
+        expectMessage("Onglet Contenu: Tableau: Colonne présente: \r\rCertains choix de contenu "
+                      "ne sont pas valide.");
+        EXPECT_FALSE(ui.ok());
 
         // The question names the file by its path; an active file deleted stays shown.
         expectMessage(file + ": \r\rCe fichier Réglage va être définitivement supprimé.",

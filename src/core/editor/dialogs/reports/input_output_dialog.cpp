@@ -74,7 +74,8 @@ TDlg167::TDlg167(EditorHost& host)
                                .titles = inputOutputTitles(),
                                .presentColumns = 9,
                                .reverse = false,
-                               .pageName = tr("Contenu")});
+                               .pageName = tr("Contenu"),
+                               .listLabel = tr("Tableau: Colonne présente")});
     addStep7Page(addPage(tr("Contenu"), "document-export"));
     addPage(tr("Divers"), "view-list-details").add(columns_);
     addChoicesPage(addPage(tr("Avancé"), "view-filter"));
