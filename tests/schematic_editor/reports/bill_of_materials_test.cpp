@@ -416,6 +416,7 @@ TEST_F(BillOfMaterials, ProductsListsTheSymbolsWithoutProductOfTheKindsNotIgnore
         QString listed;
         expectDialog("Dlg138", [&](Ui& ui) {
             if (!ui.isChecked("CBZVB")) {
+                EXPECT_FALSE(ui.isEnabled("BitBtnP"));
                 expectMessage("il est recommandé d'appliquer");
                 ui.check("CBZVB");
             }

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace quimbel {
@@ -81,14 +82,18 @@ TDlg138::TDlg138(EditorHost& host, std::function<QString(const QString&)> linked
     addProductPage(addPage(tr("Dusquel"), "server-database"));
     addSettingsFiles(settings_files::nomenclature());
     addActions();
-    addButton(
-        "BitBtnP", tr("Produits"), [this] { checkProducts(); }, "checkmark")
-        ->setToolTip(tr("Vérification de la définition des classes et des codes des symboles"));
+    QPushButton* products = addButton(
+        "BitBtnP", tr("Produits"), [this] { checkProducts(); }, "checkmark");
+    products->setToolTip(tr("Vérification de la définition des classes et des codes des symboles"));
+    // The check is of the product base's references: it needs the base in use.
+    const auto enableProducts = [this, products] { products->setEnabled(productPage_->used()); };
+    connect(productPage_->useBox(), &QCheckBox::toggled, this, enableProducts);
 
     fillLists(true);
     rememberState();
     layout().load(state(), true);
     productPage_->startReminding();
+    enableProducts();
     fillLists(false);
     columns_->updateEnabling();
     updateCaption();
