@@ -36,6 +36,12 @@ FolioPreview::FolioPreview(const EditorHost& host, FolioPreviewFeatures features
 
 FolioPreview::~FolioPreview() = default;
 
+QSize FolioPreview::sizeHint() const
+{
+    const QSize hint = QWidget::sizeHint();
+    return features_.givesWay ? QSize(minimumSizeHint().width(), hint.height()) : hint;
+}
+
 void FolioPreview::addControls(const Form& row)
 {
     const auto addStep = [&](const char* name, const char* icon, const QString& tip, auto next) {
