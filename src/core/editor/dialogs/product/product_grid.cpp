@@ -14,6 +14,8 @@ namespace quimbel {
 namespace {
 constexpr auto columnWidthSection = "ZVB-Largeur";
 constexpr auto columnOrderSection = "ZVB-Ordre";
+/// Room for the usual columns, where the screen has it; narrower, the grid scrolls.
+constexpr QSize usualSize(660, 320);
 } // namespace
 
 class ProductRows : public QAbstractTableModel {
@@ -54,6 +56,11 @@ public:
 private:
     std::vector<TProduit> products_;
 };
+
+QSize ProductGrid::sizeHint() const
+{
+    return usualSize;
+}
 
 ProductGrid::ProductGrid() : rows_(new ProductRows(this))
 {

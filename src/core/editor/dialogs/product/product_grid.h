@@ -18,6 +18,8 @@ public:
 
     ProductGrid();
 
+    QSize sizeHint() const override;
+
     void setProducts(std::vector<TProduit> products);
     /// Null when no row is selected.
     const TProduit* current() const;

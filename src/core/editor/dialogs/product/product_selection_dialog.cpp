@@ -78,7 +78,7 @@ void TDlg154ZVB::addFaultPanel()
 void TDlg154ZVB::addProductPage(const Form& page)
 {
     constexpr int classListWidth = 170;
-    constexpr QSize gridSize(660, 320);
+    constexpr QSize gridSize(400, 320);
     const Form columns = page.row();
     classes_ = columns.list("LBLClasse");
     classes_->setFixedWidth(classListWidth);
