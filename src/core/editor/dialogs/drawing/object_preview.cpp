@@ -30,6 +30,11 @@ ObjectPreview::ObjectPreview(const EditorHost& host, Subject subject, Zoom zoom)
     bar.iconButton("BtnZp", "zoom-in", tr("Zoom +"), [this] { zoomBy(1); });
 }
 
+void ObjectPreview::giveWay()
+{
+    box_->setPreferredSize({narrowestBox.width(), box_->sizeHint().height()});
+}
+
 void ObjectPreview::refresh()
 {
     box_->Effacer(host_.options().Couleur[ColorRole::background]);
