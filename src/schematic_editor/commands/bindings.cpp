@@ -6,6 +6,7 @@
 #include "schematic_editor/dialogs/links/cell_links_dialog.h"
 #include "schematic_editor/dialogs/numbering/numbering_commands.h"
 #include "schematic_editor/dialogs/object_list/object_list_dialog.h"
+#include "schematic_editor/dialogs/rules/rules_commands.h"
 #include "schematic_editor/dialogs/wiring/conductor_commands.h"
 #include "schematic_editor/frame/frame_commands.h"
 #include "schematic_editor/frame/main_frame.h"
@@ -34,6 +35,7 @@ void bindCommands(TMDI& frame)
     bindWiringCommands(bind);
     bindConductorCommands(bind);
     bindNumberingCommands(bind);
+    bindRulesCommands(bind);
     bind.dialog<TDlg107>(Cmd::ObjectList);
     bind.dialog<TDlg137>(Cmd::FolioList);
     bind.onDocument(Cmd::SpreadsheetLinks, EditerLiensXLS);
