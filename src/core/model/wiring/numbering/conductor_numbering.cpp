@@ -22,31 +22,6 @@ bool endsOnStrip(const TFilBus& wire, const TListBor& strips)
     return strips.PointSurBorne(wire.A1, wire.Folio) || strips.PointSurBorne(wire.A2, wire.Folio);
 }
 
-bool acceptsObliqueWires(const TSchema& schema, const TSetFolio& folios)
-{
-    const QStringList lines = VerifierSiFilOblique(schema, folios);
-    if (lines.empty())
-        return true;
-    const QString count = tr("Nombre de conducteurs concernés: %1").arg(lines.size());
-    if (confirm(tr("Le ou les folios concernés comportent des conducteurs obliques\r"
-                   "( ni horizontaux, ni verticaux, ni à 45° ).\r"
-                   "Ces conducteurs sont déconseillés car ils peuvent empêcher\r"
-                   "le suivi des potentiels et donc provoquer un mauvais\r"
-                   "fonctionnement de l'opération en cours.\r\r%1\r\r"
-                   "Utiliser le Journal pour avoir la liste de ces conducteurs\r"
-                   "et/ou le menu Optimisation / Vérification des règles électriques\r\r"
-                   "Poursuivre  ?")
-                    .arg(count)))
-        return true;
-
-    journal().SousTitre(
-        tr("Liste des conducteurs obliques (ni horizontaux, ni verticaux, ni à 45°)"), count);
-    for (const QString& line : lines)
-        journal().Texte(line);
-    journal().LigneVide();
-    return false;
-}
-
 bool isOfNumberedType(const TFilBus& wire, const NumberingRequest& request)
 {
     return request.options.Types.AGarder_Type(wire, request.wireTypes);
@@ -184,7 +159,7 @@ std::optional<NumberingResult> NumeroterConducteur(TSchema& schema, const Number
         AfficherMessage(tr("Aucune liaison dans ce schéma: Numérotation impossible."));
         return std::nullopt;
     }
-    if (!acceptsObliqueWires(schema, request.folios))
+    if (!AccepterFilsObliques(schema, request.folios))
         return std::nullopt;
 
     orderForNumbering(sources.wires, request);

@@ -1,5 +1,6 @@
 #include "core/model/wiring/rules/preliminary_checks.h"
 
+#include "core/foundation/interaction/messages.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/text/number_text.h"
@@ -115,6 +116,39 @@ QStringList VerifierSiFilOblique(const TSchema& schema, const TSetFolio& folios)
         }
     }
     return lines;
+}
+
+bool AccepterFilsObliques(const TSchema& schema, const TSetFolio& folios, const QString& operation)
+{
+    const QStringList lines = VerifierSiFilOblique(schema, folios);
+    if (lines.empty())
+        return true;
+    const QString count = tr("Nombre de conducteurs concernés: %1").arg(lines.size());
+    if (confirm(tr("Le ou les folios concernés comportent des conducteurs obliques\r"
+                   "( ni horizontaux, ni verticaux, ni à 45° ).\r"
+                   "Ces conducteurs sont déconseillés car ils peuvent empêcher\r"
+                   "le suivi des potentiels et donc provoquer un mauvais\r"
+                   "fonctionnement de l'opération en cours.\r\r%1\r\r"
+                   "Utiliser le Journal pour avoir la liste de ces conducteurs\r"
+                   "et/ou le menu Optimisation / Vérification des règles électriques\r\r"
+                   "Poursuivre  ?")
+                    .arg(count)))
+        return true;
+
+    Journal& out = journal();
+    const QString title =
+        tr("Liste des conducteurs obliques (ni horizontaux, ni verticaux, ni à 45°)");
+    if (!operation.isEmpty()) {
+        beginJournalReport(schema.FileName, operation);
+        out.Titre(operation, title);
+    }
+    out.SousTitre(title, count);
+    for (const QString& line : lines)
+        out.Texte(line);
+    out.LigneVide();
+    if (!operation.isEmpty())
+        out.TerminerFin(true);
+    return false;
 }
 
 int VerifierDoublonNotationDefCable(const TSchema& schema)

@@ -1,0 +1,12 @@
+#include "schematic_editor/dialogs/reports/report_commands.h"
+
+#include "schematic_editor/dialogs/reports/wire_number_list_dialog.h"
+
+namespace quimbel::zarvel {
+
+void bindReportCommands(const Binder& bind)
+{
+    bind.dialog<TDlg151>(Cmd::WireNumberList);
+}
+
+} // namespace quimbel::zarvel
