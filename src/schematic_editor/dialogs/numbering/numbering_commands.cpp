@@ -2,6 +2,7 @@
 
 #include "schematic_editor/dialogs/naming/automatic_links_dialog.h"
 #include "schematic_editor/dialogs/naming/renumber_symbols_dialog.h"
+#include "schematic_editor/dialogs/numbering/numbering_dialog.h"
 #include "schematic_editor/dialogs/numbering/personal_method_dialog.h"
 #include "schematic_editor/window/schematic_host.h"
 
@@ -24,6 +25,7 @@ void MenuStyleNumerotation(SchematicHost& host)
 void bindNumberingCommands(const Binder& bind)
 {
     bind.onDocument(Cmd::NumberingMethod, MenuStyleNumerotation);
+    bind.onDocument(Cmd::NumberWires, MenuNumeroterSchema);
     bind.dialog<TDlg113>(Cmd::RenumberSymbols);
     bind.dialog<TDlg169>(Cmd::AutomaticCrossReferences);
 }
