@@ -1,5 +1,6 @@
 #include "schematic_editor/dialogs/numbering/numbering_commands.h"
 
+#include "core/editor/dialogs/symbol_links/cross_reference_list_dialog.h"
 #include "schematic_editor/dialogs/naming/automatic_links_dialog.h"
 #include "schematic_editor/dialogs/naming/renumber_symbols_dialog.h"
 #include "schematic_editor/dialogs/numbering/numbering_dialog.h"
@@ -28,6 +29,7 @@ void bindNumberingCommands(const Binder& bind)
     bind.onDocument(Cmd::NumberWires, MenuNumeroterSchema);
     bind.dialog<TDlg113>(Cmd::RenumberSymbols);
     bind.dialog<TDlg169>(Cmd::AutomaticCrossReferences);
+    bind.dialog<TDlg135>(Cmd::CrossReferenceList);
 }
 
 } // namespace quimbel::zarvel
