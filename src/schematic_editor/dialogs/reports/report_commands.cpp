@@ -1,5 +1,6 @@
 #include "schematic_editor/dialogs/reports/report_commands.h"
 
+#include "schematic_editor/dialogs/reports/markers_dialog.h"
 #include "schematic_editor/dialogs/reports/wire_number_list_dialog.h"
 
 namespace quimbel::zarvel {
@@ -7,6 +8,7 @@ namespace quimbel::zarvel {
 void bindReportCommands(const Binder& bind)
 {
     bind.dialog<TDlg151>(Cmd::WireNumberList);
+    bind.dialog<TDlg165>(Cmd::MarkersAndLabels);
 }
 
 } // namespace quimbel::zarvel
