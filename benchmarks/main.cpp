@@ -1,4 +1,5 @@
 #include "core/editor/view/canvas_view.h"
+#include "core/foundation/desktop/shipped_data.h"
 #include "core/model/drawing/drawing.h"
 #include "core/model/schematic/cross_references/automatic_links.h"
 #include "core/model/schematic/file/schematic_file.h"
@@ -17,6 +18,9 @@
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+#include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace quimbel::zarvel {
 namespace {
@@ -92,6 +96,48 @@ void open(State& state)
         state.ResumeTiming();
     }
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
+}
+
+/// The shipped example, whose first folio has a name of that many megabytes, on one line, which its
+/// title block shows.
+QString longLineFile(const State& state)
+{
+    const QString path = test::scratchPath(QString("long-%1.kvs").arg(state.range()));
+    if (QFileInfo::exists(path))
+        return path;
+    TSchema schema = readSchematic(shippedDocumentsFolder() + "zv-schema/Démarrage direct.kvs");
+    const QString words = "Circuit de puissance ";
+    const qsizetype length = qsizetype(state.range()) * 1'000'000;
+    TFolio& folio = schema.ListFo[0];
+    const QString shortName = folio.Nom;
+    folio.Nom = words.repeated(length / words.size() + 1).left(length);
+    for (TTexte& text : folio.LCartoucheTex) {
+        if (text.Text[0] == shortName)
+            text.Text[0] = folio.Nom;
+    }
+    writeSchematic(schema, path);
+    return path;
+}
+
+/// Reading and showing cost what the file's size does, however long its longest line.
+void open_long_line(State& state)
+{
+    const QString path = longLineFile(state);
+    const double before = test::mebibytes("VmRSS");
+    test::resetPeakMemory();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<Desk> desk(std::in_place);
+        state.ResumeTiming();
+        desk->load(path);
+        QApplication::processEvents();
+        state.PauseTiming();
+        state.counters["name_MB"] = double(desk->schema().ListFo[0].Nom.size()) / 1e6;
+        desk.reset();
+        state.ResumeTiming();
+    }
+    state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
+    state.counters["peak_extra_MiB"] = test::mebibytes("VmHWM") - before;
 }
 
 void save(State& state)
@@ -276,6 +322,12 @@ void onBothSizes(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(start)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(open)->Apply(onBothSizes);
+BENCHMARK(open_long_line)
+    ->Arg(1)
+    ->Arg(10)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(save)->Apply(onBothSizes);
 BENCHMARK(paint_folio)->Apply(onBothSizes);
 BENCHMARK(paint_zoomed)
@@ -309,11 +361,30 @@ TEST(Benchmarks, Run)
     benchmark::RunSpecifiedBenchmarks();
 }
 
+/// The standard output holds the benchmarks' report alone, which may be JSON or CSV: the harness
+/// that runs them tells of its failures on the standard error.
+class FailuresOnErrorStream : public testing::EmptyTestEventListener {
+    void OnTestPartResult(const testing::TestPartResult& result) override
+    {
+        if (result.failed())
+            std::cerr << result.file_name() << ':' << result.line_number() << ": "
+                      << result.summary() << '\n';
+    }
+};
+
+void keepStandardOutputForTheReport()
+{
+    testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+    delete listeners.Release(listeners.default_result_printer());
+    listeners.Append(new FailuresOnErrorStream);
+}
+
 } // namespace
 } // namespace quimbel::zarvel
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    quimbel::zarvel::keepStandardOutputForTheReport();
     return quimbel::test::runTests(argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "schematic_editor/files/schematic_loading.h"
 
 #include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/line_format/cut_short.h"
 #include "core/model/document/checks/font_checks.h"
 #include "core/model/document/checks/linked_files.h"
 #include "core/model/document/position_text.h"
@@ -19,6 +20,8 @@ TSchema ChargerSchema(const QString& path, const TOption& options)
                                           options.Couleur[ColorRole::cable]}});
 
     beginJournalReport(path, tr("Contrôle du schéma"));
+    if (schema.readCutShort)
+        journalCutShort(*schema.readCutShort);
     VerifierFichierNewImageAP(schema);
     VerifierFichierImage(schema);
     VerifierFichierDxfDwgAP(schema);

@@ -1,4 +1,6 @@
+#include "core/foundation/desktop/shipped_data.h"
 #include "core/foundation/files/text_file.h"
+#include "core/foundation/journal/journal.h"
 #include "core/foundation/line_format/line_writer.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/schematic/file/schematic_file.h"
@@ -88,6 +90,41 @@ TEST_F(Files, AMissingOrDamagedFileGivesAMessageAndNoWindow)
     expectMessage("texte.kvs");
     frame().files().open(scratchPath("texte.kvs"));
     EXPECT_TRUE(frame().windows().isEmpty());
+}
+
+TEST_F(Files, AFileCutShortOpensWithAWarningAndSavingOverItAsksFirst)
+{
+    // Cut just after the "¤#FIN¤" of a symbol, so that the file still ends with one.
+    constexpr int lastLine = 993;
+    const QByteArray example =
+        readFile(shippedDocumentsFolder() + "zv-schema/Démarrage direct.kvs");
+    qsizetype end = 0;
+    for (int line = 0; line < lastLine; ++line)
+        end = example.indexOf('\n', end) + 1;
+    const QString path = scratchPath("coupé.kvs");
+    writeFileAtomically(path, example.first(end));
+
+    expectMessage(QString("ligne %1, sans sa fin").arg(lastLine));
+    frame().files().open(path);
+    ASSERT_NE(frame().activeChild(), nullptr);
+    EXPECT_EQ(schema().ListS.size(), 9) << "the symbols before the cut are shown";
+    const QString report = journal().lines().join("\n");
+    EXPECT_TRUE(report.contains("Fichier incomplet"));
+    EXPECT_FALSE(report.contains("SUCCES"));
+    photograph("cut_short_file");
+
+    addJunction({4000, 4000});
+    frame().autosave().TimerSauverFichierTimer();
+    expectMessage("Le remplacer par ce qui en a été lu", Answer::No);
+    run(Cmd::Save);
+    EXPECT_EQ(readFile(path), example.first(end)) << "neither the autosave nor a refusal wrote it";
+
+    expectMessage("Le remplacer par ce qui en a été lu", Answer::Yes);
+    run(Cmd::Save);
+    EXPECT_FALSE(readSchematic(path).readCutShort);
+    addJunction({8000, 8000});
+    run(Cmd::Save);
+    EXPECT_EQ(junctionsIn(path), 2) << "once saved whole, it is saved without a question";
 }
 
 TEST_F(Files, TheOldFormatChosenOnSavingAsLastsUntilTheNextSaveAs)

@@ -49,7 +49,8 @@ void Autosave::TimerSauverFichierTimer()
                                        confirm(tr("Enregistrer automatiquement le fichier: \r%1 ?")
                                                    .arg(window->document().FileName)));
     };
-    if (window && wanted())
+    // What was read of a file cut short is saved over it only when the user says so.
+    if (window && !window->saver().overwritesCutFile() && wanted())
         window->saver().MenuFichierSauver(false);
     restart();
 }

@@ -63,7 +63,15 @@ bool DocumentSaver::MenuFichierSauver(bool showWait)
         return MenuFichierSauverSous();
     if (ExtensionEgale(fileName(), ".bak") && !confirmSavingOverBackup())
         return false;
+    if (overwritesCutFile() && !confirmSavingOverCutShort(*window_.document().readCutShort))
+        return false;
     return EnregistrerFichier(fileName(), showWait);
+}
+
+bool DocumentSaver::overwritesCutFile() const
+{
+    const std::optional<CutShort>& cut = window_.document().readCutShort;
+    return !window_.isNewFile() && cut && isSameFile(cut->path, fileName());
 }
 
 bool DocumentSaver::MenuFichierSauverSous()
@@ -120,6 +128,7 @@ bool DocumentSaver::EnregistrerFichier(const QString& path, bool showWait)
         return false;
     }
 
+    document.readCutShort.reset();
     window_.markSavedAs(path);
     keepNumberedCopy();
     return true;

@@ -27,7 +27,10 @@ class DocumentSaver {
 public:
     DocumentSaver(FolioWindow& window, DocumentFormat format, bool isModel);
 
+    /// Asks first when the file was cut short as it was read.
     bool MenuFichierSauver(bool showWait = true);
+    /// Whether "Sauver" would write over a file that was read cut short.
+    bool overwritesCutFile() const;
     bool MenuFichierSauverSous();
 
     /// Offers to save a modified document, and keeps the copy of the day. False to stay open.

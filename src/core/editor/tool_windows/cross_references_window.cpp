@@ -6,6 +6,7 @@
 #include "core/editor/window/folio_window.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/text/shown_text.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/document/object_text.h"
 #include "core/model/symbol/list/symbol_sorting.h"
@@ -100,8 +101,8 @@ void TToolRef::showSymbols(const FolioWindow* window, const Selection<const TSym
         const FolioDocument& document = window->document();
         const PaintOptions painting = window->previewOptions();
         for (const TSymbole* master : listed) {
-            rows.push_back({TexteFolio(document, master->Folio, TCodeFormatFolio::f_) + " - " +
-                                TexteChamp1Symbole(painting, *master),
+            rows.push_back({shownText(TexteFolio(document, master->Folio, TCodeFormatFolio::f_) +
+                                      " - " + TexteChamp1Symbole(painting, *master)),
                             master});
         }
         links = buildLinkTree(document, listed, SetFolio(), painting);

@@ -5,6 +5,7 @@
 #include "core/editor/tool_windows/row_view.h"
 #include "core/editor/window/folio_window.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/text/shown_text.h"
 #include "core/model/document/folio_text.h"
 
 #include <QBoxLayout>
@@ -86,7 +87,7 @@ void TToolFol::Init()
     const FolioDocument& document = window->document();
     QString title = TexteFolio(document, window->activeFolio(), TCodeFormatFolio::f_);
     if (const TFolio* folio = document.FolioActif())
-        title += " - " + folio->Nom;
+        title += " - " + shownText(folio->Nom);
     title_->setText(title.replace('&', "&&"));
     list_->setCurrentIndex(list_->model()->index(window->activeFolio(), 0));
 }

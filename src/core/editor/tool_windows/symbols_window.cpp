@@ -5,6 +5,7 @@
 #include "core/editor/tool_windows/row_view.h"
 #include "core/editor/window/folio_window.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/text/shown_text.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/symbol/list/symbol_sorting.h"
 #include "core/render/paint_options.h"
@@ -25,7 +26,7 @@ QString symbolLine(const PaintOptions& painting, const TSymbole& symbol)
         line += " [ " + TexteLiaisonMaitreEsclave(symbol.RefCroise.Nature) + " ]";
     if (const TBroche* pin = symbol.HasBrochePrioritaire())
         line += " [ #P" + pin->Num + " ]";
-    return line;
+    return shownText(line);
 }
 
 } // namespace

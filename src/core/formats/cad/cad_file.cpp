@@ -5,6 +5,7 @@
 #include "core/formats/cad/dxf/dxf_writer.h"
 #include "core/formats/cad/vector/vector_formats.h"
 #include "core/foundation/error.h"
+#include "core/foundation/files/named_file.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/text/translate.h"
 
@@ -18,7 +19,7 @@ Drawing readDrawing(const QString& path)
     if (extension != "dxf" && extension != "dwg")
         throw Error(tr("%1\nCe fichier n'est ni un fichier DXF ni un fichier DWG.").arg(path));
 
-    const QByteArray bytes = readFile(path);
+    const QByteArray bytes = readNamedFile(path);
     try {
         return readDxf(extension == "dwg" ? DwgConverter().toDxf(bytes) : bytes);
     } catch (const Error& error) {

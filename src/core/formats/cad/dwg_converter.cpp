@@ -3,6 +3,7 @@
 #include "core/formats/cad/converter_process.h"
 
 #include "core/foundation/error.h"
+#include "core/foundation/files/named_file.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/interaction/progress.h"
 #include "core/foundation/text/translate.h"
@@ -77,7 +78,7 @@ bool copyInto(const QString& from, QIODevice& to)
 {
     constexpr qint64 pieceBytes = 1 << 20;
     QFile file(from);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openNamedFile(file))
         return false;
     while (!file.atEnd()) {
         const QByteArray piece = file.read(pieceBytes);

@@ -4,6 +4,7 @@
 #include "core/formats/database/connection_string.h"
 #include "core/formats/database/sql_database.h"
 #include "core/foundation/error.h"
+#include "core/foundation/files/named_file.h"
 #include "core/foundation/files/path_resolver.h"
 #include "core/foundation/text/translate.h"
 
@@ -50,7 +51,7 @@ std::unique_ptr<Database> openDatabase(const QString& connection)
     if (source.isEmpty())
         throw Error(tr("La chaîne de connexion ne désigne aucune base de données."));
     QFile file(resolvePath(source));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openNamedFile(file))
         throw Error(tr("Fichier introuvable ou illisible: %1").arg(file.fileName()));
 
     constexpr int signatureSize = 20;

@@ -1,5 +1,7 @@
 #include "core/formats/image/exif.h"
 
+#include "core/foundation/files/named_file.h"
+
 #include <QFile>
 
 #include <cmath>
@@ -269,7 +271,7 @@ QString describeCode(int code, std::initializer_list<std::pair<int, const char*>
 TExif TExif::ReadFromFile(const QString& fileName)
 {
     QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? fromJpeg(file.read(jpegHeadBytes)) : TExif();
+    return openNamedFile(file) ? fromJpeg(file.read(jpegHeadBytes)) : TExif();
 }
 
 TExif TExif::fromJpeg(const QByteArray& jpeg)

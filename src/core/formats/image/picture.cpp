@@ -1,10 +1,11 @@
 #include "core/formats/image/picture.h"
 
 #include "core/foundation/error.h"
+#include "core/foundation/files/named_file.h"
 #include "core/foundation/text/translate.h"
 
+#include <QBuffer>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -26,6 +27,7 @@ namespace {
 
 /// An A0 sheet scanned at 300 dots per inch still fits.
 constexpr int maxDecodedMegabytes = 600;
+constexpr qint64 maxBitmapBytes = qint64(maxDecodedMegabytes) << 20;
 constexpr qint64 maxSvgBytes = 64 << 20;
 
 [[noreturn]] void refusePicture(const QString& path)
@@ -77,8 +79,10 @@ Picture Picture::load(const QString& path)
 
 Picture Picture::decodeBitmap(const QString& path, PictureKind kind)
 {
+    QByteArray bytes = readNamedFile(path, maxBitmapBytes);
+    QBuffer source(&bytes);
     QImageReader::setAllocationLimit(maxDecodedMegabytes);
-    QImageReader reader(path);
+    QImageReader reader(&source);
     auto data = std::make_shared<Data>();
     if (!reader.read(&data->image))
         return {};
@@ -89,10 +93,7 @@ Picture Picture::decodeBitmap(const QString& path, PictureKind kind)
 
 Picture Picture::decodeSvg(const QString& path)
 {
-    QFile file(path);
-    if (file.size() > maxSvgBytes || !file.open(QIODevice::ReadOnly))
-        return {};
-    return fromSvg(file.readAll());
+    return fromSvg(readNamedFile(path, maxSvgBytes));
 }
 
 Picture Picture::fromSvg(const QByteArray& source)

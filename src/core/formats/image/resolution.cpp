@@ -2,6 +2,7 @@
 
 #include "core/formats/image/exif.h"
 #include "core/formats/image/picture.h"
+#include "core/foundation/files/named_file.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -42,7 +43,7 @@ std::optional<Resolution> DPI_BMP(const QString& path)
     constexpr int headerBytes = 54;
     constexpr int horizontalDensity = 38;
     QFile file(path);
-    const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(headerBytes) : "";
+    const QByteArray header = openNamedFile(file) ? file.read(headerBytes) : "";
     if (header.size() < headerBytes)
         return std::nullopt;
     const int dpi = dotsPerInch(qFromLittleEndian<qint32>(header.data() + horizontalDensity));
@@ -58,7 +59,7 @@ std::optional<Resolution> DPI_PNG(const QString& path)
     constexpr int densityBytes = 9;
     constexpr char perMetre = 1;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.read(signatureBytes).startsWith("\x89PNG"))
+    if (!openNamedFile(file) || !file.read(signatureBytes).startsWith("\x89PNG"))
         return std::nullopt;
 
     for (;;) {

@@ -6,6 +6,7 @@
 #include "core/formats/workbook/zipped/xlsx_workbook.h"
 #include "core/foundation/error.h"
 #include "core/foundation/files/file_names.h"
+#include "core/foundation/files/named_file.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/text/translate.h"
 
@@ -76,7 +77,7 @@ bool isCsvFile(const QString& path)
 Workbook readWorkbook(const QString& path, const std::optional<CsvSettings>& csv)
 {
     const WorkbookCodec& codec = codecOf(path);
-    const QByteArray bytes = readFile(path);
+    const QByteArray bytes = readNamedFile(path);
     try {
         return isCsvFile(path) ? decodeCsv(bytes, csv) : codec.decode(bytes);
     } catch (const Error& error) {

@@ -1,6 +1,7 @@
 #include "core/foundation/files/file_operations.h"
 
 #include "core/foundation/files/file_names.h"
+#include "core/foundation/files/named_file.h"
 #include "core/foundation/files/path_resolver.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/interaction/progress.h"
@@ -38,7 +39,8 @@ bool copyFileOver(const QString& source, const QString& target)
     constexpr qint64 blockSize = 1 << 20;
     QFile input(source);
     QSaveFile output(target);
-    if (!input.open(QIODevice::ReadOnly) || !output.open(QIODevice::WriteOnly))
+    // The pictures of a document are copied with it: a device among them is not a file to copy.
+    if (!openNamedFile(input) || !output.open(QIODevice::WriteOnly))
         return false;
     while (!input.atEnd()) {
         const QByteArray block = input.read(blockSize);

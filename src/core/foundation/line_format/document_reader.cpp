@@ -9,10 +9,16 @@ namespace quimbel {
 
 namespace {
 
+bool isEndLine(QStringView text)
+{
+    const QStringView key = ExtraireBalise(text);
+    return EstLigneBalise(text) && key.size() == endKey.size() &&
+           key.compare(endKey, Qt::CaseInsensitive) == 0;
+}
+
 bool closesBlock(const Line* head)
 {
-    const QStringView key = ExtraireBalise(head->text);
-    return key.size() == endKey.size() && key.compare(endKey, Qt::CaseInsensitive) == 0;
+    return isEndLine(head->text);
 }
 
 std::optional<int> blockIndex(QStringView key, QStringView kind)
@@ -24,6 +30,16 @@ std::optional<int> blockIndex(QStringView key, QStringView kind)
     return valid ? std::optional(index) : std::nullopt;
 }
 
+/// "kind·index" of any kind: a block that the file holds beside the one before, never inside it.
+bool opensNumberedBlock(QStringView key)
+{
+    const qsizetype mark = key.lastIndexOf(fieldMark);
+    bool valid = false;
+    if (mark > 0)
+        static_cast<void>(key.sliced(mark + 1).toInt(&valid));
+    return valid;
+}
+
 } // namespace
 
 const Line& Section::operator[](int index) const
@@ -33,8 +49,8 @@ const Line& Section::operator[](int index) const
     return lines_[index];
 }
 
-Block::Block(const Line* first, const Line* last, Heads heads)
-    : first_(first), last_(last), heads_(heads)
+Block::Block(const Line* first, const Line* last, Heads heads, const TStringListFile& file)
+    : first_(first), last_(last), heads_(heads), file_(&file)
 {
 }
 
@@ -62,21 +78,25 @@ Block Block::blockAfter(std::size_t head) const
     const Heads following = heads_.subspan(head + 1);
     const auto closing = std::find_if(following.begin(), following.end(), closesBlock);
     const Line* end = closing != following.end() ? *closing : last_;
-    return {heads_[head] + 1, end, {following.begin(), closing}};
+    file_->noteClosing(end);
+    return {heads_[head] + 1, end, {following.begin(), closing}, *file_};
 }
 
-Block Block::nestingBlockAfter(std::size_t head, QStringView kind) const
+Block Block::nestingBlockAfter(std::size_t head) const
 {
     std::size_t closing = head + 1;
     for (; closing < heads_.size(); ++closing) {
         const Line* line = heads_[closing];
         const Line* previous = heads_[closing - 1];
         const bool doubled = line == previous + 1 && closesBlock(line) && closesBlock(previous);
-        if (doubled || blockIndex(ExtraireBalise(line->text), kind))
+        if (doubled || opensNumberedBlock(ExtraireBalise(line->text)))
             break;
     }
+    // A block that the next one ends takes the document's end with it when it is the last one.
     const Line* end = closing < heads_.size() ? heads_[closing] : last_;
-    return {heads_[head] + 1, end, heads_.subspan(head + 1, closing - head - 1)};
+    if (closing < heads_.size() && closesBlock(heads_[closing]))
+        file_->noteClosing(end);
+    return {heads_[head] + 1, end, heads_.subspan(head + 1, closing - head - 1), *file_};
 }
 
 std::optional<Block> Block::ExtraireSection(QStringView key) const
@@ -103,7 +123,7 @@ std::vector<NumberedBlock> Block::cutBlocks(QStringView kind, int count, bool ne
         const auto index = blockIndex(ExtraireBalise(heads_[head]->text), kind);
         if (!index || *index < next || *index >= count)
             continue;
-        blocks.push_back({*index, nesting ? nestingBlockAfter(head, kind) : blockAfter(head)});
+        blocks.push_back({*index, nesting ? nestingBlockAfter(head) : blockAfter(head)});
         head += blocks.back().block.heads_.size();
         next = *index + 1;
     }
@@ -112,25 +132,36 @@ std::vector<NumberedBlock> Block::cutBlocks(QStringView kind, int count, bool ne
 
 TStringListFile::TStringListFile(QString text) : text_(std::move(text))
 {
-    const char16_t* const end = QStringView(text_).utf16() + text_.size();
-    lines_.reserve(text_.count(u'\n') + 1);
-    int number = 0;
-    for (const char16_t* start = QStringView(text_).utf16(); start != end;) {
-        const char16_t* stop = start;
-        while (stop != end && *stop != u'\r' && *stop != u'\n')
-            ++stop;
-        ++number;
-        if (stop != start)
-            lines_.push_back({{start, stop}, number});
-        if (end - stop >= 2 && stop[0] == u'\r' && stop[1] == u'\n')
-            ++stop;
-        start = stop == end ? end : stop + 1;
-    }
-
+    cutLines(text_);
+    if (!lines_.empty() && isEndLine(lines_.back().text))
+        documentEnd_ = &lines_.back();
     for (const Line& line : lines_) {
         if (EstLigneBalise(line.text))
             heads_.push_back(&line);
     }
+}
+
+void TStringListFile::cutLines(QStringView text)
+{
+    const char16_t* const end = text.utf16() + text.size();
+    lines_.reserve(text.count(u'\n') + 1);
+    int number = 0;
+    bool lastIsWhole = true;
+    for (const char16_t* start = text.utf16(); start != end;) {
+        const char16_t* stop = start;
+        while (stop != end && *stop != u'\r' && *stop != u'\n')
+            ++stop;
+        ++number;
+        if (stop != start) {
+            lines_.push_back({{start, stop}, number});
+            lastIsWhole = stop != end;
+        }
+        if (end - stop >= 2 && stop[0] == u'\r' && stop[1] == u'\n')
+            ++stop;
+        start = stop == end ? end : stop + 1;
+    }
+    if (!lastIsWhole && !isEndLine(lines_.back().text))
+        lines_.pop_back();
 }
 
 TStringListFile TStringListFile::load(const QString& path)
@@ -140,7 +171,20 @@ TStringListFile TStringListFile::load(const QString& path)
 
 Block TStringListFile::root() const&
 {
-    return {lines_.data(), lines_.data() + lines_.size(), heads_};
+    return {lines_.data(), lines_.data() + lines_.size(), heads_, *this};
+}
+
+void TStringListFile::noteClosing(const Line* closing) const
+{
+    if (documentEnd_ && closing == documentEnd_)
+        endTakenByBlock_ = true;
+}
+
+std::optional<int> TStringListFile::cutShortAt() const
+{
+    if (documentEnd_ && !endTakenByBlock_)
+        return {};
+    return lines_.empty() ? 0 : lines_.back().number;
 }
 
 Error damagedFileError(const QString& path, const FormatError& cause)

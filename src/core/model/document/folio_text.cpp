@@ -3,6 +3,7 @@
 #include "core/foundation/text/cutting.h"
 #include "core/foundation/text/number_parsing.h"
 #include "core/foundation/text/number_text.h"
+#include "core/foundation/text/shown_text.h"
 #include "core/model/document/folio_document.h"
 #include "core/model/document/number_text.h"
 
@@ -90,7 +91,8 @@ QString TexteFolio(const FolioDocument& document, int folio, TCodeFormatFolio co
 
 QString TexteNomFolio(const FolioDocument& document, int folio)
 {
-    return document.FolioValide(folio) ? document.folio(folio).Nom : tr("Folio non valide");
+    return document.FolioValide(folio) ? shownText(document.folio(folio).Nom)
+                                       : tr("Folio non valide");
 }
 
 QString TexteFolioPublic(const FolioDocument& document, int folio)
@@ -118,10 +120,10 @@ QString TexteFolioVisible(const FolioDocument& document)
         return {};
     const TGestionNumeroFolio mode = document.settings().GestionNumeroFolio;
     if (mode == TGestionNumeroFolio::gnfNumero)
-        return active->Numero + " - " + active->Nom;
+        return active->Numero + " - " + shownText(active->Nom);
     const int digits = mode == TGestionNumeroFolio::gnfNom ? 2 : 1;
     return TexteNumeroFormat(document.activeFolio() + 1, digits) + '/' +
-           QString::number(document.folioCount()) + " - " + active->Nom;
+           QString::number(document.folioCount()) + " - " + shownText(active->Nom);
 }
 
 QString TexteFolioSuivant(const FolioDocument& document, int folio)

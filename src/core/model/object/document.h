@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/foundation/line_format/cut_short.h"
+
 #include <QString>
 
 #include <any>
+#include <optional>
 #include <vector>
 
 namespace quimbel {
@@ -15,6 +18,9 @@ public:
     virtual ~Document() = default;
 
     QString FileName; ///< Not a part of the undoable state.
+    /// Where the file that it was read from stops, when that file lacks its end. Saving over that
+    /// file asks first.
+    std::optional<CutShort> readCutShort;
 
     /// Every owning list, always in the same order.
     virtual std::vector<AnyList*> lists() = 0;

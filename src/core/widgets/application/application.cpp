@@ -53,6 +53,22 @@ void reportPaintFailure(QObject* widget)
         0, guarded([fault = std::current_exception()] { std::rethrow_exception(fault); }));
 }
 
+/// What Qt formats in the machine's locale (the sizes and dates of file choosers) is French too.
+/// Qt reads that locale from the environment once, at its first use: the environment is French for
+/// that moment alone, so the C library, and with it every number written to a file, stays as it is.
+int& withFrenchMachineLocale(int& argc)
+{
+    constexpr const char* variable = "LC_ALL";
+    const QByteArray machine = qgetenv(variable);
+    qputenv(variable, "fr_FR.UTF-8");
+    static_cast<void>(QLocale::system());
+    if (machine.isNull())
+        qunsetenv(variable);
+    else
+        qputenv(variable, machine);
+    return argc;
+}
+
 } // namespace
 
 void setUpInterface()
@@ -71,7 +87,7 @@ void setUpInterface()
 }
 
 Application::Application(int& argc, char** argv, const QString& name, TSoft kind)
-    : QApplication(argc, argv)
+    : QApplication(withFrenchMachineLocale(argc), argv)
 {
     setApplicationName(name);
     setDesktopFileName("quimbel-" + name.toLower());

@@ -6,7 +6,11 @@
 #include "core/widgets/messages/message_box.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace quimbel {
 namespace {
@@ -28,6 +32,22 @@ QString firstSuffix(const QString& nameFilter)
     return lastMasks.match(nameFilter).captured(1);
 }
 
+/// Room for a long name beside whole sizes, kinds and dates.
+constexpr int chooserMinimumWidth = 960;
+
+/// The columns of the detailed list are as wide as what they show, and the name takes the rest.
+void showColumnsWhole(QFileDialog& dialog)
+{
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    if (!details)
+        return;
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    dialog.resize(std::max(dialog.width(), chooserMinimumWidth), dialog.height());
+}
+
 void prepareChooser(QFileDialog& dialog, const FileRequest& request)
 {
     dialog.setObjectName("FileChooser");
@@ -43,6 +63,7 @@ void prepareChooser(QFileDialog& dialog, const FileRequest& request)
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    showColumnsWhole(dialog);
 }
 
 QStringList chooseExisting(QWidget* parent, const FileRequest& request, QFileDialog::FileMode mode)

@@ -2,8 +2,12 @@
 #include "core/formats/image/picture.h"
 #include "core/formats/image/resolution.h"
 #include "core/foundation/error.h"
+#include "core/foundation/files/named_file.h"
 #include "support/foundation/test_environment.h"
+#include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +110,33 @@ TEST(Picture, HostileFilesAreRefusedByName)
         } catch (const Error& error) {
             EXPECT_TRUE(error.message().contains(name));
         }
+    }
+}
+
+TEST(Picture, ADeviceAPipeOrAFolderNamedAsAPictureIsNotFoundAndNeverWaitedFor)
+{
+    // Opening a pipe that nobody writes to, or reading a device, would never end.
+    const QString pipe = test::scratchPath("tuyau.png");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString device = test::scratchPath("zéro.jpg");
+    ASSERT_TRUE(QFile::link("/dev/zero", device));
+    const QString folder = test::scratchPath("dossier.bmp");
+    QDir().mkpath(folder);
+
+    for (const QString& path : {pipe, device, folder}) {
+        EXPECT_THROW(Picture::load(path), Error) << path.toStdString();
+        EXPECT_THROW(readNamedFile(path), Error);
+        EXPECT_FALSE(DPI_PNG(path));
+        EXPECT_FALSE(TExif::ReadFromFile(path).Valid);
+    }
+
+    const QString large = fileHolding("grande.svg", QByteArray(2048, ' '));
+    EXPECT_EQ(readNamedFile(large, 2048).size(), 2048);
+    try {
+        readNamedFile(large, 2047);
+        ADD_FAILURE() << "a file past the bound is read";
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.message().contains("dépasse la taille admise"));
     }
 }
 

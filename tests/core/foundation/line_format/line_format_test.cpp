@@ -80,6 +80,67 @@ TEST(LineFormat, EveryEncodingReadsBackAndAnErrorNamesFileAndLine)
     EXPECT_THROW(DocumentWriter(TextEncoding::Utf8).save(test::scratchPath("gone/a.kvs")), Error);
 }
 
+TEST(LineFormat, ADocumentWithoutItsOwnEndIsCutShortAtItsLastWholeLine)
+{
+    enum Reading { headsOnly, simpleBlocks, nestingBlocks };
+    struct Case {
+        const char16_t* text;
+        Reading reading;
+        std::optional<int> cutAt;
+    };
+    const Case cases[] = {
+        {u"b\r\n¤#A¤\r\n1·\r\n¤#FIN¤\r\n", headsOnly, std::nullopt},
+        {u"b\r\n¤#A¤\r\n1·\r\n¤#fin¤", headsOnly, std::nullopt},
+        {u"b\r\n¤#A¤\r\n1·\r\n\r\n", headsOnly, 3},
+        {u"b\r\n¤#A¤\r\n1·\r", headsOnly, 3},
+        {u"b\r\n¤#A¤\r\n1·\r\n¤#FI", headsOnly, 3},
+        {u"b\r\n¤#A¤\r\n12", headsOnly, 2},
+        {u"", headsOnly, 0},
+        // The last block takes the only "¤#FIN¤" left.
+        {u"b\n¤#B·0¤\n¤#A¤\n1·\n¤#FIN¤\n¤#FIN¤\n", simpleBlocks, std::nullopt},
+        {u"b\n¤#B·0¤\n¤#A¤\n1·\n¤#FIN¤\n", simpleBlocks, 5},
+        {u"b\n¤#F·0¤\n¤#S¤\n¤#FIN¤\n¤#FIN¤\n¤#FIN¤\n", nestingBlocks, std::nullopt},
+        {u"b\n¤#F·0¤\n¤#S¤\n¤#FIN¤\n¤#FIN¤\n", nestingBlocks, 5},
+        // A block that the next one ends leaves the document its end.
+        {u"b\n¤#F·0¤\n¤#C¤\n1·\n¤#FIN¤\n", nestingBlocks, std::nullopt},
+    };
+    for (const Case& test : cases) {
+        const TStringListFile file{QString::fromUtf16(test.text)};
+        if (test.reading == simpleBlocks)
+            file.root().numberedBlocks(u"#B", 1);
+        if (test.reading == nestingBlocks)
+            file.root().nestingBlocks(u"#F", 1);
+        EXPECT_EQ(file.cutShortAt(), test.cutAt) << QString::fromUtf16(test.text).toStdString();
+    }
+
+    const TStringListFile partial(QString::fromUtf16(u"b\r\n¤#A¤\r\n12"));
+    EXPECT_TRUE(partial.root().LireSection(u"#A").empty()) << "a line cut in two is not read";
+}
+
+TEST(LineFormat, AReaderRefusesADocumentCutShortOrGivesWhereItStops)
+{
+    const QString path = test::scratchPath("coupé.kvs");
+    writeTextFile(path, u"b\r\n¤#A¤\r\n7·\r\n8·\r\n", TextEncoding::Utf8);
+    const auto readNumber = [](const TStringListFile& file) {
+        return file.root().LireSection(u"#A")[1].as<int>();
+    };
+    EXPECT_THAT([&] { readDocumentFile(path, readNumber); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("coupé.kvs"), HasSubstr("est incomplet"),
+                                           HasSubstr("ligne 4"))));
+
+    const auto read = readDocumentFileAllowingCut(path, readNumber);
+    EXPECT_EQ(read.document, 8);
+    EXPECT_EQ(read.cutShort, (CutShort{path, 4}));
+
+    // A reader that fails on what is left of the file says that it is cut.
+    const auto readMissing = [](const TStringListFile& file) {
+        return file.root().LireSection(u"#A")[2].as<int>();
+    };
+    EXPECT_THAT([&] { readDocumentFileAllowingCut(path, readMissing); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("est incomplet"), HasSubstr("ligne 4"),
+                                           HasSubstr("Ligne 2: il manque une ligne"))));
+}
+
 TEST(LineFormat, ALongListSharedAmongThreadsKeepsItsOrderAndItsFailures)
 {
     std::vector<int> numbers(5000);

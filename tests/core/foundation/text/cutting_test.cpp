@@ -3,6 +3,7 @@
 #include "core/foundation/text/csv_line.h"
 #include "core/foundation/text/cutting.h"
 #include "core/foundation/text/list_text.h"
+#include "core/foundation/text/shown_text.h"
 #include "support/foundation/test_environment.h"
 
 #include <gmock/gmock.h>
@@ -71,4 +72,12 @@ TEST(CsvLine, IsCutAtSeparatorsOutsideQuotes)
 }
 
 } // namespace
+TEST(ShownText, ATextLongerThanAnyWindowShowsIsCutWithAnEllipsis)
+{
+    const QString limit(shownTextLimit, u'a');
+    EXPECT_EQ(shownText(limit), limit);
+    EXPECT_EQ(shownText(limit + "b"), limit + u'…');
+    EXPECT_EQ(shownText(QString(10'000'000, u'a')).size(), shownTextLimit + 1);
+}
+
 } // namespace quimbel

@@ -2,6 +2,7 @@
 
 #include "core/foundation/files/text_file.h"
 #include "core/model/document/folios/folio_management.h"
+#include "support/foundation/scripted_messages.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/every_kind_schematic.h"
 #include "support/model/sketch.h"
@@ -125,6 +126,17 @@ TEST(Block, ItsFileReopensEqualAndSavesTheSameLines)
     EXPECT_EQ(std::pair(read.PMilieu, read.Folio), std::pair(block.PMilieu, 1));
     EXPECT_EQ(readTextFile(again), readTextFile(path));
     EXPECT_TRUE(read.ChercherTexte("LOCAL TECHNIQUE", true));
+
+    // Cut before its last line, the end of the document, it is read with a warning.
+    const QString text = readTextFile(path);
+    const QString cut = test::scratchPath("coupé.kvb");
+    writeTextFile(cut, text.first(text.lastIndexOf(u"¤#FIN¤")), TextEncoding::Utf8);
+    const int lastLine = int(text.first(text.lastIndexOf(u"¤#FIN¤")).count(u'\n'));
+    ScriptedMessages messages;
+    messages.expect(QString("est incomplet: il s'arrête à la ligne %1").arg(lastLine));
+    TBlock shown;
+    shown.LireFichier(cut);
+    EXPECT_FALSE(shown.objects().ListS.empty());
 }
 
 } // namespace quimbel

@@ -10,9 +10,13 @@
 #include "support/model/large_schematic.h"
 #include "support/model/sketch.h"
 
+#include "core/foundation/desktop/shipped_data.h"
+
 #include <QCryptographicHash>
 
 #include <gmock/gmock.h>
+
+#include <random>
 
 namespace quimbel {
 
@@ -35,6 +39,18 @@ QString refusalOf(const QString& text)
     return {};
 }
 
+/// A symbol is signed by whoever made it, on the day it was made: the stored files were made by
+/// "root" on 28/12/2026, and a test that signs as today's user would pass on that day alone.
+void signAsStored(TSchema& schema)
+{
+    const TAuteurSymbole stored{.Nom = "root", .Societe = "Veltrano", .Date = "28/12/2026"};
+    for (TSymbole& symbol : schema.ListS)
+        symbol.AuteurS = stored;
+    for (TFolioZV& folio : schema.ListFo)
+        for (TSymboleSupport& support : folio.SymboleSupport)
+            support.Symbole.AuteurS = stored;
+}
+
 /// Every kind of object, and texts that each encoding treats apart: accents, signs of CP1252, a
 /// character beyond 16 bits, a lone surrogate, the marks of the format and line breaks.
 TSchema awkwardSchematic()
@@ -47,6 +63,7 @@ TSchema awkwardSchematic()
     schema.Dive1 = {0.1, -1e-7};
     for (TLogoQH& logo : schema.ListLo)
         logo.Fichier = "C:\\Plans\\danger.png"; // Not the test's own folder, which changes.
+    signAsStored(schema);
     return schema;
 }
 
@@ -64,6 +81,43 @@ QByteArray withoutMachineLines(const QByteArray& bytes, TextEncoding encoding)
         bytes.indexOf(withoutBom(encodeText(u"¤#Compteur¤", encoding), encoding));
     EXPECT_TRUE(first > 0 && last > first);
     return bytes.first(first) + bytes.sliced(last);
+}
+
+/// Answers every message and keeps them, for a reading that may warn of several things.
+class RecordedMessages : public MessageHandler {
+public:
+    RecordedMessages() : previous_(installMessageHandler(this)) {}
+    ~RecordedMessages() override { installMessageHandler(previous_); }
+
+    Reply show(const Message& message) override
+    {
+        texts.push_back(message.text);
+        return {Answer::Ok};
+    }
+
+    QStringList texts;
+
+private:
+    MessageHandler* previous_;
+};
+
+/// Replays the seed that QUIMBEL_SEED gives, else takes a fresh one; either way it is printed.
+unsigned cutSeed()
+{
+    bool given = false;
+    const unsigned seed = qEnvironmentVariable("QUIMBEL_SEED").toUInt(&given);
+    const unsigned used = given ? seed : std::random_device()();
+    std::cout << "QUIMBEL_SEED=" << used << " replays the cuts\n";
+    return used;
+}
+
+/// The last line that a file cut there holds whole: the format ends a line with CR, LF or both.
+int lastWholeLine(const QByteArray& kept)
+{
+    const QString text = decodeText(kept);
+    const QStringView partial = QStringView(text).sliced(text.lastIndexOf(u'\n') + 1);
+    const bool partialIsWhole = partial.endsWith(u'\r') || partial == u"¤#FIN¤";
+    return int(text.count(u'\n')) + (partialIsWhole ? 1 : 0);
 }
 
 } // namespace
@@ -144,7 +198,8 @@ TEST(SchematicFile, SavesALargeSchematicAsBeforeInEitherEncoding)
 {
     // Lists this long are written in parts: the parts must join as one text would.
     constexpr int folios = 60;
-    const TSchema schema = largeSchematic(folios);
+    TSchema schema = largeSchematic(folios);
+    signAsStored(schema);
     for (const auto& [unicode, digest] :
          {std::pair{false, "a57728663a10c5600a1b302056b634aa8e83da5e39a77f6a5b28530efc21177c"},
           std::pair{true, "1e8675e7cf43adaa58ab8fd0ee27c266f93093e7c90503723999cf819844c7d0"}}) {
@@ -275,6 +330,42 @@ TEST(SchematicFile, ALostFolioIsReportedAndTheOthersKeepTheirObjects)
     const TSchema read = schematicFromText(schematicText(schema).remove("¤#Folio·1¤"));
     ASSERT_EQ(read.folioCount(), 3);
     EXPECT_EQ(read.folio(read.ListJ[0].Folio).Nom, "Dernier");
+}
+
+TEST(SchematicFile, AFileCutShortIsRefusedWithItsLineOrOpenedWithAWarning)
+{
+    const QByteArray whole = readFile(shippedDocumentsFolder() + "zv-schema/Démarrage direct.kvs");
+    std::vector<qsizetype> cuts;
+    constexpr int lineStep = 10;
+    for (qsizetype end = 0, line = 0; (end = whole.indexOf('\n', end) + 1) > 0;) {
+        if (++line % lineStep == 0 && end < whole.size())
+            cuts.push_back(end);
+    }
+    std::mt19937 random(cutSeed());
+    constexpr int randomCuts = 12;
+    for (int cut = 0; cut < randomCuts; ++cut)
+        cuts.push_back(1 + qsizetype(random() % (whole.size() - 1)));
+
+    const QString path = test::scratchPath("coupé.kvs");
+    for (const qsizetype cut : cuts) {
+        SCOPED_TRACE("cut after byte " + std::to_string(cut));
+        const QByteArray kept = whole.first(cut);
+        writeFileAtomically(path, kept);
+        const QString where = QString("ligne %1").arg(lastWholeLine(kept));
+        RecordedMessages messages;
+        try {
+            const TSchema schema = readSchematic(path);
+            ASSERT_EQ(schema.readCutShort, (CutShort{path, lastWholeLine(kept)}));
+            EXPECT_TRUE(messages.texts.filter("est incomplet").filter(where).size() == 1)
+                << messages.texts.join("\n").toStdString();
+        } catch (const Error& error) {
+            EXPECT_THAT(error.message().toStdString(),
+                        testing::AllOf(testing::HasSubstr("est incomplet"),
+                                       testing::HasSubstr(where.toStdString())));
+        }
+    }
+    EXPECT_FALSE(
+        readSchematic(shippedDocumentsFolder() + "zv-schema/Démarrage direct.kvs").readCutShort);
 }
 
 } // namespace quimbel

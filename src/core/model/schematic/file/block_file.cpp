@@ -6,13 +6,16 @@ namespace quimbel {
 
 void TBlock::LireFichier(const QString& path, const OldLineDefaults& defaults)
 {
-    *this = readDocumentFile(path, [&](const TStringListFile& file) {
+    auto read = readDocumentFileAllowingCut(path, [&](const TStringListFile& file) {
         SectionReader in(file);
         TBlock block;
         in.section(u"#PMilieu").read(block.PMilieu);
         readSchematicObjects(in, block.objects_, defaults);
         return block;
     });
+    if (read.cutShort)
+        warnOfCutShort(*read.cutShort);
+    *this = std::move(read.document);
     objects_.ListRev.clear();
     objects_.ListR.AutoriserDeplacer(true);
     Initial = PMilieu;

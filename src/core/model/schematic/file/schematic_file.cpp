@@ -95,7 +95,7 @@ QString schematicModelPath(const QString& fileName)
 
 TSchema readSchematic(const QString& path, const SchematicReadOptions& options)
 {
-    return readDocumentFile(path, [&](const TStringListFile& file) {
+    auto read = readDocumentFileAllowingCut(path, [&](const TStringListFile& file) {
         SectionReader in(file, options.ShowWaitBar ? path : QString());
         if (!holdsSchematic(in))
             throw Error(tr("Le fichier \"%1\" n'est pas un schéma.").arg(path));
@@ -116,6 +116,10 @@ TSchema readSchematic(const QString& path, const SchematicReadOptions& options)
         warnOfLostFolios(path, lostFolios);
         return schema;
     });
+    read.document.readCutShort = read.cutShort;
+    if (read.cutShort)
+        warnOfCutShort(*read.cutShort);
+    return std::move(read.document);
 }
 
 void LireFichier(TSchema& schema, const SchematicReadOptions& options)
