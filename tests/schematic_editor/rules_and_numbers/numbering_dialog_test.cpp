@@ -174,7 +174,7 @@ TEST_F(NumberingDialog, ThePreviewRunsOnACopyAndTheRunThenHighlightsItsFaultyWir
     large.ListN.clear();
     open(std::move(large));
     const QString before = savedText();
-    expectDialog("Dlg136", [](Ui& ui) {
+    expectDialog("Dlg136", [&](Ui& ui) {
         ui.click("RB17").choose("CBox17", 2).check("CB17").type("SNfn1", "2").type("SNfn2", "3");
         ui.click("RB110");
         expectDialog("Dlg173", [](Ui& preview) {
@@ -183,6 +183,7 @@ TEST_F(NumberingDialog, ThePreviewRunsOnACopyAndTheRunThenHighlightsItsFaultyWir
             preview.cancel();
         });
         ui.click("SpeedButton1");
+        EXPECT_EQ(savedText(), before) << "the preview numbered a copy";
         EXPECT_TRUE(ui.ok());
     });
     run(Cmd::NumberWires);
@@ -193,6 +194,23 @@ TEST_F(NumberingDialog, ThePreviewRunsOnACopyAndTheRunThenHighlightsItsFaultyWir
         return number.Text == "500-001" || number.Text.startsWith("500-");
     }));
     run(Cmd::Undo);
+    EXPECT_EQ(savedText(), before);
+}
+
+TEST_F(NumberingDialog, AnErrorOfTheNumberingLeavesTheDialogOpenAndTheSchematicAsItWas)
+{
+    open(threeWires().number("100", {6000, 4000}).wire({2000, 2000}, {2000, 2000}));
+    const QString before = savedText();
+    expectDialog("Dlg136", [&](Ui& ui) {
+        ui.click("RB19").type("SN19a", "100").type("SN19b", "0").click("RB110");
+        ui.click("RBAction1").check("CBO");
+        expectMessage("conducteurs pouvant", Answer::Yes);
+        expectMessage("Le numéro 100 n'a pas de suivant");
+        EXPECT_FALSE(ui.ok());
+        EXPECT_EQ(savedText(), before) << "the merged wires are back too";
+        ui.cancel();
+    });
+    run(Cmd::NumberWires);
     EXPECT_EQ(savedText(), before);
 }
 
