@@ -40,6 +40,14 @@ void clickTitle(Ui& ui, int column, Qt::MouseButton button = Qt::LeftButton)
     QTest::mouseClick(header.viewport(), button, {}, centre);
 }
 
+void rightClickCell(Ui& ui, int row, int column)
+{
+    BulkEditGrid<TSymbole>& grid = gridOf(ui);
+    grid.scrollTo(grid.model()->index(row, column));
+    const QRect cell = grid.visualRect(grid.model()->index(row, column));
+    QTest::mouseClick(grid.viewport(), Qt::RightButton, {}, cell.center());
+}
+
 /// Types into a cell as a user does: a double click opens its editor, Enter closes it.
 void typeInCell(Ui& ui, int row, int column, const QString& text)
 {
@@ -91,6 +99,8 @@ TEST_F(BulkSymbolEditor, EditsOnlyTheGridUntilOkWhichIsOneUndoStep)
         typeInCell(ui, 2, symbolColumn::price, "12,5");
         typeInCell(ui, 1, symbolColumn::price, "abc");
         typeInCell(ui, 0, symbolColumn::firstProduct, "Relais");
+        expectMessage("La sélection dans la base de données des produits est impossible.");
+        rightClickCell(ui, 0, symbolColumn::firstProduct + 1);
         EXPECT_TRUE(ui.ok());
     });
     run(Cmd::EditAllSymbols);
@@ -154,6 +164,25 @@ TEST_F(BulkSymbolEditor, SavesTheGroupedListAsRichTextThatAnotherProgramReads)
     EXPECT_TRUE(text.contains("Fichier: " + folder.filePath("pompe.zv")));
     EXPECT_TRUE(text.contains("K10, K1: 2 x LC1D09")) << text.toStdString();
     EXPECT_TRUE(text.contains("K2: 1 x LC1D12"));
+}
+
+TEST_F(BulkSymbolEditor, CopiesAttributesIntoTheGridAloneUntilOk)
+{
+    open(threeCoils());
+    const QString before = savedText();
+    expectDialog("Dlg118", [&](Ui& ui) {
+        typeInCell(ui, 0, symbolColumn::makerName, "Schneider");
+        expectDialog("Dlg159", [](Ui& copy) { copy.click("SBAddTout").check("CBRc1").ok(); });
+        ui.clickCell("ST", 0, symbolColumn::symbol);
+        EXPECT_EQ(gridOf(ui).text(2, symbolColumn::makerName), "Schneider");
+        EXPECT_EQ(savedText(), before) << "the copy went into the grid";
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::EditAllSymbols);
+    for (const TSymbole& coil : schema().ListS)
+        EXPECT_EQ(coil.RefConstr.Nom, "Schneider");
+    run(Cmd::Undo);
+    EXPECT_EQ(savedText(), before);
 }
 
 TEST_F(BulkSymbolEditor, RefusesToOpenOnASchematicWithoutSymbols)

@@ -86,21 +86,51 @@ public:
     void writeInto(const std::function<Object&(const Object&)>& target)
     {
         keepRows();
-        for (const auto& [object, texts] : kept_.asKeyValueRange()) {
-            Object& written = target(*object);
-            for (int column = 0; column < int(columns_.size()); ++column) {
-                if (columns_[column].write)
-                    columns_[column].write(written, texts.value(column));
-                if (columns_[column].writeRow)
-                    columns_[column].writeRow(written, texts);
-            }
+        for (const auto& [object, copy] : changed_.asKeyValueRange())
+            target(*object) = copy;
+        for (const auto& [object, texts] : kept_.asKeyValueRange())
+            writeRow(target(*object), texts);
+    }
+
+    /// The object as its row would make it: a copy, with the texts of its row, shown or kept.
+    Object edited(const Object& object) const
+    {
+        Object copy = changed_.value(&object, object);
+        writeRow(copy, textsFor(object));
+        return copy;
+    }
+
+    /// Takes a changed copy of an object, such as one whose attributes were copied from
+    /// another: its row shows it, and `writeInto` starts from it.
+    void replace(const Object& object, Object copy)
+    {
+        const QStringList texts = textsOf(copy);
+        changed_.insert(&object, std::move(copy));
+        const auto shown = std::ranges::find(objects_, &object);
+        if (shown == objects_.end()) {
+            kept_.insert(&object, texts);
+            return;
         }
+        const int row = int(shown - objects_.begin());
+        for (int column = 0; column < int(columns_.size()); ++column)
+            setCellText(row, column, texts.value(column));
     }
 
     /// Told of every click on a title, after the grid has done its part.
     std::function<void(int column, Qt::MouseButton button)> titleClicked;
+    /// Offered every press on a cell first; true when it took the press.
+    std::function<bool(int row, int column, Qt::MouseButton button)> cellPressed;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (index.isValid() && cellPressed &&
+            cellPressed(index.row(), index.column(), event->button()))
+            return;
+        TCAOGrid::mousePressEvent(event);
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == horizontalHeader()->viewport() &&
@@ -132,6 +162,25 @@ private:
         return texts;
     }
 
+    QStringList textsFor(const Object& object) const
+    {
+        const auto shown = std::ranges::find(objects_, &object);
+        if (shown != objects_.end())
+            return rowTexts(int(shown - objects_.begin()));
+        const auto kept = kept_.constFind(&object);
+        return kept != kept_.cend() ? *kept : textsOf(object);
+    }
+
+    void writeRow(Object& written, const QStringList& texts) const
+    {
+        for (int column = 0; column < int(columns_.size()); ++column) {
+            if (columns_[column].write)
+                columns_[column].write(written, texts.value(column));
+            if (columns_[column].writeRow)
+                columns_[column].writeRow(written, texts);
+        }
+    }
+
     void addRowTexts(const QStringList& texts)
     {
         const int row = addRow();
@@ -158,6 +207,7 @@ private:
     BulkColumnSet<Object> columns_;
     std::vector<const Object*> objects_;
     QHash<const Object*, QStringList> kept_;
+    QHash<const Object*, Object> changed_;
 };
 
 } // namespace quimbel

@@ -1,6 +1,10 @@
 #include "schematic_editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
 
 #include "core/editor/dialogs/folio/select_folios_dialog.h"
+#include "core/editor/dialogs/product/product_selection_dialog.h"
+#include "core/editor/dialogs/symbol_parts/copy_attributes_dialog.h"
+#include "core/editor/library/dialogs/symbol_search_dialog.h"
+#include "core/editor/products/database_messages.h"
 #include "core/editor/workbooks/grid_export.h"
 #include "core/formats/workbook/workbook.h"
 #include "core/foundation/desktop/launch.h"
@@ -77,6 +81,12 @@ void TDlg118::addEditionPage()
     grid_ = page.add(new BulkEditGrid<TSymbole>(symbolColumns(host().document())), "ST");
     grid_->setMinimumHeight(360);
     grid_->titleClicked = [this](int column, Qt::MouseButton) { explainTitle(column); };
+    grid_->cellPressed = [this](int row, int column, Qt::MouseButton button) {
+        return pressCell(row, column, button);
+    };
+    grid_->setMouseTracking(true);
+    connect(grid_, &QTableWidget::cellEntered, this,
+            [this](int, int column) { explainCell(column); });
     const Form below = page.row();
     explanation_ = below.label({}, Tone::muted).named("PanCD");
     below.stretch();
@@ -205,6 +215,84 @@ void TDlg118::explainTitle(int column)
                               ": " + tr("Clic G:Sélectionner tout / Clic D: Déselectionner tout"));
     else if (grid_->columns()[column].sortable)
         explanation_->setText(sortHint(title));
+}
+
+void TDlg118::explainCell(int column)
+{
+    using namespace symbolColumn;
+    if (column >= firstProduct && column < comment)
+        explanation_->setText(tr("Clic droit: Sélectionner le produit"));
+    else if (column == cabinetView)
+        explanation_->setText(tr("Clic droit: Sélectionner la vue armoire"));
+    else if (column == symbol)
+        explanation_->setText(tr("Clic: Copier les attributs"));
+    else
+        explanation_->clear();
+}
+
+bool TDlg118::pressCell(int row, int column, Qt::MouseButton button)
+{
+    using namespace symbolColumn;
+    if (button == Qt::LeftButton && column == symbol) {
+        copyAttributesOf(row);
+        return true;
+    }
+    if (button != Qt::RightButton)
+        return false;
+    if (column >= firstProduct && column < comment) {
+        chooseProduct(row, column - (column - firstProduct) % 2);
+        return true;
+    }
+    if (column == cabinetView) {
+        chooseCabinetView(row);
+        return true;
+    }
+    return false;
+}
+
+void TDlg118::chooseProduct(int row, int classColumn)
+{
+    if (!host().options().UseDusquel)
+        return MessageBaseProduitsInactive();
+    const QString productClass = grid_->text(row, classColumn);
+    const QString code = grid_->text(row, classColumn + 1);
+    TDlg154ZVB chooser(this, {.SymboleInfo = grid_->text(row, symbolColumn::symbol),
+                              .Classe = productClass,
+                              .Code = code,
+                              .Initiale = productClass.isEmpty() && code.isEmpty()});
+    if (!chooser.run() || chooser.codes().isEmpty())
+        return;
+    grid_->setText(row, classColumn, chooser.Classe());
+    grid_->setText(row, classColumn + 1, chooser.codes().first());
+}
+
+void TDlg118::chooseCabinetView(int row)
+{
+    TDlg148 chooser(this, host().options());
+    chooser.preselect({.Dossier = grid_->text(row, symbolColumn::cabinetFolder),
+                       .Fichier = grid_->text(row, symbolColumn::cabinetView)});
+    if (!chooser.run())
+        return;
+    const TDossierFichier& chosen = chooser.symbol().Divers.Fichier;
+    grid_->setText(row, symbolColumn::cabinetView, chosen.Fichier);
+    grid_->setText(row, symbolColumn::cabinetFolder, chosen.Dossier);
+}
+
+/// The copy lands in the grid; the symbols change only on OK.
+void TDlg118::copyAttributesOf(int row)
+{
+    const TSymbole source = grid_->edited(*grid_->objects()[row]);
+    TDlg159 dialog(
+        host(), source,
+        [this, &source](const Selection<const TSymbole>& targets, const AttributeChoice& choice) {
+            for (const TSymbole* target : targets) {
+                TSymbole copy = grid_->edited(*target);
+                copyAttributes(copy, source, choice);
+                grid_->replace(*target, std::move(copy));
+            }
+        });
+    dialog.exec();
+    fillList();
 }
 
 void TDlg118::saveGrid()

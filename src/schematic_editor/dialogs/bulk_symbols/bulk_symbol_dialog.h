@@ -30,6 +30,11 @@ private:
     void chooseFolios();
     void sortByColumn(int column);
     void explainTitle(int column);
+    void explainCell(int column);
+    bool pressCell(int row, int column, Qt::MouseButton button);
+    void chooseProduct(int row, int classColumn);
+    void chooseCabinetView(int row);
+    void copyAttributesOf(int row);
     void saveGrid();
 
     void fillList();
