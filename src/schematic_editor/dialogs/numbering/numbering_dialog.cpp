@@ -7,6 +7,7 @@
 #include "schematic_editor/dialogs/numbering/current_number.h"
 #include "schematic_editor/dialogs/numbering/number_samples.h"
 #include "schematic_editor/dialogs/numbering/personal_method_dialog.h"
+#include "schematic_editor/dialogs/wiring/wire_sample.h"
 #include "schematic_editor/dialogs/wiring/wire_type_dialog.h"
 
 #include <QListWidget>
@@ -194,10 +195,13 @@ void TDlg136::addTypes(const Form& page)
     chosenTypes_ = group.radio("RB310", tr("Type de conducteur concernés"));
     const Form chosen = group.indented();
     types_ = chosen.list("CLB").enabledBy(chosenTypes_);
-    types_->setMinimumHeight(110);
+    types_->setMinimumHeight(90);
     const T30CaracFil& wireTypes = host().options().Fil.CaracEcran;
+    const TColor background = host().options().Couleur[ColorRole::background];
+    types_->setIconSize(wireIconSize);
     for (int index = 0; index < wireTypeCount; ++index) {
-        auto* item = new QListWidgetItem(typeLine(index + 1, wireTypes[index]), types_);
+        auto* item = new QListWidgetItem(wireIcon(*this, wireTypes[index], background),
+                                         typeLine(index + 1, wireTypes[index]), types_);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -205,7 +209,8 @@ void TDlg136::addTypes(const Form& page)
     other_ = other.check("CBA", tr("Autre")).enabledBy(chosenTypes_);
     chooseOther_ = other.button("BtnA", tr("Sélectionner..."), [this] { chooseOtherType(); })
                        .enabledBy(other_);
-    otherCaption_ = other.label().named("LabA").enabledBy(other_);
+    otherSample_ = other.add(new WireSample(background, otherType_), "ImA");
+    enableWhen(other_, otherSample_);
     other.stretch();
     const Form tally = chosen.row();
     typeCount_ = tally.label().named("LabCLB");
@@ -377,7 +382,7 @@ void TDlg136::updateEnabling()
     for (int index = 0; index < types_->count(); ++index)
         ticked += types_->item(index)->checkState() == Qt::Checked;
     typeCount_->setText(tr("Sélectionné: %1").arg(ticked));
-    otherCaption_->setText(otherType_.Designation);
+    otherSample_->setType(otherType_);
     styleName_->setText(S.Nom);
     const TGestionNumeroFolio mode = host().document().Dive0.GestionNumeroFolio;
     folioMode_->setText(mode == TGestionNumeroFolio::gnfOrdre ? tr("Ordre")

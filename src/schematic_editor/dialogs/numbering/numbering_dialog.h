@@ -13,6 +13,7 @@ class FolioScope;
 namespace quimbel::zarvel {
 
 class NumberSamples;
+class WireSample;
 
 /// Numbers the wires of the chosen folios, one number per potential, or removes or refreshes
 /// their numbers. The questions all come before the change, which is one undo step; "Aperçu"
@@ -102,7 +103,7 @@ private:
     QListWidget* types_;
     QCheckBox* other_;
     QPushButton* chooseOther_;
-    QLabel* otherCaption_;
+    WireSample* otherSample_;
     QLabel* typeCount_;
 
     std::array<QRadioButton*, 5> actions_{};
