@@ -168,6 +168,32 @@ TEST_F(NumberingDialog, ClearingAndRefreshingActOnTheChosenFoliosOnly)
     EXPECT_EQ(savedText(), before);
 }
 
+TEST_F(NumberingDialog, ClearingTheTickedTypesLeavesTheNumbersOfOtherWires)
+{
+    constexpr int power = 5; // "6 - Puissance" in the list.
+    const TCaracFil powerType = builtInWireTypes().CaracEcran[power];
+    open(Sketch()
+             .wire({4000, 4000}, {12000, 4000}, powerType)
+             .number("1", {6000, 4000})
+             .wire({4000, 8000}, {12000, 8000})
+             .number("2", {6000, 8000}));
+    const QString before = savedText();
+    expectDialog("Dlg136", [&](Ui& ui) {
+        ui.click("RB310").clickCell("CLB", power).press("CLB", Qt::Key_Space);
+        EXPECT_EQ(ui.text("LabCLB"), "Sélectionné: 1");
+        ui.click("RBAction4");
+        expectMessage("Type(s) de conducteur(s) sélectionné(s)", Answer::No);
+        EXPECT_FALSE(ui.ok());
+        EXPECT_EQ(savedText(), before);
+        expectMessage("Puissance", Answer::Yes);
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::NumberWires);
+    EXPECT_EQ(numbersOf(schema()), "0:2");
+    run(Cmd::Undo);
+    EXPECT_EQ(savedText(), before);
+}
+
 TEST_F(NumberingDialog, ThePreviewRunsOnACopyAndTheRunThenHighlightsItsFaultyWires)
 {
     TSchema large = largeSchematic(500);

@@ -205,6 +205,7 @@ void TDlg136::addTypes(const Form& page)
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+    connect(types_, &QListWidget::itemChanged, this, [this] { refresh(); });
     const Form other = chosen.row();
     other_ = other.check("CBA", tr("Autre")).enabledBy(chosenTypes_);
     chooseOther_ = other.button("BtnA", tr("Sélectionner..."), [this] { chooseOtherType(); })
