@@ -14,6 +14,7 @@
 #include "support/model/sample_symbols.h"
 #include "support/model/sketch.h"
 #include "support/schematic_editor/zarvel_test.h"
+#include "support/widgets/program_run.h"
 
 #include <QApplication>
 
@@ -386,5 +387,5 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     quimbel::zarvel::keepStandardOutputForTheReport();
-    return quimbel::test::runTests(argc, argv);
+    return quimbel::test::runUnderProgramApplication(argc, argv);
 }

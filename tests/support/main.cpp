@@ -1,6 +1,6 @@
-#include "support/foundation/test_environment.h"
+#include "support/widgets/program_run.h"
 
 int main(int argc, char** argv)
 {
-    return quimbel::test::runTests(argc, argv);
+    return quimbel::test::runUnderProgramApplication(argc, argv);
 }

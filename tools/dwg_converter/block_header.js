@@ -5,6 +5,7 @@
 import {
     ACadVersion, BlockTypeFlags, DwgObjectWriter, DwgReferenceType,
 } from '@node-projects/acad-ts';
+import { replaceMethod } from './patching.js';
 
 function appendMissing(handles, more) {
     const present = new Set(handles);
@@ -131,5 +132,6 @@ function writeBlockHeader(record) {
 }
 
 export function writeBlockHeadersInLinearTime() {
-    DwgObjectWriter.prototype._writeBlockHeader = writeBlockHeader;
+    replaceMethod(DwgObjectWriter.prototype, '_writeBlockHeader', writeBlockHeader,
+        ['_getCompatibleEntities', '_writeCommonNonEntityData', '_registerObject']);
 }

@@ -2,10 +2,15 @@
 // for the entity's previous reference under every entry of the table, and each entity is assigned
 // its layer more than once: with a layer for each folio, that is quadratic in the folios.
 import { CadDocument } from '@node-projects/acad-ts';
+import { replaceMethod, requireMembers } from './patching.js';
 
 // The library does not export the class; every table holds one.
-function referenceHandlerClass() {
-    return new CadDocument().layers._referenceHandler.constructor;
+function referenceHandler() {
+    const layers = new CadDocument().layers;
+    requireMembers(layers, ['_referenceHandler']);
+    const handler = layers._referenceHandler;
+    requireMembers(handler, ['_references', '_referencesByOwner']);
+    return handler;
 }
 
 // A holder lies in a single set of holders; after a rename that set is under another key.
@@ -34,5 +39,5 @@ function addReference(key, owner, assignTo) {
 }
 
 export function moveTableReferencesInConstantTime() {
-    referenceHandlerClass().prototype.addReference = addReference;
+    replaceMethod(referenceHandler().constructor.prototype, 'addReference', addReference);
 }

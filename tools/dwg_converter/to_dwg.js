@@ -2,26 +2,28 @@
 import { Color, DwgWriter, DxfMap, DxfReader, Insert } from '@node-projects/acad-ts';
 import { writeBlockHeadersInLinearTime } from './block_header.js';
 import { restoreLostFields } from './lost_fields.js';
+import { replaceMethod, requireMembers } from './patching.js';
 import { moveTableReferencesInConstantTime } from './table_references.js';
 
 // The reader's maps lack the fields that attributes and their definitions share, such as the tag.
 const createMap = DxfMap.create;
-DxfMap.create = (type, name) => {
+replaceMethod(DxfMap, 'create', (type, name) => {
     const map = createMap(type, name);
     for (const subclass of ['AcDbAttribute', 'AcDbAttributeDefinition']) {
         if (map.subClasses.has(subclass))
             DxfMap.addClassProperties(map.subClasses.get(subclass), 'AttributeBase');
     }
     return map;
-};
+}, ['addClassProperties']);
 
 writeBlockHeadersInLinearTime();
 moveTableReferencesInConstantTime();
 
 // A file's attributes are already where they belong.
-Insert.prototype.applyAttributeTransform = () => {};
+replaceMethod(Insert.prototype, 'applyAttributeTransform', () => {});
 
 // The writer stores these two components in each other's place.
+requireMembers(Color.prototype, ['r', 'b', 'getRgb']);
 Object.defineProperties(Color.prototype, {
     r: { get() { return this.getRgb()[2]; } },
     b: { get() { return this.getRgb()[0]; } },

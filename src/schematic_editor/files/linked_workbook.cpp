@@ -82,7 +82,7 @@ void LinkedWorkbook::open()
 
 void LinkedWorkbook::lookBesideSchematic()
 {
-    TSchema& schema = host_.documentWithoutUndo();
+    const TSchema& schema = host_.document();
     const QString folder = folderOf(schema.FileName);
     const QString name = fileNameOf(schema.LiaisonXLS.FileName);
     const QString question = tr("Liaison XLS permanente: \r\rFichier non trouvé: %1\r\r"
@@ -92,8 +92,14 @@ void LinkedWorkbook::lookBesideSchematic()
     if (!confirm(question.arg(LiaisonXLS_Fichier(schema), name, folder), MessageKind::Warning))
         return;
 
-    schema.LiaisonXLS.Emplacement = TEmplacementXLS::exlsSchema;
-    schema.LiaisonXLS.FileName = folder + name;
+    {
+        // The document is saved with its link: the user who agreed to change it keeps it so.
+        Edit edit(host_, tr("Liaison XLS permanente"));
+        TLiaisonXLS& link = edit.document().LiaisonXLS;
+        link.Emplacement = TEmplacementXLS::exlsSchema;
+        link.FileName = folder + name;
+        edit.commit();
+    }
     AfficherMessage(
         tr("Liaison XLS permanente: \r\rLe fichier tableau lié est donc maintenant: \r\r") +
             folder + name,

@@ -19,7 +19,8 @@
 namespace quimbel::zarvel {
 
 TChild::TChild(std::unique_ptr<TSchema> schematic, DocumentOrigin origin)
-    : FolioWindow(*schematic, origin.isNew, OptionsCourantes), Sch(std::move(schematic)),
+    : FolioWindow(std::move(schematic), origin.isNew, OptionsCourantes),
+      Sch(&static_cast<TSchema&>(ownedDocument())),
       isModel_(origin.isModel), current_{OptionsCourantes.Fil.CaracEcran.front(),
                                          OptionsCourantes.Cable.CaracEcran.front()}
 {
@@ -65,7 +66,7 @@ PaintOptions TChild::paintOptions() const
                           .screenItems = true,
                           .leftOut = liftedObjects(),
                           .resolver = linkedTexts_,
-                          .document = Sch.get(),
+                          .document = Sch,
                           .folio = activeFolio()};
     painting.settings.JonctionCoef = options().Jonction.Affichage.factor();
     return painting;
@@ -89,8 +90,15 @@ bool TChild::characterTyped(QChar character, const PointerEvent& pointer)
 DocumentSaver TChild::saver()
 {
     const auto write = [this](const QString& path) {
-        OptimiserNul(Sch->ListF);
+        // Wires left with no length go, in the file and on screen; if the file cannot be
+        // written they stay, as the document must be what it was before the save.
+        Edit tidy(*this, tr("Enregistrer"));
+        const int tidied = OptimiserNul(tidy.document().ListF);
         writeSchematic(*Sch, path);
+        if (tidied > 0)
+            tidy.amend(); // They belong to the change that left them.
+        else
+            tidy.commitIfChanged();
     };
     return {*this,
             {.extension = schematicFileExtension.toString(),

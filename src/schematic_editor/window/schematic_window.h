@@ -38,7 +38,7 @@ protected:
     bool characterTyped(QChar character, const PointerEvent& pointer) override;
 
 private:
-    std::unique_ptr<TSchema> Sch;
+    TSchema* const Sch; ///< Owned by the base window.
     bool isModel_;
     TCourant current_;
     const TextResolver* linkedTexts_ = nullptr;

@@ -145,13 +145,30 @@ TEST(FormDialog, ADisabledFieldIsNotCheckedAndKeepsItsVariable)
     EXPECT_EQ(settings.minutes, 5);
 }
 
-TEST(FormDialog, AFailureInApplyIsShownAndLeavesItOpen)
+TEST(FormDialog, AFailureInApplyIsShownAndCancelThenChangesNothing)
 {
     SampleSettings settings;
     SampleDialog dialog(settings);
-    dialog.onApply = [] { throw Error("Disque <b>plein</b>"); };
+    SampleSettings seenByApply;
+    dialog.onApply = [&] {
+        seenByApply = settings;
+        throw Error("Disque <b>plein</b>");
+    };
+    Ui ui(dialog);
+    ui.type("SN1", "12").choose("RG1", 2).click("Above").type("Edit1", "Câble");
+    ui.type("Memo", "a\nb");
+
     expectMessage("Disque <b>plein</b>");
-    EXPECT_FALSE(Ui(dialog).ok());
+    EXPECT_FALSE(ui.ok());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(seenByApply, (SampleSettings{.minutes = 12,
+                                           .numbers = Numbers::bracket,
+                                           .sides = 0b100,
+                                           .prefix = "Câble",
+                                           .remarks = {"a", "b"}}));
+    EXPECT_EQ(settings, SampleSettings());
+    ui.cancel();
+    EXPECT_EQ(settings, SampleSettings());
 }
 
 TEST(FormDialog, RemembersItsControlsByName)

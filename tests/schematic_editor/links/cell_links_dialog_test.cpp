@@ -330,5 +330,23 @@ TEST_F(CellLinksDialogTest, OpensAtOnceOnALargeSchematic)
     run(Cmd::SpreadsheetLinks);
 }
 
+TEST_F(CellLinksDialogTest, AWorkbookFoundBesideTheSchematicIsTakenAsAnUndoStep)
+{
+    TSchema linked = linkedSchematic(TNatureLiaisonXLS::nxlsPermanente);
+    linked.LiaisonXLS.Emplacement = TEmplacementXLS::exlsAutre;
+    linked.LiaisonXLS.FileName = scratchPath("ailleurs/tarif.xlsx");
+    writePrices(scratchPath("tarif.xlsx"));
+    writeSchematic(linked, scratchPath("lié.kvs"));
+
+    expectMessage("Voulez-vous utiliser ce fichier pour la liaison XLS ?", Answer::Yes);
+    expectMessage("Le fichier tableau lié est donc maintenant");
+    ASSERT_TRUE(frame().files().open(scratchPath("lié.kvs")));
+    EXPECT_EQ(schema().LiaisonXLS.Emplacement, TEmplacementXLS::exlsSchema);
+    EXPECT_TRUE(window().history().isModified());
+
+    run(Cmd::Undo);
+    EXPECT_EQ(schema().LiaisonXLS.Emplacement, TEmplacementXLS::exlsAutre);
+}
+
 } // namespace
 } // namespace quimbel::zarvel

@@ -53,7 +53,7 @@ TEST_F(Keys, ViewCharactersTakeNoUndoStep)
     EXPECT_EQ(statusText(), "Touche non active");
     EXPECT_FALSE(window().history().isModified());
 
-    // The origin is saved with the document, yet is no edit to undo.
+    // The origin is saved with the document: moving it is an edit.
     moveTo({6000, 8000});
     type("o");
     EXPECT_EQ(schema().settings().Origine, (TPoint{6000, 8000}));
@@ -61,7 +61,7 @@ TEST_F(Keys, ViewCharactersTakeNoUndoStep)
     click({10000, 12000});
     EXPECT_EQ(schema().settings().Origine, (TPoint{10000, 12000}));
     EXPECT_TRUE(window().history().isModified());
-    EXPECT_FALSE(window().history().canUndo());
+    EXPECT_EQ(window().history().undoCount(), 2);
 }
 
 TEST_F(Keys, EachEditingCharacterIsOneUndoStep)

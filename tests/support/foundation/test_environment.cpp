@@ -2,7 +2,6 @@
 
 #include "core/foundation/geometry/point.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -32,12 +31,12 @@ QString buildPath(const QString& relative)
 
 } // namespace
 
-int runTests(int argc, char** argv)
+int runTests(int argc, char** argv, ApplicationMaker make)
 {
     testing::InitGoogleMock(&argc, argv);
     const QTemporaryDir home;
     isolateFromUser(home.path());
-    const QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = make(argc, argv);
     return RUN_ALL_TESTS();
 }
 

@@ -2,14 +2,20 @@
 
 #include <QString>
 
+#include <QApplication>
+
 #include <iosfwd>
+#include <memory>
 
 class QImage;
 
 namespace quimbel::test {
 
-/// Runs the tests without a display, in a home folder of their own that is removed afterwards.
-int runTests(int argc, char** argv);
+using ApplicationMaker = std::unique_ptr<QApplication> (*)(int& argc, char** argv);
+
+/// Runs the tests without a display, in a home folder of their own that is removed afterwards,
+/// under the application object that `make` gives.
+int runTests(int argc, char** argv, ApplicationMaker make);
 
 /// A path in a folder that belongs to the running test, and is empty when it starts.
 QString scratchPath(const QString& name = {});

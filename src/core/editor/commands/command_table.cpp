@@ -1,10 +1,13 @@
 #include "core/editor/commands/command_table.h"
 
 #include "core/foundation/text/translate.h"
+#include "core/widgets/application/failure.h"
 #include "core/widgets/application/icons.h"
 
 #include <QAction>
 #include <QWidget>
+
+#include <stdexcept>
 
 namespace quimbel {
 
@@ -33,11 +36,15 @@ QAction* makeAction(const CommandSpec& command, QObject* parent)
 CommandTable::CommandTable(std::span<const CommandSpec> commands, QWidget& frame)
 {
     for (const CommandSpec& command : commands) {
-        const auto entry =
-            entries_.emplace(command.tag, Entry{makeAction(command, this), command.mode});
-        connect(entry.first->second.action, &QAction::triggered, this,
-                [&run = entry.first->second.run] { run(); });
-        frame.addAction(entry.first->second.action);
+        if (entries_.contains(command.tag))
+            throw std::invalid_argument("Two commands have the number " +
+                                        std::to_string(command.tag.value));
+        Entry& entry = entries_.emplace(command.tag, Entry{makeAction(command, this), command.mode})
+                           .first->second;
+        // A failed command has rolled its edit back as it unwound; the user reads why, and the
+        // exception goes no further into Qt.
+        connect(entry.action, &QAction::triggered, this, [&run = entry.run] { attempt(run); });
+        frame.addAction(entry.action);
     }
 }
 

@@ -40,10 +40,12 @@ class CommandTable : public QObject {
 public:
     using Condition = std::function<bool()>;
 
-    /// The shortcuts work anywhere in `frame`.
+    /// The shortcuts work anywhere in `frame`. Two rows of one tag are refused.
     CommandTable(std::span<const CommandSpec> commands, QWidget& frame);
 
     /// `available` is asked at every `refresh()`; without it the command always is.
+    /// An exception from `run` becomes a message, after the windows have rolled their gestures
+    /// back.
     void bind(CommandTag tag, std::function<void()> run, Condition available = {});
 
     QAction& action(CommandTag tag) const;

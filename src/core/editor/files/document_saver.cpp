@@ -116,14 +116,16 @@ bool DocumentSaver::EnregistrerFichier(const QString& path, bool showWait)
 
     FolioDocument& document = window_.documentWithoutUndo();
     window_.MemoriserVueAct();
-    document.Dive1 = {.Accro = window_.viewport().Accro(),
-                      .PasGrille = window_.viewport().PasGrille};
+    const TSchDiv1 steps =
+        std::exchange(document.Dive1, {.Accro = window_.viewport().Accro(),
+                                       .PasGrille = window_.viewport().PasGrille});
     try {
         std::optional<Progress> waiting;
         if (showWait)
             waiting.emplace(tr("Ecriture du fichier, un instant..."), Progress::Options{false});
         format_.write(path);
     } catch (const Error& error) {
+        document.Dive1 = steps;
         AfficherMessage(error.message(), MessageKind::Error);
         return false;
     }

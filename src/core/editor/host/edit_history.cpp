@@ -1,6 +1,30 @@
 #include "core/editor/host/edit_history.h"
 
+#include "core/widgets/application/failure.h"
+
+#include <QTimer>
+
 namespace quimbel {
+namespace {
+
+/// A destructor may be running because of another exception, and must not throw: the failure is
+/// told once the stack has unwound, and the rest of the rollback still runs.
+template <typename Step>
+void runWithoutThrowing(Step step) noexcept
+{
+    try {
+        step();
+    } catch (...) {
+        try {
+            QTimer::singleShot(
+                0, guarded([fault = std::current_exception()] { std::rethrow_exception(fault); }));
+        } catch (...) {
+            qCritical("An edit could not be rolled back, nor the failure reported.");
+        }
+    }
+}
+
+} // namespace
 
 void EditHistory::setModified(bool modified)
 {
@@ -34,8 +58,9 @@ EditScope::~EditScope()
     if (!open_)
         return;
     close();
-    before_.restore(history_.document_);
-    history_.restored();
+    runWithoutThrowing([this] { before_.restore(history_.document_); });
+    runWithoutThrowing([this] { emit history_.documentRestored(); });
+    runWithoutThrowing([this] { emit history_.documentChanged(); });
 }
 
 void EditScope::close()

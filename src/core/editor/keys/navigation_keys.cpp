@@ -86,11 +86,13 @@ void BasculerGrille(FolioWindow& window, bool step)
 
 void toggleBackgroundImage(FolioWindow& window)
 {
-    TImageAP& image = window.documentWithoutUndo().NewImageAP;
-    if (!image.FichierExiste())
+    if (!window.document().NewImageAP.FichierExiste())
         return;
+    // Whether it shows is saved with the document.
+    Edit<EditorHost> edit(window, tr("Afficher l'image d'arrière-plan"));
+    TImageAP& image = edit.document().NewImageAP;
     image.Visible = !image.Visible;
-    window.Rafraichir();
+    edit.commit();
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 #include "core/editor/window/editor_window.h"
 
+#include "core/widgets/application/failure.h"
+
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
 namespace quimbel {
 
-EditorWindow::EditorWindow(Document& document, int undoLevels)
-    : history_(document, undoLevels), grid_(new QGridLayout(this)), view_(new CanvasView(*this)),
+EditorWindow::EditorWindow(std::unique_ptr<Document> document, int undoLevels)
+    : document_(std::move(document)), history_(*document_, undoLevels),
+      grid_(new QGridLayout(this)), view_(new CanvasView(*this)),
       tool_(std::make_unique<Tool>(TMode::mNul))
 {
     grid_->setContentsMargins({});
@@ -17,6 +20,12 @@ EditorWindow::EditorWindow(Document& document, int undoLevels)
     connect(&history_, &EditHistory::documentChanged, this, [this] { tool_->documentChanged(); });
     connect(&history_, &EditHistory::stateChanged, this,
             [this] { setWindowModified(history_.isModified()); });
+    // A command or a timer failed while a gesture held an edit open: the gesture goes with it. A
+    // failure inside one of the tool's own handlers is the handler's to deal with.
+    connect(&failureNotifier(), &FailureNotifier::failed, this, [this] {
+        if (!inHandler_ && history_.isEditing())
+            replaceTool(makeIdleTool());
+    });
 }
 
 void EditorWindow::replaceTool(std::unique_ptr<Tool> tool)
@@ -55,15 +64,24 @@ void EditorWindow::dispatch(const std::function<void(Tool&)>& handler)
         const QScopedValueRollback running(inHandler_, true);
         handler(*tool_);
     } catch (...) {
+        // The new tool rolls the gesture's edit back before the user reads why.
+        cancelAfterHandler_ = false;
         replaceTool(makeIdleTool());
-        throw;
+        reportCurrentException();
+        return;
     }
     installPendingTool();
+    if (std::exchange(cancelAfterHandler_, false))
+        cancelGesture();
     view_->viewport()->update();
 }
 
 void EditorWindow::cancelGesture()
 {
+    if (inHandler_) {
+        cancelAfterHandler_ = true;
+        return;
+    }
     dispatch([this](Tool& tool) {
         tool.cancel();
         if (history_.isEditing())

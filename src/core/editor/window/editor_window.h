@@ -27,7 +27,8 @@ public:
     /// The tool's mode, or what the user did since it was chosen: the pop-up suggests what follows.
     TMode suggestionMode() const { return suggestionMode_; }
 
-    /// Drops the gesture under way, if any, and keeps the tool.
+    /// Drops the gesture under way, if any, and keeps the tool. From one of the tool's handlers,
+    /// this waits until the handler has returned.
     void cancelGesture();
 
     void ToucheESC();
@@ -46,7 +47,12 @@ signals:
     void escaped();
 
 protected:
-    EditorWindow(Document& document, int undoLevels);
+    /// The window owns its document, which so outlives the undo steps and the tool that point
+    /// into it, whatever a derived window destroys first.
+    EditorWindow(std::unique_ptr<Document> document, int undoLevels);
+
+    /// For the derived window's typed view of it.
+    Document& ownedDocument() const { return *document_; }
 
     /// The view lies in the cell (1, 1), which leaves room for rulers.
     QGridLayout& grid() const { return *grid_; }
@@ -74,6 +80,7 @@ private:
     void dispatch(const std::function<void(Tool&)>& handler);
     void installPendingTool();
 
+    std::unique_ptr<Document> document_;
     EditHistory history_;
     QGridLayout* grid_;
     CanvasView* view_;
@@ -81,6 +88,7 @@ private:
     std::unique_ptr<Tool> pendingTool_;
     TMode suggestionMode_ = TMode::mNul;
     bool inHandler_ = false;
+    bool cancelAfterHandler_ = false;
     bool closed_ = false;
 };
 

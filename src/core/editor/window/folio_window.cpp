@@ -30,9 +30,10 @@ TTraitStyle lineStyleOr(const QString& stored, const TTraitStyle& fallback)
 
 } // namespace
 
-FolioWindow::FolioWindow(FolioDocument& document, bool newFile, const EditorOptions& options)
-    : EditorWindow(document, options.Bak.NbAnnul), rulers_(new Rulers(*this, grid())),
-      shownFolio_(document.activeFolio()), newFile_(newFile)
+FolioWindow::FolioWindow(std::unique_ptr<FolioDocument> document, bool newFile,
+                         const EditorOptions& options)
+    : EditorWindow(std::move(document), options.Bak.NbAnnul), rulers_(new Rulers(*this, grid())),
+      shownFolio_(static_cast<FolioDocument&>(ownedDocument()).activeFolio()), newFile_(newFile)
 {
     connect(&editHistory(), &EditHistory::documentRestored, this, [this] {
         // The snapshot also held the folio's view of the time, which the user has left since.
@@ -89,8 +90,16 @@ bool FolioWindow::Fermer()
     return true;
 }
 
+FolioWindow::~FolioWindow()
+{
+    // A derived window whose construction failed had no destructor to do it.
+    if (!hostUsersDropped_)
+        dropHostUsers();
+}
+
 void FolioWindow::dropHostUsers()
 {
+    hostUsersDropped_ = true;
     view().blockSignals(true);
     view().hide();
     dropTool();

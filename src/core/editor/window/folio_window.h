@@ -18,6 +18,8 @@ class FolioWindow : public EditorWindow, public virtual EditorHost {
     Q_OBJECT
 
 public:
+    ~FolioWindow() override;
+
     EditHistory& history() override { return editHistory(); }
     QWidget* widget() const override { return &view(); }
     bool isNewFile() const override { return newFile_; }
@@ -74,7 +76,8 @@ signals:
     void commandRequested(int tag);
 
 protected:
-    FolioWindow(FolioDocument& document, bool newFile, const EditorOptions& options);
+    FolioWindow(std::unique_ptr<FolioDocument> document, bool newFile,
+                const EditorOptions& options);
 
     /// Ends the construction, once the document and the options can be asked for.
     void start();
@@ -87,7 +90,8 @@ protected:
     /// Runs a one-letter command. False when the character is none.
     virtual bool characterTyped(QChar character, const PointerEvent& pointer);
 
-    /// Destroys the tool and the extensions; see `dropTool`.
+    /// Destroys the tool and the extensions, which may still ask the host: the destructor of the
+    /// most derived window must call it.
     void dropHostUsers();
 
     std::unique_ptr<Tool> makeIdleTool() override;
@@ -125,6 +129,7 @@ private:
     int shownFolio_ = 0;
     bool newFile_;
     bool settled_ = false; ///< Until the user acts, the first view follows the window's size.
+    bool hostUsersDropped_ = false;
 };
 
 } // namespace quimbel

@@ -5,6 +5,8 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 
+#include <sys/resource.h>
+
 namespace quimbel::cad {
 namespace {
 
@@ -17,10 +19,17 @@ constexpr qsizetype errorTailBytes = 4096;
 
 ConverterProcess::Outcome ConverterProcess::run(const QString& program,
                                                 const QStringList& arguments,
-                                                std::chrono::milliseconds limit, Progress& progress)
+                                                std::chrono::milliseconds limit, qint64 memory,
+                                                Progress& progress)
 {
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
+    // Set in the child before it starts the converter. The data, not the address space, as a
+    // WebAssembly engine reserves far more addresses than it ever uses.
+    process.setChildProcessModifier([memory] {
+        const rlimit bound{rlim_t(memory), rlim_t(memory)};
+        setrlimit(RLIMIT_DATA, &bound);
+    });
     process.start(program, arguments);
     const QDeadlineTimer deadline(limit);
     while (!process.waitForFinished(sliceMilliseconds) && process.state() != QProcess::NotRunning) {

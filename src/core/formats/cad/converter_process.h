@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <chrono>
 
@@ -18,8 +19,9 @@ class ConverterProcess {
 public:
     enum class Outcome { Succeeded, Failed, TimedOut };
 
+    /// `memory` bounds the data that the converter may allocate; beyond it, allocations fail.
     Outcome run(const QString& program, const QStringList& arguments,
-                std::chrono::milliseconds limit, Progress& progress);
+                std::chrono::milliseconds limit, qint64 memory, Progress& progress);
 
     /// What the converter last wrote on its standard error, trimmed.
     QString lastErrorLine() const;

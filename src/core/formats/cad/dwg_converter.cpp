@@ -45,7 +45,8 @@ void run(const DwgConverter& converter, const QString& direction, const QString&
     // Optimising the WebAssembly reader would take far longer than running it, and gigabytes.
     const auto outcome = process.run(
         node, {"--liftoff-only", converter.folder + "/convert.js", direction, input, output},
-        converter.timeLimitFor(QFileInfo(input).size()), progress);
+        converter.timeLimitFor(QFileInfo(input).size()),
+        converter.memoryLimitFor(QFileInfo(input).size()), progress);
     if (outcome == ConverterProcess::Outcome::TimedOut)
         throw Error(tr("La conversion DWG a été interrompue: elle prend trop de temps."));
     if (outcome == ConverterProcess::Outcome::Failed || !QFileInfo::exists(output)) {
@@ -114,6 +115,11 @@ std::chrono::milliseconds DwgConverter::timeLimitFor(qint64 inputBytes) const
 {
     constexpr qint64 megabyte = 1'000'000;
     return timeLimit + timePerMegabyte * inputBytes / megabyte;
+}
+
+qint64 DwgConverter::memoryLimitFor(qint64 inputBytes) const
+{
+    return memoryLimit + memoryPerInputByte * inputBytes;
 }
 
 QString DwgConverter::shippedFolder()

@@ -16,7 +16,12 @@ struct DwgConverter {
     std::chrono::milliseconds timeLimit = std::chrono::minutes(2);
     std::chrono::milliseconds timePerMegabyte = std::chrono::seconds(2);
 
+    /// The memory likewise: a converter that runs away fails rather than take the machine's.
+    qint64 memoryLimit = qint64(2) << 30;
+    qint64 memoryPerInputByte = 32;
+
     std::chrono::milliseconds timeLimitFor(qint64 inputBytes) const;
+    qint64 memoryLimitFor(qint64 inputBytes) const;
 
     QByteArray toDwg(const QByteArray& dxf) const;
     QByteArray toDxf(const QByteArray& dwg) const;

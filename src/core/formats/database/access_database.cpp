@@ -53,6 +53,11 @@ QByteArray readAndPack(const QString& path)
     return packed;
 }
 
+constexpr auto accessReading = "access-file";
+
+const bool accessReadingKnown = registerIsolatedWork(
+    accessReading, [](const QByteArray& path) { return readAndPack(QString::fromUtf8(path)); });
+
 std::vector<AccessTable> unpack(const QByteArray& packed, const QString& path)
 {
     QDataStream stream(packed);
@@ -77,7 +82,7 @@ std::vector<AccessTable> readIsolated(const QString& path)
 {
     const IsolationLimits limits{baseMemory + memoryPerFileByte * QFileInfo(path).size(),
                                  readingTime};
-    const auto packed = runIsolated([&] { return readAndPack(path); }, limits);
+    const auto packed = runIsolated(accessReading, path.toUtf8(), limits);
     if (!packed)
         throw Error(tr("Base Access endommagée, sa lecture a été abandonnée: %1").arg(path));
     return unpack(*packed, path);

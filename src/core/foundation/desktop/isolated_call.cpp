@@ -1,20 +1,30 @@
 #include "core/foundation/desktop/isolated_call.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+
+#include <cstring>
+#include <map>
+#include <string>
 
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace quimbel {
 
 namespace {
 
+constexpr auto workOption = "--isolated-work";
 constexpr int failedWork = 3;
-constexpr qint64 readChunk = 1 << 16;
+constexpr int startTimeMs = 10'000;
+
+std::map<std::string, IsolatedWork>& registeredWork()
+{
+    static std::map<std::string, IsolatedWork> known;
+    return known;
+}
 
 /// What the process has mapped, which its memory limit counts.
 qint64 addressSpace()
@@ -25,93 +35,97 @@ qint64 addressSpace()
     return status.readLine().split(' ').value(0).toLongLong() * sysconf(_SC_PAGESIZE);
 }
 
-bool writeAll(int fd, const QByteArray& data)
+void limitChild(qint64 memory, std::chrono::seconds time)
 {
-    for (qint64 done = 0; done < data.size();) {
-        const ssize_t written = write(fd, data.constData() + done, std::size_t(data.size() - done));
-        if (written < 0 && errno != EINTR)
-            return false;
-        done += std::max<ssize_t>(written, 0);
-    }
-    return true;
+    const auto bytes = rlim_t(addressSpace() + memory);
+    const rlimit space{bytes, bytes};
+    setrlimit(RLIMIT_AS, &space);
+    const auto seconds = rlim_t(time.count());
+    const rlimit processor{seconds, seconds};
+    setrlimit(RLIMIT_CPU, &processor);
+    alarm(unsigned(time.count())); // A child that waits rather than computes ends too.
 }
 
-/// Only what a child of a threaded process may safely do: no lock that another thread could have
-/// held at the fork is taken before the work.
-[[noreturn]] void runChild(int fd, const std::function<QByteArray()>& work,
-                           const IsolationLimits& limits, qint64 startSize)
+QByteArray readAll(int fd)
 {
-    const rlim_t memory = rlim_t(startSize + limits.memory);
-    const rlimit bound{memory, memory};
-    setrlimit(RLIMIT_AS, &bound);
-    // What the work prints, about a damaged file for one, is not the program's own output.
+    QFile in;
+    if (!in.open(fd, QIODevice::ReadOnly))
+        return {};
+    return in.readAll();
+}
+
+bool writeAll(int fd, const QByteArray& data)
+{
+    QFile out;
+    return out.open(fd, QIODevice::WriteOnly) && out.write(data) == data.size() && out.flush();
+}
+
+/// The child's standard output carries only the result: what the work prints, about a damaged
+/// file for one, goes nowhere.
+int resultChannel()
+{
+    const int result = dup(STDOUT_FILENO);
     if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0) {
         dup2(nowhere, STDOUT_FILENO);
         dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
     }
-    alarm(unsigned(limits.time.count()));
+    return result;
+}
+
+[[noreturn]] void runChild(const char* name, qint64 memory, std::chrono::seconds time)
+{
+    const int result = resultChannel();
+    const auto work = registeredWork().find(name);
+    if (result < 0 || work == registeredWork().end())
+        _exit(failedWork);
+    limitChild(memory, time);
     try {
-        const QByteArray result = work();
-        _exit(writeAll(fd, result) ? 0 : failedWork);
+        const QByteArray output = work->second(readAll(STDIN_FILENO));
+        _exit(writeAll(result, output) ? 0 : failedWork);
     } catch (...) {
         _exit(failedWork);
     }
 }
 
-/// Everything that the child writes, until it closes its end or the time is up.
-std::optional<QByteArray> readUntilClosed(int fd, std::chrono::seconds time)
-{
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + time;
-    QByteArray data;
-    QByteArray chunk(readChunk, Qt::Uninitialized);
-    for (;;) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        pollfd wanted{fd, POLLIN, 0};
-        const int ready = poll(&wanted, 1, int(std::max<qint64>(left.count(), 0)));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
-            return std::nullopt;
-        const ssize_t got = read(fd, chunk.data(), std::size_t(chunk.size()));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return got == 0 ? std::optional(data) : std::nullopt;
-        data.append(chunk.constData(), got);
-    }
-}
-
 } // namespace
 
-std::optional<QByteArray> runIsolated(const std::function<QByteArray()>& work,
+bool registerIsolatedWork(const char* name, IsolatedWork work)
+{
+    return registeredWork().emplace(name, work).second;
+}
+
+void runIsolatedWorkIfAsked(int argc, char** argv)
+{
+    constexpr int arguments = 5; // Program, option, name, memory, seconds.
+    if (argc != arguments || std::strcmp(argv[1], workOption) != 0)
+        return;
+    runChild(argv[2], std::atoll(argv[3]), std::chrono::seconds(std::atoll(argv[4])));
+}
+
+std::optional<QByteArray> runIsolated(const char* name, const QByteArray& input,
                                       const IsolationLimits& limits)
 {
-    const qint64 startSize = addressSpace();
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0)
+    QProcess child;
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {workOption, name, QString::number(limits.memory), QString::number(limits.time.count())});
+    if (!child.waitForStarted(startTimeMs))
         return std::nullopt;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        runChild(ends[1], work, limits, startSize);
+    child.write(input);
+    child.closeWriteChannel();
+    // The child bounds its own time; this one is for a child that stops the clock.
+    const auto margin = std::chrono::seconds(1);
+    const int waitMs = int(std::chrono::milliseconds(limits.time + margin).count());
+    if (!child.waitForFinished(waitMs)) {
+        child.kill();
+        child.waitForFinished();
+        return std::nullopt;
     }
-    close(ends[1]);
-    std::optional<QByteArray> result;
-    if (child > 0)
-        result = readUntilClosed(ends[0], limits.time);
-    close(ends[0]);
-    if (child < 0)
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return std::nullopt;
-    if (!result)
-        kill(child, SIGKILL);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return result;
+    return child.readAllStandardOutput();
 }
 
 } // namespace quimbel

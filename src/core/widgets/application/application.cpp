@@ -1,5 +1,6 @@
 #include "core/widgets/application/application.h"
 
+#include "core/foundation/desktop/isolated_call.h"
 #include "core/foundation/printer_page.h"
 #include "core/foundation/program/startup.h"
 #include "core/widgets/application/failure.h"
@@ -69,6 +70,13 @@ int& withFrenchMachineLocale(int& argc)
     return argc;
 }
 
+/// A child started for isolated work does it and ends before any window system is met.
+int& argumentsUnlessIsolatedWork(int& argc, char** argv)
+{
+    runIsolatedWorkIfAsked(argc, argv);
+    return argc;
+}
+
 } // namespace
 
 void setUpInterface()
@@ -86,8 +94,13 @@ void setUpInterface()
     installJournalWindow();
 }
 
+Application::Application(int& argc, char** argv)
+    : QApplication(argumentsUnlessIsolatedWork(argc, argv), argv)
+{
+}
+
 Application::Application(int& argc, char** argv, const QString& name, TSoft kind)
-    : QApplication(withFrenchMachineLocale(argc), argv)
+    : Application(withFrenchMachineLocale(argc), argv)
 {
     setApplicationName(name);
     setDesktopFileName("quimbel-" + name.toLower());

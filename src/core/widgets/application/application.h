@@ -17,6 +17,9 @@ public:
     /// Also sets the program's identity and reads the suite's settings.
     Application(int& argc, char** argv, const QString& name, TSoft kind);
 
+    /// With no program behind it yet, for tests that start one themselves.
+    Application(int& argc, char** argv);
+
     bool notify(QObject* receiver, QEvent* event) override;
 };
 

@@ -53,10 +53,18 @@ void FormDialog::accept()
     attempt([&] {
         if (!validateFields() || !validate())
             return;
-        commit([this] {
-            store();
-            apply();
-        });
+        // What OK stores goes back when it cannot be applied, so that a later Cancel keeps
+        // everything as the dialog found it.
+        const std::vector<Restore> before = keepVariables(this);
+        try {
+            commit([this] {
+                store();
+                apply();
+            });
+        } catch (...) {
+            restoreVariables(before);
+            throw;
+        }
         applied = true;
     });
     if (applied && !keepOpen_)

@@ -14,6 +14,7 @@ struct Binding : QObject {
     using QObject::QObject;
     std::function<void()> load;
     std::function<void()> store;
+    std::function<Restore()> keep;
 };
 
 struct Rule : QObject {
@@ -46,11 +47,13 @@ void collectControls(QWidget* widget, std::vector<QWidget*>& controls)
 
 } // namespace
 
-void addBinding(QWidget* control, std::function<void()> load, std::function<void()> store)
+void addBinding(QWidget* control, std::function<void()> load, std::function<void()> store,
+                std::function<Restore()> keep)
 {
     auto* binding = new Binding(control);
     binding->load = std::move(load);
     binding->store = std::move(store);
+    binding->keep = std::move(keep);
     binding->load();
 }
 
@@ -69,6 +72,20 @@ void storeControls(QWidget* root)
 {
     for (const Binding* binding : attachments<Binding>(root))
         binding->store();
+}
+
+std::vector<Restore> keepVariables(QWidget* root)
+{
+    std::vector<Restore> kept;
+    for (const Binding* binding : attachments<Binding>(root))
+        kept.push_back(binding->keep());
+    return kept;
+}
+
+void restoreVariables(const std::vector<Restore>& kept)
+{
+    for (const Restore& restore : kept)
+        restore();
 }
 
 bool validateControls(QWidget* root)

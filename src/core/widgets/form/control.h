@@ -49,7 +49,7 @@ public:
     {
         addBinding(
             widget_, [self = *this, &variable] { self.set(variable); },
-            [self = *this, &variable] { variable = self.value(variable); });
+            [self = *this, &variable] { variable = self.value(variable); }, keeper(variable));
         return *this;
     }
 
@@ -62,7 +62,8 @@ public:
                 variable = own;
         };
         addBinding(
-            widget_, [self = *this, &variable, own] { self.set(variable == own); }, store);
+            widget_, [self = *this, &variable, own] { self.set(variable == own); }, store,
+            keeper(variable));
         return *this;
     }
 
@@ -75,7 +76,8 @@ public:
             widget_, [self = *this, &variable, bit] { self.set((int(variable) & bit) != 0); },
             [box = widget_, &variable, bit] {
                 variable = Bits(box->isChecked() ? int(variable) | bit : int(variable) & ~bit);
-            });
+            },
+            keeper(variable));
         return *this;
     }
 

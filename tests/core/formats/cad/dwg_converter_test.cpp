@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <gmock/gmock.h>
 
 namespace quimbel::cad {
@@ -66,6 +68,38 @@ TEST(DwgConverter, AFailureGivesTheLastLineThatTheConverterWrote)
     const std::string message = failureOf(fakeConverter(), "AC1032 fail");
     EXPECT_THAT(message, testing::HasSubstr("a échoué"));
     EXPECT_THAT(message, testing::EndsWith("\nentité inconnue à la ligne 12"));
+}
+
+TEST(DwgConverter, AConverterThatTakesMoreMemoryThanItsBoundFails)
+{
+    DwgConverter converter = fakeConverter();
+    EXPECT_EQ(converter.toDxf("AC1032 greedy"), "AC1032 converted");
+    converter.memoryLimit = qint64(200) << 20;
+    converter.memoryPerInputByte = 0;
+    EXPECT_THAT(failureOf(converter, "AC1032 greedy"), testing::HasSubstr("a échoué"));
+}
+
+/// The exit code and the error output of node on those arguments.
+std::pair<int, QString> runNode(const QStringList& arguments)
+{
+    QProcess node;
+    node.start(QStandardPaths::findExecutable("node"), arguments);
+    EXPECT_TRUE(node.waitForFinished());
+    return {node.exitCode(), QString::fromUtf8(node.readAllStandardError())};
+}
+
+TEST(DwgConverter, ItsChangesToItsLibrariesStillFitThem)
+{
+    const QString folder = DwgConverter::shippedFolder();
+    const auto [exitCode, errors] = runNode({folder + "/convert.js", "check"});
+    EXPECT_EQ(exitCode, 0) << errors.toStdString();
+
+    // A change whose target has gone says which.
+    const QString gone = "import { replaceMethod } from 'file://" + folder +
+                         "/patching.js'; replaceMethod(Object.prototype, 'gone', () => {});";
+    const auto [failed, why] = runNode({"--input-type=module", "-e", gone});
+    EXPECT_NE(failed, 0);
+    EXPECT_THAT(why.toStdString(), testing::HasSubstr("Object.gone is missing"));
 }
 
 TEST(DwgConverter, AHungConverterIsStoppedAtItsTimeLimit)

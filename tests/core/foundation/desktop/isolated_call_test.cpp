@@ -13,31 +13,48 @@ using namespace std::chrono_literals;
 
 constexpr IsolationLimits limits{.memory = qint64(64) << 20, .time = 1s};
 
+const bool known =
+    registerIsolatedWork("echo", [](const QByteArray& input) { return input; }) &&
+    registerIsolatedWork(
+        "throw", [](const QByteArray&) -> QByteArray { throw std::runtime_error("non"); }) &&
+    registerIsolatedWork("allocate",
+                         [](const QByteArray&) -> QByteArray {
+                             std::vector<QByteArray> kept;
+                             for (;;)
+                                 kept.emplace_back(1 << 20, 'x');
+                         }) &&
+    registerIsolatedWork("application",
+                         [](const QByteArray&) {
+                             return QByteArray::number(QCoreApplication::instance() != nullptr);
+                         }) &&
+    registerIsolatedWork("loop", [](const QByteArray&) -> QByteArray {
+        for (volatile bool spinning = true; spinning;) {
+        }
+        return {};
+    });
+
 } // namespace
 
 TEST(IsolatedCalls, HandBackWhatTheWorkGives)
 {
+    ASSERT_TRUE(known);
     const QByteArray large(3 << 20, 'x'); // More than a pipe holds at once.
-    EXPECT_EQ(runIsolated([&] { return large; }, limits), large);
-    EXPECT_EQ(runIsolated([] { return QByteArray(); }, limits), QByteArray());
+    EXPECT_EQ(runIsolated("echo", large, limits), large);
+    EXPECT_EQ(runIsolated("echo", {}, limits), QByteArray());
 }
 
-TEST(IsolatedCalls, GiveNothingForWorkThatFailsOrRunsAway)
+TEST(IsolatedCalls, GiveNothingForWorkThatFailsOrRunsAwayOrIsUnknown)
 {
-    EXPECT_EQ(runIsolated([]() -> QByteArray { throw std::runtime_error("non"); }, limits),
-              std::nullopt);
-    const auto allocateForever = []() -> QByteArray {
-        std::vector<QByteArray> kept;
-        for (;;)
-            kept.emplace_back(1 << 20, 'x');
-    };
-    EXPECT_EQ(runIsolated(allocateForever, limits), std::nullopt);
-    const auto loopForever = []() -> QByteArray {
-        for (volatile bool spinning = true; spinning;) {
-        }
-        return {};
-    };
-    EXPECT_EQ(runIsolated(loopForever, limits), std::nullopt);
+    for (const char* work : {"throw", "allocate", "loop", "unknown"}) {
+        SCOPED_TRACE(work);
+        EXPECT_EQ(runIsolated(work, "", limits), std::nullopt);
+    }
+}
+
+TEST(IsolatedCalls, RunInAProgramStartedAfreshNotInACopyOfThisOne)
+{
+    // A copy would have this process's application object.
+    EXPECT_EQ(runIsolated("application", {}, limits), "0");
 }
 
 } // namespace quimbel

@@ -6,9 +6,9 @@ namespace quimbel {
 
 void ChangerOrigine(EditorHost& host, TPoint origin)
 {
-    host.documentWithoutUndo().settings().Origine = origin;
-    host.history().setModified(true);
-    host.Rafraichir();
+    Edit edit(host, tr("Changer l'origine du repère"));
+    edit.document().settings().Origine = origin;
+    edit.commitIfChanged();
 }
 
 MouseHelp OriginTool::help() const

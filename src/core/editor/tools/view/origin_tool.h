@@ -6,7 +6,8 @@ namespace quimbel {
 
 class EditorHost;
 
-/// Moves the point from which the rulers and the status bar count. It takes no undo step.
+/// Moves the point from which the rulers and the status bar count. It is saved with the document,
+/// so moving it is an undo step.
 void ChangerOrigine(EditorHost& host, TPoint origin);
 
 class OriginTool : public HostedTool<EditorHost> {

@@ -14,6 +14,12 @@ function talk(bytes) {
 
 if (words.includes('hang')) {
     setInterval(() => {}, 1000);
+} else if (words.includes('greedy')) {
+    // Six hundred megabytes, then done.
+    const kept = [];
+    for (let piece = 0; piece < 60; ++piece)
+        kept.push(Buffer.alloc(10 * megabyte, 1));
+    fs.writeFileSync(output, 'AC1032 converted');
 } else if (words.includes('fail')) {
     talk(megabyte);
     process.stderr.write('entité inconnue à la ligne 12\n');
