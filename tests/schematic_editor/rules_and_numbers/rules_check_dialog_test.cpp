@@ -113,5 +113,21 @@ TEST_F(RulesCheckDialog, WithoutThePotentialRulesTheirAnalysisIsSkipped)
     EXPECT_EQ(file.ReadInteger("OptionVRE", "FontS"), 3) << "never below 3";
 }
 
+TEST_F(RulesCheckDialog, AJournalLinkShowsItsMarkOnItsFolio)
+{
+    open(Sketch().on(1).wire({4000, 8000}, {6000, 9000}).on(0));
+    expectDialog("Dlg163", [](Ui& ui) {
+        ui.click("Button1");
+        tickRule(ui, int(Rule::ObliqueWire));
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::RulesCheck);
+    const TListVRE& findings = window().extension<RuleFindings>().findings();
+    ASSERT_EQ(findings.size(), 1);
+    EXPECT_EQ(findings[0].Folio, 1);
+    EXPECT_TRUE(journal().followLocateLink("ZV_VRED1ZV_VREF"));
+    EXPECT_EQ(schema().activeFolio(), 1);
+}
+
 } // namespace
 } // namespace quimbel::zarvel

@@ -17,6 +17,13 @@ void RuleFindings::clear()
     host_.updateOverlay();
 }
 
+void RuleFindings::locate(int number)
+{
+    const auto found = std::ranges::find(findings_, number, &TVRE::Index);
+    if (found != findings_.end())
+        host_.showPoint(found->Folio, found->Pos);
+}
+
 void RuleFindings::paintOverlay(const PaintContext& context) const
 {
     for (const TVRE& finding : findings_)

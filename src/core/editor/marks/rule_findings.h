@@ -15,6 +15,8 @@ public:
 
     void show(TListVRE findings);
     void clear();
+    /// Shows the mark of that number, as the journal's links ask.
+    void locate(int number);
     const TListVRE& findings() const { return findings_; }
 
     void paintOverlay(const PaintContext& context) const override;
