@@ -51,6 +51,7 @@ void rightClickCell(Ui& ui, int row, int column)
 /// Types into a cell as a user does: a double click opens its editor, Enter closes it.
 void typeInCell(Ui& ui, int row, int column, const QString& text)
 {
+    gridOf(ui).scrollTo(gridOf(ui).model()->index(row, column));
     ui.doubleClickCell("ST", row, column);
     QWidget* editor = QApplication::focusWidget();
     ASSERT_TRUE(editor);
@@ -183,6 +184,24 @@ TEST_F(BulkSymbolEditor, CopiesAttributesIntoTheGridAloneUntilOk)
         EXPECT_EQ(coil.RefConstr.Nom, "Schneider");
     run(Cmd::Undo);
     EXPECT_EQ(savedText(), before);
+}
+
+TEST_F(BulkSymbolEditor, AnEditSurvivesChoosingOtherFolios)
+{
+    open(threeCoils().on(1).coil("K20", {4000, 4000}).on(0));
+    expectDialog("Dlg118", [&](Ui& ui) {
+        EXPECT_EQ(ui.text("LabNb"), "[ 4 ]");
+        typeInCell(ui, 3, symbolColumn::field(2), "LC1D25");
+        expectDialog("Dlg115ZV", [](Ui& chooser) { chooser.click("BitBtn6").ok(); });
+        ui.click("SB3");
+        EXPECT_EQ(ui.text("LabNb"), "[ 3 ]") << "the visible folio alone";
+        expectDialog("Dlg115ZV", [](Ui& chooser) { chooser.click("BitBtn4").ok(); });
+        ui.click("SB3");
+        EXPECT_EQ(gridOf(ui).text(3, symbolColumn::field(2)), "LC1D25");
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::EditAllSymbols);
+    EXPECT_EQ(schema().ListS[3].Champ[2].Text, "LC1D25");
 }
 
 TEST_F(BulkSymbolEditor, RefusesToOpenOnASchematicWithoutSymbols)
