@@ -1,3 +1,4 @@
+#include "core/foundation/interaction/messages.h"
 #include "feeds/feeds.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,8 @@ QByteArray contents(const QString& path)
 
 TEST(FuzzInputs, AreReadOrRefusedSafely)
 {
+    // As in the fuzzers themselves, a reader's messages are logged and its questions declined.
+    MessageHandler* const windows = installMessageHandler(nullptr);
     for (const Reader& reader : readers) {
         const QStringList inputs = inputsOf(reader);
         EXPECT_FALSE(inputs.isEmpty()) << reader.folder;
@@ -50,6 +53,7 @@ TEST(FuzzInputs, AreReadOrRefusedSafely)
             reader.feed(contents(path));
         }
     }
+    installMessageHandler(windows);
 }
 
 } // namespace quimbel::fuzz

@@ -1,6 +1,7 @@
 #include "schematic_editor/commands/bindings.h"
 
 #include "core/editor/dialogs/reports/folio_list_dialog.h"
+#include "schematic_editor/commands/report_commands.h"
 #include "schematic_editor/commands/view_commands.h"
 #include "schematic_editor/dialogs/folio/folio_bindings.h"
 #include "schematic_editor/dialogs/links/cell_links_dialog.h"
@@ -40,6 +41,7 @@ void bindCommands(TMDI& frame)
     bindReportCommands(bind);
     bind.dialog<TDlg107>(Cmd::ObjectList);
     bind.dialog<TDlg137>(Cmd::FolioList);
+    bindReportCommands(bind);
     bind.onDocument(Cmd::SpreadsheetLinks, EditerLiensXLS);
     bindPlacingCommands(bind, frame);
     bindEditingCommands(bind);

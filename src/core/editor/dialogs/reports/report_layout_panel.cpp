@@ -4,6 +4,7 @@
 #include "core/editor/dialogs/folio/creation/new_folio_dialog.h"
 #include "core/editor/dialogs/table/cell_preset_dialog.h"
 #include "core/editor/host/editor_host.h"
+#include "core/foundation/interaction/messages.h"
 #include "core/foundation/line_format/line_reader.h"
 #include "core/foundation/line_format/line_writer.h"
 #include "core/foundation/style/fonts.h"
@@ -12,6 +13,8 @@
 #include "core/model/document/reports/model_cell_line.h"
 #include "core/widgets/dialog/dialog_state.h"
 #include "core/widgets/form/form.h"
+
+#include <QRadioButton>
 
 namespace quimbel {
 namespace {
@@ -23,6 +26,8 @@ constexpr int innerWidth = 30;
 constexpr int fontWheelStep = 40;
 constexpr int maxRows = 200;
 constexpr int maxRowHeight = 50;
+constexpr int maxTruncation = 255;
+constexpr int defaultTruncation = 150;
 
 TTraitStyle tableLine(int width)
 {
@@ -56,6 +61,9 @@ ReportLayoutPanel::ReportLayoutPanel(EditorHost& host, const ReportLayoutDefault
     addDestination(page);
     addRows(page);
     addCell(page);
+    addTexts(page);
+    if (defaults_.earlierChoice)
+        addEarlierChoice();
     imposeNewFolioOptions();
 }
 
@@ -135,8 +143,118 @@ void ReportLayoutPanel::addCell(const Form& page)
     presetCell_ = cell.check("CBCase", tr("Prédéfinir les paramètres"));
     cell.button("BtnCase", tr("Paramètre"), [this] { editModelCell(); }).enabledBy(presetCell_);
     cell.stretch();
-    removeEarlier_ = page.group(tr("Tableau déjà présent"))
-                         .check("CBSupPresent", tr("Supprimer le tableau dejà présent"), true);
+    if (!defaults_.earlierChoice) {
+        removeEarlier_ = page.group(tr("Tableau déjà présent"))
+                             .check("CBSupPresent", tr("Supprimer le tableau dejà présent"), true);
+    }
+}
+
+void ReportLayoutPanel::addTexts(const Form& page)
+{
+    if (defaults_.truncation) {
+        const Form texts = page.group(tr("Longueur des champs")).row();
+        truncate_ = texts.check("CBTron", tr("Tronquer les champs à "));
+        truncation_ = texts
+                          .number("SNTron", {},
+                                  {.min = 1,
+                                   .max = maxTruncation,
+                                   .value = double(defaultTruncation),
+                                   .unit = tr("caractères"),
+                                   .defaultValue = double(defaultTruncation)})
+                          .enabledBy(truncate_);
+        texts.stretch();
+    }
+    if (defaults_.spreadsheetLinks) {
+        keepLinks_ = page.group(tr("Liaisons XLS"))
+                         .check("CBLienXLS", tr("Garder les liens XLS ( Champs des symboles && "
+                                                "Référence constructeur )"));
+    }
+}
+
+void ReportLayoutPanel::addEarlierChoice()
+{
+    earlierControls_ = new QWidget(this);
+    const Form earlier(earlierControls_);
+    const int count = earlierCount();
+    earlier.label(tr("Nombre: %1").arg(count)).named("LabNbTab");
+    earlier.newRadioSet();
+    keepEarlier_ = earlier.radio("RBTab1", tr("Ne rien faire"));
+    removeTables_ = earlier.radio("RBTab2", tr("Supprimer ces tableaux"));
+    removeFolios_ = earlier.radio("RBTab3", tr("Supprimer ces tableaux et leurs folios"));
+    removeTables_->setChecked(true);
+    for (QRadioButton* button : {keepEarlier_, removeTables_, removeFolios_})
+        button->setEnabled(count > 0);
+}
+
+int ReportLayoutPanel::earlierCount() const
+{
+    return host_.document().ListTab.Nombre(defaults_.nature);
+}
+
+bool ReportLayoutPanel::confirmEarlier(bool visibleOnly, const QString& scope) const
+{
+    acceptedWarning_.clear();
+    if (!removeFolios_ || !removeFolios_->isEnabled() || !removeFolios_->isChecked())
+        return true;
+    const FolioDocument& document = host_.document();
+    const TSetFolio deleted = FoliosAvecTableau(document, defaults_.nature);
+    const int visible = document.activeFolio();
+    const QString visibleLabel = TexteFolioVisible(document);
+    if (visibleOnly && deleted.contains(visible)) {
+        AfficherMessage(scope + " " + visibleLabel + " " + tr("n'existera plus, il est") + "\r" +
+                        tr("donc impossible d'inclure les symboles présents dessus") + "." +
+                        "\r\r" + tr("L'action en cours est annulée."));
+        return false;
+    }
+    if (deleted.contains(visible) && !confirmVisibleFolio(deleted))
+        return false;
+    QString question = tr("Les folios suivants vont être supprimés: \r");
+    for (const int folio : deleted)
+        question += "\r" + TexteFolioPublic(document, folio);
+    return confirm(question + "\r\r" + tr("Poursuivre  ?"), MessageKind::Warning);
+}
+
+bool ReportLayoutPanel::confirmVisibleFolio(const TSetFolio&) const
+{
+    const QString lead = tr("Le folio visible sert de référence, pourtant il va disparaitre: \r") +
+                         defaults_.placementPage + " / " + defaults_.placementLabel + " / ";
+    const QString end = "\r\r" + tr("Le dernier folio non supprimé servira donc de référence à "
+                                    "sa place.");
+    QString warning;
+    if (visible_->isChecked()) {
+        warning =
+            lead + tr("Sur le folio visible") + " " + TexteFolioVisible(host_.document()) + end;
+    } else if (newFolios_.Choix == TONF_choix::onf_Visible &&
+               (newFolios_.Visible.Cartouche || newFolios_.Visible.CadreRepere ||
+                newFolios_.Visible.MiseEnPage || newFolios_.Visible.MK_SymboleSupport)) {
+        warning = lead + tr("Sur un ou plusieurs nouveaux folios") + "\r[" + defaults_.copiedParts +
+                  "]" + end;
+    }
+    if (warning.isEmpty())
+        return true;
+    if (!confirm(warning + "\r\r" + tr("Poursuivre  ?"), MessageKind::Warning))
+        return false;
+    acceptedWarning_ = warning;
+    return true;
+}
+
+EarlierTables ReportLayoutPanel::earlierTables() const
+{
+    if (removeEarlier_)
+        return removeEarlier_->isChecked() ? EarlierTables::remove : EarlierTables::keep;
+    if (earlierCount() == 0 || keepEarlier_->isChecked())
+        return EarlierTables::keep;
+    return removeFolios_->isChecked() ? EarlierTables::removeWithFolios : EarlierTables::remove;
+}
+
+int ReportLayoutPanel::truncation() const
+{
+    return truncate_ && truncate_->isChecked() ? truncation_->ValeurI() : 0;
+}
+
+bool ReportLayoutPanel::keepLinks() const
+{
+    return keepLinks_ && keepLinks_->isChecked();
 }
 
 void ReportLayoutPanel::editNewFolios()
@@ -183,7 +301,7 @@ ReportLayoutSettings ReportLayoutPanel::settings() const
     settings.OTA.NatureObjet = defaults_.nature;
     if (presetCell_->isChecked())
         settings.modelCell = modelCell_;
-    settings.SupprimerPresent = removeEarlier_->isChecked();
+    settings.earlier = earlierTables();
     return settings;
 }
 

@@ -8,11 +8,11 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class Form;
 
 namespace quimbel {
 
 class DialogState;
+class Form;
 class EditorHost;
 class LineStyleButton;
 class TSaisieNombre;
@@ -26,6 +26,19 @@ struct ReportLayoutDefaults {
     int fontHeight = 400; ///< Of the cells.
     int rowHeight = 5;    ///< In millimetres.
     int defaultRows = 5;  ///< For a number of rows that is imposed.
+    /// "Ne rien faire", "Supprimer ces tableaux", "Supprimer ces tableaux et leurs folios", in
+    /// `earlierControls()`, in place of the one box that removes the earlier tables.
+    bool earlierChoice = false;
+    /// "Tronquer les champs à", for the texts of the product base.
+    bool truncation = false;
+    /// "Garder les liens XLS": links to workbooks stay as stored on the document.
+    bool spreadsheetLinks = false;
+    /// How the questions about a deleted visible folio name this panel's page, its placement and
+    /// what new folios copy of the visible one.
+    QString placementPage = QStringLiteral("Avancé");
+    QString placementLabel = QStringLiteral("Position du tableau");
+    QString copiedParts = QStringLiteral("En copiant : Cartouche et/ou Cadre repère et/ou Mise en "
+                                         "page et/ou Les symboles d'arrière-plan");
 };
 
 /// The "Avancé" page that every generator shares: the font and the lines of its tables, the folio
@@ -41,6 +54,19 @@ public:
     /// The column titles and the row height, which a dialog places beside its columns.
     QWidget* titleControls() const { return titleControls_; }
     QCheckBox* titles() const { return titles_; }
+    /// The count of earlier tables and what becomes of them; with `earlierChoice` only.
+    QWidget* earlierControls() const { return earlierControls_; }
+
+    /// With "Supprimer ces tableaux et leurs folios", asks before anything changes. `scope` is the
+    /// caption of the folios whose objects the report lists, and `visibleOnly` whether that is
+    /// the visible folio alone. False, having told why, when the generation must not go on.
+    bool confirmEarlier(bool visibleOnly, const QString& scope) const;
+    /// The journal's text of a question that was answered Yes, if any.
+    const QString& acceptedWarning() const { return acceptedWarning_; }
+
+    /// In characters; 0 keeps the texts whole.
+    int truncation() const;
+    bool keepLinks() const;
 
     ReportLayoutSettings settings() const;
     bool onVisibleFolio() const;
@@ -62,6 +88,11 @@ private:
     void addDestination(const Form& page);
     void addRows(const Form& page);
     void addCell(const Form& page);
+    void addEarlierChoice();
+    void addTexts(const Form& page);
+    int earlierCount() const;
+    EarlierTables earlierTables() const;
+    bool confirmVisibleFolio(const TSetFolio& deleted) const;
     void editNewFolios();
     void editModelCell();
     /// A new folio is always made like the visible one and named after the report.
@@ -89,7 +120,15 @@ private:
     QCheckBox* titles_;
     QCheckBox* titlesBelow_;
     QCheckBox* presetCell_;
-    QCheckBox* removeEarlier_;
+    QCheckBox* removeEarlier_ = nullptr;
+    QWidget* earlierControls_ = nullptr;
+    QRadioButton* keepEarlier_ = nullptr;
+    QRadioButton* removeTables_ = nullptr;
+    QRadioButton* removeFolios_ = nullptr;
+    QCheckBox* truncate_ = nullptr;
+    TSaisieNombre* truncation_ = nullptr;
+    QCheckBox* keepLinks_ = nullptr;
+    mutable QString acceptedWarning_;
 };
 
 } // namespace quimbel

@@ -14,22 +14,18 @@ namespace quimbel {
 SettingsFilesPage::SettingsFilesPage(SettingsFiles files) : files_(std::move(files))
 {
     const Form form(this);
-    form.label("( " + files_.folder + " )").named("LabFLB");
-    list_ = form.list("FLB").transient().unreported();
+    form.heading(tr("Sauvegarde des réglages du dialogue")).named("Label37");
+    form.row(tr("Réglage actuel")).label("( " + files_.folder + " )").named("LabFLB");
+    activeName_ =
+        form.info("Lab" + files_.extension.mid(1).toUpper(), tr("Réglage actif"), tr("- Aucun -"));
+    list_ = form.list("FLB", tr("Réglages disponibles")).transient().unreported();
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { openSelected(); });
-    activeName_ = form.info("LabZVDL", tr("Fichier actif:"), tr("- Aucun -"));
     addButtons(form);
     refresh();
 }
 
 void SettingsFilesPage::addButtons(const Form& form)
 {
-    const Form files = form.row();
-    files.button(
-        "BitBtn4", tr("Ouvrir..."), [this] { openChosen(); }, "document-open");
-    files.button(
-        "BitBtn6", tr("Sauver sous..."), [this] { saveUnderName(); }, "document-save-as");
-    files.stretch();
     const Form listed = form.row();
     listed.button(
         "BitBtn7", tr("Ouvrir"), [this] { openSelected(); }, "document-open");
@@ -38,13 +34,22 @@ void SettingsFilesPage::addButtons(const Form& form)
     listed.button(
         "BitBtn9", tr("Supprimer"), [this] { deleteSelected(); }, "edit-delete");
     listed.stretch();
+    form.heading(tr("Autre dossier")).named("Label39");
+    const Form files = form.row();
+    files.button(
+        "BitBtn4", tr("Ouvrir..."), [this] { openChosen(); }, "document-open");
+    files.button(
+        "BitBtn6", tr("Sauver sous..."), [this] { saveUnderName(); }, "document-save-as");
+    files.stretch();
 }
 
 void SettingsFilesPage::refresh()
 {
     list_->clear();
     const QDir folder(files_.folder);
-    list_->addItems(folder.entryList({'*' + files_.extension}, QDir::Files, QDir::Name));
+    // The mask is the extension in either case; the file system decides how names match it.
+    const QStringList masks{'*' + files_.extension.toLower(), '*' + files_.extension.toUpper()};
+    list_->addItems(folder.entryList(masks, QDir::Files, QDir::Name));
 }
 
 QString SettingsFilesPage::selectedFile() const

@@ -4,6 +4,8 @@
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/document/folio_document.h"
+#include "core/model/document/folio_text.h"
+#include "core/model/document/folios/folio_management.h"
 
 namespace quimbel {
 namespace {
@@ -35,11 +37,45 @@ struct GeneratedObjects {
 
 } // namespace
 
-std::optional<int> GenererRapportSurFolios(FolioDocument& document, const TTabString& report,
-                                           const ReportLayoutSettings& settings)
+TSetFolio FoliosAvecTableau(const FolioDocument& document, TNatureObjet nature)
 {
+    TSetFolio folios;
+    for (const TTableau& table : document.ListTab) {
+        if (table.NatureObjet == nature)
+            folios.add(table.Folio);
+    }
+    return folios;
+}
+
+namespace {
+
+std::optional<int> deleteFoliosOfTables(FolioDocument& document, TNatureObjet nature)
+{
+    const TSetFolio folios = FoliosAvecTableau(document, nature);
+    if (folios.empty())
+        return 0;
+    journal().Titre(tr("Suppression de folios"),
+                    (folios.size() > 1 ? tr("Folios concernés") : tr("Folio concerné")) + ": " +
+                        TexteSetFolio(document, folios, FolioSetText::Sentence));
+    return SupprimerFolios(document, folios);
+}
+
+} // namespace
+
+std::optional<ReportOnFolios> GenererRapportSurFolios(FolioDocument& document,
+                                                      const TTabString& report,
+                                                      const ReportLayoutSettings& settings)
+{
+    ReportOnFolios done;
     std::optional<GeneratedObjects> earlier;
-    if (settings.SupprimerPresent) {
+    if (settings.earlier == EarlierTables::removeWithFolios) {
+        const std::optional<int> references =
+            deleteFoliosOfTables(document, settings.OTA.NatureObjet);
+        if (!references)
+            return std::nullopt;
+        done.references = *references;
+        done.foliosDeleted = true;
+    } else if (settings.earlier == EarlierTables::remove) {
         journal().Texte(tr("Suppression des tableaux déjà existants"), clBlack, fsBold);
         earlier.emplace(document);
         SupprimerTableau(document, settings.OTA.NatureObjet);
@@ -56,7 +92,8 @@ std::optional<int> GenererRapportSurFolios(FolioDocument& document, const TTabSt
         return std::nullopt;
     }
     journal().Texte(tr("Génération des tableaux sur les folios: OK"));
-    return folios;
+    done.folios = *folios;
+    return done;
 }
 
 } // namespace quimbel

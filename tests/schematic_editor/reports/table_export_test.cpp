@@ -1,0 +1,156 @@
+#include "core/editor/dialogs/reports/table_export_dialog.h"
+#include "core/model/document/reports/database_table_names.h"
+#include "support/schematic_editor/zarvel_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <sys/stat.h>
+
+namespace quimbel::zarvel {
+
+using test::expectChooser;
+using test::expectDialog;
+using test::expectMessage;
+using test::Ui;
+
+class TableExport : public ZarvelTest {
+protected:
+    /// Three tables titled alike, one per folio, of two columns: the folio and a row number.
+    static TSchema threeTables()
+    {
+        TSchema schematic = Sketch(3);
+        for (int folio = 0; folio < 3; ++folio) {
+            TTableau table(folio);
+            table.Origine = {4000, 4000};
+            table.DefinirTableau(2, 2, 3000, 600);
+            table.Titre.Text.Text[0] = "Liste";
+            for (int cell = 0; cell < 4; ++cell)
+                table.ListCase[cell].ZText.Line = {QString("F%1-%2").arg(folio).arg(cell)};
+            schematic.ListTab.push_back(std::move(table));
+        }
+        return schematic;
+    }
+
+    static QStringList python(const QString& program, const QString& path)
+    {
+        QProcess reader;
+        reader.start("/usr/bin/python3", {"-c", program, path});
+        reader.waitForFinished(30000);
+        EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+        return QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    /// No entry of the folder can be made or replaced, even by the administrator; the files in it
+    /// can still be rewritten in place.
+    static void lockFolder(const QString& folder, bool locked)
+    {
+        chmod(folder.toLocal8Bit().constData(), locked ? 0555 : 0755);
+        QProcess::execute("chattr", {locked ? "+i" : "-i", folder});
+    }
+
+    static QStringList rowsReadBy(const QStringList& arguments)
+    {
+        QProcess reader;
+        reader.start("/usr/bin/python3",
+                     QStringList{test::sourcePath("schematic_editor/reports/read_rows.py")} +
+                         arguments);
+        reader.waitForFinished(60000);
+        EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+        return QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    static QStringList sheetsOf(const QString& path)
+    {
+        return python("import openpyxl, sys\n"
+                      "book = openpyxl.load_workbook(sys.argv[1])\n"
+                      "for sheet in book.worksheets:\n"
+                      "    print(sheet.title, sheet.cell(row=3, column=1).value)\n",
+                      path);
+    }
+
+    static QStringList databaseTables(const QString& path)
+    {
+        return python("import sqlite3, sys\n"
+                      "base = sqlite3.connect(sys.argv[1])\n"
+                      "for (name,) in base.execute(\"SELECT name FROM sqlite_master WHERE "
+                      "type='table' ORDER BY name\"):\n"
+                      "    rows = base.execute('SELECT * FROM \"%s\"' % name).fetchall()\n"
+                      "    print(name, len(rows), rows[0][0])\n",
+                      path);
+    }
+};
+
+TEST_F(TableExport, TablesTitledAlikeGetSheetsAndDatabaseTablesOfTheirOwn)
+{
+    open(threeTables());
+    const QString workbook = test::scratchPath("tableaux.xlsx");
+    const QString base = test::scratchPath("tableaux.sqlite");
+    QFile::remove(workbook);
+    QFile::remove(base);
+
+    expectDialog("Dlg157", [&](Ui& ui) {
+        expectMessage("Il faut sélectionner au minimum un tableau.");
+        EXPECT_FALSE(ui.ok());
+        ui.click("BtnTous").check("CBOnglet");
+        EXPECT_EQ(ui.text("LabNb"), "Sélectionnés : 3");
+        ui.gallery("table_export");
+        expectChooser(workbook);
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::ExportTables);
+    EXPECT_EQ(sheetsOf(workbook), QStringList({"Liste(1) F0-1", "Liste(2) F1-1", "Liste(3) F2-1"}));
+
+    expectDialog("Dlg157", [&](Ui& ui) {
+        ui.click("BtnTous").click("RBMdb1");
+        EXPECT_EQ(ui.text("PanBanner"), "Export MDB");
+        expectMessage("Nom en double", Answer::Yes);
+        expectChooser(base);
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::ExportTables);
+    EXPECT_EQ(databaseTables(base),
+              QStringList({"Liste 2 F0-0", "Liste01 2 F1-0", "Liste02 2 F2-0"}));
+}
+
+TEST_F(TableExport, AFolderThatCannotBeWrittenIsReportedAndTheOlderFileStays)
+{
+    open(threeTables());
+    const QString folder = test::scratchPath("lecture_seule");
+    QDir().mkpath(folder);
+    const QString path = folder + "/ancien.xlsx";
+    QFile older(path);
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("older");
+    older.close();
+    lockFolder(folder, true);
+
+    expectDialog("Dlg157", [&](Ui& ui) {
+        ui.click("BtnTous");
+        expectChooser(path);
+        expectMessage("ancien.xlsx");
+        EXPECT_FALSE(ui.ok());
+        ui.cancel();
+    });
+    run(Cmd::ExportTables);
+    lockFolder(folder, false);
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    EXPECT_EQ(older.readAll(), "older");
+    EXPECT_FALSE(journal().lines().join('\n').contains("Tableau exporté avec succès"));
+}
+
+TEST_F(TableExport, NamesThatCannotNameATableGetAProposal)
+{
+    const TableNames names =
+        NomsDeTables({"Liste moteurs", "SELECT", "", "Liste", "liste"}, {"SELECT", "TABLE"});
+    EXPECT_EQ(names.names,
+              QStringList({"Liste_moteurs", "SELECT01", "TABLEAU01", "Liste", "liste01"}));
+    ASSERT_EQ(names.problems.size(), 4);
+    EXPECT_EQ(names.problems[0].problem, "Nom avec espace");
+    EXPECT_EQ(names.problems[1].problem, "Mot clé SQL");
+    EXPECT_EQ(names.problems[2].problem, "Nom vide");
+    EXPECT_EQ(names.problems[3].problem, "Nom en double");
+}
+
+} // namespace quimbel::zarvel
