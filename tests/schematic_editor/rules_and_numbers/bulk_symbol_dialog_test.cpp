@@ -1,6 +1,6 @@
 #include "core/foundation/files/text_file.h"
 #include "schematic_editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
-#include "schematic_editor/dialogs/bulk_symbols/symbol_columns.h"
+#include "schematic_editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QHeaderView>

@@ -15,7 +15,7 @@
 #include "core/model/document/folio_text.h"
 #include "core/model/symbol/list/symbol_edits.h"
 #include "core/widgets/controls/forbidden_characters.h"
-#include "schematic_editor/dialogs/bulk_symbols/symbol_columns.h"
+#include "schematic_editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -49,7 +49,7 @@ TDlg118::TDlg118(SchematicHost& host)
     addListPage();
     addExportPage();
     addAdvancedPage();
-    rememberState();
+    rememberState({.placement = true});
     const DialogState state = this->state();
     grid_->setColumnWidth(symbolColumn::symbol,
                           state.LireEntier(firstColumnKey, defaultFirstColumnWidth));
@@ -78,7 +78,7 @@ void TDlg118::addEditionPage()
     bar.stretch();
     count_ = bar.label().named("LabNb");
 
-    grid_ = page.add(new BulkEditGrid<TSymbole>(symbolColumns(host().document())), "ST");
+    grid_ = page.add(new BulkEditGrid<TSymbole>(symbolGridColumns(host().document())), "ST");
     grid_->setMinimumHeight(360);
     grid_->titleClicked = [this](int column, Qt::MouseButton) { explainTitle(column); };
     grid_->cellPressed = [this](int row, int column, Qt::MouseButton button) {

@@ -11,7 +11,7 @@
 #include "core/model/schematic/links/linked_cells.h"
 #include "core/model/table/exchange/sheet_cells.h"
 #include "schematic_editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
-#include "schematic_editor/dialogs/bulk_symbols/symbol_columns.h"
+#include "schematic_editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 #include "schematic_editor/files/linked_workbook.h"
 
 #include <QTextCursor>

@@ -7,7 +7,7 @@
 #include "core/foundation/journal/journal_errors.h"
 #include "core/widgets/dialog/file_chooser.h"
 #include "schematic_editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
-#include "schematic_editor/dialogs/bulk_symbols/symbol_columns.h"
+#include "schematic_editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "schematic_editor/dialogs/bulk_symbols/symbol_columns.h"
+#include "schematic_editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 
 #include "core/foundation/text/number_parsing.h"
 #include "core/foundation/text/number_text.h"
@@ -91,7 +91,7 @@ std::optional<int> parsePrice(const QString& text)
     return int(std::lrint(*value * hundred)); // Half to even, as everywhere in the suite.
 }
 
-BulkColumnSet<TSymbole> symbolColumns(const FolioDocument& document)
+BulkColumnSet<TSymbole> symbolGridColumns(const FolioDocument& document)
 {
     BulkColumnSet<TSymbole> columns;
     columns.push_back(

@@ -36,7 +36,7 @@ constexpr int field(int number)
 } // namespace symbolColumn
 
 /// The columns of symbols for the bulk-edit grid. The document words the read-only columns.
-BulkColumnSet<TSymbole> symbolColumns(const FolioDocument& document);
+BulkColumnSet<TSymbole> symbolGridColumns(const FolioDocument& document);
 
 /// A price as the grid shows it: hundredths with two decimals at most and no trailing zero.
 QString priceText(int hundredths);
