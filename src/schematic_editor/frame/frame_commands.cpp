@@ -11,6 +11,7 @@
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/frame/menus.h"
 
+#include <QFileInfo>
 #include <QToolBar>
 
 namespace quimbel::zarvel {

@@ -1,9 +1,20 @@
 #include "core/model/document/folio_document.h"
 
 #include "core/model/document/folios/folio_copy.h"
+#include "core/model/document/text_walk.h"
 #include "core/model/object/fonts.h"
 
 namespace quimbel {
+
+const QString* FolioDocument::numberingMethodFile() const
+{
+    return const_cast<FolioDocument*>(this)->numberingMethodFile();
+}
+
+std::vector<ObjectTexts> FolioDocument::ownObjectTexts() const
+{
+    return {};
+}
 
 const TListFolio& FolioDocument::folios() const
 {

@@ -15,6 +15,7 @@ namespace quimbel {
 
 class FolioBlock;
 struct FolioCopy;
+struct ObjectTexts;
 
 /// How reports name a kind of document: "Schéma", "du schéma", "le schéma", "ce schéma".
 struct DocumentWords {
@@ -104,6 +105,11 @@ public:
     virtual std::vector<const AnyFolioList*> listsKeptOnPage() const;
     /// The line of that report for an object of one of its own kinds.
     virtual QString describeOwnObject(const TAvecFolio&) const { return {}; }
+    /// The ".stn" file of its own way of numbering wires; null for a document without one.
+    virtual QString* numberingMethodFile() { return nullptr; }
+    const QString* numberingMethodFile() const;
+    /// The texts of its own kinds of object: see text_walk.h.
+    virtual std::vector<ObjectTexts> ownObjectTexts() const;
 
 protected:
     /// Compares the members of this class that files store.

@@ -67,6 +67,9 @@ public:
     void copyToFolio(AnyFolioList& list, const TAvecFolio& object, const FolioCopy& copy) override;
     std::vector<const AnyFolioList*> listsKeptOnPage() const override;
     QString describeOwnObject(const TAvecFolio& object) const override;
+    std::vector<ObjectTexts> ownObjectTexts() const override;
+    QString* numberingMethodFile() override { return &StyleNum.FileName; }
+    using FolioDocument::numberingMethodFile;
 
 private:
     std::vector<AnyFolioList*> ownLists() override;

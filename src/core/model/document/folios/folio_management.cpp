@@ -55,6 +55,14 @@ TFolio& AjouterUnFolio(FolioDocument& document, const TOptionNouveauFolio& optio
     return InsererUnFolioAvant(document, document.folioCount(), options);
 }
 
+TFolio& appendFolioUnrefreshed(FolioDocument& document, const TOptionNouveauFolio& options)
+{
+    TFolio& folio = FolioMaker(document, options).append();
+    document.folios().InitOrdreFolio();
+    ActualiserNumeroFolio(document);
+    return folio;
+}
+
 TFolio& InsererUnFolioAvant(FolioDocument& document, int index, const TOptionNouveauFolio& options)
 {
     const int last = document.folioCount();

@@ -21,6 +21,9 @@ bool AjouterFolioValide(const FolioDocument& document, int count = 1);
 
 /// Going over the limit of folios is an Error, and so is a model that cannot be read.
 TFolio& AjouterUnFolio(FolioDocument& document, const TOptionNouveauFolio& options);
+/// For a run that adds many: the texts and positions that the count of folios changes wait for
+/// the caller's one `ActualiserPositionObjet`.
+TFolio& appendFolioUnrefreshed(FolioDocument& document, const TOptionNouveauFolio& options);
 TFolio& InsererUnFolioAvant(FolioDocument& document, int index, const TOptionNouveauFolio& options);
 TFolio& InsererUnFolioApres(FolioDocument& document, int index, const TOptionNouveauFolio& options);
 

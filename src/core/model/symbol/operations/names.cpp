@@ -80,11 +80,11 @@ bool DansFiltre(const TSymbole& symbol, const QString& strip, QChar separator, i
     return number && lowest <= *number && *number <= highest;
 }
 
-bool DansFiltre(const TSymbole& symbol, const QStringList& accepted, const QStringList& exceptions)
+bool DansFiltre(const TSymbole& symbol, const QStringList& accepted, const NameFilter& exceptions)
 {
     const auto letters = AbrUserFR(symbol);
-    return letters && accepted.contains(*letters, Qt::CaseInsensitive) !=
-                          exceptions.contains(symbol.Nom(), Qt::CaseInsensitive);
+    return letters &&
+           accepted.contains(*letters, Qt::CaseInsensitive) != exceptions.contains(symbol.Nom());
 }
 
 void RenommerBorne(TSymbole& terminal, const TDesignBorne& designation)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/symbol/operations/name_filter.h"
 #include "core/model/symbol/terminal_name.h"
 
 #include <QStringList>
@@ -22,7 +23,7 @@ bool AbrUserFRDansFiltre(const TSymbole& symbol, const QStringList& filter, QCha
 bool DansFiltre(const TSymbole& symbol, const QString& strip, QChar separator, int lowest,
                 int highest);
 /// Its letters are among `accepted`; a name among `exceptions` inverts the answer.
-bool DansFiltre(const TSymbole& symbol, const QStringList& accepted, const QStringList& exceptions);
+bool DansFiltre(const TSymbole& symbol, const QStringList& accepted, const NameFilter& exceptions);
 
 void RenommerBorne(TSymbole& terminal, const TDesignBorne& designation);
 void RenommerBorne(TSymbole& terminal, TTypeIncrement strip, TTypeIncrement number);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/symbol/operations/name_filter.h"
 #include "core/model/wiring/nets/reached_pins.h"
 
 #include <QStringList>
@@ -12,8 +13,8 @@ namespace quimbel {
 struct DestinationQuery {
     bool IntPlatine = true; ///< Inside the cabinet's plate, else outside.
     bool UseFiltre = false;
-    QStringList FiltreOui = {};  ///< Prefixes of the devices that lie outside,
-    QStringList FiltreSauf = {}; ///< and the names that are exceptions.
+    QStringList FiltreOui = {}; ///< Prefixes of the devices that lie outside,
+    NameFilter FiltreSauf = {}; ///< and the names that are exceptions.
     /// Inside the plate, pin 2 of another terminal is reported as its pin 1.
     bool passThrough = false;
 };

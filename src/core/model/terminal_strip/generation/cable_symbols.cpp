@@ -1,0 +1,366 @@
+#include "core/model/terminal_strip/generation/cable_symbols.h"
+
+#include "core/foundation/journal/journal.h"
+#include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/text/compare.h"
+#include "core/foundation/text/number_parsing.h"
+#include "core/foundation/text/number_text.h"
+#include "core/foundation/text/translate.h"
+#include "core/model/cable/cable_products.h"
+#include "core/model/document/folio_text.h"
+#include "core/model/document/position_text.h"
+#include "core/model/schematic/schematic.h"
+#include "core/model/symbol/operations/fields.h"
+#include "core/model/terminal_strip/generation/terminal_analysis.h"
+#include "core/model/wiring/wires/attached_wires.h"
+#include "core/model/wiring/wires/symbol_wires.h"
+
+#include <map>
+#include <set>
+
+namespace quimbel {
+namespace {
+
+constexpr int designatorChoice = 0;
+constexpr int notationChoice = 7;
+constexpr int firstProductChoice = 8;
+constexpr int productChoices = 6;
+
+QString caption()
+{
+    return tr("Symboles câbles / Ajouter les symboles câbles");
+}
+
+/// A link end, with the cable core found under the wire of its terminal symbol.
+struct CableEnd {
+    CableSymbolPoint point;
+    const TSymbole* terminal = nullptr;
+    const TDefCable* cable = nullptr;
+    const TBrinCable* core = nullptr;
+
+    QString designator() const { return cable ? cable->Repere.Text : QString(); }
+};
+
+std::optional<CableCore> coreOf(const TSchema& schema, const TSymbole& terminal)
+{
+    return ChercherBrinCableDessous(ChercherFilSurSymbole(schema.ListF, terminal), schema.ListDCa);
+}
+
+int compareDesignators(const QString& a, const QString& b)
+{
+    return EstEntier(a) && EstEntier(b) ? ComparerEntierOuTexte(a, b) : ComparerRepere(a, b);
+}
+
+/// By cable, then along the strip, so that the ends of one cable follow each other.
+void sortEnds(std::vector<CableEnd>& ends, bool horizontal)
+{
+    std::ranges::stable_sort(ends, [horizontal](const CableEnd& a, const CableEnd& b) {
+        if (a.designator() != b.designator())
+            return compareDesignators(a.designator(), b.designator()) < 0;
+        return horizontal ? a.point.point.X < b.point.point.X : a.point.point.Y < b.point.point.Y;
+    });
+}
+
+TPoint originFrom(TPoint first, const TOptionSymboleCable& looks)
+{
+    const int reach = looks.Peigne.A + looks.Peigne.B;
+    switch (looks.Sens) {
+    case TSens::haut:
+        return {first.X, first.Y - reach};
+    case TSens::bas:
+        return {first.X, first.Y + reach};
+    case TSens::droite:
+        return {first.X + reach, first.Y};
+    default:
+        return {first.X - reach, first.Y};
+    }
+}
+
+void RemplirChampsSymboleCable(const TDefCable& cable, TSymbole& symbol,
+                               const CableSymbols& options)
+{
+    for (int field = 1; field <= 8; ++field) {
+        const std::optional<int> choice = options.fields[field - 1];
+        symbol.Champ[field].Visible = choice.has_value();
+        symbol.Champ[field].Text = choice ? TexteInfoCable(cable, *choice) : QString();
+    }
+    QString* references[] = {&symbol.RefConstr.Nom, &symbol.RefConstr.Ref1, &symbol.RefConstr.Ref2};
+    for (int index = 0; index < 3; ++index) {
+        if (options.reference[index])
+            *references[index] = TexteInfoCable(cable, *options.reference[index]);
+    }
+    if (options.copyProducts)
+        symbol.LPd.insert(symbol.LPd.end(), cable.LPd.begin(), cable.LPd.end());
+    if (options.showNonEmpty)
+        AfficherChampNonVide(symbol);
+    if (!options.looks.DecalageChamps.Actif)
+        PlacerChampSousChamp1(symbol, true);
+}
+
+void JournalSymboleCable(const TSchema& schema, const TSymbole& symbol, int points)
+{
+    Journal& out = journal();
+    out.Texte(tr("Symbole: %1 ( %2 )")
+                  .arg(symbol.Nom(), TexteFolio(schema, symbol.Folio, TCodeFormatFolio::f_space)),
+              clBlack, fsBold);
+    for (int field = 2; field <= 8; ++field) {
+        if (!symbol.Champ[field].Text.isEmpty())
+            out.Texte(tr("Champ %1: %2").arg(field).arg(symbol.Champ[field].Text));
+    }
+    out.Texte(tr("Nb de brins générés: %1").arg(points));
+    QStringList texts;
+    for (const TTexte& text : symbol.LTe)
+        texts.push_back(text.Text[0]);
+    out.Texte(tr("Textes sur les brins: %1").arg(texts.size()), clBlack, fsBold);
+    out.Texte(texts.isEmpty() ? tr("Aucun texte") : "  " + texts.join(", "));
+    out.LigneVide();
+}
+
+class CableSymbolBuilder {
+public:
+    CableSymbolBuilder(TSchema& schema, const StripGenerationSettings& settings)
+        : schema_(schema), options_(settings.cableSymbols),
+          horizontal_(settings.autoStrips.orientation == TOrientationHV::Hori)
+    {
+        looks_ = options_.looks;
+        looks_.Sens = horizontal_ ? (options_.secondSide ? TSens::bas : TSens::haut)
+                                  : (options_.secondSide ? TSens::droite : TSens::gauche);
+        looks_.ModeGeneration = TModeGenerationSC::mgListPt;
+    }
+
+    /// Builds the symbol of `ends`, which are of one cable, or of none.
+    void build(std::span<const CableEnd> ends)
+    {
+        TOptionSymboleCable looks = looks_;
+        looks.Folio = ends.front().point.folio;
+        looks.Origine = originFrom(ends.front().point.point, looks);
+        looks.LPoint.clear();
+        QStringList cores;
+        for (const CableEnd& end : ends) {
+            if (options_.includeUnwired ? end.terminal && end.cable : end.core != nullptr)
+                looks.LPoint.push_back(end.point.point);
+            if (end.core)
+                cores.push_back(end.core->Texte);
+        }
+        if (looks.LPoint.empty())
+            return;
+        const TDefCable* cable = ends.front().cable;
+        looks.Trait.Couleur.Color = cable ? cable->Couleur() : TColor();
+        looks.Texte.List = cores;
+        TSymbole symbol;
+        DefinirSymboleCable(symbol, looks);
+        symbol.setFolio(looks.Folio);
+        if (cable) {
+            RemplirChampsSymboleCable(*cable, symbol, options_);
+            symbol.Champ[1].Text = cable->Repere.Text;
+        } else {
+            symbol.Champ[1].Text = tr("[Non trouvé]");
+        }
+        const TSymbole& placed = schema_.ListS.push_back(std::move(symbol));
+        JournalSymboleCable(schema_, placed, int(looks.LPoint.size()));
+        ++built_;
+    }
+
+    int built() const { return built_; }
+
+private:
+    TSchema& schema_;
+    const CableSymbols& options_;
+    bool horizontal_;
+    TOptionSymboleCable looks_;
+    int built_ = 0;
+};
+
+/// Where each link end lies and what was found for it, in detail.
+void journalEnd(const TSchema& schema, const CableEnd& end, int index)
+{
+    Journal& out = journal();
+    out.Texte(
+        tr("%1 - Bornier: %2, Borne: %3").arg(index).arg(end.point.strip, end.point.terminalSymbol),
+        clBlack, fsBold);
+    out.Texte(tr("Bornier: ") + end.point.strip);
+    out.Texte(tr("Folio: ") + TexteFolio(schema, end.point.folio, TCodeFormatFolio::f_) +
+              tr("Position A2.") + TexteCoordonnees(end.point.point));
+    if (end.terminal) {
+        out.Texte(tr("Borne: ") + end.terminal->Nom());
+        out.Texte(tr("Folio: ") + TexteFolio(schema, end.terminal->Folio, TCodeFormatFolio::f_) +
+                  ", " + tr("Position") + ": " + PositionSymbole(schema, *end.terminal, 0));
+    } else {
+        out.Texte(tr("Symbole: [Non trouvé]"));
+    }
+    if (!end.cable) {
+        out.Texte(tr("Câble ( définition ): [Non trouvé]"));
+        out.LigneVide();
+        return;
+    }
+    out.Texte(tr("Câble ( définition ): ") + end.cable->Repere.Text);
+    out.Texte(tr("Folio: ") + TexteFolio(schema, end.cable->Folio, TCodeFormatFolio::f_) + ", " +
+              tr("Position") + ": " + PositionPoint(schema, end.cable->A1, end.cable->Folio, 3));
+    out.Texte(tr("Notation: ") + end.cable->Brin.Notation);
+    if (end.core) {
+        out.Texte(tr("Brin: ") + end.core->Texte);
+        out.Texte(tr("Position: ") + PositionPoint(schema, end.core->Pos, end.cable->Folio, 3));
+    } else {
+        out.Texte(tr("Brin: [Non trouvé]"));
+    }
+    out.LigneVide();
+}
+
+std::vector<CableEnd> completeEnds(const TSchema& schema, const TerminalAnalysis& analysis,
+                                   std::vector<CableSymbolPoint> points)
+{
+    Journal& out = journal();
+    out.Texte(tr("Analyse des symboles bornes du schéma"), clBlack, fsBold);
+    std::vector<CableEnd> ends;
+    for (CableSymbolPoint& point : points) {
+        CableEnd& end = ends.emplace_back(CableEnd{std::move(point)});
+        end.terminal = analysis.validSymbols.value(end.point.terminalSymbol);
+        if (!end.terminal) {
+            out.Texte(end.point.terminalSymbol + ": " + tr("[Non trouvé]"));
+            continue;
+        }
+        QString line = tr("Borne %1 ( %2 ): ")
+                           .arg(end.terminal->Nom(), PositionSymbole(schema, *end.terminal, 1));
+        if (const std::optional<CableCore> found = coreOf(schema, *end.terminal)) {
+            end.cable = found->cable;
+            end.core = found->core;
+            line += tr(" Câble %1").arg(end.cable->Repere.Text);
+            if (end.core)
+                line += tr(", Brin %1").arg(end.core->Texte);
+        } else {
+            line += tr("[Non trouvé]");
+        }
+        out.Texte(line);
+    }
+    return ends;
+}
+
+} // namespace
+
+QStringList cableInformationChoices(const QStringList& fieldNames)
+{
+    QStringList choices{tr("Repère")};
+    for (int field = 1; field <= TDefCable::fieldCount; ++field) {
+        const QString name = field <= fieldNames.size() ? fieldNames[field - 1] : QString();
+        choices.push_back(tr("%1 ( Champ %2 )").arg(name).arg(field));
+    }
+    choices.push_back(tr("Notations des brins"));
+    for (int product = 1; product <= productChoices; ++product)
+        choices.push_back(tr("Produit %1").arg(product));
+    return choices;
+}
+
+QString TexteInfoCable(const TDefCable& cable, int choice)
+{
+    if (choice == designatorChoice)
+        return cable.Repere.Text;
+    if (choice >= 1 && choice <= TDefCable::fieldCount)
+        return cable.Champ[choice].Text;
+    if (choice == notationChoice)
+        return cable.Brin.Notation;
+    const int product = choice - firstProductChoice;
+    if (product >= 0 && product < productChoices) {
+        if (product < int(cable.LPd.size()))
+            return TexteProduitSiExiste(cable, product);
+        return tr("Produit %1: Non valide").arg(product + 1);
+    }
+    return tr("Erreur");
+}
+
+QStringList cableSymbolFault(const StripGenerationSettings& settings)
+{
+    const QString title = caption() + ": ";
+    if (settings.dimensions.Fractionner.Mode != mfAucun)
+        return {title, tr("Onglet Dimensions / Fractionnement / Autoriser: "),
+                tr("Cette option est actuellement non gérée"),
+                tr("lors de la génération de symboles câbles")};
+    if (!settings.links.add)
+        return {title, tr("Il faut obligatoirement cocher: "),
+                tr("Onglet Liaison / Ajouter les liaisons devant les bornes")};
+    const bool second = settings.cableSymbols.secondSide;
+    if (second ? !settings.links.secondSide : !settings.links.firstSide) {
+        return {tr("Onglet Symboles câbles / Position: ") +
+                    (second ? tr("Dessous le bornier") : tr("Dessus le bornier")),
+                tr("Il faut obligatoirement cocher: "),
+                tr("Onglet Liaison / ") +
+                    (second ? tr("Dessous le bornier") : tr("Dessus le bornier"))};
+    }
+    return {};
+}
+
+QStringList cablesAcrossStrips(const TSchema& schema, const TerminalAnalysis& analysis)
+{
+    std::map<QString, std::set<QString>> stripsOfCable;
+    for (const TerminalAnalysis::Strip& strip : analysis.strips) {
+        for (const TGenBorneFR& terminal : strip.terminals.items()) {
+            for (int level = 1; level <= maxTerminalLevel; ++level) {
+                const TSymbole* symbol = terminal.Etage[level].SymboleBorne;
+                if (!symbol)
+                    continue;
+                if (const std::optional<CableCore> found = coreOf(schema, *symbol))
+                    stripsOfCable[found->cable->Repere.Text].insert(strip.name.toCaseFolded());
+            }
+        }
+    }
+    QStringList cables;
+    for (const auto& [designator, strips] : stripsOfCable) {
+        if (strips.size() > 1)
+            cables.push_back(designator);
+    }
+    return cables;
+}
+
+void reportCablesAcrossStrips(const TSchema& schema, const QStringList& cables)
+{
+    Journal& out = journal();
+    out.SousTitre(tr("Paramètre des borniers à générer"),
+                  tr("Folio: Sur un ou plusieurs nouveaux folios / Un bornier par folio"));
+    out.Texte({tr("Certains câbles ont des brins reliés à des borniers"),
+               tr("qui seraient sur des folios différents."),
+               tr("Ce qui est impossible à dessiner")});
+    out.Texte(tr("( avec le choix : Un bornier par folio )"), clBlack, fsBold);
+    out.LigneVide();
+    out.Texte(tr("Liste des câbles concernés: "), clBlack, fsBold);
+    for (const QString& designator : cables) {
+        out.Texte(tr("Câble: ") + designator, clBlack, fsBold);
+        for (const TDefCable* cable : schema.ListDCa.named(designator)) {
+            out.Texte(TexteFolio(schema, cable->Folio, TCodeFormatFolio::f_2p) + ": " +
+                      cable->Brin.Notation);
+        }
+    }
+}
+
+int GenererSymbolesCables(TSchema& schema, const StripGenerationSettings& settings,
+                          const TerminalAnalysis& analysis, std::vector<CableSymbolPoint> points)
+{
+    journal().SousTitre(caption(), tr("1 - Analyse des symboles bornes"));
+    std::vector<CableEnd> ends = completeEnds(schema, analysis, std::move(points));
+    if (settings.cableSymbols.detailedJournal) {
+        journal().SousTitre(tr("Analyse des symboles bornes du schéma"),
+                            tr("Détailler le journal ( analyse des bornes )"));
+        for (int index = 0; index < int(ends.size()); ++index)
+            journalEnd(schema, ends[index], index + 1);
+    }
+    std::erase_if(ends, [](const CableEnd& end) { return end.cable == nullptr; });
+    sortEnds(ends, settings.autoStrips.orientation == TOrientationHV::Hori);
+
+    journal().SousTitre(caption(), tr("2 - Génération des symboles câbles sur le schéma "));
+    if (ends.empty()) {
+        JournalErreurFatale(true, {caption(), tr("Aucun bornier et/ou aucune liaison trouvé."),
+                                   tr("Aucun symbole câble généré")});
+        return 0;
+    }
+    CableSymbolBuilder builder(schema, settings);
+    std::size_t first = 0;
+    for (std::size_t index = 1; index <= ends.size(); ++index) {
+        const bool last = index == ends.size();
+        if (last || ends[index].designator() != ends[first].designator() ||
+            ends[index].point.folio != ends[first].point.folio) {
+            builder.build(std::span(ends).subspan(first, index - first));
+            first = index;
+        }
+    }
+    return builder.built();
+}
+
+} // namespace quimbel

@@ -1,0 +1,215 @@
+#include "schematic_editor/dialogs/terminal_strip/cable_symbols_page.h"
+
+#include "core/editor/panels/symbol_preview.h"
+#include "core/foundation/interaction/messages.h"
+#include "core/foundation/style/fonts.h"
+#include "core/model/symbol/symbol.h"
+#include "core/model/terminal_strip/generation/cable_symbols.h"
+#include "core/widgets/form/form.h"
+
+namespace quimbel::zarvel {
+namespace {
+
+constexpr int hundredths = 100;
+constexpr int exampleHeight = 180;
+constexpr double exampleZoom = 0.9;
+
+NumberOptions whole(double value)
+{
+    return {.min = 0, .max = 100, .value = value, .unit = QObject::tr("mm"), .defaultValue = value};
+}
+
+int toModel(const TSaisieNombre* field)
+{
+    return qRound(field->ValeurR() * hundredths);
+}
+
+} // namespace
+
+CableSymbolsPage::CableSymbolsPage(const QStringList& fieldNames)
+{
+    const Form page(this);
+    add_ = page.check("CBSymCable", tr("Ajouter les symboles câbles"));
+    TJppPageControl* tabs = page.tabs("PCSC");
+    addDimensions(tabs->page(tr("   Dimensions   ")));
+    addInformation(tabs->page(tr("   Informations   ")), fieldNames);
+    example_ = page.add(new SymbolPreview(), "SBPSC");
+    example_->setMinimumHeight(exampleHeight);
+    example_->setZoom({.value = exampleZoom});
+    example_->setToolTip(tr("Aperçu d'un câble exemple\n( Le nombre de brin sera automatique à la "
+                            "génération )"));
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (control != add_ && control != example_ && !example_->isAncestorOf(control))
+            Control(control).enabledBy(add_);
+    }
+}
+
+void CableSymbolsPage::addDimensions(const Form& page)
+{
+    const Form sizes = page.grid(2);
+    width_ = sizes.number("SNSCTrait", tr("Trait: Epaisseur"),
+                          {.min = 0.05,
+                           .max = 2,
+                           .value = 0.2,
+                           .step = 0.05,
+                           .decimals = 2,
+                           .unit = tr("mm"),
+                           .defaultValue = 0.2});
+    bodyLength_ = sizes.number("SNSCLo", tr("Corps: Longueur"), whole(28));
+    bodyWidth_ = sizes.number("SNSCLa", tr("Largeur"), whole(4));
+    combA_ = sizes.number("SNSCPa", tr("Peigne: A"), whole(4));
+    combB_ = sizes.number("SNSCPb", tr("B"), whole(24));
+    combGap_ = sizes.number("SNSCPe", tr("Ecart"), whole(4));
+    exampleCores_ = sizes.number("SNSCNbB", tr("Nb de brins"),
+                                 {.min = 1, .max = 100, .value = 6, .defaultValue = 6});
+    fieldsOffset_ = sizes.number("SNSCDec1", tr("Décalage: Champs"), whole(10));
+    textOffset_ = sizes.number("SNSCDec2", tr("Texte"), whole(12));
+    combOffset_ = sizes.number("SNSCDec3", tr("Peigne"), whole(0));
+
+    const Form end = page.row(tr("Extrémité"));
+    end.newRadioSet();
+    cut_ = end.radio("RBSC1", tr("Coupé"));
+    circle_ = end.radio("RBSC2", tr("Cercle"));
+    arrow_ = end.radio("RBSC3", tr("Cercle et flèche"));
+    const Form arrow = page.indented().row();
+    arrowLength_ = arrow.number("SNSCLFl", tr("Longueur"), whole(12)).enabledBy(arrow_);
+    arrowSize_ = arrow
+                     .combo("CBoxSCTf", tr("Taille flèche"),
+                            {tr("Petite"), tr("Moyenne"), tr("Grande"), tr("Très grande")})
+                     .enabledBy(arrow_);
+    const Form position = page.row(tr("Position"));
+    position.newRadioSet();
+    firstSide_ = position.radio("RBSCPos1", tr("Dessus le bornier"));
+    secondSide_ = position.radio("RBSCPos2", tr("Dessous le bornier"));
+    secondSide_->setChecked(true);
+    unwired_ = page.check("CBSCOpt2", tr("Inclure les bornes non reliées à un brin"));
+    font_ = page.font("SPSCP1", tr("Police"));
+    page.button(
+        "BtnDimRaz2", tr("Raz"), [this] { reset(); }, "edit-clear");
+}
+
+void CableSymbolsPage::addInformation(const Form& page, const QStringList& fieldNames)
+{
+    const QStringList choices = cableInformationChoices(fieldNames);
+    const Form grid = page.grid(2);
+    const QStringList captions{tr("Nom"),     tr("Valeur"),  tr("Champ 3"), tr("Champ 4"),
+                               tr("Champ 5"), tr("Champ 6"), tr("Champ 7"), tr("Champ 8")};
+    for (int field = 0; field < 8; ++field) {
+        Information& row = fields_[field];
+        row.shown = grid.check("CBInfo" + QString::number(field + 1), captions[field]);
+        row.content =
+            grid.combo("CBoInfo" + QString::number(field + 1), {}, choices).enabledBy(row.shown);
+    }
+    const Form maker = page.group(tr("Référence constructeur"), 2);
+    const QStringList references{tr("Nom"), tr("Réf. 1"), tr("Réf. 2")};
+    for (int index = 0; index < 3; ++index) {
+        Information& row = reference_[index];
+        const QString number = QString::number(index + 10);
+        row.shown = maker.check("CBInfo" + number, references[index]);
+        row.content = maker.combo("CBoInfo" + number, {}, choices).enabledBy(row.shown);
+    }
+    copyProducts_ =
+        page.group(tr("Liste des produits")).check("CBInfoPr", tr("Recopier intégralement"));
+    showNonEmpty_ = page.check("CBInfoOp1", tr("Rendre visible les champs non vides"));
+    cableColour_ = page.check("CBInfoOp2", tr("Reprendre la couleur du câble"));
+}
+
+void CableSymbolsPage::setHorizontal(bool horizontal)
+{
+    firstSide_->setText(horizontal ? tr("Dessus le bornier") : tr("A gauche du bornier"));
+    secondSide_->setText(horizontal ? tr("Dessous le bornier") : tr("A droite du bornier"));
+}
+
+bool CableSymbolsPage::adds() const
+{
+    return add_->isChecked();
+}
+
+bool CableSymbolsPage::read(CableSymbols& symbols, bool withWarnings) const
+{
+    for (const TSaisieNombre* field : findChildren<TSaisieNombre*>()) {
+        if (field->isEnabled() && !field->ValeurValide(withWarnings))
+            return false;
+    }
+    symbols.add = add_->isChecked();
+    TOptionSymboleCable& looks = symbols.looks;
+    looks.Extremite = arrow_->isChecked()    ? TExtremite::exRondFleche
+                      : circle_->isChecked() ? TExtremite::exRond
+                                             : TExtremite::exCoupe;
+    looks.Trait.Width = toModel(width_);
+    looks.Trait.Couleur.Forcer = cableColour_->isChecked();
+    looks.Corps = {toModel(bodyLength_), toModel(bodyWidth_), toModel(arrowLength_)};
+    looks.TailleFleche = TTailleFleche(std::max(0, arrowSize_->currentIndex()));
+    looks.Peigne.A = toModel(combA_);
+    looks.Peigne.B = toModel(combB_);
+    looks.Peigne.Ecart = toModel(combGap_);
+    looks.Decalage = {toModel(fieldsOffset_), toModel(textOffset_), toModel(combOffset_)};
+    looks.Texte.Police = font_->Police();
+    symbols.secondSide = secondSide_->isChecked();
+    symbols.includeUnwired = unwired_->isChecked();
+    for (int field = 0; field < 8; ++field) {
+        const Information& row = fields_[field];
+        symbols.fields[field] = row.shown->isChecked()
+                                    ? std::optional(std::max(0, row.content->currentIndex()))
+                                    : std::nullopt;
+    }
+    for (int index = 0; index < 3; ++index) {
+        const Information& row = reference_[index];
+        symbols.reference[index] = row.shown->isChecked()
+                                       ? std::optional(std::max(0, row.content->currentIndex()))
+                                       : std::nullopt;
+    }
+    symbols.copyProducts = copyProducts_->isChecked();
+    symbols.showNonEmpty = showNonEmpty_->isChecked();
+    return true;
+}
+
+void CableSymbolsPage::refreshExample()
+{
+    CableSymbols symbols;
+    if (!read(symbols, false)) {
+        example_->setMessage(tr("Aperçu non disponible.\n( Saisie utilisateur non valide )"));
+        return;
+    }
+    TOptionSymboleCable looks = symbols.looks;
+    looks.ModeGeneration = TModeGenerationSC::mgPeigne;
+    looks.Sens = secondSide_->isChecked() ? TSens::bas : TSens::haut;
+    looks.Peigne.NbBrin = exampleCores_->ValeurI();
+    looks.InitChamps = false;
+    QStringList cores;
+    for (int core = 1; core <= looks.Peigne.NbBrin; ++core)
+        cores.push_back(tr("Brin %1").arg(core));
+    looks.Texte.List = cores;
+    TSymbole example;
+    example.InitChamps();
+    example.Champ[1].Text = "W1";
+    for (int field = 2; field <= 8; ++field) {
+        example.Champ[field].Text = tr("Champ %1").arg(field);
+        example.Champ[field].Visible = true;
+    }
+    DefinirSymboleCable(example, looks);
+    example_->setSymbol(example);
+}
+
+void CableSymbolsPage::reset()
+{
+    if (!confirm(tr("Symboles câbles: Onglet Dimensions: \r\rRéinitialiser toutes les valeurs ?")))
+        return;
+    width_->setValeurR(0.2);
+    const std::array<std::pair<TSaisieNombre*, double>, 9> values{{{bodyLength_, 28},
+                                                                   {bodyWidth_, 4},
+                                                                   {combA_, 4},
+                                                                   {combB_, 24},
+                                                                   {combGap_, 4},
+                                                                   {exampleCores_, 6},
+                                                                   {fieldsOffset_, 10},
+                                                                   {textOffset_, 12},
+                                                                   {combOffset_, 0}}};
+    for (const auto& [field, value] : values)
+        field->setValeurR(value);
+    cut_->setChecked(true);
+    font_->setPolice(PoliceParDefaut());
+    refreshExample();
+}
+
+} // namespace quimbel::zarvel

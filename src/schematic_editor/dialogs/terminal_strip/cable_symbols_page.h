@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/model/terminal_strip/generation/generation_settings.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+
+namespace quimbel {
+class Form;
+class SymbolPreview;
+class TSaisieNombre;
+class TSaisiePolice;
+} // namespace quimbel
+
+namespace quimbel::zarvel {
+
+/// The page "Symboles câbles" of the strip generation dialog: the looks of the symbols that
+/// gather the cores of each cable, what their fields show, and an example.
+class CableSymbolsPage : public QWidget {
+public:
+    /// `fieldNames` are the user's names of a cable definition's six fields.
+    explicit CableSymbolsPage(const QStringList& fieldNames);
+
+    /// False, with the entry's warning, when one is not valid.
+    bool read(CableSymbols& symbols, bool withWarnings) const;
+    /// The captions follow the orientation of the automatic strips.
+    void setHorizontal(bool horizontal);
+    bool adds() const;
+    void refreshExample();
+
+private:
+    struct Information {
+        QCheckBox* shown;
+        QComboBox* content;
+    };
+
+    void addDimensions(const Form& page);
+    void addInformation(const Form& page, const QStringList& fieldNames);
+    void reset();
+
+    QCheckBox* add_;
+    TSaisieNombre* width_;
+    TSaisieNombre* bodyLength_;
+    TSaisieNombre* bodyWidth_;
+    TSaisieNombre* combA_;
+    TSaisieNombre* combB_;
+    TSaisieNombre* combGap_;
+    TSaisieNombre* exampleCores_;
+    TSaisieNombre* fieldsOffset_;
+    TSaisieNombre* textOffset_;
+    TSaisieNombre* combOffset_;
+    QRadioButton* cut_;
+    QRadioButton* circle_;
+    QRadioButton* arrow_;
+    TSaisieNombre* arrowLength_;
+    QComboBox* arrowSize_;
+    QRadioButton* firstSide_;
+    QRadioButton* secondSide_;
+    QCheckBox* unwired_;
+    TSaisiePolice* font_;
+    std::array<Information, 8> fields_{};
+    std::array<Information, 3> reference_{};
+    QCheckBox* copyProducts_;
+    QCheckBox* showNonEmpty_;
+    QCheckBox* cableColour_;
+    SymbolPreview* example_;
+};
+
+} // namespace quimbel::zarvel
