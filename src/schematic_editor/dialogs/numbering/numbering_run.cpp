@@ -201,7 +201,7 @@ std::optional<NumberingPlan> prepareNumbering(const TSchema& schema, const Numbe
         return plan;
     }
     if (!acceptsProblemWires(schema, request.folios) ||
-        !AccepterFilsObliques(schema, request.folios))
+        !acceptsObliqueWires(schema, request.folios))
         return std::nullopt;
     return plan;
 }

@@ -359,9 +359,9 @@ void TDlg165::generate()
         if (!isChosen(MarkerKind(kind)))
             continue;
         if (MarkerKind(kind) == MarkerKind::numbers &&
-            !AccepterFilsObliques(host_.document(), scope_->folios(), windowTitle(),
-                                  tr("Fichier à générer") + "," + kindCaption(MarkerKind(kind)) +
-                                      ": \r\r"))
+            !acceptsObliqueWires(host_.document(), scope_->folios(), windowTitle(),
+                                 tr("Fichier à générer") + "," + kindCaption(MarkerKind(kind)) +
+                                     ": \r\r"))
             return;
         writeKind(MarkerKind(kind), linesOf(MarkerKind(kind)));
     }

@@ -115,7 +115,7 @@ void TDlg151::generate()
 {
     if (!scope_->validate(tr("Folio")))
         return;
-    if (!AccepterFilsObliques(host_.document(), scope_->folios(), windowTitle()))
+    if (!acceptsObliqueWires(host_.document(), scope_->folios(), windowTitle()))
         return;
 
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -54,7 +54,7 @@ std::optional<GenerationOutcome> preliminaryChecks(const TSchema& schema,
         if (const QStringList fault = cableSymbolFault(settings); !fault.isEmpty())
             return refuse(fault, fault.join('\r'));
     }
-    if (!AccepterFilsObliques(schema, settings.autoStrips.folios))
+    if (!acceptsObliqueWires(schema, settings.autoStrips.folios))
         return GenerationOutcome{.refused = true};
     return {};
 }

@@ -122,8 +122,8 @@ QStringList VerifierSiFilOblique(const TSchema& schema, const TSetFolio& folios)
     return lines;
 }
 
-bool AccepterFilsObliques(const TSchema& schema, const TSetFolio& folios, const QString& operation,
-                          const QString& intro)
+bool acceptsObliqueWires(const TSchema& schema, const TSetFolio& folios, const QString& operation,
+                         const QString& intro)
 {
     const QStringList lines = VerifierSiFilOblique(schema, folios);
     if (lines.empty())
