@@ -58,6 +58,7 @@ void typeInCell(Ui& ui, int row, int column, const QString& text)
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // The grid commits and closes the editor after the key.
 }
 
 QStringList namesOf(Ui& ui)
