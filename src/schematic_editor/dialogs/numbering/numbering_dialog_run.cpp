@@ -2,6 +2,7 @@
 #include "core/editor/marks/highlights.h"
 #include "core/editor/panels/folio_scope.h"
 #include "core/foundation/journal/journal_errors.h"
+#include "core/model/document/folio_text.h"
 #include "core/model/document/number_text.h"
 #include "core/widgets/journal/choice_report.h"
 #include "schematic_editor/dialogs/numbering/numbering_dialog.h"

@@ -2,6 +2,7 @@
 
 #include "schematic_editor/dialogs/reports/markers_dialog.h"
 #include "schematic_editor/dialogs/reports/wire_number_list_dialog.h"
+#include "schematic_editor/window/schematic_host.h"
 
 namespace quimbel::zarvel {
 
