@@ -2,7 +2,11 @@
 
 #include "core/foundation/geometry/arithmetic.h"
 #include "core/model/cabinet/cabinet_folio.h"
+#include "core/render/canvas/nib.h"
 #include "core/render/canvas/shapes.h"
+
+#include <QPainter>
+#include <QPainterPath>
 
 namespace quimbel {
 namespace {
@@ -56,6 +60,26 @@ int halfSpan(int pitch, int count)
     return pitch * ((count - 1) / 2);
 }
 
+/// A drawing keeps each hole as a circle; elsewhere they go in one stroke, as a plate has
+/// thousands.
+void drawCircles(const PaintContext& context, const std::vector<QPointF>& centres, double radius,
+                 const Stroke& stroke)
+{
+    if (context.strokeSink) {
+        for (const QPointF centre : centres)
+            drawEllipse(context, squareAround(centre, radius), stroke);
+        return;
+    }
+    const Nib nib(context, stroke);
+    QPainterPath circles;
+    for (const QPointF centre : centres) {
+        const QRectF box = squareAround(centre, radius);
+        if (context.shows(box, stroke.width))
+            circles.addEllipse(nib.mapRound(box));
+    }
+    context.painter().strokePath(circles, nib.pen(stroke.color));
+}
+
 void drawHoles(const PaintContext& context, const PlateLayout& layout)
 {
     const TSupport& plate = layout.plate;
@@ -69,16 +93,15 @@ void drawHoles(const PaintContext& context, const PlateLayout& layout)
     const QPointF first(
         layout.corner.X + roundToInt((plate.Dim.X / 2.0 - halfSpan(spacing.X, columns)) * scale),
         layout.corner.Y + roundToInt((plate.Dim.Y / 2.0 - halfSpan(spacing.Y, rows)) * scale));
-    const double radius = plate.DimSpecial.TailleTrou.X * scale / 2;
-    const Stroke stroke = layout.stroke(holeWidth);
+    std::vector<QPointF> centres;
     for (int row = 1; row <= rows; ++row) {
         for (int column = 1; column <= columns; ++column) {
-            if (layout.inEmptyCorner(column, row, columns, rows))
-                continue;
-            const QPointF centre = first + QPointF(pitch.x() * (column - 1), pitch.y() * (row - 1));
-            drawEllipse(context, squareAround(centre, radius), stroke);
+            if (!layout.inEmptyCorner(column, row, columns, rows))
+                centres.push_back(first + QPointF(pitch.x() * (column - 1), pitch.y() * (row - 1)));
         }
     }
+    drawCircles(context, centres, plate.DimSpecial.TailleTrou.X * scale / 2,
+                layout.stroke(holeWidth));
 }
 
 /// The columns that one row of slots draws, counted from 1, and how far it is shifted.
