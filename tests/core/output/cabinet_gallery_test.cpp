@@ -156,7 +156,7 @@ TEST(CabinetGallery, TheWindowThePreviewAndBothMetafilesSideBySide)
     for (const double scale : {1.0, 0.5}) {
         const TArmoire cabinet = cabinetShowcase(scale);
         const QString name = scale == 1 ? "cabinet_metafiles_1-1" : "cabinet_metafiles_1-2";
-        const cad::Drawing drawing = cabinetFolioMetafile(cabinet, 0, cabinetView(), {}, false);
+        const cad::Drawing drawing = folioMetafileMK(cabinet, 0, cabinetView(), {}, false);
         std::vector<std::pair<QString, QImage>> pictures{{"Fenêtre", windowPicture(cabinet, 0)},
                                                          {"Aperçu", previewPicture(cabinet, 0)}};
         for (const auto& [format, extension] :
@@ -172,14 +172,31 @@ TEST(CabinetGallery, TheWindowThePreviewAndBothMetafilesSideBySide)
     }
 }
 
+TEST(CabinetMetafile, AForcedBackgroundTakesTheExportColour)
+{
+    const TArmoire cabinet = cabinetShowcase(1);
+    PaintOptions painting;
+    ColorTable colors = cabinetDefaultColors;
+    colors[CabinetInk::exportBackground] = TColor::rgb(250, 240, 200);
+    painting.settings = cabinetExportSettings(colors, true, TNiveauGris::ngColor, 1);
+    const auto backgrounds = [&](bool filled) {
+        int count = 0;
+        for (const cad::Entity& entity : folioMetafileMK(cabinet, 0, painting, {}, filled).model())
+            count += entity.color == cad::Color::of(0xFAF0C8);
+        return count;
+    };
+    EXPECT_EQ(backgrounds(false), 0);
+    EXPECT_EQ(backgrounds(true), 1);
+}
+
 TEST(CabinetMetafile, WritesBothFilesBesideTheCabinetOrNothing)
 {
     const TArmoire cabinet = cabinetShowcase(1);
     const QString path = test::scratchPath("armoire.mkvu");
-    PlacerFolioMKDansPressePapier(cabinet, 0, path, {.clipboard = false}, cabinetView());
+    ExporterFolioMetafichierMK(cabinet, 0, path, {.clipboard = false}, cabinetView());
     EXPECT_FALSE(QFileInfo::exists(test::scratchPath("armoire.wmf")));
-    PlacerFolioMKDansPressePapier(cabinet, 0, path, {.clipboard = false, .wmf = true, .emf = true},
-                                  cabinetView());
+    ExporterFolioMetafichierMK(cabinet, 0, path, {.clipboard = false, .wmf = true, .emf = true},
+                               cabinetView());
     EXPECT_TRUE(QFileInfo(test::scratchPath("armoire.wmf")).size() > 0);
     EXPECT_TRUE(QFileInfo(test::scratchPath("armoire.emf")).size() > 0);
 }

@@ -38,8 +38,8 @@ QImage pictureOf(const TArmoire& cabinet, int folio, const PaintOptions& paintin
 
 } // namespace
 
-cad::Drawing cabinetFolioMetafile(const TArmoire& cabinet, int folio, const PaintOptions& painting,
-                                  CabinetMetafileChoices content, bool filledBackground)
+cad::Drawing folioMetafileMK(const TArmoire& cabinet, int folio, const PaintOptions& painting,
+                             CabinetMetafileChoices content, bool filledBackground)
 {
     constexpr double scale = cad::DrawingRecorder::unitsPerMillimetre / modelUnitsPerMillimetre;
     cad::DrawingRecorder recorder(metafileSize(cabinet.folio(folio), scale));
@@ -50,13 +50,13 @@ cad::Drawing cabinetFolioMetafile(const TArmoire& cabinet, int folio, const Pain
     return recorder.drawing();
 }
 
-void PlacerFolioMKDansPressePapier(const TArmoire& cabinet, int folio, const QString& file,
-                                   const CabinetFolioCopy& choices, const PaintOptions& painting)
+void ExporterFolioMetafichierMK(const TArmoire& cabinet, int folio, const QString& file,
+                                const CabinetFolioCopy& choices, const PaintOptions& painting)
 {
     if (!cabinet.FolioValide(folio) || !(choices.clipboard || choices.wmf || choices.emf))
         return;
     const cad::Drawing drawing =
-        cabinetFolioMetafile(cabinet, folio, painting, choices.content, choices.filledBackground);
+        folioMetafileMK(cabinet, folio, painting, choices.content, choices.filledBackground);
     if (choices.clipboard)
         placeMetafileOnClipboard(drawing, pictureOf(cabinet, folio, painting, choices));
     const QString base = SansExtension(file);

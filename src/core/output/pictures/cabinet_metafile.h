@@ -16,13 +16,14 @@ struct CabinetFolioCopy {
 };
 
 /// The cabinet folio in tenths of a millimetre, from the model's origin, at the folio's scale.
-cad::Drawing cabinetFolioMetafile(const TArmoire& cabinet, int folio, const PaintOptions& painting,
-                                  CabinetMetafileChoices content, bool filledBackground);
+cad::Drawing folioMetafileMK(const TArmoire& cabinet, int folio, const PaintOptions& painting,
+                             CabinetMetafileChoices content, bool filledBackground);
 
 /// Puts the folio's metafile on the clipboard, with a picture for programs that take no metafile,
-/// and writes it under `file` with the extensions ".wmf" and ".emf" as chosen. Nothing at all
-/// when none is chosen. A failure to write is an Error.
-void PlacerFolioMKDansPressePapier(const TArmoire& cabinet, int folio, const QString& file,
-                                   const CabinetFolioCopy& choices, const PaintOptions& painting);
+/// and writes it under `file` with the extensions ".wmf" and ".emf" as chosen: one device unit is
+/// a tenth of a millimetre, the page keeps its gap of 4 mm on every side, notes never show.
+/// Nothing at all when none is chosen. A failure to write is an Error.
+void ExporterFolioMetafichierMK(const TArmoire& cabinet, int folio, const QString& file,
+                                const CabinetFolioCopy& choices, const PaintOptions& painting);
 
 } // namespace quimbel

@@ -4,12 +4,12 @@
 #include "core/model/folio/frame_marks.h"
 #include "core/render/cabinet/duct_painter.h"
 #include "core/render/cabinet/plate_painter.h"
+#include "core/render/cabinet/zone_and_table_painter.h"
 #include "core/render/drawing/drawing_painter.h"
 #include "core/render/drawing/image_painter.h"
 #include "core/render/drawing/outline_painter.h"
 #include "core/render/drawing/text_painter.h"
 #include "core/render/folio/cad_background_painter.h"
-#include "core/render/table/table_painter.h"
 
 namespace quimbel {
 namespace {
@@ -32,12 +32,12 @@ void paintOnFolio(const PaintContext& context, const auto& list, auto... how)
         paintUnlessLeftOut(context, *object, how...);
 }
 
-/// A reserved zone is drawn as the drawing with text that it is.
-void paintZones(const PaintContext& context, const TListZoneReserve& zones)
+/// For the kinds whose painter has a name of its own.
+void eachOnFolio(const PaintContext& context, const auto& list, auto&& painter)
 {
-    for (const TZoneReserve* zone : zones.onFolio(context.folio)) {
-        if (!context.leftOut.contains(zone))
-            paint(context, static_cast<const TDessinDaT&>(*zone));
+    for (const auto* object : list.onFolio(context.folio)) {
+        if (!context.leftOut.contains(object))
+            painter(context, *object);
     }
 }
 
@@ -102,11 +102,13 @@ void paintListKind(const PaintContext& context, const TArmoire& cabinet, Cabinet
     case ImageAP:
         return paint(context, cabinet.NewImageAP);
     case Rail:
-        return paintOnFolio(context, cabinet.ListR, layers.railAxis);
+        return eachOnFolio(context, cabinet.ListR, [&](const PaintContext& on, const TRail& rail) {
+            DessinerRail(on, rail, layers.railAxis);
+        });
     case Goulotte:
-        return paintOnFolio(context, cabinet.ListG);
+        return eachOnFolio(context, cabinet.ListG, DessinerGoulotte);
     case ZoneReserve:
-        return paintZones(context, cabinet.ListZr);
+        return eachOnFolio(context, cabinet.ListZr, DessinerZoneReserve);
     case Symbole:
         return paintOnFolio(context, cabinet.ListS, Pass::Whole, PaintedParts{});
     case Image:
@@ -118,7 +120,9 @@ void paintListKind(const PaintContext& context, const TArmoire& cabinet, Cabinet
     case Courbe:
         return paintOnFolio(context, cabinet.ListDcb);
     case Tableau:
-        return paintOnFolio(context, cabinet.ListTab);
+        return eachOnFolio(
+            context, cabinet.ListTab,
+            [](const PaintContext& on, const TTableau& table) { DessinerTableauMK(on, table, 0); });
     case Texte:
         return paintOnFolio(context, cabinet.ListT);
     case ZoneTexte:

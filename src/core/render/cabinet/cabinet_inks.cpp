@@ -12,4 +12,14 @@ PaintSettings cabinetPaintSettings(const ColorTable& colors, bool squarePins)
             .CarreBroche = squarePins};
 }
 
+PaintSettings cabinetExportSettings(const ColorTable& colors, bool squarePins, TNiveauGris mode,
+                                    double lineFactor)
+{
+    PaintSettings settings = cabinetPaintSettings(colors, squarePins);
+    settings.ModeCouleur = mode;
+    settings.CoefTrait = lineFactor;
+    settings.CouleurFond = colors[CabinetInk::exportBackground];
+    return settings;
+}
+
 } // namespace quimbel

@@ -49,4 +49,9 @@ inline constexpr TColor ductBand = clWhite;
 /// highlights and the background.
 PaintSettings cabinetPaintSettings(const ColorTable& colors, bool squarePins);
 
+/// The same for a metafile or another export: on the export background, in the options' colour
+/// mode, with their line-width factor.
+PaintSettings cabinetExportSettings(const ColorTable& colors, bool squarePins, TNiveauGris mode,
+                                    double lineFactor);
+
 } // namespace quimbel

@@ -6,10 +6,10 @@ CabinetLayers cabinetMetafileLayers(CabinetMetafileChoices choices)
 {
     CabinetLayers layers{.order = cabinetMetafileOrder(),
                          .supportSymbols = {.plainBackground = false},
-                         .railAxis = choices.railAxis ? RailAxis::Shown : RailAxis::Hidden};
-    if (!choices.plate)
+                         .railAxis = choices.Rail_Axe ? RailAxis::Shown : RailAxis::Hidden};
+    if (!choices.ExportSupport)
         layers.order.removeAll(CabinetPaintKind::Support);
-    if (!choices.supportSymbols)
+    if (!choices.ExportSymboleSupport)
         layers.order.removeAll(CabinetPaintKind::SymboleAP);
     return layers;
 }

@@ -6,9 +6,9 @@ namespace quimbel {
 
 /// What the options let into a cabinet folio's metafile.
 struct CabinetMetafileChoices {
-    bool plate = true;          ///< "exp_Sup"
-    bool supportSymbols = true; ///< "exp_SymSup"
-    bool railAxis = false;      ///< Of the rails, as the window shows it.
+    bool ExportSupport = true;        ///< The plate.
+    bool ExportSymboleSupport = true; ///< The background symbols.
+    bool Rail_Axe = false;            ///< The rails' centre lines, as the window shows them.
 };
 
 /// Background symbols without their plain backgrounds; never a note.

@@ -60,7 +60,7 @@ void drawBranded(const PaintContext& context, const TGoulotte& duct, const QRect
 
 } // namespace
 
-void paint(const PaintContext& context, const TGoulotte& duct)
+void DessinerGoulotte(const PaintContext& context, const TGoulotte& duct)
 {
     if (duct.IsHorizontal() || duct.IsVertical()) {
         const QRectF body = railDuctBody(duct, context.folioScale);

@@ -8,6 +8,6 @@ class TGoulotte;
 
 /// At the context's folio scale: the body, with a branded duct's two white bands, then the label
 /// when it is visible. A duct that is neither level nor upright shows only its label.
-void paint(const PaintContext& context, const TGoulotte& duct);
+void DessinerGoulotte(const PaintContext& context, const TGoulotte& duct);
 
 } // namespace quimbel

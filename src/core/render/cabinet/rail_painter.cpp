@@ -81,7 +81,7 @@ QRectF railDuctBody(const TCustomRG& object, double scale)
     return {toPointF(object.Origine), size};
 }
 
-void paint(const PaintContext& context, const TRail& rail, RailAxis axis)
+void DessinerRail(const PaintContext& context, const TRail& rail, RailAxis axis)
 {
     if (rail.IsHorizontal() || rail.IsVertical())
         drawBody(context, rail, axis);

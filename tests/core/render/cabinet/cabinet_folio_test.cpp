@@ -2,6 +2,7 @@
 #include "core/render/cabinet/cabinet_folio_painter.h"
 #include "core/render/cabinet/cabinet_folio_preview.h"
 #include "core/render/cabinet/cabinet_metafile_layers.h"
+#include "core/render/cabinet/zone_and_table_painter.h"
 #include "recorded_shapes.h"
 #include "support/model/sample_symbols.h"
 
@@ -94,11 +95,31 @@ TEST(CabinetFolio, MetafileChoicesLeaveOutThePlateAndTheBackgroundSymbols)
     const auto all = count({});
     EXPECT_EQ(all.first, 1U);
     EXPECT_GT(all.second, 0U) << "the background symbol's fields";
-    EXPECT_EQ(count({.plate = false}), std::pair(size_t(0), all.second));
-    EXPECT_EQ(count({.supportSymbols = false}), std::pair(size_t(1), size_t(0)));
+    EXPECT_EQ(count({.ExportSupport = false}), std::pair(size_t(0), all.second));
+    EXPECT_EQ(count({.ExportSymboleSupport = false}), std::pair(size_t(1), size_t(0)));
     const auto axes =
-        inColour(folioPainted(cabinet, 0, cabinetMetafileLayers({.railAxis = true})), railLine);
+        inColour(folioPainted(cabinet, 0, cabinetMetafileLayers({.Rail_Axe = true})), railLine);
     EXPECT_EQ(axes.size(), 2U) << "the body and its axis";
+}
+
+TEST(CabinetTable, EachPassDrawsItsPart)
+{
+    TTableau table;
+    table.DefinirTableau(2, 2, 2000, 600);
+    table.Titre.Text.Text[0] = "Nomenclature";
+    table.Titre.Text.Pos = {0, -600};
+    const auto drawn = [&](int pass) {
+        const auto painted = recorded(
+            {}, [&](const PaintContext& context) { DessinerTableauMK(context, table, pass); });
+        return std::pair(painted.texts.size(), painted.shapes.empty() ? "" : "cells");
+    };
+    EXPECT_EQ(drawn(0), std::pair(size_t(1), "cells"));
+    for (const int titleOnly : {1, 2, 3})
+        EXPECT_EQ(drawn(titleOnly), std::pair(size_t(1), "")) << titleOnly;
+    EXPECT_EQ(drawn(4), std::pair(size_t(0), "cells"));
+    EXPECT_EQ(drawn(5), std::pair(size_t(0), ""));
+    table.Titre.Visible = false;
+    EXPECT_EQ(drawn(2), std::pair(size_t(0), ""));
 }
 
 TEST(CabinetPreview, TheSheetFillsTheBoxInThePageProportions)

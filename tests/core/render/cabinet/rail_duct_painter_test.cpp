@@ -36,10 +36,16 @@ TRail railOf(TTypeRail kind, TOrientationHV orientation = TOrientationHV::Hori)
     return rail;
 }
 
-ShapeRecorder painted(const auto& object, double scale, auto... how)
+ShapeRecorder painted(const TRail& rail, double scale, RailAxis axis = RailAxis::Hidden)
 {
     return recorded(atScale(scale),
-                    [&](const PaintContext& context) { paint(context, object, how...); });
+                    [&](const PaintContext& context) { DessinerRail(context, rail, axis); });
+}
+
+ShapeRecorder painted(const TGoulotte& duct, double scale, PaintOptions options = {})
+{
+    options.folioScale = scale;
+    return recorded(options, [&](const PaintContext& context) { DessinerGoulotte(context, duct); });
 }
 
 std::vector<QLineF> linesOf(const ShapeRecorder& shapes)
@@ -161,11 +167,9 @@ TEST(Duct, BandsStayWhiteInGreyLevels)
 {
     TGoulotte duct = placed<TGoulotte>(TOrientationHV::Hori);
     duct.TypeGoulotte = TTypeGoulotte::tgLina25BB;
-    PaintOptions grey = atScale(1);
+    PaintOptions grey;
     grey.settings.ModeCouleur = TNiveauGris::ngNB;
-    const auto outlines = recorded(grey, [&](const PaintContext& context) {
-                              paint(context, duct);
-                          }).of(Kind::Outline);
+    const auto outlines = painted(duct, 1, grey).of(Kind::Outline);
     ASSERT_EQ(outlines.size(), 4U);
     EXPECT_EQ(outlines[0].color, QColor(Qt::black));
     EXPECT_EQ(outlines[1].color, QColor(Qt::white));
