@@ -1,8 +1,6 @@
 #include "core/output/pictures/cabinet_metafile.h"
 
-#include "core/formats/cad/cad_file.h"
 #include "core/formats/cad/vector/drawing_recorder.h"
-#include "core/foundation/files/file_names.h"
 #include "core/model/cabinet/cabinet.h"
 #include "core/output/pictures/folio_clipboard.h"
 #include "core/output/pictures/metafile_job.h"
@@ -59,11 +57,7 @@ void ExporterFolioMetafichierMK(const TArmoire& cabinet, int folio, const QStrin
         folioMetafileMK(cabinet, folio, painting, choices.content, choices.filledBackground);
     if (choices.clipboard)
         placeMetafileOnClipboard(drawing, pictureOf(cabinet, folio, painting, choices));
-    const QString base = SansExtension(file);
-    if (choices.wmf)
-        cad::writeDrawing(drawing, base + ".wmf", cad::Format::Wmf);
-    if (choices.emf)
-        cad::writeDrawing(drawing, base + ".emf", cad::Format::Emf);
+    writeMetafilesBeside(drawing, file, choices.wmf, choices.emf);
 }
 
 } // namespace quimbel

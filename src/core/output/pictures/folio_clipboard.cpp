@@ -36,17 +36,22 @@ void placeMetafileOnClipboard(const cad::Drawing& drawing, const QImage& picture
     QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
+void writeMetafilesBeside(const cad::Drawing& drawing, const QString& file, bool wmf, bool emf)
+{
+    const QString base = SansExtension(file);
+    if (wmf)
+        cad::writeDrawing(drawing, base + ".wmf", cad::Format::Wmf);
+    if (emf)
+        cad::writeDrawing(drawing, base + ".emf", cad::Format::Emf);
+}
+
 void PlacerFolioDansPressePapier(const Sheet& sheet, const QString& file, FolioCopyChoices choices,
                                  const PaintOptions& painting)
 {
     const cad::Drawing drawing = folioMetafile(sheet, painting, choices.filledBackground);
     if (choices.clipboard)
         placeMetafileOnClipboard(drawing, pictureOf(sheet, painting, choices.filledBackground));
-    const QString base = SansExtension(file);
-    if (choices.wmf)
-        cad::writeDrawing(drawing, base + ".wmf", cad::Format::Wmf);
-    if (choices.emf)
-        cad::writeDrawing(drawing, base + ".emf", cad::Format::Emf);
+    writeMetafilesBeside(drawing, file, choices.wmf, choices.emf);
 }
 
 } // namespace quimbel

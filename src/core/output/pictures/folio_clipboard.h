@@ -30,6 +30,10 @@ inline constexpr double clipboardPictureScale = 200 / 25.4 / 100;
 /// Puts a metafile on the clipboard, with a picture of it for programs that take no metafile.
 void placeMetafileOnClipboard(const cad::Drawing& drawing, const QImage& picture);
 
+/// Writes the metafile under `file` with the extensions ".wmf" and ".emf", as chosen. A failure
+/// is an Error.
+void writeMetafilesBeside(const cad::Drawing& drawing, const QString& file, bool wmf, bool emf);
+
 void PlacerFolioDansPressePapier(const Sheet& sheet, const QString& file, FolioCopyChoices choices,
                                  const PaintOptions& painting);
 

@@ -10,36 +10,10 @@
 #include "core/render/drawing/outline_painter.h"
 #include "core/render/drawing/text_painter.h"
 #include "core/render/folio/cad_background_painter.h"
+#include "core/render/folio/folio_lists.h"
 
 namespace quimbel {
 namespace {
-
-void paintUnlessLeftOut(const PaintContext& context, const auto& object, auto... how)
-{
-    if (!context.leftOut.contains(&object))
-        paint(context, object, how...);
-}
-
-void paintEach(const PaintContext& context, const auto& objects)
-{
-    for (const auto& object : objects)
-        paintUnlessLeftOut(context, object);
-}
-
-void paintOnFolio(const PaintContext& context, const auto& list, auto... how)
-{
-    for (const auto* object : list.onFolio(context.folio))
-        paintUnlessLeftOut(context, *object, how...);
-}
-
-/// For the kinds whose painter has a name of its own.
-void eachOnFolio(const PaintContext& context, const auto& list, auto&& painter)
-{
-    for (const auto* object : list.onFolio(context.folio)) {
-        if (!context.leftOut.contains(object))
-            painter(context, *object);
-    }
-}
 
 void paintFrame(const PaintContext& context, const TFolio& folio, CabinetPaintKind kind)
 {
@@ -102,13 +76,14 @@ void paintListKind(const PaintContext& context, const TArmoire& cabinet, Cabinet
     case ImageAP:
         return paint(context, cabinet.NewImageAP);
     case Rail:
-        return eachOnFolio(context, cabinet.ListR, [&](const PaintContext& on, const TRail& rail) {
-            DessinerRail(on, rail, layers.railAxis);
-        });
+        return paintOnFolioWith(context, cabinet.ListR,
+                                [&](const PaintContext& on, const TRail& rail) {
+                                    DessinerRail(on, rail, layers.railAxis);
+                                });
     case Goulotte:
-        return eachOnFolio(context, cabinet.ListG, DessinerGoulotte);
+        return paintOnFolioWith(context, cabinet.ListG, DessinerGoulotte);
     case ZoneReserve:
-        return eachOnFolio(context, cabinet.ListZr, DessinerZoneReserve);
+        return paintOnFolioWith(context, cabinet.ListZr, DessinerZoneReserve);
     case Symbole:
         return paintOnFolio(context, cabinet.ListS, Pass::Whole, PaintedParts{});
     case Image:
@@ -120,7 +95,7 @@ void paintListKind(const PaintContext& context, const TArmoire& cabinet, Cabinet
     case Courbe:
         return paintOnFolio(context, cabinet.ListDcb);
     case Tableau:
-        return eachOnFolio(
+        return paintOnFolioWith(
             context, cabinet.ListTab,
             [](const PaintContext& on, const TTableau& table) { DessinerTableauMK(on, table, 0); });
     case Texte:
