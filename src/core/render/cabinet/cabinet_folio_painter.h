@@ -10,7 +10,7 @@ class TArmoire;
 
 /// What the window, the previews and the metafiles draw differently of a cabinet folio.
 struct CabinetLayers {
-    CabinetPaintOrder order = cabinetForegroundOrder();
+    CabinetPaintOrder order = cabinetScreenOrder();
     /// Of the folio's three background symbols.
     PaintedParts supportSymbols = {};
     RailAxis railAxis = RailAxis::Hidden;

@@ -15,6 +15,11 @@ CabinetPaintOrder cabinetForegroundOrder()
             Image,       DessinDsT, DessinDaT, Courbe,    Tableau, Texte,    ZoneTexte,   Note};
 }
 
+CabinetPaintOrder cabinetScreenOrder()
+{
+    return cabinetBackgroundOrder() + cabinetForegroundOrder();
+}
+
 CabinetPaintOrder cabinetPreviewOrder()
 {
     return {ImageAP,   DxfDwgAP, CadreRepereTextes, Cartouche, Support,  SymboleAP,

@@ -32,6 +32,8 @@ using CabinetPaintOrder = QList<CabinetPaintKind>;
 /// What lies under the window's grid, and what lies over it.
 CabinetPaintOrder cabinetBackgroundOrder();
 CabinetPaintOrder cabinetForegroundOrder();
+/// Both, one after the other.
+CabinetPaintOrder cabinetScreenOrder();
 
 /// A folio's reduced picture: the window's order without notes.
 CabinetPaintOrder cabinetPreviewOrder();
