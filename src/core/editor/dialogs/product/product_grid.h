@@ -2,6 +2,7 @@
 
 #include "core/editor/dialogs/product/product_table.h"
 #include "core/widgets/application/failure.h"
+#include "core/widgets/form/control_value.h"
 
 #include <QTableView>
 
