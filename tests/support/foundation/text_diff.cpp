@@ -21,10 +21,11 @@ QStringList linesOf(const QString& text)
 
 void appendSide(std::string& out, char mark, const QStringList& lines, qsizetype from, qsizetype to)
 {
+    const std::string prefix(1, mark);
     for (qsizetype index = from; index < std::min(to, from + mostLinesShown); ++index)
-        out += mark + std::to_string(index + 1) + ": " + lines[index].toStdString() + '\n';
+        out += prefix + std::to_string(index + 1) + ": " + lines[index].toStdString() + '\n';
     if (to - from > mostLinesShown)
-        out += mark + " ... " + std::to_string(to - from - mostLinesShown) + " more lines\n";
+        out += prefix + " ... " + std::to_string(to - from - mostLinesShown) + " more lines\n";
 }
 
 } // namespace

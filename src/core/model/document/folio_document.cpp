@@ -112,4 +112,23 @@ bool FolioDocument::hasSameContents(const FolioDocument& other) const
     return contents(*this) == contents(other);
 }
 
+bool FolioDocument::FolioBornier(int folio) const
+{
+    const auto has = [&](const AnyFolioList& list) { return list.NombreObjet(folio) > 0; };
+    return !has(ListS) && !has(ListTab) && !has(ListZt) && !has(ListZn);
+}
+
+QString FolioDocument::tablePartSuffix(bool numbered, int part) const
+{
+    return numbered ? ' ' + QString::number(part + 1) : QString();
+}
+
+int FolioDocument::NbFolioBornier() const
+{
+    int count = 0;
+    for (int folio = 0; folio < folioCount(); ++folio)
+        count += FolioBornier(folio);
+    return count;
+}
+
 } // namespace quimbel

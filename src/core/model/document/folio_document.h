@@ -90,6 +90,17 @@ public:
     virtual std::unique_ptr<FolioDocument> readModel(const QString& fileName) const = 0;
     virtual DocumentWords words() const = 0;
 
+    /// A folio that holds no symbol, table, text zone or note: a schematic's also needs a strip.
+    virtual bool FolioBornier(int folio) const;
+    int NbFolioBornier() const;
+    /// Whether descriptions of symbols say that one is a master or a slave.
+    virtual bool namesLinkRoles() const { return true; }
+    /// What the name of a new folio takes when a generated table needs several: `numbered` is the
+    /// user's choice of numbering them, `part` counts from 0.
+    virtual QString tablePartSuffix(bool numbered, int part) const;
+    /// Told of each symbol that a deletion removes, before it goes.
+    virtual void symbolRemoved(const TSymbole&) {}
+
     /// Refreshes what its own kinds of object derive from positions.
     virtual void refreshOwnPositions() {}
     virtual bool holdsFolioReferences(const AnyFolioList&) const { return false; }

@@ -80,6 +80,11 @@ DocumentWords TSchema::words() const
     return {tr("Schéma"), tr("du schéma"), tr("le schéma"), tr("ce schéma")};
 }
 
+bool TSchema::FolioBornier(int folio) const
+{
+    return ListB.NombreObjet(folio) > 0 && FolioDocument::FolioBornier(folio);
+}
+
 void TSchema::refreshOwnPositions()
 {
     ActualiserPositionRenvoiFolio(*this);

@@ -58,6 +58,8 @@ public:
     std::unique_ptr<FolioDocument> readModel(const QString& fileName) const override;
     DocumentWords words() const override;
 
+    /// It also holds a terminal strip.
+    bool FolioBornier(int folio) const override;
     void refreshOwnPositions() override;
     bool holdsFolioReferences(const AnyFolioList& list) const override { return &list == &ListR; }
     void changeOnFolio(TAvecFolio& object, int folio,
