@@ -67,7 +67,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void addControls(const Form& row);
+    void addControls(const Form& form);
     std::vector<int> browsedFolios() const;
     void step(int (*next)(int rank, int count));
     void setView(double zoom, QPointF pan);

@@ -38,7 +38,7 @@ void reportSymbolsLeftOut(const QStringList& symbols)
     journal().Texte(symbols);
 }
 
-constexpr QSize narrowPreview(180, 250);
+constexpr QSize narrowPreview(190, 250);
 
 } // namespace
 
