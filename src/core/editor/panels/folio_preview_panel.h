@@ -22,7 +22,8 @@ struct FolioPreviewFeatures {
     bool zoom = false;       ///< By the wheel and by buttons; a drag then moves the sheet.
     QSize minimumSize = {340, 250};
     /// Asks for no more than its minimum width, and so gives way to the pages beside it on a
-    /// small screen; it still takes the room that the window has to spare.
+    /// small screen; it still takes the room that the window has to spare. With navigation, the
+    /// folio's name then takes a line of its own.
     bool givesWay = false;
 };
 
