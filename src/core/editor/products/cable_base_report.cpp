@@ -9,6 +9,7 @@
 #include "core/foundation/error.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/style/font.h"
 #include "core/foundation/text/translate.h"
 
 #include <QFileInfo>

@@ -14,13 +14,6 @@ namespace quimbel::zarvel {
 
 namespace {
 
-constexpr std::array typeValues{
-    TTypeDefCable::tdc_simple,           TTypeDefCable::tdc_simple_rectangle,
-    TTypeDefCable::tdc_blinde_Ellipse,   TTypeDefCable::tdc_blinde_Ellipse_Trait,
-    TTypeDefCable::tdc_blinde_Rectangle, TTypeDefCable::tdc_blinde_Rectangle_Trait,
-    TTypeDefCable::tdc_AvecES,
-};
-
 QString titleOf(TDlgActionMode mode)
 {
     return mode == TDlgActionMode::aModifier ? tr("Modifier un câble ( définition )")

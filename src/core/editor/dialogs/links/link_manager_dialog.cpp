@@ -11,6 +11,7 @@
 #include "core/model/object/folio_set_operations.h"
 #include "core/widgets/journal/choice_report.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QStyle>

@@ -2,6 +2,7 @@
 
 #include "core/editor/dialogs/product/product_table.h"
 #include "core/widgets/application/failure.h"
+#include "core/widgets/form/control_value.h"
 
 #include <QTableView>
 
@@ -19,6 +20,8 @@ public:
 
     /// `refused` tells the user why a key that would edit the base does nothing.
     explicit ProductGrid(Callback refused);
+
+    QSize sizeHint() const override;
 
     /// The first time, the columns take the remembered layout, else `defaults`: names and widths
     /// at the nominal font, or all the columns at one width when there are none.

@@ -5,6 +5,7 @@
 #include "core/editor/dialogs/reports/settings_files_page.h"
 #include "core/editor/host/editor_host.h"
 #include "core/editor/panels/folio_scope.h"
+#include "core/editor/products/database_options.h"
 #include "core/editor/products/product_base.h"
 #include "core/formats/database/connection_string.h"
 #include "core/foundation/error.h"
