@@ -229,15 +229,16 @@ TEST_F(BillOfMaterials, ASettingsFileBringsBackItsColumnsButNotItsNewFolioOption
         ui.choose("CBo10", "Commentaire").type("T11", "Ohms").check("CB12", false);
         expectDialog("Dlg112",
                      [](Ui& folio) { folio.click("RB1").type("EditNom", "Pièces").ok(); });
-        ui.click("Button4");
+        ui.click("BtnFolio3");
         dialog.SauverReglage(file);
         ui.cancel();
     }
     TDlg138 dialog(window());
     Ui ui(dialog);
+    EXPECT_EQ(ui.text("BtnFolio3"), "Paramètres...");
     ui.choose("CBo10", "Nom").type("T11", "Valeur").check("CB12");
     expectDialog("Dlg112", [](Ui& folio) { folio.click("RB1").type("EditNom", "Autres").ok(); });
-    ui.click("Button4");
+    ui.click("BtnFolio3");
     dialog.OuvrirReglage(file);
     EXPECT_EQ(ui.text("CBo10"), "Commentaire");
     EXPECT_EQ(ui.text("T11"), "Ohms");
@@ -247,7 +248,7 @@ TEST_F(BillOfMaterials, ASettingsFileBringsBackItsColumnsButNotItsNewFolioOption
         EXPECT_EQ(folio.text("EditNom"), "Autres");
         folio.cancel();
     });
-    ui.click("Button4");
+    ui.click("BtnFolio3");
 
     // Folios that the document does not have are dropped.
     DialogState edited("Dlg138", file);

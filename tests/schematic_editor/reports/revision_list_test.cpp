@@ -123,6 +123,7 @@ TEST_F(RevisionList, GoesOnTheVisibleFolioAtItsOriginAndAStrictRowCountPadsTheTa
         EXPECT_TRUE(ui.isChecked("RB200"));
         EXPECT_EQ(ui.text("RB310"), "Imposée  (maximum)");
         EXPECT_EQ(ui.text("RB320"), "Imposé (strict)");
+        EXPECT_EQ(ui.text("Button6"), "Paramètre...");
         ui.click("RB320").type("SNLigne", "5").click("BitBtn4");
     });
     run(Cmd::RevisionList);

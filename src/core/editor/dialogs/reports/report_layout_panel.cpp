@@ -108,7 +108,8 @@ void ReportLayoutPanel::addDestination(const Form& page)
     const Form added = folio.row();
     newFolio_ = added.radio("RB110", tr("Sur un ou plusieurs nouveaux folios"));
     (defaults_.onVisibleFolio ? visible_ : newFolio_)->setChecked(true);
-    added.button("Button4", tr("Paramètre..."), [this] { editNewFolios(); }).enabledBy(newFolio_);
+    added.button(defaults_.newFolioButton, defaults_.newFolioCaption, [this] { editNewFolios(); })
+        .enabledBy(newFolio_);
     added.stretch();
     connect(newFolio_, &QRadioButton::toggled, this, &ReportLayoutPanel::changed);
 

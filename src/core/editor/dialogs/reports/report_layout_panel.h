@@ -43,6 +43,9 @@ struct ReportLayoutDefaults {
     /// The captions of the imposed numbers of rows, which each generator words its own way.
     QString maximumRows = QStringLiteral("Imposée (maximum)");
     QString strictRows = QStringLiteral("Imposée (stricte)");
+    /// The button of the new folios' parameters: its name and its caption.
+    QString newFolioButton = QStringLiteral("Button4");
+    QString newFolioCaption = QStringLiteral("Paramètre...");
     bool onVisibleFolio = false; ///< Chosen at first: the visible folio, else new folios.
     bool atOrigin = false;       ///< Chosen at first: at the origin, else the folio's centre.
 };

@@ -49,6 +49,7 @@ TDlg130::TDlg130(EditorHost& host)
                                         .sample = tr("Révision"),
                                         .maximumRows = tr("Imposée  (maximum)"),
                                         .strictRows = tr("Imposé (strict)"),
+                                        .newFolioButton = "Button6",
                                         .onVisibleFolio = true,
                                         .atOrigin = true},
                              .tableName = tr("Revision"),
