@@ -112,13 +112,14 @@ TEST_F(RevisionList, OkDropsRowsWithoutADateAndCancelKeepsTheRevisions)
     EXPECT_EQ(schema().ListRev[0].Auteur, "");
 }
 
-TEST_F(RevisionList, GoesOnTheVisibleFolioAtItsOriginAndAStrictRowCountPadsTheTable)
+TEST_F(RevisionList, PutsTitlesBelowOnTheVisibleFolioAtItsOriginAndAStrictRowCountPadsTheTable)
 {
     TSchema schematic = Sketch(1);
     schematic.ListRev.push_back({.Date = "01/01/2026", .Auteur = "Anne", .Objet = "Création"});
     schematic.ListRev.push_back({.Date = "08/01/2026", .Auteur = "Bruno", .Objet = "Moteurs"});
     open(schematic);
     expectDialog("Dlg130", [](Ui& ui) {
+        EXPECT_TRUE(ui.isChecked("CBTitre1"));
         EXPECT_TRUE(ui.isChecked("RB100"));
         EXPECT_TRUE(ui.isChecked("RB200"));
         EXPECT_EQ(ui.text("RB310"), "Imposée  (maximum)");

@@ -70,7 +70,8 @@ ReportLayoutPanel::ReportLayoutPanel(EditorHost& host, const ReportLayoutDefault
 void ReportLayoutPanel::addTitleControls(const Form& line)
 {
     titles_ = line.check("CBTitre", tr("Titre des colonnes"), true);
-    titlesBelow_ = line.check("CBTitre1", tr("Titre en bas")).enabledBy(titles_);
+    titlesBelow_ =
+        line.check("CBTitre1", tr("Titre en bas"), defaults_.titlesBelow).enabledBy(titles_);
     line.stretch();
     rowHeight_ = line.number("SNHauteur", tr("Hauteur ligne"),
                              {.max = maxRowHeight,

@@ -46,6 +46,7 @@ struct ReportLayoutDefaults {
     /// The button of the new folios' parameters: its name and its caption.
     QString newFolioButton = QStringLiteral("Button4");
     QString newFolioCaption = QStringLiteral("Paramètre...");
+    bool titlesBelow = false;    ///< "Titre en bas" ticked at first.
     bool onVisibleFolio = false; ///< Chosen at first: the visible folio, else new folios.
     bool atOrigin = false;       ///< Chosen at first: at the origin, else the folio's centre.
 };

@@ -50,6 +50,7 @@ TDlg130::TDlg130(EditorHost& host)
                                         .maximumRows = tr("Imposée  (maximum)"),
                                         .strictRows = tr("Imposé (strict)"),
                                         .newFolioButton = "Button6",
+                                        .titlesBelow = true,
                                         .onVisibleFolio = true,
                                         .atOrigin = true},
                              .tableName = tr("Revision"),
