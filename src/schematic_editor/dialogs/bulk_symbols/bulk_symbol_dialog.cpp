@@ -187,7 +187,7 @@ void TDlg118::showSymbols()
         if (SetFolio.contains(symbol.Folio) && !symbol.IsAlim())
             symbols.push_back(&symbol);
     }
-    grid_->show(std::move(symbols));
+    grid_->show(byName(symbols));
     count_->setText(QStringLiteral("[ %1 ]").arg(grid_->rowCount()));
     setWindowTitle(TitreAvecInfoSetFolio(host().document(), tr("Symbole"), SetFolio));
     fillList();

@@ -65,7 +65,7 @@ void TDlg118::importRoundTrip()
     const auto workbook = readChosenWorkbook(this, *path);
     if (!workbook || workbook->sheets.empty())
         return;
-    const RoundTripWording wording{.operation = windowTitle(),
+    const RoundTripWording wording{.operation = caption(),
                                    .heading = tr("Export") + " / " +
                                               tr("Modifier les 8 champs "
                                                  "par Export / Import XLS"),
