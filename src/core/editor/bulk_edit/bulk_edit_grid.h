@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
+#include <optional>
+
 namespace quimbel {
 
 /// The editable grid of a bulk edit: one row per object, one column per entry of its column set.
@@ -36,6 +38,8 @@ public:
             const auto kept = kept_.constFind(object);
             addRowTexts(kept != kept_.cend() ? *kept : textsOf(*object));
         }
+        if (sortColumn_)
+            sortBy(*sortColumn_);
     }
 
     const std::vector<const Object*>& objects() const { return objects_; }
@@ -64,9 +68,11 @@ public:
         return texts;
     }
 
-    /// A stable sort of the rows by the texts of a column, in the natural order.
+    /// A stable sort of the rows by the texts of a column, in the natural order. Rows shown
+    /// later keep that order.
     void sortBy(int column)
     {
+        sortColumn_ = column;
         std::vector<std::pair<const Object*, QStringList>> rows;
         for (int row = 0; row < rowCount(); ++row)
             rows.emplace_back(objects_[row], rowTexts(row));
@@ -206,6 +212,7 @@ private:
 
     BulkColumnSet<Object> columns_;
     std::vector<const Object*> objects_;
+    std::optional<int> sortColumn_;
     QHash<const Object*, QStringList> kept_;
     QHash<const Object*, Object> changed_;
 };
