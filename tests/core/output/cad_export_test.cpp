@@ -243,6 +243,22 @@ TEST(CadExport, TheHeaderOfAFileOfSeveralFoliosSpansThemAll)
     }
 }
 
+/// Width over height of what is drawn on a white picture.
+double inkProportions(const QString& picture)
+{
+    constexpr int paper = 250;
+    const QImage image = QImage(picture).convertToFormat(QImage::Format_RGB32);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) < paper || qGreen(pixel) < paper || qBlue(pixel) < paper)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink.isEmpty() ? 0 : double(ink.width()) / ink.height();
+}
+
 TEST(CadExport, TheFilesLookLikeTheScreen)
 {
     const TSchema schema = everyKindSchematic();
@@ -269,8 +285,16 @@ TEST(CadExport, TheFilesLookLikeTheScreen)
             "soffice", {"--headless", "--convert-to", "pdf", "--outdir", scratchPath(), files[2]});
         test::toolOutput("pdftoppm", {"-r", "80", "-png", "-singlefile", scratchPath(name + ".pdf"),
                                       galleryPath(name + "-cgm")});
-        for (const char* kind : {"dxf", "plt", "cgm"})
-            EXPECT_FALSE(QImage(galleryPath(name + "-" + kind + ".png")).isNull()) << kind;
+        EXPECT_FALSE(QImage(galleryPath(name + "-cgm.png")).isNull());
+        // The renderers fit the drawing to their picture: the frame's outer edge bounds it.
+        constexpr double tolerance = 0.02;
+        const TTaille frame = schema.folio(folio).frameBox();
+        const double proportions = double(frame.Xmax - frame.Xmin) / (frame.Ymax - frame.Ymin);
+        for (const char* kind : {"dxf", "plt"}) {
+            EXPECT_NEAR(inkProportions(galleryPath(name + "-" + kind + ".png")), proportions,
+                        tolerance * proportions)
+                << kind;
+        }
     }
 }
 

@@ -32,8 +32,36 @@ PdfJob jobOver(const TSchema& schema)
             .links = {true, true, true}};
 }
 
+/// The page shows the folio's frame where the folio has it, give or take a line's width.
+void expectFrameAt(const QImage& page, const TFolio& folio, int dotsPerInch)
+{
+    constexpr double unitsPerInch = 2540;
+    constexpr int lineWidth = 3;
+    const double scale = dotsPerInch / unitsPerInch;
+    const TTaille paper = folio.pageBox();
+    const TTaille frame = folio.frameBox();
+    const QRect expected(QPoint(qRound((frame.Xmin - paper.Xmin) * scale),
+                                qRound((frame.Ymin - paper.Ymin) * scale)),
+                         QPoint(qRound((frame.Xmax - paper.Xmin) * scale),
+                                qRound((frame.Ymax - paper.Ymin) * scale)));
+    const QImage image = page.convertToFormat(QImage::Format_RGB32);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    EXPECT_LE((ink.topLeft() - expected.topLeft()).manhattanLength(), lineWidth)
+        << ink.x() << ", " << ink.y() << " for " << expected.x() << ", " << expected.y();
+    EXPECT_LE((ink.bottomRight() - expected.bottomRight()).manhattanLength(), lineWidth)
+        << ink.right() << ", " << ink.bottom() << " for " << expected.right() << ", "
+        << expected.bottom();
+}
+
 TEST(PdfJob, WritesASoundFileWithRealTextsAndProperties)
 {
+    constexpr int dotsPerInch = 110;
     const TSchema schema = everyKindSchematic();
     PdfJob job = jobOver(schema);
     job.settings.information.title = "Démarrage Ω";
@@ -45,8 +73,11 @@ TEST(PdfJob, WritesASoundFileWithRealTextsAndProperties)
     EXPECT_THAT(pdfText(path), HasSubstr("KM1"));
     EXPECT_THAT(toolOutput("pdfinfo", {path}), HasSubstr("Démarrage Ω"));
     EXPECT_THAT(toolOutput("qpdf", {"--json", "--json-key=outlines", path}), HasSubstr("Commande"));
-    toolOutput("pdftoppm", {"-r", "110", "-png", "-singlefile", path, scratchPath("page")});
-    test::saveToGallery(QImage(scratchPath("page.png")), "pdf_page");
+    toolOutput("pdftoppm", {"-r", QString::number(dotsPerInch), "-png", "-singlefile", path,
+                            scratchPath("page")});
+    const QImage page(scratchPath("page.png"));
+    test::saveToGallery(page, "pdf_page");
+    expectFrameAt(page, schema.folio(0), dotsPerInch);
 
     job.settings.modes = PdfSettings::textAsGlyphs;
     writePdf(job, path);

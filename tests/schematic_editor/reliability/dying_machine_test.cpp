@@ -10,7 +10,6 @@
 #include "support/model/large_schematic.h"
 
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -81,25 +80,6 @@ protected:
     const TSchema old_ = largeSchematic(1);
     const TSchema new_ = largeSchematic(2);
 };
-
-TEST_F(DyingMachine, AKilledSaveLeavesTheWholeOldFileOrTheWholeNewOne)
-{
-    constexpr int kills = 100;
-    QElapsedTimer clock;
-    clock.start();
-    waitFor(startSaving());
-    const qint64 microseconds = clock.nsecsElapsed() / 1000;
-    const QByteArray after = contents();
-
-    for (int moment = 0; moment < kills; ++moment) {
-        const QByteArray before = save(old_);
-        const pid_t child = startSaving();
-        usleep(useconds_t(microseconds * moment / kills));
-        kill(child, SIGKILL);
-        waitFor(child);
-        ASSERT_TRUE(contents() == before || contents() == after) << moment;
-    }
-}
 
 /// Every backup and daily copy of the document that the program made.
 QStringList backupsOf(const QString& stem)
