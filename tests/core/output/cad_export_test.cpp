@@ -21,6 +21,7 @@
 #include "core/output/cad_export_fixtures.h"
 #include "core/render/folio/folio_preview.h"
 #include "support/foundation/pdf_tools.h"
+#include "support/foundation/picture_ink.h"
 #include "support/foundation/process_memory.h"
 #include "support/foundation/recorded_progress.h"
 #include "support/foundation/test_environment.h"
@@ -246,16 +247,7 @@ TEST(CadExport, TheHeaderOfAFileOfSeveralFoliosSpansThemAll)
 /// Width over height of what is drawn on a white picture.
 double inkProportions(const QString& picture)
 {
-    constexpr int paper = 250;
-    const QImage image = QImage(picture).convertToFormat(QImage::Format_RGB32);
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if (qRed(pixel) < paper || qGreen(pixel) < paper || qBlue(pixel) < paper)
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
+    const QRect ink = test::inkBox(QImage(picture));
     return ink.isEmpty() ? 0 : double(ink.width()) / ink.height();
 }
 

@@ -5,6 +5,7 @@
 #include "core/output/print/print_job.h"
 #include "core/output/print/print_preview.h"
 #include "support/foundation/pdf_tools.h"
+#include "support/foundation/picture_ink.h"
 #include "support/foundation/process_memory.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/every_kind_schematic.h"
@@ -44,14 +45,7 @@ void expectFrameAt(const QImage& page, const TFolio& folio, int dotsPerInch)
                                 qRound((frame.Ymin - paper.Ymin) * scale)),
                          QPoint(qRound((frame.Xmax - paper.Xmin) * scale),
                                 qRound((frame.Ymax - paper.Ymin) * scale)));
-    const QImage image = page.convertToFormat(QImage::Format_RGB32);
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
+    const QRect ink = test::inkBox(page);
     EXPECT_LE((ink.topLeft() - expected.topLeft()).manhattanLength(), lineWidth)
         << ink.x() << ", " << ink.y() << " for " << expected.x() << ", " << expected.y();
     EXPECT_LE((ink.bottomRight() - expected.bottomRight()).manhattanLength(), lineWidth)

@@ -5,6 +5,7 @@
 #include "core/model/symbol/symbol_file.h"
 #include "core/model/wiring/rules/rules_check.h"
 #include "core/render/symbol/symbol_painter.h"
+#include "support/foundation/picture_ink.h"
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QDirIterator>
@@ -63,14 +64,7 @@ QRect inkInCell(const TSymbole& symbol)
     QPainter painter(&alone);
     paintInCell(painter, symbol, alone.rect());
     painter.end();
-    QRect ink;
-    for (int y = 0; y < alone.height(); ++y) {
-        for (int x = 0; x < alone.width(); ++x) {
-            if (alone.pixel(x, y) != qRgb(255, 255, 255))
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
-    return ink;
+    return test::inkBox(alone);
 }
 
 } // namespace
