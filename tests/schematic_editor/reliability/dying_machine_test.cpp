@@ -121,7 +121,8 @@ public:
     KillMoments(SaveTimes first, SaveTimes second, unsigned seed)
         : random_(seed), times_{std::min(first.beforeUs, second.beforeUs),
                                 std::min(first.writeUs, second.writeUs)},
-          moments_(qint64(double(times_.beforeUs) * earliest), times_.beforeUs + times_.writeUs)
+          moments_(qint64(double(times_.beforeUs) * earliest),
+                   times_.beforeUs + qint64(double(times_.writeUs) * latest))
     {
     }
 
@@ -129,7 +130,8 @@ public:
     qint64 writeMs() const { return times_.writeUs / 1000; }
 
 private:
-    static constexpr double earliest = 0.85; ///< Of the time before the write starts.
+    static constexpr double earliest = 0.85; ///< Of the time before the write starts,
+    static constexpr double latest = 0.9;    ///< and of the time that the write takes.
 
     std::mt19937 random_;
     SaveTimes times_;
