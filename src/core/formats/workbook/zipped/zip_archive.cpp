@@ -27,10 +27,12 @@ bool ZipReader::contains(const QString& entry) const
     return zip_name_locate(archive_.get(), entry.toUtf8().constData(), ZIP_FL_NOCASE) >= 0;
 }
 
-QByteArray ZipReader::read(const QString& entry) const
+namespace {
+
+using OpenEntry = std::unique_ptr<zip_file_t, int (*)(zip_file_t*)>;
+
+QByteArray readEntry(const OpenEntry& file, const QString& entry)
 {
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
-        zip_fopen(archive_.get(), entry.toUtf8().constData(), ZIP_FL_NOCASE), zip_fclose);
     if (!file)
         throw Error(tr("La partie %1 est absente").arg(entry));
 
@@ -44,6 +46,58 @@ QByteArray ZipReader::read(const QString& entry) const
         contents.append(chunk.constData(), count);
     }
     return contents;
+}
+
+constexpr int unixHost = 3;
+constexpr std::uint32_t unixTypeMask = 0170000;
+constexpr std::uint32_t unixLink = 0120000;
+bool isLink(zip* archive, zip_uint64_t index)
+{
+    zip_uint8_t host = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &host, &attributes) != 0)
+        return false;
+    return host == unixHost && ((attributes >> 16) & unixTypeMask) == unixLink;
+}
+
+/// Read strictly, a name comes back as stored only when the archive says that it is UTF-8, or
+/// when it is plain ASCII, which reads alike either way.
+bool hasUtf8Name(zip* archive, zip_uint64_t index)
+{
+    const char* raw = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
+    const QByteArray stored = raw ? QByteArray(raw) : QByteArray();
+    const char* strict = zip_get_name(archive, index, ZIP_FL_ENC_STRICT);
+    return strict && stored == strict;
+}
+
+} // namespace
+
+QByteArray ZipReader::read(const QString& entry) const
+{
+    const OpenEntry file(zip_fopen(archive_.get(), entry.toUtf8().constData(), ZIP_FL_NOCASE),
+                         zip_fclose);
+    return readEntry(file, entry);
+}
+
+QByteArray ZipReader::read(int index) const
+{
+    const OpenEntry file(zip_fopen_index(archive_.get(), zip_uint64_t(index), 0), zip_fclose);
+    return readEntry(file, QString::number(index));
+}
+
+std::vector<ZipEntryInfo> ZipReader::entries() const
+{
+    std::vector<ZipEntryInfo> all;
+    const zip_int64_t count = zip_get_num_entries(archive_.get(), 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        const char* raw = zip_get_name(archive_.get(), zip_uint64_t(index), ZIP_FL_ENC_RAW);
+        ZipEntryInfo entry{.storedName = raw ? QByteArray(raw) : QByteArray()};
+        entry.utf8 = hasUtf8Name(archive_.get(), zip_uint64_t(index));
+        entry.folder = entry.storedName.endsWith('/');
+        entry.link = isLink(archive_.get(), zip_uint64_t(index));
+        all.push_back(std::move(entry));
+    }
+    return all;
 }
 
 QByteArray encodeZip(const std::vector<ZipEntry>& entries)

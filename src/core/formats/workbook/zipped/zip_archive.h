@@ -10,6 +10,14 @@ struct zip;
 
 namespace quimbel {
 
+/// What an archive says of one of its entries.
+struct ZipEntryInfo {
+    QByteArray storedName; ///< As the archive holds it: see `NomEntreeZip`.
+    bool utf8 = false;     ///< The archive says that the name is UTF-8.
+    bool folder = false;
+    bool link = false; ///< A symbolic link, stored by a Unix archiver.
+};
+
 /// Failures are Errors.
 class ZipReader {
 public:
@@ -17,6 +25,9 @@ public:
 
     bool contains(const QString& entry) const;
     QByteArray read(const QString& entry) const;
+    /// In the archive's order.
+    std::vector<ZipEntryInfo> entries() const;
+    QByteArray read(int index) const;
 
 private:
     QByteArray bytes_;

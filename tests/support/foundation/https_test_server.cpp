@@ -1,0 +1,49 @@
+#include "support/foundation/https_test_server.h"
+
+#include "support/foundation/test_environment.h"
+
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+
+namespace quimbel::test {
+
+namespace {
+
+constexpr int startTimeoutMs = 20000;
+
+} // namespace
+
+HttpsTestServer::HttpsTestServer() : root_(scratchPath("https_server"))
+{
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start("/usr/bin/python3", {sourcePath("support/foundation/https_server.py"), root_});
+    if (!process_.waitForReadyRead(startTimeoutMs))
+        return;
+    const QList<QByteArray> words = process_.readLine().trimmed().split(' ');
+    if (words.size() != 2 || words[0] != "PORT")
+        return;
+    port_ = words[1].toInt();
+
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificates(root_ + "/ca.pem");
+    QSslConfiguration::setDefaultConfiguration(configuration);
+}
+
+HttpsTestServer::~HttpsTestServer()
+{
+    process_.kill();
+    process_.waitForFinished();
+}
+
+QString HttpsTestServer::folder() const
+{
+    return root_ + "/www/";
+}
+
+QUrl HttpsTestServer::address(const QString& path) const
+{
+    return QUrl(QString("https://127.0.0.1:%1%2").arg(port_).arg(path));
+}
+
+} // namespace quimbel::test
