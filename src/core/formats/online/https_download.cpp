@@ -101,7 +101,8 @@ DownloadResult download(const DownloadRequest& request, const DownloadWatch& wat
     poll.stop();
 
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.body = reply->readAll();
+    if (reply->isOpen())
+        result.body = reply->readAll();
     const bool redirected = !reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isNull();
     const bool answered = result.status != 0;
     if (answered && (result.status < firstSuccess || result.status > lastSuccess)) {
