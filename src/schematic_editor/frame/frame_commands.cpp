@@ -2,6 +2,7 @@
 
 #include "core/editor/frame/customize_bars_dialog.h"
 #include "core/editor/frame/window_arrangement.h"
+#include "core/editor/online/library_update_dialog.h"
 #include "core/foundation/desktop/help.h"
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/desktop/single_instance.h"
@@ -10,6 +11,7 @@
 #include "schematic_editor/dialogs/options/preferences_dialog.h"
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/frame/menus.h"
+#include "schematic_editor/options/options.h"
 
 #include <QToolBar>
 
@@ -37,6 +39,7 @@ void bindBars(const Binder& bind, TMDI& frame)
             frame.toolBars().bar(name).show();
     });
     bind.always(Cmd::Options, [&frame] { editOptions(frame); });
+    bind.always(Cmd::UpdateLibraries, [&frame] { OuvrirDlgMAJ(&frame, OptionsCourantes.Proxy); });
     bind.dialog<TDlg120>(Cmd::SchematicPreferences);
     bind.always(Cmd::ResetBars, [&frame] {
         frame.toolBars().reset();

@@ -16,9 +16,7 @@
 
 namespace quimbel {
 
-namespace {
-
-QString stepTitle(UpdateStep step)
+QString libraryStepTitle(UpdateStep step)
 {
     switch (step) {
     case UpdateStep::Download:
@@ -30,6 +28,8 @@ QString stepTitle(UpdateStep step)
     }
     return {};
 }
+
+namespace {
 
 /// Tells the dialog and the journal how each step goes.
 class UpdateRun {
@@ -45,14 +45,17 @@ private:
     void tell(UpdateStep step, StepState state, const QString& text = {}) const
     {
         if (watch_.step)
-            watch_.step(step, state, text.isEmpty() ? stepTitle(step) : text);
+            watch_.step(step, state, text.isEmpty() ? libraryStepTitle(step) : text);
     }
     void fail(UpdateStep step, const QStringList& entry) const
     {
         JournalErreurFatale(false, entry);
-        tell(step, StepState::Failed, stepTitle(step) + tr(": Erreur"));
+        tell(step, StepState::Failed, libraryStepTitle(step) + tr(": Erreur"));
     }
-    void done(UpdateStep step) const { tell(step, StepState::Done, stepTitle(step) + tr(": OK")); }
+    void done(UpdateStep step) const
+    {
+        tell(step, StepState::Done, libraryStepTitle(step) + tr(": OK"));
+    }
 
     bool rightsAreEnough() const;
     std::optional<QByteArray> archive();
@@ -82,7 +85,7 @@ bool UpdateRun::rightsAreEnough() const
 std::optional<QByteArray> UpdateRun::downloadedArchive()
 {
     const QUrl address = libraryArchiveAddress();
-    journal().Titre(stepTitle(UpdateStep::Download));
+    journal().Titre(libraryStepTitle(UpdateStep::Download));
     journal().Texte(tr("Fichier à télécharger: ") + address.toString());
     journal().Texte(tr("Fichier enregistré sous: ") + privateDownloadFolder() + libraryArchiveName);
     tell(UpdateStep::Download, StepState::Running);
@@ -106,7 +109,7 @@ std::optional<QByteArray> UpdateRun::archive()
     if (settings_.localArchive.isEmpty()) {
         bytes = downloadedArchive();
     } else {
-        journal().Titre(stepTitle(UpdateStep::Download));
+        journal().Titre(libraryStepTitle(UpdateStep::Download));
         journal().Texte(QStringList{settings_.localCaption, settings_.localArchive});
         tell(UpdateStep::Download, StepState::Running);
         QFile file(settings_.localArchive);
@@ -137,7 +140,7 @@ std::optional<QByteArray> UpdateRun::archive()
 
 bool UpdateRun::install(const QByteArray& bytes)
 {
-    journal().Titre(stepTitle(UpdateStep::Installation));
+    journal().Titre(libraryStepTitle(UpdateStep::Installation));
     journal().Texte(tr("Extraction du fichier ZIP: ") + (settings_.localArchive.isEmpty()
                                                              ? result_.downloaded
                                                              : settings_.localArchive));
@@ -153,7 +156,7 @@ bool UpdateRun::install(const QByteArray& bytes)
         return false;
     }
 
-    journal().Titre(stepTitle(UpdateStep::Removal));
+    journal().Titre(libraryStepTitle(UpdateStep::Removal));
     for (const QString& folder : swap.removed) {
         journal().Texte(tr("Suppression du dossier: %1: OK").arg(settings_.root + folder), clGreen);
     }

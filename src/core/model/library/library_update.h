@@ -14,6 +14,9 @@ namespace quimbel {
 enum class UpdateStep { Download, Removal, Installation };
 enum class StepState { Running, Done, Failed };
 
+/// "1 - Téléchargement des nouvelles librairies" and the two others.
+QString libraryStepTitle(UpdateStep step);
+
 struct LibraryUpdateSettings {
     QString root;                   ///< Below which the archive's folders go; ends with "/".
     std::array<QString, 3> folders; ///< D1-D3 as configured, whose rights are checked first.
