@@ -2,6 +2,7 @@
 
 #include "core/editor/frame/customize_bars_dialog.h"
 #include "core/editor/frame/window_arrangement.h"
+#include "core/editor/online/library_folders_dialog.h"
 #include "core/editor/online/library_update_dialog.h"
 #include "core/foundation/desktop/help.h"
 #include "core/foundation/desktop/launch.h"

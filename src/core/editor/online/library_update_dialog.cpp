@@ -20,8 +20,6 @@ namespace {
 
 constexpr int maximumPort = 65535;
 constexpr int defaultProxyPort = 80;
-constexpr int libraryVideoTopic = 0;
-constexpr int libraryVideoPart = 3;
 /// The package grid's columns need this much.
 constexpr QSize initialSize(1000, 720);
 

@@ -33,6 +33,9 @@ void ActualiserBoutonLien(const QString& text, QPushButton& button, int length);
 /// The address of the video of a (topic, part) pair: setting [Video] "<topic>_<part>"; the
 /// company site for a pair without a video.
 QString videoAddress(int topic, int part);
+/// The video of the library dialogs.
+inline constexpr int libraryVideoTopic = 0;
+inline constexpr int libraryVideoPart = 3;
 void OuvrirVideoTutoriel(int topic, int part);
 
 } // namespace quimbel
