@@ -11,6 +11,9 @@ namespace quimbel::fuzz {
 void feedSchematic(const QByteArray& bytes);
 /// Read and saved.
 void feedBlock(const QByteArray& bytes);
+/// Read, painted, saved and read again.
+void feedCabinet(const QByteArray& bytes);
+void feedCabinetBlock(const QByteArray& bytes);
 /// Read, painted and saved.
 void feedSymbol(const QByteArray& bytes);
 /// Every value read.

@@ -18,7 +18,7 @@ struct Reader {
 constexpr Reader readers[] = {
     {"schematic", feedSchematic}, {"block", feedBlock},       {"symbol", feedSymbol},
     {"settings", feedSettings},   {"workbook", feedWorkbook}, {"dxf", feedDxf},
-    {"exif", feedExif},
+    {"exif", feedExif},           {"cabinet", feedCabinet},   {"cabinet_block", feedCabinetBlock},
 };
 
 /// The seeds that the fuzzers start from, and the inputs with which they found a fault.

@@ -1,5 +1,9 @@
 #include "schematic_editor/commands/bindings.h"
 
+#include "core/editor/dialogs/find_replace/find_replace_dialog.h"
+#include "core/editor/dialogs/image/background_image_dialog.h"
+#include "core/editor/dialogs/links/link_manager_dialog.h"
+#include "core/editor/dialogs/merge/merge_dialog.h"
 #include "core/editor/dialogs/reports/folio_list_dialog.h"
 #include "schematic_editor/commands/report_commands.h"
 #include "schematic_editor/commands/view_commands.h"
@@ -40,6 +44,10 @@ void bindCommands(TMDI& frame)
     bind.dialog<TDlg137>(Cmd::FolioList);
     bindReportCommands(bind);
     bind.onDocument(Cmd::TerminalStrip, GenererBornier);
+    bind.dialog<TDlg153>(Cmd::FindReplace);
+    bind.dialog<TDlg180>(Cmd::MergeSchematics);
+    bind.dialog<TDlg162>(Cmd::LinkManager);
+    bind.dialog<TDlg21>(Cmd::BackgroundImage);
     bind.onDocument(Cmd::SpreadsheetLinks, EditerLiensXLS);
     bindPlacingCommands(bind, frame);
     bindEditingCommands(bind);

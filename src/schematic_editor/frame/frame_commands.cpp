@@ -14,6 +14,7 @@
 #include "schematic_editor/frame/menus.h"
 #include "schematic_editor/options/options.h"
 
+#include <QFileInfo>
 #include <QToolBar>
 
 namespace quimbel::zarvel {

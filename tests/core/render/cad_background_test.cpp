@@ -9,6 +9,7 @@
 #include "painted.h"
 #include "showcase.h"
 #include "support/foundation/test_environment.h"
+#include "support/foundation/time_budget.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -110,7 +111,8 @@ TEST(CadBackground, ThirdPartyDrawingsShow)
 /// none may crash, hang or take the time of a user's patience.
 TEST(CadBackground, EveryThirdPartyDrawingLoadsOrIsExplained)
 {
-    constexpr qint64 patienceMilliseconds = 10000;
+    // Far above what any drawing takes, far below a hang: a bound on patience, not a speed.
+    const qint64 patienceMilliseconds = test::budgetMs(2000);
     QDirIterator files("/usr/share/librecad", {"*.dxf", "*.DXF"}, QDir::Files,
                        QDirIterator::Subdirectories);
     int loaded = 0, refused = 0;

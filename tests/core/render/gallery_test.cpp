@@ -10,17 +10,26 @@
 #include "support/foundation/test_environment.h"
 #include "support/model/sample_symbols.h"
 
-#include <QElapsedTimer>
-
 #include <gmock/gmock.h>
 
 namespace quimbel {
 namespace {
 
-void exhibit(const QString& name, QSize size, ViewTransform view, auto&& draw)
+/// Each picture's ink lies within `area`, give or take the width of a line, and spans most of it:
+/// a drawing that moved, shrank or spilled fails.
+void exhibit(const QString& name, QSize size, ViewTransform view, const QRect& area, auto&& draw)
 {
+    constexpr int lineWidth = 3;
+    constexpr double leastSpan = 0.6;
     const QImage image = painted(size, view, editorView(), draw);
-    EXPECT_FALSE(inkBox(image).isNull()) << name.toStdString();
+    const QRect ink = inkBox(image);
+    const bool inside = area.adjusted(-lineWidth, -lineWidth, lineWidth, lineWidth).contains(ink);
+    const bool spans =
+        ink.width() >= leastSpan * area.width() && ink.height() >= leastSpan * area.height();
+    EXPECT_TRUE(inside && spans) << name.toStdString() << ": ink from (" << ink.x() << ", "
+                                 << ink.y() << "), " << ink.width() << " x " << ink.height()
+                                 << " px, in (" << area.x() << ", " << area.y() << "), "
+                                 << area.width() << " x " << area.height() << " px";
     test::saveToGallery(image, "render_" + name);
 }
 
@@ -33,10 +42,18 @@ TEST(Gallery, EveryKindAtThreeZooms)
         paintFolio(context, sheet, 0);
         paintPageBorder(context, sheet.folio(0), true);
     };
-    exhibit("zoom_20", {305, 218}, {0.01, {}}, draw);
-    exhibit("zoom_100", {1525, 1090}, {0.05, {}}, draw);
-    exhibit("zoom_800", {1900, 2000}, {0.4, {-700, -3000}}, draw);
-    exhibit("zoom_30000", {900, 900}, {15, {-30000, -94000}}, draw);
+    // Within the page's border, which the picture holds whole or in part.
+    const QRectF page = pageRect(sheet.folio(0));
+    const auto border = [&](ViewTransform view) { return view.map(page).toAlignedRect(); };
+    exhibit("zoom_20", {305, 218}, {0.01, {}}, border({0.01, {}}), draw);
+    exhibit("zoom_100", {1525, 1090}, {0.05, {}}, border({0.05, {}}), draw);
+    const auto inView = [&](ViewTransform view, QSize size) {
+        return border(view) & QRect(QPoint(), size);
+    };
+    exhibit("zoom_800", {1900, 2000}, {0.4, {-700, -3000}},
+            inView({0.4, {-700, -3000}}, {1900, 2000}), draw);
+    exhibit("zoom_30000", {900, 900}, {15, {-30000, -94000}},
+            inView({15, {-30000, -94000}}, {900, 900}), draw);
 }
 
 TEST(Gallery, AHighDensityScreen)
@@ -56,7 +73,7 @@ TEST(Gallery, AHighDensityScreen)
 TEST(Gallery, GhostsHighlightsAndMarks)
 {
     const TSchema sheet = showcase();
-    exhibit("marks", {1525, 1090}, {}, [&](PaintContext context) {
+    exhibit("marks", {1525, 1090}, {}, {0, 0, 1525, 1090}, [&](PaintContext context) {
         context.document = &sheet;
         paintFolio(context, sheet, 0);
         paint(context.withInk(Ink::Highlight), sheet.ListS[0]);
@@ -73,7 +90,7 @@ TEST(Gallery, GhostsHighlightsAndMarks)
 TEST(Gallery, ThumbnailsAndSamples)
 {
     const TSchema sheet = showcase();
-    exhibit("thumbnails", {900, 320}, {}, [&](const PaintContext& context) {
+    exhibit("thumbnails", {900, 320}, {}, {0, 0, 900, 320}, [&](const PaintContext& context) {
         QPainter& painter = context.painter();
         paintFolioPreview(painter, {0, 0, 420, 320}, sheet, 0);
         DessinerVignetteSymbole(painter, {430, 0, 140, 140}, sampleCoil("KM1"), {},
@@ -88,30 +105,25 @@ TEST(Gallery, ThumbnailsAndSamples)
     });
 }
 
-TEST(RepaintSpeed, ABusyFolioTakesLessThanAFrame)
+// How fast it is painted is measured by the benchmarks' paint_folio.
+TEST(Gallery, ABusyFolioStaysOnItsPage)
 {
     const TSchema sheet = busySheet();
     QImage screen(1920, 1080, QImage::Format_RGB32);
+    screen.fill(Qt::white);
     QPainter painter(&screen);
-    auto view = ViewTransform::fitting(pageRect(sheet.folio(0)), screen.rect());
-
-    // The best of several, as the machine may be busy with something else.
-    double best = 1000;
-    for (int run = 0; run < 30; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        painter.fillRect(screen.rect(), Qt::white);
-        view.scale *= 0.999; // As while zooming: no glyph image can be used again.
-        paintFolio(PaintContext(painter, view, editorView()), sheet, 0);
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    RecordProperty("milliseconds", std::to_string(best));
+    const QRectF page = pageRect(sheet.folio(0));
+    const auto view = ViewTransform::fitting(page, screen.rect());
+    paintFolio(PaintContext(painter, view, editorView()), sheet, 0);
+    painter.end();
     test::saveToGallery(screen, "render_busy_folio");
-#ifdef __OPTIMIZE__
-    EXPECT_LT(best, 10);
-#else
-    EXPECT_LT(best, 100);
-#endif
+
+    // The title block runs along the page's foot, the symbols across most of its width.
+    const QRect ink = inkBox(screen);
+    const QRect onScreen = view.map(page).toAlignedRect();
+    EXPECT_TRUE(onScreen.adjusted(-1, -1, 1, 1).contains(ink)) << ink.x() << ", " << ink.y();
+    EXPECT_GT(ink.width(), onScreen.width() / 2);
+    EXPECT_GT(ink.height(), onScreen.height() / 2);
 }
 
 } // namespace quimbel

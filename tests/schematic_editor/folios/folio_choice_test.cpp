@@ -3,6 +3,7 @@
 #include "core/editor/panels/folio_preview_panel.h"
 #include "core/editor/panels/folio_scope.h"
 #include "folio_test.h"
+#include "support/foundation/time_budget.h"
 
 #include <QElapsedTimer>
 
@@ -153,7 +154,7 @@ TEST_F(FolioChoice, AFolioIsFoundByPositionNumberOrName)
 TEST_F(FolioChoice, WithFiveHundredFoliosTheFolioDialogsOpenAtOnce)
 {
     constexpr int folioCount = 500;
-    constexpr qint64 longestWaitMs = 1000; // In an unoptimised build.
+    const qint64 longestWaitMs = test::budgetMs(1000);
     TSchema schematic = project();
     for (int folio = 3; folio < folioCount; ++folio) {
         schematic.ListFo.insertNew(folio, "Commande", QString::number(folio + 1), fourBands);

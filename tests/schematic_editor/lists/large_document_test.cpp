@@ -1,3 +1,4 @@
+#include "support/foundation/time_budget.h"
 #include "support/model/large_schematic.h"
 #include "support/schematic_editor/zarvel_test.h"
 
@@ -15,7 +16,7 @@ class LargeDocument : public ZarvelTest {
 protected:
     static constexpr int folioCount = 500;
     /// Far above what a user calls at once, far below what work on every pair of symbols takes.
-    static constexpr qint64 atOnce = 3000;
+    static constexpr qint64 atOnce = test::budgetMs(3000);
 
     /// Milliseconds from the gesture to the dialog on the screen.
     qint64 timeToOpen(

@@ -3,6 +3,7 @@
 #include "core/model/schematic/block/schematic_block.h"
 #include "core/widgets/dialog/file_chooser.h"
 #include "library_test.h"
+#include "support/foundation/time_budget.h"
 
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -34,7 +35,7 @@ TEST_F(Explorer, ShowsALargeFamilyAtOnceAndSaysWhatItCannotRead)
     clock.start();
     test::Ui ui = explorer();
     ui.window().grab();
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_LT(clock.elapsed(), test::budgetMs(5000));
     EXPECT_EQ(ui.text("PanFile2"), "Bobines [ 2002 ]");
     EXPECT_EQ(ui.get<SymbolGallery>("Galerie").paths().size(), 2002);
     photograph("placing_explorer");

@@ -2,6 +2,8 @@
 #include "core/model/symbol/list/symbol_links.h"
 #include "schematic_editor/tools/placing/symbol_tool.h"
 #include "support/foundation/recorded_launches.h"
+#include "support/foundation/seed.h"
+#include "support/foundation/text_diff.h"
 #include "support/model/large_schematic.h"
 #include "support/model/sample_symbols.h"
 #include "support/schematic_editor/zarvel_test.h"
@@ -11,14 +13,18 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+#include <iostream>
 #include <random>
 
 namespace quimbel::zarvel {
 
-/// Clicks, drags and types at random in two windows, checking every undo as it comes and both
-/// documents every hundred actions. QUIMBEL_ACTIONS and QUIMBEL_SEED give a longer run, or another.
+/// Clicks, drags and types at random in two windows, saves, closes and opens them again, checking
+/// every undo as it comes and both documents every hundred actions. Each run takes a new seed and
+/// prints it: QUIMBEL_SEED replays a run, QUIMBEL_ACTIONS makes it longer.
 class CarelessUser : public ZarvelTest {
 protected:
     int below(int count) { return int(random_() % count); }
@@ -81,10 +87,76 @@ protected:
         frame().commands().action(anyOf(commands)).trigger();
     }
 
+    /// Opens the two windows, each on a file of its own.
+    void openWindows()
+    {
+        for (std::size_t slot = 0; slot < windows_.size(); ++slot) {
+            TSchema schematic = largeSchematic(3);
+            schematic.FileName = test::scratchPath(QString("plan%1.kvs").arg(slot));
+            writeSchematic(schematic, schematic.FileName); // Closed unsaved, it opens from there.
+            windows_[slot] = &open(std::move(schematic));
+            witnesses_[slot] = std::make_unique<UndoWitness>(*windows_[slot]);
+        }
+    }
+
+    std::size_t activeSlot()
+    {
+        return std::size_t(std::ranges::find(windows_, frame().activeChild()) - windows_.begin());
+    }
+
+    /// Saves the active window as its menu does; the file then reads as the document.
+    void save()
+    {
+        QAction& save = frame().commands().action(Cmd::Save);
+        if (!save.isEnabled())
+            return;
+        save.trigger();
+        ++saves_;
+        const TSchema& document = window().document();
+        if (window().editHistory().isModified())
+            return; // Refused, or given up by the user.
+        TSchema reread = readSchematic(document.FileName);
+        reread.FileName = document.FileName;
+        const QString expected = schematicText(document);
+        const QString saved = schematicText(reread);
+        EXPECT_TRUE(saved == expected) << "the saved file: " << test::lineDiff(expected, saved);
+    }
+
+    /// Closes the active window, answering its question at random, and opens its file again.
+    void closeAndReopen()
+    {
+        const std::size_t slot = activeSlot();
+        ASSERT_LT(slot, windows_.size());
+        const QString path = windows_[slot]->document().FileName;
+        const QPointer<TChild> closing = windows_[slot];
+        frame().commands().action(Cmd::Close).trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (closing)
+            return; // The user chose to go on with it.
+
+        undosChecked_ += witnesses_[slot]->undosChecked();
+        witnesses_[slot].reset();
+        windows_[slot] = nullptr;
+        ++reopened_;
+        ASSERT_TRUE(frame().files().open(path)) << path.toStdString();
+        windows_[slot] = frame().activeChild();
+        ASSERT_NE(windows_[slot], nullptr);
+        witnesses_[slot] = std::make_unique<UndoWitness>(*windows_[slot]);
+    }
+
+    void fileAction()
+    {
+        if (below(3))
+            return save();
+        closeAndReopen();
+    }
+
     void act()
     {
         constexpr Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_PageDown, Qt::Key_PageUp};
         constexpr const char* characters[] = {"m", "j", "J", "r", "x", "b", "s", "h", "/"};
+        if (below(30) == 0)
+            return fileAction();
         switch (below(12)) {
         case 0:
         case 1:
@@ -133,13 +205,19 @@ protected:
             writeSchematic(document, path);
             TSchema reread = readSchematic(path);
             reread.FileName = document.FileName;
-            ASSERT_TRUE(schematicText(reread) == schematicText(document));
+            const QString expected = schematicText(document);
+            const QString again = schematicText(reread);
+            ASSERT_TRUE(again == expected) << "read again: " << test::lineDiff(expected, again);
         }
     }
 
-    std::mt19937 random_{unsigned(qEnvironmentVariableIntValue("QUIMBEL_SEED"))};
+    const unsigned seed_ = test::randomSeed();
+    std::mt19937 random_{seed_};
     std::array<TChild*, 2> windows_{};
-    std::vector<std::unique_ptr<UndoWitness>> witnesses_;
+    std::array<std::unique_ptr<UndoWitness>, 2> witnesses_;
+    int undosChecked_ = 0;
+    int saves_ = 0;
+    int reopened_ = 0;
     RecordedLaunches launches_;
 };
 
@@ -147,11 +225,9 @@ TEST_F(CarelessUser, NeverBreaksTheDocument)
 {
     constexpr int actionsBetweenChecks = 100;
     const int actions = std::max(qEnvironmentVariableIntValue("QUIMBEL_ACTIONS"), 600);
+    SCOPED_TRACE("QUIMBEL_SEED=" + std::to_string(seed_));
     test::answerOtherModals([this](QWidget& modal) { answer(modal); });
-    for (TChild*& opened : windows_) {
-        opened = &open(largeSchematic(3));
-        witnesses_.push_back(std::make_unique<UndoWitness>(*opened));
-    }
+    openWindows();
 
     for (int done = 1; done <= actions && !HasFailure(); ++done) {
         SCOPED_TRACE(done);
@@ -159,10 +235,11 @@ TEST_F(CarelessUser, NeverBreaksTheDocument)
         if (done % actionsBetweenChecks == 0)
             expectSoundDocuments();
     }
-    int undos = 0;
     for (const auto& witness : witnesses_)
-        undos += witness->undosChecked();
-    EXPECT_GT(undos, 0);
+        undosChecked_ += witness->undosChecked();
+    std::cout << undosChecked_ << " undos checked, " << saves_ << " saves, " << reopened_
+              << " windows closed and opened again\n";
+    EXPECT_GT(undosChecked_, 0);
 }
 
 } // namespace quimbel::zarvel

@@ -3,7 +3,9 @@
 #include "core/model/wiring/rules/rule_options.h"
 #include "core/model/wiring/rules/rules_check.h"
 #include "core/render/folio/folio_preview.h"
+#include "support/foundation/seed.h"
 #include "support/foundation/test_environment.h"
+#include "support/foundation/text_diff.h"
 #include "support/model/every_kind_schematic.h"
 #include "support/widgets/modals.h"
 
@@ -27,7 +29,8 @@ QString damaged(QStringList fields, std::mt19937& random)
     return fields.join(u'·');
 }
 
-void useEverything(const TSchema& schema)
+/// Painted, checked, and saved as a file that reads as the same document.
+void useEverything(const TSchema& schema, const QString& copy)
 {
     QImage picture(400, 300, QImage::Format_RGB32);
     QPainter painter(&picture);
@@ -36,7 +39,12 @@ void useEverything(const TSchema& schema)
     TListVRE findings;
     LancerVRE_Autre(schema, {}, findings);
     LancerVRE_Potentiel_107p1_p3(schema, {}, false, findings);
-    schematicText(schema);
+    writeSchematic(schema, copy);
+    TSchema reread = readSchematic(copy);
+    reread.FileName = schema.FileName;
+    const QString expected = schematicText(schema);
+    const QString again = schematicText(reread);
+    EXPECT_TRUE(again == expected) << "saved and read again: " << test::lineDiff(expected, again);
 }
 
 } // namespace
@@ -46,14 +54,17 @@ TEST(HostileFile, IsRefusedOrIsPaintedCheckedAndSaved)
     const int attempts = std::max(qEnvironmentVariableIntValue("QUIMBEL_ACTIONS"), 100);
     const QStringList fields = schematicText(everyKindSchematic()).split(u'·');
     const QString path = test::scratchPath("hostile.kvs");
-    std::mt19937 random(qEnvironmentVariableIntValue("QUIMBEL_SEED"));
+    const unsigned seed = test::randomSeed();
+    SCOPED_TRACE("QUIMBEL_SEED=" + std::to_string(seed));
+    std::mt19937 random(seed);
     test::answerOtherModals([](QWidget& message) { message.close(); });
 
     int used = 0;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
+    for (int attempt = 0; attempt < attempts && !testing::Test::HasFailure(); ++attempt) {
+        SCOPED_TRACE(attempt);
         writeTextFile(path, damaged(fields, random), TextEncoding::Utf8);
         try {
-            useEverything(readSchematic(path));
+            useEverything(readSchematic(path), test::scratchPath("copie.kvs"));
             ++used;
         } catch (const Error&) {
             // A refusal is a sound outcome; a crash, a hang or another exception is not.

@@ -1,5 +1,6 @@
 #include "undo_witness.h"
 
+#include "support/foundation/text_diff.h"
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +34,13 @@ void UndoWitness::changed()
     const QString now = text();
     if (std::exchange(restoring_, false)) {
         if (history.undoCount() < int(befores_.size())) {
-            EXPECT_TRUE(now == befores_.front()) << "an undo did not give back the earlier text";
+            EXPECT_TRUE(now == befores_.front()) << "an undo did not give back the earlier text: "
+                                                 << test::lineDiff(befores_.front(), now);
             befores_.pop_front();
             ++undosChecked_;
         } else {
-            EXPECT_TRUE(now == current_) << "a rolled back edit changed the document";
+            EXPECT_TRUE(now == current_)
+                << "a rolled back edit changed the document: " << test::lineDiff(current_, now);
         }
     } else if (history.stepsTaken() != stepsTaken_) {
         stepsTaken_ = history.stepsTaken();

@@ -8,6 +8,7 @@
 #include "core/foundation/settings/settings_paths.h"
 #include "core/model/document/reports/folio_list.h"
 #include "core/model/document/reports/model_cell_line.h"
+#include "support/foundation/time_budget.h"
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QApplication>
@@ -444,7 +445,7 @@ TEST_F(FolioList, OpensAtOnceOnALargeDocument)
     TDlg137 dialog(window());
     Ui ui(dialog);
     const qint64 opening = clock.elapsed();
-    EXPECT_LT(opening, 1000);
+    EXPECT_LT(opening, test::budgetMs(1000));
     RecordProperty("opening_ms", int(opening));
 
     // The preview copies the document and lays the list on it, but paints one folio only.

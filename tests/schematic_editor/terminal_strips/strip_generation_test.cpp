@@ -113,7 +113,7 @@ TEST_F(StripGeneration, AutomaticRunReplacesOldStripFoliosWithNewOnes)
     ASSERT_EQ(schema().ListB.size(), 1);
     EXPECT_EQ(schema().ListB[0].name(), "X1");
     EXPECT_EQ(schema().ListB[0].Folio, 2);
-    EXPECT_TRUE(FolioBornier(schema(), 2));
+    EXPECT_TRUE(schema().FolioBornier(2));
     EXPECT_EQ(ErreurJournal.Nombre.Fatale, 0);
     EXPECT_EQ(window().document().activeFolio(), 2);
     photograph("strip_generation_automatic_folio");

@@ -1,6 +1,7 @@
 #include "core/editor/keys/crosshair.h"
 #include "core/editor/marks/highlights.h"
 #include "core/foundation/journal/journal.h"
+#include "support/foundation/time_budget.h"
 #include "support/schematic_editor/zarvel_test.h"
 
 namespace quimbel::zarvel {
@@ -28,7 +29,9 @@ TEST_F(Keys, PageKeysAndTypedDigitsChangeTheFolio)
 
     type("12");
     EXPECT_EQ(window().activeFolio(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return window().activeFolio() == 11; }));
+    // The typed number is taken once the keys pause.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window().activeFolio() == 11; },
+                                int(test::budgetMs(5000))));
     EXPECT_FALSE(window().history().isModified());
 }
 

@@ -1,6 +1,7 @@
 #include "support/foundation/test_environment.h"
 
 #include "core/foundation/geometry/point.h"
+#include "support/foundation/skips_in_ci.h"
 
 #include <QDir>
 #include <QImage>
@@ -37,7 +38,7 @@ int runTests(int argc, char** argv, ApplicationMaker make)
     const QTemporaryDir home;
     isolateFromUser(home.path());
     const std::unique_ptr<QApplication> application = make(argc, argv);
-    return RUN_ALL_TESTS();
+    return failingSkipsInContinuousIntegration(RUN_ALL_TESTS());
 }
 
 QString scratchPath(const QString& name)

@@ -1,6 +1,7 @@
 #include "support/widgets/ui.h"
 
 #include "core/widgets/form/form.h"
+#include "support/widgets/layout_check.h"
 
 #include <QApplication>
 
@@ -237,6 +238,7 @@ Ui& Ui::gallery(const QString& name)
     const auto save = [this](const QString& file) {
         settleLayouts();
         saveToGallery(window_.grab().toImage(), file);
+        expectWholeLayout(window_, file);
     };
     int pictures = 0;
     for (TJppPageControl* pages : window_.findChildren<TJppPageControl*>()) {

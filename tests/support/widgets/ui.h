@@ -65,6 +65,7 @@ public:
     bool hasFocus(const QString& name) const;
 
     /// Leaves the window's picture in the gallery: `name`, or `name-1`, `name-2`... for its pages.
+    /// Each fails the test where a control reaches past the window or a form scrolls sideways.
     Ui& gallery(const QString& name);
 
 private:

@@ -1,5 +1,6 @@
 #include "core/editor/files/document_saver.h"
 
+#include "core/editor/host/edit.h"
 #include "core/editor/window/folio_window.h"
 #include "core/foundation/files/backup_copies.h"
 #include "core/foundation/files/file_checks.h"
@@ -114,22 +115,24 @@ bool DocumentSaver::EnregistrerFichier(const QString& path, bool showWait)
     if (!DossierFichierInscriptible(path, true))
         return false;
 
-    FolioDocument& document = window_.documentWithoutUndo();
     window_.MemoriserVueAct();
-    const TSchDiv1 steps =
-        std::exchange(document.Dive1, {.Accro = window_.viewport().Accro(),
-                                       .PasGrille = window_.viewport().PasGrille});
     try {
+        // The document keeps the grid and snap of its view; if the file cannot be written, the
+        // edit puts back what it held.
+        Edit save(window_, tr("Enregistrer"));
+        save.document().Dive1 = {.Accro = window_.viewport().Accro(),
+                                 .PasGrille = window_.viewport().PasGrille};
         std::optional<Progress> waiting;
         if (showWait)
             waiting.emplace(tr("Ecriture du fichier, un instant..."), Progress::Options{false});
         format_.write(path);
+        save.amendIfChanged(); // It belongs to the change that left the view so.
     } catch (const Error& error) {
-        document.Dive1 = steps;
         AfficherMessage(error.message(), MessageKind::Error);
         return false;
     }
 
+    FolioDocument& document = window_.documentWithoutUndo();
     document.readCutShort.reset();
     window_.markSavedAs(path);
     keepNumberedCopy();

@@ -79,6 +79,13 @@ void EditScope::amend()
     finish(!history_.steps_.Valide());
 }
 
+void EditScope::amendIfChanged()
+{
+    if (open_ && before_.matches(history_.document_))
+        close();
+    amend();
+}
+
 void EditScope::finish(bool newStep)
 {
     if (!open_)

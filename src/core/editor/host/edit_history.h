@@ -65,6 +65,9 @@ public:
     /// Commits as a part of the latest undo step: the next segment of a wire.
     void amend();
 
+    /// Amends when something changed, and otherwise leaves the document unmodified.
+    void amendIfChanged();
+
     void rename(const QString& operation) { operation_ = operation; }
 
     /// Hit tests and look-ups give constant objects; an open edit is the licence to change them.

@@ -5,6 +5,8 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 
+class QSinglePointEvent;
+
 namespace quimbel {
 
 /// What a CanvasView shows, and who gets its input.

@@ -4,6 +4,7 @@
 #include "core/foundation/geometry/rectangle.h"
 #include "core/foundation/line_format/syntax.h"
 #include "core/foundation/text/number_parsing.h"
+#include "core/foundation/text/translate.h"
 #include "core/model/cable/cable_axes.h"
 #include "core/model/wiring/wire.h"
 
@@ -182,15 +183,22 @@ std::optional<int> BrinLePlusProche(const TListBrinCable& cores, TPoint point)
     return int(nearest - cores.begin());
 }
 
-void ChercherRemplacer(TDefCable& cable, const std::function<QString(const QString&)>& replaced)
+void forEachTextSlot(TDefCable& cable, const TextSlotVisitor& visit)
 {
-    cable.Repere.Text = replaced(cable.Repere.Text);
-    for (TChamp& field : cable.Champ)
-        field.Text = replaced(field.Text);
-    if (const QString notation = replaced(cable.Brin.Notation); notation != cable.Brin.Notation) {
+    visit({cable.Repere.Text, tr("repère")});
+    for (int number = 1; TChamp & field : cable.Champ)
+        visit({field.Text, tr("Champ %1").arg(number++)});
+    QString notation = cable.Brin.Notation;
+    visit({notation, tr("brins")});
+    if (notation != cable.Brin.Notation) {
         cable.Brin.Notation = notation;
         ModifierNotationBrin(cable, notation);
     }
+}
+
+void ChercherRemplacer(TDefCable& cable, const std::function<QString(const QString&)>& replaced)
+{
+    forEachTextSlot(cable, [&](const TextSlot& slot) { slot.text = replaced(slot.text); });
 }
 
 } // namespace quimbel

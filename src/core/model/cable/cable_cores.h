@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/cable/cable_definition.h"
+#include "core/model/object/text_slot.h"
 
 #include <QStringList>
 
@@ -39,6 +40,8 @@ const TBrinCable* BrinDessous(const TDefCable& cable, const TFilBus& wire);
 /// The index of the nearest core.
 std::optional<int> BrinLePlusProche(const TListBrinCable& cores, TPoint point);
 
+/// The designator, the fields and the notation of the cores; a changed notation renames the cores.
+void forEachTextSlot(TDefCable& cable, const TextSlotVisitor& visit);
 /// Replaces in the designator, the fields and the names of the cores.
 void ChercherRemplacer(TDefCable& cable, const std::function<QString(const QString&)>& replaced);
 

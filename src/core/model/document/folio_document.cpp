@@ -1,9 +1,20 @@
 #include "core/model/document/folio_document.h"
 
 #include "core/model/document/folios/folio_copy.h"
+#include "core/model/document/text_walk.h"
 #include "core/model/object/fonts.h"
 
 namespace quimbel {
+
+const QString* FolioDocument::numberingMethodFile() const
+{
+    return const_cast<FolioDocument*>(this)->numberingMethodFile();
+}
+
+std::vector<ObjectTexts> FolioDocument::ownObjectTexts() const
+{
+    return {};
+}
 
 const TListFolio& FolioDocument::folios() const
 {
@@ -99,6 +110,25 @@ bool FolioDocument::hasSameContents(const FolioDocument& other) const
                         of.ListDcb, of.ListRev, of.ListTab, of.NewImageAP, of.Dive1, of.Compteur);
     };
     return contents(*this) == contents(other);
+}
+
+bool FolioDocument::FolioBornier(int folio) const
+{
+    const auto has = [&](const AnyFolioList& list) { return list.NombreObjet(folio) > 0; };
+    return !has(ListS) && !has(ListTab) && !has(ListZt) && !has(ListZn);
+}
+
+QString FolioDocument::tablePartSuffix(bool numbered, int part) const
+{
+    return numbered ? ' ' + QString::number(part + 1) : QString();
+}
+
+int FolioDocument::NbFolioBornier() const
+{
+    int count = 0;
+    for (int folio = 0; folio < folioCount(); ++folio)
+        count += FolioBornier(folio);
+    return count;
 }
 
 } // namespace quimbel

@@ -15,6 +15,7 @@ namespace quimbel {
 
 class FolioBlock;
 struct FolioCopy;
+struct ObjectTexts;
 
 /// How reports name a kind of document: "Schéma", "du schéma", "le schéma", "ce schéma".
 struct DocumentWords {
@@ -89,6 +90,17 @@ public:
     virtual std::unique_ptr<FolioDocument> readModel(const QString& fileName) const = 0;
     virtual DocumentWords words() const = 0;
 
+    /// A folio that holds no symbol, table, text zone or note: a schematic's also needs a strip.
+    virtual bool FolioBornier(int folio) const;
+    int NbFolioBornier() const;
+    /// Whether descriptions of symbols say that one is a master or a slave.
+    virtual bool namesLinkRoles() const { return true; }
+    /// What the name of a new folio takes when a generated table needs several: `numbered` is the
+    /// user's choice of numbering them, `part` counts from 0.
+    virtual QString tablePartSuffix(bool numbered, int part) const;
+    /// Told of each symbol that a deletion removes, before it goes.
+    virtual void symbolRemoved(const TSymbole&) {}
+
     /// Refreshes what its own kinds of object derive from positions.
     virtual void refreshOwnPositions() {}
     virtual bool holdsFolioReferences(const AnyFolioList&) const { return false; }
@@ -104,6 +116,11 @@ public:
     virtual std::vector<const AnyFolioList*> listsKeptOnPage() const;
     /// The line of that report for an object of one of its own kinds.
     virtual QString describeOwnObject(const TAvecFolio&) const { return {}; }
+    /// The ".stn" file of its own way of numbering wires; null for a document without one.
+    virtual QString* numberingMethodFile() { return nullptr; }
+    const QString* numberingMethodFile() const;
+    /// The texts of its own kinds of object: see text_walk.h.
+    virtual std::vector<ObjectTexts> ownObjectTexts() const;
 
 protected:
     /// Compares the members of this class that files store.

@@ -19,8 +19,10 @@ QString linkCounts(const TSymbole& symbol)
            TexteNomNumero(contacts, tr("Contact")) + " ]";
 }
 
-QString linkMark(const TSymbole& symbol)
+QString linkMark(const FolioDocument& document, const TSymbole& symbol)
 {
+    if (!document.namesLinkRoles())
+        return {};
     return symbol.IsMaitre() ? tr(" [maître]") : symbol.IsEsclave() ? tr(" [esclave]") : QString();
 }
 
@@ -53,11 +55,11 @@ QString TexteInfo_Symbole(const FolioDocument& document, const TSymbole& symbol,
     case 7:
         return tr("Symbole ") + name + " ( " + file + " )";
     case 8:
-        return folio + ": " + name + ", " + file + linkMark(symbol);
+        return folio + ": " + name + ", " + file + linkMark(document, symbol);
     case 9:
         return folio + ": " + name + ", " + file;
     case 10:
-        return place() + ": " + name + ", " + file + linkMark(symbol);
+        return place() + ": " + name + ", " + file + linkMark(document, symbol);
     case 11:
         return folio + " - " + name;
     case 12:

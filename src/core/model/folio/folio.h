@@ -3,6 +3,7 @@
 #include "core/model/drawing/drawing.h"
 #include "core/model/folio/folio_records.h"
 #include "core/model/folio/frame_ruler.h"
+#include "core/model/folio/new_folio_options.h"
 #include "core/model/folio/paper.h"
 #include "core/model/picture/logo.h"
 #include "core/model/symbol/symbol.h"
@@ -105,8 +106,10 @@ public:
     /// Takes along the title block and the background symbols.
     void SetOrdre(int order);
     /// Takes the name, number, page, frame and locks of another folio, and keeps its own order,
-    /// title block, backgrounds, revision names and views.
-    void Assign(const TFolio& source);
+    /// title block, backgrounds, revision names and views. A kind of folio adds its own settings.
+    virtual void Assign(const TFolio& source);
+    /// What a new folio takes of the one on screen beyond the sheet's own parts.
+    virtual void copyOwnParts(const TFolio&, const TOptionNouveauFolio::Copied&) {}
 
     // Page and frame
 

@@ -97,10 +97,13 @@ void readSupports(const Block& block, TFolio& folio)
     }
 }
 
-void writeFolioBlock(DocumentWriter& writer, const TFolio& folio)
+void writeFolioBlock(DocumentWriter& writer, const TFolio& folio, const OwnFolioSections& own)
 {
     writer.head(folioBlockKey, folio.Ordre);
-    writeFolioSections(writer, folio);
+    writeSheetSections(writer, folio);
+    if (own.write)
+        own.write(writer, folio);
+    writeBackgroundSections(writer, folio);
     writer.end();
 }
 
@@ -108,12 +111,22 @@ void writeFolioBlock(DocumentWriter& writer, const TFolio& folio)
 
 void writeFolioSections(DocumentWriter& writer, const TFolio& folio)
 {
+    writeSheetSections(writer, folio);
+    writeBackgroundSections(writer, folio);
+}
+
+void writeSheetSections(DocumentWriter& writer, const TFolio& folio)
+{
     writer.section(pageKey, PageLine<const TFolio>{folio});
     writer.line(folio.CH);
     writer.line(folio.CG);
     writeTitleBlock(writer, folio);
     writeViews(writer, folio.Vue);
     writer.section(locksKey, folio.Verrou);
+}
+
+void writeBackgroundSections(DocumentWriter& writer, const TFolio& folio)
+{
     writer.section(revisionNamesKey, folio.InfoRevision);
     writer.section(cadBackgroundKey, folio.DxfDwgAP);
     for (int slot = 0; slot < std::ssize(folio.SymboleSupport); ++slot) {
@@ -139,23 +152,24 @@ void readFolioSections(const Block& block, TFolio& folio)
     folio.SetOrdre(folio.Ordre);
 }
 
-void writeFolios(DocumentWriter& writer, const TListFolioZV& folios)
+void writeFolios(DocumentWriter& writer, const TListFolio& folios, const OwnFolioSections& own)
 {
-    if (folios.empty())
+    if (folios.size() == 0)
         return;
     writer.section(folioCountKey, folios.size());
     for (int index = 0; index < folios.size(); ++index) {
         if (folios[index].Ordre == index) {
-            writeFolioBlock(writer, folios[index]);
+            writeFolioBlock(writer, folios[index], own);
         } else {
-            TFolioZV renumbered = folios[index];
-            renumbered.SetOrdre(index);
-            writeFolioBlock(writer, renumbered);
+            const std::unique_ptr<TFolio> renumbered = folios.copyOf(index);
+            renumbered->SetOrdre(index);
+            writeFolioBlock(writer, *renumbered, own);
         }
     }
 }
 
-void readFolios(const Block& document, int majorVersion, TListFolioZV& folios)
+void readFolios(const Block& document, int majorVersion, TListFolio& folios,
+                const OwnFolioSections& own)
 {
     int count = 0;
     const Section counted = document.LireSection(folioCountKey);
@@ -165,8 +179,12 @@ void readFolios(const Block& document, int majorVersion, TListFolioZV& folios)
     if (std::ssize(blocks) > maxFolioCount)
         counted[0].reader().fail(
             tr("Le nombre de folio est limité: Maximum: %1.").arg(maxFolioCount));
-    for (const NumberedBlock& numbered : blocks)
-        readFolioSections(numbered.block, folios.push_back({}));
+    for (const NumberedBlock& numbered : blocks) {
+        TFolio& folio = folios.appendDefault();
+        readFolioSections(numbered.block, folio);
+        if (own.read)
+            own.read(numbered.block, folio);
+    }
     folios.InitOrdreFolio();
 }
 

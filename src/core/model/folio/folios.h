@@ -17,6 +17,9 @@ public:
     virtual TFolio& insertNew(int index, const QString& name, const QString& number, int model) = 0;
     /// Of a folio of the list's class; the copy takes that index as its order.
     virtual TFolio& insertCopy(int index, const TFolio& folio) = 0;
+    /// A folio of the list's class as its default constructor makes it, at the end.
+    virtual TFolio& appendDefault() = 0;
+    virtual std::unique_ptr<TFolio> copyOf(int index) const = 0;
     virtual void removeAt(int index) = 0;
     virtual void move(int from, int to) = 0;
     virtual void sortFolios(const std::function<bool(const TFolio&, const TFolio&)>& less) = 0;
@@ -83,6 +86,13 @@ public:
         TFolio& copy = this->insert(index, dynamic_cast<const Folio&>(folio));
         copy.SetOrdre(index);
         return copy;
+    }
+
+    TFolio& appendDefault() override { return this->push_back(Folio()); }
+
+    std::unique_ptr<TFolio> copyOf(int index) const override
+    {
+        return std::make_unique<Folio>((*this)[index]);
     }
 
     void sortFolios(const std::function<bool(const TFolio&, const TFolio&)>& less) override

@@ -20,11 +20,11 @@ TSchema::~TSchema() = default;
 namespace {
 
 /// The undoable state that is in no list.
-using SchematicSettings = std::tuple<TSchDiv0, TStyleNum, TFiltre, TLiaisonXLS, TImageAP>;
+using SchematicSettings = std::tuple<TSchDiv0, TSchDiv1, TStyleNum, TFiltre, TLiaisonXLS, TImageAP>;
 
 auto settingsOf(auto& schema)
 {
-    return std::tie(schema.Dive0, schema.StyleNum, schema.Filtre, schema.LiaisonXLS,
+    return std::tie(schema.Dive0, schema.Dive1, schema.StyleNum, schema.Filtre, schema.LiaisonXLS,
                     schema.NewImageAP);
 }
 
@@ -78,6 +78,11 @@ std::unique_ptr<FolioDocument> TSchema::readModel(const QString& fileName) const
 DocumentWords TSchema::words() const
 {
     return {tr("Schéma"), tr("du schéma"), tr("le schéma"), tr("ce schéma")};
+}
+
+bool TSchema::FolioBornier(int folio) const
+{
+    return ListB.NombreObjet(folio) > 0 && FolioDocument::FolioBornier(folio);
 }
 
 void TSchema::refreshOwnPositions()

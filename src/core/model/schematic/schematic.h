@@ -58,6 +58,8 @@ public:
     std::unique_ptr<FolioDocument> readModel(const QString& fileName) const override;
     DocumentWords words() const override;
 
+    /// It also holds a terminal strip.
+    bool FolioBornier(int folio) const override;
     void refreshOwnPositions() override;
     bool holdsFolioReferences(const AnyFolioList& list) const override { return &list == &ListR; }
     void changeOnFolio(TAvecFolio& object, int folio,
@@ -67,6 +69,9 @@ public:
     void copyToFolio(AnyFolioList& list, const TAvecFolio& object, const FolioCopy& copy) override;
     std::vector<const AnyFolioList*> listsKeptOnPage() const override;
     QString describeOwnObject(const TAvecFolio& object) const override;
+    std::vector<ObjectTexts> ownObjectTexts() const override;
+    QString* numberingMethodFile() override { return &StyleNum.FileName; }
+    using FolioDocument::numberingMethodFile;
 
 private:
     std::vector<AnyFolioList*> ownLists() override;

@@ -18,21 +18,6 @@ TRecordListSch GarderSelonFolio(TSchema& schema, const TSetFolio& folios)
             kept(schema.ListDat), kept(schema.ListDcb), kept(schema.ListTab), kept(schema.ListDCa)};
 }
 
-bool FolioBornier(const TSchema& schema, int folio)
-{
-    const auto has = [&](const AnyFolioList& list) { return list.NombreObjet(folio) > 0; };
-    return has(schema.ListB) && !has(schema.ListS) && !has(schema.ListTab) && !has(schema.ListZt) &&
-           !has(schema.ListZn);
-}
-
-int NbFolioBornier(const TSchema& schema)
-{
-    int count = 0;
-    for (int folio = 0; folio < schema.folioCount(); ++folio)
-        count += FolioBornier(schema, folio);
-    return count;
-}
-
 bool StyleNumUtilise(const TSchema& schema)
 {
     return !schema.StyleNum.FileName.isEmpty();

@@ -26,10 +26,6 @@ struct TRecordListSch {
 
 TRecordListSch GarderSelonFolio(TSchema& schema, const TSetFolio& folios);
 
-/// A folio of terminal strips: it has one, and no symbol, table, text zone or note.
-bool FolioBornier(const TSchema& schema, int folio);
-int NbFolioBornier(const TSchema& schema);
-
 bool StyleNumUtilise(const TSchema& schema);
 /// Loads the personal numbering style, and resumes it where the schematic left off.
 void Init_StyleNum(TSchema& schema);

@@ -87,8 +87,12 @@ void TTableau::Lire(const Block& block)
 {
     // Without its sizes a table could be neither drawn nor saved.
     const Section lines = block.LireSection(tableSettingsKey);
-    if (!lines)
-        block.lines().front().reader().fail(tr("Les dimensions du tableau manquent"));
+    if (!lines) {
+        // A block may hold no line at all, not even its head.
+        const auto all = block.lines();
+        throw FormatError(tr("Les dimensions du tableau manquent"),
+                          all.empty() ? 0 : all.front().number);
+    }
     lines[0].read(Folio, Origine, Titre.Visible, Titre.AlignV, NatureObjet);
     lines[1].read(Titre.Text);
     readSizes(Colonne, lines[2], lines[3]);

@@ -3,6 +3,8 @@
 #include "core/model/wiring/cable_entry.h"
 #include "core/render/canvas/shapes.h"
 
+#include <QTransform>
+
 namespace quimbel {
 namespace {
 

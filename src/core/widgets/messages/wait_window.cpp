@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QLayout>
 #include <QPointer>
 #include <QProgressBar>
 

@@ -5,10 +5,12 @@
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/options/editor_options.h"
 #include "core/foundation/settings/folder_options.h"
+#include "core/foundation/text/translate.h"
 #include "core/widgets/application/theme.h"
 #include "schematic_editor/dialogs/numbering/number_samples.h"
 
 #include <QFile>
+#include <QLayout>
 
 namespace quimbel::zarvel {
 

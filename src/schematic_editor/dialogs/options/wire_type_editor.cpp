@@ -1,6 +1,7 @@
 #include "schematic_editor/dialogs/options/wire_type_editor.h"
 
 #include "core/foundation/settings/folder_options.h"
+#include "core/foundation/text/translate.h"
 #include "schematic_editor/dialogs/wiring/wire_sample.h"
 #include "schematic_editor/dialogs/wiring/wire_style_dialog.h"
 #include "schematic_editor/options/options_file.h"

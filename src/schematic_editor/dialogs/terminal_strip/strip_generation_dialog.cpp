@@ -419,7 +419,7 @@ void TDlg139::preview()
     journal().EcrireFichierAvecPartage();
 
     TParamApercuSchema173 texts =
-        generationPreview(schema, tr("Nombre de folio Bornier: %1").arg(NbFolioBornier(schema)));
+        generationPreview(schema, tr("Nombre de folio Bornier: %1").arg(schema.NbFolioBornier()));
     texts.Caption = tr("Aperçu complet du schéma après génération [ Bornier ] ");
     texts.PanApTitre = chosen.automatic ? tr("Mode automatique : Aperçu du schéma après génération")
                                         : tr("Mode manuel : Aperçu réel du bornier à générer");

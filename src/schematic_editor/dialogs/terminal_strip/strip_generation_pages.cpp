@@ -199,7 +199,7 @@ void TDlg139::addAspectPage(const Form& page)
         option.indented().combo("CBoFin", tr("Symbole"), endDrawings()).enabledBy(aspect_.ends);
     aspect_.endDrawing->setCurrentIndex(1);
 
-    const Form fonts = page.group(tr("Police"), 2);
+    const Form fonts = page.group(tr("Police"));
     aspect_.nameFont = fonts.font("SPPoliceE", tr("En tête"));
     aspect_.numberFont = fonts.font("SPPoliceBNum", tr("Borne ( Numéro )"));
     const Form position = page.group(tr("Borne ( Position )"));
@@ -210,7 +210,8 @@ void TDlg139::addAspectPage(const Form& page)
     for (int field = 2; field <= 8; ++field)
         sources.push_back(tr("Champ %1").arg(field));
     aspect_.positionSource = position.combo("LBPosition", {}, sources).enabledBy(aspect_.positions);
-    const Form format = position.row(tr("Composition"));
+    // Three a line, so that the page fits beside the preview.
+    const Form format = position.row(tr("Composition")).grid(3);
     const QStringList captions{tr("Numero de folio"), tr("Colonne"), tr("Ligne"), tr("Parenthèse"),
                                tr("[Sans espace]")};
     for (int index = 0; index < 5; ++index) {
@@ -243,7 +244,10 @@ void TDlg139::addLinksPage(const Form& page)
     label.newRadioSet();
     links_.terminalNumber = label.radio("RBFilNumBor", tr("Le numéro de la borne"));
     links_.potentialNumber = label.radio("RBFilNumPot", tr("Le numéro de l'équipotentiel"));
-    const Form nearest = label.indented().row(tr("Si plusieurs numéros, garder le numéro"));
+    // The question above its two choices: side by side they would not fit beside the preview.
+    const Form keep = label.indented();
+    keep.label(tr("Si plusieurs numéros, garder le numéro") + ":");
+    const Form nearest = keep.indented();
     links_.nearestH = nearest.combo("CBFilNumPotH", tr("des bornes horizontales"),
                                     {tr("Le plus proche"), tr("A gauche"), tr("A droite")});
     links_.nearestV = nearest.combo("CBFilNumPotV", tr("les bornes verticales"),
@@ -265,7 +269,7 @@ void TDlg139::addLinksPage(const Form& page)
 
 void TDlg139::addFilterControls(const Form& group)
 {
-    const Form sides = group.row();
+    const Form& sides = group; // Their captions are long: one above the other.
     links_.fieldFirstSide = sides.check("CBFilCh1", {});
     links_.fieldSecondSide = sides.check("CBTextCh2", {});
     links_.prefill = group.check("CbTextChP", tr("Pré remplir"));
@@ -274,9 +278,10 @@ void TDlg139::addFilterControls(const Form& group)
     for (int index = 0; index < 4; ++index)
         links_.parts[index] =
             parts.check("CBSep" + QString::number(index + 1), captions[index], true);
-    links_.partSeparator = parts.combo("CBSepCh21", {},
-                                       {tr("Espace (  )"), tr("Point (  .  )"), tr("Tiret (  -  )"),
-                                        tr("Double Point (  :  )"), tr("Point Virgule (  ;  )")});
+    links_.partSeparator =
+        group.indented().combo("CBSepCh21", tr("Séparateur"),
+                               {tr("Espace (  )"), tr("Point (  .  )"), tr("Tiret (  -  )"),
+                                tr("Double Point (  :  )"), tr("Point Virgule (  ;  )")});
     links_.partSeparator->setToolTip(tr("Séparateur"));
     links_.partSeparator->setCurrentIndex(-1);
     fieldExample_ =
@@ -435,7 +440,7 @@ void TDlg139::updateEnabling()
             ? tr("( Symbole borne absent : Ajout d'un étage réservé sur le bornier )")
             : tr("( Symbole borne absent : Avertissement et génération à revoir )"));
 
-    const int stripFolios = NbFolioBornier(document());
+    const int stripFolios = document().NbFolioBornier();
     const bool generate = action_.generate->isChecked();
     action_.deleteOld->setEnabled(generate && stripFolios > 0);
     action_.deleteAll->setText(

@@ -65,7 +65,7 @@ void TDlg117::addEntryPage()
 
     const Form present = columns.group(tr("Déjà présentes"));
     present.list("LB", {}, sortedEntryNames(host_.document())).transient();
-    present.box()->setFixedWidth(160);
+    present.box()->setFixedWidth(144);
 }
 
 void TDlg117::addShape(const Form& row)

@@ -8,6 +8,7 @@
 #include "core/editor/tools/text/text_tools.h"
 #include "schematic_editor/picking/schematic_picker.h"
 #include "schematic_editor/tools/drawing/connected_equipment_page.h"
+#include "schematic_editor/window/schematic_host.h"
 
 namespace quimbel::zarvel {
 

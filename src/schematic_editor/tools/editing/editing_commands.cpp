@@ -8,6 +8,7 @@
 #include "core/editor/tools/table/table_tools.h"
 #include "core/editor/tools/text/text_handlers.h"
 #include "schematic_editor/dialogs/symbol/definition/define_symbol_dialog.h"
+#include "schematic_editor/dialogs/terminal_strip/editor/strip_modification.h"
 #include "schematic_editor/tools/deleting/delete_handlers.h"
 #include "schematic_editor/tools/drawing/connected_equipment_page.h"
 #include "schematic_editor/tools/editing/schematic_pick.h"
@@ -85,6 +86,7 @@ void startModifyTool(SchematicHost& host)
         modifyCableDefinition,
         modifyWire,
         modifyCable,
+        modifyStrip,
         modifyFolioText,
         modifyOrConvertDrawing,
         modifyCaptionedDrawing,

@@ -10,6 +10,8 @@
 #include "schematic_editor/tools/modifying/wire_splitting.h"
 #include "schematic_editor/tools/wiring/equipotential.h"
 
+#include <QMenu>
+
 namespace quimbel::zarvel {
 
 namespace {

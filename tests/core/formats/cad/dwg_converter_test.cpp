@@ -2,6 +2,7 @@
 #include "core/foundation/error.h"
 #include "support/foundation/recorded_progress.h"
 #include "support/foundation/test_environment.h"
+#include "support/foundation/time_budget.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -110,7 +111,8 @@ TEST(DwgConverter, AHungConverterIsStoppedAtItsTimeLimit)
     QElapsedTimer running;
     running.start();
     EXPECT_THAT(failureOf(converter, "AC1032 hang"), testing::HasSubstr("trop de temps"));
-    constexpr qint64 promptlyMilliseconds = 3000;
+    // The converter is stopped, not left to run: its own speed is not measured here.
+    const qint64 promptlyMilliseconds = test::budgetMs(3000);
     EXPECT_LT(running.elapsed(), promptlyMilliseconds);
 }
 

@@ -4,7 +4,9 @@
 #include "core/foundation/error.h"
 #include "core/foundation/files/text_file.h"
 #include "support/foundation/test_environment.h"
+#include "support/foundation/time_budget.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -126,13 +128,23 @@ TEST_F(DamagedAccessFiles, BytesChangedAtRandomNeverTakeTheProgramDown)
     QRandomGenerator random(4);
     constexpr int rounds = 60;
     constexpr int mostHits = 4000;
+    // The reading is abandoned after 30 s; what comes on top is starting and ending its process.
+    const qint64 boundMs = 30'000 + test::budgetMs(2000);
+    int refused = 0;
     for (int round = 0; round < rounds; ++round) {
         QByteArray hostile = whole;
         const int hits = 1 + random.bounded(mostHits);
+        SCOPED_TRACE(QString("round %1, %2 bytes changed").arg(round).arg(hits).toStdString());
         for (int hit = 0; hit < hits; ++hit)
             hostile[random.bounded(int(hostile.size()))] = char(random.bounded(256));
-        readsWhole(written("hostile.mdb", hostile));
+        QElapsedTimer clock;
+        clock.start();
+        refused += !readsWhole(written("hostile.mdb", hostile));
+        EXPECT_LT(clock.elapsed(), boundMs);
     }
+    // Changed bytes in its data leave a file readable, in its catalogue not: both are met.
+    EXPECT_GT(refused, rounds / 4);
+    EXPECT_LT(refused, rounds - rounds / 4);
 }
 
 TEST(Databases, AMissingForeignOrTruncatedFileIsRefusedByName)

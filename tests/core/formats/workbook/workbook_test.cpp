@@ -6,6 +6,7 @@
 #include "core/foundation/style/font.h"
 #include "core/foundation/text/number_text.h"
 #include "support/foundation/test_environment.h"
+#include "support/foundation/time_budget.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -23,12 +24,8 @@ const QString longText = QString("éΩ").repeated(6000);
 const CellStyle heading{"Courier New", 14, fsBold, clRed, SheetAlignH::centre, SheetAlignV::top};
 const QStringList binaryFormats{"xls", "xlsx", "ods"};
 
-// Users wait for a long sheet at most a second; unoptimised and instrumented builds get more time.
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
-constexpr qint64 longSheetBudgetMs = 1000;
-#else
-constexpr qint64 longSheetBudgetMs = 5000;
-#endif
+// Users wait for a long sheet at most a second; slower builds get more time.
+constexpr qint64 longSheetBudgetMs = test::budgetMs(1000);
 
 SheetCell numberCell(double value, const QString& format)
 {

@@ -5,6 +5,7 @@
 #include "support/foundation/recorded_launches.h"
 #include "support/foundation/scripted_messages.h"
 #include "support/foundation/test_environment.h"
+#include "support/foundation/time_budget.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,7 +33,8 @@ TEST(SingleInstance, ASecondStartHandsItsArgumentsToTheFirst)
         first.setReceiver([&](const QStringList& arguments) { received << arguments; });
         EXPECT_TRUE(handOverTo("Essai", sent));
         EXPECT_TRUE(handOverTo("Essai", {}));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return received.size() == 2; }));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return received.size() == 2; }, int(test::budgetMs(5000))));
         EXPECT_THAT(received, testing::UnorderedElementsAre(sent, QStringList()));
     }
     EXPECT_FALSE(ProgrammeDejaOuvert("Essai", true));
@@ -76,7 +78,8 @@ TEST(SecretStore, WithoutAKeyringAnswersAtOnceAndStoresNothing)
     EXPECT_EQ(readSecret("mail"), "sésame");
     forgetSecret("mail");
     EXPECT_FALSE(readSecret("mail"));
-    EXPECT_LT(clock.elapsed(), 10'000);
+    // A keyring that is asked for and missing makes each call wait for the bus's 25 s.
+    EXPECT_LT(clock.elapsed(), test::budgetMs(2000));
 }
 
 } // namespace

@@ -23,8 +23,8 @@ TEST(SchematicOperations, AStripFolioHoldsNoSymbol)
 {
     Sketch sketch(3);
     sketch.add(TBornier()).text("X1", {}).on(1).add(TBornier()).coil("K1", {});
-    EXPECT_TRUE(FolioBornier(sketch.schema(), 0));
-    EXPECT_EQ(NbFolioBornier(sketch.schema()), 1);
+    EXPECT_TRUE(sketch.schema().FolioBornier(0));
+    EXPECT_EQ(sketch.schema().NbFolioBornier(), 1);
 }
 
 TEST(SchematicTexts, EachSideOfAReferenceNamesTheOther)

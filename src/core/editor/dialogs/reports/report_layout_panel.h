@@ -14,6 +14,7 @@ namespace quimbel {
 class DialogState;
 class Form;
 class EditorHost;
+class Form;
 class LineStyleButton;
 class TSaisieNombre;
 class TSaisiePolice;

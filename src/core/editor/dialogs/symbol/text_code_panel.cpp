@@ -10,6 +10,8 @@
 #include "core/widgets/controls/status_label.h"
 #include "core/widgets/form/form.h"
 
+#include <QLayout>
+
 namespace quimbel {
 
 namespace {

@@ -15,6 +15,7 @@
 #include "core/model/symbol/symbol_library.h"
 #include "core/widgets/dialog/view_snapshot.h"
 
+#include <QLayout>
 #include <QMenu>
 #include <QStackedWidget>
 

@@ -3,6 +3,8 @@
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/interaction/messages.h"
+#include "core/foundation/text/translate.h"
+#include "core/model/symbol/symbol.h"
 #include "core/model/symbol/symbol_file.h"
 
 #include <QCoreApplication>

@@ -6,6 +6,7 @@
 #include "core/foundation/text/translate.h"
 
 #include <QHash>
+#include <QSize>
 
 #include <bit>
 

@@ -11,6 +11,8 @@
 #include "core/model/folio/folio_reports.h"
 #include "core/model/symbol/list/symbol_edits.h"
 
+#include <QFileInfo>
+
 namespace quimbel {
 
 namespace {

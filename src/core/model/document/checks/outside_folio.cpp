@@ -10,6 +10,9 @@
 #include "core/model/document/position_text.h"
 #include "core/model/schematic/symbols/symbol_removal.h"
 
+#include <functional>
+#include <unordered_set>
+
 namespace quimbel {
 
 namespace {

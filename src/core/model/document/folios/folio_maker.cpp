@@ -71,6 +71,7 @@ void FolioMaker::copyActiveFolio(TFolio& folio) const
         folio.CopierSymboleSupport(*active);
     if (copied.MK_DxfDwgAP)
         folio.CopierDxfDwgAP(*active);
+    folio.copyOwnParts(*active, copied);
 }
 
 TFolio& FolioMaker::append()

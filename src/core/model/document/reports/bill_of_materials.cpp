@@ -88,6 +88,25 @@ void journalWithoutProduct(const FolioDocument& document, const ConstSymbols& li
     JournalAvertissement(true, {fault, count});
 }
 
+void journalProductChecks(const FolioDocument& document, const BillOfMaterialsSettings& settings,
+                          const SelectedSymbols& selected, const GeneratorContext& context)
+{
+    if (!ChoixProduitUtilise(settings)) {
+        journal().SousTitre(
+            tr("Vérification de la présence des classes des symboles ( avec produit(s) )"));
+        journal().Texte(tr("Vérification non réalisée car inutile: "));
+        journal().Texte(tr("Aucun produit sélectionné dans le contenu des colonnes"));
+        return;
+    }
+    if (settings.filter.sansProduit)
+        journalSetAside(document, selected.withoutProduct);
+    else
+        journalWithoutProduct(document, selected.listed);
+    journalAbsentClasses(document, selected.listed, context.products);
+}
+
+} // namespace
+
 void journalAbsentClasses(const FolioDocument& document, const ConstSymbols& listed,
                           const ProductLookup* products)
 {
@@ -128,25 +147,6 @@ void journalAbsentClasses(const FolioDocument& document, const ConstSymbols& lis
     journal().Texte(lines);
     JournalAvertissement(true, {fault, count});
 }
-
-void journalProductChecks(const FolioDocument& document, const BillOfMaterialsSettings& settings,
-                          const SelectedSymbols& selected, const GeneratorContext& context)
-{
-    if (!ChoixProduitUtilise(settings)) {
-        journal().SousTitre(
-            tr("Vérification de la présence des classes des symboles ( avec produit(s) )"));
-        journal().Texte(tr("Vérification non réalisée car inutile: "));
-        journal().Texte(tr("Aucun produit sélectionné dans le contenu des colonnes"));
-        return;
-    }
-    if (settings.filter.sansProduit)
-        journalSetAside(document, selected.withoutProduct);
-    else
-        journalWithoutProduct(document, selected.listed);
-    journalAbsentClasses(document, selected.listed, context.products);
-}
-
-} // namespace
 
 SelectedSymbols FiltrerSymboles(const FolioDocument& document, const BillOfMaterialsFilter& filter,
                                 TModeGroupement grouping)

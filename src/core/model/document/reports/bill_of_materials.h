@@ -12,6 +12,7 @@
 
 namespace quimbel {
 
+class ProductLookup;
 class TTabStringZV;
 
 /// Which symbols a bill of materials lists.
@@ -50,6 +51,11 @@ struct BillOfMaterialsSettings {
     bool keepLinks = true;
     bool productBase = false; ///< The product base is in use, whether connected or not.
 };
+
+/// Writes into the journal the listed symbols whose product classes the base lacks, or that name
+/// none.
+void journalAbsentClasses(const FolioDocument& document, const ConstSymbols& listed,
+                          const ProductLookup* products);
 
 /// The sorts that a bill of materials offers, and the content code of each position.
 QStringList sortLabels(bool withProducts);

@@ -184,8 +184,8 @@ std::optional<int> layOnNewFolios(FolioDocument& document, ReportLayout& layout,
     QString number = options.Numero;
     for (int part = 0; part < count; ++part) {
         TFolio& folio = maker.append();
-        if (options.Nom.AjouterNum && count > 1)
-            folio.Nom += ' ' + QString::number(part + 1);
+        if (count > 1)
+            folio.Nom += document.tablePartSuffix(options.Nom.AjouterNum, part);
         folio.Numero = std::exchange(number, NumeroFinalSuivant(number));
         document.ListTab.push_back(layout.table(part, folio));
     }

@@ -49,6 +49,10 @@ public:
         }
         for (const TSymbole* symbol : chosen_)
             InformerLeMaitre(index_, *symbol, true);
+        for (const TSymbole& symbol : document_.ListS) {
+            if (doomed_.contains(&symbol))
+                document_.symbolRemoved(symbol);
+        }
         return document_.ListS.removeIf(
             [this](const TSymbole& symbol) { return doomed_.contains(&symbol); });
     }

@@ -48,6 +48,13 @@ QString GetNewDesignator_Str(const QString& letters, const QStringList& names)
     return nextFreeName(letters + u'1', [&](const QString& next) { return taken.contains(next); });
 }
 
+QString nextFreeDesignator(const QString& letters, const QSet<QString>& foldedNames)
+{
+    return nextFreeName(letters + u'1', [&](const QString& next) {
+        return foldedNames.contains(next.toCaseFolded());
+    });
+}
+
 void RenommerSymbole(TListSym& symbols, const QString& oldName, const QString& newName)
 {
     // Both are worked out first, as `oldName` may be the very text of one of the symbols.

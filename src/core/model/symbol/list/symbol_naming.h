@@ -2,6 +2,7 @@
 
 #include "core/model/symbol/designator.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace quimbel {
@@ -16,6 +17,8 @@ int GetNewDesignator_Int(const TListSym& symbols, const QString& letters,
 QString GetNewDesignator_Str(const TListSym& symbols, const QString& name);
 /// The first of KA2, KA3 and so on that is not exactly one of `names`.
 QString GetNewDesignator_Str(const QString& letters, const QStringList& names);
+/// The first of KA2, KA3 and so on whose case-folded form is not in `foldedNames`.
+QString nextFreeDesignator(const QString& letters, const QSet<QString>& foldedNames);
 
 /// Renames the symbols of that name, a slave only with its master, and writes it in the journal.
 void RenommerSymbole(TListSym& symbols, const QString& oldName, const QString& newName);

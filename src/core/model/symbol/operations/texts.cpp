@@ -2,6 +2,7 @@
 
 #include "core/foundation/style/fonts.h"
 #include "core/foundation/text/compare.h"
+#include "core/foundation/text/translate.h"
 #include "core/model/product/spreadsheet_link.h"
 #include "core/model/symbol/symbol.h"
 
@@ -29,22 +30,34 @@ void forEachSearchedText(auto& symbol, const auto& visit)
 
 } // namespace
 
+void forEachTextSlot(TSymbole& symbol, const TextSlotVisitor& visit)
+{
+    for (int number = 1; TChamp & field : symbol.Champ)
+        visit({field.Text, tr("Champ %1").arg(number++)});
+    for (int number = 1; TTexte & text : symbol.LTe)
+        visit({text.Text[0], tr("Texte %1").arg(number++)});
+    const auto reference = TextRole::reference;
+    TParamRefConstr& maker = symbol.RefConstr;
+    visit({maker.Nom, tr("Réf. constructeur, nom"), reference});
+    visit({maker.Ref1, tr("Réf. constructeur, réf 1"), reference});
+    visit({maker.Ref2, tr("Réf. constructeur, réf 2"), reference});
+    TLienExterne& links = symbol.LienExterne;
+    visit({links.Internet1, tr("Lien internet 1"), reference});
+    visit({links.Internet2, tr("Lien internet 2"), reference});
+    visit({links.Fichier1, tr("Fichier lié 1"), reference});
+    visit({links.Fichier2, tr("Fichier lié 2"), reference});
+    visit({symbol.VueArmoire.SymboleArmoire.Fichier, tr("Symbole armoire"), reference});
+    visit({symbol.Divers.Designator, tr("abréviation"), TextRole::note});
+    visit({symbol.Divers.Commentaire, tr("commentaire"), TextRole::note});
+}
+
 void ChercherRemplacer(TSymbole& symbol, const QString& oldText, const QString& newText,
                        TReplaceFlags flags)
 {
-    if (oldText.isEmpty())
-        return;
-
-    const auto sensitivity = flags.ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    const auto replace = [&](QString& text) {
-        const qsizetype first = text.indexOf(oldText, 0, sensitivity);
-        if (first >= 0 && flags.all)
-            text.replace(oldText, newText, sensitivity);
-        else if (first >= 0)
-            text.replace(first, oldText.size(), newText);
-    };
-    forEachSearchedText(symbol, replace);
-    replace(symbol.VueArmoire.SymboleArmoire.Fichier);
+    forEachTextSlot(symbol, [&](const TextSlot& slot) {
+        if (slot.role != TextRole::note)
+            replaceText(slot.text, oldText, newText, flags);
+    });
 }
 
 bool ChercherTexte(const TSymbole& symbol, const QString& text, bool ignoreCase)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/style/color.h"
+#include "core/model/object/text_slot.h"
 
 #include <QString>
 
@@ -13,10 +14,9 @@ class TMiniDessin;
 class TSymbole;
 struct TModificationLienXLS;
 
-struct TReplaceFlags {
-    bool all = true; ///< Else only the first occurrence in each text.
-    bool ignoreCase = true;
-};
+/// Its fields and free texts (shown), its maker's references, links and cabinet symbol
+/// (references), its designator and comment (notes), in that order.
+void forEachTextSlot(TSymbole& symbol, const TextSlotVisitor& visit);
 
 /// In the fields, the free texts, the maker's references, the links and the cabinet symbol's name.
 void ChercherRemplacer(TSymbole& symbol, const QString& oldText, const QString& newText,

@@ -135,7 +135,7 @@ TSetFolio oldStripFolios(const TSchema& schema, const StripGenerationSettings& s
         return folios;
     const StripFilter filter = AnalyserFiltresBorniers(settings.autoStrips, false);
     for (int folio = 0; folio < schema.folioCount(); ++folio) {
-        if (!FolioBornier(schema, folio))
+        if (!schema.FolioBornier(folio))
             continue;
         const bool all = settings.actions.deleted == OldStripFolios::all ||
                          filter.extraction == StripExtraction::all;

@@ -91,7 +91,7 @@ SettingsRefusal checkAutomaticOptions(const TSchema& schema,
     if (SettingsRefusal ends = checkEndTerminals(settings))
         return ends;
     if (automatic.placement == StripPlacement::visibleFolio && !settings.actions.simulate &&
-        settings.actions.deleteOldFolios && FolioBornier(schema, schema.activeFolio())) {
+        settings.actions.deleteOldFolios && schema.FolioBornier(schema.activeFolio())) {
         return {tr("Le folio visible est un folio bornier,\ret donc sera supprimé, comme demandé."),
                 tr("Il est donc impossible de générer des borniers\rsur un folio qui n'existe "
                    "plus.")};

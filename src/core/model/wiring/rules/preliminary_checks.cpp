@@ -22,7 +22,7 @@ struct ProductlessItem {
 };
 
 /// `itemsOn` gives those of one folio; `countText` takes their number.
-int listProductless(const TSchema& schema, const QString& countText, auto itemsOn)
+int listProductless(const FolioDocument& schema, const QString& countText, auto itemsOn)
 {
     Journal& out = journal();
     int total = 0;
@@ -78,9 +78,13 @@ void detailDoubledCores(const TSchema& schema, const TDoublonDefCable& cable)
 
 } // namespace
 
-int VerifierProduitSymbole(const TSchema& schema, const TSetSpecialQH& kinds)
+int VerifierProduitSymbole(const FolioDocument& schema, const TSetSpecialQH& kinds,
+                           const QString& title)
 {
-    journal().Titre(tr("Liste des symboles ( produits ) avec une classe ou un code non définis"));
+    journal().Titre(
+        title.isEmpty()
+            ? tr("Liste des symboles ( produits ) avec une classe ou un code non définis")
+            : title);
     return listProductless(schema, tr("Nombre de symboles:  %1"), [&](int folio) {
         std::vector<ProductlessItem> items;
         for (const TSymbole* symbol : schema.ListS.onFolio(folio)) {

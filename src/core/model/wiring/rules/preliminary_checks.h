@@ -11,13 +11,16 @@
 
 namespace quimbel {
 
+class FolioDocument;
 class TSchema;
 class TSetFolio;
 
 using TSetSpecialQH = std::set<TSpecialQH>;
 
-/// These list in the journal what has no product, and return how many.
-int VerifierProduitSymbole(const TSchema& schema, const TSetSpecialQH& kinds);
+/// These list in the journal what has no product, and return how many. The title of the symbols'
+/// list is the schematic's unless another is given.
+int VerifierProduitSymbole(const FolioDocument& document, const TSetSpecialQH& kinds,
+                           const QString& title = {});
 int VerifierProduitDefCable(const TSchema& schema);
 
 /// One line per conductor that is neither horizontal, vertical nor at 45°.

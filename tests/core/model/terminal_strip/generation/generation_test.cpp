@@ -162,7 +162,7 @@ TEST(AutomaticGeneration, MakesOneStripPerNameWithLinksOnNewFolios)
     EXPECT_EQ(schema.ListB[0].LBorne[2].Numero.Text, "3");
     EXPECT_EQ(schema.ListB[0].LBorne[2].Etage[1].InfoGen.SymboleBorne, "X1.3");
     EXPECT_EQ(ErreurJournal.Nombre.Fatale, 0);
-    EXPECT_TRUE(FolioBornier(schema, 2) && FolioBornier(schema, 3));
+    EXPECT_TRUE(schema.FolioBornier(2) && schema.FolioBornier(3));
 }
 
 TEST(AutomaticGeneration, ADuplicatedTerminalStopsTheRunBeforeAnyDeletion)

@@ -1,0 +1,35 @@
+#include "core/model/cabinet/block/cabinet_block.h"
+
+namespace quimbel {
+
+std::unique_ptr<FolioBlock> TBlockMK::clone() const
+{
+    return std::make_unique<TBlockMK>(*this);
+}
+
+void TBlockMK::takingFrom(const FolioDocument& document)
+{
+    const auto* cabinet = dynamic_cast<const TArmoire*>(&document);
+    FacteurInitial = cabinet ? cabinet->EchelleFolio(document.activeFolio()) : 1.0;
+}
+
+bool TBlockMK::take(AnyFolioList& list, const TAvecFolio& object, const TTaille& area,
+                    const BlockChoice& choice)
+{
+    if (&list != &objects_.ListR && &list != &objects_.ListG)
+        return FolioBlock::take(list, object, area, choice);
+    if (!static_cast<const TCustomRG&>(object).DansRectangle(area.Min(), area.Max(),
+                                                             FacteurInitial))
+        return false;
+    list.appendCopy(object);
+    return true;
+}
+
+TTaille TBlockMK::extentOf(const AnyFolioList& list, const TAvecFolio& object) const
+{
+    if (&list == &objects_.ListR || &list == &objects_.ListG)
+        return static_cast<const TCustomRG&>(object).CalculerTaille(FacteurInitial);
+    return list.extentOf(object);
+}
+
+} // namespace quimbel

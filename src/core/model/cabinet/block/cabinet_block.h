@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/model/cabinet/cabinet.h"
+#include "core/model/document/block/folio_block.h"
+
+namespace quimbel {
+
+inline constexpr QStringView cabinetBlockExtension = u".mkbl";
+
+/// A block of a cabinet: its rails and ducts are taken as drawn at the scale of their folio.
+/// Pasting applies no scale, whatever that of the folio it goes to.
+class TBlockMK final : public FolioBlock {
+public:
+    /// The scale of the folio that the block was taken from, which its file gives its rails.
+    double FacteurInitial = 1.0;
+
+    using FolioBlock::contents;
+    FolioDocument& contents() override { return objects_; }
+    TArmoire& objects() { return objects_; }
+    const TArmoire& objects() const { return objects_; }
+    std::unique_ptr<FolioBlock> clone() const override;
+
+    void LireFichier(const QString& path) override;
+    void EcrireFichier(const QString& path) const override;
+
+private:
+    void takingFrom(const FolioDocument& document) override;
+    bool take(AnyFolioList& list, const TAvecFolio& object, const TTaille& area,
+              const BlockChoice& choice) override;
+    TTaille extentOf(const AnyFolioList& list, const TAvecFolio& object) const override;
+
+    TArmoire objects_;
+};
+
+} // namespace quimbel

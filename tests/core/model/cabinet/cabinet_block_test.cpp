@@ -1,0 +1,149 @@
+#include "core/model/cabinet/block/cabinet_block.h"
+
+#include "core/foundation/files/text_file.h"
+#include "support/foundation/test_environment.h"
+#include "support/model/every_kind_cabinet.h"
+#include "support/model/sample_symbols.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace quimbel {
+
+namespace {
+
+constexpr TPoint pageEnd{42000, 30000};
+
+/// A block of the objects of folio 0 but its title block.
+TBlockMK blockOfFirstFolio(const TArmoire& cabinet)
+{
+    TBlockMK block;
+    EXPECT_TRUE(block.Creer(cabinet, {0, 0}, {pageEnd.X, 19000}, {TFutureActionBlock::fabCopier}));
+    return block;
+}
+
+/// A cabinet whose symbols use the identifiers of the block's.
+TArmoire target()
+{
+    TArmoire cabinet = largeCabinet(2);
+    for (int id = 1; id <= 2; ++id)
+        cabinet.ListS[id - 1].RefCroise.ID = id;
+    cabinet.ListS[0].RefCroise.Nature = TNatRefCroise::nMaitre;
+    cabinet.ListS[1].RefCroise.Nature = TNatRefCroise::nEsclave;
+    cabinet.ListS[1].RefCroise.Maitre.ID = 1;
+    cabinet.ListS[0].LRe.emplace_back().Esclave.ID = 2;
+    return cabinet;
+}
+
+} // namespace
+
+TEST(CabinetBlock, TakesRailsDuctsAZoneAndALinkedPairAtTheFoliosScale)
+{
+    const TArmoire cabinet = everyKindCabinet();
+    const TBlockMK block = blockOfFirstFolio(cabinet);
+    const TArmoire& objects = block.objects();
+    EXPECT_EQ(objects.ListR.size(), 2);
+    EXPECT_EQ(objects.ListG.size(), 1);
+    EXPECT_EQ(objects.ListZr.size(), 1);
+    EXPECT_EQ(objects.ListS.size(), 4);
+    EXPECT_TRUE(block.LCartTex.empty());
+
+    // At half scale, a rail reaching past the selection is taken.
+    TArmoire halved = cabinet;
+    halved.ListFo[0].Echelle.Facteur = 0.5;
+    TRail& longRail = halved.ListR[1];
+    longRail.Dim.Longueur = 60000;
+    TBlockMK taken;
+    ASSERT_TRUE(taken.Creer(halved, {0, 0}, {pageEnd.X, 19000}));
+    EXPECT_EQ(taken.objects().ListR.size(), 2);
+    EXPECT_EQ(taken.CalculerTaille().Xmax, 4000 + 30000);
+}
+
+TEST(CabinetBlock, PastedTwiceEachCopyHasFreeIdentifiersLinkedWithinItself)
+{
+    const TArmoire source = everyKindCabinet();
+    const TArmoire sourceBefore = source;
+    TBlockMK block = blockOfFirstFolio(source);
+    TArmoire cabinet = target();
+    block.ChangerDeFolio(1);
+    block.Ajouter(cabinet);
+    block.Deplacer({0, 2000});
+    block.Ajouter(cabinet);
+    EXPECT_TRUE(source == sourceBefore);
+    EXPECT_EQ(cabinet.ListR.NombreObjet(1), 2 + 4);
+
+    std::set<int> identifiers;
+    int linked = 0;
+    for (const TSymbole& symbol : cabinet.ListS) {
+        if (symbol.IsNiMaitreNiEsclave())
+            continue;
+        ++linked;
+        EXPECT_TRUE(identifiers.insert(symbol.RefCroise.ID).second) << symbol.RefCroise.ID;
+        if (symbol.IsEsclave()) {
+            const TSymbole* master = cabinet.ListS.SymboleID(symbol.RefCroise.Maitre.ID);
+            ASSERT_TRUE(master);
+            EXPECT_EQ(master->Folio, symbol.Folio);
+            EXPECT_EQ(master->LRe.front().Esclave.ID, symbol.RefCroise.ID);
+        }
+    }
+    EXPECT_EQ(linked, 2 + 4);
+}
+
+TEST(CabinetBlock, ABlockFileReadsBackEqual)
+{
+    const TBlockMK block = blockOfFirstFolio(everyKindCabinet());
+    const QString path = test::scratchPath("bloc.mkbl");
+    block.EcrireFichier(path);
+    EXPECT_TRUE(readTextFile(path).startsWith("<< Vue armoire Mokran [Bloc] >>"));
+    TBlockMK read;
+    read.LireFichier(path);
+    EXPECT_EQ(read.PMilieu, block.PMilieu);
+    EXPECT_TRUE(read.objects().ListR == block.objects().ListR);
+    EXPECT_TRUE(read.objects().ListG == block.objects().ListG);
+    EXPECT_TRUE(read.objects().ListZr == block.objects().ListZr);
+    EXPECT_TRUE(read.objects().ListS == block.objects().ListS);
+    EXPECT_TRUE(read.objects().ListT == block.objects().ListT);
+    EXPECT_TRUE(read.objects() == block.objects());
+
+    writeTextFile(path,
+                  readTextFile(path).replace("¤#Goulotte¤\r\n", "¤#Goulotte¤\r\n0·0·0·9·\r\n"),
+                  TextEncoding::Utf8);
+    try {
+        read.LireFichier(path);
+        ADD_FAILURE() << "a damaged block was read";
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.message().contains("bloc.mkbl") && error.message().contains("igne "));
+    }
+    EXPECT_TRUE(read.objects().ListR == block.objects().ListR);
+}
+
+TEST(CabinetBlock, TitleBlockTextsStayUnderTheirCopyLock)
+{
+    TArmoire cabinet = everyKindCabinet();
+    cabinet.ListFo[0].Verrou.Copier.Texte = true;
+    TBlockMK block;
+    EXPECT_FALSE(
+        block.Creer(cabinet, {19000, 19000}, {30000, 20000}, {TFutureActionBlock::fabCopier}));
+    EXPECT_TRUE(
+        block.Creer(cabinet, {19000, 19000}, {30000, 20000}, {TFutureActionBlock::fabDeplacer}));
+    EXPECT_EQ(block.LCartTex.size(), 1);
+}
+
+TEST(CabinetBlock, DeletingABlockPutsItsEquipmentBackAmongTheEntriesToPlace)
+{
+    TArmoire cabinet = everyKindCabinet();
+    for (TSymbole& symbol : cabinet.ListS)
+        symbol.Divers.Fichier.Fichier = "Contacteur";
+    TBlockMK block;
+    ASSERT_TRUE(
+        block.Creer(cabinet, {0, 0}, {pageEnd.X, 19000}, {TFutureActionBlock::fabSupprimer}));
+    // The master leaves with its slave, so nothing is asked.
+    ASSERT_TRUE(block.Supprimer(cabinet));
+    EXPECT_EQ(cabinet.ListS.NombreObjet(0), 0);
+    EXPECT_EQ(cabinet.ListR.NombreObjet(0), 0);
+    EXPECT_FALSE(cabinet.ListMkli.SymboleExiste("KM1", "Contacteur")->EnPlace);
+    EXPECT_TRUE(cabinet.ListMkli.SymboleExiste("Q1", "Contacteur")->EnPlace);
+}
+
+} // namespace quimbel
