@@ -8,32 +8,14 @@ FOLDER/www until killed. Paths below /stall/ send a part of the file and then no
 import http.server
 import os
 import ssl
-import subprocess
 import sys
 import time
+
+from test_certificates import make_certificates
 
 folder = sys.argv[1]
 www = os.path.join(folder, "www")
 os.makedirs(www, exist_ok=True)
-
-
-def openssl(*arguments):
-    subprocess.run(["openssl", *arguments], check=True, capture_output=True)
-
-
-def make_certificates():
-    ca_key, ca = os.path.join(folder, "ca.key"), os.path.join(folder, "ca.pem")
-    key, request, cert = (os.path.join(folder, name) for name in ("server.key", "server.csr", "server.pem"))
-    extensions = os.path.join(folder, "server.ext")
-    openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=Test CA",
-            "-keyout", ca_key, "-out", ca)
-    openssl("req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout", key,
-            "-out", request)
-    with open(extensions, "w") as out:
-        out.write("subjectAltName=IP:127.0.0.1,DNS:localhost\n")
-    openssl("x509", "-req", "-in", request, "-CA", ca, "-CAkey", ca_key, "-CAcreateserial",
-            "-days", "2", "-extfile", extensions, "-out", cert)
-    return cert, key
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -72,7 +54,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.write(body)
 
 
-cert, key = make_certificates()
+cert, key = make_certificates(folder)
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
 server.daemon_threads = True
 context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)

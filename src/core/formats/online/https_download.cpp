@@ -3,7 +3,6 @@
 #include "core/foundation/text/translate.h"
 
 #include <QEventLoop>
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -18,14 +17,6 @@ constexpr int cancelPollMs = 50;
 constexpr int firstSuccess = 200;
 constexpr int lastSuccess = 299;
 const char* const acceptedTypes = "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8";
-
-bool isLoopback(const QString& host)
-{
-    if (host.compare("localhost", Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
 
 QNetworkProxy networkProxy(const ProxySettings& settings)
 {
@@ -60,14 +51,6 @@ QString replyError(QNetworkReply& reply, bool cancelled)
 }
 
 } // namespace
-
-bool isAllowedAddress(const QUrl& address)
-{
-    if (!address.isValid() || address.host().isEmpty())
-        return false;
-    const QString scheme = address.scheme().toLower();
-    return scheme == "https" || (scheme == "http" && isLoopback(address.host()));
-}
 
 DownloadResult download(const DownloadRequest& request, const DownloadWatch& watch)
 {

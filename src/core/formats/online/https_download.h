@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/formats/online/http_exchange.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -43,9 +45,6 @@ struct DownloadResult {
 
     bool ok() const { return error.isEmpty(); }
 };
-
-/// Whether the address may be asked at all: https, or http on the loopback.
-bool isAllowedAddress(const QUrl& address);
 
 /// Fetches the address. An answer that is not 2xx, a refused address or certificate, a redirect to
 /// another server, a stall and a cancel are failures, with the reason in `error`.
