@@ -1,79 +1,17 @@
 #include "core/formats/online/smtp_mail.h"
 #include "core/foundation/error.h"
 #include "core/foundation/files/text_file.h"
+#include "support/foundation/smtp_test_server.h"
 #include "support/foundation/test_environment.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace quimbel {
 namespace {
-
-constexpr int startTimeoutMs = 20000;
-
-/// A mail server on the loopback; see tests/support/foundation/smtp_server.py.
-class SmtpTestServer {
-public:
-    explicit SmtpTestServer(const QString& mode) : folder_(test::scratchPath("smtp_" + mode))
-    {
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start("/usr/bin/python3",
-                       {test::sourcePath("support/foundation/smtp_server.py"), folder_, mode});
-        while (port_ == 0 && process_.waitForReadyRead(startTimeoutMs)) {
-            while (process_.canReadLine()) {
-                const QByteArray line = process_.readLine().trimmed();
-                if (line.startsWith("PORT "))
-                    port_ = line.mid(5).toInt();
-            }
-        }
-    }
-    ~SmtpTestServer()
-    {
-        process_.kill();
-        process_.waitForFinished();
-    }
-
-    SmtpServer server() const
-    {
-        const QString authority = folder_ + "/ca.pem";
-        return {.host = "127.0.0.1",
-                .port = port_,
-                .timeoutMs = 5000,
-                .extraAuthorities =
-                    QFile::exists(authority) ? QString::fromUtf8(readFile(authority)) : QString()};
-    }
-    int port() const { return port_; }
-    QStringList received() const
-    {
-        return QDir(folder_ + "/received").entryList({"*.eml"}, QDir::Files, QDir::Name);
-    }
-    /// What Python's email package reads in the n-th message.
-    QJsonObject message(int number) const
-    {
-        QProcess reader;
-        reader.start("/usr/bin/python3", {test::sourcePath("core/formats/online/read_mail.py"),
-                                          folder_ + QString("/received/%1.eml").arg(number)});
-        reader.waitForFinished();
-        return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
-    }
-    QString log(const QString& name) const
-    {
-        return QFile::exists(folder_ + "/" + name)
-                   ? QString::fromUtf8(readFile(folder_ + "/" + name))
-                   : QString();
-    }
-
-private:
-    QString folder_;
-    QProcess process_;
-    int port_ = 0;
-};
 
 QString binaryAttachment()
 {
@@ -89,7 +27,7 @@ QString binaryAttachment()
 
 TEST(SmtpMail, StartTlsThenLoginSendsEncodedSubjectAndTheAttachmentByteForByte)
 {
-    const SmtpTestServer smtp("tls");
+    const test::SmtpTestServer smtp("tls");
     ASSERT_NE(smtp.port(), 0);
     SmtpServer server = smtp.server();
     server.login = "electricien";
@@ -123,7 +61,7 @@ TEST(SmtpMail, StartTlsThenLoginSendsEncodedSubjectAndTheAttachmentByteForByte)
 
 TEST(SmtpMail, AReceiptIsAskedOnlyWhenGiven)
 {
-    const SmtpTestServer smtp("tls");
+    const test::SmtpTestServer smtp("tls");
     ASSERT_NE(smtp.port(), 0);
     MailContent mail{.from = "a@example.org", .to = "b@example.org", .subject = "Sujet"};
     sendSmtpMail(smtp.server(), mail);
@@ -137,7 +75,7 @@ TEST(SmtpMail, AReceiptIsAskedOnlyWhenGiven)
 
 TEST(SmtpMail, ALoginWithoutStartTlsOfferedFailsBeforeAuth)
 {
-    const SmtpTestServer smtp("plain");
+    const test::SmtpTestServer smtp("plain");
     ASSERT_NE(smtp.port(), 0);
     SmtpServer server = smtp.server();
     server.login = "electricien";
@@ -155,7 +93,7 @@ TEST(SmtpMail, ALoginWithoutStartTlsOfferedFailsBeforeAuth)
 
 TEST(SmtpMail, LineBreaksInAnyHeaderFieldAreRefusedAndNothingIsSent)
 {
-    const SmtpTestServer smtp("plain");
+    const test::SmtpTestServer smtp("plain");
     ASSERT_NE(smtp.port(), 0);
     const MailContent sound{.from = "a@example.org", .to = "b@example.org", .subject = "S"};
     for (QString MailContent::*field :
