@@ -2,6 +2,7 @@
 
 #include "core/editor/frame/customize_bars_dialog.h"
 #include "core/editor/frame/window_arrangement.h"
+#include "core/editor/online/internet_resources_dialog.h"
 #include "core/editor/online/library_folders_dialog.h"
 #include "core/editor/online/library_update_dialog.h"
 #include "core/foundation/desktop/help.h"
@@ -42,6 +43,11 @@ void bindBars(const Binder& bind, TMDI& frame)
     });
     bind.always(Cmd::Options, [&frame] { editOptions(frame); });
     bind.always(Cmd::UpdateLibraries, [&frame] { OuvrirDlgMAJ(&frame, OptionsCourantes.Proxy); });
+    bind.always(Cmd::InternetResources, [&frame] {
+        TDlgInternetZV(&frame, [](QWidget* owner) {
+            OuvrirDlgMAJ(owner, OptionsCourantes.Proxy);
+        }).run();
+    });
     bind.dialog<TDlg120>(Cmd::SchematicPreferences);
     bind.always(Cmd::ResetBars, [&frame] {
         frame.toolBars().reset();

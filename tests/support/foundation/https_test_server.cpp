@@ -18,12 +18,16 @@ HttpsTestServer::HttpsTestServer() : root_(scratchPath("https_server"))
 {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start("/usr/bin/python3", {sourcePath("support/foundation/https_server.py"), root_});
-    if (!process_.waitForReadyRead(startTimeoutMs))
+    // The line may come in pieces.
+    while (port_ == 0 && process_.waitForReadyRead(startTimeoutMs)) {
+        while (process_.canReadLine()) {
+            const QByteArray line = process_.readLine().trimmed();
+            if (line.startsWith("PORT "))
+                port_ = line.mid(5).toInt();
+        }
+    }
+    if (port_ == 0)
         return;
-    const QList<QByteArray> words = process_.readLine().trimmed().split(' ');
-    if (words.size() != 2 || words[0] != "PORT")
-        return;
-    port_ = words[1].toInt();
 
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.addCaCertificates(root_ + "/ca.pem");

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QTextBrowser>
+#include <QUrl>
 
 namespace quimbel {
 
@@ -57,8 +58,10 @@ void TDlgMAJ::buildInformationPage()
                        [this] { setZoom(zoom_ * zoomOutFactor); });
     buttons.iconButton("BitBtn10", "view-refresh", tr("Actualiser"), [this] { reloadNews(); });
     buttons.stretch();
-    buttons.button("BtnURL1", productSite(), [] { OuvrirLienInternet(productSite()); });
-    buttons.button("BtnURL2", companySite(), [] { OuvrirLienInternet(companySite()); });
+    buttons.button("BtnURL1", QUrl(productSite()).host(),
+                   [] { OuvrirLienInternet(productSite()); });
+    buttons.button("BtnURL2", QUrl(companySite()).host(),
+                   [] { OuvrirLienInternet(companySite()); });
     buttons.button("BitBtn5", tr("Forums"), [] { OuvrirLienInternet(forumAddress()); });
 }
 

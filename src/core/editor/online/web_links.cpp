@@ -65,9 +65,12 @@ QString productPage(const QString& key)
 
 bool isOpenableLink(const QString& address)
 {
+    // Only the scheme is judged: the browser, given the address as one argument, tells the user
+    // what else is wrong with it.
     static const QStringList schemes = {"http", "https", "mailto"};
-    const QUrl url(address.trimmed());
-    return url.isValid() && schemes.contains(url.scheme().toLower());
+    const QString text = address.trimmed();
+    const qsizetype colon = text.indexOf(':');
+    return colon > 0 && schemes.contains(text.left(colon).toLower());
 }
 
 void OuvrirLienInternet(const QString& address)
