@@ -2,6 +2,7 @@
 
 #include "core/editor/frame/customize_bars_dialog.h"
 #include "core/editor/frame/window_arrangement.h"
+#include "core/editor/online/info_dialog.h"
 #include "core/editor/online/internet_resources_dialog.h"
 #include "core/editor/online/library_folders_dialog.h"
 #include "core/editor/online/library_update_dialog.h"
@@ -43,6 +44,12 @@ void bindBars(const Binder& bind, TMDI& frame)
     });
     bind.always(Cmd::Options, [&frame] { editOptions(frame); });
     bind.always(Cmd::UpdateLibraries, [&frame] { OuvrirDlgMAJ(&frame, OptionsCourantes.Proxy); });
+    bind.always(Cmd::About, [&frame] {
+        TDlgInfo dialog(&frame, NomLogiciel(TSoft::ZV), VersionActive(), {TTypeCAO::caoZV});
+        if (const FolioWindow* window = frame.activeWindow())
+            dialog.FichierDeTravail = window->document().FileName;
+        dialog.run();
+    });
     bind.always(Cmd::InternetResources, [&frame] {
         TDlgInternetZV(&frame, [](QWidget* owner) {
             OuvrirDlgMAJ(owner, OptionsCourantes.Proxy);
