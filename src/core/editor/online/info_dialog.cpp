@@ -241,8 +241,8 @@ void TDlgInfo::fillCredits()
           << tr("Version de Windows [ Windows Version ]: ") << TexteVersionSystemeDetaillee()
           << "(" + IdentifierVersionSysteme() + ")" << tr("Processeur: [ Processor ] ")
           << NomProcesseur() << QString();
-    lines << tr(" -+-+-+- Logiciels utilisés [ Software used ] -+-+-+- ") << QString("Qt ") + qVersion()
-          << "CMake"
+    lines << tr(" -+-+-+- Logiciels utilisés [ Software used ] -+-+-+- ")
+          << QString("Qt ") + qVersion() << "CMake"
           << "GCC" << QString() << tr("Nombre de lignes de code [ Number of lines of code ]")
           << NomLogiciel() << QString() << tr("Le schmilblick avance...");
     credits_->addLines(lines);

@@ -2,6 +2,7 @@
 
 #include "core/editor/online/support_archive.h"
 #include "core/editor/online/web_links.h"
+#include "core/formats/zip/zip_files.h"
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/desktop/standard_folders.h"
 #include "core/foundation/desktop/system_info.h"
@@ -115,8 +116,8 @@ void TDlgInfo::createSupportArchive()
         CBFichier->isEnabled() && CBFichier->isChecked() ? FichierDeTravail : QString();
     const std::optional<QString> archive = makeSupportArchive(working);
     if (!archive) {
-        AfficherMessage(tr("Erreur lors de la création du fichier ZIP: ") + NomLogiciel() + "_" +
-                        tr("Personnalisation") + ".zip");
+        AfficherMessage(tr("Erreur lors de la création du fichier ZIP: ") + DossierZip() +
+                        NomLogiciel() + "_" + tr("Personnalisation") + ".zip");
         return;
     }
     FichierZIPIni = *archive;

@@ -1,5 +1,6 @@
 #include "core/editor/online/mail_sending.h"
 
+#include "core/editor/online/busy_cursor.h"
 #include "core/editor/online/mail_senders.h"
 #include "core/formats/online/mail_options.h"
 #include "core/foundation/interaction/messages.h"
@@ -16,15 +17,6 @@ namespace {
 
 constexpr int smtpMethod = 1;
 constexpr int outlookMethod = 2;
-
-/// The hourglass while the mail goes, the previous cursor back in every case.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 TDataMessage dataMessage(const QPlainTextEdit* message)
 {
