@@ -14,10 +14,10 @@ constexpr int startTimeoutMs = 20000;
 
 } // namespace
 
-HttpsTestServer::HttpsTestServer() : root_(scratchPath("https_server"))
+HttpsTestServer::HttpsTestServer(const QString& script) : root_(scratchPath("https_server"))
 {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start("/usr/bin/python3", {sourcePath("support/foundation/https_server.py"), root_});
+    process_.start("/usr/bin/python3", {sourcePath(script), root_});
     // The line may come in pieces.
     while (port_ == 0 && process_.waitForReadyRead(startTimeoutMs)) {
         while (process_.canReadLine()) {

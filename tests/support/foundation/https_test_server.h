@@ -10,13 +10,16 @@ namespace quimbel::test {
 /// process then trusts. It serves `folder()`; see tests/support/foundation/https_server.py.
 class HttpsTestServer {
 public:
-    HttpsTestServer();
+    /// Another script may stand in for a service; it prints "PORT <n>" as this one does.
+    explicit HttpsTestServer(const QString& script = "support/foundation/https_server.py");
     ~HttpsTestServer();
 
     bool started() const { return port_ != 0; }
     /// What the server serves, below its root.
     QString folder() const;
     QUrl address(const QString& path = {}) const;
+    /// Where the script keeps its certificates and logs.
+    QString root() const { return root_; }
 
 private:
     QString root_;

@@ -81,6 +81,8 @@ void TDlg183::buildTranslationPage(Form page)
     Form row = page.row();
     buildOptions(row.group(tr("Options")));
     buildLanguages(row.column());
+    prompt_ =
+        page.text("EdPrompt", tr("Instruction ( Prompt )"), {.anyCharacter = true}).transient();
     Form buttons = page.row();
     buttons.button(
         "BtnDefaut1", tr("Défaut"), [this] { restoreDefaults(); }, "edit-undo");
@@ -107,7 +109,8 @@ void TDlg183::buildElementGroups(Form form)
     Form comment = others.group(tr("Commentaire"));
     addElement(comment, "CBCommentaire", tr("Commentaire"),
                [](TranslationChoice& c) { c.comment = true; });
-    Form texts = columns.group(tr("Texte"));
+    Form textColumn = columns.column();
+    Form texts = textColumn.group(tr("Texte"));
     addElement(texts, "CBTexte", tr("Texte"), [](TranslationChoice& c) { c.texts = true; });
     addElement(texts, "CBZone", tr("Zone de texte"),
                [](TranslationChoice& c) { c.textZones = true; });
@@ -116,7 +119,7 @@ void TDlg183::buildElementGroups(Form form)
                    [key = kind.key](TranslationChoice& c) { c.ownKinds << key; });
     }
     addElement(texts, "CBTableau", tr("Tableau"), [](TranslationChoice& c) { c.tables = true; });
-    Form folio = columns.group(tr("Folio"));
+    Form folio = textColumn.group(tr("Folio"));
     addElement(folio, "CBNomFolio", tr("Nom du folio "),
                [](TranslationChoice& c) { c.folioNames = true; });
     addElement(folio, "CBCartouche", tr("Cartouche ( texte )"),
