@@ -47,7 +47,8 @@ protected:
         ui.click("BtnAucun");
         for (const QString& box : boxes)
             ui.check(box);
-        ui.click("RB110");
+        if (ui.isEnabled("RB110")) // a lone folio is the visible one
+            ui.click("RB110");
     }
 
     QStringList texts()
@@ -197,6 +198,38 @@ TEST_F(TranslationDialog, ThePreviewChangesNothingAndFieldTextsFollowTheirOption
     run(Cmd::Translate);
     EXPECT_EQ(savedText(), before);
     EXPECT_EQ(requests().size(), 2u + 3u) << "the field text is left, then translated";
+}
+
+TEST_F(TranslationDialog, SymbolFieldsAndReferencesAsTicked)
+{
+    ASSERT_TRUE(service_.started());
+    {
+        TSchema changed = Sketch(1).coil("KM12", {4000, 4000});
+        TSymbole& coil = changed.ListS.front();
+        coil.Champ[2].Text = "Bobine du moteur";
+        coil.Champ[3].Text.clear();
+        coil.RefConstr.Ref2 = "Contacteur";
+        coil.RefConstr.Ref1 = "LC1D09";
+        open(std::move(changed));
+    }
+    expectDialog("Dlg183", [&](Ui& ui) {
+        request(ui, {"CBChamp1", "CBChamp2", "CBChamp3", "CBRef2"});
+        expectMessage("", Answer::Yes);
+        ui.click("BtnTraduire");
+        ui.ok();
+    });
+    run(Cmd::Translate);
+    const TSymbole& coil = schema().ListS.front();
+    EXPECT_EQ(coil.Champ[1].Text, "KM12");
+    EXPECT_EQ(coil.Champ[2].Text, "EN Bobine du moteur");
+    EXPECT_EQ(coil.Champ[3].Text, "") << "an empty field is not sent";
+    EXPECT_EQ(coil.RefConstr.Ref2, "EN Contacteur");
+    EXPECT_EQ(coil.RefConstr.Ref1, "LC1D09") << "not ticked";
+    EXPECT_EQ(requests().size(), 2u);
+    const QString page = journal().page();
+    EXPECT_TRUE(page.contains("KM12: KM12--&gt; Non traduisible") ||
+                page.contains("KM12: KM12--> Non traduisible"));
+    EXPECT_TRUE(page.contains("constructeur/Ref. 2: Contacteur"));
 }
 
 TEST_F(TranslationDialog, TestModelsUsageAndTheKeyStaysOutOfFilesAndJournal)
