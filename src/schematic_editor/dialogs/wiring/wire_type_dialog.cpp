@@ -98,12 +98,13 @@ void TDlg124::addTypeChoice(const Form& column)
     isPredefined_ = group.radio("RBT1", tr("Prédéfini"));
     types_ = group.list("LB").enabledBy(isPredefined_);
     types_->setIconSize(wireIconSize);
-    types_->setMinimumSize(320, 260);
+    types_->setMinimumSize(280, 260);
     types_->setPalette(theme::withSoftSelection(types_->palette()));
 
     const Form custom = group.row();
     isCustom_ = custom.radio("RBT2", tr("Personnalisé"));
     customName_ = custom.label({}, Tone::muted).named("LabDes").enabledBy(isCustom_);
+    customName_->setWordWrap(true);
     custom.stretch();
     custom.button("BtnModifier", tr("Modifier"), [this] { editCustomType(); }).enabledBy(isCustom_);
 }

@@ -5,6 +5,7 @@
 #include "core/editor/dialogs/reports/settings_files_page.h"
 #include "core/editor/host/editor_host.h"
 #include "core/editor/panels/folio_scope.h"
+#include "core/editor/products/database_options.h"
 #include "core/editor/products/product_base.h"
 #include "core/formats/database/connection_string.h"
 #include "core/foundation/error.h"
@@ -212,10 +213,13 @@ bool TDlg152::canReport(TModeGeneration mode)
                            "générer un carnet de câbles."));
         return false;
     }
+    const QStringList reason{tr("Les symboles Câbles ne sont pas inclus, ce qui"),
+                             tr("est illogique pour générer un carnet de câbles")};
     if (!cables_->isChecked() &&
-        !confirm(tr("Avertissement: \r\rLes symboles Câbles ne sont pas inclus, ce qui\rest "
-                    "illogique pour générer un carnet de câbles.\r\rPoursuivre  ?")))
+        !confirm(tr("Avertissement: \r\r") + reason.join('\r') + ".\r\r" + tr("Poursuivre  ?"))) {
+        abandon(reason);
         return false;
+    }
     return true;
 }
 
@@ -275,8 +279,9 @@ const TTabString& TDlg152::fillReport(const FolioDocument& source, TModeGenerati
     products_.reset();
     if (result.stopped) {
         JournalBilan();
-        journal().TerminerFin();
-        throw Error(tr("Présence de doublons.\rNombre de doublons: %1").arg(result.duplicates));
+        journal().TerminerFin(true);
+        AfficherMessage(tr("Présence de doublons.\rNombre de doublons: %1").arg(result.duplicates));
+        throw GenerationStopped();
     }
     return T;
 }

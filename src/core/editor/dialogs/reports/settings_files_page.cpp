@@ -2,6 +2,7 @@
 
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/interaction/messages.h"
+#include "core/widgets/controls/elided_label.h"
 #include "core/widgets/dialog/dialog_state.h"
 #include "core/widgets/dialog/file_chooser.h"
 #include "core/widgets/form/form.h"
@@ -15,7 +16,8 @@ SettingsFilesPage::SettingsFilesPage(SettingsFiles files) : files_(std::move(fil
 {
     const Form form(this);
     form.heading(tr("Sauvegarde des réglages du dialogue")).named("Label37");
-    form.row(tr("Réglage actuel")).label("( " + files_.folder + " )").named("LabFLB");
+    form.row(tr("Réglage actuel"))
+        .add(new ElidedLabel("( " + files_.folder + " )", Qt::ElideMiddle), "LabFLB");
     activeName_ =
         form.info("Lab" + files_.extension.mid(1).toUpper(), tr("Réglage actif"), tr("- Aucun -"));
     list_ = form.list("FLB", tr("Réglages disponibles")).transient().unreported();
