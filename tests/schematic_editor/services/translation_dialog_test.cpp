@@ -1,6 +1,7 @@
 #include "core/editor/online/translation_dialog.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/journal/journal.h"
+#include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/settings/ini_file.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "core/foundation/text/number_text.h"
@@ -144,6 +145,7 @@ TEST_F(TranslationDialog, AnErrorAnswerIsOneWarningAndTheOtherTextsGoOn)
         expectMessage("");
         ui.click("BtnTraduire");
         EXPECT_EQ(ui.text("PanTraduction"), "Erreur de traduction: Consulter le Journal");
+        EXPECT_EQ(ErreurJournal.Nombre.Avertissement, 1);
         ui.ok();
     });
     run(Cmd::Translate);

@@ -2,6 +2,7 @@
 
 #include "core/foundation/desktop/secret_store.h"
 #include "core/foundation/settings/ini_file.h"
+#include "core/foundation/settings/secret_setting.h"
 
 namespace quimbel {
 
@@ -13,19 +14,6 @@ const QString passwordSecret = QStringLiteral("EnvoiMail/smtp2");
 const QChar lineEnd(0x00B7);
 constexpr int defaultMethod = int(TMethodeEnvoiMail::tmSMTP);
 constexpr int defaultPort = 25;
-
-QString readPassword(TCAOIniFile& file)
-{
-    if (file.ValueExists(mailSection, passwordKey)) {
-        // Written by an older version: it goes to the keyring and leaves the file.
-        const QString password = file.ReadString(mailSection, passwordKey);
-        storeSecret(passwordSecret, password);
-        file.DeleteKey(mailSection, passwordKey);
-        file.UpdateFile();
-        return password;
-    }
-    return readSecret(passwordSecret).value_or(QString());
-}
 
 } // namespace
 
@@ -93,7 +81,8 @@ void LireOptionEnvoiMail(const QString& fileName, TOptionEnvoiMail& mail, TOptio
     mail.ConfirmerReception = file.ReadBool(mailSection, "Cr", false);
     mail.SujetAuto = file.ReadBool(mailSection, "Sm", false);
     smtp.Login = file.ReadString(mailSection, "smtp1");
-    smtp.Password = readPassword(file);
+    smtp.Password =
+        readSecretSetting(file, mailSection, passwordKey, passwordSecret).value_or(QString());
     smtp.Serveur = file.ReadString(mailSection, "smtp3");
     smtp.Port = file.ReadInteger(mailSection, "smtp4", defaultPort);
 }
