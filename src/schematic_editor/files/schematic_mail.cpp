@@ -5,8 +5,8 @@
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/document/checks/linked_files.h"
-#include "core/model/schematic/links/linked_cells.h"
 #include "core/model/folio/folios.h"
+#include "core/model/schematic/links/linked_cells.h"
 #include "core/model/schematic/schematic.h"
 #include "schematic_editor/window/schematic_window.h"
 

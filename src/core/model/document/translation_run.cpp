@@ -116,7 +116,8 @@ std::vector<Run::SymbolSlot> Run::symbolSlots() const
         symbolTexts.push_back({choice_.fields[index], field, field + ": "});
     }
     const QString maker = tr("Référence constructeur") + "/";
-    symbolTexts.push_back({choice_.makerName, tr("Réf. constructeur, nom"), maker + tr("Nom") + ": "});
+    symbolTexts.push_back(
+        {choice_.makerName, tr("Réf. constructeur, nom"), maker + tr("Nom") + ": "});
     symbolTexts.push_back(
         {choice_.makerRef1, tr("Réf. constructeur, réf 1"), maker + tr("Ref. 1") + ": "});
     symbolTexts.push_back(
