@@ -249,6 +249,8 @@ TEST_F(TranslationDialog, TestModelsUsageAndTheKeyStaysOutOfFilesAndJournal)
         EXPECT_TRUE(ui.text("MemoInfo").endsWith("GPT-3.5-TURBO-INSTRUCT: OK Modèle disponible"));
         ui.click("BtnConso");
         EXPECT_TRUE(ui.text("MemoInfo").endsWith("1" + QString(decimalSeparator()) + "75 $"));
+        ui.type("EdPrompt", "Autre ($TEXT)").click("BtnDefaut1");
+        EXPECT_TRUE(ui.text("EdPrompt").startsWith("Sans jamais mettre de commentaire"));
         ui.type("EdTemperature", "0,7");
         ui.cancel();
     });
