@@ -84,7 +84,7 @@ LibrarySwapReport installLibraryArchive(const QByteArray& bytes, const QString& 
     if (!staging.isValid() || !aside.isValid())
         throw Error(tr("Ce dossier est en lecture seule: %1").arg(root));
 
-    extractZip(ZipReader(bytes), staging.path());
+    extractZip(ZipReader(bytes), staging.path(), tr("Extraction des symboles en cours"));
 
     LibrarySwapReport report;
     const QDir fresh(staging.path());

@@ -53,7 +53,7 @@ void extractPackage(const SymbolPackage& package, const QString& archivePath, co
         if (!file.open(QIODevice::ReadOnly))
             throw Error(tr("Lecture du fichier impossible: %1").arg(archivePath));
         const ZipReader archive(file.readAll());
-        extractZip(archive, folder);
+        extractZip(archive, folder, tr("Extraction des symboles en cours"));
         const QStringList names = extractedNames(archive);
         journal().Texte(tr("Extraction du fichier ZIP: OK"));
         journal().Texte(tr("Liste des symboles installés ( %1 ): ").arg(names.size()), clBlack,

@@ -4,6 +4,7 @@
 #include "core/foundation/settings/settings_paths.h"
 #include "core/model/library/library_server.h"
 #include "support/foundation/https_test_server.h"
+#include "support/foundation/recorded_progress.h"
 #include "support/foundation/scripted_messages.h"
 #include "support/foundation/test_environment.h"
 
@@ -98,9 +99,12 @@ TEST_F(LibraryUpdate, ServerArchiveReplacesTheThreeFoldersOnly)
 TEST_F(LibraryUpdate, LocalArchiveReplacesTheFoldersWithoutTheNetwork)
 {
     settings_.localArchive = archives_ + "good.zip";
+    RecordedProgress progress;
     const LibraryUpdateResult result = updateLibrary(settings_);
 
     ASSERT_TRUE(result.ok);
+    ASSERT_FALSE(progress.states.empty()) << "the wait window shows the extraction";
+    EXPECT_EQ(progress.states.back().caption, "Extraction des symboles en cours");
     EXPECT_EQ(readFile(root_ + "sym_electrotech1/relais/r1.sym"),
               "new sym_electrotech1/relais/r1.sym");
     EXPECT_TRUE(result.downloaded.isEmpty());
