@@ -146,8 +146,6 @@ void TDlg183::buildLanguages(Form form)
 {
     source_ = form.combo("CBSource", tr("Langue Source"), translationLanguages()).transient();
     target_ = form.combo("CBCible", tr("Langue Cible"), translationLanguages()).transient();
-    prompt_ =
-        form.text("EdPrompt", tr("Instruction ( Prompt )"), {.anyCharacter = true}).transient();
     form.stretch();
 }
 
