@@ -16,6 +16,7 @@
 #include "core/model/symbol/list/symbol_edits.h"
 #include "core/model/symbol/list/symbol_sorting.h"
 #include "core/widgets/controls/forbidden_characters.h"
+#include "core/widgets/controls/page_control.h"
 #include "schematic_editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 
 #include <QApplication>
@@ -112,6 +113,7 @@ void TDlg118::addEditionPage()
 
 void TDlg118::addListPage()
 {
+    listPage_ = pages()->count();
     const Form page = addPage(tr("Liste"), "view-list-details");
     const Form settings = page.row();
     const Form group = settings.group(tr("Regrouper par"));

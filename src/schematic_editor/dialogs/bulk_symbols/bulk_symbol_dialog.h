@@ -53,6 +53,7 @@ private:
     QString editCaption() const override { return caption(); }
 
     TSetFolio SetFolio;
+    int listPage_ = -1;
     QString InitialDirExportXLS;
     TListEnr LEnr;
     BulkEditGrid<TSymbole>* grid_;
