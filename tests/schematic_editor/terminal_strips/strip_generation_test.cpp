@@ -1,9 +1,11 @@
+#include "core/editor/panels/symbol_preview.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/model/schematic/schematic_operations.h"
 #include "support/model/sample_strips.h"
 #include "support/schematic_editor/zarvel_test.h"
 
+#include <QAbstractButton>
 #include <QProcess>
 #include <QTest>
 
@@ -37,6 +39,16 @@ protected:
     static void automaticPage(Ui& ui)
     {
         ui.choose("CBSep", 1); // Brings the page "Automatique" to the front.
+    }
+
+    /// Of the fields of the example cable symbol, from its origin.
+    static std::vector<TPoint> exampleOffsets(Ui& ui)
+    {
+        const TSymbole& example = *ui.get<SymbolPreview>("SBPSC").symbol();
+        std::vector<TPoint> offsets;
+        for (int field = 1; field <= SymbolFields::count; ++field)
+            offsets.push_back(example.Champ[field].Pos - example.Origine);
+        return offsets;
     }
 
     static QStringList rowsReadBy(const QString& path)
@@ -265,6 +277,59 @@ TEST_F(StripGeneration, TheFilterAssistantBuildsEitherFilterFromTheSchematicsNam
         });
         ui.click("BtnFiltre");
         EXPECT_EQ(ui.text("EditFiltreSauf"), "M2,M1");
+        ui.cancel();
+    });
+    run(Cmd::TerminalStrip);
+}
+
+} // namespace quimbel::zarvel
+
+namespace quimbel::zarvel {
+
+TEST_F(StripGeneration, TheFieldsOfTheCableSymbolArePlacedFreelyWithTheMouseAndRemembered)
+{
+    open(project());
+    const TPoint moved{1000, 1950}; // Onto the snap step of 2 mm.
+    expectDialog("Dlg139", [&](Ui& ui) {
+        automaticPage(ui);
+        ui.click("RB160").check("CBSymCable");
+        EXPECT_FALSE(ui.isEnabled("CBSCOpt1"));
+        EXPECT_EQ(ui.text("CBSCOpt1"), "Inclure les bornes de fin");
+        EXPECT_FALSE(ui.isEnabled("LabCBSCOpt3"));
+        EXPECT_FALSE(ui.isEnabled("BtnCBSCOpt3"));
+        ui.check("CBSCOpt3");
+        EXPECT_TRUE(ui.isEnabled("BtnCBSCOpt3"));
+        ui.click("BtnCBSCOpt3");
+        const std::vector<TPoint> byDefault = exampleOffsets(ui);
+        EXPECT_EQ(byDefault.front(), (TPoint{1000, -150}));
+        EXPECT_EQ(byDefault.back(), (TPoint{1000, 1950}));
+
+        // Field 3 is dragged by its anchor: it lands on the snap step, the others stay.
+        auto& example = ui.get<SymbolPreview>("SBPSC");
+        const TSymbole& symbol = *example.symbol();
+        const QPointF grip = example.transform().map(toPointF(symbol.Champ[3].Pos)) + QPointF(2, 2);
+        const QPointF drop = grip + example.transform().map(toPointF(symbol.Champ[3].Pos + moved)) -
+                             example.transform().map(toPointF(symbol.Champ[3].Pos));
+        QWidget* surface = example.viewport();
+        QTest::mousePress(surface, Qt::LeftButton, {}, grip.toPoint());
+        QTest::mouseMove(surface, drop.toPoint());
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, drop.toPoint());
+        std::vector<TPoint> expected = byDefault;
+        expected[2] = TPoint{1000, 450} + moved;
+        EXPECT_EQ(exampleOffsets(ui), expected);
+        ui.gallery("strip_generation_cable_symbols");
+        ui.cancel();
+    });
+    run(Cmd::TerminalStrip);
+
+    expectDialog("Dlg139", [&](Ui& ui) {
+        EXPECT_EQ(ui.get<SymbolPreview>("SBPSC").symbol(),
+                  nullptr); // Only the automatic mode has it.
+        automaticPage(ui);
+        EXPECT_TRUE(ui.isChecked("CBSCOpt3"));
+        EXPECT_EQ(exampleOffsets(ui)[2], (TPoint{2000, 2400}));
+        ui.check("CBSCOpt3", false);
+        EXPECT_NE(exampleOffsets(ui)[2], (TPoint{2000, 2400})); // Stacked under the name again.
         ui.cancel();
     });
     run(Cmd::TerminalStrip);

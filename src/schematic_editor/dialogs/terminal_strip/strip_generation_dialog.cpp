@@ -4,6 +4,7 @@
 #include "core/editor/dialogs/reports/report_check_dialog.h"
 #include "core/editor/dialogs/reports/settings_files_page.h"
 #include "core/editor/panels/folio_scope.h"
+#include "core/editor/view/viewport.h"
 #include "core/foundation/error.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/journal/journal.h"
@@ -13,10 +14,12 @@
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/schematic/schematic_operations.h"
+#include "core/model/symbol/generated/cable_symbol.h"
 #include "core/model/terminal_strip/generation/automatic_generation.h"
 #include "core/model/terminal_strip/generation/manual_generation.h"
 #include "core/model/terminal_strip/generation/settings_checks.h"
 #include "core/model/wiring/wire.h"
+#include "core/widgets/dialog/dialog_state.h"
 #include "core/widgets/journal/choice_report.h"
 #include "schematic_editor/dialogs/terminal_strip/cable_symbols_page.h"
 #include "schematic_editor/dialogs/terminal_strip/strip_preview_panel.h"
@@ -116,6 +119,7 @@ TDlg139::TDlg139(SchematicHost& host) : SchematicDialog(host, dialogName, tr("G�
     ignoredInManual(cablePage);
     cableSymbols_ = cablePage.add(new CableSymbolsPage(
         QStringList(host.options().DefCable.Nom.begin(), host.options().DefCable.Nom.end())));
+    cableSymbols_->setSnap(host.viewport().Accro(), host.viewport().snapText());
     addActionPage(tree_->page(tr("Action")));
     settingsFiles_ = tree_->page(tr("Réglage"))
                          .group(tr("Sauvegarde des réglages du dialogue"))
@@ -444,6 +448,7 @@ void TDlg139::saveState(DialogState& state)
     state.EcrireTexte(conductorKey, wireTypeText(conductorType_));
     state.EcrireTexte(newFolioOptionsKey, TexteOptionNouveauFolio(newFolios_));
     state.EcrireTexte(filterFileKey, filterFile_);
+    SauverT8VDecal(dialogName, state.file(), cableSymbols_->fieldOffsets());
 }
 
 void TDlg139::restoreValues(const DialogState& state)
@@ -456,6 +461,7 @@ void TDlg139::restoreValues(const DialogState& state)
     conductorType_ = readWireType(state, conductorKey, conductorType_);
     newFolios_ = LireTexteOptionNouveauFolio(state.LireTexte(newFolioOptionsKey), newFolios_);
     filterFile_ = state.LireTexte(filterFileKey);
+    cableSymbols_->setFieldOffsets(ChargerT8VDecal(dialogName, state.file()));
     links_.accepted->setText(document().Filtre.FiltreOUI);
     links_.exceptions->setText(document().Filtre.FiltreSAUF);
     updateFolioLabels();
@@ -468,6 +474,7 @@ void TDlg139::loadSettings(const DialogState& file)
     file.RestaurerEtatControles(this);
     headerLine_ = readLine(file, headerLineKey);
     terminalLine_ = readLine(file, terminalLineKey);
+    cableSymbols_->setFieldOffsets(ChargerT8VDecal(dialogName, file.file()));
     initialising_ = false;
     onModeChanged();
 }
@@ -478,6 +485,7 @@ void TDlg139::saveSettings(DialogState& file)
     file.EcrireTexte(headerLineKey, lineText(headerLine_));
     file.EcrireTexte(terminalLineKey, lineText(terminalLine_));
     file.EcrireTexte(newFolioOptionsKey, TexteOptionNouveauFolio(newFolios_));
+    SauverT8VDecal(dialogName, file.file(), cableSymbols_->fieldOffsets());
 }
 
 void GenererBornier(SchematicHost& host)

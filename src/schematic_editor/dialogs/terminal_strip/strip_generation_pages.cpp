@@ -463,7 +463,8 @@ void TDlg139::updateEnabling()
     updateFormatSample();
     updateFolioLabels();
     updateFieldExample();
-    cableSymbols_->refreshExample();
+    cableSymbols_->setHorizontal(automatic_.horizontal->isChecked());
+    cableSymbols_->setManual(!automaticMode_);
     for (QLabel* label : ignoredInManual_)
         label->setVisible(!automaticMode_);
 }
