@@ -347,6 +347,36 @@ TEST(CableSymbols, ACableOverTwoStripsIsRefusedBeforeAnyStripIsBuilt)
     EXPECT_EQ(schema.ListB.size(), 2);
 }
 
+TEST(CableSymbols, FreelyPlacedFieldsKeepTheirOffsetsAndFaultsNameTheSidesOfTheOrientation)
+{
+    beginJournalReport({}, "Générer un bornier");
+    Sketch sketch = terminals(2);
+    sketch.cable("W1", {3000, 7000}, {4600, 7000});
+    TSchema schema = sketch;
+    placeCores(schema);
+    StripGenerationSettings settings = automaticSettings(schema);
+    settings.cableSymbols.add = true;
+    TOptionSymboleCable::FixedFields& placed = settings.cableSymbols.looks.DecalageChamps;
+    placed.Actif = true;
+    placed.Valeur[2] = {-600, 2400};
+    const int symbolsBefore = schema.ListS.size();
+    TSchema vertical = schema;
+
+    ASSERT_FALSE(GenererBornierAuto(schema, settings).refused);
+    ASSERT_EQ(schema.ListS.size(), symbolsBefore + 1);
+    const TSymbole& w1 = schema.ListS[symbolsBefore];
+    EXPECT_EQ(w1.Champ[3].Pos - w1.Origine, (TPoint{-600, 2400}));
+
+    beginJournalReport({}, "Générer un bornier");
+    settings.autoStrips.orientation = TOrientationHV::Verti;
+    settings.links.secondSide = false;
+    GenererBornierAuto(vertical, settings);
+    const QString page = journal().lines().join('\n');
+    EXPECT_TRUE(page.contains("Position: A droite du bornier")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Onglet Liaison / A droite du bornier"));
+    EXPECT_EQ(vertical.ListS.size(), symbolsBefore);
+}
+
 TEST(StripPreview, ShowsTheRefusalOfOkAndWritesNoJournal)
 {
     const TSchema schema = Sketch(1);
