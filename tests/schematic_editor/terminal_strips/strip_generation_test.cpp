@@ -5,8 +5,8 @@
 #include "support/model/sample_strips.h"
 #include "support/schematic_editor/zarvel_test.h"
 
-#include <QAbstractButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 
 namespace quimbel::zarvel {
@@ -330,6 +330,28 @@ TEST_F(StripGeneration, TheFieldsOfTheCableSymbolArePlacedFreelyWithTheMouseAndR
         EXPECT_EQ(exampleOffsets(ui)[2], (TPoint{2000, 2400}));
         ui.check("CBSCOpt3", false);
         EXPECT_NE(exampleOffsets(ui)[2], (TPoint{2000, 2400})); // Stacked under the name again.
+        ui.cancel();
+    });
+    run(Cmd::TerminalStrip);
+}
+
+TEST_F(StripGeneration, TheLineStyleSamplesShowTheChosenLinesAndComeBackWithTheDialog)
+{
+    open(project());
+    QString chosen;
+    expectDialog("Dlg139", [&](Ui& ui) {
+        const QString before = ui.get<QPushButton>("ImE").toolTip();
+        expectDialog("Dlg108ZV", [](Ui& style) { style.type("SN1", "0.7").ok(); });
+        ui.click("ImE");
+        chosen = ui.get<QPushButton>("ImE").toolTip();
+        EXPECT_NE(chosen, before);
+        EXPECT_EQ(ui.get<QPushButton>("ImB").toolTip(), before);
+        ui.cancel();
+    });
+    run(Cmd::TerminalStrip);
+
+    expectDialog("Dlg139", [&](Ui& ui) {
+        EXPECT_EQ(ui.get<QPushButton>("ImE").toolTip(), chosen);
         ui.cancel();
     });
     run(Cmd::TerminalStrip);

@@ -1,5 +1,6 @@
 #include "schematic_editor/dialogs/terminal_strip/strip_generation_dialog.h"
 
+#include "core/editor/dialogs/drawing/line_style_button.h"
 #include "core/editor/dialogs/preview/result_preview_dialog.h"
 #include "core/editor/dialogs/reports/report_check_dialog.h"
 #include "core/editor/dialogs/reports/settings_files_page.h"
@@ -457,6 +458,7 @@ void TDlg139::restoreValues(const DialogState& state)
     chosenFolio_ = folio >= 0 && folio < document().folioCount() ? folio : document().activeFolio();
     headerLine_ = readLine(state, headerLineKey);
     terminalLine_ = readLine(state, terminalLineKey);
+    refreshLineSamples();
     cableType_ = readWireType(state, cableKey, cableType_);
     conductorType_ = readWireType(state, conductorKey, conductorType_);
     newFolios_ = LireTexteOptionNouveauFolio(state.LireTexte(newFolioOptionsKey), newFolios_);
@@ -474,6 +476,7 @@ void TDlg139::loadSettings(const DialogState& file)
     file.RestaurerEtatControles(this);
     headerLine_ = readLine(file, headerLineKey);
     terminalLine_ = readLine(file, terminalLineKey);
+    refreshLineSamples();
     cableSymbols_->setFieldOffsets(ChargerT8VDecal(dialogName, file.file()));
     initialising_ = false;
     onModeChanged();
