@@ -186,11 +186,11 @@ void TDlg139::addDimensionsPage(const Form& page)
 void TDlg139::addAspectPage(const Form& page)
 {
     const Form lines = page.group(tr("Style de trait")).row();
-    const LineStyleOffer offer{.Show_StyleL = true, .Show_StyleR = true, .Show_OngletDefaut = true};
-    aspect_.headerLine =
-        lines.add(new LineStyleButton(host(), headerLine_, tr("Entête..."), offer), "ImE");
+    aspect_.headerLine = lines.add(
+        new LineStyleButton(host(), headerLine_, tr("Entête..."), framePatternsOffer), "ImE");
     aspect_.terminalLine = lines.add(
-        new LineStyleButton(host(), terminalLine_, tr("Borne ( Numéro )..."), offer), "ImB");
+        new LineStyleButton(host(), terminalLine_, tr("Borne ( Numéro )..."), framePatternsOffer),
+        "ImB");
     for (LineStyleButton* sample : {aspect_.headerLine, aspect_.terminalLine})
         connect(sample, &LineStyleButton::changed, this, [this] { preview_->refreshSoon(); });
     const Form option = page.group(tr("Option"));
