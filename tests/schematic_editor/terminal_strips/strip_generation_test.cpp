@@ -5,6 +5,7 @@
 #include "support/model/sample_strips.h"
 #include "support/schematic_editor/zarvel_test.h"
 
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -146,6 +147,17 @@ TEST_F(StripGeneration, ADuplicatedTerminalKeepsTheDialogOpenAndTheDocumentAsItW
         expectMessage("Les folios borniers suivants vont être supprimés", Answer::Yes);
         expectMessage("Nom de symbole borne et/ou étage dupliqué");
         EXPECT_FALSE(ui.ok());
+        expectDialog("Dlg173", [](Ui& preview) {
+            // The preview says what its fatal errors prevent.
+            EXPECT_TRUE(preview.isShown("PanFatale"));
+            QStringList texts;
+            for (const QLabel* label : preview.get<QWidget>("PanFatale").findChildren<QLabel*>())
+                texts << label->text();
+            EXPECT_TRUE(texts.join('\n').contains(
+                "Aucun bornier (et/ou symbole câble ) ne peut donc être généré."));
+            preview.cancel();
+        });
+        ui.click("SpeedButton1");
         ui.cancel();
     });
     run(Cmd::TerminalStrip);

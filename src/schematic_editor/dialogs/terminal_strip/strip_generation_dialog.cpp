@@ -428,6 +428,8 @@ void TDlg139::preview()
     texts.Caption = tr("Aperçu complet du schéma après génération [ Bornier ] ");
     texts.PanApTitre = chosen.automatic ? tr("Mode automatique : Aperçu du schéma après génération")
                                         : tr("Mode manuel : Aperçu réel du bornier à générer");
+    texts.fatalConsequence = tr("Aucun bornier (et/ou symbole câble ) ne peut donc être généré.") +
+                             "\n" + tr("( Consulter le Journal pour plus de détails. )");
     texts.PanApNV = preview_->unavailableLines();
     if (preview_->run().warningRepeated)
         texts.PanApAV = preview_->warningLines();
