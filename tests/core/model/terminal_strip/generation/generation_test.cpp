@@ -396,6 +396,23 @@ TEST(StripPreview, ShowsTheRefusalOfOkAndWritesNoJournal)
     EXPECT_EQ(shown.sketch.ListF.size(), 6); // 3 terminals of 2 levels, linked on one side.
 }
 
+TEST(StripPreview, AnEmptyOrBlankListOfStripsIsNamedBeforeItIsAnalysed)
+{
+    const TSchema schema = terminals(2);
+    StripGenerationSettings settings = automaticSettings(schema);
+    settings.autoStrips.extraction = StripExtraction::listed;
+    const std::vector<std::pair<QString, QString>> cases{{"  ", "Vide [ non défini ]"},
+                                                         {" , ,", "Analyse impossible"}};
+    for (const auto& [list, fault] : cases) {
+        settings.autoStrips.listedStrips = list;
+        EXPECT_EQ(previewStrip(schema, settings).unavailable,
+                  QStringList({"Aperçu non disponible", fault,
+                               "( Extraire / Uniquement les borniers suivants: )"}));
+    }
+    settings.autoStrips.listedStrips = "X1";
+    EXPECT_TRUE(previewStrip(schema, settings).available());
+}
+
 TEST(StripPreview, ShowsTheLowestNumbersOfAStripWhateverItsSpan)
 {
     Sketch sketch = terminals(70, "X9");
