@@ -329,6 +329,11 @@ TEST_F(StripGeneration, TheFieldsOfTheCableSymbolArePlacedFreelyWithTheMouseAndR
         std::vector<TPoint> expected = byDefault;
         expected[2] = TPoint{1000, 450} + moved;
         EXPECT_EQ(exampleOffsets(ui), expected);
+        const double zoom = example.zoom();
+        ui.click("BtnZoomPlus");
+        EXPECT_GT(example.zoom(), zoom);
+        ui.click("BtnZoomMoins");
+        EXPECT_DOUBLE_EQ(example.zoom(), zoom);
         ui.gallery("strip_generation_cable_symbols");
         ui.cancel();
     });

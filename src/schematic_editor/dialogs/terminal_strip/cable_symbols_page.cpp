@@ -18,6 +18,7 @@ namespace {
 constexpr int hundredths = 100;
 constexpr int exampleHeight = 180;
 constexpr double exampleZoom = 0.9;
+constexpr double minimumZoom = 0.1;
 constexpr int captionMargin = 2;
 constexpr int captionRise = 20;
 // "Défaut" puts the fields a field's height apart, the first one half a step before the origin.
@@ -46,7 +47,11 @@ CableSymbolsPage::CableSymbolsPage(const QStringList& fieldNames)
     addInformation(tabs->page(tr("   Informations   ")), fieldNames);
     example_ = page.add(new SymbolPreview(), "SBPSC");
     example_->setMinimumHeight(exampleHeight);
-    example_->setZoom({.value = exampleZoom});
+    example_->setZoom({.value = exampleZoom, .min = minimumZoom});
+    const Form zoom = page.row();
+    QWidget* zoomOut = zoom.button("BtnZoomMoins", tr("Zoom -"), [this] { example_->zoomBy(-1); });
+    QWidget* zoomIn = zoom.button("BtnZoomPlus", tr("Zoom +"), [this] { example_->zoomBy(1); });
+    zoom.stretch();
     example_->setToolTip(tr("Aperçu d'un câble exemple\n( Le nombre de brin sera automatique à la "
                             "génération )"));
     snapCaption_ = new QLabel(example_->viewport());
@@ -58,7 +63,7 @@ CableSymbolsPage::CableSymbolsPage(const QStringList& fieldNames)
                     .dropped = [this](int field, TPoint offset) { fieldDropped(field, offset); }});
     offsets_ = CableSymbols::defaultCableSymbolLooks().DecalageChamps.Valeur;
     // The end terminals are never part of a cable symbol yet; the box says so, and stays off.
-    const QList<QWidget*> ownRules{add_, example_, endTerminals_};
+    const QList<QWidget*> ownRules{add_, example_, endTerminals_, zoomOut, zoomIn};
     const QList<QWidget*> placement = freePlacement_->parentWidget()->findChildren<QWidget*>();
     for (QWidget* control : findChildren<QWidget*>()) {
         const bool byPlacement = placement.contains(control) && control != freePlacement_;
