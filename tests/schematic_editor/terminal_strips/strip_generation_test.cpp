@@ -86,6 +86,10 @@ TEST_F(StripGeneration, TheManualStripIsDrawnWithItsLinksAndOneUndoTakesItAllBac
     EXPECT_EQ(schema().ListF.size(), 3 + 16);
     EXPECT_EQ(schema().ListN.size(), 16);
     photograph("strip_generation_manual_folio");
+    // The journal names the choices by their groups where their captions say too little.
+    const QString choices = journal().lines().join('\n');
+    EXPECT_TRUE(choices.contains("Borne ( Num&eacute;ro ), N&deg; de la 1&egrave;re borne"))
+        << choices.toStdString();
 
     run(Cmd::Undo);
     EXPECT_EQ(savedText(), before);

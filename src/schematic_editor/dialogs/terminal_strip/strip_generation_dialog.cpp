@@ -21,6 +21,7 @@
 #include "core/model/terminal_strip/generation/settings_checks.h"
 #include "core/model/wiring/wire.h"
 #include "core/widgets/dialog/dialog_state.h"
+#include "core/widgets/form/control_traits.h"
 #include "core/widgets/journal/choice_report.h"
 #include "schematic_editor/dialogs/terminal_strip/cable_symbols_page.h"
 #include "schematic_editor/dialogs/terminal_strip/strip_preview_panel.h"
@@ -132,6 +133,7 @@ TDlg139::TDlg139(SchematicHost& host) : SchematicDialog(host, dialogName, tr("G�
                               .load = [this](const DialogState& file) { loadSettings(file); },
                               .save = [this](DialogState& file) { saveSettings(file); }}));
     connect(tree_, &TJppPageControl::currentChanged, this, [this] { onModeChanged(); });
+    labelReportedChoices();
 
     showJournal_ = form().check("CBJournal", tr("Afficher le Journal"), true);
     showJournal_->setToolTip(tr("Afficher le journal à la fin"));
@@ -332,6 +334,37 @@ bool TDlg139::validate()
             return false;
     }
     return true;
+}
+
+void TDlg139::labelReportedChoices()
+{
+    // Where a control's own caption says too little in the journal, its group's name comes first.
+    const auto label = [this](const char* name, const QString& first, const QString& second) {
+        setReportLabel(findChild<QWidget*>(name), second.isEmpty() ? first : first + ", " + second);
+    };
+    const auto withOwnCaption = [&](const char* name, const QString& first) {
+        label(name, first, reportLabel(findChild<QWidget*>(name)));
+    };
+    label("Edit_Nom", tr("Nom"), {});
+    for (const char* count : {"SNNbBorne", "SNNbEtage"})
+        label(count, tr("Nombre de bornes && Etages"), {});
+    label("EditN1", tr("Borne ( Numéro )"), tr("N° de la 1ère borne"));
+    withOwnCaption("SNNbC", tr("Borne ( Numéro )"));
+    label("CBSep", tr("Analyse des bornes"), tr("Séparateur Nom / Numéro"));
+    label("EditFiltreBoS", tr("Extraire"), automatic_.listed->text());
+    label("EditFiltreBoU", tr("Extraire"), automatic_.single->text());
+    for (const char* header : {"SnEh1", "SNEh2", "SNEv1", "SNEv2"})
+        withOwnCaption(header, tr("Entête"));
+    for (const char* terminal : {"SNBh1", "SNBv1"})
+        withOwnCaption(terminal, tr("Bornes"));
+    for (const char* split : {"SNF", "SNFv1"})
+        withOwnCaption(split, tr("Fractionnement"));
+    for (const char* end : {"SNBoFin1", "SNBoFin2"})
+        withOwnCaption(end, tr("Borne de fin"));
+    label("CBoFin", tr("Symbole"), {});
+    label("EditFiltreOui", tr("Filtre"), tr("Filtrer"));
+    label("EditFiltreSauf", tr("Filtrer"), tr("sauf"));
+    label("CBSepCh21", tr("Séparateur"), {});
 }
 
 void TDlg139::reportChoices() const

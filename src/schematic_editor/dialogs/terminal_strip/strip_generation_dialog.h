@@ -186,6 +186,7 @@ private:
 
     bool validate() override;
     void apply(SchematicEdit& edit) override;
+    void labelReportedChoices();
     void reportChoices() const;
     void announceManualLinkTexts() const;
     void finishJournal(const GenerationOutcome& outcome);
