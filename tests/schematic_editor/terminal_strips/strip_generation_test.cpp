@@ -1,6 +1,7 @@
 #include "core/editor/panels/symbol_preview.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/settings/ini_file.h"
 #include "core/model/schematic/schematic_operations.h"
 #include "support/model/sample_strips.h"
 #include "support/schematic_editor/zarvel_test.h"
@@ -264,6 +265,7 @@ TEST_F(StripGeneration, SettingsFilesKeepTheWholeDialog)
     run(Cmd::TerminalStrip);
     EXPECT_FALSE(window().history().isModified());
     EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(TCAOIniFile(path).SectionExists("Dlg139-T8VDecal")); // The cable symbol fields.
 }
 
 TEST_F(StripGeneration, TheFilterAssistantBuildsEitherFilterFromTheSchematicsNames)
