@@ -8,6 +8,9 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <vector>
+
 namespace quimbel {
 
 /// The editable grid of a bulk edit: one row per object, one column per entry of its column set.
@@ -64,15 +67,19 @@ public:
         return texts;
     }
 
-    /// A stable sort of the rows by the texts of a column, in the natural order.
+    /// A stable sort of the rows by a column: by its texts in the natural order, or by its order
+    /// over the edited objects. The objects themselves are not touched.
     void sortBy(int column)
     {
         std::vector<std::pair<const Object*, QStringList>> rows;
         for (int row = 0; row < rowCount(); ++row)
             rows.emplace_back(objects_[row], rowTexts(row));
-        std::ranges::stable_sort(rows, [column](const auto& a, const auto& b) {
-            return ComparerRepere(a.second[column], b.second[column]) < 0;
-        });
+        if (const auto& order = columns_[column].order)
+            sortByOrder(rows, order);
+        else
+            std::ranges::stable_sort(rows, [column](const auto& a, const auto& b) {
+                return ComparerRepere(a.second[column], b.second[column]) < 0;
+            });
         objects_.clear();
         setRowCount(0);
         for (const auto& [object, texts] : rows) {
@@ -152,6 +159,20 @@ private:
         for (const BulkColumn<Object>& column : columns)
             looks.push_back(column.look);
         return looks;
+    }
+
+    void sortByOrder(std::vector<std::pair<const Object*, QStringList>>& rows,
+                     const std::function<int(const Object&, const Object&)>& order) const
+    {
+        QHash<const Object*, Object> edited;
+        for (const auto& [object, texts] : rows) {
+            Object copy = changed_.value(object, *object);
+            writeRow(copy, texts);
+            edited.insert(object, std::move(copy));
+        }
+        std::ranges::stable_sort(rows, [&](const auto& a, const auto& b) {
+            return order(edited[a.first], edited[b.first]) < 0;
+        });
     }
 
     QStringList textsOf(const Object& object) const
