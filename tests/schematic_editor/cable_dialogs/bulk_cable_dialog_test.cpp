@@ -51,6 +51,16 @@ void clickTitle(Ui& ui, int column, Qt::MouseButton button = Qt::LeftButton)
     QTest::mouseClick(header.viewport(), button, {}, centre);
 }
 
+void hoverTitle(Ui& ui, int column)
+{
+    QHeaderView& header = *gridOf(ui).horizontalHeader();
+    gridOf(ui).scrollTo(gridOf(ui).model()->index(0, column));
+    const QPointF over(header.sectionViewportPosition(column) + 2, header.height() / 2);
+    QMouseEvent move(QEvent::MouseMove, over, header.viewport()->mapToGlobal(over), Qt::NoButton,
+                     Qt::NoButton, {});
+    QApplication::sendEvent(header.viewport(), &move);
+}
+
 void rightClickCell(Ui& ui, int row, int column)
 {
     BulkEditGrid<TDefCable>& grid = gridOf(ui);
@@ -115,6 +125,9 @@ TEST_F(BulkCableEditor, SortsByTheCableListsOrdersWithoutTouchingTheCablesUntilO
         EXPECT_EQ(columnOf(ui, cableColumn::notation), (QStringList{"1-2-3", "1-2-3", "A-B"}))
             << "by the edited notation";
         EXPECT_EQ(ui.text("PanCD"), "Clic: Trier par: Notation");
+        hoverTitle(ui, cableColumn::designatorShown);
+        EXPECT_EQ(ui.text("PanCD"),
+                  "Repère: Clic G:Sélectionner tout / Clic D: Déselectionner tout");
         gridOf(ui).scrollToItem(gridOf(ui).item(0, 0));
         ui.gallery("bulk_cable_editor");
         EXPECT_EQ(savedText(), before) << "sorting and typing change the grid alone";

@@ -23,6 +23,7 @@ public:
         : TCAOGrid(looksOf(columns), parent), columns_(std::move(columns))
     {
         horizontalHeader()->setSectionsClickable(true);
+        horizontalHeader()->viewport()->setMouseTracking(true);
         horizontalHeader()->viewport()->installEventFilter(this);
     }
 
@@ -125,6 +126,8 @@ public:
 
     /// Told of every click on a title, after the grid has done its part.
     std::function<void(int column, Qt::MouseButton button)> titleClicked;
+    /// Told when the mouse passes over a title, to explain what a click there does.
+    std::function<void(int column)> titleHovered;
     /// Offered every press on a cell first; true when it took the press.
     std::function<bool(int row, int column, Qt::MouseButton button)> cellPressed;
 
@@ -140,8 +143,9 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == horizontalHeader()->viewport() &&
-            event->type() == QEvent::MouseButtonPress) {
+        if (watched != horizontalHeader()->viewport())
+            return TCAOGrid::eventFilter(watched, event);
+        if (event->type() == QEvent::MouseButtonPress) {
             const auto* press = static_cast<QMouseEvent*>(event);
             const int column = horizontalHeader()->logicalIndexAt(press->position().toPoint());
             if (column >= 0) {
@@ -149,6 +153,8 @@ protected:
                 return true;
             }
         }
+        if (event->type() == QEvent::MouseMove)
+            hoverTitle(static_cast<QMouseEvent*>(event)->position().toPoint());
         return TCAOGrid::eventFilter(watched, event);
     }
 
@@ -213,6 +219,21 @@ private:
     {
         for (int row = 0; row < rowCount() && row < int(objects_.size()); ++row)
             kept_.insert(objects_[row], rowTexts(row));
+    }
+
+    bool titleActs(int column) const
+    {
+        return GetColonne(column).NatureCol == TNatureCol::ncBool || columns_[column].sortable;
+    }
+
+    /// A hand over a title that sorts or ticks.
+    void hoverTitle(QPoint point)
+    {
+        const int column = horizontalHeader()->logicalIndexAt(point);
+        const bool acts = column >= 0 && titleActs(column);
+        horizontalHeader()->viewport()->setCursor(acts ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        if (column >= 0 && titleHovered)
+            titleHovered(column);
     }
 
     void clickTitle(int column, Qt::MouseButton button)

@@ -78,6 +78,7 @@ void TDlg178::addEditionPage()
         "ST");
     grid_->setMinimumHeight(lowestGrid);
     grid_->titleClicked = [this](int column, Qt::MouseButton) { explainTitle(column); };
+    grid_->titleHovered = [this](int column) { explainTitle(column); };
     grid_->cellPressed = [this](int row, int column, Qt::MouseButton button) {
         return pressCell(row, column, button);
     };
@@ -129,7 +130,9 @@ void TDlg178::explainTitle(int column)
 
 void TDlg178::explainCell(int column)
 {
-    if (isProductColumn(column))
+    const bool product = isProductColumn(column);
+    grid_->viewport()->setCursor(product ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (product)
         explanation_->setText(tr("Clic droit: Sélectionner le produit"));
     else
         explanation_->clear();

@@ -81,6 +81,7 @@ void TDlg118::addEditionPage()
     grid_ = page.add(new BulkEditGrid<TSymbole>(symbolGridColumns(host().document())), "ST");
     grid_->setMinimumHeight(360);
     grid_->titleClicked = [this](int column, Qt::MouseButton) { explainTitle(column); };
+    grid_->titleHovered = [this](int column) { explainTitle(column); };
     grid_->cellPressed = [this](int row, int column, Qt::MouseButton button) {
         return pressCell(row, column, button);
     };
