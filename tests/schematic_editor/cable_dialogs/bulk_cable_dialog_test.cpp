@@ -1,4 +1,5 @@
 #include "cable_base.h"
+#include "core/foundation/files/text_file.h"
 #include "core/model/cable/cable_cores.h"
 #include "schematic_editor/dialogs/bulk_cables/bulk_cable_dialog.h"
 #include "schematic_editor/dialogs/bulk_cables/cable_grid_columns.h"
@@ -205,19 +206,26 @@ TEST_F(BulkCableEditor, TakesBackDesignatorsAndNotationsFromASpreadsheetEditedEl
     EXPECT_EQ(renamed.LBrinC.front().Texte, "R") << "the cores take the new names";
 }
 
-TEST_F(BulkCableEditor, ListsTheCablesGroupedByAField)
+TEST_F(BulkCableEditor, ListsTheCablesGroupedByAFieldAndSavesTheList)
 {
-    open(threeCables());
+    const QTemporaryDir folder;
+    const QString text = folder.filePath("liste.txt");
+    open(threeCables(folder.filePath("pompe.kvs")));
     expectDialog("Dlg178", [&](Ui& ui) {
-        ui.choose("CBoRp", 3);
+        ui.choose("CBoRp", 3).check("CB1").check("CBOpen2", false);
         const QString list = ui.get<QTextEdit>("RE").toPlainText();
         EXPECT_TRUE(list.contains("Liste des câbles ( définition )"));
-        EXPECT_TRUE(list.contains("W10, W1: 2 x Moteur")) << list.toStdString();
-        EXPECT_TRUE(list.contains("W2: 1 x Pompe"));
-        ui.gallery("bulk_cable_list");
+        EXPECT_TRUE(list.contains("W10, W1\t\t2 x Moteur")) << list.toStdString();
+        EXPECT_TRUE(list.contains("W2\t\t1 x Pompe"));
+        ui.check("CB1", false).gallery("bulk_cable_list");
+        expectChooser(text);
+        ui.click("BitBtn5");
         ui.cancel();
     });
     run(Cmd::EditAllCables);
+    const QString saved = readTextFile(text);
+    EXPECT_TRUE(saved.contains("Fichier: " + folder.filePath("pompe.kvs")));
+    EXPECT_TRUE(saved.contains("W10, W1: 2 x Moteur\r\n")) << saved.toStdString();
 }
 
 TEST_F(BulkCableEditor, PicksAProductInTheCableBaseForACell)
