@@ -29,12 +29,6 @@ constexpr int lowestGrid = 360;
 const QString exportFolderKey = QStringLiteral("ExportXLS");
 const QString roundTripFileKey = QStringLiteral("LabXLS");
 
-QStringList fieldNamesOf(const SchematicHost& host)
-{
-    const auto& names = host.options().DefCable.Nom;
-    return QStringList(names.begin(), names.end());
-}
-
 bool isProductColumn(int column)
 {
     return column >= cableColumn::firstProduct && column < cableColumn::count;
@@ -59,6 +53,12 @@ TDlg178::TDlg178(SchematicHost& host)
     resize(gridWidth, gridHeight);
 }
 
+QStringList TDlg178::fieldNames() const
+{
+    const auto& names = host().options().DefCable.Nom;
+    return QStringList(names.begin(), names.end());
+}
+
 void TDlg178::addEditionPage()
 {
     const Form page = addPage(tr("Edition"), "document-edit");
@@ -73,9 +73,8 @@ void TDlg178::addEditionPage()
     bar.stretch();
     count_ = bar.label().named("LabNb");
 
-    grid_ = page.add(
-        new BulkEditGrid<TDefCable>(cableGridColumns(host().document(), fieldNamesOf(host()))),
-        "ST");
+    grid_ = page.add(new BulkEditGrid<TDefCable>(cableGridColumns(host().document(), fieldNames())),
+                     "ST");
     grid_->setMinimumHeight(lowestGrid);
     grid_->titleClicked = [this](int column, Qt::MouseButton) { explainTitle(column); };
     grid_->titleHovered = [this](int column) { explainTitle(column); };

@@ -22,6 +22,8 @@ public:
     BulkEditGrid<TDefCable>& grid() const { return *grid_; }
 
 private:
+    /// The six field names of the options.
+    QStringList fieldNames() const;
     void addEditionPage();
     void addListPage();
     void addAdvancedPage();

@@ -35,7 +35,7 @@ void TDlg178::addListPage()
     const Form settings = page.row();
     const Form group = settings.group(tr("Regrouper par"));
     QStringList groupings = {tr("Repère")};
-    const QStringList names = fieldNamesOf(host());
+    const QStringList names = fieldNames();
     for (int field = 1; field <= TDefCable::fieldCount; ++field)
         groupings << tr("Champ %1: ").arg(field) + names.value(field - 1);
     groupBy_ = group.combo("CBoRp", {}, groupings);
