@@ -2,7 +2,8 @@
 
 #include "core/editor/dialogs/folio/select_folios_dialog.h"
 #include "core/editor/dialogs/product/product_selection_dialog.h"
-#include "core/editor/products/database_messages.h"
+#include "core/editor/products/cable_product_choice.h"
+#include "core/editor/products/database_options.h"
 #include "core/editor/workbooks/grid_export.h"
 #include "core/formats/workbook/workbook.h"
 #include "core/foundation/files/file_names.h"
@@ -148,8 +149,8 @@ bool TDlg178::pressCell(int row, int column, Qt::MouseButton button)
 /// The cable base's own product dialog; the chosen class and code land in the grid alone.
 void TDlg178::chooseProduct(int row, int classColumn)
 {
-    if (!host().options().UseTrabel)
-        return MessageBaseCablesInactive();
+    if (!cableProductChoicePossible(host().options().UseTrabel, host().options().UseDusquel))
+        return;
     const QString productClass = grid_->text(row, classColumn);
     const QString code = grid_->text(row, classColumn + 1);
     const bool first = productClass.isEmpty() && code.isEmpty();
