@@ -15,6 +15,8 @@ namespace {
 constexpr auto columnWidthSection = "ZVB-Largeur";
 constexpr auto columnOrderSection = "ZVB-Ordre";
 constexpr int defaultColumnWidth = 80;
+/// Room for the usual columns, where the screen has it; narrower, the grid scrolls.
+constexpr QSize usualSize(660, 320);
 } // namespace
 
 /// Shows the table's rows in the order of `shown`, which holds their indexes.
@@ -68,6 +70,11 @@ private:
     const ProductTable* table_ = nullptr;
     std::vector<int> shown_;
 };
+
+QSize ProductGrid::sizeHint() const
+{
+    return usualSize;
+}
 
 ProductGrid::ProductGrid(Callback refused) : rows_(new ProductRows(this)), refused_(refused)
 {

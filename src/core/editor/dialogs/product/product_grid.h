@@ -21,6 +21,8 @@ public:
     /// `refused` tells the user why a key that would edit the base does nothing.
     explicit ProductGrid(Callback refused);
 
+    QSize sizeHint() const override;
+
     /// The first time, the columns take the remembered layout, else `defaults`: names and widths
     /// at the nominal font, or all the columns at one width when there are none.
     void setTable(const ProductTable* table, std::vector<std::pair<QString, int>> defaults);

@@ -63,7 +63,8 @@ TDlg152::TDlg152(EditorHost& host, std::function<QString(const QString&)> linked
                                         .kind = TTypeNatureFolioGenere::fgCarnetCable,
                                         .sample = symbolBookTitle(),
                                         .earlierChoice = true,
-                                        .truncation = true},
+                                        .truncation = true,
+                                        .strictRows = tr("Imposée (strict)")},
                              .tableName = tr("Carnet"),
                              .databaseSuffix = symbolBookTitle(),
                              .previewCount = tr("Nombre de tableau Carnet de câbles: %1"),
@@ -293,13 +294,11 @@ QString TDlg152::checkInfo() const
 
 void TDlg152::checkProducts()
 {
-    const bool cables = cables_->isChecked();
-    const TSetFolio& folios = scope_->folios();
+    TSetSpecialQH kinds;
+    if (cables_->isChecked())
+        kinds.insert(TSpecialQH::sCable);
     VerifierProduitSymbole(
-        document(),
-        [&](const TSymbole& symbol) {
-            return cables && symbol.IsCable() && folios.contains(symbol.Folio);
-        },
+        document(), kinds,
         {.operation = tr("Vérification de la définition des classes et des codes des symboles "
                          "Câbles ( produits )"),
          .fault = tr("Certains symboles ( produits ) ont une classe ou un code non définis"),

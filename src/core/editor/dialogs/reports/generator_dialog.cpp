@@ -42,7 +42,8 @@ void GeneratorDialog::addSettingsFiles(const SettingsFileKind& kind)
                               .filter = kind.filter,
                               .section = objectName(),
                               .load = [this](const DialogState& file) { loadSettings(file); },
-                              .save = [this](DialogState& file) { saveSettings(file); }}));
+                              .save = [this](DialogState& file) { saveSettings(file); },
+                              .deletionShowsPath = kind.deletionShowsPath}));
 }
 
 void GeneratorDialog::addActions(const GeneratorActions& names)

@@ -121,7 +121,8 @@ void ReportColumnsPage::addQuantity(const Form& grid)
 {
     ColumnRow row;
     row.present = grid.check("CBQte", tr("Quantité"), true);
-    row.content = grid.combo("CBoQte", {}).tip(tr("Compter par"));
+    row.content = grid.combo("CBoQte", tr("Compter par"));
+    captionOf(row.content)->setObjectName("LabQte");
     row.width = grid.number(numbered("SN", quantityNumber), {},
                             {.max = maxWidth,
                              .value = double(options_.quantityWidth),

@@ -72,8 +72,6 @@ void SettingsFilesPage::saveAs(const QString& path)
     DialogState state(files_.section, path);
     files_.save(state);
     state.save();
-    active_ = path;
-    activeName_->setText(fileNameOf(path));
     refresh();
 }
 
@@ -121,16 +119,14 @@ void SettingsFilesPage::deleteSelected()
         AfficherMessage(tr("Il faut sélectionner un fichier"));
         return;
     }
-    const QString question = fileNameOf(path) + ": \r\r" +
+    const QString shown = files_.deletionShowsPath ? path : fileNameOf(path);
+    const QString question = shown + ": \r\r" +
                              tr("Ce fichier Réglage va être définitivement supprimé") + ".\r\r" +
                              tr("Poursuivre  ?");
     if (!confirm(question))
         return;
+    // An active file deleted stays shown as active; saving into it then says it is gone.
     QFile::remove(path);
-    if (path == active_) {
-        active_.clear();
-        activeName_->setText(tr("- Aucun -"));
-    }
     refresh();
 }
 
