@@ -6,6 +6,7 @@
 #include "core/editor/online/internet_resources_dialog.h"
 #include "core/editor/online/library_folders_dialog.h"
 #include "core/editor/online/library_update_dialog.h"
+#include "core/editor/window/folio_window.h"
 #include "core/foundation/desktop/help.h"
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/desktop/single_instance.h"
