@@ -49,8 +49,8 @@ void TMDI::applyOptions()
     autosave_.restart();
     bars_.showHints(OptionsCourantes.Hint);
     setFontButtonsByDefault(OptionsCourantes.BtnSurgissant);
-    for (FolioWindow* window : windows())
-        window->documentWithoutUndo().RevLe = OptionsCourantes.RevisionLettre;
+    for (EditorWindow* window : windows())
+        static_cast<TChild*>(window)->documentWithoutUndo().RevLe = OptionsCourantes.RevisionLettre;
     emit files_.recent().changed();
 }
 

@@ -12,7 +12,7 @@ namespace quimbel {
 
 namespace {
 
-bool userIsInTheMiddleOfSomething(FolioWindow& window)
+bool userIsInTheMiddleOfSomething(EditorWindow& window)
 {
     return window.history().isEditing() || QApplication::activeModalWidget() ||
            QApplication::activePopupWidget() || QApplication::mouseButtons() != Qt::NoButton;
@@ -38,7 +38,7 @@ void Autosave::restart()
 
 void Autosave::TimerSauverFichierTimer()
 {
-    FolioWindow* window = frame_.activeWindow();
+    auto* window = qobject_cast<FolioWindow*>(frame_.activeWindow());
     if (window && userIsInTheMiddleOfSomething(*window)) {
         timer_.start(std::chrono::seconds(2));
         return;
