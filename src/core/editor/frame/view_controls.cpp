@@ -1,7 +1,9 @@
 #include "core/editor/frame/view_controls.h"
 
 #include "core/editor/frame/editor_frame.h"
+#include "core/editor/view/snap_table.h"
 #include "core/editor/window/folio_window.h"
+#include "core/foundation/geometry/grid.h"
 #include "core/model/document/folio_text.h"
 
 #include <QAbstractItemView>
@@ -56,17 +58,24 @@ TUnite nextUnit(TUnite unit)
 
 } // namespace
 
-QWidget* makeSnapList(EditorFrame& frame)
+QWidget* makeSnapList(EditorFrame& frame, const SnapTable& snaps)
 {
-    // The list has a separator before the steps in inches.
-    QComboBox* list = makeBarList(frame, "Accro", tr("Accrochage des objets sur la grille"),
-                                  [](EditorWindow& window, int row) {
-                                      window.ChangerAccro(row < firstInchSnap ? row : row - 1);
-                                  });
-    list->addItems({tr("4 mm"), tr("2 mm"), tr("1 mm"), tr("0.5 mm"), tr("100 mils | 2.54 mm"),
-                    tr("50 mils | 1.27 mm"), tr("25 mils | 0.635 mm"),
-                    tr("12.25 mils | 0.318 mm")});
-    list->insertSeparator(firstInchSnap);
+    // The index in the table of each row of the list, where a separator has none.
+    std::vector<int> rows;
+    for (int index = 0; index < snaps.size(); ++index) {
+        if (std::ranges::find(snaps.separators, index) != snaps.separators.end())
+            rows.push_back(-1);
+        rows.push_back(index);
+    }
+    QComboBox* list =
+        makeBarList(frame, "Accro", tr("Accrochage des objets sur la grille"),
+                    [rows](EditorWindow& window, int row) { window.ChangerAccro(rows.at(row)); });
+    for (const int index : rows) {
+        if (index < 0)
+            list->insertSeparator(list->count());
+        else
+            list->addItem(snaps.at(index).label);
+    }
     list->view()->setMinimumWidth(list->sizeHint().width());
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(8);

@@ -15,10 +15,11 @@
 namespace quimbel {
 
 EditorWindow::EditorWindow(std::unique_ptr<Document> document, bool newFile,
-                           const EditorOptions& options)
+                           const EditorOptions& options, SnapTable snaps)
     : document_(std::move(document)), history_(*document_, options.Bak.NbAnnul),
       grid_(new QGridLayout(this)), view_(new CanvasView(*this)),
-      tool_(std::make_unique<Tool>(TMode::mNul)), newFile_(newFile)
+      tool_(std::make_unique<Tool>(TMode::mNul)), startingSnaps_(std::move(snaps)),
+      newFile_(newFile)
 {
     grid_->setContentsMargins({});
     grid_->setSpacing(0);
@@ -51,6 +52,8 @@ EditorWindow::~EditorWindow()
 
 void EditorWindow::start()
 {
+    view_->setSnapTable(std::move(startingSnaps_));
+    view_->setSnap(initialSnap());
     rulers_->setVisible(options().Regle);
     replaceTool(makeIdleTool());
     showFileName();

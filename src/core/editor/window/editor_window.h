@@ -56,6 +56,9 @@ public:
     void Btn_VuePrecedente();
     void Btn_ZoomSchemaEntier();
 
+    const SnapTable& snapTable() const { return view_->snapTable(); }
+    /// As the options change a step of the table.
+    void setSnapTable(SnapTable snaps) { view_->setSnapTable(std::move(snaps)); }
     void ChangerAccro(int index);
     void AfficherAccrochage();
     TUnite Unite() const { return unit_; }
@@ -112,7 +115,8 @@ signals:
 protected:
     /// The window owns its document, which so outlives the undo steps and the tool that point
     /// into it, whatever a derived window destroys first.
-    EditorWindow(std::unique_ptr<Document> document, bool newFile, const EditorOptions& options);
+    EditorWindow(std::unique_ptr<Document> document, bool newFile, const EditorOptions& options,
+                 SnapTable snaps);
 
     /// Ends the construction, once the document and the options can be asked for.
     void start();
@@ -127,6 +131,9 @@ protected:
     QSet<const TVisible*> liftedObjects() const { return tool_->lifted(); }
 
     virtual std::unique_ptr<Tool> makeIdleTool();
+
+    /// The index, in the window's snap table, at which the document opens.
+    virtual int initialSnap() const = 0;
 
     /// Where the present view and the previous ones are kept.
     virtual ViewHistory& viewHistory() = 0;
@@ -176,6 +183,7 @@ private:
     Rulers* rulers_;
     std::unique_ptr<Tool> tool_;
     std::unique_ptr<Tool> pendingTool_;
+    SnapTable startingSnaps_; ///< Until the view can be refreshed.
     std::vector<std::pair<std::type_index, std::unique_ptr<Extension>>> extensions_;
     std::optional<HandTool> pan_; ///< While the middle button drags, over any other tool.
     WheelNavigation wheel_;

@@ -28,8 +28,8 @@ TTraitStyle lineStyleOr(const QString& stored, const TTraitStyle& fallback)
 } // namespace
 
 FolioWindow::FolioWindow(std::unique_ptr<FolioDocument> document, bool newFile,
-                         const EditorOptions& options)
-    : EditorWindow(std::move(document), newFile, options),
+                         const EditorOptions& options, SnapTable snaps)
+    : EditorWindow(std::move(document), newFile, options, std::move(snaps)),
       shownFolio_(static_cast<FolioDocument&>(ownedDocument()).activeFolio())
 {
     connect(&editHistory(), &EditHistory::documentRestored, this, [this] {
@@ -41,12 +41,15 @@ FolioWindow::FolioWindow(std::unique_ptr<FolioDocument> document, bool newFile,
     connect(&editHistory(), &EditHistory::documentChanged, this, &FolioWindow::followDocument);
 }
 
-void FolioWindow::start()
+int FolioWindow::initialSnap() const
 {
     const auto& wanted = options().Demarre;
-    const auto stored = std::ranges::find(snapSteps, document().Dive1.Accro);
-    const bool useStored = wanted.AccroDuFichier && stored != snapSteps.end();
-    view().setSnap(useStored ? int(stored - snapSteps.begin()) : wanted.Accro);
+    const std::optional<int> stored = snapTable().indexOf(document().Dive1.Accro);
+    return wanted.AccroDuFichier && stored ? *stored : wanted.Accro;
+}
+
+void FolioWindow::start()
+{
     const QString lineStyle = DialogState("MDI").LireTexte("courant_trait");
     lineStyle_ = lineStyleOr(lineStyle, {.ColorT = clFuchsia, .Width = 100});
     EditorWindow::start();

@@ -33,13 +33,16 @@ signals:
     void activeFolioChanged();
 
 protected:
-    FolioWindow(std::unique_ptr<FolioDocument> document, bool newFile,
-                const EditorOptions& options);
+    FolioWindow(std::unique_ptr<FolioDocument> document, bool newFile, const EditorOptions& options,
+                SnapTable snaps);
 
     /// Ends the construction, once the document and the options can be asked for.
     void start();
 
     bool Fermer() override;
+
+    /// The document's own snap, if the options say so and the table has it.
+    int initialSnap() const override;
 
     /// Runs a one-letter command. False when the character is none.
     virtual bool characterTyped(QChar character, const PointerEvent& pointer);
