@@ -51,6 +51,10 @@ public:
     /// Makes the present view the latest of those that "previous view" walks back through.
     virtual void MemoriserVueOld() = 0;
 
+    /// Moves the point from which the rulers and the status bar count. A document that keeps it
+    /// makes that an undo step.
+    virtual void ChangerOrigine(TPoint origin) = 0;
+
     /// Ends the present tool. From one of its handlers, this waits until the handler has returned.
     virtual void setTool(std::unique_ptr<Tool> tool) = 0;
     /// Presses the frame's button of that tool; `mNul` leaves the window with no tool.

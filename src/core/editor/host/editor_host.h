@@ -32,6 +32,9 @@ public:
     /// Refused, with a message, in the middle of a gesture or for a folio that does not exist.
     virtual void ChangerFolio(int folio) = 0;
 
+    /// The document keeps it.
+    void ChangerOrigine(TPoint origin) override;
+
     /// Shows a folio if need be, centred on a point.
     void showPoint(int folio, TPoint centre);
 

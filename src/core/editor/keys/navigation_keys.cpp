@@ -171,7 +171,7 @@ bool runViewCharacter(FolioWindow& window, QChar character, const PointerEvent& 
         toggleBackgroundImage(window);
         break;
     case 'O':
-        ChangerOrigine(window, pointer.snapped);
+        window.ChangerOrigine(pointer.snapped);
         break;
     case 'H':
         if (character.isUpper())

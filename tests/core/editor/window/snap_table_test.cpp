@@ -1,4 +1,5 @@
 #include "core/editor/view/canvas_view.h"
+#include "thirteen_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,6 @@ struct BlankCanvas : CanvasClient {
     void wheelTurned(const PointerEvent&, double) override {}
     bool keyPressed(const QKeyEvent&, const PointerEvent&) override { return false; }
 };
-
-/// Six steps in millimetres, five in mils, then two personal ones in millimetres.
-SnapTable thirteenSteps()
-{
-    SnapTable table{.separators = {6, 11}};
-    for (const double step : {400.0, 200.0, 100.0, 50.0, 25.0, 10.0})
-        table.steps.push_back({step, QString::number(step / 100) + " mm"});
-    for (const double step : {254.0, 127.0, 63.5, 31.75, 15.875})
-        table.steps.push_back({step, QString::number(step / 2.54) + " mils", true});
-    table.steps.push_back({300, "perso 1"});
-    table.steps.push_back({75, "perso 2"});
-    return table;
-}
 
 } // namespace
 
@@ -50,7 +38,7 @@ TEST(SnapTable, EachStepGivesItsSnapGridAndPickingStep)
     };
     BlankCanvas client;
     CanvasView view(client);
-    view.setSnapTable(thirteenSteps());
+    view.setSnapTable(test::thirteenSteps());
     for (const Case& c : cases) {
         view.setSnap(c.index);
         const Viewport& shown = view.view();
@@ -63,7 +51,7 @@ TEST(SnapTable, EachStepGivesItsSnapGridAndPickingStep)
 
 TEST(SnapTable, AStoredStepIsFoundOnlyWhenTheTableHoldsIt)
 {
-    const SnapTable table = thirteenSteps();
+    const SnapTable table = test::thirteenSteps();
     EXPECT_EQ(table.indexOf(63.5), 8);
     EXPECT_EQ(table.indexOf(75), 12);
     EXPECT_EQ(table.indexOf(12.5), std::nullopt);
@@ -73,7 +61,7 @@ TEST(SnapTable, ANewTableKeepsTheIndexAndTakesItsNewStep)
 {
     BlankCanvas client;
     CanvasView view(client);
-    SnapTable table = thirteenSteps();
+    SnapTable table = test::thirteenSteps();
     view.setSnapTable(table);
     view.setSnap(11);
     table.steps[11].length = 150; // The options changed a personal step.
