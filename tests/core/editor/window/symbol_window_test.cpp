@@ -1,5 +1,6 @@
 #include "core/editor/host/symbol_host.h"
 #include "core/editor/picking/symbol_picker.h"
+#include "core/editor/tools/block/block_tools.h"
 #include "core/editor/tools/editing/editing_tools.h"
 #include "core/editor/window/editor_window.h"
 #include "core/foundation/geometry/transform.h"
@@ -93,6 +94,69 @@ static std::optional<MoveTarget> movePin(const MoveHandlers::HostPick& pick)
                           return std::make_unique<PinDrag>(host, index, grab);
                       }};
 }
+
+/// The pins that lie in a rectangle, as copies that remember where they were taken.
+class PinBlock : public EditorBlock {
+public:
+    std::vector<int> taken;
+    std::vector<TBroche> copies;
+    TPoint handle_;
+
+    TPoint handle() const override { return handle_; }
+    void Deplacer(TPoint move) override
+    {
+        handle_ = handle_ + move;
+        for (TBroche& pin : copies)
+            pin.Pos = pin.Pos + move;
+    }
+    void Tourner(TPoint) override {}
+    bool IsVide() const override { return copies.empty(); }
+    QSet<const TVisible*> originals() const override { return {}; }
+    void EcrireFichier(const QString&) const override {}
+};
+
+/// Moves pins only; the block tools ask for nothing else here.
+class PinSite : public BlockSite {
+public:
+    explicit PinSite(SymbolHost& host) : host_(host) {}
+
+    std::unique_ptr<EditorBlock> take(TPoint corner1, TPoint corner2,
+                                      const BlockChoice&) const override
+    {
+        auto block = std::make_unique<PinBlock>();
+        const QRect area = QRect(toQPoint(corner1), toQPoint(corner2)).normalized();
+        for (int index = 0; index < int(host_.symbol().LBr.size()); ++index) {
+            const TBroche& pin = host_.symbol().LBr[index];
+            if (area.contains(toQPoint(pin.Pos))) {
+                block->taken.push_back(index);
+                block->copies.push_back(pin);
+            }
+        }
+        block->handle_ = corner1;
+        return block->IsVide() ? nullptr : std::move(block);
+    }
+    void paint(const PaintContext&, const EditorBlock&) const override {}
+    void place(EditorBlock&, const QString&, int&) override { ADD_FAILURE(); }
+    void replaceOriginals(const EditorBlock& block, const QString& operation) override
+    {
+        const auto& pins = static_cast<const PinBlock&>(block);
+        SymbolEdit edit(host_, operation);
+        for (std::size_t index = 0; index < pins.taken.size(); ++index)
+            edit.document().symbol().LBr.at(pins.taken[index]) = pins.copies[index];
+        edit.commitIfChanged();
+    }
+    bool deleteOriginals(const EditorBlock&, const QString&, const QString&) override
+    {
+        ADD_FAILURE();
+        return false;
+    }
+    QString inventory(const EditorBlock&) const override { return {}; }
+
+private:
+    static QPoint toQPoint(TPoint point) { return {point.X, point.Y}; }
+
+    SymbolHost& host_;
+};
 
 static TSymbole twoPins()
 {
@@ -201,6 +265,31 @@ TEST_F(SymbolWindow, TheMiddleButtonPansOverAnyTool)
     QTest::mouseRelease(surface(), Qt::MiddleButton, {}, {250, 260});
     EXPECT_EQ(window.viewport().scroll, (QPoint{9650, 9640}));
     EXPECT_EQ(window.history().undoCount(), 0);
+}
+
+} // namespace quimbel
+
+namespace quimbel {
+
+TEST_F(SymbolWindow, TheSharedBlockToolsMoveAPartOfTheSymbolThroughItsOwnSite)
+{
+    lookAtTheCorner();
+    window.setTool(std::make_unique<MoveBlockTool>(window, std::make_shared<PinSite>(window)));
+
+    // A band around the first pin only, then a drop 4 mm to the right.
+    QTest::mousePress(surface(), Qt::LeftButton, {}, {380, 380});
+    QTest::mouseMove(surface(), {420, 420});
+    QTest::mouseRelease(surface(), Qt::LeftButton, {}, {420, 420});
+    EXPECT_TRUE(window.tool().isBusy());
+    EXPECT_EQ(window.history().undoCount(), 0);
+    QTest::mouseMove(surface(), {460, 420});
+    QTest::mouseClick(surface(), Qt::LeftButton, {}, {460, 420});
+
+    EXPECT_EQ(window.symbol().LBr[0].Pos, (TPoint{100400, 100000}));
+    EXPECT_EQ(window.symbol().LBr[1].Pos, (TPoint{100000, 101600}));
+    EXPECT_EQ(window.history().undoCount(), 1);
+    window.MenuEditionAnnuler();
+    EXPECT_EQ(window.symbol().LBr[0].Pos, (TPoint{100000, 100000}));
 }
 
 } // namespace quimbel
