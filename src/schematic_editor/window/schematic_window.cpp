@@ -101,16 +101,15 @@ DocumentSaver TChild::saver()
         else
             tidy.commitIfChanged();
     };
-    return {*this,
-            {.extension = schematicFileExtension.toString(),
-             .saveFilter = tr("Schéma Zarvel KVS|*.kvs|Modèle Zarvel KVM|*.kvm|"
-                              "Schéma Zarvel ( Version 1.0 à 1.2 ) KVS|*.kvs|"
-                              "Modèle Zarvel ( Version 1.0 à 1.2 ) KVM|*.kvm"),
-             .folder = OptionDossier.ZV_RepSch,
-             .modelFolder = OptionDossier.ZV_RepMod,
-             .picturesIntro = tr("Ce schéma comporte des images: "),
-             .write = write},
-            isModel_};
+    return folioSaver({.extension = schematicFileExtension.toString(),
+                       .saveFilter = tr("Schéma Zarvel KVS|*.kvs|Modèle Zarvel KVM|*.kvm|"
+                                        "Schéma Zarvel ( Version 1.0 à 1.2 ) KVS|*.kvs|"
+                                        "Modèle Zarvel ( Version 1.0 à 1.2 ) KVM|*.kvm"),
+                       .folder = OptionDossier.ZV_RepSch,
+                       .modelFolder = OptionDossier.ZV_RepMod,
+                       .picturesIntro = tr("Ce schéma comporte des images: "),
+                       .write = write},
+                      isModel_);
 }
 
 } // namespace quimbel::zarvel

@@ -1,5 +1,6 @@
 #include "core/editor/window/editor_window.h"
 
+#include "core/editor/files/document_saver.h"
 #include "core/editor/tools/view/idle_tool.h"
 #include "core/editor/window/pointer_position.h"
 #include "core/editor/window/rulers.h"
@@ -67,6 +68,7 @@ void EditorWindow::showFileName()
 void EditorWindow::markSavedAs(const QString& path)
 {
     document_->FileName = path;
+    document_->readCutShort.reset();
     newFile_ = false;
     showFileName();
     history_.setModified(false);
@@ -172,6 +174,11 @@ void EditorWindow::MenuEditionAnnuler()
     if (!midEdit)
         history_.undo();
     suggestAfter(TMode::m_Annuler);
+}
+
+bool EditorWindow::Fermer()
+{
+    return saver().Fermer();
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event)

@@ -18,6 +18,7 @@ class QGridLayout;
 
 namespace quimbel {
 
+class DocumentSaver;
 struct PointerPosition;
 class Rulers;
 class TFolio;
@@ -38,8 +39,12 @@ public:
     QWidget* widget() const override { return view_; }
     bool isNewFile() const override { return newFile_; }
 
+    /// Saves the document, with its backup copies.
+    virtual DocumentSaver saver() = 0;
     const QString& fileName() const { return document_->FileName; }
-    /// The document has just been written there.
+    /// Where the file that the document was read from stops short, if it does.
+    const std::optional<CutShort>& readCutShort() const { return document_->readCutShort; }
+    /// The document has just been written there, whole.
     void markSavedAs(const QString& path);
 
     const Viewport& viewport() const override { return view_->view(); }
@@ -149,7 +154,7 @@ protected:
     virtual void pointerTravelled() {}
 
     /// May ask the user, and save. False keeps the window open.
-    virtual bool Fermer() { return true; }
+    virtual bool Fermer();
     void closeEvent(QCloseEvent* event) override;
 
     /// Destroys the tool and the extensions, which may still ask the host: the destructor of the

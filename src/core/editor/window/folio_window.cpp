@@ -6,6 +6,7 @@
 #include "core/editor/window/pointer_position.h"
 #include "core/foundation/files/lock_file.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/model/document/checks/linked_files.h"
 #include "core/widgets/dialog/dialog_state.h"
 
 #include <QTimerEvent>
@@ -55,9 +56,28 @@ void FolioWindow::start()
     EditorWindow::start();
 }
 
+DocumentSaver FolioWindow::folioSaver(DocumentFormat format, bool isModel)
+{
+    format.keepView = [this] {
+        documentWithoutUndo().Dive1 = {.Accro = viewport().Accro(),
+                                       .PasGrille = viewport().PasGrille};
+    };
+    format.chooseFormat = [this](bool firstVersions) -> std::function<void()> {
+        FormatLigneZoneTexte& zones = documentWithoutUndo().textZoneFormat;
+        const FormatLigneZoneTexte former =
+            std::exchange(zones, firstVersions ? FormatLigneZoneTexte::WithoutAttribute
+                                               : FormatLigneZoneTexte::WithAttribute);
+        return [&zones, former] { zones = former; };
+    };
+    format.pictures = [this] {
+        return std::pair(NbImageValide(document()), ListeImage(document()));
+    };
+    return {*this, std::move(format), isModel};
+}
+
 bool FolioWindow::Fermer()
 {
-    if (!saver().Fermer())
+    if (!EditorWindow::Fermer())
         return false;
     if (isNewFile())
         return true;

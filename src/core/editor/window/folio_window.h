@@ -8,6 +8,7 @@
 namespace quimbel {
 
 class DocumentSaver;
+struct DocumentFormat;
 
 /// The window of a document made of folios, which it shows one at a time.
 class FolioWindow : public EditorWindow, public virtual EditorHost {
@@ -16,7 +17,9 @@ class FolioWindow : public EditorWindow, public virtual EditorHost {
 public:
     TTraitStyle& currentLineStyle() override { return lineStyle_; }
 
-    virtual DocumentSaver saver() = 0;
+    /// Saves with what a document of folios adds to `format`: its snap, its text zones' format
+    /// and its pictures.
+    DocumentSaver folioSaver(DocumentFormat format, bool isModel);
 
     void ChangerFolio(int folio) override;
     void ChangerFolioSuivant();

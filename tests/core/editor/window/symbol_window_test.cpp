@@ -1,3 +1,4 @@
+#include "core/editor/files/document_saver.h"
 #include "core/editor/host/symbol_host.h"
 #include "core/editor/picking/symbol_picker.h"
 #include "core/editor/tools/block/block_tools.h"
@@ -5,6 +6,7 @@
 #include "core/editor/window/editor_window.h"
 #include "core/foundation/geometry/transform.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/model/symbol/symbol_file.h"
 #include "core/render/paint_context.h"
 #include "core/render/paint_options.h"
 #include "core/render/symbol/symbol_painter.h"
@@ -42,6 +44,13 @@ public:
     EditorOptions& options() const override { return options_; }
     PaintOptions paintOptions() const override { return {}; }
     TPoint referenceOrigin() const override { return origin_; }
+    DocumentSaver saver() override
+    {
+        return {*this,
+                {.extension = ".xsy",
+                 .write = [this](const QString& path) { writeSymbolFile(symbol(), path); }},
+                false};
+    }
     void ChangerOrigine(TPoint origin) override { origin_ = origin; }
 
 protected:
