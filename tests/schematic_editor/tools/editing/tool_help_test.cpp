@@ -196,8 +196,7 @@ std::vector<Hover> modifyHovers()
         row("ReferenceEnd", referenceEnd, Cursor::RENVOIF, "BG: Modifier le renvoi de folio"),
         row("Entry", entry, Cursor::ENTREBUS, "BG: Modifier l'entrée de câble"),
         row("Junction", junction, Cursor::JONCTION, "BG: Modifier | ESC: Fin"),
-        row("CableDefinition", cableDefinition, Cursor::CABLE_DEF,
-            " | BD: Repositionner les brins"),
+        row("CableDefinition", cableDefinition, Cursor::CABLE_DEF, "BG: Modifier le câble"),
         row("Wire", wire, Cursor::FIL, "BG: Modifier le conducteur"),
         row("Cable", cable, Cursor::CABLE, "BG: Modifier le câble"),
     };
