@@ -106,16 +106,26 @@ TEST(CabinetBlock, ABlockFileReadsBackEqual)
     EXPECT_TRUE(read.objects().ListT == block.objects().ListT);
     EXPECT_TRUE(read.objects() == block.objects());
 
-    writeTextFile(path,
-                  readTextFile(path).replace("¤#Goulotte¤\r\n", "¤#Goulotte¤\r\n0·0·0·9·\r\n"),
-                  TextEncoding::Utf8);
-    try {
-        read.LireFichier(path);
-        ADD_FAILURE() << "a damaged block was read";
-    } catch (const Error& error) {
-        EXPECT_TRUE(error.message().contains("bloc.mkbl") && error.message().contains("igne "));
+    const QString written = readTextFile(path);
+    const QString rail = "0·0·0·-1·0·0·0·0·1·3500·10000·750·0·20·0·0·0·11711154··0·0·0·0·"
+                         "Arial·300·0·0·0·0·";
+    for (const auto& [head, damage] :
+         {std::pair{"¤#Goulotte¤", QString("0·0·0·9·")},
+          {"¤#Rail¤", "0·0·0·-1·0·0·"},
+          {"¤#Rail¤", QString(rail).replace("3500", "x")},
+          {"¤#Rail¤", QString(rail).replace("0·0·0·-1·0·0·", "0·0·0·-1·0·7·")}}) {
+        const QString section = QString(head) + "\r\n";
+        writeTextFile(path, QString(written).replace(section, section + damage + "\r\n"),
+                      TextEncoding::Utf8);
+        try {
+            read.LireFichier(path);
+            ADD_FAILURE() << "a damaged block was read: " << qPrintable(damage);
+        } catch (const Error& error) {
+            EXPECT_TRUE(error.message().contains("bloc.mkbl") && error.message().contains("igne "))
+                << qPrintable(error.message());
+        }
+        EXPECT_TRUE(read.objects() == block.objects()) << qPrintable(damage);
     }
-    EXPECT_TRUE(read.objects().ListR == block.objects().ListR);
 }
 
 TEST(CabinetBlock, TitleBlockTextsStayUnderTheirCopyLock)
