@@ -5,6 +5,7 @@
 #include "core/editor/dialogs/output/metafile_painting.h"
 #include "core/editor/dialogs/output/print/print_dialog.h"
 #include "core/editor/dialogs/text_list/text_list_dialog.h"
+#include "core/editor/online/mail_dialog.h"
 #include "core/editor/window/folio_window.h"
 #include "core/foundation/journal/journal.h"
 #include "core/model/document/field_text.h"
@@ -39,16 +40,19 @@ void Btn_Imprimer(SchematicHost& host)
         }
     };
 
+    // Fields show the date and the pages as they are now: the change takes no undo step.
     ActualiserTexteChamp(host.documentWithoutUndo());
     TDlg114(host, {.completeSettings = completeSettings,
                    .openOptions = [&host](int page) { editOptions(host, page); },
-                   .editTexts = textEditing(host)})
+                   .editTexts = textEditing(host),
+                   .sendByMail = sendFilesByMail})
         .exec();
     host.Rafraichir();
 }
 
 void MenuModifierSchema(SchematicHost& host, int ActivePageIndex)
 {
+    // Fields show the date and the pages as they are now: the change takes no undo step.
     ActualiserTexteChamp(host.documentWithoutUndo());
     TDlg122 dialog(
         host, [&host] { editOptions(host, exportOptionsPage); }, textEditing(host),

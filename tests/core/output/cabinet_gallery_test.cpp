@@ -184,7 +184,6 @@ TEST(CabinetMetafile, AForcedBackgroundTakesTheExportColour)
     painting.settings = cabinetExportSettings(colors, true, TNiveauGris::ngColor, 1);
     const auto backgrounds = [&](bool filled) {
         int count = 0;
-        // Held here: the loop would otherwise walk a drawing already gone.
         const cad::Drawing drawing = folioMetafileMK(cabinet, 0, painting, {}, filled);
         for (const cad::Entity& entity : drawing.model())
             count += entity.color == cad::Color::of(0xFAF0C8);

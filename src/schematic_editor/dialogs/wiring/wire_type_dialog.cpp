@@ -181,8 +181,8 @@ void TDlg124::paintPreview(const PaintContext& context) const
         return paintWireRun(context, {{right, top}, {0, top}, {0, bottom}, {left, bottom}},
                             chosen());
     }
-    TSchema& schema = host_.documentWithoutUndo();
-    const Selection<TFilBus> neighbours = schema.ListF.ChercherFilsVoisins(*F);
+    const TSchema& schema = host_.document();
+    const Selection<const TFilBus> neighbours = schema.ListF.ChercherFilsVoisins(*F);
     for (const TFilBus* wire : neighbours)
         paintWireRun(context, {wire->A1, wire->A2}, ShowPotentiel() ? chosen() : wire->CaracFil());
     paintWireRun(context, {F->A1, F->A2}, chosen());

@@ -217,7 +217,7 @@ void TDlg130::writeChoices(FolioDocument& target)
     }
     target.ListRev = std::move(revisions);
     target.RevLe = letters();
-    if (&target == &host().documentWithoutUndo())
+    if (&target == &host().document())
         host().options().RevisionLettre = letters();
 }
 
