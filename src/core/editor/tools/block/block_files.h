@@ -7,6 +7,8 @@
 
 namespace quimbel {
 
+class EditorHost;
+
 class SaveBlockTool : public SelectionTool {
 public:
     SaveBlockTool(EditorHost& host, BlockRules rules);
