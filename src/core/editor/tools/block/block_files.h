@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/editor/host/editor_host.h"
 #include "core/editor/tools/block/block_rules.h"
 #include "core/editor/tools/block/selection_tool.h"
 #include "core/foundation/text/translate.h"
