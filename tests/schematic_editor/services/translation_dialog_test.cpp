@@ -177,6 +177,30 @@ TEST_F(TranslationDialog, ACutConnectionEndsTheRunKeepingWhatWasTranslated)
     EXPECT_TRUE(window().history().isModified());
 }
 
+TEST_F(TranslationDialog, AStalledServiceEndsTheRunAndTheDialogStaysUsable)
+{
+    ASSERT_TRUE(service_.started());
+    {
+        TSchema changed = schema();
+        changed.ListT[1].Text[0] = "STALL pompe";
+        open(std::move(changed));
+    }
+    expectDialog("Dlg183", [&](Ui& ui) {
+        request(ui, {"CBTexte"});
+        expectMessage("", Answer::Yes);
+        expectMessage("Le service ne répond pas");
+        ui.click("BtnTraduire");
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the cursor is back";
+        EXPECT_TRUE(ui.isEnabled("BtnTraduire")) << "a second run may start";
+        ui.click("BtnTester");
+        EXPECT_TRUE(ui.text("MemoInfo").endsWith("EN Moteur électrique")) << "the dialog goes on";
+        ui.cancel();
+    });
+    run(Cmd::Translate);
+    EXPECT_EQ(texts(), (QStringList{"EN Moteur", "STALL pompe", "Vanne"}));
+    EXPECT_TRUE(window().history().isModified()) << "the translated text keeps its step";
+}
+
 TEST_F(TranslationDialog, ThePreviewChangesNothingAndFieldTextsFollowTheirOption)
 {
     ASSERT_TRUE(service_.started());
