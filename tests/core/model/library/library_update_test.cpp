@@ -1,5 +1,6 @@
 #include "core/model/library/library_update.h"
 
+#include "core/foundation/journal/journal.h"
 #include "core/foundation/settings/ini_file.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "core/model/library/library_server.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTextDocumentFragment>
 
 namespace quimbel {
 namespace {
@@ -109,6 +111,21 @@ TEST_F(LibraryUpdate, LocalArchiveReplacesTheFoldersWithoutTheNetwork)
     EXPECT_EQ(readFile(root_ + "sym_electrotech1/relais/r1.sym"),
               "new sym_electrotech1/relais/r1.sym");
     EXPECT_TRUE(result.downloaded.isEmpty());
+}
+
+TEST_F(LibraryUpdate, ADownloadThatCannotBeKeptIsJournalledAndChangesNothing)
+{
+    serveFrom("", "good.zip");
+    const QString kept = privateDownloadFolder() + "lib_electrotech.zip";
+    QFile::remove(kept);
+    ASSERT_TRUE(QDir().mkpath(kept + "/occupé")); // a folder in the file's place
+    const LibraryUpdateResult result = updateLibrary(settings_);
+    QDir(kept).removeRecursively();
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(libraryUnchanged());
+    const QString page = QTextDocumentFragment::fromHtml(journal().page()).toPlainText();
+    EXPECT_TRUE(page.contains("Ecriture du fichier téléchargé impossible")) << page.toStdString();
 }
 
 TEST_F(LibraryUpdate, AFailureLeavesTheLibraryAndTheDownloadsAsTheyWere)
