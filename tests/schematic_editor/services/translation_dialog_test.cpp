@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTimer>
 
 namespace quimbel::zarvel {
 
@@ -22,6 +23,7 @@ using test::expectMessage;
 using test::Ui;
 
 const QString serviceKey = "sk-proj-cle-de-test";
+constexpr int stallPollMs = 20;
 
 /// A three-folio schematic and the stand-in service.
 class TranslationDialog : public ZarvelTest {
@@ -194,6 +196,41 @@ TEST_F(TranslationDialog, AStalledServiceEndsTheRunAndTheDialogStaysUsable)
         EXPECT_TRUE(ui.isEnabled("BtnTraduire")) << "a second run may start";
         ui.click("BtnTester");
         EXPECT_TRUE(ui.text("MemoInfo").endsWith("EN Moteur électrique")) << "the dialog goes on";
+        ui.cancel();
+    });
+    run(Cmd::Translate);
+    EXPECT_EQ(texts(), (QStringList{"EN Moteur", "STALL pompe", "Vanne"}));
+    EXPECT_TRUE(window().history().isModified()) << "the translated text keeps its step";
+}
+
+TEST_F(TranslationDialog, CancelGivesUpAStalledRequestAndOtherClicksWaitTheirTurn)
+{
+    ASSERT_TRUE(service_.started());
+    {
+        TSchema changed = schema();
+        changed.ListT[1].Text[0] = "STALL pompe";
+        open(std::move(changed));
+    }
+    expectDialog("Dlg183", [&](Ui& ui) {
+        request(ui, {"CBTexte"});
+        expectMessage("", Answer::Yes);
+        expectMessage("Opération annulée");
+        // Once the service holds the stalled request, a click elsewhere is dropped, then Cancel.
+        bool cancelled = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (cancelled || requests().size() < 2)
+                return;
+            cancelled = true;
+            ui.click("BtnTester").cancel();
+        });
+        watch.start(stallPollMs);
+        ui.click("BtnTraduire");
+        watch.stop();
+
+        EXPECT_TRUE(cancelled);
+        EXPECT_EQ(requests().size(), 2u) << "the test button did not send";
+        EXPECT_TRUE(ui.isEnabled("BtnTraduire"));
         ui.cancel();
     });
     run(Cmd::Translate);
