@@ -53,11 +53,12 @@ bool ServiceWait::keepWaiting()
 
 bool ServiceWait::reachesCancel(QObject* watched, QEvent* event) const
 {
-    if (watched == &cancel_)
-        return event->type() != QEvent::Shortcut || cancel_.isEnabled();
     const auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || !dialog_.isAncestorOf(widget))
-        return widget == nullptr; // windows pass events on to their widgets
+    // Windows pass events on to their widgets, and a message shown meanwhile takes its answer.
+    if (widget == nullptr || widget->window() != &dialog_)
+        return true;
+    if (widget == &cancel_)
+        return true;
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     return key && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
 }

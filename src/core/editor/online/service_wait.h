@@ -9,8 +9,8 @@ class QEvent;
 namespace quimbel {
 
 /// While a dialog waits for a web service: the windows repaint and the dialog's Cancel button,
-/// Escape or closing the window give the wait up; every other click or key is dropped, so that
-/// nothing else starts meanwhile.
+/// Escape or closing the window give the wait up; every other click or key in the dialog is
+/// dropped, so that nothing else starts meanwhile.
 class ServiceWait : public QObject {
 public:
     /// `active` points at this wait for as long as it lasts.
