@@ -4,6 +4,7 @@
 #include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/program/command_line.h"
 #include "core/model/schematic/file/schematic_file.h"
+#include "core/output/schematic/schematic_kind.h"
 #include "core/widgets/application/application.h"
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/options/database_startup.h"
@@ -34,6 +35,7 @@ int run(int& argc, char** argv)
     if (!instance.isFirst() && handOverTo(programName, documentArguments()))
         return EXIT_SUCCESS;
 
+    registerSchematicKind();
     ChargerOptions();
     TMDI frame;
     frame.show();

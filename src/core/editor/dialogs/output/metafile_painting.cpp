@@ -6,6 +6,7 @@
 #include "core/foundation/options/editor_options.h"
 #include "core/model/document/field_text.h"
 #include "core/output/pictures/folio_clipboard.h"
+#include "core/render/document_painters.h"
 
 namespace quimbel {
 
@@ -19,9 +20,11 @@ PaintOptions metafilePainting(const EditorHost& host)
     painting.settings.CoefTrait = options.CoefMulTrait;
     painting.settings.CarreBroche = options.CarreBr;
     painting.settings.Numero_Texte = true;
-    painting.order.removeAll(PaintKind::ImageAP);
-    painting.order.removeAll(PaintKind::DxfDwgAP);
-    painting.order.removeAll(PaintKind::Note);
+    PaintOrder order = painting.order.value_or(screenOrder(host.document()));
+    order.removeAll(PaintKind::ImageAP);
+    order.removeAll(PaintKind::DxfDwgAP);
+    order.removeAll(PaintKind::Note);
+    painting.order = order;
     return painting;
 }
 
