@@ -3,6 +3,7 @@
 #include "core/editor/products/permanent_bases.h"
 #include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/program/command_line.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/model/schematic/file/schematic_file.h"
 #include "core/output/schematic/schematic_kind.h"
 #include "core/widgets/application/application.h"
@@ -28,6 +29,18 @@ QStringList documentArguments()
 
 } // namespace
 
+void prepareCore()
+{
+    registerSchematicKind();
+    setProgramProfile({.symbolLibraries = TSoft::ZV,
+                       .extensionFolder = &TOptionDossier::ZV_RepExt,
+                       .help = {.pageSetup = "Dlg104ZV_MiseEnPage",
+                                .placeText = "Dlg105ZV_PlacerUnTexte",
+                                .selectFolios = "Dlg115ZV_SelectionnerDesFolios",
+                                .editTexts = "Dlg168ZV_EditerTexte",
+                                .merge = "Dlg180_FusionnerSchema"}});
+}
+
 int run(int& argc, char** argv)
 {
     const Application application(argc, argv, programName, TSoft::ZV);
@@ -35,7 +48,7 @@ int run(int& argc, char** argv)
     if (!instance.isFirst() && handOverTo(programName, documentArguments()))
         return EXIT_SUCCESS;
 
-    registerSchematicKind();
+    prepareCore();
     ChargerOptions();
     TMDI frame;
     frame.show();

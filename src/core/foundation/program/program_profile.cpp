@@ -1,0 +1,34 @@
+#include "core/foundation/program/program_profile.h"
+
+namespace quimbel {
+namespace {
+
+ProgramProfile& profileInForce()
+{
+    static ProgramProfile profile;
+    return profile;
+}
+
+} // namespace
+
+QString ProgramProfile::extensions() const
+{
+    return extensionFolder ? OptionDossier.*extensionFolder : QString();
+}
+
+QString ProgramProfile::defaultExtensions() const
+{
+    return extensionFolder ? OptionDossierDefaut().*extensionFolder : QString();
+}
+
+const ProgramProfile& programProfile()
+{
+    return profileInForce();
+}
+
+void setProgramProfile(ProgramProfile profile)
+{
+    profileInForce() = std::move(profile);
+}
+
+} // namespace quimbel
