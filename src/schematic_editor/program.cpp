@@ -1,6 +1,7 @@
 #include "schematic_editor/program.h"
 
 #include "core/editor/products/permanent_bases.h"
+#include "core/editor/view/paint_settings_of.h"
 #include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/program/command_line.h"
 #include "core/foundation/program/program_profile.h"
@@ -8,6 +9,7 @@
 #include "core/output/schematic/schematic_kind.h"
 #include "core/widgets/application/application.h"
 #include "schematic_editor/frame/main_frame.h"
+#include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/options/database_startup.h"
 #include "schematic_editor/options/options_file.h"
 
@@ -38,7 +40,14 @@ void prepareCore()
                                 .placeText = "Dlg105ZV_PlacerUnTexte",
                                 .selectFolios = "Dlg115ZV_SelectionnerDesFolios",
                                 .editTexts = "Dlg168ZV_EditerTexte",
-                                .merge = "Dlg180_FusionnerSchema"}});
+                                .merge = "Dlg180_FusionnerSchema"},
+                       .colorRoles = schematicColorRoles});
+    setOwnPaintSettings([](PaintSettings& settings, const EditorOptions& options) {
+        const ColorTable& colors = options.Couleur;
+        settings.CouleurJonction = colors[ColorRole::junction];
+        settings.CouleurCable = colors[ColorRole::cable];
+        settings.CouleurTexteEntree = colors[ColorRole::cableEntryText];
+    });
 }
 
 int run(int& argc, char** argv)

@@ -31,4 +31,19 @@ void setProgramProfile(ProgramProfile profile)
     profileInForce() = std::move(profile);
 }
 
+int colorIndex(SharedColor role)
+{
+    return programProfile().colorRoles.at(std::size_t(role));
+}
+
+TColor& colorOf(ColorTable& table, SharedColor role)
+{
+    return table.at(std::size_t(colorIndex(role)));
+}
+
+TColor colorOf(const ColorTable& table, SharedColor role)
+{
+    return table.at(std::size_t(colorIndex(role)));
+}
+
 } // namespace quimbel

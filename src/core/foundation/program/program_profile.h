@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/options/display_options.h"
 #include "core/foundation/program/identity.h"
 #include "core/foundation/settings/folder_options.h"
 
@@ -23,6 +24,7 @@ struct ProgramProfile {
     /// The setting of the folder that holds palettes and the settings files of generators.
     QString TOptionDossier::*extensionFolder = nullptr;
     SharedHelpTopics help;
+    ColorRoles colorRoles{};
 
     /// The folder above, in the settings in force and in the defaults; empty before the program
     /// named one.
@@ -32,5 +34,10 @@ struct ProgramProfile {
 
 const ProgramProfile& programProfile();
 void setProgramProfile(ProgramProfile profile);
+
+/// The entry of the table that plays the role in the running program.
+int colorIndex(SharedColor role);
+TColor& colorOf(ColorTable& table, SharedColor role);
+TColor colorOf(const ColorTable& table, SharedColor role);
 
 } // namespace quimbel

@@ -5,6 +5,7 @@
 #include "core/model/wiring/nets/reference_devices.h"
 #include "core/render/paint_object.h"
 #include "schematic_editor/dialogs/wiring/folio_reference_dialog.h"
+#include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/tools/marking/reference_repetition.h"
 #include "schematic_editor/tools/wiring/equipotential.h"
 #include "schematic_editor/tools/wiring/follow_reference.h"

@@ -2,6 +2,7 @@
 #include "core/model/wiring/nets/net_search.h"
 #include "core/model/wiring/nets/reference_devices.h"
 #include "schematic_editor/dialogs/wiring/folio_reference_dialog.h"
+#include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/tools/modifying/modify_handlers.h"
 #include "schematic_editor/tools/wiring/follow_reference.h"
 

@@ -4,6 +4,7 @@
 #include "core/foundation/error.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/model/document/field_text.h"
 #include "core/output/pictures/folio_clipboard.h"
 #include "core/render/document_painters.h"
@@ -15,7 +16,7 @@ PaintOptions metafilePainting(const EditorHost& host)
     const TOptionEdition& options = host.options().Edition;
     PaintOptions painting = host.previewOptions();
     // Exports have a background colour of their own, apart from the screen's.
-    painting.settings.CouleurFond = host.options().Couleur[ColorRole::exportBackground];
+    painting.settings.CouleurFond = colorOf(host.options().Couleur, SharedColor::exportBackground);
     painting.settings.ModeCouleur = options.NiveauGris;
     painting.settings.CoefTrait = options.CoefMulTrait;
     painting.settings.CarreBroche = options.CarreBr;
