@@ -7,6 +7,7 @@
 #include "schematic_editor/commands/command_tags.h"
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/picking/schematic_picker.h"
+#include "schematic_editor/tools/schematic_modes.h"
 #include "schematic_editor/window/schematic_window.h"
 
 #include <QMenu>
@@ -23,14 +24,15 @@ const ActionMenuTable& actionTable()
         .always = {Move, Modify, Delete, Escape, {}},
         .suggestions = {
             {{mNul, mModifier, m_Annuler, mTabNew}, {PlaceSymbol, Wire, Text}},
-            {{m1FilNew, mPFilNew}, {ConductorTypes, WireNumber, PlaceSymbol}},
-            {{mJonctionNew}, {ZoomZone, WholeDrawing, Wire}},
-            {{mNumeroNew}, {Wire, Cable, PlaceSymbol}},
-            {{mCableNew}, {CableEntry, Wire, PlaceSymbol}},
+            {{SchematicMode::m1FilNew, SchematicMode::mPFilNew},
+             {ConductorTypes, WireNumber, PlaceSymbol}},
+            {{SchematicMode::mJonctionNew}, {ZoomZone, WholeDrawing, Wire}},
+            {{SchematicMode::mNumeroNew}, {Wire, Cable, PlaceSymbol}},
+            {{SchematicMode::mCableNew}, {CableEntry, Wire, PlaceSymbol}},
             {{mSymboleNew}, {Wire, Cable, FolioReference}},
-            {{mEntreCableNew}, {Cable, PlaceSymbol, Wire}},
+            {{SchematicMode::mEntreCableNew}, {Cable, PlaceSymbol, Wire}},
             {{mTexteNew}, {TextZone, Line, Rectangle}},
-            {{mRenvoiNew}, {Wire, PlaceSymbol, Text}},
+            {{SchematicMode::mRenvoiNew}, {Wire, PlaceSymbol, Text}},
             {{mZoneTexteNew}, {Line, Rectangle, Wire}},
             {{mNewDst_rect}, {RoundedRectangle, Line, Text}},
             {{mNewDst_reca}, {Line, FunctionBlock, Circle}},
