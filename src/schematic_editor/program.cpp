@@ -12,6 +12,7 @@
 #include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/options/database_startup.h"
 #include "schematic_editor/options/options_file.h"
+#include "schematic_editor/tools/schematic_cursors.h"
 
 #include <QScopeGuard>
 
@@ -34,6 +35,7 @@ QStringList documentArguments()
 void prepareCore()
 {
     registerSchematicKind();
+    addSchematicCursors();
     setProgramProfile({.symbolLibraries = TSoft::ZV,
                        .extensionFolder = &TOptionDossier::ZV_RepExt,
                        .help = {.pageSetup = "Dlg104ZV_MiseEnPage",

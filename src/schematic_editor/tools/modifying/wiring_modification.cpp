@@ -8,6 +8,7 @@
 #include "schematic_editor/tools/marking/cable_entry_tool.h"
 #include "schematic_editor/tools/modifying/modify_handlers.h"
 #include "schematic_editor/tools/modifying/wire_splitting.h"
+#include "schematic_editor/tools/schematic_cursors.h"
 #include "schematic_editor/tools/wiring/equipotential.h"
 
 #include <QMenu>
@@ -96,7 +97,7 @@ std::optional<Target> modifyNumber(const SchematicPick& pick)
     const auto number = pick.picker.ChercherNumero();
     if (!number)
         return {};
-    return Target{Cursor::NUMERO, {tr("Modifier le numéro")}, [pick, number] {
+    return Target{SchematicCursor::NUMERO, {tr("Modifier le numéro")}, [pick, number] {
                       ModifierNumero(pick.host, *number);
                   }};
 }
@@ -110,7 +111,7 @@ std::optional<Target> modifyCableEntry(const SchematicPick& pick)
         const EntrySurroundings around = surroundingsOf(pick.host, pick.event, *entry);
         TDlg117(pick.host, TDlgActionMode::aModifier, *entry, around).run();
     };
-    return Target{Cursor::ENTREBUS, {tr("Modifier l'entrée de câble")}, open};
+    return Target{SchematicCursor::ENTREBUS, {tr("Modifier l'entrée de câble")}, open};
 }
 
 std::optional<Target> modifyJunction(const SchematicPick& pick)
@@ -118,7 +119,7 @@ std::optional<Target> modifyJunction(const SchematicPick& pick)
     const auto junction = pick.picker.ChercherJonction();
     if (!junction)
         return {};
-    return Target{Cursor::JONCTION,
+    return Target{SchematicCursor::JONCTION,
                   {.left = tr("Modifier"), .escape = tr("Fin")},
                   [pick, junction] { ModifierJonction(pick.host, *junction); }};
 }
@@ -133,7 +134,7 @@ std::optional<Target> modifyCableDefinition(const SchematicPick& pick)
             offerCoreCommands(pick.host, *cable);
     };
     // The cable's own dialog is still to come: only the menu of its cores is offered.
-    return Target{Cursor::CABLE_DEF, {.right = tr("Repositionner les brins")}, act};
+    return Target{SchematicCursor::CABLE_DEF, {.right = tr("Repositionner les brins")}, act};
 }
 
 std::optional<Target> modifyWire(const SchematicPick& pick)
@@ -149,7 +150,8 @@ std::optional<Target> modifyWire(const SchematicPick& pick)
                 ActionConducteur(pick.host, *wire, pick.event.fine, *action);
         }
     };
-    return Target{Cursor::FIL, {tr("Modifier le conducteur") + wire->TexteInfoDesignation()}, act};
+    return Target{
+        SchematicCursor::FIL, {tr("Modifier le conducteur") + wire->TexteInfoDesignation()}, act};
 }
 
 std::optional<Target> modifyCable(const SchematicPick& pick)
@@ -157,7 +159,7 @@ std::optional<Target> modifyCable(const SchematicPick& pick)
     const auto cable = pick.picker.ChercherCable();
     if (!cable)
         return {};
-    return Target{Cursor::CABLE, {tr("Modifier le câble")}, [pick, cable] {
+    return Target{SchematicCursor::CABLE, {tr("Modifier le câble")}, [pick, cable] {
                       ModifierConducteur(pick.host, *cable);
                   }};
 }
