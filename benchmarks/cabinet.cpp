@@ -2,11 +2,16 @@
 #include "core/model/cabinet/file/cabinet_file.h"
 #include "core/model/document/folios/folio_management.h"
 #include "core/model/object/undo.h"
+#include "core/render/cabinet/cabinet_folio_painter.h"
+#include "core/render/cabinet/cabinet_folio_preview.h"
 #include "support/foundation/process_memory.h"
 #include "support/foundation/test_environment.h"
+#include "support/model/cabinet_showcase.h"
 #include "support/model/every_kind_cabinet.h"
 
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +73,37 @@ void cabinet_undo_step(State& state)
         double(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
+/// The first folio, with its 40 symbols and its plate of 12,800 holes, whole in the window at zoom
+/// 1: the time is the folio's, whatever the size of the cabinet.
+void cabinet_paint_folio(State& state)
+{
+    const TArmoire cabinet = perforatedCabinet(int(state.range()));
+    QImage window(1525, 1090, QImage::Format_RGB32);
+    for (auto _ : state) {
+        window.fill(Qt::white);
+        QPainter painter(&window);
+        const PaintContext context(painter, {0.05, {}});
+        paintCabinetFolio(context, cabinet, 0, {.order = cabinetBackgroundOrder()});
+        paintCabinetFolio(context, cabinet, 0, {.order = cabinetForegroundOrder()});
+    }
+}
+
+/// A preview of each folio, as the folio dialogs show them.
+void cabinet_previews(State& state)
+{
+    const TArmoire cabinet = perforatedCabinet(int(state.range()));
+    QImage box(200, 200, QImage::Format_RGB32);
+    for (auto _ : state) {
+        for (int folio = 0; folio < cabinet.folioCount(); ++folio) {
+            QPainter painter(&box);
+            DessinerApercuFolioArmoire(painter, box.size(), cabinet, folio);
+        }
+    }
+    state.counters["seconds_per_preview"] = benchmark::Counter(
+        double(cabinet.folioCount()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void onBothSizes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -76,6 +112,8 @@ void onBothSizes(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(cabinet_read)->Apply(onBothSizes);
 BENCHMARK(cabinet_write)->Apply(onBothSizes);
 BENCHMARK(cabinet_insert_folio_0)->Apply(onBothSizes);
+BENCHMARK(cabinet_paint_folio)->Apply(onBothSizes);
+BENCHMARK(cabinet_previews)->Apply(onBothSizes);
 BENCHMARK(cabinet_undo_step)->Apply(onBothSizes)->Iterations(20);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/model/schematic/cross_references/automatic_links.h"
 #include "core/model/schematic/file/schematic_file.h"
 #include "core/model/wiring/numbering/conductor_numbering.h"
+#include "core/model/wiring/reports/pin_numbers.h"
 #include "core/model/wiring/rules/rule_options.h"
 #include "core/model/wiring/rules/rules_check.h"
 #include "core/output/pdf/pdf_job.h"
@@ -285,6 +286,18 @@ void number_wires(State& state)
     });
 }
 
+/// Every pin with the number that reaches it, by folio, as the text file writes it.
+void wire_number_list(State& state)
+{
+    const TSchema schema = largeSchematic(int(state.range()));
+    for (auto _ : state) {
+        TListSymNum list = ListerNumerosDesBroches(schema, schema.ListFo.SetFolioTous(), false);
+        list.TrierSelonOrdre(TMethodeTri::mtParFolio);
+        benchmark::DoNotOptimize(list.EcrireFichier_TXT(schema));
+        state.counters["pins"] = double(list.records.size());
+    }
+}
+
 void cross_references(State& state)
 {
     timeOnCopies(state, largeSchematic(int(state.range()), false), [&](TSchema& schema) {
@@ -332,6 +345,13 @@ BENCHMARK(place_symbol)->Apply(onBothSizes)->Iterations(16);
 BENCHMARK(undo)->Apply(onBothSizes)->Iterations(16);
 BENCHMARK(rules_check)->Apply(onBothSizes);
 BENCHMARK(number_wires)->Apply(onBothSizes);
+BENCHMARK(wire_number_list)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(1250)
+    ->ArgName("folios")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(cross_references)->Apply(onBothSizes);
 BENCHMARK(export_pdf)->Apply(onBothSizes);
 

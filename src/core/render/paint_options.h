@@ -47,6 +47,10 @@ struct PaintOptions {
     /// Gives field texts and folio references their values. `paintFolio` sets both by itself.
     const FolioDocument* document = nullptr;
     int folio = 0;
+    /// How much larger than they are a cabinet folio's plate, rails and ducts are drawn: the
+    /// folio's own scale, never the copy that a rail or a duct keeps. The cabinet's folio painter
+    /// sets it; whoever paints one such object alone sets it from the object's folio.
+    double folioScale = 1;
 
     /// Takes the texts in place of the device, for a drawing that keeps them as texts.
     TextSink* textSink = nullptr;

@@ -11,6 +11,8 @@
 #include "schematic_editor/dialogs/links/cell_links_dialog.h"
 #include "schematic_editor/dialogs/numbering/numbering_commands.h"
 #include "schematic_editor/dialogs/object_list/object_list_dialog.h"
+#include "schematic_editor/dialogs/reports/wiring_list_commands.h"
+#include "schematic_editor/dialogs/rules/rules_commands.h"
 #include "schematic_editor/dialogs/terminal_strip/strip_generation_dialog.h"
 #include "schematic_editor/dialogs/wiring/conductor_commands.h"
 #include "schematic_editor/frame/frame_commands.h"
@@ -40,6 +42,8 @@ void bindCommands(TMDI& frame)
     bindWiringCommands(bind);
     bindConductorCommands(bind);
     bindNumberingCommands(bind);
+    bindRulesCommands(bind);
+    bindWiringListCommands(bind);
     bind.dialog<TDlg107>(Cmd::ObjectList);
     bind.dialog<TDlg137>(Cmd::FolioList);
     bindReportCommands(bind);

@@ -39,6 +39,7 @@ void Btn_Imprimer(SchematicHost& host)
         }
     };
 
+    // Fields show the date and the pages as they are now: the change takes no undo step.
     ActualiserTexteChamp(host.documentWithoutUndo());
     TDlg114(host, {.completeSettings = completeSettings,
                    .openOptions = [&host](int page) { editOptions(host, page); },
@@ -49,6 +50,7 @@ void Btn_Imprimer(SchematicHost& host)
 
 void MenuModifierSchema(SchematicHost& host, int ActivePageIndex)
 {
+    // Fields show the date and the pages as they are now: the change takes no undo step.
     ActualiserTexteChamp(host.documentWithoutUndo());
     TDlg122 dialog(
         host, [&host] { editOptions(host, exportOptionsPage); }, textEditing(host),

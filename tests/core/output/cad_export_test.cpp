@@ -21,6 +21,7 @@
 #include "core/output/cad_export_fixtures.h"
 #include "core/render/folio/folio_preview.h"
 #include "support/foundation/pdf_tools.h"
+#include "support/foundation/picture_ink.h"
 #include "support/foundation/process_memory.h"
 #include "support/foundation/recorded_progress.h"
 #include "support/foundation/test_environment.h"
@@ -243,6 +244,13 @@ TEST(CadExport, TheHeaderOfAFileOfSeveralFoliosSpansThemAll)
     }
 }
 
+/// Width over height of what is drawn on a white picture.
+double inkProportions(const QString& picture)
+{
+    const QRect ink = test::inkBox(QImage(picture));
+    return ink.isEmpty() ? 0 : double(ink.width()) / ink.height();
+}
+
 TEST(CadExport, TheFilesLookLikeTheScreen)
 {
     const TSchema schema = everyKindSchematic();
@@ -269,8 +277,16 @@ TEST(CadExport, TheFilesLookLikeTheScreen)
             "soffice", {"--headless", "--convert-to", "pdf", "--outdir", scratchPath(), files[2]});
         test::toolOutput("pdftoppm", {"-r", "80", "-png", "-singlefile", scratchPath(name + ".pdf"),
                                       galleryPath(name + "-cgm")});
-        for (const char* kind : {"dxf", "plt", "cgm"})
-            EXPECT_FALSE(QImage(galleryPath(name + "-" + kind + ".png")).isNull()) << kind;
+        EXPECT_FALSE(QImage(galleryPath(name + "-cgm.png")).isNull());
+        // The renderers fit the drawing to their picture: the frame's outer edge bounds it.
+        constexpr double tolerance = 0.02;
+        const TTaille frame = schema.folio(folio).frameBox();
+        const double proportions = double(frame.Xmax - frame.Xmin) / (frame.Ymax - frame.Ymin);
+        for (const char* kind : {"dxf", "plt"}) {
+            EXPECT_NEAR(inkProportions(galleryPath(name + "-" + kind + ".png")), proportions,
+                        tolerance * proportions)
+                << kind;
+        }
     }
 }
 

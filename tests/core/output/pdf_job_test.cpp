@@ -5,6 +5,7 @@
 #include "core/output/print/print_job.h"
 #include "core/output/print/print_preview.h"
 #include "support/foundation/pdf_tools.h"
+#include "support/foundation/picture_ink.h"
 #include "support/foundation/process_memory.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/every_kind_schematic.h"
@@ -32,8 +33,29 @@ PdfJob jobOver(const TSchema& schema)
             .links = {true, true, true}};
 }
 
+/// The page shows the folio's frame where the folio has it, give or take a line's width.
+void expectFrameAt(const QImage& page, const TFolio& folio, int dotsPerInch)
+{
+    constexpr double unitsPerInch = 2540;
+    constexpr int lineWidth = 3;
+    const double scale = dotsPerInch / unitsPerInch;
+    const TTaille paper = folio.pageBox();
+    const TTaille frame = folio.frameBox();
+    const QRect expected(QPoint(qRound((frame.Xmin - paper.Xmin) * scale),
+                                qRound((frame.Ymin - paper.Ymin) * scale)),
+                         QPoint(qRound((frame.Xmax - paper.Xmin) * scale),
+                                qRound((frame.Ymax - paper.Ymin) * scale)));
+    const QRect ink = test::inkBox(page);
+    EXPECT_LE((ink.topLeft() - expected.topLeft()).manhattanLength(), lineWidth)
+        << ink.x() << ", " << ink.y() << " for " << expected.x() << ", " << expected.y();
+    EXPECT_LE((ink.bottomRight() - expected.bottomRight()).manhattanLength(), lineWidth)
+        << ink.right() << ", " << ink.bottom() << " for " << expected.right() << ", "
+        << expected.bottom();
+}
+
 TEST(PdfJob, WritesASoundFileWithRealTextsAndProperties)
 {
+    constexpr int dotsPerInch = 110;
     const TSchema schema = everyKindSchematic();
     PdfJob job = jobOver(schema);
     job.settings.information.title = "Démarrage Ω";
@@ -45,8 +67,11 @@ TEST(PdfJob, WritesASoundFileWithRealTextsAndProperties)
     EXPECT_THAT(pdfText(path), HasSubstr("KM1"));
     EXPECT_THAT(toolOutput("pdfinfo", {path}), HasSubstr("Démarrage Ω"));
     EXPECT_THAT(toolOutput("qpdf", {"--json", "--json-key=outlines", path}), HasSubstr("Commande"));
-    toolOutput("pdftoppm", {"-r", "110", "-png", "-singlefile", path, scratchPath("page")});
-    test::saveToGallery(QImage(scratchPath("page.png")), "pdf_page");
+    toolOutput("pdftoppm", {"-r", QString::number(dotsPerInch), "-png", "-singlefile", path,
+                            scratchPath("page")});
+    const QImage page(scratchPath("page.png"));
+    test::saveToGallery(page, "pdf_page");
+    expectFrameAt(page, schema.folio(0), dotsPerInch);
 
     job.settings.modes = PdfSettings::textAsGlyphs;
     writePdf(job, path);

@@ -103,7 +103,15 @@ TEST(CadBackground, ThirdPartyDrawingsShow)
         record.CalqueVisible.Liste = background->drawing.layerNames();
         const QImage picture = paintedBackground(schematic);
         test::saveToGallery(picture, "cad-background-" + QFileInfo(paths[i]).baseName());
-        EXPECT_FALSE(inkBox(picture).isEmpty()) << qPrintable(paths[i]);
+        // It fills the place that its extents take on the folio, at the size that its zoom asks.
+        constexpr int lineWidth = 3;
+        const QRect place = ViewTransform().map(background->placeOn(schematic.folio(0))).toRect();
+        const QRect ink = inkBox(picture);
+        EXPECT_TRUE(place.adjusted(-lineWidth, -lineWidth, lineWidth, lineWidth).contains(ink))
+            << qPrintable(paths[i]);
+        EXPECT_GT(std::max(ink.width(), ink.height()),
+                  0.9 * std::max(place.width(), place.height()))
+            << qPrintable(paths[i]);
     }
 }
 

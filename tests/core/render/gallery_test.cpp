@@ -12,12 +12,25 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 namespace quimbel {
 namespace {
 
+/// Near a colour, which antialiased edges leave.
+auto closeTo(QRgb colour)
+{
+    constexpr int tolerance = 32;
+    return [colour](QRgb pixel) {
+        return std::abs(qRed(pixel) - qRed(colour)) < tolerance &&
+               std::abs(qGreen(pixel) - qGreen(colour)) < tolerance &&
+               std::abs(qBlue(pixel) - qBlue(colour)) < tolerance;
+    };
+}
+
 /// Each picture's ink lies within `area`, give or take the width of a line, and spans most of it:
 /// a drawing that moved, shrank or spilled fails.
-void exhibit(const QString& name, QSize size, ViewTransform view, const QRect& area, auto&& draw)
+QImage exhibit(const QString& name, QSize size, ViewTransform view, const QRect& area, auto&& draw)
 {
     constexpr int lineWidth = 3;
     constexpr double leastSpan = 0.6;
@@ -31,6 +44,7 @@ void exhibit(const QString& name, QSize size, ViewTransform view, const QRect& a
                                  << " px, in (" << area.x() << ", " << area.y() << "), "
                                  << area.width() << " x " << area.height() << " px";
     test::saveToGallery(image, "render_" + name);
+    return image;
 }
 
 } // namespace
@@ -73,36 +87,52 @@ TEST(Gallery, AHighDensityScreen)
 TEST(Gallery, GhostsHighlightsAndMarks)
 {
     const TSchema sheet = showcase();
-    exhibit("marks", {1525, 1090}, {}, {0, 0, 1525, 1090}, [&](PaintContext context) {
-        context.document = &sheet;
-        paintFolio(context, sheet, 0);
-        paint(context.withInk(Ink::Highlight), sheet.ListS[0]);
-        paint(context.withInk(Ink::Highlight), sheet.ListN[0]);
-        paint(context.withInk(Ink::Ghost), sampleCoil("KM9", {26000, 12000}));
-        DessinerBrochePrioritaire(context, sheet.ListS[3].LBr[0], sheet.ListS[3]);
-        paintOrigin(context, {1200, 1200});
-        paintCrosshair(context, {16400, 8000});
-        DessinerMarqueVRE(context, {{14400, 9600}, 0, TVREType::vreER, 1, "Broche", "non reliée"});
-        LocaliserCartouche(context, sheet.folio(0), {.texts = true});
-    });
+    const QImage marks =
+        exhibit("marks", {1525, 1090}, {}, {0, 0, 1525, 1090}, [&](PaintContext context) {
+            context.document = &sheet;
+            paintFolio(context, sheet, 0);
+            paint(context.withInk(Ink::Highlight), sheet.ListS[0]);
+            paint(context.withInk(Ink::Highlight), sheet.ListN[0]);
+            paint(context.withInk(Ink::Ghost), sampleCoil("KM9", {26000, 12000}));
+            DessinerBrochePrioritaire(context, sheet.ListS[3].LBr[0], sheet.ListS[3]);
+            paintOrigin(context, {1200, 1200});
+            paintCrosshair(context, {16400, 8000});
+            DessinerMarqueVRE(context,
+                              {{14400, 9600}, 0, TVREType::vreER, 1, "Broche", "non reliée"});
+            LocaliserCartouche(context, sheet.folio(0), {.texts = true});
+        });
+    // The ghost coil hangs from its top pin, at 130 mm and 60 mm on the page.
+    constexpr QRgb ghost = 0x1D4ED8;
+    const QRect around(1200, 500, 200, 300);
+    const QRect coil = boxOfPixels(marks.copy(around), closeTo(ghost)).translated(around.topLeft());
+    EXPECT_NEAR(coil.center().x(), 1300, 3);
+    EXPECT_NEAR(coil.top(), 600, 3);
+    EXPECT_NEAR(coil.height(), 86, 6);
 }
 
 TEST(Gallery, ThumbnailsAndSamples)
 {
     const TSchema sheet = showcase();
-    exhibit("thumbnails", {900, 320}, {}, {0, 0, 900, 320}, [&](const PaintContext& context) {
-        QPainter& painter = context.painter();
-        paintFolioPreview(painter, {0, 0, 420, 320}, sheet, 0);
-        DessinerVignetteSymbole(painter, {430, 0, 140, 140}, sampleCoil("KM1"), {},
-                                {.margins = ThumbnailStyle::Margins{1000, 250}});
-        paintSymbolFitted(painter, {580, 0, 32, 32}, sampleContact("KM1"));
-        DessinerApercuTrait(painter, {430, 150, 140, 40},
-                            {.ColorT = clBlue, .Width = 35, .StyleL = TStyloStyle::pDashDot});
-        painter.setClipRect(650, 0, 250, 320);
-        const PaintContext preview(painter, {0.1, {}});
-        DessinerGrille(preview, clGray, PreviewGrid::Crosses, 400);
-        DessinerCroixPosition(preview, {7600, 1600}, clRed);
-    });
+    const QImage thumbnails =
+        exhibit("thumbnails", {900, 320}, {}, {0, 0, 900, 320}, [&](const PaintContext& context) {
+            QPainter& painter = context.painter();
+            paintFolioPreview(painter, {0, 0, 420, 320}, sheet, 0);
+            DessinerVignetteSymbole(painter, {430, 0, 140, 140}, sampleCoil("KM1"), {},
+                                    {.margins = ThumbnailStyle::Margins{1000, 250}});
+            paintSymbolFitted(painter, {580, 0, 32, 32}, sampleContact("KM1"));
+            DessinerApercuTrait(painter, {430, 150, 140, 40},
+                                {.ColorT = clBlue, .Width = 35, .StyleL = TStyloStyle::pDashDot});
+            painter.setClipRect(650, 0, 250, 320);
+            const PaintContext preview(painter, {0.1, {}});
+            DessinerGrille(preview, clGray, PreviewGrid::Crosses, 400);
+            DessinerCroixPosition(preview, {7600, 1600}, clRed);
+        });
+    // The red cross at 76 mm and 16 mm of the grid, at a tenth of a pixel to the unit.
+    const QRect grid(650, 0, 250, 320);
+    const QRect cross =
+        boxOfPixels(thumbnails.copy(grid), closeTo(qRgb(255, 0, 0))).translated(grid.topLeft());
+    EXPECT_NEAR(cross.center().x(), 760, 2);
+    EXPECT_NEAR(cross.center().y(), 160, 2);
 }
 
 // How fast it is painted is measured by the benchmarks' paint_folio.

@@ -58,4 +58,12 @@ TEST(GalleryLayout, NamesAFormThatScrollsSideways)
     EXPECT_NONFATAL_FAILURE(showWideForm(), "scrolls sideways by");
 }
 
+TEST(GalleryLayout, ShowsWhatEachControlNeedsWhenAsked)
+{
+    qputenv("QUIMBEL_WIDTH_TREE", "1");
+    EXPECT_NONFATAL_FAILURE(showWideForm(), "in the window Essai (QWidget), picture wide\n"
+                                            "(QWidget) 400 px");
+    qunsetenv("QUIMBEL_WIDTH_TREE");
+}
+
 } // namespace quimbel::test

@@ -142,6 +142,14 @@ TEST_F(FolioCommands, TheInsertionSaysThatThereIsNoFolioBeforeTheFirstOrAfterThe
         EXPECT_EQ(neighbour("ImAp1"), "Aucun folio");
         EXPECT_EQ(neighbour("ImAp2"), "");
         EXPECT_FALSE(ui.get<QLabel>("ImInsertion").pixmap().isNull());
+        // The arrow points from the previous folio to the next one, between them.
+        const auto span = [&ui](const QString& name) {
+            const QWidget& widget = ui.get<QWidget>(name);
+            const int top = widget.mapTo(widget.window(), QPoint()).y();
+            return std::pair(top, top + widget.height());
+        };
+        EXPECT_LE(span("ImAp1").second, span("ImInsertion").first);
+        EXPECT_LE(span("ImInsertion").second, span("ImAp2").first);
         ui.gallery("folios_insert_first");
         ui.click("RB320").choose("CB320", 2);
         EXPECT_EQ(neighbour("ImAp1"), "");

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QStyleOptionFrame>
 
@@ -154,6 +155,28 @@ TEST_F(CadExport, EachChoiceEnablesWhatDependsOnIt)
         EXPECT_TRUE(journal().page().contains("Aucun fichier image dans ce fichier"));
         ui.cancel();
     });
+}
+
+TEST_F(CadExport, APictureFoundBesideTheDocumentIsRelinkedInAnUndoStepOfItsOwn)
+{
+    const QString beside = scratchPath("logo.png");
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(beside));
+    TLogoQH logo(800, 800, scratchPath("ailleurs/logo.png"), 0);
+    open(Sketch().add(logo));
+    const QString before = savedText();
+
+    driveOptions([](Ui& ui) {
+        ui.click("BitBtn1");
+        EXPECT_TRUE(journal().page().contains("Nombre de fichiers images: 1"));
+        ui.cancel();
+    });
+    EXPECT_EQ(schema().ListLo.front().Fichier, beside);
+    EXPECT_TRUE(window().history().isModified());
+    EXPECT_EQ(window().history().undoCaption(), "Annuler: Vérification de la présence des images");
+    run(Cmd::Undo);
+    EXPECT_EQ(savedText(), before);
 }
 
 TEST_F(CadExport, CurvesOfSymbolsAndCurveDrawingsKeepLayersOfTheirOwn)

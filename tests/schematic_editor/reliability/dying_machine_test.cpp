@@ -1,10 +1,15 @@
+#include "saving_program.h"
+
 #include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/error.h"
+#include "core/foundation/files/text_file.h"
+#include "core/foundation/settings/folder_options.h"
 #include "core/model/schematic/file/schematic_file.h"
+#include "support/foundation/seed.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/large_schematic.h"
 
-#include <QElapsedTimer>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -14,8 +19,14 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <iostream>
+#include <map>
+#include <random>
 
 namespace quimbel {
+
+/// Enough folios that writing them takes the program a while.
+constexpr int programFolios = 20;
 
 /// What the machine does to the process that saves.
 struct Hardship {
@@ -70,23 +81,106 @@ protected:
     const TSchema new_ = largeSchematic(2);
 };
 
-TEST_F(DyingMachine, AKilledSaveLeavesTheWholeOldFileOrTheWholeNewOne)
+/// Every backup and daily copy of the document that the program made.
+QStringList backupsOf(const QString& stem)
 {
-    constexpr int kills = 100;
-    QElapsedTimer clock;
-    clock.start();
-    waitFor(startSaving());
-    const qint64 microseconds = clock.nsecsElapsed() / 1000;
-    const QByteArray after = contents();
+    QStringList found;
+    QDirIterator each(QDir::homePath(), {stem + "-*.bak", stem + " - Sauvegarde *"}, QDir::Files,
+                      QDirIterator::Subdirectories);
+    while (each.hasNext())
+        found << each.next();
+    return found;
+}
 
-    for (int moment = 0; moment < kills; ++moment) {
-        const QByteArray before = save(old_);
-        const pid_t child = startSaving();
-        usleep(useconds_t(microseconds * moment / kills));
-        kill(child, SIGKILL);
-        waitFor(child);
-        ASSERT_TRUE(contents() == before || contents() == after) << moment;
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// How long the save command of a program takes before it writes, and how long it writes.
+struct SaveTimes {
+    qint64 beforeUs = 0;
+    qint64 writeUs = 0;
+};
+
+SaveTimes timeSave(test::SavingProgram& program)
+{
+    const qint64 command = program.waitForUs(SaveStep::Command);
+    const qint64 writing = program.waitForUs(SaveStep::Writing);
+    const qint64 written = program.waitForUs(SaveStep::Written);
+    program.waitForEnd();
+    return {writing - command, written - writing};
+}
+
+/// When kills fall, from the start of the save command: mostly in the write, a little before it
+/// and, as a kill takes a moment to arrive, a little after it.
+class KillMoments {
+public:
+    /// The faster of two saves: the first start of a program sets up its folders.
+    KillMoments(SaveTimes first, SaveTimes second, unsigned seed)
+        : random_(seed), times_{std::min(first.beforeUs, second.beforeUs),
+                                std::min(first.writeUs, second.writeUs)},
+          moments_(qint64(double(times_.beforeUs) * earliest),
+                   times_.beforeUs + qint64(double(times_.writeUs) * latest))
+    {
     }
+
+    useconds_t next() { return useconds_t(moments_(random_)); }
+    qint64 writeMs() const { return times_.writeUs / 1000; }
+
+private:
+    static constexpr double earliest = 0.85; ///< Of the time before the write starts,
+    static constexpr double latest = 0.9;    ///< and of the time that the write takes.
+
+    std::mt19937 random_;
+    SaveTimes times_;
+    std::uniform_int_distribution<qint64> moments_;
+};
+
+TEST_F(DyingMachine, TheProgramKilledAsItSavesLeavesTheWholeOldFileOrTheWholeNewOne)
+{
+    constexpr int kills = 24;
+    const QString trace = test::scratchPath("trace");
+    // The program writes UTF-8 by default: the old file, in UTF-16, differs from what it saves.
+    const bool unicode = std::exchange(OptionDossier.International.Unicode, true);
+    const QByteArray before = save(largeSchematic(programFolios));
+    OptionDossier.International.Unicode = unicode;
+
+    const unsigned seed = test::randomSeed();
+    SCOPED_TRACE("QUIMBEL_SEED=" + std::to_string(seed));
+    const auto saveOnce = [&] {
+        writeFileAtomically(path_, before);
+        test::SavingProgram program(path_, trace);
+        return timeSave(program);
+    };
+    const SaveTimes first = saveOnce();
+    KillMoments moments(first, saveOnce(), seed);
+    const QByteArray after = contents();
+    ASSERT_NE(after, before);
+    ASSERT_TRUE(after.endsWith(QString("¤#FIN¤\r\n").toUtf8()));
+
+    std::map<test::SaveLanding, int> landings;
+    for (int round = 0; round < kills; ++round) {
+        writeFileAtomically(path_, before);
+        test::SavingProgram program(path_, trace);
+        program.waitForUs(SaveStep::Command);
+        usleep(moments.next());
+        ++landings[program.kill()];
+        ASSERT_TRUE(contents() == before || contents() == after) << round;
+    }
+
+    const QStringList backups = backupsOf("plan");
+    EXPECT_FALSE(backups.isEmpty());
+    for (const QString& backup : backups) {
+        const QByteArray copy = contentsOf(backup);
+        EXPECT_TRUE(copy == before || copy == after) << backup.toStdString();
+    }
+    std::cout << "Kills before the write: " << landings[test::SaveLanding::Before]
+              << ", during it: " << landings[test::SaveLanding::During]
+              << ", after it: " << landings[test::SaveLanding::After] << "; it takes "
+              << moments.writeMs() << " ms\n";
+    EXPECT_GT(landings[test::SaveLanding::During], kills / 2);
 }
 
 TEST_F(DyingMachine, AFullDiskIsReportedAndKeepsTheOldFile)

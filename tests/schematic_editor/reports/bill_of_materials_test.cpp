@@ -150,7 +150,11 @@ TEST_F(BillOfMaterials, ARefusedChoiceLeavesTheEarlierTablesTheirFoliosAndTheUnd
         ui.type("T10", "Nom");
         for (int column = 10; column <= 19; ++column)
             ui.check(QString("CB%1").arg(column), false);
+        // The quantity's key is labelled beside its list, and follows its box.
+        EXPECT_EQ(ui.text("LabQte"), "Compter par:");
+        EXPECT_TRUE(ui.isEnabled("LabQte"));
         ui.check("CBQte", false);
+        EXPECT_FALSE(ui.isEnabled("LabQte"));
         expectMessage("Le tableau doit avoir au minimum une colonne.");
         EXPECT_FALSE(ui.ok());
         ui.gallery("bill_of_materials_no_column");
@@ -225,15 +229,16 @@ TEST_F(BillOfMaterials, ASettingsFileBringsBackItsColumnsButNotItsNewFolioOption
         ui.choose("CBo10", "Commentaire").type("T11", "Ohms").check("CB12", false);
         expectDialog("Dlg112",
                      [](Ui& folio) { folio.click("RB1").type("EditNom", "Pièces").ok(); });
-        ui.click("Button4");
+        ui.click("BtnFolio3");
         dialog.SauverReglage(file);
         ui.cancel();
     }
     TDlg138 dialog(window());
     Ui ui(dialog);
+    EXPECT_EQ(ui.text("BtnFolio3"), "Paramètres...");
     ui.choose("CBo10", "Nom").type("T11", "Valeur").check("CB12");
     expectDialog("Dlg112", [](Ui& folio) { folio.click("RB1").type("EditNom", "Autres").ok(); });
-    ui.click("Button4");
+    ui.click("BtnFolio3");
     dialog.OuvrirReglage(file);
     EXPECT_EQ(ui.text("CBo10"), "Commentaire");
     EXPECT_EQ(ui.text("T11"), "Ohms");
@@ -243,7 +248,7 @@ TEST_F(BillOfMaterials, ASettingsFileBringsBackItsColumnsButNotItsNewFolioOption
         EXPECT_EQ(folio.text("EditNom"), "Autres");
         folio.cancel();
     });
-    ui.click("Button4");
+    ui.click("BtnFolio3");
 
     // Folios that the document does not have are dropped.
     DialogState edited("Dlg138", file);
@@ -350,6 +355,93 @@ TEST_F(BillOfMaterials, CancelLeavesTheProgramsProductBaseSettingsAlone)
     run(Cmd::BillOfMaterials);
     EXPECT_EQ(window().options().UseDusquel, used);
     EXPECT_TRUE(LireOptionZVBProduit() == settings);
+}
+
+TEST_F(BillOfMaterials, OkOnAChangedProductPageAsksWhetherToGenerate)
+{
+    open(resistors(2, 6, 3));
+    // The box is remembered from one opening to the next: each one switches the base over.
+    bool used = window().options().UseDusquel;
+    const auto changeProductPage = [&](Ui& ui) {
+        used = !ui.isChecked("CBZVB");
+        expectMessage("il est recommandé d'appliquer");
+        ui.check("CBZVB", used);
+    };
+    const QString question = "Seule la configuration de l'onglet Dusquel\rsemble voir changée.";
+
+    expectDialog("Dlg138", [&](Ui& ui) {
+        changeProductPage(ui);
+        expectMessage(question, Answer::Cancel);
+        EXPECT_FALSE(ui.ok());
+        EXPECT_NE(window().options().UseDusquel, used);
+        // Away from that page, OK generates without asking.
+        ui.click("CB10").click("CB10");
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::BillOfMaterials);
+    EXPECT_EQ(billTables(), 1);
+    EXPECT_EQ(window().options().UseDusquel, used);
+    window().history().undo();
+
+    // Yes saves the page and closes without generating.
+    expectDialog("Dlg138", [&](Ui& ui) {
+        changeProductPage(ui);
+        expectMessage(question, Answer::Yes);
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::BillOfMaterials);
+    EXPECT_EQ(billTables(), 0);
+    EXPECT_EQ(window().options().UseDusquel, used);
+
+    // No saves it and generates.
+    expectDialog("Dlg138", [&](Ui& ui) {
+        changeProductPage(ui);
+        expectMessage(question, Answer::No);
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::BillOfMaterials);
+    EXPECT_EQ(billTables(), 1);
+    EXPECT_EQ(window().options().UseDusquel, used);
+}
+
+TEST_F(BillOfMaterials, ProductsListsTheSymbolsWithoutProductOfTheKindsNotIgnored)
+{
+    TSchema schematic = resistors(2, 3, 3);
+    schematic.ListS[0].LPd = {{"RES", "r1"}};
+    schematic.ListS.push_back(sampleTerminal("X1:1", {2000, 8000}, 1));
+    TSymbole output = sampleDevice("E1", {2000, 12000}, {6000, 12000}, 1);
+    output.Divers.Special = TSpecialQH::sEntreeSortie;
+    schematic.ListS.push_back(std::move(output));
+    open(schematic);
+    const auto check = [&](bool ignoreTerminals) {
+        QString listed;
+        expectDialog("Dlg138", [&](Ui& ui) {
+            if (!ui.isChecked("CBZVB")) {
+                EXPECT_FALSE(ui.isEnabled("BitBtnP"));
+                expectMessage("il est recommandé d'appliquer");
+                ui.check("CBZVB");
+            }
+            ui.check("CB100_3", ignoreTerminals).click("RB500");
+            ui.click("BitBtnP");
+            listed = journal().lines().join('\n');
+            ui.cancel();
+        });
+        run(Cmd::BillOfMaterials);
+        return listed;
+    };
+    // Every folio is checked, whatever the scope; inputs and outputs never are.
+    const QString withoutTerminals = check(true);
+    EXPECT_TRUE(withoutTerminals.contains("R2")) << withoutTerminals.toStdString();
+    EXPECT_TRUE(withoutTerminals.contains("R3"));
+    EXPECT_FALSE(withoutTerminals.contains("R1"));
+    EXPECT_FALSE(withoutTerminals.contains("X1:1"));
+    EXPECT_FALSE(withoutTerminals.contains("E1"));
+    EXPECT_TRUE(withoutTerminals.contains("Nombre de symboles: 2"));
+    EXPECT_TRUE(withoutTerminals.contains("   [Pos: "));
+
+    const QString withTerminals = check(false);
+    EXPECT_TRUE(withTerminals.contains("X1:1"));
+    EXPECT_TRUE(withTerminals.contains("Nombre de symboles: 3"));
 }
 
 TEST_F(BillOfMaterials, AnUnreachableProductBaseIsRefusedWithItsPasswordMasked)

@@ -8,11 +8,14 @@
 #include "core/model/cable/reports/cable_book.h"
 #include "core/model/product/cable_lookup.h"
 #include "core/model/schematic/reports/report_sort.h"
+#include "core/widgets/application/failure.h"
 #include "schematic_editor/dialogs/reports/cable_book_dialog.h"
 #include "schematic_editor/options/options.h"
 #include "support/model/sample_symbols.h"
 #include "support/schematic_editor/zarvel_test.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -30,6 +33,22 @@ using test::Ui;
 namespace {
 
 constexpr int productCodes = 5;
+
+/// Counts the runs cut short by an error box, which a run that stops on its own never shows.
+class ErrorBoxes {
+public:
+    ErrorBoxes()
+    {
+        QObject::connect(&failureNotifier(), &FailureNotifier::failed, &watcher_,
+                         [this] { ++count_; });
+    }
+
+    int count() const { return count_; }
+
+private:
+    QObject watcher_;
+    int count_ = 0;
+};
 
 /// The journal's lines as they read.
 QStringList journalTexts()
@@ -168,6 +187,12 @@ TEST_F(CableBook, ThreeThousandCablesOnFiveHundredFoliosMergedAndCountedByProduc
     ASSERT_EQ(schema().folioCount(), folios + 1);
     EXPECT_EQ(schema().folio(folios).Nom, "Carnet de câbles ( Définition )");
     photograph("cable_book_folio");
+    // The choices name each column in one line.
+    const QStringList lines = journalTexts();
+    EXPECT_TRUE(lines.contains("1 - Contenu: Repère, Largeur: 20, Titre: Repère"));
+    EXPECT_TRUE(lines.contains("5 - Colonne absente"));
+    EXPECT_TRUE(lines.contains("Compter par: Base de données (BdD): [Classe / Code], Largeur: 15, "
+                               "Titre: Qte"));
 
     window().history().undo();
     EXPECT_EQ(savedText(), saved);
@@ -234,6 +259,12 @@ TEST_F(CableBook, ARefusalOrANoKeepsTheEarlierBooksTheirFoliosAndTheUndoList)
         expectMessage("caractère");
         EXPECT_FALSE(ui.ok());
         ui.type("T10", "Repère");
+        ui.check("CBIn1", false);
+        expectMessage("Les câbles ( Définition ) ne sont pas inclus", Answer::No);
+        EXPECT_FALSE(ui.ok());
+        EXPECT_TRUE(journalTexts().join('\n').contains(
+            "Les câbles ( Définition ) ne sont pas inclus, ce qui\nest illogique"));
+        ui.check("CBIn1");
         expectMessage("Le folio visible sert de référence, pourtant il va disparaitre",
                       Answer::Yes);
         expectMessage("Les folios suivants vont être supprimés", Answer::No);
@@ -242,8 +273,14 @@ TEST_F(CableBook, ARefusalOrANoKeepsTheEarlierBooksTheirFoliosAndTheUndoList)
         expectMessage("Le folio visible sert de référence, pourtant il va disparaitre",
                       Answer::Yes);
         expectMessage("Les folios suivants vont être supprimés", Answer::Yes);
-        expectMessage("Nombre de doublons de repère: 3");
+        const ErrorBoxes errors;
+        expectMessage("Présence de doublons de repère.\rNombre de doublons de repère: 3");
         EXPECT_FALSE(ui.ok());
+        // "Vérifier" stops as quietly, without its grid.
+        expectMessage("Nombre de doublons de repère: 3");
+        ui.click("BitBtn5");
+        EXPECT_EQ(errors.count(), 0);
+        EXPECT_TRUE(journalTexts().join('\n').contains("Nombre de doublons de repère: 3"));
         ui.cancel();
     });
     run(Cmd::CableBookFromDefinitions);
@@ -471,8 +508,14 @@ TEST_F(CableSymbolBook, DuplicateNamesWithStopPlaceNoTableAndChangeNothing)
             ui.check(QString("CB%1").arg(column), false);
         ui.click("RB510").click("RB110").check("CB100_8");
         ui.gallery("cable_book_symbols");
+        const ErrorBoxes errors;
         expectMessage("Présence de doublons.\rNombre de doublons: 1");
         EXPECT_FALSE(ui.ok());
+        QApplication::clipboard()->setText("avant");
+        expectMessage("Présence de doublons.\rNombre de doublons: 1");
+        ui.click("BitBtn1");
+        EXPECT_EQ(QApplication::clipboard()->text(), "avant");
+        EXPECT_EQ(errors.count(), 0);
         ui.cancel();
     });
     run(Cmd::CableBookFromSymbols);

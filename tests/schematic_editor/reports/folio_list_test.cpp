@@ -322,7 +322,8 @@ TEST_F(FolioList, SettingsFilesAreListedSavedAndDeletedFromTheirPage)
     expectChooser(OptionDossier.ZV_RepExt + "essai");
     ui.click("BitBtn6");
     ASSERT_TRUE(QFile::exists(path));
-    EXPECT_EQ(ui.text("LabZVDL"), "essai.zvdl");
+    // Saving under a name leaves the active file as it was.
+    EXPECT_EQ(ui.text("LabZVDL"), "- Aucun -");
     ui.clickCell("FLB", 0);
     ui.gallery("folio_list_settings_files");
     expectMessage("essai.zvdl: \r\rCe fichier Réglage va être définitivement supprimé.",

@@ -5,6 +5,8 @@
 #include "support/model/sample_symbols.h"
 #include "support/schematic_editor/zarvel_test.h"
 
+#include <QComboBox>
+#include <QFile>
 #include <QProcess>
 
 namespace quimbel::zarvel {
@@ -132,6 +134,62 @@ TEST_F(InputOutput, SortsByTheFolioNameAndFindsDuplicatesByHashing)
     ASSERT_EQ(groups[0].size(), 3);
     EXPECT_EQ(groups[0][0]->Folio, 0);
     EXPECT_EQ(groups[0][2]->Folio, 2);
+}
+
+TEST_F(InputOutput, ASettingsFileKeepsTheColumnsAndTheSymbolTableChoicesButNotTheActiveFile)
+{
+    open(inputs({{"E1", "I0.0", 0}, {"E2", "I0.1", 1}}));
+    const QString folder = OptionDossier.ZV_RepExt;
+    const QString file = folder + "automate.zvde";
+    QFile::remove(file);
+    expectDialog("Dlg167", [&](Ui& ui) {
+        ui.choose("CBo10", "Commentaire").type("T11", "Adresse").check("CB12", false);
+        ui.check("CBCol2", false).choose("CBoTri", "Valeur");
+        expectDialog("Dlg112",
+                     [](Ui& folio) { folio.click("RB1").type("EditNom", "Entrées").ok(); });
+        ui.click("Button4");
+        expectChooser(folder + "automate");
+        ui.click("BitBtn6");
+        ASSERT_TRUE(QFile::exists(file));
+        EXPECT_EQ(ui.text("LabZVDE"), "- Aucun -");
+        expectMessage("Aucun fichier Réglage actif");
+        ui.click("BitBtn8");
+
+        ui.choose("CBo10", "Nom").type("T11", "Valeur").check("CB12").check("CBCol2");
+        expectDialog("Dlg112",
+                     [](Ui& folio) { folio.click("RB1").type("EditNom", "Autres").ok(); });
+        ui.click("Button4");
+        ui.clickCell("FLB", 0).click("BitBtn7");
+        EXPECT_EQ(ui.text("LabZVDE"), "automate.zvde");
+        EXPECT_EQ(ui.text("CBo10"), "Commentaire");
+        EXPECT_EQ(ui.text("T11"), "Adresse");
+        EXPECT_FALSE(ui.isChecked("CB12"));
+        EXPECT_FALSE(ui.isChecked("CBCol2"));
+        EXPECT_EQ(ui.text("CBoTri"), "Valeur");
+        EXPECT_EQ(ui.text("Memo"), "\tE1\t\n\tE2\t");
+        expectDialog("Dlg112", [](Ui& folio) {
+            EXPECT_EQ(folio.text("EditNom"), "Autres");
+            folio.cancel();
+        });
+        ui.click("Button4");
+
+        // A list left without a choice is refused, naming the page and the columns.
+        ui.get<QComboBox>("CBo11").setCurrentIndex(-1);
+        expectMessage("Onglet Contenu: Tableau: Colonne présente: \r\rCertains choix de contenu "
+                      "ne sont pas valide.");
+        EXPECT_FALSE(ui.ok());
+
+        // The question names the file by its path; an active file deleted stays shown.
+        expectMessage(file + ": \r\rCe fichier Réglage va être définitivement supprimé.",
+                      Answer::Yes);
+        ui.click("BitBtn9");
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(ui.text("LabZVDE"), "automate.zvde");
+        expectMessage(file + ": Ce fichier est introuvable");
+        ui.click("BitBtn8");
+        ui.cancel();
+    });
+    run(Cmd::InputOutputList);
 }
 
 } // namespace quimbel::zarvel

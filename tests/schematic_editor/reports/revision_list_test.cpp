@@ -112,6 +112,33 @@ TEST_F(RevisionList, OkDropsRowsWithoutADateAndCancelKeepsTheRevisions)
     EXPECT_EQ(schema().ListRev[0].Auteur, "");
 }
 
+TEST_F(RevisionList, PutsTitlesBelowOnTheVisibleFolioAtItsOriginAndAStrictRowCountPadsTheTable)
+{
+    TSchema schematic = Sketch(1);
+    schematic.ListRev.push_back({.Date = "01/01/2026", .Auteur = "Anne", .Objet = "Création"});
+    schematic.ListRev.push_back({.Date = "08/01/2026", .Auteur = "Bruno", .Objet = "Moteurs"});
+    open(schematic);
+    expectDialog("Dlg130", [](Ui& ui) {
+        EXPECT_TRUE(ui.isChecked("CBTitre1"));
+        EXPECT_TRUE(ui.isChecked("RB100"));
+        EXPECT_TRUE(ui.isChecked("RB200"));
+        EXPECT_EQ(ui.text("RB310"), "Imposée  (maximum)");
+        EXPECT_EQ(ui.text("RB320"), "Imposé (strict)");
+        EXPECT_EQ(ui.text("Button6"), "Paramètre...");
+        ui.click("RB320").type("SNLigne", "5").click("BitBtn4");
+    });
+    run(Cmd::RevisionList);
+
+    ASSERT_EQ(schema().ListTab.Nombre(TNatureObjet::noZV_ListeRevision), 1);
+    const TTableau& table = schema().ListTab.front();
+    EXPECT_EQ(schema().folioCount(), 1);
+    EXPECT_EQ(table.Folio, 0);
+    // The title row, both revisions, then empty rows up to the number imposed.
+    EXPECT_EQ(tableRows(table),
+              QStringList({"Numéro|Date|Auteur|Objet", "1|01/01/2026|Anne|Création",
+                           "2|08/01/2026|Bruno|Moteurs", "|||", "|||"}));
+}
+
 TEST_F(RevisionList, NumbersOnTwoDigitsAndLettersPastZ)
 {
     EXPECT_EQ(revisionNumber(8, false), "9");

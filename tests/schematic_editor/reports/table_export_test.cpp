@@ -140,6 +140,97 @@ TEST_F(TableExport, AFolderThatCannotBeWrittenIsReportedAndTheOlderFileStays)
     EXPECT_FALSE(journal().lines().join('\n').contains("Tableau exporté avec succès"));
 }
 
+TEST_F(TableExport, EachTableGetsABaseOfItsOwnAndAnExistingTableIsKeptOrReplacedAsChosen)
+{
+    TSchema schematic = threeTables();
+    const QStringList titles{"Moteurs", "Capteurs", "Vannes"};
+    for (int index = 0; index < 3; ++index)
+        schematic.ListTab[index].Titre.Text.Text[0] = titles[index];
+    open(schematic);
+    QStringList bases;
+    for (const QString& title : titles) {
+        bases << test::scratchPath(title + ".sqlite");
+        QFile::remove(bases.back());
+    }
+
+    expectDialog("Dlg157", [&](Ui& ui) {
+        ui.click("BtnTous").click("RBMdb1").check("CBUnMdb");
+        for (const QString& base : bases)
+            expectChooser(base);
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::ExportTables);
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(databaseTables(bases[index]),
+                  QStringList({QString("%1 2 F%2-0").arg(titles[index]).arg(index)}));
+    }
+
+    // The base of the last export is the third one; a row added there shows whether its table
+    // was replaced.
+    const QString last = bases.back();
+    python("import sqlite3, sys\n"
+           "base = sqlite3.connect(sys.argv[1])\n"
+           "base.execute(\"INSERT INTO Vannes VALUES ('ajout', 'ajout')\")\n"
+           "base.commit()\n",
+           last);
+    expectDialog("Dlg157", [&](Ui& ui) {
+        ui.click("BtnTous").click("RBMdb3").click("RBEx3");
+        expectMessage("Vannes: Cette table existe déjà.\rL'exportation est annulée.");
+        EXPECT_FALSE(ui.ok());
+        EXPECT_EQ(databaseTables(last),
+                  QStringList({"Capteurs 2 F1-0", "Moteurs 2 F0-0", "Vannes 3 F2-0"}));
+
+        ui.click("RBEx2");
+        expectMessage("Moteurs: Cette table existe déjà.", Answer::Yes);
+        expectMessage("Capteurs: Cette table existe déjà.", Answer::No);
+        EXPECT_FALSE(ui.ok());
+        EXPECT_EQ(databaseTables(last),
+                  QStringList({"Capteurs 2 F1-0", "Moteurs 2 F0-0", "Vannes 3 F2-0"}));
+
+        ui.click("RBEx1");
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::ExportTables);
+    EXPECT_EQ(databaseTables(last),
+              QStringList({"Capteurs 2 F1-0", "Moteurs 2 F0-0", "Vannes 2 F2-0"}));
+}
+
+TEST_F(TableExport, AMergedExportThatFailsLeavesTheOlderBaseFileAsItWas)
+{
+    TSchema schematic = threeTables();
+    // Alike in their first column, which the base is asked to hold as its key.
+    for (TTableau& table : schematic.ListTab) {
+        for (int cell = 0; cell < 4; ++cell)
+            table.ListCase[cell].ZText.Line = {QString("C%1").arg(cell)};
+    }
+    open(schematic);
+    const QString path = test::scratchPath("fusion.sqlite");
+    QFile older(path);
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("older");
+    older.close();
+
+    expectDialog("Dlg157", [&](Ui& ui) {
+        ui.click("BtnTous").check("CBFusion").click("RBMdb1").check("CBKey");
+        expectDialog("Dlg156", [&](Ui& merged) {
+            EXPECT_TRUE(merged.isChecked("RB1"));
+            EXPECT_FALSE(merged.isEnabled("RB2"));
+            EXPECT_TRUE(merged.isChecked("CBKey"));
+            expectChooser(path);
+            merged.ok();
+        });
+        ui.ok();
+        if (ui.window().isVisible())
+            ui.cancel();
+    });
+    run(Cmd::ExportTables);
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    EXPECT_EQ(older.readAll(), "older");
+    older.close();
+    EXPECT_FALSE(QFile::exists(path + ".partiel"));
+    EXPECT_TRUE(journal().lines().join('\n').contains("Erreur lors de l'exportation"));
+}
+
 TEST_F(TableExport, NamesThatCannotNameATableGetAProposal)
 {
     const TableNames names =

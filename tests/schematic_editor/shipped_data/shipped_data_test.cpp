@@ -5,6 +5,7 @@
 #include "core/model/symbol/symbol_file.h"
 #include "core/model/wiring/rules/rules_check.h"
 #include "core/render/symbol/symbol_painter.h"
+#include "support/foundation/picture_ink.h"
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QDirIterator>
@@ -26,11 +27,21 @@ QStringList libraryFiles()
     return files;
 }
 
-/// All at one scale, so that proportions can be compared.
+constexpr QSize cell(220, 200);
+/// Above the file name that the cell's foot shows.
+constexpr QPointF aboveName(0, 10);
+
+/// At one scale, so that proportions can be compared, about the centre that the symbol gives.
+void paintInCell(QPainter& painter, const TSymbole& symbol, const QRect& box)
+{
+    ViewTransform view;
+    view.origin = box.center() - view.map(toPointF(symbol.Centre())) - aboveName;
+    paint(PaintContext(painter, view), symbol);
+}
+
 QImage contactSheet(const QStringList& files)
 {
     constexpr int columns = 10;
-    constexpr QSize cell(220, 200);
     QImage sheet(cell.width() * columns, cell.height() * int((files.size() - 1) / columns + 1),
                  QImage::Format_RGB32);
     sheet.fill(Qt::white);
@@ -38,13 +49,22 @@ QImage contactSheet(const QStringList& files)
     for (int index = 0; index < files.size(); ++index) {
         const QRect box({index % columns * cell.width(), index / columns * cell.height()}, cell);
         const TSymbole symbol = readSymbolFile(files[index]);
-        ViewTransform view;
-        view.origin = box.center() - view.map(toPointF(symbol.Centre())) - QPointF(0, 10);
-        paint(PaintContext(painter, view), symbol);
+        paintInCell(painter, symbol, box);
         painter.setPen(Qt::darkGray);
         painter.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, symbol.Divers.Fichier.Fichier);
     }
     return sheet;
+}
+
+/// Where a symbol's ink lies in a cell of its own.
+QRect inkInCell(const TSymbole& symbol)
+{
+    QImage alone(cell, QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    QPainter painter(&alone);
+    paintInCell(painter, symbol, alone.rect());
+    painter.end();
+    return test::inkBox(alone);
 }
 
 } // namespace
@@ -65,6 +85,15 @@ TEST_F(ShippedData, EveryPaletteButtonHasItsSymbolAndEveryPinIsOnTheGrid)
         const TSymbole symbol = readSymbolFile(file);
         EXPECT_TRUE(symbol.HasBroche()) << file.toStdString();
         EXPECT_EQ(NbBrocheNonAuPas(symbol, 400), 0) << file.toStdString();
+        // Thumbnails frame a symbol by its centre: across, its names on the left pull the
+        // drawing a little aside.
+        constexpr int acrossPixels = 20;
+        constexpr int downPixels = 3;
+        const QPointF middle = QRectF(QPointF(), cell).center() - aboveName;
+        const QPointF ink = QRectF(inkInCell(symbol)).center();
+        EXPECT_TRUE(std::abs(ink.x() - middle.x()) <= acrossPixels &&
+                    std::abs(ink.y() - middle.y()) <= downPixels)
+            << file.toStdString() << ": ink around " << ink.x() << ", " << ink.y();
     }
     test::saveToGallery(contactSheet(libraryFiles()), "symbol_library");
 }

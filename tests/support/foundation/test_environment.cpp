@@ -55,6 +55,11 @@ QString sourcePath(const QString& relative)
     return buildPath("test_sources/" + relative);
 }
 
+QString programPath(const QString& name)
+{
+    return buildPath("bin/" + name);
+}
+
 QString galleryPath(const QString& name)
 {
     QDir().mkpath(buildPath("gallery"));

@@ -23,6 +23,9 @@ QString scratchPath(const QString& name = {});
 /// A file below tests/.
 QString sourcePath(const QString& relative);
 
+/// One of the suite's programs, as this build made it.
+QString programPath(const QString& name);
+
 /// A path in the build's gallery, where tests leave what a person should look at.
 QString galleryPath(const QString& name);
 void saveToGallery(const QImage& picture, const QString& name);

@@ -7,24 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace quimbel::test {
 
 namespace {
 
 /// A pixel of rounding, as a frame drawn on the window's edge.
 constexpr int tolerance = 1;
-
-/// Dialogs whose pages are still wider than the window that they open in, on the tests' screen of
-/// 800 x 600, by at most so many pixels. They are to be mended, and taken off this list, not added
-/// to it: a dialog that is not here, or one that grows, fails.
-const std::map<QString, int> sidewaysScrollToMend = {
-    {"Dlg103", 154}, {"Dlg104ZV", 262},  {"Dlg105ZV", 56},    {"Dlg109", 299},    {"Dlg114", 187},
-    {"Dlg122", 76},  {"Dlg123", 131},    {"Dlg124", 32},      {"Dlg131ZV", 56},   {"Dlg141", 149},
-    {"Dlg145", 104}, {"Dlg154ZVB", 222}, {"Dlg161ZV", 346},   {"Dlg166Sym", 108}, {"Dlg170ZV", 170},
-    {"Dlg179", 132}, {"DlgOption", 285}, {"DlgPoliceZV", 92},
-};
 
 QString nameOfControl(const QWidget& control)
 {
@@ -83,6 +71,36 @@ void expectInsideWindow(const QWidget& control, const QWidget& window, const QSt
         << parent->height() << " px), in the " << qPrintable(where);
 }
 
+/// How deep `widthTree` goes: a page's rows, groups, their rows and controls.
+constexpr int deepestShownNesting = 7;
+
+/// The least width that each visible control asks for, indented by nesting, to find what widens
+/// a form. Scroll bars and viewports are left out.
+void appendWidthTree(const QWidget& control, int depth, QString& tree)
+{
+    if (depth > deepestShownNesting || !control.isVisibleTo(control.window()) ||
+        qobject_cast<const QScrollBar*>(&control) ||
+        control.objectName().startsWith("qt_scrollarea"))
+        return;
+    const int least = control.minimumSizeHint().expandedTo(control.minimumSize()).width();
+    const QString name = control.objectName().isEmpty() ? QString() : control.objectName() + ' ';
+    tree += QString("\n%1%2(%3) %4 px")
+                .arg(QString(depth * 2, ' '), name, control.metaObject()->className())
+                .arg(least);
+    for (const QObject* child : control.children())
+        if (const auto* widget = qobject_cast<const QWidget*>(child))
+            appendWidthTree(*widget, depth + 1, tree);
+}
+
+/// Set QUIMBEL_WIDTH_TREE to see, under a form that scrolls sideways, what each control needs.
+QString widthTree(const QWidget& form)
+{
+    QString tree;
+    if (qEnvironmentVariableIsSet("QUIMBEL_WIDTH_TREE"))
+        appendWidthTree(form, 0, tree);
+    return tree;
+}
+
 void expectNoSidewaysScroll(const QScrollArea& area, const QWidget& window, const QString& where)
 {
     if (!area.isVisibleTo(&window) || !area.widget())
@@ -90,12 +108,10 @@ void expectNoSidewaysScroll(const QScrollArea& area, const QWidget& window, cons
     const QWidget& form = *area.widget();
     const int needed = form.minimumSizeHint().expandedTo(form.minimumSize()).width();
     const int shown = area.viewport()->width();
-    const auto known = sidewaysScrollToMend.find(window.objectName());
-    const int allowed = known == sidewaysScrollToMend.end() ? 0 : known->second;
-    EXPECT_LE(needed - shown, allowed)
-        << "the form of " << qPrintable(nameOfControl(area)) << " needs " << needed
-        << " px where its window gives it " << shown << " px: it scrolls sideways by "
-        << needed - shown << " px, in the " << qPrintable(where);
+    EXPECT_LE(needed, shown) << "the form of " << qPrintable(nameOfControl(area)) << " needs "
+                             << needed << " px where its window gives it " << shown
+                             << " px: it scrolls sideways by " << needed - shown << " px, in the "
+                             << qPrintable(where) << qPrintable(widthTree(form));
 }
 
 } // namespace

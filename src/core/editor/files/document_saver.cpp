@@ -1,5 +1,6 @@
 #include "core/editor/files/document_saver.h"
 
+#include "core/editor/files/save_trace.h"
 #include "core/editor/host/edit.h"
 #include "core/editor/window/folio_window.h"
 #include "core/foundation/files/backup_copies.h"
@@ -110,6 +111,7 @@ bool DocumentSaver::MenuFichierSauverSous()
 
 bool DocumentSaver::EnregistrerFichier(const QString& path, bool showWait)
 {
+    traceSave(SaveStep::Command);
     if (window_.history().isEditing())
         window_.cancelGesture();
     if (!DossierFichierInscriptible(path, true))
@@ -125,7 +127,9 @@ bool DocumentSaver::EnregistrerFichier(const QString& path, bool showWait)
         std::optional<Progress> waiting;
         if (showWait)
             waiting.emplace(tr("Ecriture du fichier, un instant..."), Progress::Options{false});
+        traceSave(SaveStep::Writing);
         format_.write(path);
+        traceSave(SaveStep::Written);
         save.amendIfChanged(); // It belongs to the change that left the view so.
     } catch (const Error& error) {
         AfficherMessage(error.message(), MessageKind::Error);

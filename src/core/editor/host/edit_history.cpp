@@ -4,6 +4,9 @@
 
 #include <QTimer>
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace quimbel {
 namespace {
 
@@ -24,7 +27,30 @@ void runWithoutThrowing(Step step) noexcept
     }
 }
 
+/// Every history alive, so that an edit can tell the objects of other documents.
+std::vector<const EditHistory*>& openHistories()
+{
+    static std::vector<const EditHistory*> open;
+    return open;
+}
+
+bool documentHolds(Document& document, const void* object)
+{
+    return std::ranges::any_of(document.lists(),
+                               [object](const AnyList* list) { return list->holds(object); });
+}
+
 } // namespace
+
+EditHistory::EditHistory(Document& document, int levels) : document_(document), steps_(levels)
+{
+    openHistories().push_back(this);
+}
+
+EditHistory::~EditHistory()
+{
+    std::erase(openHistories(), this);
+}
 
 void EditHistory::setModified(bool modified)
 {
@@ -108,6 +134,14 @@ void EditScope::commitIfChanged()
     if (open_ && before_.matches(history_.document_))
         close();
     commit();
+}
+
+void EditScope::checkNotForeign(const void* object) const
+{
+    for (const EditHistory* other : openHistories()) {
+        if (other != &history_ && documentHolds(other->document_, object))
+            throw std::logic_error("An edit changes an object of another document.");
+    }
 }
 
 } // namespace quimbel

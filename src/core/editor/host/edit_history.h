@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 namespace quimbel {
 
 /// The undo steps and the modified flag of one open document. Only an Edit adds a step.
@@ -11,7 +13,8 @@ class EditHistory : public QObject {
     Q_OBJECT
 
 public:
-    EditHistory(Document& document, int levels) : document_(document), steps_(levels) {}
+    EditHistory(Document& document, int levels);
+    ~EditHistory() override;
 
     bool isModified() const { return modified_; }
     void setModified(bool modified);
@@ -71,9 +74,13 @@ public:
     void rename(const QString& operation) { operation_ = operation; }
 
     /// Hit tests and look-ups give constant objects; an open edit is the licence to change them.
+    /// Debug builds refuse an object of another open document, whose undo would not see it.
     template <typename T>
     T& change(const T& object) const
     {
+#ifndef NDEBUG
+        checkNotForeign(std::addressof(object));
+#endif
         return const_cast<T&>(object);
     }
 
@@ -83,6 +90,8 @@ protected:
 private:
     void close();
     void finish(bool newStep);
+    /// Throws a `std::logic_error` when the object lies in another open document.
+    void checkNotForeign(const void* object) const;
 
     EditHistory& history_;
     QString operation_;

@@ -30,24 +30,37 @@ FolioPreview::FolioPreview(const EditorHost& host, FolioPreviewFeatures features
     picture_->Effacer(previewDeskColor);
     picture_->viewport()->installEventFilter(this);
     if (features.caption || features.navigation || features.zoom)
-        addControls(form.row());
+        addControls(form);
     showFolio(host.document(), host.activeFolio());
 }
 
 FolioPreview::~FolioPreview() = default;
 
-void FolioPreview::addControls(const Form& row)
+QSize FolioPreview::sizeHint() const
 {
+    const QSize hint = QWidget::sizeHint();
+    return features_.givesWay ? QSize(minimumSizeHint().width(), hint.height()) : hint;
+}
+
+void FolioPreview::addControls(const Form& form)
+{
+    // Narrow, the folio's name would be cut between the buttons: it takes a line of its own.
+    const bool ownLine = features_.givesWay && features_.navigation;
+    const Form captionLine = ownLine ? form.row() : Form();
+    const Form row = form.row();
     const auto addStep = [&](const char* name, const char* icon, const QString& tip, auto next) {
         if (features_.navigation)
             navigation_.push_back(row.iconButton(name, icon, tip, [=, this] { step(next); }));
     };
     addStep("SB1", "go-first", tr("Premier folio"), [](int, int) { return 0; });
     addStep("SB2", "go-previous", tr("Folio précédent"), IndexPrecedent);
-    caption_ = row.label().named("LabAp");
+    const Form& captionRow = ownLine ? captionLine : row;
+    caption_ = captionRow.label().named("LabAp");
     caption_->setAlignment(Qt::AlignCenter);
     caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    static_cast<QBoxLayout*>(row.widget()->layout())->setStretchFactor(caption_, 1);
+    static_cast<QBoxLayout*>(captionRow.widget()->layout())->setStretchFactor(caption_, 1);
+    if (ownLine)
+        row.stretch();
     addStep("SB3", "go-next", tr("Folio suivant"), IndexSuivant);
     addStep("SB4", "go-last", tr("Dernier folio"), [](int, int count) { return count - 1; });
 

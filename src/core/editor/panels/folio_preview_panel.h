@@ -21,6 +21,10 @@ struct FolioPreviewFeatures {
     bool navigation = false; ///< First, previous, next and last: "SB1" to "SB4".
     bool zoom = false;       ///< By the wheel and by buttons; a drag then moves the sheet.
     QSize minimumSize = {340, 250};
+    /// Asks for no more than its minimum width, and so gives way to the pages beside it on a
+    /// small screen; it still takes the room that the window has to spare. With navigation, the
+    /// folio's name then takes a line of its own.
+    bool givesWay = false;
 };
 
 /// One folio of any document, as the window would paint it. Only that folio is ever drawn, and
@@ -32,6 +36,8 @@ public:
     /// Starts on the visible folio of the window, whose display options it keeps for any document.
     explicit FolioPreview(const EditorHost& host, FolioPreviewFeatures features = {});
     ~FolioPreview() override;
+
+    QSize sizeHint() const override;
 
     /// Of the present document. One that does not exist reads "Folio non valide".
     void showFolio(int folio);
@@ -62,7 +68,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void addControls(const Form& row);
+    void addControls(const Form& form);
     std::vector<int> browsedFolios() const;
     void step(int (*next)(int rank, int count));
     void setView(double zoom, QPointF pan);

@@ -4,8 +4,7 @@
 #include "core/editor/host/editor_host.h"
 #include "core/editor/panels/folio_bar.h"
 #include "core/model/document/folio_text.h"
-
-#include <QPainter>
+#include "core/widgets/controls/elided_label.h"
 
 namespace quimbel {
 namespace {
@@ -23,26 +22,12 @@ QString enclosingPageTitle(const QWidget* control)
     return {};
 }
 
-/// Takes the rest of its row, and ends a long text with dots rather than widening the dialog.
-class ScopeLabel : public QLabel {
-public:
-    ScopeLabel()
-    {
-        setTextFormat(Qt::PlainText);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        setTone(this, Tone::muted);
-    }
-
-    QSize minimumSizeHint() const override { return {120, QLabel::minimumSizeHint().height()}; }
-    QSize sizeHint() const override { return {200, QLabel::sizeHint().height()}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).drawText(rect(), Qt::AlignVCenter,
-                                fontMetrics().elidedText(text(), Qt::ElideRight, width()));
-    }
-};
+ElidedLabel* mutedLabel()
+{
+    auto* label = new ElidedLabel;
+    setTone(label, Tone::muted);
+    return label;
+}
 
 } // namespace
 
@@ -76,7 +61,7 @@ void FolioScope::addControls(const FolioScopeOptions& options)
     if (options.offerVisible) {
         const Form line = form.row();
         visible_ = line.radio(name("RB", 0), tr("Le folio actuellement visible"));
-        line.add(new ScopeLabel, name("Label", 0))
+        line.add(mutedLabel(), name("Label", 0))
             .enabledBy(visible_)
             ->setText("( " + TexteFolioVisible(document) + " )");
     }
@@ -84,7 +69,7 @@ void FolioScope::addControls(const FolioScopeOptions& options)
 
     const Form line = form.row();
     some_ = line.radio(name("RB", 20), tr("Certains folios"));
-    description_ = line.add(new ScopeLabel, name("Label", 20)).enabledBy(some_);
+    description_ = line.add(mutedLabel(), name("Label", 20)).enabledBy(some_);
     line.button("BtnSelFolio" + options.suffix, tr("Sélectionner..."), [this] { select(); })
         .enabledBy(some_);
     bar_ = form.add(new TBarreFolio(host_), "BF" + options.suffix).unreported();

@@ -21,6 +21,11 @@ QStringList CableBase::columnsOf(const QString& table) const
     return hasClass(table) ? load(table).data.columns : QStringList();
 }
 
+const DataTable* CableBase::tableData(const QString& table) const
+{
+    return hasClass(table) ? &load(table).data : nullptr;
+}
+
 const CableBase::LoadedTable& CableBase::load(const QString& table) const
 {
     const QString key = table.toCaseFolded();

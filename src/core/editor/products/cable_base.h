@@ -26,6 +26,11 @@ public:
     const QStringList& SL_NomColonne() const { return columns_; }
     /// None for a table that the base does not have.
     QStringList columnsOf(const QString& table) const;
+    /// Every table of the base: each is a class of cables.
+    const QStringList& classes() const { return tables_; }
+    /// Null for a table that the base does not have.
+    const DataTable* tableData(const QString& table) const;
+    const Database& database() const { return *base_; }
 
     bool hasClass(const QString& table) const override;
     bool hasColumn(const QString& table, const QString& column) const override;

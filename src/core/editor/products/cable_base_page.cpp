@@ -1,6 +1,7 @@
 #include "core/editor/products/cable_base_page.h"
 
 #include "core/editor/dialogs/product/data_link_dialog.h"
+#include "core/editor/products/cable_base_report.h"
 #include "core/editor/products/database_connection.h"
 #include "core/editor/products/database_messages.h"
 #include "core/editor/products/permanent_bases.h"
@@ -26,7 +27,6 @@ constexpr int connectionLines = 5;
 /// A longer list of columns shows its first and last few.
 constexpr int wholeColumnList = 24;
 constexpr int columnListEnds = 6;
-constexpr int fewestColumns = 2;
 
 QString columnListing(const QString& table, const QStringList& columns)
 {
@@ -44,23 +44,6 @@ QString columnListing(const QString& table, const QStringList& columns)
         add(0, columns.size());
     }
     return text;
-}
-
-/// Stops the report with the message of its kind, as the journal says.
-void stopReport(const QString& text)
-{
-    const QString message = text + "\r\r" + "( " +
-                            QObject::tr("Conseil : Appliquer la configuration avant ce contrôle") +
-                            " )";
-    JournalErreurImportante(true, {message});
-    JournalBilan();
-    journal().TerminerFin();
-}
-
-QString tableMessage(const QString& table, const QString& reason)
-{
-    return QObject::tr("Impossible d'obtenir le nom des colonnes: \r\r") + table + ": " + reason +
-           ".";
 }
 
 } // namespace
@@ -251,9 +234,11 @@ void CableBasePage::checkColumns()
     const TOptionZVCCable shown = opened();
     QStringList columns;
     try {
-        const std::unique_ptr<Database> base = openDatabase(shown.ConnectionString);
-        if (base->findTable(shown.NomTableCable))
-            columns = base->read(shown.NomTableCable).columns;
+        const ReportedCableBase reported(shown);
+        if (!reported.base())
+            throw Error(tr("Erreur de connexion à la base de données"));
+        if (reported.base()->findTable(shown.NomTableCable))
+            columns = reported.base()->read(shown.NomTableCable).columns;
     } catch (const Error&) {
         AfficherMessage(tr("Erreur de connexion à la base de données: \rImpossible d'obtenir le "
                            "nom des colonnes\r\rChaîne de connexion: \r") +
@@ -280,80 +265,7 @@ void CableBasePage::checkColumns()
 
 void CableBasePage::report()
 {
-    const QString operation = tr("Trabel") + " / " + tr("Produit ( Base de données )") + " / " +
-                              tr("Rapport d'information");
-    JournalDebutOperation(operation);
-    beginJournalReport({}, operation);
-    journal().SousTitre(tr("Connexion utilisée pour accéder à la base de données"));
-    const TOptionZVCCable shown = opened();
-    journal().Texte(tr("Activer la connexion au lancement de Zarvel") + ": " +
-                    (shown.BasePermanente.Active ? tr("Oui") : tr("Non")));
-    journal().Texte(tr("( Création d'une connexion temporaire )"));
-    std::unique_ptr<Database> base;
-    try {
-        base = openDatabase(shown.ConnectionString);
-    } catch (const Error&) {
-        stopReport(tr("Connection à la base de données impossible"));
-        return;
-    }
-    if (!base->findTable(shown.NomTableCable)) {
-        stopReport(tableMessage(shown.NomTableCable,
-                                tr("Cette table n'est pas présente dans la base de données")));
-        return;
-    }
-    const QStringList columns = base->read(shown.NomTableCable).columns;
-    if (columns.isEmpty()) {
-        stopReport(tr("Echec de la requête AdoConnection.GetFieldNames"));
-        return;
-    }
-    if (columns.size() < fewestColumns) {
-        stopReport(tableMessage(shown.NomTableCable,
-                                tr("Cette table doit comporter au minimum 2 colonnes")));
-        return;
-    }
-    journal().SousTitre(tr("Chaine de connection"));
-    journal().Texte(maskPasswords(shown.ConnectionString));
-    journal().SousTitre(tr("Fichier"), tr("Base de données (BdD): "));
-    journal().Texte(base->source());
-    journal().SousTitre(tr("Nom de la table des câbles"));
-    journal().Texte(shown.NomTableCable);
-    journal().SousTitre(tr("Nom des colonnes"),
-                        tr("( Utilisées pour les informations de base sur le produit )"));
-    journal().Texte(tr("Produit") + ": " + shown.NomColonne.Produit);
-    journal().Texte(tr("Description") + ": " + shown.NomColonne.Description);
-    journal().Texte(tr("Fabricant") + ": " + shown.NomColonne.Fabricant);
-    journal().Texte(tr("Lien web") + ": " + shown.NomColonne.LienWeb);
-    const QString classe = tr("Classe ") + shown.NomTableCable + ": ";
-    journal().SousTitre(classe + tr("Nom des colonnes"));
-    for (int index = 0; index < columns.size(); ++index)
-        journal().Texte(QString::number(index + 1) + " - " + columns[index]);
-    journal().SousTitre(tr("Lecture du fichier des mots clés SQL"),
-                        tr("( Vérification de l'utilisation d'un mot clé SQL )"));
-    const QString wordsPath = reservedSqlWordsPath();
-    if (QFileInfo::exists(wordsPath)) {
-        journal().Texte(tr("Fichier:Dusquel_SQL.txt"));
-        journal().Texte(wordsPath + ": " + tr("OK"));
-    } else {
-        journal().Texte(tr("Absence du fichier des mots clés SQL: "), clBlack, fsBold);
-        journal().Texte(wordsPath);
-        JournalErreurImportante(true, {tr("Absence du fichier des mots clés SQL"), wordsPath,
-                                       tr("Impossible de vérifier l'utilisation d'un mot clé "
-                                          "SQL")});
-    }
-    journal().SousTitre(classe + tr("Validité des noms des colonnes"));
-    for (int index = 0; index < columns.size(); ++index) {
-        const ColumnNameCheck check = VerifierNomColonne(columns[index]);
-        const QString line = QString::number(index + 1) + " - " + columns[index] + ": ";
-        if (check == ColumnNameCheck::valid) {
-            journal().Texte(line + TexteValiditeColonne(check));
-            continue;
-        }
-        journal().Texte(line + tr("Erreur") + ": " + TexteValiditeColonne(check), clRed);
-        JournalErreurImportante(
-            true, {tr("Erreur(Nom de colonne)"), columns[index], TexteValiditeColonne(check)});
-    }
-    JournalBilan();
-    journal().TerminerFin();
+    JournalRapportBaseCables(opened());
 }
 
 void CableBasePage::apply()

@@ -26,6 +26,9 @@ public:
     /// Null empties the preview.
     void setWorkbook(std::shared_ptr<const Workbook> workbook);
 
+    /// Room for a few columns and a score of rows where the screen has it; narrower, it scrolls.
+    QSize sizeHint() const override { return {300, 360}; }
+
 signals:
     void cellChosen(const PreviewCell& cell);
 

@@ -22,7 +22,10 @@ constexpr std::chrono::seconds readingTime{30};
 
 QDataStream& operator<<(QDataStream& stream, const AccessTable& table)
 {
-    stream << table.name << table.contents.columns << qint64(table.contents.rows.size());
+    QList<quint8> types;
+    for (const FieldType type : table.contents.types)
+        types << quint8(type);
+    stream << table.name << table.contents.columns << types << qint64(table.contents.rows.size());
     for (const QVariantList& row : table.contents.rows)
         stream << row;
     return stream;
@@ -31,7 +34,10 @@ QDataStream& operator<<(QDataStream& stream, const AccessTable& table)
 QDataStream& operator>>(QDataStream& stream, AccessTable& table)
 {
     qint64 rows = 0;
-    stream >> table.name >> table.contents.columns >> rows;
+    QList<quint8> types;
+    stream >> table.name >> table.contents.columns >> types >> rows;
+    for (const quint8 type : types)
+        table.contents.types.push_back(FieldType(type));
     for (qint64 row = 0; row < rows && stream.status() == QDataStream::Ok; ++row)
         stream >> table.contents.rows.emplace_back();
     return stream;

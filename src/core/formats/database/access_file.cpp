@@ -44,6 +44,42 @@ QVariant accessValue(const MdbColumn& column, const char* bound)
     }
 }
 
+FieldType accessType(const MdbColumn& column)
+{
+    switch (column.col_type) {
+    case MDB_BOOL:
+        return FieldType::ftBoolean;
+    case MDB_BYTE:
+        return FieldType::ftWord;
+    case MDB_INT:
+        return FieldType::ftSmallint;
+    case MDB_LONGINT:
+        return column.is_long_auto ? FieldType::ftAutoInc : FieldType::ftInteger;
+    case MDB_MONEY:
+        return FieldType::ftCurrency;
+    case MDB_FLOAT:
+        return FieldType::ftSingle;
+    case MDB_DOUBLE:
+        return FieldType::ftFloat;
+    case MDB_DATETIME:
+        return FieldType::ftDateTime;
+    case MDB_BINARY:
+        return FieldType::ftVarBytes;
+    case MDB_TEXT:
+        return FieldType::ftWideString;
+    case MDB_OLE:
+        return FieldType::ftBlob;
+    case MDB_MEMO:
+        return FieldType::ftMemo;
+    case MDB_REPID:
+        return FieldType::ftGuid;
+    case MDB_NUMERIC:
+        return FieldType::ftFMTBcd;
+    default:
+        return FieldType::ftUnknown;
+    }
+}
+
 AccessHandle openAccessFile(const QString& path)
 {
     AccessHandle file(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS), &mdb_close);
@@ -71,6 +107,7 @@ DataTable readAccessTable(MdbHandle& file, const QString& path, const QString& n
     std::vector<std::array<char, MDB_BIND_SIZE>> bound(count);
     for (int index = 0; index < count; ++index) {
         table.columns << QString::fromUtf8(column(index).name);
+        table.types.push_back(accessType(column(index)));
         mdb_bind_column(definition.get(), index + 1, bound[index].data(), nullptr);
     }
     mdb_rewind_table(definition.get());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/formats/database/field_types.h"
+
 #include <QStringList>
 #include <QVariant>
 
@@ -12,6 +14,8 @@ namespace quimbel {
 /// The contents of a table.
 struct DataTable {
     QStringList columns;
+    /// Of each column, as the base declares it; empty when the base does not say.
+    std::vector<FieldType> types;
     std::vector<QVariantList> rows;
 
     /// Letter case is ignored.

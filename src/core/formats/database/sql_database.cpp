@@ -5,6 +5,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
@@ -69,8 +70,10 @@ private:
         QSqlQuery query = run(SQLToutSelectionner(name));
         DataTable table;
         const QSqlRecord record = query.record();
-        for (int column = 0; column < record.count(); ++column)
+        for (int column = 0; column < record.count(); ++column) {
             table.columns << record.fieldName(column);
+            table.types.push_back(fieldTypeOf(record.field(column)));
+        }
         while (query.next()) {
             QVariantList& row = table.rows.emplace_back();
             for (int column = 0; column < record.count(); ++column)

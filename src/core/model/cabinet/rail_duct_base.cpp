@@ -3,6 +3,7 @@
 #include "core/foundation/geometry/rectangle.h"
 #include "core/foundation/geometry/transform.h"
 #include "core/foundation/text/number_text.h"
+#include "core/foundation/text/translate.h"
 
 namespace quimbel {
 

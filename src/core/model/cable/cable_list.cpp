@@ -6,6 +6,7 @@
 #include "core/model/cable/cable_products.h"
 #include "core/model/wiring/wire.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace quimbel {
@@ -110,12 +111,16 @@ TListDefCable::FreeCores TListDefCable::NotationAutomatique(const QString& desig
                                                             const QString& fullNotation,
                                                             int count) const
 {
-    QStringList free = coreNames(fullNotation);
-    for (const QString& used : coreNames(ConcatenationNotation(designator))) {
-        const auto found = std::ranges::find_if(
-            free, [&](const QString& core) { return TextesEgaux(core, used); });
-        if (found != free.end())
-            free.erase(found);
+    // Each core in use takes away one core of that name, the first, from the full notation.
+    QHash<QString, int> used;
+    for (const QString& core : coreNames(ConcatenationNotation(designator)))
+        ++used[core.toCaseFolded()];
+    QStringList free;
+    for (const QString& core : coreNames(fullNotation)) {
+        if (int& left = used[core.toCaseFolded()]; left > 0)
+            --left;
+        else
+            free << core;
     }
     return {free.mid(0, std::max(count, 0)).join(coreSeparator), free.size() >= count};
 }

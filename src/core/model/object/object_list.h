@@ -5,6 +5,7 @@
 #include "core/model/object/parallel_condition.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <unordered_map>
@@ -32,6 +33,8 @@ public:
     virtual void reindex() {}
     /// The same, but only if an object has changed folio since it was derived.
     virtual void refreshIndex() { reindex(); }
+    /// Whether the address is the list's, or lies inside one of its objects.
+    virtual bool holds(const void* address) const = 0;
 
 protected:
     AnyList() = default;
@@ -248,6 +251,17 @@ public:
         }
         last_ = snapshot;
         slotsMoved();
+    }
+
+    bool holds(const void* address) const override
+    {
+        const auto inside = [at = std::uintptr_t(address)](const void* object, std::size_t size) {
+            const auto first = std::uintptr_t(object);
+            return at >= first && at < first + size;
+        };
+        return inside(this, sizeof(*this)) || std::ranges::any_of(slots_, [&](const Slot& slot) {
+                   return inside(slot.live.get(), sizeof(T));
+               });
     }
 
 protected:

@@ -91,6 +91,11 @@ Selection<TJonction> TListJon::ChercherJonctionSurFil(const TFilBus& wire)
     return onFolio(wire.Folio, [&](const TJonction& junction) { return junction.IsSurFil(wire); });
 }
 
+Selection<const TJonction> TListJon::ChercherJonctionSurFil(const TFilBus& wire) const
+{
+    return onFolio(wire.Folio, [&](const TJonction& junction) { return junction.IsSurFil(wire); });
+}
+
 const TJonction* TListJon::LaPlusProcheSurFil(TPoint point, const TFilBus& wire) const
 {
     const auto found =

@@ -88,6 +88,7 @@ public:
     TJonction* PointSurJonction(TPoint point, int folio);
 
     Selection<TJonction> ChercherJonctionSurFil(const TFilBus& wire);
+    Selection<const TJonction> ChercherJonctionSurFil(const TFilBus& wire) const;
     const TJonction* LaPlusProcheSurFil(TPoint point, const TFilBus& wire) const;
 
     void ModifierCouleur(const TJonction& model);

@@ -23,6 +23,15 @@ auto hasEndAt(TPoint point)
     return [point](const TFilBus& wire) { return wire.endsAt(point); };
 }
 
+auto neighbourOf(const TFilBus& wire)
+{
+    return [&wire](const TFilBus& other) {
+        const bool touches = wire.sharesEndWith(other) || wire.passesBetweenEnds(other.A1) ||
+                             wire.passesBetweenEnds(other.A2);
+        return touches && &other != &wire && other.Tipe == wire.Tipe;
+    };
+}
+
 /// The conductors whose given end, once ordered, is across from the point and near it.
 Wires conductorsAcross(const TListFBu& wires, TOrientationHV orientation, TPoint point, int folio,
                        int end, int maxMillimetres)
@@ -125,11 +134,12 @@ Selection<TFilBus> TListFBu::ChercherSur2Bout(const TFilBus& wire)
 
 Selection<TFilBus> TListFBu::ChercherFilsVoisins(const TFilBus& wire)
 {
-    return onFolio(wire.Folio, [&](const TFilBus& other) {
-        const bool touches = wire.sharesEndWith(other) || wire.passesBetweenEnds(other.A1) ||
-                             wire.passesBetweenEnds(other.A2);
-        return touches && &other != &wire && other.Tipe == wire.Tipe;
-    });
+    return onFolio(wire.Folio, neighbourOf(wire));
+}
+
+Selection<const TFilBus> TListFBu::ChercherFilsVoisins(const TFilBus& wire) const
+{
+    return onFolio(wire.Folio, neighbourOf(wire));
 }
 
 const TFilBus* TListFBu::PointSurFilHV(TPoint point, int folio) const

@@ -48,6 +48,7 @@ public:
     Selection<TFilBus> ChercherSur2Bout(const TFilBus& wire);
     /// The segments of its kind that share an end with it or end on it.
     Selection<TFilBus> ChercherFilsVoisins(const TFilBus& wire);
+    Selection<const TFilBus> ChercherFilsVoisins(const TFilBus& wire) const;
 
     /// The first horizontal or vertical conductor, or cable line, through the point; or null.
     const TFilBus* PointSurFilHV(TPoint point, int folio) const;

@@ -13,14 +13,9 @@
 namespace quimbel {
 namespace {
 
-/// Of the picture that goes with the metafile: enough to print a pasted folio.
-constexpr double pictureDotsPerInch = 200;
-constexpr double millimetresPerInch = 25.4;
-constexpr double modelUnitsPerMillimetre = 100;
-
 QImage pictureOf(const Sheet& sheet, const PaintOptions& painting, bool filledBackground)
 {
-    constexpr double scale = pictureDotsPerInch / millimetresPerInch / modelUnitsPerMillimetre;
+    const double scale = clipboardPictureScale;
     QImage picture(metafileSize(sheet.folio(), scale), QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
@@ -29,31 +24,34 @@ QImage pictureOf(const Sheet& sheet, const PaintOptions& painting, bool filledBa
     return picture;
 }
 
-std::unique_ptr<QMimeData> clipboardData(const Sheet& sheet, const cad::Drawing& drawing,
-                                         const PaintOptions& painting, bool filledBackground)
+} // namespace
+
+void placeMetafileOnClipboard(const cad::Drawing& drawing, const QImage& picture)
 {
     auto data = std::make_unique<QMimeData>();
     data->setData("image/x-emf", cad::encodeDrawing(drawing, cad::Format::Emf));
     data->setData("image/x-wmf", cad::encodeDrawing(drawing, cad::Format::Wmf));
     data->setData("image/svg+xml", cad::encodeDrawing(drawing, cad::Format::Svg));
-    data->setImageData(pictureOf(sheet, painting, filledBackground));
-    return data;
+    data->setImageData(picture);
+    QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
-} // namespace
+void writeMetafilesBeside(const cad::Drawing& drawing, const QString& file, bool wmf, bool emf)
+{
+    const QString base = SansExtension(file);
+    if (wmf)
+        cad::writeDrawing(drawing, base + ".wmf", cad::Format::Wmf);
+    if (emf)
+        cad::writeDrawing(drawing, base + ".emf", cad::Format::Emf);
+}
 
 void PlacerFolioDansPressePapier(const Sheet& sheet, const QString& file, FolioCopyChoices choices,
                                  const PaintOptions& painting)
 {
     const cad::Drawing drawing = folioMetafile(sheet, painting, choices.filledBackground);
     if (choices.clipboard)
-        QGuiApplication::clipboard()->setMimeData(
-            clipboardData(sheet, drawing, painting, choices.filledBackground).release());
-    const QString base = SansExtension(file);
-    if (choices.wmf)
-        cad::writeDrawing(drawing, base + ".wmf", cad::Format::Wmf);
-    if (choices.emf)
-        cad::writeDrawing(drawing, base + ".emf", cad::Format::Emf);
+        placeMetafileOnClipboard(drawing, pictureOf(sheet, painting, choices.filledBackground));
+    writeMetafilesBeside(drawing, file, choices.wmf, choices.emf);
 }
 
 } // namespace quimbel

@@ -78,7 +78,7 @@ QPolygonF PlacedText::corners() const
     const double length = width();
     const QRectF cell(-widthBeforeAnchor(align, length), 0, length, height());
     const QPolygonF level{{cell.topLeft(), cell.topRight(), cell.bottomRight(), cell.bottomLeft()}};
-    return QTransform::fromTranslate(anchor.x(), anchor.y()).rotate(-font.Angle).map(level);
+    return QTransform::fromTranslate(anchor.x(), anchor.y()).rotate(-double(font.Angle)).map(level);
 }
 
 bool PlacedText::contains(TPoint point) const
@@ -110,7 +110,7 @@ void drawText(const PaintContext& context, const PlacedText& text)
     }
     const QTransform before = painter.worldTransform();
     painter.translate(anchor);
-    painter.rotate(-text.font.Angle);
+    painter.rotate(-double(text.font.Angle));
     drawLevel(context, text, {});
     painter.setWorldTransform(before);
 }

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace quimbel {
 namespace {
@@ -197,7 +198,29 @@ void TJppPageControl::fitTree()
         const int extras = 3 * theme::padding + (item->icon().isNull() ? 0 : treeRowHeight);
         widest = std::max(widest, fontMetrics().horizontalAdvance(item->text()) + extras);
     }
-    tree_->setFixedWidth(widest);
+    if (belowTree_) {
+        tree_->setMinimumWidth(widest);
+        tree_->setMaximumWidth(QWIDGETSIZE_MAX);
+    } else {
+        tree_->setFixedWidth(widest);
+    }
+}
+
+void TJppPageControl::addBelowTree(QWidget* panel)
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    auto* side = new QWidget;
+    auto* stack = new QVBoxLayout(side);
+    stack->setContentsMargins({});
+    stack->setSpacing(theme::padding);
+    grid->removeWidget(tree_);
+    stack->addWidget(tree_);
+    // The list keeps the height of its pages' titles; the panel takes the rest.
+    stack->addWidget(panel, 1);
+    grid->addWidget(side, 0, 0, 2, 1);
+    grid->setColumnStretch(1, 1);
+    belowTree_ = panel;
+    fitTree();
 }
 
 } // namespace quimbel

@@ -47,6 +47,9 @@ public:
     void setCurrentPage(QWidget* page) { setCurrentIndex(indexOf(page)); }
     /// Counts the visible pages from 1; any other number is ignored.
     void SelectionnerTabSheet(int number);
+    /// Puts a panel, such as a preview, under the list of pages, where it leaves the pages their
+    /// width. The list then widens with it.
+    void addBelowTree(QWidget* panel);
 
 signals:
     void currentChanged(int index);
@@ -59,6 +62,7 @@ private:
     QTabWidget* tabs_;
     QListWidget* tree_ = nullptr;
     QLabel* heading_ = nullptr;
+    QWidget* belowTree_ = nullptr;
     QList<QWidget*> pages_;
 };
 

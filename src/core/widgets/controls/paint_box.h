@@ -25,7 +25,10 @@ public:
     /// Hides QWidget's, which would only repaint the frame.
     void update() { viewport()->update(); }
 
-    QSize sizeHint() const override { return {320, 180}; }
+    QSize sizeHint() const override { return preferred_; }
+    /// A preview beside a form asks for less, so that the form keeps its width on a small
+    /// screen; it still takes the room that the window has to spare.
+    void setPreferredSize(QSize size) { preferred_ = size; }
 
 signals:
     /// Forward is positive.
@@ -41,6 +44,7 @@ private:
     Paint paint_;
     TColor background_ = clWhite;
     int wheelRest_ = 0;
+    QSize preferred_{320, 180};
 };
 
 } // namespace quimbel

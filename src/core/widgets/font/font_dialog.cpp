@@ -17,7 +17,7 @@ namespace {
 constexpr int freeAngle = -1;
 constexpr int smallestScale = 2;
 constexpr int largestScale = 200;
-constexpr QSize fontPreviewSize(380, 190);
+constexpr QSize fontPreviewSize(280, 190);
 constexpr int sampleHeight = 26;
 
 void drawCentred(QPainter& painter, double top, const QString& text)

@@ -20,7 +20,7 @@ namespace {
 constexpr int oneMillimetre = 100;
 constexpr int tallestFont = 1'000'000;
 constexpr int smallButtonSide = 22;
-constexpr int narrowestDescription = 190;
+constexpr int narrowestDescription = 160;
 constexpr int lightestReadable = 215;
 
 bool fontButtonsByDefault = true;

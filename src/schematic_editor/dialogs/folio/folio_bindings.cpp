@@ -18,7 +18,10 @@ void MenuClasserFolio(SchematicHost& host)
 {
     if (!TDlg127(host).run())
         return;
-    refreshReferenceDevices(host.documentWithoutUndo(), host.options().LiaisonParNumero);
+    // The devices that references name follow the new order, within the same undo step.
+    SchematicEdit refresh(host, {});
+    refreshReferenceDevices(refresh.document(), host.options().LiaisonParNumero);
+    refresh.amendIfChanged();
     host.Rafraichir();
 }
 

@@ -89,19 +89,26 @@ void TDlg170ZV::addWorkbookControls(const Form& column)
     fileName_ = file.label({}, Tone::heading).named("LabFichier");
     folder_ = file.label({}, Tone::muted).named("LabDossier");
     folder_->setWordWrap(true);
+    // A long path is cut rather than widening the dialog past a small screen.
+    folder_->setMinimumWidth(1);
     const Form buttons = file.row();
     openOther_ =
         buttons.button("BtnOpen1", tr("Ouvrir un tableau"), [this] { openOtherWorkbook(); });
     openFile_ = buttons.button("BtnOpen2", tr("Ouvrir le fichier"),
                                [this] { OuvrirFichier(LiaisonXLS_Fichier(host_.document())); });
-    buttons.button("SBXLS", tr("Relire le fichier"), [this] { reloadWorkbook(); });
     buttons.stretch();
+    // Under the other two: three abreast leave the settings too little room on a small screen.
+    const Form reload = file.row();
+    reload.button("SBXLS", tr("Relire le fichier"), [this] { reloadWorkbook(); });
+    reload.stretch();
     alert_ = column.banner({}, Tone::error).named("PanAlerte");
     // In place of the preview, which has nothing to show.
     alert_->setAlignment(Qt::AlignCenter);
-    alert_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    // Its path is cut rather than widening the dialog past a small screen.
+    alert_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     preview_ = column.add(new WorkbookPreview);
-    preview_->setMinimumSize(480, 360);
+    constexpr QSize narrowest(240, 360);
+    preview_->setMinimumSize(narrowest);
     connect(preview_, &WorkbookPreview::cellChosen, this,
             [this](const PreviewCell& cell) { chooseCell(cell); });
     selection_ = column.label(tr("Sélectionner une case"), Tone::heading).named("LabSelection");
@@ -118,9 +125,9 @@ void TDlg170ZV::addActionPage(const Form& page)
 
     const Form names = page.group({});
     name_ = names.check("CBNom", tr("Le nom"));
-    const Form replace = names.row();
-    nameFrom_ = replace.text("Edit1", tr("Remplacer")).named("Edit1");
-    nameTo_ = replace.text("Edit2", tr("Par")).named("Edit2");
+    // One above the other: side by side they overflow a small screen.
+    nameFrom_ = names.text("Edit1", tr("Remplacer")).named("Edit1");
+    nameTo_ = names.text("Edit2", tr("Par")).named("Edit2");
     connect(name_, &QCheckBox::toggled, this, [this](bool on) {
         nameFrom_->setEnabled(on);
         nameTo_->setEnabled(on);

@@ -4,13 +4,18 @@
 
 namespace quimbel::zarvel {
 
-NumberSamples::NumberSamples()
+namespace {
+
+constexpr int samplesOfFirstFolio = 4;
+
+} // namespace
+
+NumberSamples::NumberSamples(int count)
 {
-    constexpr int samplesOfFirstFolio = 4;
     setMinimumWidth(160);
-    for (int index = 0; index < std::ssize(numbers_); ++index) {
+    for (int index = 0; index < count; ++index) {
         const Form line = Form(this).row();
-        numbers_[index] = line.label().named(QString("Lab%1").arg(index + 1));
+        numbers_.push_back(line.label().named(QString("Lab%1").arg(index + 1)));
         if (index % samplesOfFirstFolio == 0) {
             const QString folio = QString::number(folios_.size() + 1);
             line.stretch();
@@ -20,12 +25,15 @@ NumberSamples::NumberSamples()
     }
 }
 
-void NumberSamples::showNumbers(const QStringList& numbers, bool byFolio)
+void NumberSamples::showNumbers(const QStringList& numbers, bool byFolio, bool secondFolio)
 {
-    for (int index = 0; index < std::ssize(numbers_); ++index)
+    const bool hidesSecond = byFolio && !secondFolio;
+    for (int index = 0; index < std::ssize(numbers_); ++index) {
         numbers_[index]->setText(numbers.value(index));
-    for (QLabel* folio : folios_)
-        folio->setVisible(byFolio);
+        numbers_[index]->setVisible(!hidesSecond || index < samplesOfFirstFolio);
+    }
+    for (int folio = 0; folio < std::ssize(folios_); ++folio)
+        folios_[folio]->setVisible(byFolio && (folio == 0 || secondFolio));
     setTone(numbers_.front(), Tone::normal);
 }
 

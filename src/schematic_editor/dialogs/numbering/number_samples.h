@@ -11,16 +11,17 @@ namespace quimbel::zarvel {
 /// The first six numbers of a numbering method, or why it gives none.
 class NumberSamples : public QWidget {
 public:
-    NumberSamples();
+    explicit NumberSamples(int count = 6);
 
-    /// With `byFolio`, the last two are marked as those of a second folio.
-    void showNumbers(const QStringList& numbers, bool byFolio = false);
+    /// With `byFolio`, those after the fourth are marked as those of a second folio, or hidden
+    /// when there is no second folio.
+    void showNumbers(const QStringList& numbers, bool byFolio = false, bool secondFolio = true);
     void showSeries(const QString& first, const std::function<QString(const QString&)>& next);
     void showStyle(TStyleNum style);
     void showError(const TErreurInfo& error);
 
 private:
-    std::array<QLabel*, 6> numbers_{};
+    std::vector<QLabel*> numbers_;
     std::vector<QLabel*> folios_;
 };
 

@@ -1,7 +1,10 @@
 #include "schematic_editor/dialogs/numbering/numbering_commands.h"
 
+#include "core/editor/dialogs/symbol_links/cross_reference_list_dialog.h"
+#include "schematic_editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
 #include "schematic_editor/dialogs/naming/automatic_links_dialog.h"
 #include "schematic_editor/dialogs/naming/renumber_symbols_dialog.h"
+#include "schematic_editor/dialogs/numbering/numbering_dialog.h"
 #include "schematic_editor/dialogs/numbering/personal_method_dialog.h"
 #include "schematic_editor/window/schematic_host.h"
 
@@ -24,8 +27,11 @@ void MenuStyleNumerotation(SchematicHost& host)
 void bindNumberingCommands(const Binder& bind)
 {
     bind.onDocument(Cmd::NumberingMethod, MenuStyleNumerotation);
+    bind.onDocument(Cmd::NumberWires, MenuNumeroterSchema);
     bind.dialog<TDlg113>(Cmd::RenumberSymbols);
     bind.dialog<TDlg169>(Cmd::AutomaticCrossReferences);
+    bind.dialog<TDlg135>(Cmd::CrossReferenceList);
+    bind.onDocument(Cmd::EditAllSymbols, MenuEditerTousLesSymboles);
 }
 
 } // namespace quimbel::zarvel

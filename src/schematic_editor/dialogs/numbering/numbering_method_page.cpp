@@ -21,10 +21,11 @@ NumberingMethodPage::NumberingMethodPage(SchematicHost& host, TStyleNum& style)
     addComposedMethods(columns.column());
     addPersonalMethod(left);
 
-    const Form right = columns.column();
-    samples_ = right.group(tr("Exemple")).add(new NumberSamples);
+    // The example goes under the methods: a third column overflows a small screen.
+    const Form below = page.row();
+    samples_ = below.group(tr("Exemple")).add(new NumberSamples);
     folioNameNotice_ =
-        right.banner(tr("Information\rUtilisation du nom du folio\rau lieu du numéro"))
+        below.banner(tr("Information\rUtilisation du nom du folio\rau lieu du numéro"))
             .named("PanInfo2");
     folioNameNotice_->setMinimumWidth(0);
 

@@ -55,11 +55,12 @@ TDlg103::TDlg103(SchematicHost& host, const TNumero* placed, const TFilBus* wire
     }
 
     const Form page = addPage(tr("Numéro"), "zv-number");
-    const Form columns = page.row();
-    const Form left = columns.column();
-    addEntry(left);
-    addPreview(left.group(tr("Aperçu")));
-    addUsedNumbers(columns.column());
+    addEntry(page);
+    // The numbers already placed stand beside the preview, not beside the whole page: so the
+    // page fits a small screen.
+    const Form bottom = page.row();
+    addPreview(bottom.group(tr("Aperçu")));
+    addUsedNumbers(bottom.column());
     onAnyChange(page, [this] { preview_->refresh(); });
     addMethodPage();
     if (placed_) {

@@ -41,9 +41,9 @@ void TDlgOption::addPages()
 
 void TDlgOption::addPreferences(const Form& page)
 {
-    const Form columns = page.row();
-    addSymbolPreferences(columns.column(), options_);
-    addBlockCopyOptions(columns.column(), options_);
+    // One under the other: side by side they overflow a small screen.
+    addSymbolPreferences(page, options_);
+    addBlockCopyOptions(page, options_);
     page.group(tr("Couleur des jonctions"))
         .combo("CouleurALaPose", tr("Lors de la pose, utiliser"),
                {tr("la couleur des options ( onglet Couleurs )"), tr("une couleur imposée"),
@@ -123,28 +123,28 @@ void TDlgOption::addColours(const Form& page)
 void TDlgOption::addDisplay(const Form& page)
 {
     TOptionAffichage& shown = options_.Afficher;
-    const Form columns = page.row();
-    const Form left = columns.column();
-    left.check("Hint", tr("Afficher les bulles d'aide")).bind(options_.Hint);
-    left.check("BtnSurgissant", tr("Afficher les boutons surgissants ( Edition des polices )"))
+    // The checks above, the groups two by two below: so the page fits a small screen.
+    page.check("Hint", tr("Afficher les bulles d'aide")).bind(options_.Hint);
+    page.check("BtnSurgissant", tr("Afficher les boutons surgissants ( Edition des polices )"))
         .bind(options_.BtnSurgissant);
-    left.check("Page_Marge", tr("Afficher les marges de l'imprimante en pointillé"))
+    page.check("Page_Marge", tr("Afficher les marges de l'imprimante en pointillé"))
         .bind(shown.Page_Marge);
-    const auto numbers = left.check("Numero_Texte", tr("Afficher les numéros sur les conducteurs"))
+    const auto numbers = page.check("Numero_Texte", tr("Afficher les numéros sur les conducteurs"))
                              .bind(shown.Numero_Texte);
-    left.check("Numero_Ancrage", tr("Afficher le point d'ancrage des numéros"))
+    page.check("Numero_Ancrage", tr("Afficher le point d'ancrage des numéros"))
         .bind(shown.Numero_Ancrage)
         .enabledBy(numbers);
-    left.check("CarreBroche", tr("Afficher l'extrémité carrée des broches"))
+    page.check("CarreBroche", tr("Afficher l'extrémité carrée des broches"))
         .bind(shown.Symbole_CarreBroche);
-    left.check("Bornier_Liaison", tr("Afficher les liaisons des borniers"))
+    page.check("Bornier_Liaison", tr("Afficher les liaisons des borniers"))
         .bind(shown.Bornier_Liaison);
-    addGridOptions(columns.group(tr("Grille")), options_);
+    const Form gridAndDate = page.row();
+    addGridOptions(gridAndDate.group(tr("Grille")), options_);
+    addDateOption(gridAndDate.group(tr("Date")), suite_);
 
-    const Form middle = page.row();
-    addJunctionSize(middle, "JonctionAffichage", options_.Jonction.Affichage);
-    addDateOption(middle.group(tr("Date")), suite_);
-    addPersonalIcons(middle.group(tr("Icônes personnelles")));
+    const Form junctionAndIcons = page.row();
+    addJunctionSize(junctionAndIcons, "JonctionAffichage", options_.Jonction.Affichage);
+    addPersonalIcons(junctionAndIcons.group(tr("Icônes personnelles")));
     addPreviewHintOptions(page, options_);
 }
 

@@ -45,9 +45,10 @@ WireTypeEditor::WireTypeEditor(TOption& options) : options_(options)
     }
 
     form.newRadioSet();
+    // The hint above its two choices: beside them, it overflows a small screen.
+    form.label(tr("- Cliquer sur l'aperçu pour modifier   - Glisser / Déposer pour :"),
+               Tone::muted);
     const Form dropping = form.row();
-    dropping.label(tr("- Cliquer sur l'aperçu pour modifier   - Glisser / Déposer pour :"),
-                   Tone::muted);
     dropping.radio("Inverser", tr("Inverser les positions"));
     inserting_ = dropping.radio("Inserer", tr("Insérer à la position"));
     dropping.stretch();

@@ -15,6 +15,9 @@
 #include "core/model/document/folio_text.h"
 #include "core/model/schematic/schematic.h"
 #include "core/model/wiring/rules/preliminary_checks.h"
+#include "core/widgets/controls/page_control.h"
+#include "core/widgets/form/control_traits.h"
+#include "core/widgets/journal/choice_report.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -55,7 +58,8 @@ TDlg175::TDlg175(EditorHost& host, const std::array<QString, 6>& fieldNames,
                                         .kind = TTypeNatureFolioGenere::fgCarnetCable,
                                         .sample = cableBookTitle(),
                                         .earlierChoice = true,
-                                        .truncation = true},
+                                        .truncation = true,
+                                        .strictRows = tr("Imposée (strict)")},
                              .tableName = tr("Carnet"),
                              .databaseSuffix = cableBookTitle(),
                              .previewCount = tr("Nombre de tableau Carnet de câbles: %1"),
@@ -98,7 +102,8 @@ void TDlg175::addContentsPage()
                                .widths = cableBookWidths,
                                .titles = cableBookTitles(),
                                .quantityTitle = tr("Qte"),
-                               .pageName = tr("Contenu")});
+                               .pageName = tr("Contenu"),
+                               .columnLines = true});
     addPage(tr("Contenu"), "view-list-details").add(columns_);
 }
 
@@ -226,6 +231,19 @@ bool TDlg175::validate()
     return true;
 }
 
+void TDlg175::journalChoices()
+{
+    const TJppPageControl& shown = *pages();
+    for (int index = 0; index < shown.count(); ++index) {
+        QWidget* page = shown.widget(index);
+        if (!shown.isPageVisible(index) || isUnreported(page))
+            continue;
+        JournalChoixDialogue(page, shown.title(index), ChoiceLine::page);
+        if (page->isAncestorOf(columns_))
+            columns_->journalColumnLines();
+    }
+}
+
 bool TDlg175::canReport(TModeGeneration mode)
 {
     if (mode == TModeGeneration::mgCAOGrid && schema().ListDCa.empty()) {
@@ -233,10 +251,13 @@ bool TDlg175::canReport(TModeGeneration mode)
                            "générer un carnet de câbles."));
         return false;
     }
+    const QStringList reason{tr("Les câbles ( Définition ) ne sont pas inclus, ce qui"),
+                             tr("est illogique pour générer un carnet de câbles")};
     if (!definitions_->isChecked() &&
-        !confirm(tr("Avertissement: \r\rLes câbles ( Définition ) ne sont pas inclus, ce "
-                    "qui\rest illogique pour générer un carnet de câbles.\r\rPoursuivre  ?")))
+        !confirm(tr("Avertissement: \r\r") + reason.join('\r') + ".\r\r" + tr("Poursuivre  ?"))) {
+        abandon(reason);
         return false;
+    }
     return true;
 }
 
@@ -308,9 +329,10 @@ const TTabString& TDlg175::fillReport(const FolioDocument& source, TModeGenerati
     cables_.reset();
     if (result.stopped) {
         JournalBilan();
-        journal().TerminerFin();
-        throw Error(tr("Présence de doublons de repère.\rNombre de doublons de repère: %1")
-                        .arg(result.duplicates));
+        journal().TerminerFin(true);
+        AfficherMessage(tr("Présence de doublons de repère.\rNombre de doublons de repère: %1")
+                            .arg(result.duplicates));
+        throw GenerationStopped();
     }
     return T;
 }

@@ -46,6 +46,7 @@ private:
     QString scopeCaption() const;
 
     bool validate() override;
+    void journalChoices() override;
     bool canReport(TModeGeneration mode) override;
     bool confirmGeneration() override;
     /// Opens the cable base when it is in use; false, having said why, when it cannot be reached.

@@ -33,9 +33,11 @@ TDlg109::TDlg109(SchematicHost& host, const TSymbole& symbol, int IndiceChamp, i
     setHelpTopic("Dlg109_ModifierUnSymbole");
     shared_.refresh = [this] { ActualiserApercu(); };
 
-    const Form columns = form().row();
-    pageTree_ = columns.pageTree("JPP");
-    addPreviews(columns.column());
+    pageTree_ = form().pageTree("JPP");
+    // Under the list of pages, the previews leave the pages their width on a small screen.
+    auto* previews = new QWidget;
+    addPreviews(Form(previews));
+    pageTree_->addBelowTree(previews);
     {
         const QScopedValueRollback building(refreshing_, true);
         addPages(IndiceBroche);
@@ -77,11 +79,12 @@ void TDlg109::addPages(int pin)
 
 void TDlg109::addPreviews(const Form& column)
 {
-    constexpr QSize previewSize(300, 360);
+    constexpr QSize previewSize(180, 200);
     previews_ = column.tabs("JppAp");
     const Form page = previews_->page(tr("Symbole"));
     preview_ = page.add(new SymbolPreview(host().previewOptions()), "SBP");
     preview_->setMinimumSize(previewSize);
+    preview_->setPreferredSize(previewSize);
     preview_->setLook({.fitCrossReferences = true, .grid = TModeGrille::mPoint});
     preview_->setZoom({.value = shared_.draft.IsBorne() ? 0.3 : 0.5, .step = 0.2});
 
@@ -93,6 +96,7 @@ void TDlg109::addPreviews(const Form& column)
 
     cabinetPreview_ = previews_->page(tr("Vue armoire"))
                           .add(new SymbolPreview(host().previewOptions()), "ImVueArm");
+    cabinetPreview_->setPreferredSize(previewSize);
     cabinetPreview_->setLook({.fields = false});
     connect(cabinetPreview_, &SymbolPreview::clicked, this,
             [this] { pageTree_->setCurrentIndex(cabinetPageIndex); });

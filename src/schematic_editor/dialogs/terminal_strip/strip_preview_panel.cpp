@@ -5,6 +5,7 @@
 #include "core/foundation/text/translate.h"
 #include "core/render/drawing/text_painter.h"
 #include "core/render/folio/view_marks.h"
+#include "core/render/paint_context.h"
 #include "core/render/terminal_strip/strip_painter.h"
 #include "core/render/wiring/wire_painter.h"
 #include "core/widgets/dialog/view_snapshot.h"

@@ -11,7 +11,8 @@ class QTimer;
 
 namespace quimbel {
 class TScrollBoxPaint;
-}
+struct ViewTransform;
+} // namespace quimbel
 
 namespace quimbel::zarvel {
 
@@ -35,7 +36,7 @@ protected:
 
 private:
     void paintSketch(QPainter& painter) const;
-    void paintGrid(QPainter& painter, const struct ViewTransform& view) const;
+    void paintGrid(QPainter& painter, const ViewTransform& view) const;
     TTaille sketchExtent() const;
     void cycleGrid();
 

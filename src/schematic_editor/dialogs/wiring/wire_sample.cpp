@@ -39,13 +39,21 @@ QIcon wireIcon(const QWidget& owner, const TCaracFil& type, TColor background)
     return sample;
 }
 
+namespace {
+
+/// Three columns of samples fit the options page on a small screen.
+constexpr int narrowestSample = 190;
+constexpr int sampleHeight = 40;
+
+} // namespace
+
 WireSample::WireSample(TColor background, const TCaracFil& type)
     : TScrollBoxPaint([this](QPainter& painter) { paintSample(painter); }), background_(background),
       type_(type)
 {
     Effacer(background);
-    setMinimumWidth(220);
-    setFixedHeight(40);
+    setMinimumWidth(narrowestSample);
+    setFixedHeight(sampleHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::NoFocus);
 }

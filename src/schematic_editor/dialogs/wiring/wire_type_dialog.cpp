@@ -99,12 +99,13 @@ void TDlg124::addTypeChoice(const Form& column)
     isPredefined_ = group.radio("RBT1", tr("Prédéfini"));
     types_ = group.list("LB").enabledBy(isPredefined_);
     types_->setIconSize(wireIconSize);
-    types_->setMinimumSize(320, 260);
+    types_->setMinimumSize(280, 260);
     types_->setPalette(theme::withSoftSelection(types_->palette()));
 
     const Form custom = group.row();
     isCustom_ = custom.radio("RBT2", tr("Personnalisé"));
     customName_ = custom.label({}, Tone::muted).named("LabDes").enabledBy(isCustom_);
+    customName_->setWordWrap(true);
     custom.stretch();
     custom.button("BtnModifier", tr("Modifier"), [this] { editCustomType(); }).enabledBy(isCustom_);
 }
@@ -181,8 +182,8 @@ void TDlg124::paintPreview(const PaintContext& context) const
         return paintWireRun(context, {{right, top}, {0, top}, {0, bottom}, {left, bottom}},
                             chosen());
     }
-    TSchema& schema = host_.documentWithoutUndo();
-    const Selection<TFilBus> neighbours = schema.ListF.ChercherFilsVoisins(*F);
+    const TSchema& schema = host_.document();
+    const Selection<const TFilBus> neighbours = schema.ListF.ChercherFilsVoisins(*F);
     for (const TFilBus* wire : neighbours)
         paintWireRun(context, {wire->A1, wire->A2}, ShowPotentiel() ? chosen() : wire->CaracFil());
     paintWireRun(context, {F->A1, F->A2}, chosen());

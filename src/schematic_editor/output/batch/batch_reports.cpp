@@ -27,7 +27,7 @@ QString wireColorText(const TCaracFil& type)
 
 } // namespace
 
-void reportMissingFonts(FolioDocument& document)
+void reportMissingFonts(const FolioDocument& document)
 {
     beginJournalReport(document.FileName,
                        tr("Contrôle du schéma") + ": " + tr("Chercher les polices absentes"));

@@ -10,7 +10,7 @@ namespace quimbel::zarvel {
 
 struct TOption;
 
-void reportMissingFonts(FolioDocument& document);
+void reportMissingFonts(const FolioDocument& document);
 void reportObjectsOutside(const FolioDocument& document);
 /// Opens in the text editor a list of the wire types with their colours.
 void listWireColors(const TOption& options);

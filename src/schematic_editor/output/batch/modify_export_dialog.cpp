@@ -112,7 +112,7 @@ void TDlg122::addFonts(const Form& page)
 
     const Form missing = page.group(tr("Polices absentes"));
     missing.button("BtnPolice", tr("Chercher les polices absentes"),
-                   [this] { reportMissingFonts(host().documentWithoutUndo()); });
+                   [this] { reportMissingFonts(host().document()); });
     addFontList(missing, "CBoxPolice1", changes_.fontForMissing,
                 addChange(missing, "CB100", Change::missingFonts));
     missing.note(tr("Option: Onglet Ouverture / Remplacer les polices absentes par"));

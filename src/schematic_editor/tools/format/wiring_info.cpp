@@ -53,6 +53,7 @@ std::optional<ObjectInfo> wireInfo(const SchematicPick& pick)
         return {};
     const auto retypeNet = [&host = pick.host](TFilBus& target, const TFilBus& model) {
         const Equipotentiel net = ChercherEquipotentiel(host, target);
+        // The format painter calls this inside its edit, which the whole net then belongs to.
         if (confirmIfOnSeveralFolios(net))
             changeTypeOfNet(host.documentWithoutUndo(), net, model);
     };

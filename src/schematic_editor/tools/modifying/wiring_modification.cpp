@@ -1,6 +1,8 @@
 #include "core/editor/tools/editing/object_menu.h"
 #include "core/model/cable/cable_cores.h"
 #include "core/model/wiring/wires/attached_wires.h"
+#include "schematic_editor/dialogs/cable/cable_definition_dialog.h"
+#include "schematic_editor/dialogs/cable/core_dialog.h"
 #include "schematic_editor/dialogs/numbering/wire_number_dialog.h"
 #include "schematic_editor/dialogs/wiring/cable_entry_dialog.h"
 #include "schematic_editor/dialogs/wiring/junction_dialog.h"
@@ -35,15 +37,31 @@ void repositionCores(SchematicHost& host, const TDefCable& found)
         AfficherMessage(change, MessageKind::Information);
 }
 
-void offerCoreCommands(SchematicHost& host, const TDefCable& cable)
+/// Renames one core in a dialog of type `D`: the core nearest to the mouse.
+template <typename D>
+void renameCore(SchematicHost& host, const TDefCable& cable, TPoint mouse)
+{
+    const auto core = BrinLePlusProche(cable.LBrinC, mouse);
+    if (!core) {
+        AfficherMessage(tr("Pas de brin sur ce câble"));
+        return;
+    }
+    D(host, cable, *core).run();
+}
+
+void offerCoreCommands(SchematicHost& host, const TDefCable& cable, TPoint mouse)
 {
     QMenu menu(host.widget());
     menu.setObjectName("PpMenuDefCable");
-    // Their dialogs are still to come.
-    menu.addAction(tr("Remplacer un brin..."))->setEnabled(false);
-    menu.addAction(tr("Permutter 2 brins..."))->setEnabled(false);
+    const QAction* replace = menu.addAction(tr("Remplacer un brin..."));
+    const QAction* swap = menu.addAction(tr("Permutter 2 brins..."));
     const QAction* reposition = menu.addAction(tr("Repositionner les brins"));
-    if (execObjectMenu(menu) == reposition)
+    const QAction* chosen = execObjectMenu(menu);
+    if (chosen == replace)
+        renameCore<TDlg177>(host, cable, mouse);
+    else if (chosen == swap)
+        renameCore<TDlg176>(host, cable, mouse);
+    else if (chosen == reposition)
         repositionCores(host, cable);
 }
 
@@ -131,10 +149,11 @@ std::optional<Target> modifyCableDefinition(const SchematicPick& pick)
         return {};
     const auto act = [pick, cable] {
         if (pick.event.isRight())
-            offerCoreCommands(pick.host, *cable);
+            offerCoreCommands(pick.host, *cable, pick.event.fine);
+        else if (pick.event.isLeft())
+            TDlg174(pick.host, TDlgActionMode::aModifier, *cable, std::max(cable.index, 0)).run();
     };
-    // The cable's own dialog is still to come: only the menu of its cores is offered.
-    return Target{SchematicCursor::CABLE_DEF, {.right = tr("Repositionner les brins")}, act};
+    return Target{SchematicCursor::CABLE_DEF, {tr("Modifier le câble")}, act};
 }
 
 std::optional<Target> modifyWire(const SchematicPick& pick)

@@ -1,5 +1,6 @@
 #include "core/editor/dialogs/product/data_link_dialog.h"
 #include "core/editor/products/cable_base.h"
+#include "core/editor/products/cable_base_report.h"
 #include "core/editor/products/database_connection.h"
 #include "core/editor/products/new_product_base.h"
 #include "core/editor/products/permanent_bases.h"
@@ -7,6 +8,7 @@
 #include "core/formats/database/connection_string.h"
 #include "core/formats/database/sql_runner.h"
 #include "core/formats/database/sql_statements.h"
+#include "core/foundation/journal/journal.h"
 #include "core/foundation/settings/ini_file.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "core/model/product/cable_product.h"
@@ -16,6 +18,7 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +177,57 @@ TEST_F(CableBases, ATableThatCannotBeReadHasNoColumnInsteadOfFailingEachRepaint)
     EXPECT_FALSE(cables.hasColumn("SOUPLES:2", "CODE"));
     EXPECT_EQ(cables.namedValue("SOUPLES:2", "H07", "CODE"), std::nullopt);
     EXPECT_EQ(cables.namedValue("CABLE", "h07", "LIBELLE"), "Souple 3G1,5");
+}
+
+namespace {
+
+/// The report's lines as they read.
+QString reportOf(const TOptionZVCCable& settings)
+{
+    JournalRapportBaseCables(settings);
+    QStringList texts;
+    for (const QString& line : journal().lines())
+        texts << QTextDocumentFragment::fromHtml(line).toPlainText();
+    return texts.join('\n');
+}
+
+} // namespace
+
+TEST_F(CableBases, TheReportNamesAndTypesTheColumnsOrStopsAtTheFirstProblem)
+{
+    ASSERT_TRUE(openDatabase(fileConnectionString(path))
+                    ->execute({"CREATE TABLE SEULE (CODE VarChar(70))", {}}, {}));
+    ASSERT_TRUE(openDatabase(fileConnectionString(path))
+                    ->execute({"CREATE TABLE SECTIONS (CODE VarChar(70), BRINS Integer)", {}}, {}));
+    TOptionZVCCable settings;
+    settings.ConnectionString = fileConnectionString(path) + ";PWD=s3cret";
+    settings.UseMemeBaseZVB = false;
+    settings.NomTableCable = "SECTIONS";
+    settings.BasePermanente.Active = false;
+
+    const QString report = reportOf(settings);
+    EXPECT_TRUE(report.contains("( Création d'une connexion temporaire )"));
+    EXPECT_TRUE(report.contains("Classe SECTIONS: Nom et type des colonnes"));
+    EXPECT_TRUE(report.contains("1 - CODE: " + *TexteTypeChamp(int(FieldType::ftString))));
+    EXPECT_TRUE(report.contains("2 - BRINS: " + *TexteTypeChamp(int(FieldType::ftInteger))));
+    EXPECT_FALSE(report.contains("s3cret"));
+
+    settings.NomTableCable = "SEULE";
+    const QString single = reportOf(settings);
+    EXPECT_TRUE(single.contains("Cette table doit comporter au minimum 2 colonnes"));
+    EXPECT_TRUE(single.contains("Conseil : Appliquer la configuration avant ce contrôle"));
+
+    // Asked to use the permanent base, the report reads that one, and only when it is open.
+    settings.NomTableCable = "CABLE";
+    settings.BasePermanente.Active = true;
+    const QString closed = reportOf(settings);
+    EXPECT_TRUE(closed.contains("Activer la connexion au lancement de Zarvel: Oui"));
+    EXPECT_TRUE(closed.contains("Erreur de connexion à la base de données"));
+    EXPECT_FALSE(closed.contains("Nom et type des colonnes"));
+    openPermanentBase(false);
+    const QString opened = reportOf(settings);
+    EXPECT_FALSE(opened.contains("connexion temporaire"));
+    EXPECT_TRUE(opened.contains("3 - LIBELLE: "));
 }
 
 TEST(DatabaseConnections, ShowTheirPartsWithThePasswordMasked)

@@ -28,10 +28,10 @@ TSchema schematicWithLinks()
 TEST(OutsideFiles, OneFileInAnyLetterCaseIsOneRecordForAllItsFolios)
 {
     const TSchema schematic = schematicWithLinks();
-    const std::vector<TEnr> records = CollecterFichiers(schematic);
+    const std::vector<TEnrFichier> records = CollecterFichiers(schematic);
     ASSERT_EQ(records.size(), 4U);
     EXPECT_EQ(records[0].TypeObjet, TTypeObjet::toFichierSTN);
-    const std::vector<TEnr> merged = mergedByFile(records, TTypeObjet::toFichierLie);
+    const std::vector<TEnrFichier> merged = mergedByFile(records, TTypeObjet::toFichierLie);
     ASSERT_EQ(merged.size(), 2U);
     EXPECT_EQ(merged[0].Fichier, "/plans/Notice.pdf");
     EXPECT_EQ(merged[0].SetFolio, TSetFolio({0, 1}));

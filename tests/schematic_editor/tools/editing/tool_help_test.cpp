@@ -199,7 +199,7 @@ std::vector<Hover> modifyHovers()
         row("Entry", entry, SchematicCursor::ENTREBUS, "BG: Modifier l'entrée de câble"),
         row("Junction", junction, SchematicCursor::JONCTION, "BG: Modifier | ESC: Fin"),
         row("CableDefinition", cableDefinition, SchematicCursor::CABLE_DEF,
-            " | BD: Repositionner les brins"),
+            "BG: Modifier le câble"),
         row("Wire", wire, SchematicCursor::FIL, "BG: Modifier le conducteur"),
         row("Cable", cable, SchematicCursor::CABLE, "BG: Modifier le câble"),
     };

@@ -24,6 +24,19 @@ Gesture clicksGesture(std::string name, Cmd tool, TPoint first, std::vector<TPoi
     return {std::move(name), wiredSchematic, begin, end, std::move(expectResult)};
 }
 
+/// A second cable, W2, whose one core lies on the wire that comes down to the coil.
+Gesture cableDefinitionGesture(std::string name, std::function<void(Gestures&)> begin,
+                               std::function<void(Gestures&)> end)
+{
+    const auto expectResult = [](Wired s) {
+        ASSERT_EQ(s.ListDCa.size(), 2);
+        EXPECT_EQ(s.ListDCa[1].Repere.Text, "W2");
+        ASSERT_EQ(s.ListDCa[1].LBrinC.size(), 1U);
+        EXPECT_EQ(s.ListDCa[1].LBrinC[0].Pos, (TPoint{8000, 6000}));
+    };
+    return {std::move(name), wiredSchematic, std::move(begin), std::move(end), expectResult};
+}
+
 /// Selects the coil, which one wire reaches from outside the rectangle.
 Gesture blockGesture(std::string name, Cmd tool, std::function<void(Gestures&)> hanging,
                      std::function<void(Gestures&)> end, std::function<void(Wired)> expectResult)
@@ -99,6 +112,27 @@ std::vector<Gesture> wiringMoves()
                 EXPECT_EQ(s.ListS[0].Origine, (TPoint{9000, 9000}));
                 EXPECT_EQ(s.ListJ[0].Pos.X, 9000);
                 EXPECT_TRUE(s.ListF[1].IdentiqueA(TFilBus({9000, 4000}, {9000, 9000}, 0)));
+            }),
+        cableDefinitionGesture(
+            "TracedCableDefinition",
+            [](Gestures& user) {
+                user.run(Cmd::DrawCableDefinition);
+                user.click({7000, 6000});
+                user.moveTo({9000, 6000});
+            },
+            [](Gestures& user) {
+                test::expectDialog("Dlg174", [](test::Ui& ui) { EXPECT_TRUE(ui.ok()); });
+                user.click({9000, 6000});
+            }),
+        cableDefinitionGesture(
+            "PlacedCableDefinition",
+            [](Gestures& user) {
+                test::expectDialog("Dlg174", [](test::Ui& ui) { EXPECT_TRUE(ui.ok()); });
+                user.run(Cmd::PlaceCableDefinition);
+                user.moveTo({7000, 6000});
+            },
+            [](Gestures& user) {
+                user.click({7000, 6000});
             }),
         clicksGesture("NewCable", Cmd::Cable, {22000, 4000}, {{22000, 8000}, {24000, 10000}},
                       [](Wired s) {

@@ -8,13 +8,19 @@
 #include "core/widgets/form/form.h"
 
 namespace quimbel {
+namespace {
+
+/// Narrow enough for the form beside it on a small screen; it is wider wherever there is room.
+constexpr QSize narrowestBox(200, 130);
+
+} // namespace
 
 ObjectPreview::ObjectPreview(const EditorHost& host, Subject subject, Zoom zoom)
     : host_(host), subject_(std::move(subject)), zoom_(zoom)
 {
     const Form form(this);
     box_ = form.add(new TScrollBoxPaint([this](QPainter& p) { paintSubject(p); }), "SBP");
-    box_->setMinimumSize(280, 130);
+    box_->setMinimumSize(narrowestBox);
     refresh();
     connect(box_, &TScrollBoxPaint::wheelTurned, this, &ObjectPreview::zoomBy);
 
@@ -23,6 +29,11 @@ ObjectPreview::ObjectPreview(const EditorHost& host, Subject subject, Zoom zoom)
     bar.stretch();
     bar.iconButton("BtnZm", "zoom-out", tr("Zoom -"), [this] { zoomBy(-1); });
     bar.iconButton("BtnZp", "zoom-in", tr("Zoom +"), [this] { zoomBy(1); });
+}
+
+void ObjectPreview::giveWay()
+{
+    box_->setPreferredSize({narrowestBox.width(), box_->sizeHint().height()});
 }
 
 void ObjectPreview::refresh()

@@ -30,6 +30,9 @@ public:
 
     void refresh();
     double ZoomApercu() const { return zoom_.value; }
+    /// Asks for no more than its narrowest width, so that the form beside it keeps its own on a
+    /// small screen; it still grows with the window.
+    void giveWay();
 
 private:
     void zoomBy(int steps);

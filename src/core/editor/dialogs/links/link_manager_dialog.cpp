@@ -11,6 +11,7 @@
 #include "core/model/object/folio_set_operations.h"
 #include "core/widgets/journal/choice_report.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QStyle>
@@ -220,8 +221,8 @@ bool TDlg162::isShown(TTypeObjet kind) const
 void TDlg162::fillList()
 {
     const FolioDocument& document = host_.document();
-    const std::vector<TEnr> records = CollecterFichiers(document);
-    std::vector<TEnr> work;
+    const std::vector<TEnrFichier> records = CollecterFichiers(document);
+    std::vector<TEnrFichier> work;
     for (const TTypeObjet kind : {TTypeObjet::toFichierSTN, TTypeObjet::toImageAP}) {
         if (isShown(kind))
             std::ranges::copy(recordsOf(records, kind), std::back_inserter(work));
@@ -235,7 +236,7 @@ void TDlg162::fillList()
     const QSignalBlocker quiet(list_);
     list_->clear();
     rows_.clear();
-    for (const TEnr& record : work) {
+    for (const TEnrFichier& record : work) {
         // The files of the whole document lie on no folio, and are always listed.
         if (record.Folio >= 0 && !SetFolioUser.contains(record.Folio))
             continue;

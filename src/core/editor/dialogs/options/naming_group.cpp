@@ -63,7 +63,8 @@ void addComposition(const Form& form, TOptionCNom& naming)
                     {withPoint, tr("Abr. symbole + Folio + Point + Position X")},
                     {freePattern, tr("Autre")}})
             .bind(naming.Index);
-    const Form details = form.grid(2);
+    // One column: two overflow the options page on a small screen.
+    const Form details = form.grid(1);
     const auto separator = details
                                .combo("Separateur", tr("Séparateur"),
                                       namingSeparators.split(QString(), Qt::SkipEmptyParts))

@@ -162,11 +162,11 @@ void addDateOption(const Form& group, TOptionDossier& suite)
 void addOpeningOptions(const Form& page, EditorOptions& options)
 {
     page.note(tr("Ouvrir et créer les fichiers avec les paramètres suivants"));
-    const Form first = page.row();
-    addOpeningZoom(first.group(tr("Zoom")), options.Demarre);
-    const Form right = first.column();
-    addOpeningSnap(right.group(tr("Accrochage")).row(), options.Demarre);
-    right.group(tr("Règles")).check("Regle", tr("Afficher les règles")).bind(options.Regle);
+    // The zoom above the snap and the rulers: beside them, it overflows a small screen.
+    addOpeningZoom(page.group(tr("Zoom")), options.Demarre);
+    const Form view = page.row();
+    addOpeningSnap(view.group(tr("Accrochage")).row(), options.Demarre);
+    view.group(tr("Règles")).check("Regle", tr("Afficher les règles")).bind(options.Regle);
 
     const Form start = page.group(tr("Au lancement du logiciel"));
     const Form association = start.row();

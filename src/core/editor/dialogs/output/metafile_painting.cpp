@@ -33,6 +33,7 @@ void MenuCopierToutFolio(EditorHost& host)
 {
     if (!host.document().FolioValide(host.activeFolio()))
         return;
+    // Fields show the date and the pages as they are now: the change takes no undo step.
     ActualiserTexteChamp(host.documentWithoutUndo());
     const TOptionEdition& options = host.options().Edition;
     // A document never saved has no folder for the files.

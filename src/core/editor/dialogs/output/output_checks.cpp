@@ -22,7 +22,7 @@ bool checkBeforePrinting(EditorHost& host, const TSetFolio& folios, const QStrin
     const QString reminder = tr("\r\rRappel: Pour remplacer les polices absentes:\r"
                                 "Menu Optimisation / Modifier & Exporter le schéma / Police.");
     VerifierPolice(
-        host.documentWithoutUndo(), folios,
+        host.document(), folios,
         {.EffacerJournal = true, .ShowMessage = true, .InfoSup = consequence + reminder});
     return true;
 }

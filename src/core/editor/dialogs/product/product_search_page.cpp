@@ -1,6 +1,6 @@
 #include "core/editor/dialogs/product/product_search_page.h"
 
-#include "core/editor/products/product_base.h"
+#include "core/editor/dialogs/product/product_catalogue.h"
 #include "core/editor/workbooks/grid_export.h"
 #include "core/formats/workbook/workbook.h"
 #include "core/foundation/error.h"
@@ -16,20 +16,7 @@
 
 namespace quimbel {
 
-const std::vector<TProduit>& productsOrWarning(const ProductBase& base, const QString& name)
-{
-    static const std::vector<TProduit> none;
-    try {
-        return base.products(name);
-    } catch (const Error& error) {
-        beginJournalReport({}, tr("Edition des produits"));
-        JournalAvertissement(true, {tr("Erreur"), name + ": " + error.message()});
-        endJournalReport();
-        return none;
-    }
-}
-
-ProductSearchPage::ProductSearchPage(const ProductBase* base, const QString& dataSource,
+ProductSearchPage::ProductSearchPage(const ProductCatalogue* base, const QString& dataSource,
                                      Actions actions)
     : base_(base)
 {
@@ -44,12 +31,14 @@ ProductSearchPage::ProductSearchPage(const ProductBase* base, const QString& dat
                   .tip(tr("Localiser le produit sélectionné çi dessous"));
     locate_->hide();
 
-    results_ = page.add(new TCAOGrid({{tr("Classe"), 130},
-                                      {tr("Code"), 90},
-                                      {tr("Fabricant"), 90},
-                                      {tr("Description"), 250},
-                                      {tr("Occurrence"), 150}}),
-                        "ST");
+    constexpr int classWidth = 130;
+    constexpr int codeWidth = 90;
+    constexpr int valueWidth = 150;
+    std::vector<TColonne> columns{{tr("Classe"), classWidth}, {tr("Code"), codeWidth}};
+    for (const QString& caption : base ? base->matchCaptions() : QStringList())
+        columns.push_back({caption, valueWidth});
+    columns.push_back({tr("Occurrence"), valueWidth});
+    results_ = page.add(new TCAOGrid(columns), "ST");
     results_->setSelectionBehavior(QAbstractItemView::SelectRows);
     results_->horizontalHeader()->setStretchLastSection(true);
     connect(results_, &TCAOGrid::doubleClicked, this, std::move(actions.choose));
@@ -100,9 +89,15 @@ void ProductSearchPage::findMatches(const QString& text)
 {
     Progress progress(tr("Recherche dans la base..."), int(base_->classes().size()));
     for (const QString& name : base_->classes()) {
-        for (const TProduit& product : productsOrWarning(*base_, name)) {
-            if (const auto column = product.Occurence(text, ignoreCase_->isChecked()))
-                ListProduitRech.push_back({name, product, *column});
+        const ProductTable& table = base_->table(name);
+        for (int row = 0; row < int(table.rows.size()); ++row) {
+            const auto column = table.occurrence(row, text, ignoreCase_->isChecked());
+            if (!column)
+                continue;
+            QStringList cells{name, table.code(row)};
+            cells << base_->matchValues(table, row);
+            cells << table.columns[*column].caption + ": " + table.rows[row][*column].text;
+            ListProduitRech.push_back({name, table.code(row), *column, cells});
         }
         progress.Inc();
     }
@@ -111,9 +106,8 @@ void ProductSearchPage::findMatches(const QString& text)
 void ProductSearchPage::showMatches()
 {
     results_->setRowCount(0);
-    for (const auto& [name, product, column] : ListProduitRech)
-        results_->addRow({name, product.Code, product.Fabricant, product.Description,
-                          productColumn(column).Col_Lab + ": " + product.Champ(column)});
+    for (const Match& match : ListProduitRech)
+        results_->addRow(match.cells);
     locate_->setVisible(!ListProduitRech.empty());
     summary_->setText(ListProduitRech.empty()
                           ? tr("Aucune occurrence trouvée")

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/model/product/product.h"
 #include "core/widgets/form/form.h"
 
 namespace quimbel {
 
-class ProductBase;
+class ProductCatalogue;
 class TCAOGrid;
 
 /// Looks for a text in every column of every class.
@@ -13,8 +12,9 @@ class ProductSearchPage : public QWidget {
 public:
     struct Match {
         QString productClass;
-        TProduit product;
-        int column = 0; ///< The first that holds the text.
+        QString code;
+        int column = 0;    ///< The first that holds the text.
+        QStringList cells; ///< As the list of results shows them.
     };
 
     struct Actions {
@@ -22,8 +22,9 @@ public:
         Callback choose;
     };
 
-    /// `base` is null when there is no connection.
-    ProductSearchPage(const ProductBase* base, const QString& dataSource, Actions actions);
+    /// `base` is null when there is no connection. The text is looked for in the rows read, never
+    /// put into a query.
+    ProductSearchPage(const ProductCatalogue* base, const QString& dataSource, Actions actions);
 
     /// Null, with a warning, when no line is selected.
     const Match* selectedMatch() const;
@@ -38,7 +39,7 @@ private:
     void showMatches();
     void saveMatches();
 
-    const ProductBase* base_;
+    const ProductCatalogue* base_;
     std::vector<Match> ListProduitRech;
     QLineEdit* text_;
     QCheckBox* ignoreCase_;
@@ -46,8 +47,5 @@ private:
     QLabel* summary_;
     TCAOGrid* results_;
 };
-
-/// The products of a class; none, with a warning in the journal, when it cannot be read.
-const std::vector<TProduit>& productsOrWarning(const ProductBase& base, const QString& name);
 
 } // namespace quimbel

@@ -1,22 +1,59 @@
 #include "core/editor/dialogs/product/product_selection_dialog.h"
 
+#include "core/editor/dialogs/product/product_catalogue.h"
 #include "core/editor/dialogs/product/product_grid.h"
 #include "core/editor/dialogs/product/product_search_page.h"
+#include "core/editor/dialogs/product/stored_order.h"
+#include "core/editor/products/database_messages.h"
 #include "core/editor/products/permanent_bases.h"
-#include "core/editor/products/product_base.h"
 #include "core/formats/database/connection_string.h"
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/error.h"
 
-#include <QRegularExpression>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace quimbel {
 
+namespace {
+
+QString connectionOf(const ProductRequest& request)
+{
+    return request.cables ? LireOptionZVCCable().ConnectionString
+                          : LireOptionZVBProduit().ConnectionString;
+}
+
+/// An address for the browser, or nothing when it is not a web page.
+std::optional<QUrl> webAddress(const QString& text)
+{
+    const QUrl url = QUrl::fromUserInput(text.trimmed());
+    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https"))
+        return std::nullopt;
+    return url;
+}
+
+/// Whether the file is a base that Dusquel opens, by its first bytes.
+bool isDatabaseFile(const QString& path)
+{
+    constexpr QByteArrayView sqlite("SQLite format 3");
+    constexpr QByteArrayView jet("Standard Jet DB");
+    constexpr QByteArrayView ace("Standard ACE DB");
+    constexpr int jetOffset = 4;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(jetOffset + jet.size());
+    return head.startsWith(sqlite) || head.mid(jetOffset).startsWith(jet) ||
+           head.mid(jetOffset).startsWith(ace);
+}
+
+} // namespace
+
 TDlg154ZVB::TDlg154ZVB(QWidget* parent, ProductRequest request)
-    : FormDialog(parent, "Dlg154ZVB", tr("Sélectionner un produit")), request_(std::move(request)),
-      options_(LireOptionZVBProduit())
+    : FormDialog(parent, request.cables ? "Dlg154ZVC" : "Dlg154ZVB", tr("Sélectionner un produit")),
+      request_(std::move(request)), connection_(connectionOf(request_))
 {
     setHelpTopic("Dlg154_SelectionnerProduit");
     if (request_.DernierProduit) {
@@ -28,15 +65,19 @@ TDlg154ZVB::TDlg154ZVB(QWidget* parent, ProductRequest request)
 
     addFaultPanel();
     addProductPage(addPage(tr("Produit")));
-    search_ =
-        pages()->addPage(new ProductSearchPage(
-                             base_.get(), PartieDataSource(options_.ConnectionString),
-                             {.locate = [this] { locateMatch(); }, .choose = [this] { accept(); }}),
-                         tr("Recherche"));
-    Control(addButton("BtnZVB", "Dusquel", [] {
-        if (!ProgrammeDejaOuvert("Dusquel", true))
-            ExecuterProgramme(suiteProgramPath("Dusquel"));
-    })).tip(tr("Lancer Dusquel"));
+    search_ = pages()->addPage(new ProductSearchPage(base_.get(), PartieDataSource(connection_),
+                                                     {.locate = [this] { locateMatch(); },
+                                                      .choose = [this] { accept(); }}),
+                               tr("Recherche"));
+    if (request_.cables)
+        Control(addButton("BtnOuvrirMDB", "Dusquel", [this] {
+            openBase();
+        })).tip(tr("Lancer Dusquel"));
+    else
+        Control(addButton("BtnZVB", "Dusquel", [] {
+            if (!ProgrammeDejaOuvert("Dusquel", true))
+                ExecuterProgramme(suiteProgramPath("Dusquel"));
+        })).tip(tr("Lancer Dusquel"));
     Control(addButton(
                 "BitBtn4", tr("Actualiser"), [this] { refresh(); }, "view-refresh"))
         .tip(tr("Actualiser les données"))
@@ -54,12 +95,19 @@ TDlg154ZVB::~TDlg154ZVB() = default;
 void TDlg154ZVB::connectToBase()
 {
     try {
-        base_ = std::make_unique<ProductBase>(options_.ConnectionString);
+        base_ = request_.cables ? cableCatalogue(LireOptionZVCCable())
+                                : productCatalogue(LireOptionZVBProduit());
     } catch (const Error& error) {
-        AfficherMessage(tr("La connection avec la base de données à échouée.\r\r( Erreur: %1 )\r\r"
-                           "Pour configurer cette connexion: Menu Optimisation / \r"
-                           "Générer la nomenclature / Onglet Dusquel.")
-                            .arg(error.message()));
+        const QString where = request_.cables ? tr("Générer le carnet de câble / Onglet Trabel.")
+                                              : tr("Générer la nomenclature / Onglet Dusquel.");
+        const QString failed = request_.cables
+                                   ? tr("La connection avec la base de donnée à échouée.")
+                                   : tr("La connection avec la base de données à échouée.");
+        AfficherMessage(failed +
+                        tr("\r\r( Erreur: %1 )\r\rPour configurer cette connexion: Menu "
+                           "Optimisation / \r")
+                            .arg(error.message()) +
+                        where);
     }
 }
 
@@ -78,7 +126,7 @@ void TDlg154ZVB::addFaultPanel()
 void TDlg154ZVB::addProductPage(const Form& page)
 {
     constexpr int classListWidth = 170;
-    constexpr QSize gridSize(660, 320);
+    constexpr QSize gridSize(420, 320);
     const Form columns = page.row();
     classes_ = columns.list("LBLClasse");
     classes_->setFixedWidth(classListWidth);
@@ -89,11 +137,15 @@ void TDlg154ZVB::addProductPage(const Form& page)
     head.label(tr("Classe"), Tone::muted).named("Label6");
     classLabel_ = head.heading(tr("[ Non connecté ]")).named("LabClasse");
     head.stretch();
-    head.button("BtnCol", tr("Raz colonne"), [this] { grid_->resetColumns(); })
+    if (request_.cables)
+        head.button("BtnCol1", tr("Toutes les colonnes"), [this] { grid_->showAllColumns(); });
+    head.button(request_.cables ? "BtnCol2" : "BtnCol", tr("Raz colonne"),
+                [this] { grid_->resetColumns(); })
         .tip(tr("Réinitialiser les colonnes"));
-    grid_ = products.add(new ProductGrid, "SMDBGridProduit");
+    grid_ = products.add(
+        new ProductGrid(request_.cables ? MessageEditeurExterne : MessageUtiliserDusquel),
+        "SMDBGridProduit");
     grid_->setMinimumSize(gridSize);
-    grid_->restoreColumns();
     if (request_.multiple)
         grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     const Form foot = products.row();
@@ -113,8 +165,8 @@ void TDlg154ZVB::addProductPage(const Form& page)
 
 void TDlg154ZVB::showCaption(const QString& ending)
 {
-    setWindowTitle(tr("[%1] Sélectionner un produit pour%2")
-                       .arg(NomFichierBase(options_.ConnectionString), ending));
+    setWindowTitle(
+        tr("[%1] Sélectionner un produit pour%2").arg(NomFichierBase(connection_), ending));
 }
 
 void TDlg154ZVB::showFault(const QString& subject, const QString& fault)
@@ -133,7 +185,8 @@ void TDlg154ZVB::showRequestedProduct()
         classLabel_->setText(fault_->text());
     } else if (grid_->select(request_.Code)) {
         showCaption(tr(" %1: Actuellement: %2 ( %3 )")
-                        .arg(request_.SymboleInfo, request_.Code, grid_->current()->InfoBref()));
+                        .arg(request_.SymboleInfo, request_.Code,
+                             base_->summary(*grid_->table(), *grid_->current())));
     } else if (!request_.Initiale) {
         showFault(tr("Code: ") + request_.Code,
                   tr("Ce produit n'existe pas dans la classe ") + ClasseCourante());
@@ -156,18 +209,19 @@ bool TDlg154ZVB::selectClass(const QString& name)
 void TDlg154ZVB::AfficherClasse()
 {
     const QString name = ClasseCourante();
-    grid_->setProducts(name.isEmpty() ? std::vector<TProduit>() : productsOrWarning(*base_, name));
+    grid_->setTable(name.isEmpty() ? nullptr : &base_->table(name), base_->defaultColumns());
     AfficherProduitCourant();
-    const QString description = base_->classDescription(options_.NomTableClasse, name);
+    const QString description = base_->classDescription(name);
     classLabel_->setText(description.isEmpty() ? name : name + ": " + description);
 }
 
 void TDlg154ZVB::AfficherProduitCourant()
 {
     constexpr int widestLink = 260;
-    const TProduit* product = grid_->current();
-    productLabel_->setText(product ? product->InfoBref() : tr("[ Produit non sélectionné  ]"));
-    const QString address = product ? product->Web : QString();
+    const auto row = grid_->current();
+    const ProductTable* table = grid_->table();
+    productLabel_->setText(row ? base_->summary(*table, *row) : tr("[ Produit non sélectionné  ]"));
+    const QString address = row ? base_->web(*table, *row) : QString();
     link_->setEnabled(!address.isEmpty());
     link_->setText(
         address.isEmpty()
@@ -177,8 +231,29 @@ void TDlg154ZVB::AfficherProduitCourant()
 
 void TDlg154ZVB::openLink()
 {
-    if (const TProduit* product = grid_->current())
-        OuvrirNavigateur(QUrl::fromUserInput(product->Web).toString());
+    const auto row = grid_->current();
+    if (!row)
+        return;
+    const QString address = base_->web(*grid_->table(), *row);
+    if (const auto url = webAddress(address))
+        OuvrirNavigateur(url->toString());
+    else
+        AfficherMessage(
+            tr("Lien non valide: %1\r\rSeules les adresses http et https sont ouvertes.")
+                .arg(address));
+}
+
+void TDlg154ZVB::openBase()
+{
+    const QString path =
+        NomFichierBase(connection_).isEmpty() ? QString() : PartieDataSource(connection_);
+    const QString file = path.section('=', 1).trimmed();
+    if (!isDatabaseFile(file)) {
+        AfficherMessage(
+            tr("Fichier non trouvé, ou qui n'est pas une base de données: %1").arg(file));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 void TDlg154ZVB::locateMatch()
@@ -188,7 +263,7 @@ void TDlg154ZVB::locateMatch()
         return;
     pages()->setCurrentIndex(0);
     if (selectClass(match->productClass))
-        grid_->select(match->product.Code, match->column);
+        grid_->select(match->code, match->column);
     grid_->setFocus();
 }
 
@@ -206,11 +281,8 @@ void TDlg154ZVB::refresh()
 
 void TDlg154ZVB::restoreOrder()
 {
-    // The key holds a whole query, which is never run.
-    static const QRegularExpression ending(R"(ORDER BY (\w+) (ASC|DESC)\s*$)");
-    const QRegularExpressionMatch match = ending.match(state().LireTexte("Tri"));
-    if (const auto column = productColumnIndex(match.captured(1)))
-        grid_->sortBy({*column, match.captured(2) == "ASC"});
+    if (const auto order = readStoredOrder(state()))
+        grid_->sortBy({order->column, order->ascending});
 }
 
 bool TDlg154ZVB::validate()
@@ -220,7 +292,7 @@ bool TDlg154ZVB::validate()
         if (!match)
             return false;
         request_.Classe = match->productClass;
-        ListeProduitSelection = {match->product.Code};
+        ListeProduitSelection = {match->code};
     } else {
         request_.Classe = ClasseCourante();
         ListeProduitSelection = grid_->selectedCodes();
@@ -229,6 +301,16 @@ bool TDlg154ZVB::validate()
     if (ListeProduitSelection.isEmpty())
         return refuse(tr("Produit non sélectionné ( classe ou code vide )"));
     request_.Code = ListeProduitSelection.last();
+    notation_.clear();
+    if (request_.readNotation) {
+        const ProductTable& table = base_->table(request_.Classe);
+        for (int row = 0; row < int(table.rows.size()); ++row) {
+            if (table.code(row).compare(request_.Code, Qt::CaseInsensitive) == 0) {
+                notation_ = base_->notation(table, row);
+                break;
+            }
+        }
+    }
     return true;
 }
 
@@ -248,9 +330,7 @@ void TDlg154ZVB::remember()
         kept.EcrireTexte("Code_ZV", request_.Code);
     }
     if (const auto order = grid_->order(); order && request_.DernierTri)
-        kept.EcrireTexte("Tri", QStringLiteral("SELECT * FROM %1 ORDER BY %2 %3")
-                                    .arg(ClasseCourante(), productColumnNames[order->column],
-                                         order->ascending ? u"ASC" : u"DESC"));
+        writeStoredOrder(kept, {order->column, order->ascending});
 }
 
 void TDlg154ZVB::done(int result)

@@ -5,7 +5,7 @@
 
 namespace quimbel {
 
-class ProductBase;
+class ProductCatalogue;
 class ProductGrid;
 class ProductSearchPage;
 
@@ -16,10 +16,12 @@ struct ProductRequest {
     bool Initiale = false;       ///< An empty class or an unknown code is no fault.
     bool DernierProduit = false; ///< Starts where it was last left, whatever the class and code.
     bool DernierTri = true;
-    bool multiple = false; ///< Several products of one class may be chosen.
+    bool multiple = false;     ///< Several products of one class may be chosen.
+    bool cables = false;       ///< In the cable base, whose columns its settings name.
+    bool readNotation = false; ///< Returns the cores of the product chosen.
 };
 
-/// Picks products in the product database, which it never changes.
+/// Picks products in the product database, or cables in the cable base, which it never changes.
 class TDlg154ZVB : public FormDialog {
 public:
     TDlg154ZVB(QWidget* parent, ProductRequest request);
@@ -28,6 +30,8 @@ public:
     /// After OK: the class, and at least one of its codes.
     const QString& Classe() const { return request_.Classe; }
     const QStringList& codes() const { return ListeProduitSelection; }
+    /// Of the current product, when the request asked for it.
+    const QString& notation() const { return notation_; }
 
     void done(int result) override;
 
@@ -45,6 +49,7 @@ private:
     void AfficherClasse();
     void AfficherProduitCourant();
     void openLink();
+    void openBase();
     void locateMatch();
     void refresh();
     void restoreOrder();
@@ -52,9 +57,10 @@ private:
     QString ClasseCourante() const;
 
     ProductRequest request_;
-    TOptionZVBProduit options_;
-    std::unique_ptr<ProductBase> base_;
+    QString connection_;
+    std::unique_ptr<ProductCatalogue> base_;
     QStringList ListeProduitSelection;
+    QString notation_;
     QListWidget* classes_;
     QLabel* classLabel_;
     ProductGrid* grid_;

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace quimbel {
@@ -58,7 +59,10 @@ TDlg138::TDlg138(EditorHost& host, std::function<QString(const QString&)> linked
                                         .sample = bomTitle(),
                                         .earlierChoice = true,
                                         .truncation = true,
-                                        .spreadsheetLinks = true},
+                                        .spreadsheetLinks = true,
+                                        .strictRows = tr("Imposée (strict)"),
+                                        .newFolioButton = "BtnFolio3",
+                                        .newFolioCaption = tr("Paramètres...")},
                              .tableName = bomTitle(),
                              .databaseSuffix = bomTitle(),
                              .previewCount = tr("Nombre de tableau Nomenclature: %1"),
@@ -80,14 +84,18 @@ TDlg138::TDlg138(EditorHost& host, std::function<QString(const QString&)> linked
     addProductPage(addPage(tr("Dusquel"), "server-database"));
     addSettingsFiles(settings_files::nomenclature());
     addActions();
-    addButton(
-        "BitBtnP", tr("Produits"), [this] { checkProducts(); }, "checkmark")
-        ->setToolTip(tr("Vérification de la définition des classes et des codes des symboles"));
+    QPushButton* products = addButton(
+        "BitBtnP", tr("Produits"), [this] { checkProducts(); }, "checkmark");
+    products->setToolTip(tr("Vérification de la définition des classes et des codes des symboles"));
+    // The check is of the product base's references: it needs the base in use.
+    const auto enableProducts = [this, products] { products->setEnabled(productPage_->used()); };
+    connect(productPage_->useBox(), &QCheckBox::toggled, this, enableProducts);
 
     fillLists(true);
     rememberState();
     layout().load(state(), true);
     productPage_->startReminding();
+    enableProducts();
     fillLists(false);
     columns_->updateEnabling();
     updateCaption();
@@ -342,21 +350,14 @@ QString TDlg138::checkInfo() const
 
 void TDlg138::checkProducts()
 {
-    const bool terminals = findChild<QCheckBox*>("CB100_3")->isChecked();
-    const bool cables = findChild<QCheckBox*>("CB100_4")->isChecked();
-    const TSetFolio& folios = scope_->folios();
     // Ordinary symbols, terminals and cable symbols; never inputs and outputs.
+    TSetSpecialQH kinds{TSpecialQH::sNone};
+    if (!findChild<QCheckBox*>("CB100_3")->isChecked())
+        kinds.insert(TSpecialQH::sBorne);
+    if (!findChild<QCheckBox*>("CB100_4")->isChecked())
+        kinds.insert(TSpecialQH::sCable);
     VerifierProduitSymbole(
-        document(),
-        [&](const TSymbole& symbol) {
-            if (!folios.contains(symbol.Folio))
-                return false;
-            if (symbol.IsBorne())
-                return !terminals;
-            if (symbol.IsCable())
-                return !cables;
-            return !symbol.IsSpecial();
-        },
+        document(), kinds,
         {.operation = tr("Vérification de la définition des classes et des codes des symboles ( "
                          "produits )"),
          .fault = tr("Certains symboles ( produits ) ont une classe ou un code non définis"),

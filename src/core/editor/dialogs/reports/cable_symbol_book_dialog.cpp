@@ -5,6 +5,7 @@
 #include "core/editor/dialogs/reports/settings_files_page.h"
 #include "core/editor/host/editor_host.h"
 #include "core/editor/panels/folio_scope.h"
+#include "core/editor/products/database_options.h"
 #include "core/editor/products/product_base.h"
 #include "core/formats/database/connection_string.h"
 #include "core/foundation/error.h"
@@ -62,7 +63,8 @@ TDlg152::TDlg152(EditorHost& host, std::function<QString(const QString&)> linked
                                         .kind = TTypeNatureFolioGenere::fgCarnetCable,
                                         .sample = symbolBookTitle(),
                                         .earlierChoice = true,
-                                        .truncation = true},
+                                        .truncation = true,
+                                        .strictRows = tr("Imposée (strict)")},
                              .tableName = tr("Carnet"),
                              .databaseSuffix = symbolBookTitle(),
                              .previewCount = tr("Nombre de tableau Carnet de câbles: %1"),
@@ -212,10 +214,13 @@ bool TDlg152::canReport(TModeGeneration mode)
                            "générer un carnet de câbles."));
         return false;
     }
+    const QStringList reason{tr("Les symboles Câbles ne sont pas inclus, ce qui"),
+                             tr("est illogique pour générer un carnet de câbles")};
     if (!cables_->isChecked() &&
-        !confirm(tr("Avertissement: \r\rLes symboles Câbles ne sont pas inclus, ce qui\rest "
-                    "illogique pour générer un carnet de câbles.\r\rPoursuivre  ?")))
+        !confirm(tr("Avertissement: \r\r") + reason.join('\r') + ".\r\r" + tr("Poursuivre  ?"))) {
+        abandon(reason);
         return false;
+    }
     return true;
 }
 
@@ -275,8 +280,9 @@ const TTabString& TDlg152::fillReport(const FolioDocument& source, TModeGenerati
     products_.reset();
     if (result.stopped) {
         JournalBilan();
-        journal().TerminerFin();
-        throw Error(tr("Présence de doublons.\rNombre de doublons: %1").arg(result.duplicates));
+        journal().TerminerFin(true);
+        AfficherMessage(tr("Présence de doublons.\rNombre de doublons: %1").arg(result.duplicates));
+        throw GenerationStopped();
     }
     return T;
 }
@@ -288,13 +294,11 @@ QString TDlg152::checkInfo() const
 
 void TDlg152::checkProducts()
 {
-    const bool cables = cables_->isChecked();
-    const TSetFolio& folios = scope_->folios();
+    TSetSpecialQH kinds;
+    if (cables_->isChecked())
+        kinds.insert(TSpecialQH::sCable);
     VerifierProduitSymbole(
-        document(),
-        [&](const TSymbole& symbol) {
-            return cables && symbol.IsCable() && folios.contains(symbol.Folio);
-        },
+        document(), kinds,
         {.operation = tr("Vérification de la définition des classes et des codes des symboles "
                          "Câbles ( produits )"),
          .fault = tr("Certains symboles ( produits ) ont une classe ou un code non définis"),

@@ -176,6 +176,7 @@ void TDlg156::checkReservedWords()
 
 std::optional<QString> TDlg156::chooseConnection()
 {
+    createdFile_.reset();
     const FolioDocument& document = host_.document();
     if (newFile_->isChecked()) {
         DialogState remembered = state();
@@ -188,22 +189,18 @@ std::optional<QString> TDlg156::chooseConnection()
                    .defaultSuffix = "sqlite"});
         if (!path)
             return std::nullopt;
-        if (QFile::exists(*path) && QFile::remove(*path)) {
-            journal().Texte(tr("Suppression du fichier de même nom, déjà présent: ") + *path,
-                            clBlack, fsBold);
-            journal().LigneVide();
-        }
         remembered.EcrireTexte(folderKey, folderOf(*path));
         journal().Titre(tr("Création du fichier de base de données"), *path);
+        createdFile_ = NewBaseFile{*path};
         try {
-            createDatabase(*path);
+            createdFile_->create();
         } catch (const Error& error) {
             JournalErreurFatale(
                 true, {tr("Echec à la création du fichier de base de données"), error.message()});
             return QString();
         }
         journal().Texte_ActionSurFichier(tr("Fichier créé avec succès: "), *path);
-        return fileConnectionString(*path);
+        return fileConnectionString(createdFile_->partial());
     }
     if (existing_->isChecked()) {
         DataLinkDialog dialog(this, lastConnection_);
@@ -284,29 +281,69 @@ void TDlg156::apply()
         return closeJournal();
     }
     if (connection->isEmpty()) {
+        discardCreatedFile();
         if (last_->isChecked())
             JournalAvertissement(true, {tr("Base de données du dernier export non trouvée")});
         return closeJournal();
     }
-    if (!last_->isChecked()) {
+    if (existing_->isChecked()) {
         rememberExportConnection(*connection);
         lastConnection_ = *connection;
     }
-    journal().Texte(tr("Chaîne de connexion: ") + maskPasswords(*connection), clBlack, fsBold);
-    memo_->setPlainText(tr("Chaîne de connexion: ") + maskPasswords(*connection));
+    const QString shown =
+        tr("Chaîne de connexion: ") +
+        maskPasswords(createdFile_ ? fileConnectionString(createdFile_->path) : *connection);
+    journal().Texte(shown, clBlack, fsBold);
+    memo_->setPlainText(shown);
 
     table_ = tableName_->text();
-    const std::unique_ptr<Database> base = openBase(*connection);
-    if (!base || (!newFile_->isChecked() && !makeRoom(*base)))
+    std::unique_ptr<Database> base = openBase(*connection);
+    if (!base || (!newFile_->isChecked() && !makeRoom(*base))) {
+        discardCreatedFile();
         return refuseExport();
-
-    if (SQL_Exporter(report_, *base, table_, primaryKey_->isChecked())) {
-        journal().LigneVide();
-        journal().Texte(table_ + ": " + tr("Table créée et remplie avec succès"));
-    } else {
-        JournalErreurFatale(true, {tr("Erreur lors de l'exportation")});
     }
+    const bool exported = SQL_Exporter(report_, *base, table_, primaryKey_->isChecked());
+    base.reset();
+    if (!exported) {
+        discardCreatedFile();
+        JournalErreurFatale(true, {tr("Erreur lors de l'exportation")});
+        return closeJournal();
+    }
+    journal().LigneVide();
+    journal().Texte(table_ + ": " + tr("Table créée et remplie avec succès"));
+    if (createdFile_ && !putCreatedFileInPlace())
+        return refuseExport();
     closeJournal();
+}
+
+void TDlg156::discardCreatedFile()
+{
+    if (createdFile_)
+        createdFile_->discard();
+    createdFile_.reset();
+}
+
+bool TDlg156::putCreatedFileInPlace()
+{
+    const NewBaseFile file = *createdFile_;
+    createdFile_.reset();
+    const QString& path = file.path;
+    const bool replaced = QFile::exists(path);
+    try {
+        file.replace();
+    } catch (const Error& error) {
+        file.discard();
+        JournalErreurFatale(true, {tr("Erreur lors de l'exportation"), error.message()});
+        return false;
+    }
+    if (replaced) {
+        journal().Texte(tr("Suppression du fichier de même nom, déjà présent: ") + path, clBlack,
+                        fsBold);
+        journal().LigneVide();
+    }
+    rememberExportConnection(fileConnectionString(path));
+    lastConnection_ = fileConnectionString(path);
+    return true;
 }
 
 void TDlg156::saveState(DialogState& state)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editor/dialogs/reports/new_base_file.h"
 #include "core/widgets/dialog/form_dialog.h"
 
 #include <memory>
@@ -41,6 +42,9 @@ private:
     std::optional<QString> chooseConnection();
     std::unique_ptr<Database> openBase(const QString& connection);
     bool makeRoom(Database& base);
+    /// A new file takes the place of an older one only once the table is written into it.
+    bool putCreatedFileInPlace();
+    void discardCreatedFile();
     void refuseExport();
     void closeJournal();
     void saveState(DialogState& state) override;
@@ -50,6 +54,7 @@ private:
     Request request_;
     QString table_;
     QString lastConnection_; ///< With its password, which only the keyring keeps.
+    std::optional<NewBaseFile> createdFile_;
 
     QRadioButton* newFile_;
     QRadioButton* existing_;

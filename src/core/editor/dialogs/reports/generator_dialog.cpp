@@ -43,7 +43,8 @@ void GeneratorDialog::addSettingsFiles(const SettingsFileKind& kind)
                               .filter = kind.filter,
                               .section = objectName(),
                               .load = [this](const DialogState& file) { loadSettings(file); },
-                              .save = [this](DialogState& file) { saveSettings(file); }}));
+                              .save = [this](DialogState& file) { saveSettings(file); },
+                              .deletionShowsPath = kind.deletionShowsPath}));
 }
 
 void GeneratorDialog::addActions(const GeneratorActions& names)
@@ -141,13 +142,15 @@ bool GeneratorDialog::generate(FolioDocument& target, TModeGeneration mode)
     beginReport(target);
     if (!layout_->acceptedWarning().isEmpty() && mode == TModeGeneration::mgSurSchema)
         JournalErreurImportante(true, {layout_->acceptedWarning()});
-    const TTabString& report = fillReport(target, mode);
+    const TTabString* report = reportOf(target, mode);
+    if (!report)
+        return false;
     journal().Texte(tr("Génération du tableau"), clBlack, fsBold);
     ReportLayoutSettings settings = layout_->settings();
     if (mode != TModeGeneration::mgSurSchema && settings.earlier != EarlierTables::keep)
         settings.earlier =
             spec_.previewRemovesEarlier ? EarlierTables::remove : EarlierTables::keep;
-    const std::optional<ReportOnFolios> laid = GenererRapportSurFolios(target, report, settings);
+    const std::optional<ReportOnFolios> laid = GenererRapportSurFolios(target, *report, settings);
     finishJournal();
     if (mode == TModeGeneration::mgSurSchema) {
         NouveauFolio_ = laid.has_value();
@@ -159,11 +162,33 @@ bool GeneratorDialog::generate(FolioDocument& target, TModeGeneration mode)
     return laid.has_value();
 }
 
+const TTabString* GeneratorDialog::reportOf(const FolioDocument& source, TModeGeneration mode)
+{
+    try {
+        return &fillReport(source, mode);
+    } catch (const GenerationStopped&) {
+        return nullptr;
+    }
+}
+
+void GeneratorDialog::abandon(const QStringList& reason)
+{
+    JournalDebutOperation(windowTitle());
+    beginJournalReport(document().FileName, windowTitle());
+    JournalErreurFatale(true, reason);
+    finishJournal();
+}
+
+void GeneratorDialog::journalChoices()
+{
+    JournalChoixDialogue(this);
+}
+
 void GeneratorDialog::beginReport(const FolioDocument& source)
 {
     beginJournalReport(source.FileName, windowTitle());
     DebutListeChoix();
-    JournalChoixDialogue(this);
+    journalChoices();
     if (scope_)
         JournalChoixFolios(TexteSetFolio(source, scope_->folios(), FolioSetText::Summary));
     FinListeChoix(true);
@@ -195,9 +220,11 @@ void GeneratorDialog::copyToClipboard()
     std::unique_ptr<FolioDocument> copy;
     const FolioDocument& source = withChoices(copy);
     beginReport(source);
-    const TTabString& report = fillReport(source, TModeGeneration::mgPressePapier);
+    const TTabString* report = reportOf(source, TModeGeneration::mgPressePapier);
+    if (!report)
+        return;
     finishJournal();
-    QApplication::clipboard()->setText(TextePourPressePapier(report));
+    QApplication::clipboard()->setText(TextePourPressePapier(*report));
 }
 
 void GeneratorDialog::check()
@@ -207,9 +234,11 @@ void GeneratorDialog::check()
     std::unique_ptr<FolioDocument> copy;
     const FolioDocument& source = withChoices(copy);
     beginReport(source);
-    const TTabString& report = fillReport(source, TModeGeneration::mgCAOGrid);
+    const TTabString* report = reportOf(source, TModeGeneration::mgCAOGrid);
+    if (!report)
+        return;
     finishJournal();
-    TDlg155(this, host_, report,
+    TDlg155(this, host_, *report,
             {.caption = windowTitle(),
              .PanInfoHaut = checkInfo(),
              .AfficherBilan = spec_.checkShowsCounts,

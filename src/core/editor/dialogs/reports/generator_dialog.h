@@ -16,6 +16,10 @@ class ReportColumnsPage;
 class SettingsFilesPage;
 class TTabString;
 
+/// Thrown by a generator's `fillReport` to end a run quietly: it has told the user and the
+/// journal why, and nothing is laid, copied or shown.
+struct GenerationStopped {};
+
 /// Where a generation goes.
 enum class TModeGeneration { mgSurSchema, mgSurApercu, mgPressePapier, mgCAOGrid };
 
@@ -74,7 +78,7 @@ protected:
     void addActions(const GeneratorActions& names = {});
 
     /// Fills the report from `source`, the document or its clone, once the journal's page is
-    /// open. Throws Error to stop.
+    /// open. Throws Error to stop with an error box, GenerationStopped to stop quietly.
     virtual const TTabString& fillReport(const FolioDocument& source, TModeGeneration mode) = 0;
     /// The settings that a settings file keeps beyond the named controls: by default, those of
     /// the layout panel.
@@ -92,6 +96,10 @@ protected:
     virtual bool generatesOnOk() const { return true; }
     /// OK, laying the report whatever `generatesOnOk` says.
     void acceptGenerating();
+    /// Ends a run that cannot go on: the journal's page of the run says why, as its fatal error.
+    void abandon(const QStringList& reason);
+    /// The user's choices, in the journal's list of them; by default every control of every page.
+    virtual void journalChoices();
     /// The line of the check window that says what the report covers.
     virtual QString checkInfo() const;
     /// Refuses, as `validate` does, with what a page found.
@@ -104,6 +112,8 @@ private:
     void commit(const std::function<void()>& storeControls) override;
     /// Lays the report on the document or its clone; false when it did not go on.
     bool generate(FolioDocument& target, TModeGeneration mode);
+    /// The report, or none when the generator stopped the run itself.
+    const TTabString* reportOf(const FolioDocument& source, TModeGeneration mode);
     /// Opens the journal's page with the user's choices.
     void beginReport(const FolioDocument& source);
     void finishJournal();

@@ -59,7 +59,8 @@ TDlg167::TDlg167(EditorHost& host)
                                         .placementLabel = tr("Tableau: Position du tableau"),
                                         .copiedParts = tr("En copiant : Cartouche et/ou Cadre "
                                                           "repère et/ou Mise en page et/un Les "
-                                                          "symboles d'arrière-plan")},
+                                                          "symboles d'arrière-plan"),
+                                        .strictRows = tr("Imposée (strict)")},
                              .tableName = tr("Liste_E_S"),
                              .databaseSuffix = inputOutputTitle(),
                              .previewCount = tr("Nombre de tableau Entrée/Sortie: %1"),
@@ -73,7 +74,8 @@ TDlg167::TDlg167(EditorHost& host)
                                .titles = inputOutputTitles(),
                                .presentColumns = 9,
                                .reverse = false,
-                               .pageName = tr("Contenu")});
+                               .pageName = tr("Contenu"),
+                               .listLabel = tr("Tableau: Colonne présente")});
     addStep7Page(addPage(tr("Contenu"), "document-export"));
     addPage(tr("Divers"), "view-list-details").add(columns_);
     addChoicesPage(addPage(tr("Avancé"), "view-filter"));
@@ -334,12 +336,11 @@ const TTabString& TDlg167::fillReport(const FolioDocument& source, TModeGenerati
 
 void TDlg167::checkProducts()
 {
-    const bool inputsOutputs = inputsOutputs_->isChecked();
+    TSetSpecialQH kinds;
+    if (inputsOutputs_->isChecked())
+        kinds.insert(TSpecialQH::sEntreeSortie);
     VerifierProduitSymbole(
-        document(),
-        [inputsOutputs](const TSymbole& symbol) {
-            return inputsOutputs && symbol.IsEntreeSortie();
-        },
+        document(), kinds,
         {.operation = tr("Vérification de la définition des classes et des codes des symboles E/S"),
          .fault = tr("Certains symboles E/S ( produits ) ont une classe ou un code non définis"),
          .count = tr("Nombre de symboles Entrée/Sortie: "),

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QString>
+#include "core/model/wiring/rules/preliminary_checks.h"
 
-#include <functional>
+#include <QString>
 
 namespace quimbel {
 
 class FolioDocument;
-class TSymbole;
 
 /// The texts of a check of the symbols' product references.
 struct ProductCheckTexts {
@@ -17,10 +16,9 @@ struct ProductCheckTexts {
     QString success; ///< When all have one.
 };
 
-/// Journals, folio by folio, the symbols that `checked` keeps and that have no product
-/// reference, then shows the journal. Gives their number.
-int VerifierProduitSymbole(const FolioDocument& document,
-                           const std::function<bool(const TSymbole&)>& checked,
+/// A journalled operation of its own: lists, folio by folio, the symbols of the given kinds
+/// that have no product reference, sums them up, then shows the journal. Gives their number.
+int VerifierProduitSymbole(const FolioDocument& document, const TSetSpecialQH& kinds,
                            const ProductCheckTexts& texts);
 
 } // namespace quimbel

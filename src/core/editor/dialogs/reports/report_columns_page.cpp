@@ -2,8 +2,11 @@
 
 #include "core/editor/dialogs/reports/report_layout_panel.h"
 #include "core/editor/host/editor_host.h"
+#include "core/foundation/text/number_text.h"
 #include "core/model/document/folio_document.h"
+#include "core/widgets/form/control_traits.h"
 #include "core/widgets/form/form.h"
+#include "core/widgets/journal/choice_report.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,7 +47,10 @@ ReportColumnsPage::ReportColumnsPage(const EditorHost& host, ReportLayoutPanel& 
 
 void ReportColumnsPage::addColumns(const Form& page)
 {
-    const Form grid = page.group(tr("Colonne présente")).grid(options_.copyButtons ? 5 : 4);
+    const Form group = page.group(tr("Colonne présente"));
+    if (options_.columnLines)
+        setUnreported(group.widget());
+    const Form grid = group.grid(options_.copyButtons ? 5 : 4);
     for (int column = 0; column < options_.captions.size(); ++column)
         addColumn(grid, column);
     if (options_.quantity)
@@ -55,6 +61,27 @@ void ReportColumnsPage::addColumns(const Form& page)
     widthSum_ = sum.info("LabSomme", tr("Largeur du tableau:"));
     sum.stretch();
     tooWide_ = page.banner({}).named("PanSomme");
+}
+
+void ReportColumnsPage::journalColumnLines() const
+{
+    const auto settingsOf = [](const ColumnRow& row, const QString& content) {
+        return content + ", " + tr("Largeur") + ": " +
+               ReelEnTexte(row.width->options().decimals, row.width->ValeurR()) + ", " +
+               tr("Titre") + ": " + row.title->text();
+    };
+    JournalChoixLigne(tr("Colonne présente"), ChoiceLine::heading);
+    for (const ColumnRow& row : rows_) {
+        const QString shown = row.present->isChecked()
+                                  ? settingsOf(row, tr("Contenu: ") + row.content->currentText())
+                                  : tr("Colonne absente");
+        JournalChoixLigne(row.present->text() + " - " + shown);
+    }
+    if (!quantity_)
+        return;
+    JournalChoixLigne(tr("Quantité"), ChoiceLine::heading);
+    JournalChoixLigne(tr("Compter par") + ": " +
+                      settingsOf(*quantity_, quantity_->content->currentText()));
 }
 
 void ReportColumnsPage::addColumn(const Form& grid, int column)
@@ -94,7 +121,8 @@ void ReportColumnsPage::addQuantity(const Form& grid)
 {
     ColumnRow row;
     row.present = grid.check("CBQte", tr("Quantité"), true);
-    row.content = grid.combo("CBoQte", {}).tip(tr("Compter par"));
+    row.content = grid.combo("CBoQte", tr("Compter par"));
+    captionOf(row.content)->setObjectName("LabQte");
     row.width = grid.number(numbered("SN", quantityNumber), {},
                             {.max = maxWidth,
                              .value = double(options_.quantityWidth),

@@ -48,6 +48,9 @@ struct ReportColumnsOptions {
     bool reverse = true;                                    ///< "Inverser l'ordre de tri".
     QString pageName;                                       ///< As refusals name it: "Contenu".
     QString listLabel = QStringLiteral("Colonne présente"); ///< And the columns.
+    /// The report of the user's choices gives each column one line, by `journalColumnLines`,
+    /// rather than its four controls.
+    bool columnLines = false;
 };
 
 /// The columns page that the generators share: up to ten content columns, each a box, a list of
@@ -74,6 +77,8 @@ public:
     QString contentLabel(int column) const;
 
     void updateEnabling();
+    /// One line per column, then the quantity's: what it shows, its width and its title.
+    void journalColumnLines() const;
 
 private:
     struct ColumnRow {

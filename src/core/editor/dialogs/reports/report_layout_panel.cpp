@@ -70,7 +70,8 @@ ReportLayoutPanel::ReportLayoutPanel(EditorHost& host, const ReportLayoutDefault
 void ReportLayoutPanel::addTitleControls(const Form& line)
 {
     titles_ = line.check("CBTitre", tr("Titre des colonnes"), true);
-    titlesBelow_ = line.check("CBTitre1", tr("Titre en bas")).enabledBy(titles_);
+    titlesBelow_ =
+        line.check("CBTitre1", tr("Titre en bas"), defaults_.titlesBelow).enabledBy(titles_);
     line.stretch();
     rowHeight_ = line.number("SNHauteur", tr("Hauteur ligne"),
                              {.max = maxRowHeight,
@@ -107,23 +108,25 @@ void ReportLayoutPanel::addDestination(const Form& page)
     current.stretch();
     const Form added = folio.row();
     newFolio_ = added.radio("RB110", tr("Sur un ou plusieurs nouveaux folios"));
-    newFolio_->setChecked(true);
-    added.button("Button4", tr("Paramètre..."), [this] { editNewFolios(); }).enabledBy(newFolio_);
+    (defaults_.onVisibleFolio ? visible_ : newFolio_)->setChecked(true);
+    added.button(defaults_.newFolioButton, defaults_.newFolioCaption, [this] { editNewFolios(); })
+        .enabledBy(newFolio_);
     added.stretch();
     connect(newFolio_, &QRadioButton::toggled, this, &ReportLayoutPanel::changed);
 
     const Form position = page.group(tr("Position"));
     atOrigin_ =
         position.radio("RB200", tr("Origine du repère ( X ) = Angle haut gauche du tableau"));
-    position.radio("RB210", tr("Au centre du folio"))->setChecked(true);
+    QRadioButton* centred = position.radio("RB210", tr("Au centre du folio"));
+    (defaults_.atOrigin ? atOrigin_ : centred)->setChecked(true);
 }
 
 void ReportLayoutPanel::addRows(const Form& page)
 {
     const Form rows = page.group(tr("Nombre de ligne"));
     automaticRows_ = rows.radio("RB300", tr("Calcul automatique"));
-    maximumRows_ = rows.radio("RB310", tr("Imposée (maximum)"));
-    strictRows_ = rows.radio("RB320", tr("Imposée (stricte)"));
+    maximumRows_ = rows.radio("RB310", defaults_.maximumRows);
+    strictRows_ = rows.radio("RB320", defaults_.strictRows);
     rowCount_ = rows.number("SNLigne", tr("Nombre de ligne"),
                             {.min = 1,
                              .max = maxRows,

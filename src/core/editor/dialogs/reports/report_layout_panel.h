@@ -40,6 +40,15 @@ struct ReportLayoutDefaults {
     QString placementLabel = QStringLiteral("Position du tableau");
     QString copiedParts = QStringLiteral("En copiant : Cartouche et/ou Cadre repère et/ou Mise en "
                                          "page et/ou Les symboles d'arrière-plan");
+    /// The captions of the imposed numbers of rows, which each generator words its own way.
+    QString maximumRows = QStringLiteral("Imposée (maximum)");
+    QString strictRows = QStringLiteral("Imposée (stricte)");
+    /// The button of the new folios' parameters: its name and its caption.
+    QString newFolioButton = QStringLiteral("Button4");
+    QString newFolioCaption = QStringLiteral("Paramètre...");
+    bool titlesBelow = false;    ///< "Titre en bas" ticked at first.
+    bool onVisibleFolio = false; ///< Chosen at first: the visible folio, else new folios.
+    bool atOrigin = false;       ///< Chosen at first: at the origin, else the folio's centre.
 };
 
 /// The "Avancé" page that every generator shares: the font and the lines of its tables, the folio

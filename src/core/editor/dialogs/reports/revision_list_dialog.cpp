@@ -46,7 +46,13 @@ TDlg130::TDlg130(EditorHost& host)
                              .helpTopic = "Dlg130_Revision",
                              .layout = {.nature = TNatureObjet::noZV_ListeRevision,
                                         .kind = TTypeNatureFolioGenere::fgListeFolio,
-                                        .sample = tr("Révision")},
+                                        .sample = tr("Révision"),
+                                        .maximumRows = tr("Imposée  (maximum)"),
+                                        .strictRows = tr("Imposé (strict)"),
+                                        .newFolioButton = "Button6",
+                                        .titlesBelow = true,
+                                        .onVisibleFolio = true,
+                                        .atOrigin = true},
                              .tableName = tr("Revision"),
                              .databaseSuffix = revisionTitle(),
                              .previewCount = tr("Nombre de tableau Liste des révisions: %1"),
@@ -211,7 +217,7 @@ void TDlg130::writeChoices(FolioDocument& target)
     }
     target.ListRev = std::move(revisions);
     target.RevLe = letters();
-    if (&target == &host().documentWithoutUndo())
+    if (&target == &host().document())
         host().options().RevisionLettre = letters();
 }
 

@@ -10,18 +10,19 @@ namespace quimbel {
 struct SettingsFileKind {
     QString extension; ///< With its point.
     QString filter;
+    bool deletionShowsPath = false; ///< The question before deleting a file gives its path.
 };
 
 namespace settings_files {
 
 inline SettingsFileKind nomenclature()
 {
-    return {".zvdn", QObject::tr("Réglage dialogue Générer nomenclature ZVDN|*.zvdn")};
+    return {".zvdn", QObject::tr("Réglage dialogue Générer nomenclature ZVDN|*.zvdn"), true};
 }
 
 inline SettingsFileKind entreeSortie()
 {
-    return {".zvde", QObject::tr("Réglage dialogue Génération Entrée/Sortie ZVDE|*.zvde")};
+    return {".zvde", QObject::tr("Réglage dialogue Génération Entrée/Sortie ZVDE|*.zvde"), true};
 }
 
 inline SettingsFileKind bornier()
@@ -32,13 +33,15 @@ inline SettingsFileKind bornier()
 inline SettingsFileKind carnetCablesSymboles()
 {
     return {".zvdc",
-            QObject::tr("Réglage dialogue Générer Carnet de câbles ( Symboles ) ZVDC|*.zvdc")};
+            QObject::tr("Réglage dialogue Générer Carnet de câbles ( Symboles ) ZVDC|*.zvdc"),
+            true};
 }
 
 inline SettingsFileKind carnetCablesDefinition()
 {
     return {".zvdd",
-            QObject::tr("Réglage dialogue Générer Carnet de câbles ( Définition ) ZVDD|*.zvdd")};
+            QObject::tr("Réglage dialogue Générer Carnet de câbles ( Définition ) ZVDD|*.zvdd"),
+            true};
 }
 
 inline SettingsFileKind listeFolios()

@@ -2,6 +2,7 @@
 
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/interaction/messages.h"
+#include "core/widgets/controls/elided_label.h"
 #include "core/widgets/dialog/dialog_state.h"
 #include "core/widgets/dialog/file_chooser.h"
 #include "core/widgets/form/form.h"
@@ -15,7 +16,8 @@ SettingsFilesPage::SettingsFilesPage(SettingsFiles files) : files_(std::move(fil
 {
     const Form form(this);
     form.heading(tr("Sauvegarde des réglages du dialogue")).named("Label37");
-    form.row(tr("Réglage actuel")).label("( " + files_.folder + " )").named("LabFLB");
+    form.row(tr("Réglage actuel"))
+        .add(new ElidedLabel("( " + files_.folder + " )", Qt::ElideMiddle), "LabFLB");
     activeName_ =
         form.info("Lab" + files_.extension.mid(1).toUpper(), tr("Réglage actif"), tr("- Aucun -"));
     list_ = form.list("FLB", tr("Réglages disponibles")).transient().unreported();
@@ -70,8 +72,6 @@ void SettingsFilesPage::saveAs(const QString& path)
     DialogState state(files_.section, path);
     files_.save(state);
     state.save();
-    active_ = path;
-    activeName_->setText(fileNameOf(path));
     refresh();
 }
 
@@ -119,16 +119,14 @@ void SettingsFilesPage::deleteSelected()
         AfficherMessage(tr("Il faut sélectionner un fichier"));
         return;
     }
-    const QString question = fileNameOf(path) + ": \r\r" +
+    const QString shown = files_.deletionShowsPath ? path : fileNameOf(path);
+    const QString question = shown + ": \r\r" +
                              tr("Ce fichier Réglage va être définitivement supprimé") + ".\r\r" +
                              tr("Poursuivre  ?");
     if (!confirm(question))
         return;
+    // An active file deleted stays shown as active; saving into it then says it is gone.
     QFile::remove(path);
-    if (path == active_) {
-        active_.clear();
-        activeName_->setText(tr("- Aucun -"));
-    }
     refresh();
 }
 

@@ -20,6 +20,8 @@ struct SettingsFiles {
     QString section;   ///< The dialog's own.
     std::function<void(const DialogState&)> load;
     std::function<void(DialogState&)> save;
+    /// The question before deleting a file names it by its path, else by its name.
+    bool deletionShowsPath = false;
 };
 
 /// The "Réglage" page of a generator: its settings files in their folder, opened, saved, saved
@@ -30,6 +32,7 @@ public:
 
     /// Takes that file's settings, and makes it the active one.
     void open(const QString& path);
+    /// Writes the settings into that file; the active file stays what it was.
     void saveAs(const QString& path);
     const QString& activeFile() const { return active_; }
 

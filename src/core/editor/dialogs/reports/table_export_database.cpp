@@ -2,6 +2,7 @@
 
 #include "core/editor/dialogs/product/data_link_dialog.h"
 #include "core/editor/dialogs/reports/database_export_dialog.h"
+#include "core/editor/dialogs/reports/new_base_file.h"
 #include "core/editor/host/editor_host.h"
 #include "core/formats/database/column_names.h"
 #include "core/formats/database/connection_string.h"
@@ -23,8 +24,6 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
-#include <filesystem>
-
 namespace quimbel {
 namespace {
 
@@ -34,20 +33,6 @@ QString tableTitle(const TTableau& table)
 {
     return table.Titre.Text.Text[0];
 }
-
-/// A new base file, filled under another name and put in place once whole.
-struct NewBaseFile {
-    QString path;
-    QString partial;
-
-    void replace() const
-    {
-        std::error_code failure;
-        std::filesystem::rename(partial.toStdString(), path.toStdString(), failure);
-        if (failure)
-            throw Error(QObject::tr("Impossible de remplacer le fichier %1").arg(path));
-    }
-};
 
 class DatabaseWriter {
 public:
@@ -66,7 +51,7 @@ public:
             file = newFile(suffix);
             if (!file)
                 return abandon();
-            connection = fileConnectionString(file->partial);
+            connection = fileConnectionString(file->partial());
         } else if (base == DatabaseExport::Base::existing) {
             DataLinkDialog dialog(parent_, {});
             if (!dialog.run() || dialog.connectionString().isEmpty())
@@ -84,11 +69,16 @@ public:
         journal().Texte(shown);
         const Written written =
             fill(report, name, connection, base != DatabaseExport::Base::newFile);
-        if (written != Written::ok || !file)
+        if (!file)
             return written;
+        if (written != Written::ok) {
+            file->discard();
+            return written;
+        }
         try {
             file->replace();
         } catch (const Error& error) {
+            file->discard();
             JournalErreurFatale(true, {tr("Erreur lors de l'exportation"), error.message()});
             return Written::failed;
         }
@@ -118,11 +108,10 @@ private:
         if (!path)
             return std::nullopt;
         options_.folder = QFileInfo(*path).absolutePath();
-        NewBaseFile file{*path, *path + ".partiel"};
-        QFile::remove(file.partial);
+        const NewBaseFile file{*path};
         journal().Texte(tr("Création du fichier MDB: ") + *path, clBlack, fsBold);
         try {
-            createDatabase(file.partial);
+            file.create();
         } catch (const Error& error) {
             JournalErreurFatale(true, {tr("Echec à la création du fichier MDB"), error.message()});
             AfficherMessage(error.message(), MessageKind::Error);

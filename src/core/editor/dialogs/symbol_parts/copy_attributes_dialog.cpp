@@ -26,11 +26,11 @@ Form titledGrid(const Form& page, const QStringList& titles)
 
 } // namespace
 
-TDlg159::TDlg159(EditorHost& host, const TSymbole& source)
+TDlg159::TDlg159(EditorHost& host, const TSymbole& source, CopyHandler copies)
     : Dialog(host, "Dlg159",
              tr("Copier les attributs du symbole") + ": " +
                  TexteInfo_RefCroise(host.document(), source, 1)),
-      source_(source)
+      source_(source), copies_(std::move(copies))
 {
     setHelpTopic("Dlg159_CopierAttribut");
     symbols_ = form().add(new TargetSymbolsPanel(host));
@@ -143,6 +143,8 @@ bool TDlg159::validate()
 
 void TDlg159::apply(DocumentEdit& edit)
 {
+    if (copies_)
+        return copies_(symbols_->targets(), choice_);
     edit.rename(tr("Copier les attributs du symbole"));
     for (const TSymbole* target : symbols_->targets())
         copyAttributes(edit.change(*target), source_, choice_);

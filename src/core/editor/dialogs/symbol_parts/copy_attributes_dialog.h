@@ -10,7 +10,12 @@ class TargetSymbolsPanel;
 /// Copies chosen attributes of one symbol, which need not be in the document, onto others.
 class TDlg159 : public Dialog {
 public:
-    TDlg159(EditorHost& host, const TSymbole& source);
+    /// Given `copies`, OK hands it the chosen targets and attributes and leaves the document
+    /// alone: for a dialog that works on copies of the symbols, such as a bulk edit.
+    using CopyHandler =
+        std::function<void(const Selection<const TSymbole>& targets, const AttributeChoice&)>;
+
+    TDlg159(EditorHost& host, const TSymbole& source, CopyHandler copies = {});
 
 private:
     void addFieldsPage(const QString& title, int firstField);
@@ -27,6 +32,7 @@ private:
     void apply(DocumentEdit& edit) override;
 
     const TSymbole source_;
+    CopyHandler copies_;
     AttributeChoice choice_;
     std::vector<QCheckBox*> boxes_;
     TargetSymbolsPanel* symbols_;

@@ -122,6 +122,7 @@ Callback addTablePreview(QWidget* dialog, Form form, const EditorHost& host,
     constexpr int widest = 340; // The pages beside it take the room that the dialog has.
     ObjectPreview* preview = form.add(new ObjectPreview(host, {box, draw}, {.value = 0.7}));
     preview->setMaximumWidth(widest);
+    preview->giveWay();
     const int usable = host.document().folio(host.activeFolio()).LargeurUtile();
     QLabel* size = form.banner({}).named("PanTaille");
     const auto refresh = [=] {

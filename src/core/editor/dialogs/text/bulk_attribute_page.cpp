@@ -24,9 +24,9 @@ BulkAttributePage::BulkAttributePage(EditorHost& host, FormDialog& dialog, TextK
                                               : tr("Zone de textes concernés"))
 {
     const Form page(this);
-    const Form groups = page.row();
-    addTargets(groups.group(targetsCaption_, 2));
-    addOperations(groups.group(tr("Opération à réaliser"), 2));
+    // One above the other: side by side, with the folio scope below, they overflow a small screen.
+    addTargets(page.group(targetsCaption_, 2));
+    addOperations(page.group(tr("Opération à réaliser"), 2));
     scope_ =
         page.group(tr("Folios concernés"))
             .add(new FolioScope(host, dialog,

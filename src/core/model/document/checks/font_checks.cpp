@@ -18,6 +18,12 @@ struct FontGroup {
     std::function<void(const FontVisitor&)> visitFonts;
 };
 
+/// The walk over fonts lends them for changing; the checks below only read what it lends.
+FolioDocument& forReading(const FolioDocument& document)
+{
+    return const_cast<FolioDocument&>(document);
+}
+
 FontGroup objectFontsOf(FolioDocument& document)
 {
     return {[&document](const FontVisitor& visit) { document.visitObjectFonts(visit); }};
@@ -45,12 +51,12 @@ QStringList missingFontsHeading(const QStringList& missing)
 }
 
 /// Starts the report, and concludes it when nothing is missing.
-QStringList reportMissingFonts(FolioDocument& document, const TSetFolio& folios,
+QStringList reportMissingFonts(const FolioDocument& document, const TSetFolio& folios,
                                const QStringList& advice)
 {
     journal().Titre(fontCheckTitle(), document.FileName);
     QStringList used;
-    AddPolice(document, used, folios);
+    AddPolice(forReading(document), used, folios);
     const QStringList missing = ListerPolicesAbsentes(used);
     if (missing.isEmpty()) {
         journal().Texte(tr("Toutes les polices sont présentes"), clGreen, fsBold);
@@ -93,7 +99,7 @@ void RemplacerToutesPolices(FolioDocument& document, const QString& name, bool w
     RemplacerToutesPolices(objectFontsOf(document), name);
 }
 
-void VerifierPolice(FolioDocument& document, const TSetFolio& folios, const FontCheck& check)
+void VerifierPolice(const FolioDocument& document, const TSetFolio& folios, const FontCheck& check)
 {
     if (check.EffacerJournal)
         journal().EffacerTout();
@@ -139,8 +145,9 @@ void RemplacerPoliceAbsTjs(FolioDocument& document, const QString& name)
     }
 }
 
-int InformerPoliceAbsente(FolioDocument& document)
+int InformerPoliceAbsente(const FolioDocument& read)
 {
+    FolioDocument& document = forReading(read);
     const auto visitTitleBlock = [](TFolio& folio, const FontVisitor& visit) {
         Fonts(folio.LCartoucheTex).visit(visit);
     };

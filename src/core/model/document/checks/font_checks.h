@@ -22,10 +22,11 @@ struct FontCheck {
 };
 
 /// Tells the journal which fonts of these folios are not installed, and where they are used.
-void VerifierPolice(FolioDocument& document, const TSetFolio& folios, const FontCheck& check = {});
+void VerifierPolice(const FolioDocument& document, const TSetFolio& folios,
+                    const FontCheck& check = {});
 /// Replaces the missing fonts of the whole document, and says so in the journal.
 void RemplacerPoliceAbsTjs(FolioDocument& document, const QString& name);
 /// Lists in the journal the objects whose font is missing or not set. Gives how many.
-int InformerPoliceAbsente(FolioDocument& document);
+int InformerPoliceAbsente(const FolioDocument& document);
 
 } // namespace quimbel

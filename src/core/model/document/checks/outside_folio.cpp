@@ -100,8 +100,8 @@ void removeObjectsOutside(FolioDocument& document, const TSetFolio& folios)
         list->removeObjects(isOutside);
 }
 
-OutsideChoice ObjetHorsFolio(FolioDocument& document, const TSetFolio& folios, const QString& intro,
-                             bool showFileName)
+OutsideChoice askAboutObjectsOutside(const FolioDocument& document, const TSetFolio& folios,
+                                     const QString& intro, bool showFileName)
 {
     QStringList lines;
     qsizetype objects = 0;
@@ -119,10 +119,16 @@ OutsideChoice ObjetHorsFolio(FolioDocument& document, const TSetFolio& folios, c
     if (answer != Answer::Yes && answer != Answer::No)
         return OutsideChoice::Cancelled;
     journalObjectsOutside(document, lines);
-    if (answer == Answer::No)
-        return OutsideChoice::Kept;
-    removeObjectsOutside(document, folios);
-    return OutsideChoice::Removed;
+    return answer == Answer::No ? OutsideChoice::Kept : OutsideChoice::Removed;
+}
+
+OutsideChoice ObjetHorsFolio(FolioDocument& document, const TSetFolio& folios, const QString& intro,
+                             bool showFileName)
+{
+    const OutsideChoice choice = askAboutObjectsOutside(document, folios, intro, showFileName);
+    if (choice == OutsideChoice::Removed)
+        removeObjectsOutside(document, folios);
+    return choice;
 }
 
 } // namespace quimbel

@@ -16,6 +16,11 @@ void removeObjectsOutside(FolioDocument& document, const TSetFolio& folios);
 
 enum class OutsideChoice { NoneFound, Cancelled, Kept, Removed };
 
+/// Asks what to do with those objects, and lists them in the journal, without removing any: for
+/// a dialog that asks all its questions before it changes the document.
+OutsideChoice askAboutObjectsOutside(const FolioDocument& document, const TSetFolio& folios,
+                                     const QString& intro, bool showFileName = false);
+
 /// Asks what to do with those objects before an operation that needs none, and lists them in the
 /// journal. `intro` starts the question.
 OutsideChoice ObjetHorsFolio(FolioDocument& document, const TSetFolio& folios, const QString& intro,

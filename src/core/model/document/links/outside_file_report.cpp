@@ -42,19 +42,19 @@ private:
     int last_ = -2;
 };
 
-void sortRecords(std::vector<TEnr>& records, OutsideFileOrder order)
+void sortRecords(std::vector<TEnrFichier>& records, OutsideFileOrder order)
 {
     const auto byText = [](const QString& a, const QString& b) { return ComparerTexte(a, b) < 0; };
     switch (order) {
     case OutsideFileOrder::byFolio:
-        std::ranges::stable_sort(records, {}, &TEnr::Folio);
+        std::ranges::stable_sort(records, {}, &TEnrFichier::Folio);
         break;
     case OutsideFileOrder::byFile:
-        std::ranges::stable_sort(records, byText, &TEnr::Fichier);
+        std::ranges::stable_sort(records, byText, &TEnrFichier::Fichier);
         break;
     case OutsideFileOrder::bySymbol:
         std::ranges::stable_sort(records, byText,
-                                 [](const TEnr& record) { return record.Symbole->Nom(); });
+                                 [](const TEnrFichier& record) { return record.Symbole->Nom(); });
         break;
     case OutsideFileOrder::collected:
         break;
@@ -94,13 +94,13 @@ void listPictures(const FolioDocument& document, bool folioLines)
     writeCount(count);
 }
 
-void listPictureFiles(const FolioDocument& document, const std::vector<TEnr>& records,
+void listPictureFiles(const FolioDocument& document, const std::vector<TEnrFichier>& records,
                       OutsideFileOrder order)
 {
-    std::vector<TEnr> files = mergedByFile(records, TTypeObjet::toImage);
+    std::vector<TEnrFichier> files = mergedByFile(records, TTypeObjet::toImage);
     sortRecords(files, order);
     FolioLines lines(document, order == OutsideFileOrder::byFolio);
-    for (const TEnr& file : files) {
+    for (const TEnrFichier& file : files) {
         lines.before(file.Folio);
         journal().Texte(file.Fichier);
         if (order == OutsideFileOrder::byFile)
@@ -109,14 +109,14 @@ void listPictureFiles(const FolioDocument& document, const std::vector<TEnr>& re
     writeCount(int(files.size()));
 }
 
-void listLinkedFiles(const FolioDocument& document, const std::vector<TEnr>& records,
+void listLinkedFiles(const FolioDocument& document, const std::vector<TEnrFichier>& records,
                      OutsideFileOrder order)
 {
-    std::vector<TEnr> files = mergedByFile(records, TTypeObjet::toFichierLie);
+    std::vector<TEnrFichier> files = mergedByFile(records, TTypeObjet::toFichierLie);
     sortRecords(files, order == OutsideFileOrder::collected ? OutsideFileOrder::byFolio : order);
     FolioLines lines(document, order == OutsideFileOrder::byFolio);
     QString lastName;
-    for (const TEnr& file : files) {
+    for (const TEnrFichier& file : files) {
         if (order == OutsideFileOrder::bySymbol &&
             (lastName.isNull() || !TextesEgaux(lastName, file.Symbole->Nom()))) {
             lastName = file.Symbole->Nom();
@@ -126,7 +126,7 @@ void listLinkedFiles(const FolioDocument& document, const std::vector<TEnr>& rec
         journal().Texte(file.Fichier);
         if (order != OutsideFileOrder::byFile)
             continue;
-        for (const TEnr& use : recordsOf(records, TTypeObjet::toFichierLie)) {
+        for (const TEnrFichier& use : recordsOf(records, TTypeObjet::toFichierLie)) {
             if (TextesEgaux(use.Fichier, file.Fichier))
                 journal().Texte(TexteInfo_sansGNF(*use.Symbole, 5));
         }

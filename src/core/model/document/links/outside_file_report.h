@@ -14,10 +14,10 @@ enum class OutsideFileOrder { collected, byFolio, byFile, bySymbol };
 /// The document's pictures, then those of the title blocks, the first ones taken by folio.
 void listPictures(const FolioDocument& document, bool folioLines);
 /// One line per picture file.
-void listPictureFiles(const FolioDocument& document, const std::vector<TEnr>& records,
+void listPictureFiles(const FolioDocument& document, const std::vector<TEnrFichier>& records,
                       OutsideFileOrder order);
 /// One line per linked file.
-void listLinkedFiles(const FolioDocument& document, const std::vector<TEnr>& records,
+void listLinkedFiles(const FolioDocument& document, const std::vector<TEnrFichier>& records,
                      OutsideFileOrder order);
 void listBackgroundDrawings(const FolioDocument& document, bool folioLines);
 void checkNumberingFile(const FolioDocument& document);

@@ -8,7 +8,7 @@ namespace quimbel {
 
 namespace {
 
-void collectPictures(const FolioDocument& document, std::vector<TEnr>& records)
+void collectPictures(const FolioDocument& document, std::vector<TEnrFichier>& records)
 {
     for (const TLogoQH& picture : document.ListLo)
         records.push_back({.TypeObjet = TTypeObjet::toImage,
@@ -24,7 +24,7 @@ void collectPictures(const FolioDocument& document, std::vector<TEnr>& records)
     }
 }
 
-void collectLinkedFiles(const FolioDocument& document, std::vector<TEnr>& records)
+void collectLinkedFiles(const FolioDocument& document, std::vector<TEnrFichier>& records)
 {
     for (const TSymbole& symbol : document.ListS) {
         for (const QString* file : {&symbol.LienExterne.Fichier1, &symbol.LienExterne.Fichier2}) {
@@ -39,9 +39,9 @@ void collectLinkedFiles(const FolioDocument& document, std::vector<TEnr>& record
 
 } // namespace
 
-std::vector<TEnr> CollecterFichiers(const FolioDocument& document)
+std::vector<TEnrFichier> CollecterFichiers(const FolioDocument& document)
 {
-    std::vector<TEnr> records;
+    std::vector<TEnrFichier> records;
     if (const QString* numbering = document.numberingMethodFile();
         numbering && !numbering->isEmpty())
         records.push_back({.TypeObjet = TTypeObjet::toFichierSTN, .Fichier = *numbering});
@@ -60,21 +60,21 @@ std::vector<TEnr> CollecterFichiers(const FolioDocument& document)
     return records;
 }
 
-std::vector<TEnr> recordsOf(const std::vector<TEnr>& records, TTypeObjet kind)
+std::vector<TEnrFichier> recordsOf(const std::vector<TEnrFichier>& records, TTypeObjet kind)
 {
-    std::vector<TEnr> chosen;
-    for (const TEnr& record : records) {
+    std::vector<TEnrFichier> chosen;
+    for (const TEnrFichier& record : records) {
         if (record.TypeObjet == kind)
             chosen.push_back(record);
     }
     return chosen;
 }
 
-std::vector<TEnr> mergedByFile(const std::vector<TEnr>& records, TTypeObjet kind)
+std::vector<TEnrFichier> mergedByFile(const std::vector<TEnrFichier>& records, TTypeObjet kind)
 {
-    std::vector<TEnr> merged;
+    std::vector<TEnrFichier> merged;
     QHash<QString, std::size_t> firstOfFile; // By the case-folded path.
-    for (const TEnr& record : records) {
+    for (const TEnrFichier& record : records) {
         if (record.TypeObjet != kind)
             continue;
         const QString folded = record.Fichier.toCaseFolded();
@@ -83,7 +83,7 @@ std::vector<TEnr> mergedByFile(const std::vector<TEnr>& records, TTypeObjet kind
             continue;
         }
         firstOfFile.insert(folded, merged.size());
-        TEnr& added = merged.emplace_back(record);
+        TEnrFichier& added = merged.emplace_back(record);
         added.SetFolio = {};
         added.SetFolio.add(record.Folio);
     }

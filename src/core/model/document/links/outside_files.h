@@ -24,8 +24,9 @@ enum class TTypeObjet {
     toFichierLie,
 };
 
-/// One place where a document names a file.
-struct TEnr {
+/// One place where a document names a file. Named apart from the grouped names' `TEnr`, which
+/// shares the namespace.
+struct TEnrFichier {
     TTypeObjet TypeObjet = TTypeObjet::toAucun;
     const TLogoQH* Image = nullptr;
     const TSymbole* Symbole = nullptr;
@@ -39,13 +40,13 @@ struct TEnr {
 
 /// Numbering method, background picture, drawings of folios, pictures of the document and of the
 /// title blocks, then symbols' linked files, each in list order.
-std::vector<TEnr> CollecterFichiers(const FolioDocument& document);
+std::vector<TEnrFichier> CollecterFichiers(const FolioDocument& document);
 
 /// The records of one kind, one per file: the first names the file for all the folios where it
 /// occurs. Paths are compared in any letter case.
-std::vector<TEnr> mergedByFile(const std::vector<TEnr>& records, TTypeObjet kind);
+std::vector<TEnrFichier> mergedByFile(const std::vector<TEnrFichier>& records, TTypeObjet kind);
 
 /// The records of one kind, in collected order.
-std::vector<TEnr> recordsOf(const std::vector<TEnr>& records, TTypeObjet kind);
+std::vector<TEnrFichier> recordsOf(const std::vector<TEnrFichier>& records, TTypeObjet kind);
 
 } // namespace quimbel

@@ -13,30 +13,6 @@ namespace quimbel {
 
 namespace {
 
-enum class LinkFault { SlaveMissing, MasterMissing, OtherMaster, WrongIndex, WrongFolio };
-
-struct LinkFinding {
-    LinkFault fault;
-    int entry; ///< Of the tested master.
-    QString masterLine;
-    QString slaveLine;
-
-    QString message() const
-    {
-        const QStringList messages{
-            tr("Symbole esclave|non trouvé"), tr("Symbole maître|non trouvé"),
-            tr("Non concordance de|la liaison (ID)"), tr("Non concordance de|la liaison (Index)"),
-            tr("Non concordance de|la liaison (Folio)")};
-        return messages[int(fault)];
-    }
-
-    QString title() const
-    {
-        const QStringList codes{"refc01", "refc02", "refc03", "refc04", "refc05"};
-        return RemplacerBarreParEspace(message()) + " [" + codes[int(fault)] + ']';
-    }
-};
-
 /// Finds and describes the broken links of one symbol at a time.
 class LinkInspector {
 public:
@@ -58,9 +34,12 @@ public:
         return findings;
     }
 
-    QString testedText(const TSymbole& symbol) const
+    QString testedText(const TSymbole& symbol) const { return testedLine(document_, symbol); }
+
+    static QString testedLine(const FolioDocument& document, const TSymbole& symbol)
     {
-        const QString described = describe(symbol, {rFo, rVe, rHo, rPa});
+        const QString described = PositionSymbole(document, symbol, 2, {rFo, rVe, rHo, rPa}) +
+                                  ": " + TexteInfo_Symbole(document, symbol, 6);
         if (symbol.IsEsclave())
             return tr("Symbole esclave testé: ") + described;
         return tr("Symbole maître testé: ") + described +
@@ -173,12 +152,50 @@ void reportLinkRepair(int number, const LinkFinding& finding, const QString& tes
 
 } // namespace
 
-int LancerVRE_RefC(const FolioDocument& document, TListVRE* marks)
+QString LinkFinding::message() const
+{
+    const QStringList messages{tr("Symbole esclave|non trouvé"), tr("Symbole maître|non trouvé"),
+                               tr("Non concordance de|la liaison (ID)"),
+                               tr("Non concordance de|la liaison (Index)"),
+                               tr("Non concordance de|la liaison (Folio)")};
+    return messages[int(fault)];
+}
+
+QString LinkFinding::title() const
+{
+    const QStringList codes{"refc01", "refc02", "refc03", "refc04", "refc05"};
+    return RemplacerBarreParEspace(message()) + " [" + codes[int(fault)] + ']';
+}
+
+LinkFindings::LinkFindings(const FolioDocument& document) : document_(document)
 {
     const LinkInspector inspector(document);
+    for (const TSymbole& symbol : document.ListS) {
+        std::vector<LinkFinding> findings = inspector.inspect(symbol);
+        if (findings.empty())
+            continue;
+        count_ += int(findings.size());
+        bySymbol_.insert(&symbol, std::move(findings));
+    }
+}
+
+std::span<const LinkFinding> LinkFindings::of(const TSymbole& symbol) const
+{
+    const auto found = bySymbol_.constFind(&symbol);
+    return found == bySymbol_.cend() ? std::span<const LinkFinding>() : *found;
+}
+
+QString LinkFindings::testedText(const TSymbole& symbol) const
+{
+    return LinkInspector::testedLine(document_, symbol);
+}
+
+int LancerVRE_RefC(const FolioDocument& document, TListVRE* marks)
+{
+    const LinkFindings findings(document);
     int reported = 0;
     for (const TSymbole& symbol : document.ListS) {
-        for (const LinkFinding& finding : inspector.inspect(symbol)) {
+        for (const LinkFinding& finding : findings.of(symbol)) {
             const TPoint place = linkMarkPosition(symbol);
             if (marks &&
                 !marks->AjouterVre(symbol.Folio, place, TVREType::vreER, finding.message()))
@@ -187,7 +204,7 @@ int LancerVRE_RefC(const FolioDocument& document, TListVRE* marks)
             ++reported;
             const QString position =
                 PositionPoint(document, place, symbol.Folio, 2, {rFo, rVe, rHo, rPa});
-            JournalErreurImportante(true, {finding.title(), position + inspector.testedText(symbol),
+            JournalErreurImportante(true, {finding.title(), position + findings.testedText(symbol),
                                            tr("Liaison non valide: "), finding.masterLine,
                                            finding.slaveLine});
             if (marks)

@@ -6,6 +6,7 @@
 
 namespace quimbel {
 
+class TBornier;
 class TSchema;
 
 /// How a recorded link meets its level.

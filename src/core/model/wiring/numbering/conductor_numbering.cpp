@@ -159,7 +159,7 @@ std::optional<NumberingResult> NumeroterConducteur(TSchema& schema, const Number
         AfficherMessage(tr("Aucune liaison dans ce schéma: Numérotation impossible."));
         return std::nullopt;
     }
-    if (!acceptsObliqueWires(schema, request.folios))
+    if (request.asksAboutObliqueWires && !acceptsObliqueWires(schema, request.folios))
         return std::nullopt;
 
     orderForNumbering(sources.wires, request);

@@ -20,6 +20,7 @@ struct NumberingRequest {
     TListNum formerNumbers; ///< Those removed beforehand, whose places may be taken again.
     T30CaracFil wireTypes;  ///< The options' types for the screen.
     bool linkByNumber = false;
+    bool asksAboutObliqueWires = true; ///< False when the caller has asked already.
 };
 
 struct NumberingResult {

@@ -15,7 +15,7 @@ constexpr int listColumnWidth = 20;
 
 QString csvValue(QString value)
 {
-    if (value.contains(';') || value.contains('"'))
+    if (value.contains(';') || value.contains('"') || value.contains('\n') || value.contains('\r'))
         return '"' + value.replace('"', "\"\"") + '"';
     return value;
 }
@@ -75,9 +75,9 @@ TListSymNum TListSymNum::ExtraireFolio(int folio) const
 void TListSymNum::TrierSelonOrdre(TMethodeTri order)
 {
     std::ranges::stable_sort(records, [order](const TSymNum& a, const TSymNum& b) {
-        return order == TMethodeTri::mtParFolio
-                   ? a.Symbole->Folio < b.Symbole->Folio
-                   : ComparerTexte(a.Symbole->Nom(), b.Symbole->Nom()) < 0;
+        if (order == TMethodeTri::mtParFolio && a.Symbole->Folio != b.Symbole->Folio)
+            return a.Symbole->Folio < b.Symbole->Folio;
+        return ComparerTexte(a.Symbole->Nom(), b.Symbole->Nom()) < 0;
     });
 }
 

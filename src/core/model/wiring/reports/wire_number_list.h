@@ -43,7 +43,7 @@ public:
     QString NumNomBroche(const TBroche& pin) const;
 
     TListSymNum ExtraireFolio(int folio) const;
-    /// Stable.
+    /// Stable: by symbol name, or by folio and then symbol name.
     void TrierSelonOrdre(TMethodeTri order);
 
     /// In padded columns, and as semicolon-separated values under a header.

@@ -25,8 +25,11 @@ int VerifierProduitDefCable(const TSchema& schema);
 
 /// One line per conductor that is neither horizontal, vertical nor at 45°.
 QStringList VerifierSiFilOblique(const TSchema& schema, const TSetFolio& folios);
-/// Asks whether to go on when there are some; on No, lists them in the journal.
-bool acceptsObliqueWires(const TSchema& schema, const TSetFolio& folios);
+/// Before an operation that follows potentials: when the folios hold oblique wires, asks whether
+/// to go on anyway. On No the journal lists them: on a page of its own headed with `operation`,
+/// or, with no operation, in the report being written. `intro` starts the question.
+bool acceptsObliqueWires(const TSchema& schema, const TSetFolio& folios,
+                         const QString& operation = {}, const QString& intro = {});
 
 /// A report of its own on the cores that a cable names twice. Returns the number of findings.
 int VerifierDoublonNotationDefCable(const TSchema& schema);

@@ -25,7 +25,8 @@ using Shape = SymbolOutline::Shape;
 
 constexpr TPoint topLeftPlace{1600, 1600};
 constexpr int targetRadius = 5;
-constexpr QSize definitionPreviewSize{320, 360};
+/// Beside the tabs, which keep their width on a small screen; it grows with the window.
+constexpr QSize definitionPreviewSize{260, 360};
 
 /// The symbol being defined, shown over the folio.
 struct LiveSymbol : Extension {
@@ -151,6 +152,7 @@ void TDlg179::addPreview(const Form& column)
 {
     preview_ = column.add(new SymbolPreview(host_.previewOptions()), "SBP");
     preview_->setMinimumSize(definitionPreviewSize);
+    preview_->setPreferredSize(definitionPreviewSize);
     preview_->setLook({.grid = TModeGrille::mPoint});
     preview_->setZoom({.value = 0.8, .step = 0.2});
     preview_->setOverlay([this](const PaintContext& context) {

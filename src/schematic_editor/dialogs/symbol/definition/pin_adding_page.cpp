@@ -31,11 +31,15 @@ PinAddingPage::PinAddingPage(SchematicHost& host, TSymbole& symbol, const Form& 
     one.stretch();
     one.button("BitBtn1", tr("Ajouter la broche"), [this] { addPin(); });
 
-    const Form row = page.group(tr("Plusieurs broches")).row();
+    // The button goes under the two fields: beside them, the page overflows a small screen.
+    const Form several = page.group(tr("Plusieurs broches"));
+    const Form row = several.row();
     count_ = row.number("SNNb", tr("Nombre"), {.min = 1, .max = 100, .value = 5});
     interval_ = row.millimetres("SNInt", tr("Intervalle"), {.min = 0, .max = 200, .value = 4});
     row.stretch();
-    row.button("BitBtn8", tr("Ajouter les broches"), [this] { addRow(); });
+    const Form action = several.row();
+    action.stretch();
+    action.button("BitBtn8", tr("Ajouter les broches"), [this] { addRow(); });
     addCommands(page);
 }
 

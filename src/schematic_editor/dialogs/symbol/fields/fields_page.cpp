@@ -18,6 +18,8 @@ namespace {
 
 constexpr int fieldsPerPage = 4;
 constexpr int firstFreeField = 3;
+/// The texts take the spare width; narrower, the row of a field fits a small screen.
+constexpr int narrowestEditor = 100;
 
 QString fieldCaption(int number)
 {
@@ -59,6 +61,7 @@ void FieldsPage::addField(const Form& page, int number)
     shared_.fieldEditors[number] =
         shared_.historyCombo(line, "E" + suffix, {}, field.Text, number, suggest);
     editor(number).setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    editor(number).setMinimumWidth(narrowestEditor);
     if (number == 1)
         name_.emplace(shared_, line);
 
@@ -91,18 +94,21 @@ FieldsPage::Foot FieldsPage::addFoot(const Form& page, int index)
                              tr("Aligner les champs sous le champ 1"));
     tools.stretch();
     addSignButtons(tools, index);
+    // The clearing and linking buttons go on a second row: one row overflows a small screen.
+    const Form actions = page.row();
+    actions.stretch();
     if (index == 0) {
-        addClearButton(tools, "BitBtn5", 1, fieldsPerPage);
-        addClearButton(tools, "BitBtn6", 1, SymbolFields::count);
+        addClearButton(actions, "BitBtn5", 1, fieldsPerPage);
+        addClearButton(actions, "BitBtn6", 1, SymbolFields::count);
     } else {
-        addClearButton(tools, "BitBtn7", fieldsPerPage + 1, SymbolFields::count);
+        addClearButton(actions, "BitBtn7", fieldsPerPage + 1, SymbolFields::count);
     }
     if (index == 0) {
-        tools.button("BtnXLS", tr("Liaison XLS..."), [this] { editLinks(); })
+        actions.button("BtnXLS", tr("Liaison XLS..."), [this] { editLinks(); })
             .enabled(shared_.host.extension<CellLinkEditing>().available());
     }
     if (index == 0 && draft_.IsEsclave()) {
-        tools.button("BtnEsc", tr("Ch.3+4 > M"), [this] { copyFootprintsOfMaster(); })
+        actions.button("BtnEsc", tr("Ch.3+4 > M"), [this] { copyFootprintsOfMaster(); })
             .tip(tr("Recopier les champs 3 et 4 du maître"));
     }
 

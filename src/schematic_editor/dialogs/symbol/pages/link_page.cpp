@@ -12,6 +12,12 @@
 #include <QHelpEvent>
 
 namespace quimbel::zarvel {
+namespace {
+
+/// "-1" and "+1" need less than a standard button.
+constexpr int stepButtonWidth = 36;
+
+} // namespace
 
 LinkPage::LinkPage(SymbolForm& shared, const Form& page) : SymbolPage(shared)
 {
@@ -19,6 +25,10 @@ LinkPage::LinkPage(SymbolForm& shared, const Form& page) : SymbolPage(shared)
     filters_ = filters;
     addFolioFilters(filters.row());
     addKindFilters(filters.row());
+    // On a line of its own: after the filters, it overflows a small screen.
+    const Form counted = filters.row();
+    counted.stretch();
+    count_ = counted.label({}, Tone::muted).named("LabNb");
     list_ = page.list("LBs").transient();
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setUniformItemSizes(true);
@@ -60,11 +70,13 @@ void LinkPage::addFolioFilters(const Form& row)
             RemplirListeLiaison();
     });
     backward_ = row.button("SB200c", "-1", [this] { widenFolios(false); });
+    backward_->setMinimumWidth(stepButtonWidth);
     row.button("CB200a", tr("Actuel"), [this] {
         CtrPlus = CtrMoins = 1;
         filterByFolios({shared_.host.activeFolio()});
     });
     forward_ = row.button("SB200b", "+1", [this] { widenFolios(true); });
+    forward_->setMinimumWidth(stepButtonWidth);
     text_ = row.text("EditLi", {}, {.anyCharacter = true, .placeholder = tr("Texte")}).transient();
     inNameOrder_ = addToggle(row, "SB110", tr("A-Z"), tr("Trier par ordre alphabétique"), true);
     inFolioOrder_ = addToggle(row, "SB120", tr("1-9"), tr("Trier par folio"), true);
@@ -79,8 +91,6 @@ void LinkPage::addKindFilters(const Form& row)
         const QString name = "CBFiltre" + QString::number(kinds_.size() + 1);
         kinds_.emplace_back(kind, row.check(name, TexteSpecialQH(kind), true).enabledBy(byKind_));
     }
-    row.stretch();
-    count_ = row.label({}, Tone::muted).named("LabNb");
 }
 
 void LinkPage::addProposal(const Form& page)

@@ -63,7 +63,9 @@ void TDlg166Sym::addSlotPage(int slot)
 void TDlg166Sym::addPreview(const Form& group)
 {
     preview_ = group.add(new SymbolPreview(host_.previewOptions()), "SBP");
-    preview_->setMinimumSize(320, 280);
+    constexpr QSize previewSize(200, 280);
+    preview_->setMinimumSize(previewSize);
+    preview_->setPreferredSize(previewSize);
     preview_->setLook({.grid = TModeGrille::mPoint,
                        .gridColor = colorOf(host_.options().Couleur, SharedColor::grid)});
     preview_->setZoom({.value = 0.9, .step = 0.2});
@@ -72,6 +74,7 @@ void TDlg166Sym::addPreview(const Form& group)
             .label(tr("( Symbole non visible sur %1 )").arg(host_.document().words().the),
                    Tone::error)
             .named("LabNonVisible");
+    hiddenNotice_->setWordWrap(true);
 
     const Form buttons = group.row();
     buttons.label(tr("Grille : 4 mm"), Tone::muted);

@@ -38,6 +38,8 @@ void reportSymbolsLeftOut(const QStringList& symbols)
     journal().Texte(symbols);
 }
 
+constexpr QSize narrowPreview(190, 250);
+
 } // namespace
 
 TDlg141::TDlg141(EditorHost& host) : Dialog(host, "Dlg141", tr("Copier un folio à partir de"))
@@ -51,7 +53,9 @@ TDlg141::TDlg141(EditorHost& host) : Dialog(host, "Dlg141", tr("Copier un folio 
 
     const Form side = columns.column();
     setUnreported(side);
-    preview_ = side.group(tr("Folio source")).add(new FolioPreview(host, {.navigation = true}));
+    preview_ = side.group(tr("Folio source"))
+                   .add(new FolioPreview(
+                       host, {.navigation = true, .minimumSize = narrowPreview, .givesWay = true}));
     showJournal_ =
         side.check("CBJournal", tr("Afficher le Journal")).tip(tr("Afficher le journal à la fin"));
     addButton(

@@ -43,6 +43,10 @@ QString pageSummary(const TFolio& folio)
                       .arg(millimetreText(folio.DimPage.X), millimetreText(folio.DimPage.Y));
 }
 
+constexpr QSize previewSize(200, 150);
+/// "/ 2" and "x 2" need less than a standard button.
+constexpr int stepButtonWidth = 44;
+
 } // namespace
 
 TDlg104ZV::TDlg104ZV(EditorHost& host)
@@ -59,7 +63,8 @@ TDlg104ZV::TDlg104ZV(EditorHost& host)
     addFolioPage(pages->page(tr("Folio")));
 
     const Form side = columns.group(tr("Aperçu"));
-    preview_ = side.add(new FolioPreview(host, {.caption = false, .minimumSize = {400, 300}}));
+    preview_ = side.add(
+        new FolioPreview(host, {.caption = false, .minimumSize = previewSize, .givesWay = true}));
     summary_ = side.label().named("PanInfo");
     summary_->setAlignment(Qt::AlignCenter);
     addButton(
@@ -104,9 +109,11 @@ TSaisieNombre* TDlg104ZV::addSide(const Form& form, const QString& caption, int 
             .set(length / unitsPerMillimetre);
     field->setTexte1(caption);
     row.button(QString("Button%1").arg(2 * rank - 1), "/ 2",
-               [field] { field->setValeurI(field->ValeurI() / 2); });
+               [field] { field->setValeurI(field->ValeurI() / 2); })
+        ->setMinimumWidth(stepButtonWidth);
     row.button(QString("Button%1").arg(2 * rank), "x 2",
-               [field] { field->setValeurI(field->ValeurI() * 2); });
+               [field] { field->setValeurI(field->ValeurI() * 2); })
+        ->setMinimumWidth(stepButtonWidth);
     return field;
 }
 
@@ -133,7 +140,7 @@ void TDlg104ZV::addOrientationPage(const Form& page)
 void TDlg104ZV::addMarginPage(const Form& page)
 {
     const Form group = page.group(tr("Marge"));
-    const Form fields = group.grid(2);
+    const Form fields = group.grid(1);
     const QStringList captions{tr("Haute"), tr("Basse"), tr("Droite"), tr("Gauche")};
     for (int side = 0; side < captions.size(); ++side) {
         margins_[side] = fields
@@ -181,7 +188,8 @@ void TDlg104ZV::addModelPage(const Form& page)
     models_->setResizeMode(QListView::Adjust);
     models_->setIconSize(pictureSize);
     models_->setSpacing(6);
-    models_->setMinimumSize(3 * pictureSize.width() + 70, 2 * pictureSize.height() + 80);
+    // Two models across at the least; the list lays out as many as its width holds.
+    models_->setMinimumSize(2 * pictureSize.width() + 70, 2 * pictureSize.height() + 80);
     for (int model = noFrame; model <= twoBandsAndFooter; ++model)
         new QListWidgetItem(frameModelPicture(host(), model, pictureSize), frameModelText(model),
                             models_);

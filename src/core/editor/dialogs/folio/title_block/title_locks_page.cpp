@@ -27,15 +27,14 @@ TitleLocksPage::TitleLocksPage(const EditorHost& host, FormDialog& dialog)
     for (const TFolio* folio : host.document().folios().all())
         locks_.push_back(folio->Verrou);
 
+    // One group under the other: beside the folio scope, the lock boxes overflow a small screen.
     const Form form(this);
-    const Form top = form.row();
-    const Form left = top.column();
-    scope_ = left.group(tr("Folio concerné"))
+    scope_ = form.group(tr("Folio concerné"))
                  .add(new FolioScope(
                      host, dialog,
                      {.number = 300, .suffix = "a", .key = "sfVerrou", .required = false}));
-    addQuickLock(left.group(tr("Verrouillage rapide")));
-    addActions(top.group(tr("Verrouiller les actions")));
+    addQuickLock(form.group(tr("Verrouillage rapide")));
+    addActions(form.group(tr("Verrouiller les actions")));
     addGrid(form.group(tr("Synthèse")), host.document());
     showLocks();
 }

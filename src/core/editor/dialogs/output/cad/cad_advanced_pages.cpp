@@ -131,7 +131,7 @@ void addContentPage(const Form& page, TCADOption& option, const QString& title)
                              .combo("CBoVersion", tr("Version"), dwgVersions())
                              .bind(option.DWGVersion);
     const std::vector<QCheckBox*> groupings =
-        addGroupings(right.group(tr("Grouper ( Bloc )"), 2), option.Grouper);
+        addGroupings(right.group(tr("Grouper ( Bloc )")), option.Grouper);
 
     page.stretch();
     page.row().button("BitBtn5", tr("Défaut"), [=] {

@@ -27,7 +27,7 @@ QString operationText()
 /// Empty fonts and fonts missing here can make files that CAD programs refuse.
 bool acceptMissingFonts(EditorHost& host)
 {
-    if (InformerPoliceAbsente(host.documentWithoutUndo()) == 0)
+    if (InformerPoliceAbsente(host.document()) == 0)
         return true;
     if (!confirm(tr("Certains objets du schéma ont une police vide et/ou absente sur cet "
                     "ordinateur.\rLes fichiers DXF et/ou DWG générés peuvent donc poser des "

@@ -27,6 +27,7 @@ void addLayerRows(const Form& group, std::initializer_list<LayerRow> rows, QWidg
             .enabledBy(perKind);
 }
 
+/// Two groups side by side and the third under them: three abreast overflow a small screen.
 void addKindLayers(const Form& page, TLayerName& names, QWidget* perKind)
 {
     const Form columns = page.row();
@@ -53,7 +54,7 @@ void addKindLayers(const Form& page, TLayerName& names, QWidget* perKind)
                   {"EditNu", tr("Numéro"), &names.Numero},
                   {"EditEn", tr("Ent.de câble"), &names.EntreCable}},
                  perKind);
-    const Form other = columns.group(tr("Autre"));
+    const Form other = page.row().group(tr("Autre"));
     addLayerRows(other,
                  {{"EditTex", tr("Texte"), &names.Texte},
                   {"EditZon", tr("Zone de texte"), &names.ZoneTexte},

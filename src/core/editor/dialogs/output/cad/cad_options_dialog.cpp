@@ -72,10 +72,13 @@ void TDlg161ZV::addImages(const Form& page)
                  {Link::DossierCible, tr("Modifier: Chemin absolu du dossier cible"), "RBIm3"}})
         .bind(CADOption.Image.ModeGestionLien);
     images.button("BitBtn1", tr("Vérifier la présence des images"), [this] {
-        const FolioDocument& document = host_.document();
-        beginJournalReport(document.FileName, tr("Vérification de la présence des images"));
-        VerifierFichierImage(host_.documentWithoutUndo(),
+        const QString operation = tr("Vérification de la présence des images");
+        beginJournalReport(host_.document().FileName, operation);
+        // A picture found beside the document is linked to it there: an undo step of its own.
+        Edit relink(host_, operation);
+        VerifierFichierImage(relink.document(),
                              {.ShowListe = true, .Avertissement = false, .Titre = true});
+        relink.commitIfChanged();
         journal().Terminer(true);
     });
     // Symbols carry no PNG textures in this suite: the check has nothing to look at.

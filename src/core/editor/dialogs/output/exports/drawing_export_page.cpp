@@ -54,13 +54,17 @@ struct CadFormatBoxes {
     }
 };
 
-CadFormatBoxes addCadFormats(const Form& row, EditorHost& host)
+/// The options button goes under the six boxes: beside them, the row is wider than a small screen.
+CadFormatBoxes addCadFormats(const Form& group, EditorHost& host)
 {
+    const Form row = group.row(tr("Autres formats"));
     const CadFormatBoxes boxes{row.check("CBDXF", "DXF"), row.check("CBDWG", "DWG"),
                                row.check("CBSVG", "SVG"), row.check("CBPLT", "PLT"),
                                row.check("CBCGM", "CGM"), row.check("CBPDF", "PDF")};
     row.stretch();
-    row.button("BtnOptionsCAD", tr("Options ( Autres formats )"), [&host] {
+    const Form buttons = group.row();
+    buttons.stretch();
+    buttons.button("BtnOptionsCAD", tr("Options ( Autres formats )"), [&host] {
         TDlg161ZV options(host, false);
         if (options.run())
             EcrireOptionCAD(options.option(), CheminFichierIni(SettingsFile::Options));
@@ -104,7 +108,7 @@ void addDrawingExport(const Form& page, EditorHost& host, FormDialog& dialog,
     windows.stretch();
     windows.button("BtnOptionsWMF", tr("Options ( WMF / EMF )"), openMetafileOptions)
         .enabled(bool(openMetafileOptions));
-    const CadFormatBoxes cad = addCadFormats(formats.row(tr("Autres formats")), host);
+    const CadFormatBoxes cad = addCadFormats(formats, host);
     page.group(tr("Avancé"))
         .button("BtnTextes", tr("Editer les textes..."), editTexts)
         .enabled(bool(editTexts));

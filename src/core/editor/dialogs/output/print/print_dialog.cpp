@@ -31,6 +31,9 @@ TPage presentPrinterPage()
     return LireInfosImprimante(isLandscapePage(LireInfosImprimante(false, false)), false);
 }
 
+/// The tabs keep their width beside it on a small screen; it grows with the window.
+constexpr QSize previewSize(260, 190);
+
 } // namespace
 
 TDlg114::TDlg114(EditorHost& host, PrintServices services)
@@ -76,7 +79,7 @@ void TDlg114::addConfiguration(const Form& page)
     copies_ = copies.number("SNCopie", tr("Nombre de copie"), {.min = 1, .max = 100, .value = 1});
     collated_ = copies.check("CBAssemble", tr("Copie assemblée"));
 
-    const Form last = page.grid(2);
+    const Form last = page.grid(1);
     const Form order = last.group(tr("Ordre d'impression")).row();
     order.label(tr("des différents objets"));
     order.button("BtnOrdre", tr("Définir..."), [this] { editPrintOrder(this); });
@@ -119,8 +122,7 @@ void TDlg114::addColors(const Form& group)
     const Form modes = group.row();
     colors_ = modes
                   .radios("RGCouleur", {},
-                          {tr("Noir et blanc"), tr("Niveau de gris"), tr("Couleurs actuelles")},
-                          Qt::Horizontal)
+                          {tr("Noir et blanc"), tr("Niveau de gris"), tr("Couleurs actuelles")})
                   .set(TNiveauGris::ngColor);
     modes.stretch();
     addOptionsButton(modes, "BtnCouleur", tr("Couleur..."), PrintServices::colors);
@@ -148,7 +150,7 @@ void TDlg114::addPreview(const Form& column)
         DessinerSurScrollBoxPaint(painter, preview_->area(), false);
     };
     preview_ = column.add(new TScrollBoxPaint(paint), "SBP");
-    preview_->setMinimumSize(460, 340);
+    preview_->setMinimumSize(previewSize);
     preview_->viewport()->installEventFilter(this);
     warning_ = column.banner({}).named("Avertissement");
 

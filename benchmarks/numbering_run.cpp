@@ -1,0 +1,58 @@
+#include "schematic_editor/dialogs/numbering/numbering_run.h"
+#include "core/foundation/journal/journal_errors.h"
+#include "support/model/large_schematic.h"
+
+#include <benchmark/benchmark.h>
+
+namespace quimbel::zarvel {
+namespace {
+
+constexpr int dashSeparator = 2;
+constexpr int folioDigits = 2;
+constexpr int numberDigits = 3;
+
+/// "01-001" onward: every number of the folios replaced, as the dialog's OK does.
+NumberingChoice folioAndNumber(const TSchema& schema)
+{
+    NumberingChoice choice;
+    choice.action = NumberingAction::replace;
+    choice.showJournal = false;
+    choice.operation = "Numéroter le schéma";
+    NumberingRequest& request = choice.request;
+    request.method = TMethodeNum::mFolNum;
+    request.folios = schema.ListFo.SetFolioTous();
+    request.options.OptionFolNum = {.IndexSeparateur = dashSeparator,
+                                    .Formatage = true,
+                                    .NbChiffreFolio = folioDigits,
+                                    .NbChiffreNumero = numberDigits};
+    return choice;
+}
+
+/// The whole run and its journal report: the three lists of the numbers added included.
+void number_and_report(benchmark::State& state)
+{
+    const TSchema source = largeSchematic(int(state.range(0)));
+    const NumberingChoice choice = folioAndNumber(source);
+    for (auto _ : state) {
+        state.PauseTiming();
+        TSchema schema = source;
+        beginJournalReport({}, choice.operation);
+        state.ResumeTiming();
+        const NumberingOutcome outcome = ExecuterNumerotation(schema, choice, NumberingPlan{});
+        state.counters["wires"] = double(schema.ListF.size());
+        state.counters["numbers"] = double(outcome.newNumbers.size());
+        if (outcome.newNumbers.empty() || !outcome.faultyWires.empty())
+            state.SkipWithError("The wires were not all numbered");
+    }
+}
+
+BENCHMARK(number_and_report)
+    ->Arg(50)
+    ->Arg(250)
+    ->Arg(500)
+    ->ArgNames({"folios"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+} // namespace quimbel::zarvel

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/editor/bulk_edit/bulk_edit_grid.h"
+#include "core/editor/host/dialog.h"
+#include "core/model/object/folio_set.h"
+#include "core/model/table/exchange/grouped_names.h"
+#include "schematic_editor/window/schematic_host.h"
+
+class QTextEdit;
+
+namespace quimbel::zarvel {
+
+/// Every symbol of the chosen folios in one grid, to edit their fields, prices, references and
+/// cabinet views at once; their list grouped by a field; and their round trip through a
+/// spreadsheet. Everything works on the grid: OK writes it into the symbols in one undo step, and
+/// Annuler leaves them as they were.
+class TDlg118 : public SchematicDialog {
+public:
+    explicit TDlg118(SchematicHost& host);
+
+    BulkEditGrid<TSymbole>& grid() const { return *grid_; }
+
+private:
+    void addEditionPage();
+    void addListPage();
+    void addExportPage();
+    void addAdvancedPage();
+
+    void showSymbols();
+    void chooseFolios();
+    void sortByColumn(int column);
+    void explainTitle(int column);
+    void explainCell(int column);
+    bool pressCell(int row, int column, Qt::MouseButton button);
+    void chooseProduct(int row, int classColumn);
+    void chooseCabinetView(int row);
+    void copyAttributesOf(int row);
+    void saveGrid();
+
+    void fillList();
+    QStringList listHead() const;
+    void saveListAsText(bool rich);
+    void saveListAsWorkbook();
+    void exportPins();
+
+    void exportForRoundTrip();
+    void importRoundTrip();
+
+    int checkPrices();
+    void saveState(DialogState& state) override;
+    bool validate() override;
+    void apply(DocumentEdit& edit) override;
+
+    TSetFolio SetFolio;
+    QString InitialDirExportXLS;
+    TListEnr LEnr;
+    BulkEditGrid<TSymbole>* grid_;
+    QLabel* count_;
+    QLabel* explanation_;
+    QCheckBox* gridAsText_;
+
+    QComboBox* groupBy_;
+    std::array<QCheckBox*, 4> ignored_{};
+    QCheckBox* mastersWithSlaves_;
+    QCheckBox* tabs_;
+    QCheckBox* letterBreaks_;
+    QCheckBox* opensList_;
+    QCheckBox* listAsText_;
+    QTextEdit* list_;
+    QStringList listLines_;
+
+    QCheckBox* keepLinks_;
+
+    QCheckBox* fieldsOnly_;
+    QLabel* roundTripFile_;
+    QCheckBox* opensRoundTrip_;
+    QCheckBox* showJournal_;
+};
+
+void MenuEditerTousLesSymboles(SchematicHost& host);
+
+} // namespace quimbel::zarvel

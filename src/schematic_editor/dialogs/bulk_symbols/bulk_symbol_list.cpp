@@ -1,0 +1,168 @@
+#include "core/editor/workbooks/grid_export.h"
+#include "core/foundation/desktop/launch.h"
+#include "core/foundation/error.h"
+#include "core/foundation/files/file_names.h"
+#include "core/foundation/files/text_file.h"
+#include "core/foundation/interaction/messages.h"
+#include "core/foundation/settings/folder_options.h"
+#include "core/foundation/text/date_text.h"
+#include "core/foundation/text/rtf_writer.h"
+#include "core/model/document/folio_text.h"
+#include "core/model/schematic/links/linked_cells.h"
+#include "core/model/table/exchange/sheet_cells.h"
+#include "schematic_editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
+#include "schematic_editor/dialogs/bulk_symbols/symbol_grid_columns.h"
+#include "schematic_editor/files/linked_workbook.h"
+
+#include <QTextCursor>
+#include <QTextEdit>
+
+// The page "Liste" and the page "Export" of the bulk symbol editor: both read the grid.
+
+namespace quimbel::zarvel {
+
+namespace {
+
+constexpr int headLines = 6;
+constexpr int fileNameItem = 10;
+
+/// The grid's column of each grouping, or -1 for the symbol's file name.
+constexpr std::array<int, 14> groupColumns = {symbolColumn::field(2),
+                                              symbolColumn::field(3),
+                                              symbolColumn::field(4),
+                                              symbolColumn::field(5),
+                                              symbolColumn::field(6),
+                                              symbolColumn::field(7),
+                                              symbolColumn::field(8),
+                                              symbolColumn::makerName,
+                                              symbolColumn::makerRef1,
+                                              symbolColumn::makerRef2,
+                                              -1,
+                                              symbolColumn::comment,
+                                              symbolColumn::cabinetView,
+                                              symbolColumn::location};
+
+bool isHeadingLine(int index)
+{
+    constexpr int fileLine = 3;
+    constexpr int folioLine = 4;
+    return index == fileLine || index == folioLine;
+}
+
+} // namespace
+
+QStringList TDlg118::listHead() const
+{
+    const TSchema& schema = host().document();
+    return {tr("Zarvel"),
+            tr("Liste des symboles") + "  " + TexteDateCreation(OptionDossier.FormatDate),
+            QString(),
+            tr("Fichier:") + " " + schema.FileName,
+            tr("Folio: ") + TexteSetFolio(schema, SetFolio, FolioSetText::List),
+            QString()};
+}
+
+void TDlg118::fillList()
+{
+    LEnr.FreeObjetPointe();
+    const int group = groupBy_->currentIndex();
+    for (int row = 0; row < grid_->rowCount(); ++row) {
+        const TSymbole& symbol = *grid_->objects()[row];
+        const bool ignored = (ignored_[0]->isChecked() && symbol.LBr.size() == 1) ||
+                             (ignored_[1]->isChecked() && symbol.IsBorne()) ||
+                             (ignored_[2]->isChecked() && symbol.IsCable()) ||
+                             (ignored_[3]->isChecked() && symbol.IsEntreeSortie());
+        if (ignored || (mastersWithSlaves_->isChecked() && symbol.IsEsclave()))
+            continue;
+        const QString name = grid_->text(row, symbolColumn::field(1));
+        const QString value = group == fileNameItem ? symbol.Divers.Fichier.Fichier
+                                                    : grid_->text(row, groupColumns[group]);
+        if (symbol.IsCI())
+            LEnr.AddNewCIPorte(name, value);
+        else
+            LEnr.AddNewSimple(name, value);
+    }
+
+    listLines_ = listHead();
+    QString letter;
+    for (int index = 0; index < LEnr.size(); ++index) {
+        const QString line = LEnr.Text(index, tabs_->isChecked());
+        if (letterBreaks_->isChecked() && index > 0 && line.left(1) != letter)
+            listLines_ << QString();
+        letter = line.left(1);
+        listLines_ << line;
+    }
+
+    list_->clear();
+    QTextCursor cursor(list_->document());
+    for (int index = 0; index < listLines_.size(); ++index) {
+        QTextCharFormat format;
+        if (isHeadingLine(index)) {
+            format.setForeground(Qt::blue);
+            format.setFontWeight(QFont::Bold);
+        }
+        if (index > 0)
+            cursor.insertBlock();
+        cursor.insertText(listLines_[index], format);
+    }
+}
+
+void TDlg118::saveListAsText(bool rich)
+{
+    const QString extension = rich ? ".rtf" : ".txt";
+    const auto path = chooseFileToSave(
+        this, {.filter = rich ? tr("Fichier formaté RTF|*.rtf") : tr("Fichier texte TXT|*.txt"),
+               .fileName = SansExtension(host().document().FileName) + extension,
+               .defaultSuffix = extension.mid(1)});
+    if (!path)
+        return;
+    try {
+        if (rich) {
+            RtfWriter writer;
+            for (int index = 0; index < listLines_.size(); ++index)
+                writer.addLine(listLines_[index], isHeadingLine(index),
+                               isHeadingLine(index) ? clBlue : clBlack);
+            writeFileAtomically(*path, writer.bytes());
+        } else {
+            writeTextFile(*path, QString(listLines_.join("\r\n") + "\r\n"), documentEncoding());
+        }
+    } catch (const Error&) {
+        AfficherMessage(tr("Erreur lors de l'écriture du fichier") + '\r' + *path);
+        return;
+    }
+    if (opensList_->isChecked())
+        OuvrirFichier(*path);
+}
+
+void TDlg118::saveListAsWorkbook()
+{
+    QStringList lines;
+    LEnr.ExportCSV(lines);
+    Workbook workbook;
+    ExporterListeCSVDansFeuille(workbook, lines, listAsText_->isChecked());
+    saveWorkbookAs(this, workbook, fileNameOf(SansExtension(host().document().FileName)),
+                   InitialDirExportXLS);
+}
+
+void TDlg118::exportPins()
+{
+    const TSchema& schema = host().document();
+    const Workbook* linked = host().extension<LinkedWorkbook>().OExport();
+    Workbook workbook;
+    Worksheet& sheet = workbook.addSheet(tr("Export : 1 ligne = 1 borne"));
+    appendTexts(sheet, {tr("Symbole"), tr("Borne( Numéro )"), tr("Borne( Nom )")}, true);
+    for (const TSymbole* symbol : grid_->objects()) {
+        // A copy: the document's pin order is not the list's business.
+        TListBro pins = symbol->LBr;
+        std::ranges::stable_sort(pins, [](const TBroche& a, const TBroche& b) {
+            return ComparerRepere(a.Num, b.Num) < 0;
+        });
+        const QString name =
+            keepLinks_->isChecked() ? symbol->Nom() : TexteLienXLS(schema, symbol->Nom(), linked);
+        for (const TBroche& pin : pins)
+            appendTexts(sheet, {name, pin.Num, pin.Nom}, true);
+    }
+    saveWorkbookBeside(this, workbook, schema.FileName);
+}
+
+} // namespace quimbel::zarvel
