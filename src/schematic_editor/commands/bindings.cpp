@@ -5,6 +5,10 @@
 #include "core/editor/dialogs/links/link_manager_dialog.h"
 #include "core/editor/dialogs/merge/merge_dialog.h"
 #include "core/editor/dialogs/reports/folio_list_dialog.h"
+#include "core/editor/online/translation_dialog.h"
+#include "core/foundation/text/translate.h"
+#include "core/model/document/text_walk.h"
+#include "core/model/schematic/schematic_text_kinds.h"
 #include "schematic_editor/commands/report_commands.h"
 #include "schematic_editor/commands/view_commands.h"
 #include "schematic_editor/dialogs/folio/folio_bindings.h"
@@ -51,6 +55,12 @@ void bindCommands(TMDI& frame)
     bind.dialog<TDlg153>(Cmd::FindReplace);
     bind.dialog<TDlg180>(Cmd::MergeSchematics);
     bind.dialog<TDlg162>(Cmd::LinkManager);
+    bind.onDocument(Cmd::Translate, [](SchematicHost& host) {
+        TDlg183 dialog(host, {{textKeys::wireNumbers, tr("Numéro")}});
+        dialog.exec();
+        if (dialog.RafraichirChild)
+            host.Rafraichir();
+    });
     bind.dialog<TDlg21>(Cmd::BackgroundImage);
     bind.onDocument(Cmd::SpreadsheetLinks, EditerLiensXLS);
     bindPlacingCommands(bind, frame);

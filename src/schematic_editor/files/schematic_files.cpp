@@ -16,6 +16,7 @@
 #include "core/widgets/printer/printer.h"
 #include "schematic_editor/files/linked_workbook.h"
 #include "schematic_editor/files/schematic_loading.h"
+#include "schematic_editor/files/schematic_mail.h"
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/window/schematic_window.h"
 
@@ -149,6 +150,8 @@ void bindFileCommands(const Binder& bind, TMDI& frame)
     });
     bind.onWindow(Cmd::Close, [](FolioWindow& window) { window.parentWidget()->close(); });
     bind.onWindow(Cmd::CloseAll, [&frame](FolioWindow&) { frame.closeAllWindows(); });
+    bind.onWindow(Cmd::SendByMail,
+                  [](FolioWindow& window) { MenuEnvoyerMail(dynamic_cast<TChild&>(window)); });
     bind.onWindow(Cmd::PrinterSetup, [&frame](FolioWindow&) { ConfigurerImprimante(&frame); });
 }
 

@@ -2,6 +2,11 @@
 
 #include "core/editor/frame/customize_bars_dialog.h"
 #include "core/editor/frame/window_arrangement.h"
+#include "core/editor/online/info_dialog.h"
+#include "core/editor/online/internet_resources_dialog.h"
+#include "core/editor/online/library_folders_dialog.h"
+#include "core/editor/online/library_update_dialog.h"
+#include "core/editor/window/folio_window.h"
 #include "core/foundation/desktop/help.h"
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/desktop/single_instance.h"
@@ -10,6 +15,7 @@
 #include "schematic_editor/dialogs/options/preferences_dialog.h"
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/frame/menus.h"
+#include "schematic_editor/options/options.h"
 
 #include <QFileInfo>
 #include <QToolBar>
@@ -38,6 +44,18 @@ void bindBars(const Binder& bind, TMDI& frame)
             frame.toolBars().bar(name).show();
     });
     bind.always(Cmd::Options, [&frame] { editOptions(frame); });
+    bind.always(Cmd::UpdateLibraries, [&frame] { OuvrirDlgMAJ(&frame, OptionsCourantes.Proxy); });
+    bind.always(Cmd::About, [&frame] {
+        TDlgInfo dialog(&frame, NomLogiciel(TSoft::ZV), VersionActive(), {TTypeCAO::caoZV});
+        if (const FolioWindow* window = frame.activeWindow())
+            dialog.FichierDeTravail = window->document().FileName;
+        dialog.run();
+    });
+    bind.always(Cmd::InternetResources, [&frame] {
+        TDlgInternetZV(&frame, [](QWidget* owner) {
+            OuvrirDlgMAJ(owner, OptionsCourantes.Proxy);
+        }).run();
+    });
     bind.dialog<TDlg120>(Cmd::SchematicPreferences);
     bind.always(Cmd::ResetBars, [&frame] {
         frame.toolBars().reset();

@@ -5,6 +5,7 @@
 #include "core/editor/dialogs/output/metafile_painting.h"
 #include "core/editor/dialogs/output/print/print_dialog.h"
 #include "core/editor/dialogs/text_list/text_list_dialog.h"
+#include "core/editor/online/mail_dialog.h"
 #include "core/editor/window/folio_window.h"
 #include "core/foundation/journal/journal.h"
 #include "core/model/document/field_text.h"
@@ -43,7 +44,8 @@ void Btn_Imprimer(SchematicHost& host)
     ActualiserTexteChamp(host.documentWithoutUndo());
     TDlg114(host, {.completeSettings = completeSettings,
                    .openOptions = [&host](int page) { editOptions(host, page); },
-                   .editTexts = textEditing(host)})
+                   .editTexts = textEditing(host),
+                   .sendByMail = sendFilesByMail})
         .exec();
     host.Rafraichir();
 }

@@ -181,7 +181,8 @@ TEST(CabinetMetafile, AForcedBackgroundTakesTheExportColour)
     painting.settings = cabinetExportSettings(colors, true, TNiveauGris::ngColor, 1);
     const auto backgrounds = [&](bool filled) {
         int count = 0;
-        for (const cad::Entity& entity : folioMetafileMK(cabinet, 0, painting, {}, filled).model())
+        const cad::Drawing drawing = folioMetafileMK(cabinet, 0, painting, {}, filled);
+        for (const cad::Entity& entity : drawing.model())
             count += entity.color == cad::Color::of(0xFAF0C8);
         return count;
     };

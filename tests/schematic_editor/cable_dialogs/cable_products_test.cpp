@@ -109,6 +109,20 @@ TEST_F(CableProducts, ASearchTextWithAQuoteFindsItsRows)
     EXPECT_EQ(dialog.codes(), QStringList{"H4"});
 }
 
+TEST_F(CableProducts, CablesKeptInTheProductBaseNeedThatBaseInUse)
+{
+    TOptionZVCCable cables = LireOptionZVCCable();
+    cables.UseMemeBaseZVB = true;
+    EcrireOptionZVCCable(cables);
+    OptionsCourantes.UseDusquel = false;
+    open(Sketch().cable("W1", {4000, 6000}, {12000, 6000}, "1"));
+    TDlg174 dialog(window(), TDlgActionMode::aModifier, schema().ListDCa[0]);
+    Ui ui(dialog);
+    expectMessage("La sélection dans la base de données des produits est impossible.");
+    ui.click("BtnZVBSel");
+    EXPECT_TRUE(ui.items("LBProduit").isEmpty());
+}
+
 TEST_F(CableProducts, TheNotationOfTheChosenCableIsGivenWhenAsked)
 {
     TDlg154ZVB dialog(nullptr,

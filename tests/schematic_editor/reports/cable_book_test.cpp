@@ -186,6 +186,7 @@ TEST_F(CableBook, ThreeThousandCablesOnFiveHundredFoliosMergedAndCountedByProduc
     EXPECT_EQ(bookRows(), expected);
     ASSERT_EQ(schema().folioCount(), folios + 1);
     EXPECT_EQ(schema().folio(folios).Nom, "Carnet de câbles ( Définition )");
+    run(Cmd::WholeFolio);
     photograph("cable_book_folio");
     // The choices name each column in one line.
     const QStringList lines = journalTexts();

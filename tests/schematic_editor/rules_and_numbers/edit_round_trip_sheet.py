@@ -12,7 +12,9 @@ if action == "append":
 else:
     title, row, value = action, int(sys.argv[3]), sys.argv[4]
     titles = [cell.value for cell in sheet[1]]
-    column = titles.index(title) + 2  # The "Nouveau" cell follows its column; openpyxl counts from 1.
+    # The last column of that title: a row's name may repeat an edited one. The "Nouveau" cell
+    # follows it, and openpyxl counts from 1.
+    column = len(titles) - titles[::-1].index(title) + 1
     assert titles[column - 1] == "Nouveau", titles
     sheet.cell(row=row, column=column, value=value)
 book.save(path)

@@ -8,6 +8,9 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <vector>
+
 namespace quimbel {
 
 /// The editable grid of a bulk edit: one row per object, one column per entry of its column set.
@@ -20,6 +23,7 @@ public:
         : TCAOGrid(looksOf(columns), parent), columns_(std::move(columns))
     {
         horizontalHeader()->setSectionsClickable(true);
+        horizontalHeader()->viewport()->setMouseTracking(true);
         horizontalHeader()->viewport()->installEventFilter(this);
     }
 
@@ -64,15 +68,19 @@ public:
         return texts;
     }
 
-    /// A stable sort of the rows by the texts of a column, in the natural order.
+    /// A stable sort of the rows by a column: by its texts in the natural order, or by its order
+    /// over the edited objects. The objects themselves are not touched.
     void sortBy(int column)
     {
         std::vector<std::pair<const Object*, QStringList>> rows;
         for (int row = 0; row < rowCount(); ++row)
             rows.emplace_back(objects_[row], rowTexts(row));
-        std::ranges::stable_sort(rows, [column](const auto& a, const auto& b) {
-            return ComparerRepere(a.second[column], b.second[column]) < 0;
-        });
+        if (const auto& order = columns_[column].order)
+            sortByOrder(rows, order);
+        else
+            std::ranges::stable_sort(rows, [column](const auto& a, const auto& b) {
+                return ComparerRepere(a.second[column], b.second[column]) < 0;
+            });
         objects_.clear();
         setRowCount(0);
         for (const auto& [object, texts] : rows) {
@@ -118,6 +126,8 @@ public:
 
     /// Told of every click on a title, after the grid has done its part.
     std::function<void(int column, Qt::MouseButton button)> titleClicked;
+    /// Told when the mouse passes over a title, to explain what a click there does.
+    std::function<void(int column)> titleHovered;
     /// Offered every press on a cell first; true when it took the press.
     std::function<bool(int row, int column, Qt::MouseButton button)> cellPressed;
 
@@ -133,8 +143,9 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == horizontalHeader()->viewport() &&
-            event->type() == QEvent::MouseButtonPress) {
+        if (watched != horizontalHeader()->viewport())
+            return TCAOGrid::eventFilter(watched, event);
+        if (event->type() == QEvent::MouseButtonPress) {
             const auto* press = static_cast<QMouseEvent*>(event);
             const int column = horizontalHeader()->logicalIndexAt(press->position().toPoint());
             if (column >= 0) {
@@ -142,6 +153,8 @@ protected:
                 return true;
             }
         }
+        if (event->type() == QEvent::MouseMove)
+            hoverTitle(static_cast<QMouseEvent*>(event)->position().toPoint());
         return TCAOGrid::eventFilter(watched, event);
     }
 
@@ -152,6 +165,20 @@ private:
         for (const BulkColumn<Object>& column : columns)
             looks.push_back(column.look);
         return looks;
+    }
+
+    void sortByOrder(std::vector<std::pair<const Object*, QStringList>>& rows,
+                     const std::function<int(const Object&, const Object&)>& order) const
+    {
+        QHash<const Object*, Object> edited;
+        for (const auto& [object, texts] : rows) {
+            Object copy = changed_.value(object, *object);
+            writeRow(copy, texts);
+            edited.insert(object, std::move(copy));
+        }
+        std::ranges::stable_sort(rows, [&](const auto& a, const auto& b) {
+            return order(edited[a.first], edited[b.first]) < 0;
+        });
     }
 
     QStringList textsOf(const Object& object) const
@@ -192,6 +219,21 @@ private:
     {
         for (int row = 0; row < rowCount() && row < int(objects_.size()); ++row)
             kept_.insert(objects_[row], rowTexts(row));
+    }
+
+    bool titleActs(int column) const
+    {
+        return GetColonne(column).NatureCol == TNatureCol::ncBool || columns_[column].sortable;
+    }
+
+    /// A hand over a title that sorts or ticks.
+    void hoverTitle(QPoint point)
+    {
+        const int column = horizontalHeader()->logicalIndexAt(point);
+        const bool acts = column >= 0 && titleActs(column);
+        horizontalHeader()->viewport()->setCursor(acts ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        if (column >= 0 && titleHovered)
+            titleHovered(column);
     }
 
     void clickTitle(int column, Qt::MouseButton button)

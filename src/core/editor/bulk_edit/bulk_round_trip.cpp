@@ -173,7 +173,7 @@ bool importEdited(TCAOGrid& grid, const Worksheet& sheet, const RoundTripLayout&
     if (!rowCountAccepted(grid, sheet) || !columnCountAccepted(sheet, layout, wording))
         return false;
     Journal& out = journal();
-    beginJournalReport({}, wording.operation);
+    beginJournalReport(wording.document, wording.operation);
     out.SousTitre(wording.heading);
     out.Texte(tr("Option") + ": " + wording.option + ": " + yesNo(wording.optionOn), clBlack,
               fsBold);
@@ -182,7 +182,7 @@ bool importEdited(TCAOGrid& grid, const Worksheet& sheet, const RoundTripLayout&
     if (!orderAccepted(grid, sheet, layout))
         return false;
 
-    out.SousTitre(tr("Lecture des nouvelles données du fichier importé"));
+    out.SousTitre(tr("Lecture des nouvelles données du fichier importé"), wording.file);
     const int firstEdited = int(layout.keyColumns.size());
     for (int edited = 0; edited < int(layout.editedColumns.size()); ++edited)
         readColumn(grid, sheet, firstEdited + 2 * edited + 1, layout.editedColumns[edited]);

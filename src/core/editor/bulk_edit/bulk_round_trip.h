@@ -22,6 +22,8 @@ struct RoundTripLayout {
 Worksheet exportForEditing(const TCAOGrid& grid, const RoundTripLayout& layout, bool forceText);
 
 struct RoundTripWording {
+    QString document;  ///< The file of the edited document.
+    QString file;      ///< The imported workbook.
     QString operation; ///< Heads the journal's page.
     QString heading;   ///< Its subtitle.
     QString option;    ///< The caption of the option that chose the columns,

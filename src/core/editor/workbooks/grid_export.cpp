@@ -39,23 +39,29 @@ QString readableWorkbooksFilter()
 
 bool saveWorkbookAs(QWidget* parent, const Workbook& workbook, const QString& name, QString& folder)
 {
+    return saveWorkbookAsFile(parent, workbook, name, folder).has_value();
+}
+
+std::optional<QString> saveWorkbookAsFile(QWidget* parent, const Workbook& workbook,
+                                          const QString& name, QString& folder)
+{
     const auto path = chooseFileToSave(
         parent, {.title = tr("Sauver ( XLS )"),
                  .filter = workbookFormatsFilter(),
                  .folder = folder.isEmpty() ? DossierDocumentsPublicsSuite() : folder,
                  .fileName = name + ".xlsx"});
     if (!path)
-        return false;
+        return std::nullopt;
     CsvSettings csv;
     if (isCsvFile(*path)) {
         const auto asked = askCsvSettings(parent, *path);
         if (!asked)
-            return false;
+            return std::nullopt;
         csv = *asked;
     }
     writeWorkbook(workbook, *path, csv);
     folder = folderOf(*path);
-    return true;
+    return path;
 }
 
 bool saveWorkbookBeside(QWidget* parent, const Workbook& workbook, const QString& fileName)

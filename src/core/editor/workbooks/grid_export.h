@@ -2,6 +2,8 @@
 
 #include "core/widgets/dialog/file_chooser.h"
 
+#include <optional>
+
 namespace quimbel {
 
 class TCAOGrid;
@@ -14,6 +16,9 @@ QString readableWorkbooksFilter();
 /// in `folder`, which then becomes that of the saved file. False when the user cancels.
 bool saveWorkbookAs(QWidget* parent, const Workbook& workbook, const QString& name,
                     QString& folder);
+/// The same, giving the file that was written.
+std::optional<QString> saveWorkbookAsFile(QWidget* parent, const Workbook& workbook,
+                                          const QString& name, QString& folder);
 /// The same, under the name and in the folder of a document, which may have neither.
 bool saveWorkbookBeside(QWidget* parent, const Workbook& workbook, const QString& fileName);
 

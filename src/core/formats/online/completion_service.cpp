@@ -3,6 +3,7 @@
 #include "core/foundation/desktop/secret_store.h"
 #include "core/foundation/error.h"
 #include "core/foundation/settings/ini_file.h"
+#include "core/foundation/settings/secret_setting.h"
 #include "core/foundation/text/number_parsing.h"
 #include "core/foundation/text/translate.h"
 
@@ -95,15 +96,8 @@ void LireConfigChatGPT(TConfigAPiChatGPT& config, const QString& fileName)
     const QString temperature = file.ReadString(section, "ch8");
     config.Temperature = LireReelLocal(temperature).value_or(defaultTemperature);
 
-    if (file.ValueExists(section, keyKey)) {
-        // Written in clear by an older version: it goes to the keyring and leaves the file.
-        config.APIKey = file.ReadString(section, keyKey);
-        storeSecret(secretName, config.APIKey);
-        file.DeleteKey(section, keyKey);
-        file.UpdateFile();
-    } else if (const std::optional<QString> stored = readSecret(secretName)) {
-        config.APIKey = *stored;
-    }
+    if (const std::optional<QString> key = readSecretSetting(file, section, keyKey, secretName))
+        config.APIKey = *key;
 }
 
 void EcrireConfigChatGPT(const TConfigAPiChatGPT& config, const QString& fileName)

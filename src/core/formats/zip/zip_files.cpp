@@ -4,6 +4,7 @@
 #include "core/foundation/error.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/interaction/messages.h"
+#include "core/foundation/interaction/progress.h"
 #include "core/foundation/text/translate.h"
 
 #include <QDir>
@@ -114,7 +115,7 @@ bool isSafeZipEntry(const ZipEntryInfo& entry)
     return !entry.link && !isUnsafeName(NomEntreeZip(entry.utf8, entry.storedName));
 }
 
-void extractZip(const ZipReader& archive, const QString& folder)
+void extractZip(const ZipReader& archive, const QString& folder, const QString& caption)
 {
     const std::vector<ZipEntryInfo> entries = archive.entries();
     for (const ZipEntryInfo& entry : entries) {
@@ -124,7 +125,15 @@ void extractZip(const ZipReader& archive, const QString& folder)
         }
     }
     const QDir root(folder);
-    for (int index = 0; index < int(entries.size()); ++index) {
+    const int total = int(entries.size());
+    std::optional<Progress> progress;
+    if (!caption.isEmpty())
+        progress.emplace(caption, total);
+    for (int index = 0; index < total; ++index) {
+        if (progress) {
+            progress->Inc();
+            progress->SetTextAction(tr("Fichier %1 / %2").arg(index + 1).arg(total));
+        }
         const QString name = NomEntreeZip(entries[index].utf8, entries[index].storedName);
         const QString path = root.filePath(name);
         if (entries[index].folder) {

@@ -36,7 +36,7 @@ QString NomEntreeZip(bool utf8, const QByteArray& storedName);
 /// backslash, no drive.
 bool isSafeZipEntry(const ZipEntryInfo& entry);
 /// Writes every entry below the folder. An unsafe entry refuses the whole archive before anything
-/// is written; a failure is an Error.
-void extractZip(const ZipReader& archive, const QString& folder);
+/// is written; a failure is an Error. With a caption, the wait window counts the entries.
+void extractZip(const ZipReader& archive, const QString& folder, const QString& caption = {});
 
 } // namespace quimbel

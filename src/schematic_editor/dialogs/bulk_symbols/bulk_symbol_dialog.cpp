@@ -1,5 +1,6 @@
 #include "schematic_editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
 
+#include "core/editor/bulk_edit/bulk_list_text.h"
 #include "core/editor/dialogs/folio/select_folios_dialog.h"
 #include "core/editor/dialogs/product/product_selection_dialog.h"
 #include "core/editor/dialogs/symbol_parts/copy_attributes_dialog.h"
@@ -17,8 +18,6 @@
 #include "core/widgets/controls/forbidden_characters.h"
 #include "schematic_editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QFileInfo>
 #include <QTextEdit>
 
@@ -82,6 +81,7 @@ void TDlg118::addEditionPage()
     grid_ = page.add(new BulkEditGrid<TSymbole>(symbolGridColumns(host().document())), "ST");
     grid_->setMinimumHeight(360);
     grid_->titleClicked = [this](int column, Qt::MouseButton) { explainTitle(column); };
+    grid_->titleHovered = [this](int column) { explainTitle(column); };
     grid_->cellPressed = [this](int row, int column, Qt::MouseButton button) {
         return pressCell(row, column, button);
     };
@@ -127,8 +127,7 @@ void TDlg118::addListPage()
     list_ = page.add(new QTextEdit, "RE");
     list_->setReadOnly(true);
     const Form buttons = page.row();
-    buttons.button("BtnCopierTout", tr("&Copier tout"),
-                   [this] { QApplication::clipboard()->setText(listLines_.join('\r') + '\r'); });
+    buttons.button("BtnCopierTout", tr("&Copier tout"), [this] { copyListLines(listLines_); });
     buttons.button("BtnCopierSel", tr("&Copier la sélection"), [this] { list_->copy(); });
     buttons.stretch();
     const Form saving = page.row();

@@ -1,12 +1,9 @@
+#include "core/editor/bulk_edit/bulk_list_text.h"
 #include "core/editor/workbooks/grid_export.h"
 #include "core/foundation/desktop/launch.h"
-#include "core/foundation/error.h"
 #include "core/foundation/files/file_names.h"
-#include "core/foundation/files/text_file.h"
-#include "core/foundation/interaction/messages.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/foundation/text/date_text.h"
-#include "core/foundation/text/rtf_writer.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/schematic/links/linked_cells.h"
 #include "core/model/table/exchange/sheet_cells.h"
@@ -14,7 +11,6 @@
 #include "schematic_editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 #include "schematic_editor/files/linked_workbook.h"
 
-#include <QTextCursor>
 #include <QTextEdit>
 
 // The page "Liste" and the page "Export" of the bulk symbol editor: both read the grid.
@@ -83,55 +79,14 @@ void TDlg118::fillList()
             LEnr.AddNewSimple(name, value);
     }
 
-    listLines_ = listHead();
-    QString letter;
-    for (int index = 0; index < LEnr.size(); ++index) {
-        const QString line = LEnr.Text(index, tabs_->isChecked());
-        if (letterBreaks_->isChecked() && index > 0 && line.left(1) != letter)
-            listLines_ << QString();
-        letter = line.left(1);
-        listLines_ << line;
-    }
-
-    list_->clear();
-    QTextCursor cursor(list_->document());
-    for (int index = 0; index < listLines_.size(); ++index) {
-        QTextCharFormat format;
-        if (isHeadingLine(index)) {
-            format.setForeground(Qt::blue);
-            format.setFontWeight(QFont::Bold);
-        }
-        if (index > 0)
-            cursor.insertBlock();
-        cursor.insertText(listLines_[index], format);
-    }
+    listLines_ = listHead() + groupLines(LEnr, tabs_->isChecked(), letterBreaks_->isChecked());
+    showListText(*list_, {listLines_, isHeadingLine});
 }
 
 void TDlg118::saveListAsText(bool rich)
 {
-    const QString extension = rich ? ".rtf" : ".txt";
-    const auto path = chooseFileToSave(
-        this, {.filter = rich ? tr("Fichier formaté RTF|*.rtf") : tr("Fichier texte TXT|*.txt"),
-               .fileName = SansExtension(host().document().FileName) + extension,
-               .defaultSuffix = extension.mid(1)});
-    if (!path)
-        return;
-    try {
-        if (rich) {
-            RtfWriter writer;
-            for (int index = 0; index < listLines_.size(); ++index)
-                writer.addLine(listLines_[index], isHeadingLine(index),
-                               isHeadingLine(index) ? clBlue : clBlack);
-            writeFileAtomically(*path, writer.bytes());
-        } else {
-            writeTextFile(*path, QString(listLines_.join("\r\n") + "\r\n"), documentEncoding());
-        }
-    } catch (const Error&) {
-        AfficherMessage(tr("Erreur lors de l'écriture du fichier") + '\r' + *path);
-        return;
-    }
-    if (opensList_->isChecked())
-        OuvrirFichier(*path);
+    saveListText(this, {listLines_, isHeadingLine}, host().document().FileName, rich,
+                 opensList_->isChecked());
 }
 
 void TDlg118::saveListAsWorkbook()
@@ -140,8 +95,10 @@ void TDlg118::saveListAsWorkbook()
     LEnr.ExportCSV(lines);
     Workbook workbook;
     ExporterListeCSVDansFeuille(workbook, lines, listAsText_->isChecked());
-    saveWorkbookAs(this, workbook, fileNameOf(SansExtension(host().document().FileName)),
-                   InitialDirExportXLS);
+    const auto path = saveWorkbookAsFile(
+        this, workbook, fileNameOf(SansExtension(host().document().FileName)), InitialDirExportXLS);
+    if (path && opensList_->isChecked())
+        OuvrirFichier(*path);
 }
 
 void TDlg118::exportPins()

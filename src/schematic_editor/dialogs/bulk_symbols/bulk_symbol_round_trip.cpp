@@ -65,7 +65,9 @@ void TDlg118::importRoundTrip()
     const auto workbook = readChosenWorkbook(this, *path);
     if (!workbook || workbook->sheets.empty())
         return;
-    const RoundTripWording wording{.operation = windowTitle(),
+    const RoundTripWording wording{.document = host().document().FileName,
+                                   .file = *path,
+                                   .operation = windowTitle(),
                                    .heading = tr("Export") + " / " +
                                               tr("Modifier les 8 champs "
                                                  "par Export / Import XLS"),
@@ -74,7 +76,6 @@ void TDlg118::importRoundTrip()
     if (!importEdited(*grid_, workbook->sheets.front(), roundTripLayout(fieldsOnly_->isChecked()),
                       wording))
         return;
-    journal().SousTitre(tr("Lecture des nouvelles données du fichier importé"), *path);
     checkPrices();
     JournalBilan();
     journal().TerminerFin(showJournal_->isChecked());

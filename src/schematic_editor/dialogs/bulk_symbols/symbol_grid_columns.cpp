@@ -1,12 +1,15 @@
 #include "schematic_editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 
+#include "core/editor/bulk_edit/bulk_product_columns.h"
 #include "core/foundation/text/number_parsing.h"
 #include "core/foundation/text/number_text.h"
 #include "core/model/document/object_text.h"
 #include "core/model/document/position_text.h"
 #include "core/model/symbol/symbol.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace quimbel::zarvel {
 
@@ -24,55 +27,13 @@ using Column = BulkColumn<TSymbole>;
 Column textColumn(const QString& title, std::function<QString&(TSymbole&)> member,
                   bool sortable = false)
 {
-    return {
-        .look = {title, textWidth, TNatureCol::ncString_left, true},
-        .read = [member](const TSymbole& symbol) { return member(const_cast<TSymbole&>(symbol)); },
-        .write = [member](TSymbole& symbol, const QString& text) { member(symbol) = text; },
-        .sortable = sortable};
+    return bulkTextColumn<TSymbole>(title, textWidth, std::move(member), sortable);
 }
 
 Column checkColumn(std::function<bool&(TSymbole&)> member,
                    const QString& title = QObject::tr("Vi."), int width = checkWidth)
 {
-    return {.look = {title, width, TNatureCol::ncBool, true},
-            .read =
-                [member](const TSymbole& symbol) {
-                    return bulkCheck(member(const_cast<TSymbole&>(symbol)));
-                },
-            .write = [member](TSymbole& symbol,
-                              const QString& text) { member(symbol) = text == bulkChecked; }};
-}
-
-/// Class or code of a product reference. The code's column writes the pair: both cells filled
-/// change the reference, or add one; an empty cell leaves it as it was.
-Column productColumn(int reference, bool code)
-{
-    const QString title =
-        (code ? QObject::tr("Code[%1]") : QObject::tr("Classe[%1]")).arg(reference + 1);
-    Column column{.look = {title, textWidth, TNatureCol::ncString_left, true},
-                  .read =
-                      [=](const TSymbole& symbol) {
-                          if (reference >= int(symbol.LPd.size()))
-                              return QString();
-                          return code ? symbol.LPd[reference].Code : symbol.LPd[reference].Classe;
-                      },
-                  .sortable = true};
-    if (!code)
-        return column;
-    const int codeColumn = symbolColumn::firstProduct + 2 * reference + 1;
-    column.writeRow = [=](TSymbole& symbol, const QStringList& row) {
-        const QString& productClass = row.value(codeColumn - 1);
-        const QString& productCode = row.value(codeColumn);
-        if (productClass.isEmpty() || productCode.isEmpty())
-            return;
-        if (reference < int(symbol.LPd.size())) {
-            symbol.LPd[reference].Classe = productClass;
-            symbol.LPd[reference].Code = productCode;
-        } else {
-            symbol.LPd.push_back({.Classe = productClass, .Code = productCode});
-        }
-    };
-    return column;
+    return bulkCheckColumn<TSymbole>(title, width, std::move(member));
 }
 
 } // namespace
@@ -127,10 +88,8 @@ BulkColumnSet<TSymbole> symbolGridColumns(const FolioDocument& document)
     columns.push_back(textColumn(
         QObject::tr("Constr. Réf.2"), [](TSymbole& s) -> QString& { return s.RefConstr.Ref2; },
         true));
-    for (int reference = 0; reference < productReferences; ++reference) {
-        columns.push_back(productColumn(reference, false));
-        columns.push_back(productColumn(reference, true));
-    }
+    std::ranges::move(bulkProductColumns<TSymbole>(symbolColumn::firstProduct, productReferences),
+                      std::back_inserter(columns));
     columns.push_back(textColumn(
         QObject::tr("Commentaire"), [](TSymbole& s) -> QString& { return s.Divers.Commentaire; },
         true));

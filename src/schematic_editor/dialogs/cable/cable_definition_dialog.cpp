@@ -193,6 +193,7 @@ void TDlg174::addProductsPage(const Form& page)
     products_ = page.add(new CableProductsPage({.draft = draft_,
                                                 .history = history_,
                                                 .baseInUse = options.UseTrabel,
+                                                .productBaseInUse = options.UseDusquel,
                                                 .readNotation = true,
                                                 .changed = [this](const QString& notation) {
                                                     if (!notation.isEmpty() &&

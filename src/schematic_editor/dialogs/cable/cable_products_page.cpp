@@ -1,7 +1,7 @@
 #include "schematic_editor/dialogs/cable/cable_products_page.h"
 
 #include "core/editor/dialogs/product/product_selection_dialog.h"
-#include "core/editor/products/database_messages.h"
+#include "core/editor/products/cable_product_choice.h"
 #include "core/editor/products/database_options.h"
 #include "core/editor/workbooks/grid_export.h"
 #include "core/formats/database/connection_string.h"
@@ -142,8 +142,8 @@ void CableProductsPage::rememberTyped() const
 
 void CableProductsPage::select()
 {
-    if (!links_.baseInUse)
-        return MessageBaseCablesInactive();
+    if (!cableProductChoicePossible(links_.baseInUse, links_.productBaseInUse))
+        return;
     const bool fromProducts = LireOptionZVCCable().UseMemeBaseZVB;
     TDlg154ZVB chooser(this, {.SymboleInfo = links_.draft.Repere.Text,
                               .Classe = class_->currentText(),
@@ -174,8 +174,8 @@ TNewProduitData* CableProductsPage::selected()
 
 void CableProductsPage::replace()
 {
-    if (!links_.baseInUse)
-        return MessageBaseCablesInactive();
+    if (!cableProductChoicePossible(links_.baseInUse, links_.productBaseInUse))
+        return;
     if (links_.draft.LPd.empty()) {
         AfficherMessage(tr("Aucun produit à modifier."));
         return;

@@ -20,7 +20,8 @@ public:
     struct Links {
         TDefCable& draft;
         TypedTextHistory& history;
-        bool baseInUse = false; ///< The options use the cable base.
+        bool baseInUse = false;        ///< The options use the cable base,
+        bool productBaseInUse = false; ///< and the product base.
         bool readNotation = false;
         /// After the list changed; with the notation of the product chosen alone, when asked.
         std::function<void(const QString& notation)> changed;

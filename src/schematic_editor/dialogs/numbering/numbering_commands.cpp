@@ -1,6 +1,7 @@
 #include "schematic_editor/dialogs/numbering/numbering_commands.h"
 
 #include "core/editor/dialogs/symbol_links/cross_reference_list_dialog.h"
+#include "schematic_editor/dialogs/bulk_cables/bulk_cable_dialog.h"
 #include "schematic_editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
 #include "schematic_editor/dialogs/naming/automatic_links_dialog.h"
 #include "schematic_editor/dialogs/naming/renumber_symbols_dialog.h"
@@ -32,6 +33,7 @@ void bindNumberingCommands(const Binder& bind)
     bind.dialog<TDlg169>(Cmd::AutomaticCrossReferences);
     bind.dialog<TDlg135>(Cmd::CrossReferenceList);
     bind.onDocument(Cmd::EditAllSymbols, MenuEditerTousLesSymboles);
+    bind.onDocument(Cmd::EditAllCables, MenuEditerTousLesCables);
 }
 
 } // namespace quimbel::zarvel

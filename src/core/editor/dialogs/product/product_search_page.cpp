@@ -105,6 +105,7 @@ void ProductSearchPage::findMatches(const QString& text)
 
 void ProductSearchPage::showMatches()
 {
+    const Progress showing(tr("Affichage du résultat"), {.withBar = false});
     results_->setRowCount(0);
     for (const Match& match : ListProduitRech)
         results_->addRow(match.cells);

@@ -156,7 +156,7 @@ bool acceptsObliqueWires(const TSchema& schema, const TSetFolio& folios, const Q
     return false;
 }
 
-int VerifierDoublonNotationDefCable(const TSchema& schema)
+int VerifierDoublonNotationDefCable(const TSchema& schema, bool show)
 {
     Journal& out = journal();
     beginJournalReport(schema.FileName,
@@ -182,7 +182,7 @@ int VerifierDoublonNotationDefCable(const TSchema& schema)
         out.LigneVide();
     }
     JournalBilan();
-    out.Terminer(true);
+    out.Terminer(show);
     return NombrePointsAVerifier();
 }
 

@@ -31,8 +31,9 @@ QStringList VerifierSiFilOblique(const TSchema& schema, const TSetFolio& folios)
 bool acceptsObliqueWires(const TSchema& schema, const TSetFolio& folios,
                          const QString& operation = {}, const QString& intro = {});
 
-/// A report of its own on the cores that a cable names twice. Returns the number of findings.
-int VerifierDoublonNotationDefCable(const TSchema& schema);
+/// A report of its own on the cores that a cable names twice, shown unless the caller asks first.
+/// Returns the number of findings.
+int VerifierDoublonNotationDefCable(const TSchema& schema, bool show = true);
 
 /// "Folio: 02 - Commande / Position: B4 / " and the text.
 QString locatedLine(const TSchema& schema, TPoint point, int folio, const QString& text);
