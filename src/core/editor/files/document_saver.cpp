@@ -3,6 +3,7 @@
 #include "core/editor/files/save_trace.h"
 #include "core/editor/host/edit.h"
 #include "core/editor/window/editor_window.h"
+#include "core/foundation/error.h"
 #include "core/foundation/files/backup_copies.h"
 #include "core/foundation/files/file_checks.h"
 #include "core/foundation/files/file_names.h"

@@ -2,6 +2,8 @@
 
 #include "core/editor/window/editor_window.h"
 #include "core/editor/window/pointer_position.h"
+#include "core/model/folio/folio.h"
+#include "core/model/folio/frame_ruler.h"
 #include "core/widgets/ruler/ruler.h"
 
 #include <QGridLayout>

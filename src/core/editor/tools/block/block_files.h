@@ -6,6 +6,8 @@
 
 namespace quimbel {
 
+class EditorHost;
+
 class SaveBlockTool : public SelectionTool {
 public:
     SaveBlockTool(EditorHost& host, BlockRules rules);

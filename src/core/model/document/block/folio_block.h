@@ -76,8 +76,8 @@ protected:
     FolioBlock(const FolioBlock&) = default;
     FolioBlock& operator=(const FolioBlock&) = default;
 
-    /// Told of the document before its objects are taken.
-    virtual void takingFrom(const FolioDocument&) {}
+    /// Told of the document and the selection before its objects are taken.
+    virtual void takingFrom(const FolioDocument&, const TTaille&) {}
     /// Appends a copy of the object to a list of the block if the selection takes it.
     virtual bool take(AnyFolioList& list, const TAvecFolio& object, const TTaille& area,
                       const BlockChoice& choice);
