@@ -3,6 +3,7 @@
 #include "core/editor/library/symbol_gallery.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/journal/journal.h"
+#include "core/widgets/controls/elided_label.h"
 #include "core/widgets/controls/page_control.h"
 #include "core/widgets/printer/printer.h"
 #include "symbol_viewer/actions/symbol_actions.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr int fewestPerRow = 1;
 constexpr int mostPerRow = 50;
 constexpr int defaultPerRow = 8;
+constexpr int infoWidth = 220;
+constexpr int browsingWidth = 460;
 QString notChosen()
 {
     return QObject::tr("[Non sélectionné]");
@@ -33,6 +36,7 @@ QWidget* TChild::buildCommandPanel()
     panel->setObjectName("Panel1");
     const Form columns = Form(panel).row();
     const Form browsing = columns.column();
+    browsing.widget()->setMinimumWidth(browsingWidth);
     buildKindRow(browsing);
     tabs_ = browsing.tabs("JPP");
     buildFolderTab(tabs_->page(tr("Dossier")));
@@ -73,8 +77,8 @@ void TChild::buildFolderTab(const Form& page)
 
 void TChild::buildSearchTab(const Form& page)
 {
-    const Form row = page.row(tr("Chercher"));
-    searched_ = row.text("EditC", {});
+    const Form row = page.row();
+    searched_ = row.text("EditC", {}, {.placeholder = tr("Chercher")});
     connect(searched_, &QLineEdit::returnPressed, this, [this] { BitBtnC1Click(); });
     searchButton_ = row.button(
         "BitBtnC1", tr("Chercher"), [this] { BitBtnC1Click(); }, "edit-find");
@@ -82,8 +86,11 @@ void TChild::buildSearchTab(const Form& page)
         row.iconButton("BitBtnC2", "process-stop", tr("Stop"), [this] { search_.stop(); });
     stopButton_->setEnabled(false);
     const Form folders = page.grid(2);
-    for (const char* name : {"CBC1", "CBC2", "CBC3", "CBDx"})
-        searchBoxes_.push_back(folders.check(name, "- -"));
+    for (const char* mark : {"1", "2", "3", "x"}) {
+        searchBoxes_.push_back(folders.check(QString("CBC") + mark, QString("D") + mark));
+        searchFolderLabels_.push_back(folders.add(new ElidedLabel("- -", Qt::ElideMiddle)));
+    }
+    searchBoxes_.back()->setObjectName("CBDx");
     searchBoxes_[0]->setChecked(true);
     searchBoxes_[1]->setChecked(true);
     results_ = page.list("LBC");
@@ -149,8 +156,12 @@ void TChild::buildInfoPanel(const Form& form)
     LabDir2 = panel.info("LabDir2", tr("Sous-dossier:"), notChosen());
     LabSym1 = panel.info("LabSym1", tr("Symbole:"), notChosen());
     LabSym2 = panel.info("LabSym2", tr("Nom/Val./Emp.:"), notChosen());
-    for (QLabel* label : {LabDir0, LabDir1, LabDir2, LabSym1, LabSym2})
+    for (QLabel* label : {LabDir0, LabDir1, LabDir2, LabSym1, LabSym2}) {
         label->setTextFormat(Qt::PlainText);
+        // Long paths are cut rather than widen the panel.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->setMinimumWidth(infoWidth);
+    }
     rectangle_ = form.add(new InfoRectangle, "PanRect8Info");
 }
 

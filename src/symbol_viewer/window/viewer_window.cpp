@@ -190,7 +190,7 @@ void TChild::AfficherNomLibrairie()
 
 void TChild::AfficherInfosDossiers()
 {
-    searchBoxes_[searchFolderCount]->setText(TexteOuMentionVide(options_.DossierX));
+    searchFolderLabels_[searchFolderCount]->setText(TexteOuMentionVide(options_.DossierX));
     searchBoxes_[searchFolderCount]->setEnabled(!options_.DossierX.isEmpty());
 }
 
@@ -199,7 +199,7 @@ void TChild::AfficherDossiersRecherche()
     for (int number = 1; number <= searchFolderCount; ++number) {
         QCheckBox* box = searchBoxes_[number - 1];
         const QString folder = libraryFolder(number, SoftDossier());
-        box->setText(TexteOuMentionVide(folder));
+        searchFolderLabels_[number - 1]->setText(TexteOuMentionVide(folder));
         box->setEnabled(!folder.isEmpty());
         if (folder.isEmpty())
             box->setChecked(false);

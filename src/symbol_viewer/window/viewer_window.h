@@ -138,6 +138,7 @@ private:
     QWidget* searchButton_ = nullptr;
     QWidget* stopButton_ = nullptr;
     std::vector<QCheckBox*> searchBoxes_; ///< D1, D2, D3, then Dx.
+    std::vector<QLabel*> searchFolderLabels_;
     QListWidget* results_ = nullptr;
 
     QStackedWidget* drawing_ = nullptr;
