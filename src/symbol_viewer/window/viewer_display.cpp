@@ -134,14 +134,16 @@ std::optional<TSymbole> TChild::informationSymbol(const QString& path)
 void TChild::showInformation(const QString& path, QPoint bubbleAt)
 {
     const auto symbol = informationSymbol(path);
-    bubble_->setVisible(options_.AfficherHint8Info && symbol);
-    if (bubble_->isVisible()) {
+    const bool bubble = options_.AfficherHint8Info && symbol;
+    if (bubble) {
         bubble_->fill(NomFichierSansExtension(path), *symbol);
         const QPoint farthest(drawing_->width() - bubble_->width(),
                               drawing_->height() - bubble_->height());
-        bubble_->move(std::min(bubbleAt.x(), farthest.x()), std::min(bubbleAt.y(), farthest.y()));
+        bubble_->move(std::max(0, std::min(bubbleAt.x(), farthest.x())),
+                      std::max(0, std::min(bubbleAt.y(), farthest.y())));
         bubble_->raise();
     }
+    bubble_->setVisible(bubble);
     rectangle_->setVisible(options_.AfficherRect8Info);
     if (symbol)
         rectangle_->fill(*symbol);

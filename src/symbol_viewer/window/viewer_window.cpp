@@ -52,10 +52,10 @@ TChild::TChild() : ProgramWindow(programName), options_(readViewerOptions())
     commandPanel_ = area.add(buildCommandPanel());
     area.add(buildDrawingArea());
     restoreSettings();
-    AppliquerLogiciel();
     copyName_->setChecked(options_.CopierNomDansPP);
     showRectangle_->setChecked(options_.AfficherRect8Info);
     showBubble_->setChecked(options_.AfficherHint8Info);
+    AppliquerLogiciel();
     // The viewer always starts on the whole list, whatever was left.
     allSymbols_->setChecked(true);
     LireOptionsAffichage();
