@@ -197,6 +197,8 @@ QWidget* TChild::buildDrawingArea()
     gallery_ = new SymbolGallery({});
     gallery_->setObjectName("SBPTous");
     gallery_->Effacer(clSilver);
+    // The number per row is the panel's to set.
+    gallery_->setWheelZooms(false);
     drawing_->addWidget(view_);
     drawing_->addWidget(gallery_);
     drawing_->setCurrentWidget(gallery_);

@@ -35,7 +35,14 @@ SymbolGallery::SymbolGallery(PaintOptions options, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setMouseTracking(true);
     viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
-    connect(this, &TScrollBoxPaint::wheelTurned, this, &SymbolGallery::zoomBy);
+    setWheelZooms(true);
+}
+
+void SymbolGallery::setWheelZooms(bool zooms)
+{
+    disconnect(this, &TScrollBoxPaint::wheelTurned, this, &SymbolGallery::zoomBy);
+    if (zooms)
+        connect(this, &TScrollBoxPaint::wheelTurned, this, &SymbolGallery::zoomBy);
 }
 
 void SymbolGallery::setPaths(const QStringList& paths)

@@ -32,6 +32,8 @@ public:
     void setNbSymboleParLigne(int count);
     /// Forward makes the cells larger.
     void zoomBy(int steps);
+    /// Without, the wheel scrolls the cells.
+    void setWheelZooms(bool zooms);
 
     /// -1 over no symbol.
     int IndexGalerie(QPoint pixel) const;
