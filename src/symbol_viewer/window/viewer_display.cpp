@@ -13,6 +13,7 @@
 #include "symbol_viewer/display/info_bubble.h"
 #include "symbol_viewer/display/info_rectangle.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
