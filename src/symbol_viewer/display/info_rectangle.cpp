@@ -19,6 +19,7 @@ InfoRectangle::InfoRectangle(QWidget* parent) : QFrame(parent)
     setObjectName("PanRect8Info");
     setFrameShape(QFrame::StyledPanel);
     setMinimumSize(rectangleSize);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(4, 2, 4, 2);
     stack->setSpacing(0);
