@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace quimbel::ombrix {
 namespace {
@@ -69,6 +70,8 @@ TEST_F(Actions, DeletingMovesTheFileToTheTrashAndReloadsTheFolder)
     expectMessage("Poursuivre", Answer::Yes);
     runFromMenu("Supprimer le symbole");
     EXPECT_FALSE(QFile::exists(path));
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    EXPECT_TRUE(QFile::exists(trash + "/Trash/files/relais_IEC.xsy"));
     EXPECT_EQ(ui.items("FLB"), QStringList({"relais tempo", "relais_NEMA"}));
     EXPECT_EQ(window.modeVisu(), TModeVisu::mvTous);
     EXPECT_EQ(window.ListeCourante().size(), 2);

@@ -3,6 +3,7 @@
 #include "core/editor/online/web_links.h"
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/desktop/standard_folders.h"
+#include "core/foundation/desktop/trash.h"
 #include "core/foundation/error.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/text/cutting.h"
@@ -52,7 +53,7 @@ bool deleteSymbolFile(const QString& path)
                              "\r\rPoursuivre  ?";
     if (!confirm(question) || !QFile::exists(path))
         return false;
-    if (QFile::moveToTrash(path))
+    if (moveToDesktopTrash(path))
         return true;
     AfficherMessage(path + ": " + tr("Erreur lors de la suppression du fichier") + ".");
     return false;
