@@ -140,9 +140,9 @@ void TChild::buildDisplayGroup(const Form& form)
     grid.newRadioSet();
     gridPoints_ = grid.radio("RBG1", tr("Point"));
     gridLines_ = grid.radio("RBG2", tr("Ligne continue"));
-    auto* dotted = grid.radio("RBG3", tr("Ligne pointillée")).get();
+    gridDotted_ = grid.radio("RBG3", tr("Ligne pointillée"));
     gridLines_->setChecked(true);
-    for (QRadioButton* style : {gridPoints_, gridLines_, dotted})
+    for (QRadioButton* style : {gridPoints_, gridLines_, gridDotted_})
         connect(style, &QRadioButton::toggled, this, [this] { DessinerSymboles(); });
     LabNb = form.label("[ 0 ]").named("LabNb");
 }

@@ -79,7 +79,7 @@ void TChild::setMode(TModeVisu mode)
     for (QWidget* control :
          {static_cast<QWidget*>(showName_), static_cast<QWidget*>(perRow_), printButton_})
         control->setEnabled(grid);
-    for (QWidget* style : {static_cast<QWidget*>(gridPoints_), static_cast<QWidget*>(gridLines_)})
+    for (QRadioButton* style : {gridPoints_, gridLines_, gridDotted_})
         style->setEnabled(!grid);
     DessinerSymboles();
     AfficherChampsSymbole();

@@ -61,7 +61,7 @@ TChild::TChild() : ProgramWindow(programName), options_(readViewerOptions())
     AppliquerLogiciel();
     // The viewer always starts on the whole list, whatever was left.
     allSymbols_->setChecked(true);
-    LireOptionsAffichage();
+    setMode(TModeVisu::mvTous);
     rectangle_->hide();
     bubble_->hide();
 }

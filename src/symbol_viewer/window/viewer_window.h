@@ -117,6 +117,7 @@ private:
     QCheckBox* showSize_ = nullptr;
     QRadioButton* gridPoints_ = nullptr;
     QRadioButton* gridLines_ = nullptr;
+    QRadioButton* gridDotted_ = nullptr;
     QCheckBox* copyName_ = nullptr;
     QCheckBox* showRectangle_ = nullptr;
     QCheckBox* showBubble_ = nullptr;
