@@ -4,6 +4,7 @@
 #include "core/foundation/desktop/standard_folders.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/files/symbol_libraries.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/foundation/text/compare.h"
 #include "core/foundation/text/cutting.h"
@@ -20,6 +21,11 @@
 
 namespace quimbel {
 
+QString libraryFolder(int number)
+{
+    return libraryFolder(number, programProfile().symbolLibraries);
+}
+
 QString libraryFolder(int number, TSoft kind)
 {
     return DossierSymbolesProgramme(kind, number);
@@ -33,6 +39,11 @@ std::optional<int> libraryHolding(const QString& path)
             return number;
     }
     return {};
+}
+
+std::optional<QString> libraryTitle(int number)
+{
+    return libraryTitle(number, programProfile().symbolLibraries);
 }
 
 std::optional<QString> libraryTitle(int number, TSoft kind)
@@ -63,7 +74,8 @@ bool passesNemaIecFilter(const QString& name, NemaIecFilter filter)
 
 LibraryBrowser::LibraryBrowser(QChar buttonLetter, QWidget* parent)
     : QWidget(parent), buttonRow_(new QWidget), buttons_(new QButtonGroup(this)),
-      splitter_(new QSplitter), families_(new EntryList("LBDir")), files_(new EntryList("FLB"))
+      splitter_(new QSplitter), families_(new EntryList("LBDir")), files_(new EntryList("FLB")),
+      kind_(programProfile().symbolLibraries)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* stack = new QVBoxLayout(this);

@@ -20,13 +20,15 @@ inline constexpr int libraryCount = 4;
 /// The button of the extra folder that a program may add after the four libraries.
 inline constexpr int extraLibrary = libraryCount + 1;
 
-/// Symbol library 1 to 4 of the schematic editor, or of the electronic schematics (`TSoft::QH`,
-/// which has three); empty when it is not configured.
-QString libraryFolder(int number, TSoft kind = TSoft::ZV);
+/// Symbol library 1 to 4 of the running program; empty when it is not configured.
+QString libraryFolder(int number);
+/// Those of the schematic editor or of the electronic schematics (`TSoft::QH`, which has three).
+QString libraryFolder(int number, TSoft kind);
 /// The first library in which that file or folder lies.
 std::optional<int> libraryHolding(const QString& path);
 /// "Electrotech ( D1 )"; nothing for a folder that is not named as a library.
-std::optional<QString> libraryTitle(int number, TSoft kind = TSoft::ZV);
+std::optional<QString> libraryTitle(int number);
+std::optional<QString> libraryTitle(int number, TSoft kind);
 
 /// Symbols drawn after one standard or the other carry "_NEMA" or "_IEC" in their names; those
 /// with neither mark belong to both.
@@ -96,7 +98,7 @@ private:
     QLabel* noSymbol_ = nullptr;
     QWidget* filterRow_ = nullptr;
     QButtonGroup* filterButtons_ = nullptr;
-    TSoft kind_ = TSoft::ZV;
+    TSoft kind_;
     QString extraFolder_;
     int library_ = 1;
     QString family_;
