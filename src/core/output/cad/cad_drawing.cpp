@@ -4,6 +4,7 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/text/translate.h"
+#include "core/model/document/folio_document.h"
 #include "core/model/object/folio_set.h"
 #include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_kinds.h"
