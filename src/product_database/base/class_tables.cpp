@@ -60,9 +60,9 @@ void CreerClasse(Database& base, const QString& classTable, const QString& name,
 void SupprimerClasse(Database& base, const QString& classTable, const QString& name)
 {
     const QString table = base.findTable(classTable).value_or(classTable);
-    const QString dropped = base.findTable(name).value_or(name);
     DatabaseTransaction transaction(base);
-    runOrThrow(base, SQLSupprimerTable(dropped));
+    if (const auto dropped = base.findTable(name))
+        runOrThrow(base, SQLSupprimerTable(*dropped));
     if (base.findTable(table))
         runOrThrow(base, SQLSupprimerLignes(table, {{classNameColumn, name.toUpper()}}));
     transaction.commit();
