@@ -56,7 +56,7 @@ void endReport()
 
 void TChild::buildConfigurationPage(const Form& page)
 {
-    const Form top = page.row();
+    const Form top = page.column();
     const Form connection = top.group(tr("Connexion à la base de donnée"));
     const Form buttons = connection.row();
     buttons.button("BtnConnect", tr("Connecter"), [this] { Connecter(); });
@@ -81,7 +81,7 @@ void TChild::buildConfigurationPage(const Form& page)
     prefix_ = transform.text("Edit3", tr("Préfixe"), {.value = "XXX_"});
     transform.button("BtnConfOuvrir", tr("Ouvrir && Transformer"), [this] { transformBase(); });
 
-    const Form lower = page.row();
+    const Form lower = page.column();
     const Form create = lower.group(tr("Créer une base de donnée vierge"));
     create.button("BtnConfCreer", tr("Créer"), [this] { createBase(); });
     create.button("BitBtn3", tr("Journal"), [] { journal().Afficher(); });

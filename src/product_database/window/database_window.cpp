@@ -39,6 +39,7 @@ TChild::TChild() : ProgramWindow("Child")
     otherConnection_ = options_.ConnectionString;
     const Form content = this->content();
     readOnlyHint_ = content.banner(tr("base Access en lecture seule : transformer en base SQLite"));
+    readOnlyHint_->setObjectName("LabLectureSeule");
     readOnlyHint_->hide();
     pages_ = content.tabs("Jpp");
     buildProductPage(pages_->page(tr(" Produit ")));
@@ -76,7 +77,9 @@ void TChild::Connecter()
                            "Onglet Configuration, bouton Ouvrir && Transformer,\r"
                            "pour ajouter automatiquement cette colonne à\r"
                            "toutes les tables de la base."));
-        base_.reset();
+        // A base that cannot be written is only browsed, and the warning already says what to do.
+        if (base_->writable())
+            base_.reset();
     }
     if (!base_) {
         Deconnecter();

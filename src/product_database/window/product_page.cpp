@@ -19,7 +19,7 @@ namespace quimbel::dusquel {
 
 namespace {
 
-constexpr int classListWidth = 180;
+constexpr int classListWidth = 150;
 
 QTableView* addGrid(const Form& form, const QString& name, TableModel* model)
 {
@@ -69,6 +69,7 @@ void TChild::buildProductPage(const Form& page)
         buttons.button("BtnDelProduit", tr("Supprimer un produit"), [this] { deleteProduct(); });
     buttons.stretch();
     productCount_ = buttons.label("[0]");
+    productCount_->setObjectName("LabNbEnr");
     exportProducts_ = buttons.button("BtnXLS1", tr("Sauver ( XLS )"), [this] {
         exportModel(*products_, classCaption_->text().section(u':', -1));
     });

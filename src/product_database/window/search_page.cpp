@@ -59,6 +59,7 @@ void TChild::buildSearchPage(const Form& page)
     exportResults_ = row.button("BtnXLS3", tr("Sauver ( XLS )"), [this] { exportResults(); });
     exportResults_->hide();
     resultLabel_ = page.label("- -");
+    resultLabel_->setObjectName("LabelPB1");
     resultGrid_ = page.add(new TCAOGrid(resultColumns()), "ST");
     connect(resultGrid_, &QTableWidget::cellDoubleClicked, this, [this] { locate(); });
 }

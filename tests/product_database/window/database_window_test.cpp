@@ -1,0 +1,222 @@
+#include "core/editor/products/database_options.h"
+#include "core/editor/products/new_product_base.h"
+#include "core/formats/database/connection_string.h"
+#include "core/formats/workbook/workbook_file.h"
+#include "core/foundation/journal/journal.h"
+#include "product_database/base/class_tables.h"
+#include "product_database/base/product_edits.h"
+#include "product_database/grid/table_model.h"
+#include "product_database/window/database_window.h"
+#include "support/foundation/test_environment.h"
+#include "support/widgets/modals.h"
+#include "support/widgets/ui.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QProcess>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace quimbel::dusquel {
+
+namespace {
+
+using namespace test;
+
+QString shell(const QString& path, const QString& statement)
+{
+    QProcess sqlite;
+    sqlite.start("sqlite3", {path, statement});
+    sqlite.waitForFinished();
+    return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
+}
+
+/// A new product base, which the program's settings then lead to.
+QString connectedBase(const QString& name)
+{
+    const QString path = scratchPath(name);
+    QFile::remove(path);
+    TOptionZVBProduit options;
+    QString error;
+    EXPECT_TRUE(CreerBaseAccess(path, error, options)) << error.toStdString();
+    EcrireOptionZVBProduit(options);
+    return path;
+}
+
+void clickTitle(QTableView& grid, int column)
+{
+    QHeaderView& header = *grid.horizontalHeader();
+    const QPoint at(header.sectionViewportPosition(column) + header.sectionSize(column) / 2,
+                    header.height() / 2);
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, at);
+}
+
+QString cell(const TChild& window, int row, const char* column)
+{
+    const auto& grid = *window.findChild<QTableView*>("SMDBGridProduit");
+    const auto& model = dynamic_cast<const TableModel&>(*grid.model());
+    return model.rowAt(row).value(*model.table().columnIndex(QString(column))).toString();
+}
+
+} // namespace
+
+TEST(Dusquel, AddsSortsEditsAndDeletesProductsWithRealClicks)
+{
+    const QString path = connectedBase("fenetre.sqlite");
+    {
+        const auto base = openDatabase(fileConnectionString(path));
+        TProduit first;
+        first.Init("dd/mm/yyyy");
+        first.Code = "KA0";
+        first.Description = "Relais zéro";
+        AjouterProduit(*base, "RELAIS", first);
+    }
+    TChild window;
+    Ui ui(window);
+    window.show();
+    ui.choose("LBLClasse", "RELAIS");
+    EXPECT_EQ(ui.text("BtnNewProduit"), "Nouveau produit");
+    EXPECT_TRUE(ui.isEnabled("BtnNewProduit"));
+
+    expectDialog("Dlg02", [](Ui& dialog) {
+        dialog.type("Edit0", "KA1").type("Edit1", "Relais 24 V").type("SN9", "12,5");
+        dialog.gallery("dusquel_product_dialog");
+        EXPECT_TRUE(dialog.ok());
+    });
+    ui.click("BtnNewProduit");
+    EXPECT_EQ(shell(path, "SELECT CODE, typeof(PRIXHT), PRIXHT FROM RELAIS WHERE CODE='KA1'"),
+              "KA1|real|12.5");
+
+    auto& grid = ui.get<QTableView>("SMDBGridProduit");
+    clickTitle(grid, 0);
+    EXPECT_EQ(cell(window, 0, "CODE"), "KA1"); // The first click sorts descending.
+    clickTitle(grid, 0);
+    EXPECT_EQ(cell(window, 0, "CODE"), "KA0");
+
+    ui.clickCell("SMDBGridProduit", 1);
+    expectDialog("Dlg02", [](Ui& dialog) {
+        dialog.type("SN9", "13,25");
+        EXPECT_TRUE(dialog.ok());
+    });
+    ui.click("BtnEditProduit");
+    EXPECT_EQ(shell(path, "SELECT typeof(PRIXHT), PRIXHT FROM RELAIS WHERE CODE='KA1'"),
+              "real|13.25");
+
+    ui.clickCell("SMDBGridProduit", 1);
+    expectMessage("Supprimer définitivement le produit suivant: ", Answer::No);
+    ui.click("BtnDelProduit");
+    EXPECT_EQ(shell(path, "SELECT count(*) FROM RELAIS"), "2");
+    ui.clickCell("SMDBGridProduit", 1);
+    expectMessage("( Suppression définitive et non réversible )", Answer::Yes);
+    ui.click("BtnDelProduit");
+    EXPECT_EQ(shell(path, "SELECT CODE FROM RELAIS"), "KA0");
+    ui.gallery("dusquel");
+}
+
+TEST(Dusquel, NewClassRefusesUnsafeNamesAndListsTheNewOne)
+{
+    const QString path = connectedBase("classe.sqlite");
+    TChild window;
+    Ui ui(window);
+    window.show();
+    expectDialog("Dlg01", [](Ui& dialog) {
+        dialog.check("CBMaj", true);
+        for (const auto& [name, refusal] :
+             {std::pair{"A-B", "Ce nom contient des caractères interdits."},
+              std::pair{"[X]", "L'utilisation des crochets ( [,] ) est interdite,"}}) {
+            dialog.type("Edit1", name).type("Edit2", "Essai");
+            expectMessage(refusal);
+            EXPECT_FALSE(dialog.ok());
+        }
+        dialog.type("Edit1", "bornes_vis").type("Edit2", "Bornes à vis");
+        dialog.gallery("dusquel_class_dialog");
+        EXPECT_TRUE(dialog.ok());
+    });
+    ui.click("BtnNewClasse");
+    EXPECT_TRUE(ui.items("LBLClasse").contains("BORNES_VIS"));
+    EXPECT_EQ(shell(path, "SELECT DESCRIPTION FROM ZV_TABLECLASSE WHERE NOM='BORNES_VIS'"),
+              "Bornes à vis");
+    EXPECT_EQ(shell(path, "SELECT count(*) FROM pragma_table_info('BORNES_VIS')"), "16");
+}
+
+TEST(Dusquel, SearchesAHundredClassesLocatesAProductAndExportsTheResults)
+{
+    const QString path = connectedBase("recherche.sqlite");
+    {
+        const auto base = openDatabase(fileConnectionString(path));
+        constexpr int classCount = 100;
+        constexpr int productCount = 1000;
+        base->beginTransaction();
+        for (int index = 0; index < classCount; ++index) {
+            const QString name = "CLASSE_" + QString::number(index);
+            CreerClasse(*base, "ZV_TABLECLASSE", name, name);
+            for (int row = 0; row < productCount; ++row) {
+                TProduit product;
+                product.Code = QString("P%1_%2").arg(index).arg(row);
+                product.Description = row == 777 && index % 10 == 3 ? "Relais aiguille" : "Borne";
+                base->insert(name, product.SQL_valeur());
+            }
+        }
+        base->commit();
+    }
+    TChild window;
+    Ui ui(window);
+    window.show();
+    ui.type("EditRech", "aiguille").click("BitRech");
+    EXPECT_EQ(ui.text("LabelPB1"), "Nombre d'occurrences: 10");
+    ASSERT_TRUE(ui.isShown("BtnSel"));
+
+    ui.clickCell("ST", 2).click("BtnSel");
+    EXPECT_EQ(window.currentClass(), "CLASSE_23");
+    const auto& grid = ui.get<QTableView>("SMDBGridProduit");
+    EXPECT_EQ(cell(window, grid.currentIndex().row(), "CODE"), "P23_777");
+
+    const QString book = scratchPath("recherche.xlsx");
+    QFile::remove(book);
+    expectChooser(book);
+    ui.click("BtnXLS3");
+    ASSERT_TRUE(QFile::exists(book));
+    const QString read = QString::fromUtf8([&] {
+        QProcess python;
+        python.start("/usr/bin/python3", {"-c",
+                                          "import openpyxl,sys\n"
+                                          "s=openpyxl.load_workbook(sys.argv[1]).active\n"
+                                          "print(s.max_row, s.cell(4,1).value, s.cell(4,2).value)",
+                                          book});
+        python.waitForFinished();
+        EXPECT_EQ(python.readAllStandardError(), "");
+        return python.readAllStandardOutput();
+    }());
+    EXPECT_EQ(read.trimmed(), "11 CLASSE_23 P23_777");
+}
+
+TEST(Dusquel, AnAccessBaseIsBrowsedWithEditingDisabled)
+{
+    const QString sample = sourcePath("samples/node_modules/mdb/test/fruit.mdb");
+    if (!QFile::exists(sample))
+        GTEST_SKIP() << "the Access sample is not installed";
+    TOptionZVBProduit options;
+    options.ConnectionString = fileConnectionString(sample);
+    EcrireOptionZVBProduit(options);
+    expectMessage("Ce fichier MDB semble ancien et ne comporte pas");
+    TChild window;
+    Ui ui(window);
+    window.show();
+    ASSERT_TRUE(window.base());
+    EXPECT_FALSE(window.base()->writable());
+    EXPECT_TRUE(ui.isShown("LabLectureSeule"));
+    EXPECT_EQ(ui.text("LabLectureSeule"),
+              "base Access en lecture seule : transformer en base SQLite");
+    ui.choose("LBLClasse", 0);
+    EXPECT_FALSE(ui.isEnabled("BtnNewProduit"));
+    EXPECT_FALSE(ui.isEnabled("BtnEditProduit"));
+    EXPECT_FALSE(ui.isEnabled("BtnDelProduit"));
+    EXPECT_FALSE(ui.isEnabled("BtnNewClasse"));
+    EXPECT_FALSE(ui.isEnabled("BtnConfMAJ"));
+    EXPECT_TRUE(ui.isEnabled("BtnXLS1"));
+    EXPECT_GT(window.findChild<QTableView*>("SMDBGridProduit")->model()->rowCount(), 0);
+    ui.gallery("dusquel_access");
+}
+
+} // namespace quimbel::dusquel
