@@ -1,6 +1,7 @@
 #include "core/editor/products/database_options.h"
 #include "core/editor/products/new_product_base.h"
 #include "core/formats/database/connection_string.h"
+#include "core/formats/database/database.h"
 #include "core/formats/workbook/workbook_file.h"
 #include "core/foundation/journal/journal.h"
 #include "product_database/base/class_tables.h"
@@ -189,6 +190,39 @@ TEST(Dusquel, SearchesAHundredClassesLocatesAProductAndExportsTheResults)
         return python.readAllStandardOutput();
     }());
     EXPECT_EQ(read.trimmed(), "11 CLASSE_23 P23_777");
+}
+
+TEST(Dusquel, TransformsAnOldBaseAndMakesItTheActiveOne)
+{
+    connectedBase("active_avant.sqlite");
+    const QString old = scratchPath("ancienne_fenetre.sqlite");
+    QFile::remove(old);
+    {
+        const auto base = createDatabase(old);
+        for (const QString table : {"MOTEURS", "RELAIS"}) {
+            base->createTable(table, {{"CODE", "VarChar(50)", true},
+                                      {"LIBELLE", "VarChar(100)"},
+                                      {"PRIXHT", "VarChar(20)"},
+                                      {"DATE", "VarChar(20)"}});
+            base->insert(table, {"M1", "Moteur 4 kW", "310,5", "03/04/2005"});
+        }
+    }
+    TChild window;
+    Ui ui(window);
+    window.show();
+    expectMessage("Cette opération permet de transformer une base de donnée", Answer::Yes);
+    expectMessage("Il est IMPORTANT de travailler sur une COPIE de cette base", Answer::Yes);
+    expectDialog("DlgConnexionBase", [&](Ui& dialog) {
+        dialog.click("RBSQLite").type("EditFichier", old);
+        EXPECT_TRUE(dialog.ok());
+    });
+    ui.click("BtnConfOuvrir");
+    EXPECT_EQ(NomFichierBase(LireOptionZVBProduit().ConnectionString), "ancienne_fenetre.sqlite");
+    EXPECT_EQ(ui.items("LBLClasse"), QStringList({"MOTEURS", "RELAIS"}));
+    EXPECT_EQ(shell(old, "SELECT DESCRIPTION, typeof(PRIXHT), PRIXHT, DATE_SAISIE FROM MOTEURS"),
+              "Moteur 4 kW|real|310.5|03/04/2005");
+    EXPECT_EQ(shell(old, "SELECT count(*) FROM pragma_table_info('RELAIS')"), "16");
+    EXPECT_TRUE(journal().page().contains("LIBELLE: Colonne renomm"));
 }
 
 TEST(Dusquel, AnAccessBaseIsBrowsedWithEditingDisabled)
