@@ -98,6 +98,8 @@ bool isRenamedAway(const QString& column, const TransformOptions& options)
 Rebuild planRebuild(const DataTable& table, const TransformOptions& options)
 {
     Rebuild plan;
+    plan.report << tr("Recherche et ajout des colonnes absentes") + ", " +
+                       tr("Modification des types de colonnes");
     for (int standard = 0; standard < productColumnCount; ++standard) {
         const bool number = standard >= firstNumberColumn && standard <= lastNumberColumn;
         plan.columns.push_back({classTableColumns()[standard],
@@ -108,7 +110,8 @@ Rebuild planRebuild(const DataTable& table, const TransformOptions& options)
         if (IsColonneBase(name) || isRenamedAway(name, options))
             continue;
         if (options.dropExtraColumns) {
-            plan.report << name + ": " + tr("Colonne supprimée");
+            plan.report << tr("Recherche et suppression des colonnes inutiles") + ": " + name +
+                               ": " + tr("Colonne supprimée");
             continue;
         }
         // Kept with no declared type, so that its values stay as they were.
@@ -177,6 +180,7 @@ bool rebuildClassTable(Database& base, const QStringList& tables)
         }
         base.createTable(standardClassTable,
                          {{"NOM", "VarChar(50)", false}, {"DESCRIPTION", "VarChar(100)", false}});
+        journal().Texte(QString(standardClassTable) + ": " + tr("Création de la table"));
         for (const QString& table : tables)
             base.insert(standardClassTable, {table.toUpper(), table});
         transaction.commit();

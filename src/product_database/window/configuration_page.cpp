@@ -7,6 +7,7 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/settings/folder_options.h"
+#include "core/foundation/settings/settings_paths.h"
 #include "core/foundation/style/font.h"
 #include "core/foundation/text/date_text.h"
 #include "core/foundation/text/translate.h"
@@ -66,12 +67,25 @@ void TChild::buildConfigurationPage(const Form& page)
                                       {.value = options_.NomTableClasse});
     connectionMemo_ = connection.memo("Memo", tr("Chaine de connexion ( à la base de donnée )"),
                                       {.readOnly = true});
-    const Form counts = connection.row();
+    const Form formatting = connection.row(tr("Formatage des mots réservés"));
+    formatting.newRadioSet();
+    formatting_ = {formatting.radio("RB0", tr("Aucun")),
+                   formatting.radio("RB1", tr("Fichier MDB ( Access )")),
+                   formatting.radio("RB2", tr("Serveur MS SQL"))};
+    // SQLite takes names between brackets, as Access does.
+    const bool bracketed = options_.TypeFormatage == TTypeFormatage::tfSQLite;
+    formatting_[bracketed ? 1 : int(options_.TypeFormatage)]->setChecked(true);
+    for (int index = 0; index < int(formatting_.size()); ++index)
+        connect(formatting_[index], &QRadioButton::clicked, this,
+                [this, index] { options_.TypeFormatage = TTypeFormatage(index); });
+    const Form counts = connection.row(tr("Nombre de tables et de produits"));
     counts.button("Button3", tr("Nombre"), [this] { countProducts(); });
-    newDate_ = counts.text("EditDate", tr("Modifier la date des produits"),
-                           {.value = formatDateTime("dd/mm/yyyy", QDateTime::currentDateTime())});
+    const Form dates = connection.row(tr("Avancé"));
+    newDate_ = dates.text(
+        "EditDate", {},
+        {.value = formatDateTime("dd/mm/yyyy", QDateTime::currentDateTime()), .width = 12});
     editingControls_.push_back(
-        counts.button("Button7", tr("Modifier la date des produits"), [this] { changeDates(); }));
+        dates.button("Button7", tr("Modifier la date des produits"), [this] { changeDates(); }));
 
     const Form transform = top.group(tr("Transformer une base de donnée existante"));
     renameLabel_ = transform.check("CBO1a", tr("Renommer la colonne LIBELLE en DESCRIPTION"), true);
@@ -100,6 +114,7 @@ void TChild::buildConfigurationPage(const Form& page)
     truncate_ = update.check("CBM3", tr("Tronquer les données trop longues"), true);
     editingControls_.push_back(
         update.button("BtnConfMAJ", tr("Mettre à jour"), [this] { updateBase(); }));
+    page.button("BitBtn6", tr("Initialiser la configuration"), [this] { resetConfiguration(); });
     page.stretch();
 }
 
@@ -237,6 +252,18 @@ void TChild::changeDates()
         AfficherBoiteMessage(failure.message(), MessageKind::Error);
     }
     refreshProducts();
+}
+
+void TChild::resetConfiguration()
+{
+    if (!confirm(tr("Initialiser toute la configuration ?")))
+        return;
+    Deconnecter();
+    QFile::remove(CheminFichierIni(SettingsFile::Options));
+    QFile::remove(CheminFichierIni(SettingsFile::Dialogs));
+    options_ = TOptionZVBProduit{};
+    options_.ConnectionString = LireOptionZVBProduit().ConnectionString;
+    AfficherInformation();
 }
 
 void TChild::countProducts()

@@ -76,6 +76,7 @@ private:
     void makeActive(const QString& connection);
     void changeDates();
     void countProducts();
+    void resetConfiguration();
 
     TOptionZVBProduit options_;
     std::unique_ptr<Database> base_;
@@ -112,6 +113,7 @@ private:
     TCAOGrid* resultGrid_ = nullptr;
     QPlainTextEdit* connectionMemo_ = nullptr;
     QLineEdit* classTableName_ = nullptr;
+    std::array<QRadioButton*, 3> formatting_{};
     std::vector<QWidget*> editingControls_;
     QCheckBox* renameLabel_ = nullptr;
     QCheckBox* renameDate_ = nullptr;
