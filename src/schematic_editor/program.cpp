@@ -33,7 +33,7 @@ QStringList documentArguments()
 void saveAndEnd(TMDI& frame)
 {
     QTimer::singleShot(0, &frame, [&frame] {
-        if (FolioWindow* window = frame.activeWindow())
+        if (EditorWindow* window = frame.activeWindow())
             window->saver().MenuFichierSauver();
         QCoreApplication::quit();
     });

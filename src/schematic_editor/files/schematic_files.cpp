@@ -75,8 +75,8 @@ void SchematicFiles::MenuFichierOuvrir(const QString& folder)
 bool SchematicFiles::userAgreesToOpen(const QString& path) const
 {
     QStringList shown;
-    for (const FolioWindow* window : frame_.windows())
-        shown.push_back(window->document().FileName);
+    for (const EditorWindow* window : frame_.windows())
+        shown.push_back(window->fileName());
     if (FichierDejaOuvert(shown, path))
         return false;
     const bool takesLock = OptionsCourantes.VerifierOuvertureSimultane &&
@@ -125,8 +125,8 @@ void bindFileCommands(const Binder& bind, TMDI& frame)
         Cmd::Save, [](FolioWindow& window) { window.saver().MenuFichierSauver(); }, isUnsaved);
     bind.onWindow(Cmd::SaveAs, [](FolioWindow& window) { window.saver().MenuFichierSauverSous(); });
     bind.onWindow(Cmd::SaveAll, [&frame](FolioWindow&) {
-        for (FolioWindow* window : frame.windows())
-            window->saver().MenuFichierSauver();
+        for (EditorWindow* window : frame.windows())
+            static_cast<FolioWindow*>(window)->saver().MenuFichierSauver();
     });
     bind.onWindow(Cmd::Close, [](FolioWindow& window) { window.parentWidget()->close(); });
     bind.onWindow(Cmd::CloseAll, [&frame](FolioWindow&) { frame.closeAllWindows(); });

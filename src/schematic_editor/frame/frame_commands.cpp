@@ -47,8 +47,8 @@ void bindBars(const Binder& bind, TMDI& frame)
     bind.always(Cmd::UpdateLibraries, [&frame] { OuvrirDlgMAJ(&frame, OptionsCourantes.Proxy); });
     bind.always(Cmd::About, [&frame] {
         TDlgInfo dialog(&frame, NomLogiciel(TSoft::ZV), VersionActive(), {TTypeCAO::caoZV});
-        if (const FolioWindow* window = frame.activeWindow())
-            dialog.FichierDeTravail = window->document().FileName;
+        if (const EditorWindow* window = frame.activeWindow())
+            dialog.FichierDeTravail = window->fileName();
         dialog.run();
     });
     bind.always(Cmd::InternetResources, [&frame] {

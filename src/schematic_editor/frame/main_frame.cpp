@@ -1,4 +1,5 @@
 #include "schematic_editor/frame/main_frame.h"
+#include "schematic_editor/window/schematic_snaps.h"
 
 #include "core/editor/files/document_preview.h"
 #include "core/editor/frame/bar_icons.h"
@@ -49,8 +50,8 @@ void TMDI::applyOptions()
     autosave_.restart();
     bars_.showHints(OptionsCourantes.Hint);
     setFontButtonsByDefault(OptionsCourantes.BtnSurgissant);
-    for (FolioWindow* window : windows())
-        window->documentWithoutUndo().RevLe = OptionsCourantes.RevisionLettre;
+    for (EditorWindow* window : windows())
+        static_cast<TChild*>(window)->documentWithoutUndo().RevLe = OptionsCourantes.RevisionLettre;
     emit files_.recent().changed();
 }
 
@@ -76,7 +77,7 @@ void TMDI::createBars()
         bars_.bar(name).hide();
 
     bars_.bar("Ecran").addWidget(makeZoomList(*this));
-    bars_.bar("Accrochage").addWidget(makeSnapList(*this));
+    bars_.bar("Accrochage").addWidget(makeSnapList(*this, schematicSnapTable()));
     bars_.bar("Accrochage").addWidget(makeUnitButton(*this));
     bars_.bar("Folio").addWidget(makeFolioList(*this));
 }

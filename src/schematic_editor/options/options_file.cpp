@@ -1,4 +1,5 @@
 #include "schematic_editor/options/options_file.h"
+#include "schematic_editor/window/schematic_snaps.h"
 
 #include "core/foundation/geometry/grid.h"
 #include "core/foundation/options/wire_type_keys.h"
@@ -57,7 +58,7 @@ void startUpKeys(auto& ini, auto& options)
 {
     ini.section("Demarrage");
     ini("dem1", options.Demarre.Zoom, {0, zoomSteps.size() - 1});
-    ini("dem2", options.Demarre.Accro, {0, snapSteps.size() - 1});
+    ini("dem2", options.Demarre.Accro, {0, double(schematicSnapTable().size() - 1)});
     ini("dem_ext", options.Demarre.VerifierEXT);
     ini("dem_acrF", options.Demarre.AccroDuFichier);
     ini("dem_osdf", options.VerifierOuvertureSimultane);

@@ -1,4 +1,5 @@
 #include "schematic_editor/window/schematic_window.h"
+#include "schematic_editor/window/schematic_snaps.h"
 
 #include "core/editor/files/document_saver.h"
 #include "core/editor/host/document_kind.h"
@@ -19,7 +20,7 @@
 namespace quimbel::zarvel {
 
 TChild::TChild(std::unique_ptr<TSchema> schematic, DocumentOrigin origin)
-    : FolioWindow(std::move(schematic), origin.isNew, OptionsCourantes),
+    : FolioWindow(std::move(schematic), origin.isNew, OptionsCourantes, schematicSnapTable()),
       Sch(&static_cast<TSchema&>(ownedDocument())),
       isModel_(origin.isModel), current_{OptionsCourantes.Fil.CaracEcran.front(),
                                          OptionsCourantes.Cable.CaracEcran.front()}
@@ -100,16 +101,15 @@ DocumentSaver TChild::saver()
         else
             tidy.commitIfChanged();
     };
-    return {*this,
-            {.extension = schematicFileExtension.toString(),
-             .saveFilter = tr("Schéma Zarvel KVS|*.kvs|Modèle Zarvel KVM|*.kvm|"
-                              "Schéma Zarvel ( Version 1.0 à 1.2 ) KVS|*.kvs|"
-                              "Modèle Zarvel ( Version 1.0 à 1.2 ) KVM|*.kvm"),
-             .folder = OptionDossier.ZV_RepSch,
-             .modelFolder = OptionDossier.ZV_RepMod,
-             .picturesIntro = tr("Ce schéma comporte des images: "),
-             .write = write},
-            isModel_};
+    return folioSaver({.extension = schematicFileExtension.toString(),
+                       .saveFilter = tr("Schéma Zarvel KVS|*.kvs|Modèle Zarvel KVM|*.kvm|"
+                                        "Schéma Zarvel ( Version 1.0 à 1.2 ) KVS|*.kvs|"
+                                        "Modèle Zarvel ( Version 1.0 à 1.2 ) KVM|*.kvm"),
+                       .folder = OptionDossier.ZV_RepSch,
+                       .modelFolder = OptionDossier.ZV_RepMod,
+                       .picturesIntro = tr("Ce schéma comporte des images: "),
+                       .write = write},
+                      isModel_);
 }
 
 } // namespace quimbel::zarvel

@@ -172,6 +172,9 @@ TEST(CabinetGallery, TheWindowThePreviewAndBothMetafilesSideBySide)
     }
 }
 
+/// The field of a text that shows the document's file name without its extension.
+constexpr int fileNameFieldCode = 13;
+
 TEST(CabinetMetafile, AForcedBackgroundTakesTheExportColour)
 {
     const TArmoire cabinet = cabinetShowcase(1);
@@ -200,6 +203,24 @@ TEST(CabinetMetafile, WritesBothFilesBesideTheCabinetOrNothing)
                                cabinetView());
     EXPECT_TRUE(QFileInfo(test::scratchPath("armoire.wmf")).size() > 0);
     EXPECT_TRUE(QFileInfo(test::scratchPath("armoire.emf")).size() > 0);
+}
+
+TEST(CabinetMetafile, ACopiedFolioShowsItsFieldsUpToDate)
+{
+    TArmoire cabinet = cabinetShowcase(1);
+    cabinet.FileName = test::scratchPath("champs.mkvu");
+    TTexte& fileName =
+        cabinet.ListFo[0].LCartoucheTex.push_back({0, {2000, 2000}, {}, "Fichier", alignLeft, {}});
+    fileName.IndexChamp = fileNameFieldCode;
+    const CabinetFolioCopy choices{.clipboard = false, .wmf = true};
+
+    PlacerFolioDansPressePapier(cabinet, 7, cabinet.FileName, choices, cabinetView());
+    EXPECT_TRUE(fileName.Text[0].isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(test::scratchPath("champs.wmf")));
+
+    PlacerFolioDansPressePapier(cabinet, 0, cabinet.FileName, choices, cabinetView());
+    EXPECT_EQ(fileName.Text[0], "champs");
+    EXPECT_TRUE(QFileInfo(test::scratchPath("champs.wmf")).size() > 0);
 }
 
 } // namespace

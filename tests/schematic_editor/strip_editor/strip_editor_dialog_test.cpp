@@ -1,8 +1,12 @@
+#include "core/formats/workbook/workbook_file.h"
 #include "core/foundation/journal/journal.h"
 #include "core/model/terminal_strip/layout/strip_layout.h"
 #include "core/widgets/dialog/form_dialog.h"
+#include "support/foundation/test_environment.h"
 #include "support/model/sample_strips.h"
 #include "support/schematic_editor/zarvel_test.h"
+
+#include <QFile>
 
 namespace quimbel::zarvel {
 namespace {
@@ -10,12 +14,16 @@ namespace {
 constexpr TPoint stripOrigin{10000, 10000};
 /// Inside the header, on the snap step.
 constexpr TPoint onHeader{10600, 10000};
+/// Inside the first terminal: an old strip has no header to be picked by.
+constexpr TPoint onTerminal{12000, 10000};
 
 /// X1 with terminals 1 and 2 and their terminal symbols; the lower side of terminal 1 leads to the
 /// motor M1, that of terminal 2 is a free stub.
-TSchema wiredStrip()
+/// An old style keeps the drawing of a current one, as files of old strips bring theirs along.
+TSchema wiredStrip(TPaysBornier style = TPaysBornier::pbFR)
 {
     TBornier strip = test::generated(test::sampleStrip({1, 1}), stripOrigin);
+    strip.Option.Pays = style;
     strip.LBorne[0].Etage[1].InfoGen.SymboleBorne = "X1.1";
     strip.LBorne[1].Etage[1].InfoGen.SymboleBorne = "X1.2";
     strip.Dim.Position.Format = CoderFormatRefCroise({.Feuille = true});
@@ -192,6 +200,47 @@ TEST_F(StripEditor, TypedRowsAreAppliedAndAWrongLevelIsSkipped)
     EXPECT_EQ(schema().ListB[0].LBorne[0].Etage[1].NumBorne.Text, "7");
     EXPECT_EQ(schema().ListB[0].LBorne[1].Etage[1].NumBorne.Text, "2");
     EXPECT_THAT(journal().lines().join("\n").toStdString(), testing::HasSubstr("aNombre d"));
+}
+
+TEST_F(StripEditor, OldSwissStripsAreNotOpened)
+{
+    open(wiredStrip(TPaysBornier::pbFROldSU));
+    run(Cmd::Modify);
+    test::expectMessage("Les anciens borniers \"suisses\" ( Zarvel < Version 2.2 )");
+    click(onTerminal); // No strip editor comes up.
+
+    open(wiredStrip(TPaysBornier::OldpbSU));
+    run(Cmd::Modify);
+    click(onTerminal); // Neither a message nor the editor.
+    EXPECT_FALSE(window().history().isModified());
+}
+
+TEST_F(StripEditor, TheGridGoesToAWorkbookAndTheBorderPatternAppliesOnOk)
+{
+    open(wiredStrip());
+    const QString path = test::scratchPath("bornier.xlsx");
+    QFile::remove(path);
+    modifyStrip([&](test::Ui& ui) {
+        test::expectChooser(path);
+        ui.click("SBXLS");
+        test::expectDialog("Dlg108ZV", [](test::Ui& style) {
+            EXPECT_TRUE(style.isEnabled("RB2"));
+            style.click("RB2").ok();
+        });
+        ui.click("ImE");
+        EXPECT_EQ(schema().ListB[0].Dim.EnTete.Trait.StyleR, TPenStyle::psSolid); // Not before OK.
+        EXPECT_TRUE(ui.ok());
+    });
+    EXPECT_EQ(schema().ListB[0].Dim.EnTete.Trait.StyleR, TPenStyle::psDot);
+    const Worksheet sheet = readWorkbook(path).sheets.at(0);
+    QStringList texts;
+    for (const auto& [row, cells] : sheet.rows) {
+        for (const auto& [column, cell] : cells)
+            texts << cell.displayedText();
+    }
+    // Rang, then the current and new number and level of each row; neither has a drawing or place.
+    EXPECT_EQ(texts.join('|'),
+              " Rang| Numéro| Etage| Numéro| Etage| Symbole| Pos.|1|1|1|1|1|2|2|1|2|1");
 }
 
 } // namespace

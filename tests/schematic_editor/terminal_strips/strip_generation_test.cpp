@@ -1,10 +1,14 @@
+#include "core/editor/panels/symbol_preview.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/settings/ini_file.h"
 #include "core/model/schematic/schematic_operations.h"
 #include "support/model/sample_strips.h"
 #include "support/schematic_editor/zarvel_test.h"
 
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 
 namespace quimbel::zarvel {
@@ -37,6 +41,16 @@ protected:
     static void automaticPage(Ui& ui)
     {
         ui.choose("CBSep", 1); // Brings the page "Automatique" to the front.
+    }
+
+    /// Of the fields of the example cable symbol, from its origin.
+    static std::vector<TPoint> exampleOffsets(Ui& ui)
+    {
+        const TSymbole& example = *ui.get<SymbolPreview>("SBPSC").symbol();
+        std::vector<TPoint> offsets;
+        for (int field = 1; field <= SymbolFields::count; ++field)
+            offsets.push_back(example.Champ[field].Pos - example.Origine);
+        return offsets;
     }
 
     static QStringList rowsReadBy(const QString& path)
@@ -73,6 +87,10 @@ TEST_F(StripGeneration, TheManualStripIsDrawnWithItsLinksAndOneUndoTakesItAllBac
     EXPECT_EQ(schema().ListF.size(), 3 + 16);
     EXPECT_EQ(schema().ListN.size(), 16);
     photograph("strip_generation_manual_folio");
+    // The journal names the choices by their groups where their captions say too little.
+    const QString choices = journal().lines().join('\n');
+    EXPECT_TRUE(choices.contains("Borne ( Num&eacute;ro ), N&deg; de la 1&egrave;re borne"))
+        << choices.toStdString();
 
     run(Cmd::Undo);
     EXPECT_EQ(savedText(), before);
@@ -134,6 +152,17 @@ TEST_F(StripGeneration, ADuplicatedTerminalKeepsTheDialogOpenAndTheDocumentAsItW
         expectMessage("Les folios borniers suivants vont être supprimés", Answer::Yes);
         expectMessage("Nom de symbole borne et/ou étage dupliqué");
         EXPECT_FALSE(ui.ok());
+        expectDialog("Dlg173", [](Ui& preview) {
+            // The preview says what its fatal errors prevent.
+            EXPECT_TRUE(preview.isShown("PanFatale"));
+            QStringList texts;
+            for (const QLabel* label : preview.get<QWidget>("PanFatale").findChildren<QLabel*>())
+                texts << label->text();
+            EXPECT_TRUE(texts.join('\n').contains(
+                "Aucun bornier (et/ou symbole câble ) ne peut donc être généré."));
+            preview.cancel();
+        });
+        ui.click("SpeedButton1");
         ui.cancel();
     });
     run(Cmd::TerminalStrip);
@@ -236,6 +265,7 @@ TEST_F(StripGeneration, SettingsFilesKeepTheWholeDialog)
     run(Cmd::TerminalStrip);
     EXPECT_FALSE(window().history().isModified());
     EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(TCAOIniFile(path).SectionExists("Dlg139-T8VDecal")); // The cable symbol fields.
 }
 
 TEST_F(StripGeneration, TheFilterAssistantBuildsEitherFilterFromTheSchematicsNames)
@@ -265,6 +295,86 @@ TEST_F(StripGeneration, TheFilterAssistantBuildsEitherFilterFromTheSchematicsNam
         });
         ui.click("BtnFiltre");
         EXPECT_EQ(ui.text("EditFiltreSauf"), "M2,M1");
+        ui.cancel();
+    });
+    run(Cmd::TerminalStrip);
+}
+
+} // namespace quimbel::zarvel
+
+namespace quimbel::zarvel {
+
+TEST_F(StripGeneration, TheFieldsOfTheCableSymbolArePlacedFreelyWithTheMouseAndRemembered)
+{
+    open(project());
+    const TPoint moved{1000, 1950}; // Onto the snap step of 2 mm.
+    expectDialog("Dlg139", [&](Ui& ui) {
+        automaticPage(ui);
+        ui.click("RB160").check("CBSymCable");
+        EXPECT_FALSE(ui.isEnabled("CBSCOpt1"));
+        EXPECT_EQ(ui.text("CBSCOpt1"), "Inclure les bornes de fin");
+        EXPECT_FALSE(ui.isEnabled("LabCBSCOpt3"));
+        EXPECT_FALSE(ui.isEnabled("BtnCBSCOpt3"));
+        ui.check("CBSCOpt3");
+        EXPECT_TRUE(ui.isEnabled("BtnCBSCOpt3"));
+        ui.click("BtnCBSCOpt3");
+        const std::vector<TPoint> byDefault = exampleOffsets(ui);
+        EXPECT_EQ(byDefault.front(), (TPoint{1000, -150}));
+        EXPECT_EQ(byDefault.back(), (TPoint{1000, 1950}));
+
+        // Field 3 is dragged by its anchor: it lands on the snap step, the others stay.
+        auto& example = ui.get<SymbolPreview>("SBPSC");
+        const TSymbole& symbol = *example.symbol();
+        const QPointF grip = example.transform().map(toPointF(symbol.Champ[3].Pos)) + QPointF(2, 2);
+        const QPointF drop = grip + example.transform().map(toPointF(symbol.Champ[3].Pos + moved)) -
+                             example.transform().map(toPointF(symbol.Champ[3].Pos));
+        QWidget* surface = example.viewport();
+        QTest::mousePress(surface, Qt::LeftButton, {}, grip.toPoint());
+        QTest::mouseMove(surface, drop.toPoint());
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, drop.toPoint());
+        std::vector<TPoint> expected = byDefault;
+        expected[2] = TPoint{1000, 450} + moved;
+        EXPECT_EQ(exampleOffsets(ui), expected);
+        const double zoom = example.zoom();
+        ui.click("BtnZoomPlus");
+        EXPECT_GT(example.zoom(), zoom);
+        ui.click("BtnZoomMoins");
+        EXPECT_DOUBLE_EQ(example.zoom(), zoom);
+        ui.gallery("strip_generation_cable_symbols");
+        ui.cancel();
+    });
+    run(Cmd::TerminalStrip);
+
+    expectDialog("Dlg139", [&](Ui& ui) {
+        EXPECT_EQ(ui.get<SymbolPreview>("SBPSC").symbol(),
+                  nullptr); // Only the automatic mode has it.
+        automaticPage(ui);
+        EXPECT_TRUE(ui.isChecked("CBSCOpt3"));
+        EXPECT_EQ(exampleOffsets(ui)[2], (TPoint{2000, 2400}));
+        ui.check("CBSCOpt3", false);
+        EXPECT_NE(exampleOffsets(ui)[2], (TPoint{2000, 2400})); // Stacked under the name again.
+        ui.cancel();
+    });
+    run(Cmd::TerminalStrip);
+}
+
+TEST_F(StripGeneration, TheLineStyleSamplesShowTheChosenLinesAndComeBackWithTheDialog)
+{
+    open(project());
+    QString chosen;
+    expectDialog("Dlg139", [&](Ui& ui) {
+        const QString before = ui.get<QPushButton>("ImE").toolTip();
+        expectDialog("Dlg108ZV", [](Ui& style) { style.type("SN1", "0.7").ok(); });
+        ui.click("ImE");
+        chosen = ui.get<QPushButton>("ImE").toolTip();
+        EXPECT_NE(chosen, before);
+        EXPECT_EQ(ui.get<QPushButton>("ImB").toolTip(), before);
+        ui.cancel();
+    });
+    run(Cmd::TerminalStrip);
+
+    expectDialog("Dlg139", [&](Ui& ui) {
+        EXPECT_EQ(ui.get<QPushButton>("ImE").toolTip(), chosen);
         ui.cancel();
     });
     run(Cmd::TerminalStrip);

@@ -29,8 +29,13 @@ HttpsTestServer::HttpsTestServer(const QString& script) : root_(scratchPath("htt
     if (port_ == 0)
         return;
 
+    // Each server makes its own authority under the same name: trusting the earlier ones too
+    // would let the chain be built on a stale one.
+    static const QList<QSslCertificate> systemAuthorities =
+        QSslConfiguration::defaultConfiguration().caCertificates();
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.addCaCertificates(root_ + "/ca.pem");
+    configuration.setCaCertificates(systemAuthorities +
+                                    QSslCertificate::fromPath(root_ + "/ca.pem"));
     QSslConfiguration::setDefaultConfiguration(configuration);
 }
 

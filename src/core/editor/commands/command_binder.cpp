@@ -1,20 +1,20 @@
 #include "core/editor/commands/command_binder.h"
 
 #include "core/editor/frame/editor_frame.h"
-#include "core/editor/window/folio_window.h"
+#include "core/editor/window/editor_window.h"
 
 #include <QAction>
 #include <QScopeGuard>
 
 namespace quimbel {
 
-void FolioCommandBinder::always(CommandTag tag, std::function<void()> run) const
+void WindowCommandBinder::always(CommandTag tag, std::function<void()> run) const
 {
     frame_.commands().bind(tag, std::move(run));
 }
 
-void FolioCommandBinder::onWindow(CommandTag tag, std::function<void(FolioWindow&)> run,
-                                  CommandTable::Condition available) const
+void WindowCommandBinder::onWindow(CommandTag tag, std::function<void(EditorWindow&)> run,
+                                   CommandTable::Condition available) const
 {
     frame_.commands().bind(
         tag, [&frame = frame_, run] { run(*frame.activeWindow()); },
@@ -23,10 +23,10 @@ void FolioCommandBinder::onWindow(CommandTag tag, std::function<void(FolioWindow
         });
 }
 
-void FolioCommandBinder::onHost(CommandTag tag, std::function<void(EditorHost&)> run,
-                                CommandTable::Condition available) const
+void WindowCommandBinder::onHost(CommandTag tag, std::function<void(CanvasHost&)> run,
+                                 CommandTable::Condition available) const
 {
-    const auto runOnIdleWindow = [&commands = frame_.commands(), tag, run](FolioWindow& window) {
+    const auto runOnIdleWindow = [&commands = frame_.commands(), tag, run](EditorWindow& window) {
         const QAction& button = commands.action(tag);
         const bool released = button.isCheckable() && !button.isChecked();
         // A tool's dialog may be cancelled, which leaves the former tool in place.

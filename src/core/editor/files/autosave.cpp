@@ -2,7 +2,7 @@
 
 #include "core/editor/files/document_saver.h"
 #include "core/editor/frame/editor_frame.h"
-#include "core/editor/window/folio_window.h"
+#include "core/editor/window/editor_window.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/options/editor_options.h"
 
@@ -12,7 +12,7 @@ namespace quimbel {
 
 namespace {
 
-bool userIsInTheMiddleOfSomething(FolioWindow& window)
+bool userIsInTheMiddleOfSomething(EditorWindow& window)
 {
     return window.history().isEditing() || QApplication::activeModalWidget() ||
            QApplication::activePopupWidget() || QApplication::mouseButtons() != Qt::NoButton;
@@ -38,16 +38,17 @@ void Autosave::restart()
 
 void Autosave::TimerSauverFichierTimer()
 {
-    FolioWindow* window = frame_.activeWindow();
+    EditorWindow* window = frame_.activeWindow();
     if (window && userIsInTheMiddleOfSomething(*window)) {
         timer_.start(std::chrono::seconds(2));
         return;
     }
 
     const auto wanted = [&] {
-        return !options_.Bak.SAuto || (window->history().isModified() &&
-                                       confirm(tr("Enregistrer automatiquement le fichier: \r%1 ?")
-                                                   .arg(window->document().FileName)));
+        return !options_.Bak.SAuto ||
+               (window->history().isModified() &&
+                confirm(
+                    tr("Enregistrer automatiquement le fichier: \r%1 ?").arg(window->fileName())));
     };
     // What was read of a file cut short is saved over it only when the user says so.
     if (window && !window->saver().overwritesCutFile() && wanted())

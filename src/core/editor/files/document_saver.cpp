@@ -2,7 +2,8 @@
 
 #include "core/editor/files/save_trace.h"
 #include "core/editor/host/edit.h"
-#include "core/editor/window/folio_window.h"
+#include "core/editor/window/editor_window.h"
+#include "core/foundation/error.h"
 #include "core/foundation/files/backup_copies.h"
 #include "core/foundation/files/file_checks.h"
 #include "core/foundation/files/file_names.h"
@@ -14,7 +15,6 @@
 #include "core/foundation/options/editor_options.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/foundation/text/date_text.h"
-#include "core/model/document/checks/linked_files.h"
 #include "core/widgets/dialog/file_chooser.h"
 
 #include <QFileInfo>
@@ -49,14 +49,14 @@ QString dailyCopyFolder(const QString& document, bool useBackupFolder)
 
 } // namespace
 
-DocumentSaver::DocumentSaver(FolioWindow& window, DocumentFormat format, bool isModel)
+DocumentSaver::DocumentSaver(EditorWindow& window, DocumentFormat format, bool isModel)
     : window_(window), format_(std::move(format)), isModel_(isModel)
 {
 }
 
 const QString& DocumentSaver::fileName() const
 {
-    return window_.document().FileName;
+    return window_.fileName();
 }
 
 bool DocumentSaver::MenuFichierSauver(bool showWait)
@@ -65,14 +65,14 @@ bool DocumentSaver::MenuFichierSauver(bool showWait)
         return MenuFichierSauverSous();
     if (ExtensionEgale(fileName(), ".bak") && !confirmSavingOverBackup())
         return false;
-    if (overwritesCutFile() && !confirmSavingOverCutShort(*window_.document().readCutShort))
+    if (overwritesCutFile() && !confirmSavingOverCutShort(*window_.readCutShort()))
         return false;
     return EnregistrerFichier(fileName(), showWait);
 }
 
 bool DocumentSaver::overwritesCutFile() const
 {
-    const std::optional<CutShort>& cut = window_.document().readCutShort;
+    const std::optional<CutShort>& cut = window_.readCutShort();
     return !window_.isNewFile() && cut && isSameFile(cut->path, fileName());
 }
 
@@ -89,12 +89,11 @@ bool DocumentSaver::MenuFichierSauverSous()
         return false;
 
     const QString oldPath = window_.isNewFile() ? QString() : fileName();
-    FormatLigneZoneTexte& zones = window_.documentWithoutUndo().textZoneFormat;
-    const FormatLigneZoneTexte oldZones =
-        std::exchange(zones, filter >= firstOldFormatFilter ? FormatLigneZoneTexte::WithoutAttribute
-                                                            : FormatLigneZoneTexte::WithAttribute);
+    const std::function<void()> formerFormat =
+        format_.chooseFormat ? format_.chooseFormat(filter >= firstOldFormatFilter) : nullptr;
     if (!EnregistrerFichier(*path, true)) {
-        zones = oldZones;
+        if (formerFormat)
+            formerFormat();
         return false;
     }
 
@@ -122,8 +121,8 @@ bool DocumentSaver::EnregistrerFichier(const QString& path, bool showWait)
         // The document keeps the grid and snap of its view; if the file cannot be written, the
         // edit puts back what it held.
         Edit save(window_, tr("Enregistrer"));
-        save.document().Dive1 = {.Accro = window_.viewport().Accro(),
-                                 .PasGrille = window_.viewport().PasGrille};
+        if (format_.keepView)
+            format_.keepView();
         std::optional<Progress> waiting;
         if (showWait)
             waiting.emplace(tr("Ecriture du fichier, un instant..."), Progress::Options{false});
@@ -136,8 +135,6 @@ bool DocumentSaver::EnregistrerFichier(const QString& path, bool showWait)
         return false;
     }
 
-    FolioDocument& document = window_.documentWithoutUndo();
-    document.readCutShort.reset();
     window_.markSavedAs(path);
     keepNumberedCopy();
     return true;
@@ -169,13 +166,15 @@ void DocumentSaver::SauvegardeJournaliere()
 
 void DocumentSaver::CopierImagesVersDossier(const QString& oldFolder)
 {
+    if (!format_.pictures)
+        return;
     const QString folder = folderOf(fileName());
-    const int count = NbImageValide(window_.document());
+    const auto [count, files] = format_.pictures();
     if (count == 0 || isSameFile(folder, oldFolder))
         return;
 
     TShFileOP copy;
-    copy.FilesList = ListeImage(window_.document());
+    copy.FilesList = files;
     copy.Destination = folder;
     const QString question =
         tr("\r - Nombre d'images: %1\r - Nombre de fichier images: %2\r\r"

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 namespace quimbel {
 
-class FolioWindow;
+class EditorWindow;
 
 /// How one program's documents are saved.
 struct DocumentFormat {
@@ -19,13 +20,24 @@ struct DocumentFormat {
 
     /// Atomic; throws an Error when it fails.
     std::function<void(const QString& path)> write;
+
+    // What a kind of document adds; each may be left empty.
+
+    /// Inside the save's undo step, before writing: what the file keeps of the window's view.
+    std::function<void()> keepView;
+    /// Save As chose one of the formats of the first versions, or not. Gives what puts back the
+    /// format of before, should the write fail.
+    std::function<std::function<void()>(bool firstVersions)> chooseFormat;
+    /// The picture files that the document names, and how many objects show them: Save As to
+    /// another folder offers to copy them along.
+    std::function<std::pair<int, QStringList>()> pictures;
 };
 
 /// Saves a window's document, with its backup copies. Whatever fails is shown, leaves the document
 /// as it was, name and modified flag included, and gives false.
 class DocumentSaver {
 public:
-    DocumentSaver(FolioWindow& window, DocumentFormat format, bool isModel);
+    DocumentSaver(EditorWindow& window, DocumentFormat format, bool isModel);
 
     /// Asks first when the file was cut short as it was read.
     bool MenuFichierSauver(bool showWait = true);
@@ -44,7 +56,7 @@ private:
     void copyTo(const QString& target);
     const QString& fileName() const;
 
-    FolioWindow& window_;
+    EditorWindow& window_;
     DocumentFormat format_;
     bool isModel_;
 };

@@ -14,9 +14,9 @@ namespace quimbel {
 
 namespace {
 
-FolioWindow* documentWindowOf(const QMdiSubWindow* holder)
+EditorWindow* documentWindowOf(const QMdiSubWindow* holder)
 {
-    return holder ? qobject_cast<FolioWindow*>(holder->widget()) : nullptr;
+    return holder ? qobject_cast<EditorWindow*>(holder->widget()) : nullptr;
 }
 
 } // namespace
@@ -36,7 +36,7 @@ EditorFrame::EditorFrame(std::span<const CommandSpec> commands)
     status_->follow(nullptr);
 
     connect(this, &EditorFrame::optionsChanged, this, [this] {
-        for (FolioWindow* window : windows())
+        for (EditorWindow* window : windows())
             window->Rafraichir();
     });
 
@@ -60,20 +60,20 @@ void EditorFrame::discardWindows()
         std::unique_ptr<QMdiSubWindow>(holder).reset();
 }
 
-QList<FolioWindow*> EditorFrame::windows() const
+QList<EditorWindow*> EditorFrame::windows() const
 {
-    QList<FolioWindow*> found;
+    QList<EditorWindow*> found;
     for (const QMdiSubWindow* holder : area_->subWindowList()) {
-        if (FolioWindow* window = documentWindowOf(holder); window && !window->isClosed())
+        if (EditorWindow* window = documentWindowOf(holder); window && !window->isClosed())
             found.push_back(window);
     }
     return found;
 }
 
-void EditorFrame::addWindow(std::unique_ptr<FolioWindow> window)
+void EditorFrame::addWindow(std::unique_ptr<EditorWindow> window)
 {
-    FolioWindow& added = *window;
-    connect(&added, &FolioWindow::closed, this, [this, &added] {
+    EditorWindow& added = *window;
+    connect(&added, &EditorWindow::closed, this, [this, &added] {
         if (active_ == &added)
             setActiveWindow(windows().isEmpty() ? nullptr : windows().back());
     });
@@ -86,7 +86,7 @@ void EditorFrame::addWindow(std::unique_ptr<FolioWindow> window)
     activate(added);
 }
 
-void EditorFrame::activate(FolioWindow& window)
+void EditorFrame::activate(EditorWindow& window)
 {
     area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window.parentWidget()));
     setActiveWindow(&window);
@@ -100,9 +100,9 @@ void EditorFrame::setStartPage(QWidget* page)
 
 bool EditorFrame::closeAllWindows()
 {
-    const QList<FolioWindow*> open = windows();
+    const QList<EditorWindow*> open = windows();
     return std::all_of(open.rbegin(), open.rend(),
-                       [](FolioWindow* window) { return window->parentWidget()->close(); });
+                       [](EditorWindow* window) { return window->parentWidget()->close(); });
 }
 
 void EditorFrame::closeEvent(QCloseEvent* event)
@@ -110,7 +110,7 @@ void EditorFrame::closeEvent(QCloseEvent* event)
     event->setAccepted(closeAllWindows());
 }
 
-void EditorFrame::setActiveWindow(FolioWindow* window)
+void EditorFrame::setActiveWindow(EditorWindow* window)
 {
     if (window == active_ || (window && window->isClosed()))
         return;
@@ -132,12 +132,11 @@ void EditorFrame::connectActiveWindow()
         connect(sender, signal, connections_.get(), slot);
     };
     on(&active_->view(), &CanvasView::viewChanged, [this] { emit viewChanged(); });
-    on(active_, &FolioWindow::toolChanged, [this] { SynchroniserCadre(); });
-    on(active_, &FolioWindow::activeFolioChanged, [this] { emit activeFolioChanged(); });
-    on(active_, &FolioWindow::actionMenuRequested, [this] { emit actionMenuRequested(); });
-    on(active_, &FolioWindow::commandRequested,
+    on(active_, &EditorWindow::toolChanged, [this] { SynchroniserCadre(); });
+    on(active_, &EditorWindow::actionMenuRequested, [this] { emit actionMenuRequested(); });
+    on(active_, &EditorWindow::commandRequested,
        [this](int tag) { commands_.trigger(CommandTag(tag)); });
-    on(active_, &FolioWindow::toolRequested, [this](TMode mode) {
+    on(active_, &EditorWindow::toolRequested, [this](TMode mode) {
         if (QAction* button = commands_.actionOf(mode)) {
             button->setChecked(false);
             button->trigger();
@@ -145,6 +144,8 @@ void EditorFrame::connectActiveWindow()
     });
     on(&active_->history(), &EditHistory::stateChanged, [this] { SynchroniserCadre(); });
     on(&active_->history(), &EditHistory::documentChanged, [this] { emit documentChanged(); });
+    if (auto* folios = qobject_cast<FolioWindow*>(active_))
+        on(folios, &FolioWindow::activeFolioChanged, [this] { emit activeFolioChanged(); });
 }
 
 void EditorFrame::SynchroniserCadre()

@@ -9,7 +9,7 @@ class QStackedWidget;
 
 namespace quimbel {
 
-class FolioWindow;
+class EditorWindow;
 class StatusPanels;
 
 /// The main window of an editor: its commands, its status bar and its document windows.
@@ -24,12 +24,12 @@ public:
     StatusPanels& statusPanels() const { return *status_; }
 
     /// Null when no document is open.
-    FolioWindow* activeWindow() const { return active_; }
-    QList<FolioWindow*> windows() const;
+    EditorWindow* activeWindow() const { return active_; }
+    QList<EditorWindow*> windows() const;
 
     /// Shows the window and makes it the active one. It lives until it is closed.
-    void addWindow(std::unique_ptr<FolioWindow> window);
-    void activate(FolioWindow& window);
+    void addWindow(std::unique_ptr<EditorWindow> window);
+    void activate(EditorWindow& window);
 
     /// From the last to the first. False as soon as one of them stays open.
     bool closeAllWindows();
@@ -60,14 +60,14 @@ protected:
     void discardWindows();
 
 private:
-    void setActiveWindow(FolioWindow* window);
+    void setActiveWindow(EditorWindow* window);
     void connectActiveWindow();
 
     CommandTable commands_;
     QStackedWidget* centre_;
     QMdiArea* area_;
     StatusPanels* status_;
-    FolioWindow* active_ = nullptr;
+    EditorWindow* active_ = nullptr;
     std::unique_ptr<QObject> connections_; ///< Their context: destroying it ends them.
 };
 

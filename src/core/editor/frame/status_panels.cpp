@@ -93,17 +93,23 @@ void StatusPanels::addFolioButton(const QString& name, const QString& iconName, 
     button->setToolTip(hint);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QToolButton::clicked, this, [this, go] { go(*window_); });
+    connect(button, &QToolButton::clicked, this, [this, go] { go(*folioWindow_); });
     addPermanentWidget(button);
     folioButtons_.push_back(button);
 }
 
-void StatusPanels::follow(FolioWindow* window)
+void StatusPanels::follow(EditorWindow* window)
 {
     window_ = window;
+    folioWindow_ = qobject_cast<FolioWindow*>(window);
     connections_ = std::make_unique<QObject>();
-    for (QToolButton* button : std::as_const(folioButtons_))
-        button->setEnabled(window);
+    // A document without folios has no use for them; with no document they show, disabled.
+    const bool showsFolios = folioWindow_ || !window;
+    folio_->setVisible(showsFolios);
+    for (QToolButton* button : std::as_const(folioButtons_)) {
+        button->setVisible(showsFolios);
+        button->setEnabled(folioWindow_);
+    }
     showCoordinate(*x_, {}, false);
     showCoordinate(*y_, {}, false);
     showFolio();
@@ -114,10 +120,13 @@ void StatusPanels::follow(FolioWindow* window)
     const auto on = [this](auto* sender, auto signal, auto slot) {
         connect(sender, signal, connections_.get(), slot);
     };
-    on(window, &FolioWindow::statusText, [this](const QString& t) { AfficherTexteBarreEtat(t); });
-    on(window, &FolioWindow::statusMessage, [this](const QString& t) { AfficherMessageStatut(t); });
-    on(window, &FolioWindow::pointerAt, [this](TPoint point) { AfficherPositionSouris(point); });
-    on(window, &FolioWindow::activeFolioChanged, [this] { showFolio(); });
+    on(window, &EditorWindow::statusText, [this](const QString& t) { AfficherTexteBarreEtat(t); });
+    on(window, &EditorWindow::statusMessage,
+       [this](const QString& t) { AfficherMessageStatut(t); });
+    on(window, &EditorWindow::pointerAt, [this](TPoint point) { AfficherPositionSouris(point); });
+    if (!folioWindow_)
+        return;
+    on(folioWindow_, &FolioWindow::activeFolioChanged, [this] { showFolio(); });
     on(&window->history(), &EditHistory::documentChanged, [this] { showFolio(); });
 }
 
@@ -139,14 +148,14 @@ void StatusPanels::AfficherMessageStatut(const QString& text)
 
 void StatusPanels::AfficherPositionSouris(TPoint point)
 {
-    const PointerPosition position = describePointer(*window_, point, window_->Unite());
+    const PointerPosition position = window_->describePointer(point);
     showCoordinate(*x_, position.x, window_->options().Souris.Rouge);
     showCoordinate(*y_, position.y, window_->options().Souris.Rouge);
 }
 
 void StatusPanels::showFolio()
 {
-    const QString text = window_ ? TexteFolioVisible(window_->document()) : QString();
+    const QString text = folioWindow_ ? TexteFolioVisible(folioWindow_->document()) : QString();
     folio_->setText(folio_->fontMetrics().elidedText(text, Qt::ElideRight, folio_->width()));
 }
 
@@ -162,11 +171,13 @@ bool StatusPanels::eventFilter(QObject* panel, QEvent* event)
 void StatusPanels::panelPressed(const QObject* panel, Qt::MouseButton button)
 {
     const bool left = button == Qt::LeftButton;
-    if (panel == folio_)
-        left ? window_->ChangerFolioSuivant() : window_->ChangerFolioPrecedent();
+    if (panel == folio_ && folioWindow_)
+        left ? folioWindow_->ChangerFolioSuivant() : folioWindow_->ChangerFolioPrecedent();
+    else if (panel == info_ && (left || !folioWindow_))
+        window_->Btn_ZoomSchemaEntier();
     else if (panel == info_)
-        left ? window_->Btn_ZoomSchemaEntier() : window_->Btn_ZoomFolio();
-    else
+        folioWindow_->Btn_ZoomFolio();
+    else if (panel != folio_)
         left ? window_->rulers().AfficherCacherRegle() : window_->rulers().showMenu();
 }
 

@@ -10,6 +10,7 @@ class QToolButton;
 
 namespace quimbel {
 
+class EditorWindow;
 class FolioWindow;
 
 /// The frame's status bar: the pointer's position, the visible folio and a line of help.
@@ -18,7 +19,7 @@ public:
     explicit StatusPanels(QWidget* parent);
 
     /// Follows that window from now on; null when there is none.
-    void follow(FolioWindow* window);
+    void follow(EditorWindow* window);
 
     void AfficherTexteBarreEtat(const QString& text);
     void AfficherMessageStatut(const QString& text);
@@ -34,7 +35,8 @@ private:
     void showFolio();
     void panelPressed(const QObject* panel, Qt::MouseButton button);
 
-    FolioWindow* window_ = nullptr;
+    EditorWindow* window_ = nullptr;
+    FolioWindow* folioWindow_ = nullptr;   ///< The same, when its document has folios.
     std::unique_ptr<QObject> connections_; ///< Their context: destroying it ends them.
     QLabel* x_;
     QLabel* y_;

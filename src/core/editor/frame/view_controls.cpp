@@ -1,7 +1,9 @@
 #include "core/editor/frame/view_controls.h"
 
 #include "core/editor/frame/editor_frame.h"
+#include "core/editor/view/snap_table.h"
 #include "core/editor/window/folio_window.h"
+#include "core/foundation/geometry/grid.h"
 #include "core/model/document/folio_text.h"
 
 #include <QAbstractItemView>
@@ -15,7 +17,7 @@ namespace {
 
 /// `show` runs now, when another window becomes active, and on that signal of the frame.
 void followFrame(QWidget* control, EditorFrame& frame, void (EditorFrame::*signal)(),
-                 const std::function<void(FolioWindow*)>& show)
+                 const std::function<void(EditorWindow*)>& show)
 {
     const auto refresh = [=, &frame] {
         control->setEnabled(frame.activeWindow());
@@ -27,7 +29,7 @@ void followFrame(QWidget* control, EditorFrame& frame, void (EditorFrame::*signa
 }
 
 QComboBox* makeBarList(EditorFrame& frame, const QString& name, const QString& hint,
-                       const std::function<void(FolioWindow&, int)>& chosen)
+                       const std::function<void(EditorWindow&, int)>& chosen)
 {
     auto* list = new QComboBox;
     list->setObjectName(name);
@@ -56,23 +58,30 @@ TUnite nextUnit(TUnite unit)
 
 } // namespace
 
-QWidget* makeSnapList(EditorFrame& frame)
+QWidget* makeSnapList(EditorFrame& frame, const SnapTable& snaps)
 {
-    // The list has a separator before the steps in inches.
-    QComboBox* list = makeBarList(frame, "Accro", tr("Accrochage des objets sur la grille"),
-                                  [](FolioWindow& window, int row) {
-                                      window.ChangerAccro(row < firstInchSnap ? row : row - 1);
-                                  });
-    list->addItems({tr("4 mm"), tr("2 mm"), tr("1 mm"), tr("0.5 mm"), tr("100 mils | 2.54 mm"),
-                    tr("50 mils | 1.27 mm"), tr("25 mils | 0.635 mm"),
-                    tr("12.25 mils | 0.318 mm")});
-    list->insertSeparator(firstInchSnap);
+    // The index in the table of each row of the list, where a separator has none.
+    std::vector<int> rows;
+    for (int index = 0; index < snaps.size(); ++index) {
+        if (std::ranges::find(snaps.separators, index) != snaps.separators.end())
+            rows.push_back(-1);
+        rows.push_back(index);
+    }
+    QComboBox* list =
+        makeBarList(frame, "Accro", tr("Accrochage des objets sur la grille"),
+                    [rows](EditorWindow& window, int row) { window.ChangerAccro(rows.at(row)); });
+    for (const int index : rows) {
+        if (index < 0)
+            list->insertSeparator(list->count());
+        else
+            list->addItem(snaps.at(index).label);
+    }
     list->view()->setMinimumWidth(list->sizeHint().width());
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(8);
 
     // With no current item, the list shows a short caption in place of the item's long text.
-    followFrame(list, frame, &EditorFrame::viewChanged, [list](FolioWindow* window) {
+    followFrame(list, frame, &EditorFrame::viewChanged, [list](EditorWindow* window) {
         const Viewport view = window ? window->viewport() : Viewport();
         list->setPlaceholderText(tr("Ac.") + view.snapText());
         list->setCurrentIndex(-1);
@@ -83,14 +92,14 @@ QWidget* makeSnapList(EditorFrame& frame)
 QWidget* makeZoomList(EditorFrame& frame)
 {
     QComboBox* list =
-        makeBarList(frame, "Zoom", tr("Zoom écran"), [](FolioWindow& window, int row) {
+        makeBarList(frame, "Zoom", tr("Zoom écran"), [](EditorWindow& window, int row) {
             window.ChangerZoom(zoomSteps.at(row), true);
             window.MemoriserVueOld();
         });
     for (const double zoom : zoomSteps)
         list->addItem(zoomText(zoom));
 
-    followFrame(list, frame, &EditorFrame::viewChanged, [list](FolioWindow* window) {
+    followFrame(list, frame, &EditorFrame::viewChanged, [list](EditorWindow* window) {
         const double zoom = window ? window->viewport().Zoom : 1;
         const auto listed = std::ranges::find(zoomSteps, zoom);
         list->setPlaceholderText(zoomText(zoom));
@@ -109,24 +118,29 @@ QWidget* makeUnitButton(EditorFrame& frame)
     QObject::connect(button, &QToolButton::clicked, button, [&frame] {
         frame.activeWindow()->ChangerUnite(nextUnit(frame.activeWindow()->Unite()));
     });
-    followFrame(button, frame, &EditorFrame::viewChanged, [](FolioWindow*) {});
+    followFrame(button, frame, &EditorFrame::viewChanged, [](EditorWindow*) {});
     return button;
 }
 
 QWidget* makeFolioList(EditorFrame& frame)
 {
     QComboBox* list =
-        makeBarList(frame, "ListeFolio", tr("Folio visible"), &FolioWindow::ChangerFolio);
+        makeBarList(frame, "ListeFolio", tr("Folio visible"), [](EditorWindow& window, int row) {
+            if (auto* shown = qobject_cast<FolioWindow*>(&window))
+                shown->ChangerFolio(row);
+        });
     auto* folios = new QStringListModel(list);
     list->setModel(folios);
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(18);
 
-    const auto showActive = [list](FolioWindow* window) {
-        list->setCurrentIndex(window ? window->activeFolio() : -1);
+    const auto showActive = [list](EditorWindow* window) {
+        const auto* shown = qobject_cast<FolioWindow*>(window);
+        list->setCurrentIndex(shown ? shown->activeFolio() : -1);
     };
-    followFrame(list, frame, &EditorFrame::documentChanged, [=](FolioWindow* window) {
-        const QStringList texts = window ? folioTexts(window->document()) : QStringList();
+    followFrame(list, frame, &EditorFrame::documentChanged, [=](EditorWindow* window) {
+        const auto* shown = qobject_cast<FolioWindow*>(window);
+        const QStringList texts = shown ? folioTexts(shown->document()) : QStringList();
         if (texts != folios->stringList())
             folios->setStringList(texts);
         showActive(window);

@@ -7,8 +7,10 @@ class QWidget;
 namespace quimbel {
 
 class EditorFrame;
+struct SnapTable;
 
-QWidget* makeSnapList(EditorFrame& frame);
+/// The steps of the editor's table, with a caption for the active window's.
+QWidget* makeSnapList(EditorFrame& frame, const SnapTable& snaps);
 QWidget* makeZoomList(EditorFrame& frame);
 QWidget* makeUnitButton(EditorFrame& frame);
 QWidget* makeFolioList(EditorFrame& frame);

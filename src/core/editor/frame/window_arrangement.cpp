@@ -1,7 +1,7 @@
 #include "core/editor/frame/window_arrangement.h"
 
 #include "core/editor/frame/editor_frame.h"
-#include "core/editor/window/folio_window.h"
+#include "core/editor/window/editor_window.h"
 
 #include <QActionGroup>
 #include <QMdiArea>
@@ -64,9 +64,8 @@ void appendWindowList(QMenu& menu, EditorFrame& frame)
     menu.addSeparator();
     QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&menu, &frame, items] {
         qDeleteAll(items->actions());
-        for (FolioWindow* window : frame.windows()) {
-            QAction* item =
-                items->addAction(QString(window->document().FileName).replace('&', "&&"));
+        for (EditorWindow* window : frame.windows()) {
+            QAction* item = items->addAction(QString(window->fileName()).replace('&', "&&"));
             item->setCheckable(true);
             item->setChecked(window == frame.activeWindow());
             QObject::connect(item, &QAction::triggered, window,

@@ -1,5 +1,6 @@
 #include "core/editor/host/editor_host.h"
 
+#include "core/foundation/text/translate.h"
 #include "core/render/paint_options.h"
 
 namespace quimbel {
@@ -10,6 +11,13 @@ PaintOptions EditorHost::previewOptions() const
     options.screenItems = false;
     options.leftOut.clear();
     return options;
+}
+
+void EditorHost::ChangerOrigine(TPoint origin)
+{
+    Edit edit(*this, tr("Changer l'origine du repère"));
+    edit.document().settings().Origine = origin;
+    edit.commitIfChanged();
 }
 
 void EditorHost::showPoint(int folio, TPoint centre)

@@ -1,31 +1,16 @@
 #pragma once
 
-#include "core/editor/host/edit.h"
-#include "core/editor/host/extension.h"
-#include "core/editor/tools/cursor.h"
-#include "core/editor/tools/tool_mode.h"
-#include "core/editor/view/viewport.h"
+#include "core/editor/host/canvas_host.h"
 #include "core/foundation/style/line_style.h"
 #include "core/model/document/folio_document.h"
-
-#include <memory>
-#include <typeindex>
-
-class QWidget;
 
 namespace quimbel {
 
 struct DocumentKind;
-struct EditorOptions;
-struct MouseHelp;
-struct PaintOptions;
-class Tool;
 
 /// What tools, commands and dialogs see of the window of a document made of folios.
-class EditorHost {
+class EditorHost : public virtual CanvasHost {
 public:
-    virtual ~EditorHost() = default;
-
     /// Changes go through an Edit.
     virtual const FolioDocument& document() const = 0;
 
@@ -33,14 +18,6 @@ public:
     virtual FolioDocument& documentWithoutUndo() = 0;
 
     virtual DocumentKind documentKind() const = 0;
-    virtual EditHistory& history() = 0;
-    virtual EditorOptions& options() const = 0;
-
-    /// The parent of dialogs and pop-ups: the drawing surface.
-    virtual QWidget* widget() const = 0;
-
-    /// The document was never saved: its name is a title, not a path.
-    virtual bool isNewFile() const = 0;
 
     /// The line style of new drawings.
     virtual TTraitStyle& currentLineStyle() = 0;
@@ -48,70 +25,25 @@ public:
     /// Recomputes what depends on where things lie: folio references, fields, cross references.
     virtual void ActualiserTextesEtPositions() = 0;
 
-    /// How the window paints its active folio.
-    virtual PaintOptions paintOptions() const = 0;
-
-    /// The same without what only the window shows, for previews and thumbnails.
+    /// The same as `paintOptions` without what only the window shows, for previews and thumbnails.
     PaintOptions previewOptions() const;
-
-    virtual const Viewport& viewport() const = 0;
-
-    /// Repaints the folio. A commit does it; a drag calls it as it goes.
-    virtual void Rafraichir() = 0;
-    /// Repaints only what lies over the folio. Every event given to a tool does it.
-    virtual void updateOverlay() = 0;
 
     int activeFolio() const { return document().activeFolio(); }
     /// Refused, with a message, in the middle of a gesture or for a folio that does not exist.
     virtual void ChangerFolio(int folio) = 0;
 
-    /// False, with a message, outside the zoom's limits.
-    virtual bool ChangerZoom(double zoom, bool keepCentre) = 0;
-    virtual void ZoomerSurPoint(TPoint centre) = 0;
-    virtual void scrollTo(QPoint position) = 0;
-    virtual void CadrerRectangle(const TTaille& box, int margin) = 0;
-    /// Makes the present view the latest of those that "previous view" walks back through.
-    virtual void MemoriserVueOld() = 0;
-
-    /// Ends the present tool. From one of its handlers, this waits until the handler has returned.
-    virtual void setTool(std::unique_ptr<Tool> tool) = 0;
-    /// Presses the frame's button of that tool; `mNul` leaves the window with no tool.
-    virtual void selectTool(TMode mode) = 0;
-    virtual Tool& tool() = 0;
-
-    /// The pop-up of suggested commands, if the options ask for it.
-    virtual void AfficherMenuAction() = 0;
-
-    virtual void setCursor(Cursor cursor) = 0;
-    virtual void AfficherAideSouris(const MouseHelp& help) = 0;
-    virtual void AfficherTexteBarreEtat(const QString& text) = 0;
-    /// Beeps, and goes away after a few seconds.
-    virtual void AfficherMessageStatut(const QString& text) = 0;
+    /// The document keeps it.
+    void ChangerOrigine(TPoint origin) override;
 
     /// Shows a folio if need be, centred on a point.
     void showPoint(int folio, TPoint centre);
 
-    /// The window's only `T`, made at first use: from the host if it takes one, else by default.
+    /// As `CanvasHost::extension`, for those that are made from an EditorHost.
     template <std::derived_from<Extension> T>
     T& extension()
     {
         return extensionOf<T>(*this);
     }
-
-protected:
-    template <typename T, typename Host>
-    T& extensionOf(Host& host)
-    {
-        if (Extension* known = findExtension(typeid(T)))
-            return static_cast<T&>(*known);
-        if constexpr (std::is_constructible_v<T, Host&>)
-            return static_cast<T&>(addExtension(typeid(T), std::make_unique<T>(host)));
-        else
-            return static_cast<T&>(addExtension(typeid(T), std::make_unique<T>()));
-    }
-
-    virtual Extension* findExtension(std::type_index type) const = 0;
-    virtual Extension& addExtension(std::type_index type, std::unique_ptr<Extension> extension) = 0;
 };
 
 } // namespace quimbel

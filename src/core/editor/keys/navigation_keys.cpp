@@ -4,6 +4,7 @@
 #include "core/editor/keys/typed_folio_number.h"
 #include "core/editor/tools/view/origin_tool.h"
 #include "core/editor/window/folio_window.h"
+#include "core/foundation/geometry/grid.h"
 #include "core/foundation/options/editor_options.h"
 
 #include <QKeyEvent>
@@ -170,7 +171,7 @@ bool runViewCharacter(FolioWindow& window, QChar character, const PointerEvent& 
         toggleBackgroundImage(window);
         break;
     case 'O':
-        ChangerOrigine(window, pointer.snapped);
+        window.ChangerOrigine(pointer.snapped);
         break;
     case 'H':
         if (character.isUpper())

@@ -90,12 +90,15 @@ void TDlgMAJ::buildLibraryPage()
     libraryState_ = libraryRow.label().named("Lablib1");
     libraryState_->setWordWrap(true);
     libraryVerdict_ = check.label().named("Lablib2");
+    // A failed check shows the server's whole error here.
+    libraryVerdict_->setWordWrap(true);
     Form programRow = check.row();
     programStatus_ = programRow.label();
     programCaption_ = programRow.label(tr("Logiciel Zarvel:"));
     programState_ = programRow.label().named("Lablog1");
     programState_->setWordWrap(true);
     programVerdict_ = check.label().named("Lablog2");
+    programVerdict_->setWordWrap(true);
     check.button(
         "BitBtn4", tr("Vérifier les mises à jour"),
         [this] {

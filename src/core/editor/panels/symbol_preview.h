@@ -44,6 +44,7 @@ public:
     const TSymbole* symbol() const { return symbol_ ? &*symbol_ : nullptr; }
 
     void setPaintOptions(const PaintOptions& options);
+    const PaintOptions& paintOptions() const { return options_; }
     const Look& look() const { return look_; }
     void setLook(const Look& look);
     /// Painted over the symbol, in its coordinates: a marked pin, margins.

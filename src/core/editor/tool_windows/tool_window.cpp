@@ -74,7 +74,8 @@ void ToolWindow::ChangerCouleur()
 
 FolioWindow* ToolWindow::DocumentActif() const
 {
-    return frame_.activeWindow();
+    // What these windows list lies on folios.
+    return qobject_cast<FolioWindow*>(frame_.activeWindow());
 }
 
 FolioWindow* ToolWindow::idleDocument() const

@@ -45,10 +45,22 @@ void CanvasView::setZoom(double zoom)
     Rafraichir();
 }
 
+void CanvasView::setSnapTable(SnapTable snaps)
+{
+    snaps_ = std::move(snaps);
+    setSnap(view_.IndexTabAccro);
+}
+
 void CanvasView::setSnap(int index)
 {
-    view_.IndexTabAccro = std::clamp(index, 0, int(snapSteps.size()) - 1);
-    setGridStep(view_.inInches() ? snapSteps[firstInchSnap] : snapSteps.front());
+    if (snaps_.steps.empty())
+        return;
+    const int row = snaps_.clamped(index);
+    view_.IndexTabAccro = row;
+    view_.snapStep = snaps_.at(row).length;
+    view_.snapInInches = snaps_.at(row).inInches;
+    view_.pickStep = snaps_.pickStep(row);
+    setGridStep(snaps_.gridStep(row));
 }
 
 void CanvasView::setGridStep(double step)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editor/tools/pointer_event.h"
+#include "core/editor/view/snap_table.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -43,6 +44,9 @@ public:
     const Viewport& view() const { return view_; }
 
     void setZoom(double zoom);
+    const SnapTable& snapTable() const { return snaps_; }
+    /// Keeps the snap's index, within the new table.
+    void setSnapTable(SnapTable snaps);
     void setSnap(int index);
     void setGridStep(double step);
 
@@ -83,6 +87,7 @@ private:
 
     CanvasClient& client_;
     Viewport view_;
+    SnapTable snaps_;
     QPointF lastPixel_;
     QImage picture_;
     bool pictureIsStale_ = true;

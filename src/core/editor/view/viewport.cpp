@@ -7,10 +7,9 @@
 
 namespace quimbel {
 
-QString Viewport::snapText() const
+QString snapText(double step, bool inInches)
 {
-    return inInches() ? ReelEnTexte(2, Accro() / unitsPerMil) + " mils"
-                      : millimetreText(Accro()) + " mm";
+    return inInches ? ReelEnTexte(2, step / unitsPerMil) + " mils" : millimetreText(step) + " mm";
 }
 
 TPoint Viewport::EcranVersModele(QPointF pixel, double step) const

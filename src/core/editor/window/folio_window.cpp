@@ -2,13 +2,11 @@
 
 #include "core/editor/files/document_preview.h"
 #include "core/editor/files/document_saver.h"
-#include "core/editor/tools/view/idle_tool.h"
 #include "core/editor/view/sheet_painter.h"
-#include "core/editor/window/rulers.h"
-#include "core/foundation/files/file_names.h"
+#include "core/editor/window/pointer_position.h"
 #include "core/foundation/files/lock_file.h"
 #include "core/foundation/options/editor_options.h"
-#include "core/render/paint_context.h"
+#include "core/model/document/checks/linked_files.h"
 #include "core/widgets/dialog/dialog_state.h"
 
 #include <QTimerEvent>
@@ -31,9 +29,9 @@ TTraitStyle lineStyleOr(const QString& stored, const TTraitStyle& fallback)
 } // namespace
 
 FolioWindow::FolioWindow(std::unique_ptr<FolioDocument> document, bool newFile,
-                         const EditorOptions& options)
-    : EditorWindow(std::move(document), options.Bak.NbAnnul), rulers_(new Rulers(*this, grid())),
-      shownFolio_(static_cast<FolioDocument&>(ownedDocument()).activeFolio()), newFile_(newFile)
+                         const EditorOptions& options, SnapTable snaps)
+    : EditorWindow(std::move(document), newFile, options, std::move(snaps)),
+      shownFolio_(static_cast<FolioDocument&>(ownedDocument()).activeFolio())
 {
     connect(&editHistory(), &EditHistory::documentRestored, this, [this] {
         // The snapshot also held the folio's view of the time, which the user has left since.
@@ -42,68 +40,52 @@ FolioWindow::FolioWindow(std::unique_ptr<FolioDocument> document, bool newFile,
         tellExtensions(&Extension::documentRestored);
     });
     connect(&editHistory(), &EditHistory::documentChanged, this, &FolioWindow::followDocument);
-    connect(this, &EditorWindow::escaped, this, [this] { tellExtensions(&Extension::escape); });
-    connect(this, &EditorWindow::toolChanged, this, [this] { wheel_.forgetCentre(); });
-    connect(&view(), &CanvasView::resized, this, [this] {
-        if (!settled_)
-            AppliquerVueInitiale();
-    });
+}
+
+int FolioWindow::initialSnap() const
+{
+    const auto& wanted = options().Demarre;
+    const std::optional<int> stored = snapTable().indexOf(document().Dive1.Accro);
+    return wanted.AccroDuFichier && stored ? *stored : wanted.Accro;
 }
 
 void FolioWindow::start()
 {
-    const auto& wanted = options().Demarre;
-    const auto stored = std::ranges::find(snapSteps, document().Dive1.Accro);
-    const bool useStored = wanted.AccroDuFichier && stored != snapSteps.end();
-    view().setSnap(useStored ? int(stored - snapSteps.begin()) : wanted.Accro);
     const QString lineStyle = DialogState("MDI").LireTexte("courant_trait");
     lineStyle_ = lineStyleOr(lineStyle, {.ColorT = clFuchsia, .Width = 100});
-    rulers_->setVisible(options().Regle);
-    replaceTool(makeIdleTool());
-    showFileName();
+    EditorWindow::start();
 }
 
-void FolioWindow::showFileName()
+DocumentSaver FolioWindow::folioSaver(DocumentFormat format, bool isModel)
 {
-    setWindowTitle(fileNameOf(document().FileName) + "[*]");
-}
-
-void FolioWindow::markSavedAs(const QString& path)
-{
-    documentWithoutUndo().FileName = path;
-    newFile_ = false;
-    showFileName();
-    history().setModified(false);
-    emit saved();
+    format.keepView = [this] {
+        documentWithoutUndo().Dive1 = {.Accro = viewport().Accro(),
+                                       .PasGrille = viewport().PasGrille};
+    };
+    format.chooseFormat = [this](bool firstVersions) -> std::function<void()> {
+        FormatLigneZoneTexte& zones = documentWithoutUndo().textZoneFormat;
+        const FormatLigneZoneTexte former =
+            std::exchange(zones, firstVersions ? FormatLigneZoneTexte::WithoutAttribute
+                                               : FormatLigneZoneTexte::WithAttribute);
+        return [&zones, former] { zones = former; };
+    };
+    format.pictures = [this] {
+        return std::pair(NbImageValide(document()), ListeImage(document()));
+    };
+    return {*this, std::move(format), isModel};
 }
 
 bool FolioWindow::Fermer()
 {
-    if (!saver().Fermer())
+    if (!EditorWindow::Fermer())
         return false;
-    if (newFile_)
+    if (isNewFile())
         return true;
     if (options().AfficherApercuMDI)
         ApercuFichier_CreerImageApercu(*this);
     if (options().VerifierOuvertureSimultane)
         SupprimerFichierVerrou(document().FileName);
     return true;
-}
-
-FolioWindow::~FolioWindow()
-{
-    // A derived window whose construction failed had no destructor to do it.
-    if (!hostUsersDropped_)
-        dropHostUsers();
-}
-
-void FolioWindow::dropHostUsers()
-{
-    hostUsersDropped_ = true;
-    view().blockSignals(true);
-    view().hide();
-    dropTool();
-    extensions_.clear();
 }
 
 void FolioWindow::followDocument()
@@ -118,47 +100,9 @@ void FolioWindow::followDocument()
     Rafraichir();
 }
 
-std::unique_ptr<Tool> FolioWindow::makeIdleTool()
+PointerPosition FolioWindow::describePointer(TPoint point) const
 {
-    return std::make_unique<IdleTool>(*this);
-}
-
-void FolioWindow::selectTool(TMode mode)
-{
-    setTool(makeIdleTool());
-    emit toolRequested(mode);
-}
-
-void FolioWindow::AfficherMenuAction()
-{
-    if (options().PopupAction)
-        emit actionMenuRequested();
-}
-
-void FolioWindow::setCursor(Cursor cursor)
-{
-    view().viewport()->setCursor(cursorFor(cursor));
-}
-
-Extension* FolioWindow::findExtension(std::type_index type) const
-{
-    for (const auto& [known, extension] : extensions_) {
-        if (known == type)
-            return extension.get();
-    }
-    return nullptr;
-}
-
-Extension& FolioWindow::addExtension(std::type_index type, std::unique_ptr<Extension> extension)
-{
-    return *extensions_.emplace_back(type, std::move(extension)).second;
-}
-
-void FolioWindow::tellExtensions(void (Extension::*news)())
-{
-    // By index: an extension may ask for another one.
-    for (std::size_t index = 0; index < extensions_.size(); ++index)
-        (*extensions_[index].second.*news)();
+    return quimbel::describePointer(*this, point, Unite());
 }
 
 TPoint FolioWindow::extent() const
@@ -173,63 +117,12 @@ void FolioWindow::paintContents(QPainter& painter)
     paintSheet(painter, *this);
 }
 
-void FolioWindow::paintOverlay(QPainter& painter)
+void FolioWindow::pointerTravelled()
 {
-    const PaintContext context(painter, viewport().transform(), paintOptions());
-    for (std::size_t index = 0; index < extensions_.size(); ++index)
-        extensions_[index].second->paintOverlay(context);
-    tool().paintOverlay(context.withInk(Ink::Ghost));
-}
-
-void FolioWindow::pointerPressed(const PointerEvent& event)
-{
-    settled_ = true;
-    wheel_.forgetCentre();
-    if (event.button != Qt::MiddleButton)
-        EditorWindow::pointerPressed(event);
-    else if (options().Souris.ClicSourisDeplacer)
-        pan_.emplace(*this).press(event);
-    else
-        wheel_.switchAxis();
-}
-
-void FolioWindow::pointerMoved(const PointerEvent& event)
-{
-    const TPoint point = unit_ == TUnite::uRe ? event.snappedTo(tenthOfMillimetre) : event.snapped;
-    if (std::exchange(lastPointer_, point) != point) {
-        // The clock runs only after a move, so that an idle window never wakes.
-        if (!editingClock_.isActive())
-            editingClock_.start(editingTickSeconds * 1000, Qt::VeryCoarseTimer, this);
-        documentWithoutUndo().Compteur.SourisMove = true;
-        emit pointerAt(point);
-    }
-    if (pan_)
-        pan_->move(event);
-    else
-        EditorWindow::pointerMoved(event);
-}
-
-void FolioWindow::pointerReleased(const PointerEvent& event)
-{
-    if (event.button != Qt::MiddleButton) {
-        EditorWindow::pointerReleased(event);
-    } else if (pan_) {
-        pan_.reset();
-        setCursor(tool().cursor());
-    }
-}
-
-void FolioWindow::pointerDoubleClicked(const PointerEvent& event)
-{
-    if (event.button == Qt::LeftButton && options().Souris.DCModifier)
-        selectTool(TMode::mModifier);
-    pointerPressed(event);
-}
-
-void FolioWindow::wheelTurned(const PointerEvent& event, double notches)
-{
-    settled_ = true;
-    wheel_.turn(*this, event, notches);
+    // The clock runs only after a move, so that an idle window never wakes.
+    if (!editingClock_.isActive())
+        editingClock_.start(editingTickSeconds * 1000, Qt::VeryCoarseTimer, this);
+    documentWithoutUndo().Compteur.SourisMove = true;
 }
 
 void FolioWindow::timerEvent(QTimerEvent* event)

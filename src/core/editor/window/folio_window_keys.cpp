@@ -29,10 +29,11 @@ bool FolioWindow::keyPressed(const QKeyEvent& key, const PointerEvent& pointer)
 
     if (character.isNull()) {
         const bool taken = runNavigationKey(*this, key);
-        settled_ |= taken;
+        if (taken)
+            settle();
         return taken;
     }
-    settled_ = true;
+    settle();
     if (!characterTyped(character, pointer))
         AfficherMessageStatut(tr("Touche non active"));
     updateOverlay();

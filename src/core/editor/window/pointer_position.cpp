@@ -37,14 +37,23 @@ QString lengthText(double length, TUnite unit)
 
 } // namespace
 
+PointerPosition describeLengths(TPoint point, TPoint origin, TUnite unit)
+{
+    const QPointF offset = toPointF(point) - toPointF(origin);
+    PointerPosition position;
+    position.x.text = lengthText(offset.x(), unit);
+    position.y.text = lengthText(offset.y(), unit);
+    return position;
+}
+
 PointerPosition describePointer(const EditorHost& host, TPoint point, TUnite unit)
 {
     const TFolio& folio = host.document().folio(host.activeFolio());
-    const QPointF offset = toPointF(point) - toPointF(host.document().settings().Origine);
-
-    PointerPosition position;
-    position.x.text = unit == TUnite::uRe ? folio.PositionH(point) : lengthText(offset.x(), unit);
-    position.y.text = unit == TUnite::uRe ? folio.PositionV(point) : lengthText(offset.y(), unit);
+    PointerPosition position = describeLengths(point, host.document().settings().Origine, unit);
+    if (unit == TUnite::uRe) {
+        position.x.text = folio.PositionH(point);
+        position.y.text = folio.PositionV(point);
+    }
     if (const auto area = warnedArea(folio, host.options())) {
         position.x.outside = point.X < area->left() || point.X > area->right();
         position.y.outside = point.Y < area->top() || point.Y > area->bottom();

@@ -16,6 +16,9 @@ struct PointerPosition {
     PointerCoordinate y;
 };
 
+/// A point measured from an origin, in a unit of length.
+PointerPosition describeLengths(TPoint point, TPoint origin, TUnite unit);
+
 /// A point of the active folio, as the status bar and the rulers show it.
 PointerPosition describePointer(const EditorHost& host, TPoint point, TUnite unit);
 

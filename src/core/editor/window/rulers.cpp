@@ -1,7 +1,9 @@
 #include "core/editor/window/rulers.h"
 
-#include "core/editor/window/folio_window.h"
+#include "core/editor/window/editor_window.h"
 #include "core/editor/window/pointer_position.h"
+#include "core/model/folio/folio.h"
+#include "core/model/folio/frame_ruler.h"
 #include "core/widgets/ruler/ruler.h"
 
 #include <QGridLayout>
@@ -84,7 +86,7 @@ QString unitName(TUnite unit)
 
 } // namespace
 
-Rulers::Rulers(FolioWindow& window, QGridLayout& grid)
+Rulers::Rulers(EditorWindow& window, QGridLayout& grid)
     : QObject(&window), window_(window), horizontal_(new TRegleHori), vertical_(new TRegleVerti)
 {
     horizontal_->setObjectName("RH");
@@ -97,8 +99,8 @@ Rulers::Rulers(FolioWindow& window, QGridLayout& grid)
         connect(ruler, &QWidget::customContextMenuRequested, this, &Rulers::showMenu);
     }
     connect(&window.view(), &CanvasView::viewChanged, this, &Rulers::refresh);
-    connect(&window, &FolioWindow::unitChanged, this, &Rulers::refresh);
-    connect(&window, &FolioWindow::pointerAt, this, &Rulers::showPointer);
+    connect(&window, &EditorWindow::unitChanged, this, &Rulers::refresh);
+    connect(&window, &EditorWindow::pointerAt, this, &Rulers::showPointer);
 }
 
 bool Rulers::isVisible() const
@@ -118,12 +120,12 @@ void Rulers::refresh()
     if (!isVisible())
         return;
     const Viewport& view = window_.viewport();
-    const TFolio& folio = window_.document().folio(window_.activeFolio());
-    const TPoint origin = window_.document().settings().Origine;
+    const TFolio* folio = window_.markedFolio();
+    const TPoint origin = window_.referenceOrigin();
 
-    const auto show = [&](TCustomRegle& ruler, const RulerAxis& axis, const TCadreRepere& marks) {
-        RulerScale scale = window_.Unite() == TUnite::uRe
-                               ? frameMarkScale(axis, folio, marks)
+    const auto show = [&](TCustomRegle& ruler, const RulerAxis& axis, const TCadreRepere* marks) {
+        RulerScale scale = window_.Unite() == TUnite::uRe && folio
+                               ? frameMarkScale(axis, *folio, *marks)
                                : lengthScale(axis, view, origin, window_.Unite());
         scale.PositionZ = int(std::clamp(axis.pixelOf(origin.*axis.coordinate), -1e6, 1e6));
         ruler.setScale(scale);
@@ -131,10 +133,10 @@ void Rulers::refresh()
     constexpr double corner = TCustomRegle::thickness;
     show(*horizontal_,
          {&TPoint::X, view.scale(), corner - view.scroll.x(), corner + view.size.width()},
-         folio.CH);
+         folio ? &folio->CH : nullptr);
     show(*vertical_,
          {&TPoint::Y, view.scale(), double(-view.scroll.y()), double(view.size.height())},
-         folio.CG);
+         folio ? &folio->CG : nullptr);
     horizontal_->setTexteZoneLibre(unitName(window_.Unite()));
 }
 
@@ -145,7 +147,7 @@ void Rulers::showPointer(TPoint point)
     const QColor inside(0x2E, 0x9E, 0x44);
     const QColor outside(0xC6, 0x28, 0x28);
     const QPoint pixel = window_.viewport().ModeleVersEcran(point).toPoint();
-    const PointerPosition position = describePointer(window_, point, window_.Unite());
+    const PointerPosition position = window_.describePointer(point);
     horizontal_->setPosition(TCustomRegle::thickness + pixel.x());
     horizontal_->setColorCurseur(position.x.outside ? outside : inside);
     vertical_->setPosition(pixel.y());
@@ -163,8 +165,11 @@ void Rulers::showMenu()
     for (const auto& [text, unit] : {std::pair{tr("Mm"), TUnite::uMm},
                                      {tr("Cm"), TUnite::uCm},
                                      {tr("Inch"), TUnite::uInch},
-                                     {tr("p/r repères"), TUnite::uRe}})
-        addCheck(text, window_.Unite() == unit, [this, unit] { window_.ChangerUnite(unit); });
+                                     {tr("p/r repères"), TUnite::uRe}}) {
+        // Only a folio has frame marks to count by.
+        if (unit != TUnite::uRe || window_.markedFolio())
+            addCheck(text, window_.Unite() == unit, [this, unit] { window_.ChangerUnite(unit); });
+    }
 
     menu.addSeparator();
     addCheck(tr("Gras"), horizontal_->font().bold(), [this] {

@@ -8,14 +8,14 @@ class QGridLayout;
 
 namespace quimbel {
 
-class FolioWindow;
+class EditorWindow;
 class TRegleHori;
 class TRegleVerti;
 
 /// Keeps a window's two rulers in line with its view, its unit and the pointer.
 class Rulers : public QObject {
 public:
-    Rulers(FolioWindow& window, QGridLayout& grid);
+    Rulers(EditorWindow& window, QGridLayout& grid);
 
     bool isVisible() const;
     void setVisible(bool visible);
@@ -28,7 +28,7 @@ private:
     void refresh();
     void showPointer(TPoint point);
 
-    FolioWindow& window_;
+    EditorWindow& window_;
     TRegleHori* horizontal_;
     TRegleVerti* vertical_;
 };

@@ -1,6 +1,6 @@
 #include "core/editor/window/wheel_navigation.h"
 
-#include "core/editor/window/folio_window.h"
+#include "core/editor/window/editor_window.h"
 #include "core/foundation/options/editor_options.h"
 
 #include <cmath>
@@ -11,7 +11,7 @@ namespace {
 enum WheelAction { WheelZooms = 1, WheelScrolls = 2 };
 } // namespace
 
-void WheelNavigation::turn(FolioWindow& window, const PointerEvent& event, double notches)
+void WheelNavigation::turn(EditorWindow& window, const PointerEvent& event, double notches)
 {
     const int action = window.options().Souris.ActionWheel;
     if (action == WheelZooms) {
@@ -22,7 +22,7 @@ void WheelNavigation::turn(FolioWindow& window, const PointerEvent& event, doubl
     }
 }
 
-void WheelNavigation::zoom(FolioWindow& window, const PointerEvent& event, double notches)
+void WheelNavigation::zoom(EditorWindow& window, const PointerEvent& event, double notches)
 {
     auto& mouse = window.options().Souris;
     if (mouse.KZoom <= 0)

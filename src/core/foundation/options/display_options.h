@@ -113,7 +113,7 @@ struct TOptionApercus {
 struct TOptionDemarre {
     int ModeZoom = 3;           ///< 1 `Zoom`, 2 the zoom at which it was closed, 3 the whole folio.
     int Zoom = 3;               ///< Into `zoomSteps`.
-    int Accro = 1;              ///< Into `snapSteps`.
+    int Accro = 1;              ///< Into the editor's snap table.
     bool VerifierEXT = false;   ///< Check the file association at start-up.
     bool AccroDuFichier = true; ///< A document's own snap wins over `Accro`.
 

@@ -16,11 +16,12 @@ TArmoire::~TArmoire() = default;
 namespace {
 
 /// The undoable state that is in no list.
-using CabinetSettings = std::tuple<TArmDiv0, TImageAP, QString>;
+using CabinetSettings = std::tuple<TArmDiv0, TSchDiv1, TImageAP, QString>;
 
 auto settingsOf(auto& cabinet)
 {
-    return std::tie(cabinet.Dive0, cabinet.NewImageAP, cabinet.ListMkli.FichierModeleMKMO);
+    return std::tie(cabinet.Dive0, cabinet.Dive1, cabinet.NewImageAP,
+                    cabinet.ListMkli.FichierModeleMKMO);
 }
 
 } // namespace

@@ -74,6 +74,7 @@ public:
     DocumentWords words() const override;
 
     bool namesLinkRoles() const override { return false; }
+    bool choosesModelFolio() const override { return false; }
     /// " 0", " 1"... whether the user asked for numbers or not.
     QString tablePartSuffix(bool numbered, int part) const override;
     /// Its equipment goes back to the entries to place.

@@ -95,6 +95,9 @@ public:
     int NbFolioBornier() const;
     /// Whether descriptions of symbols say that one is a master or a slave.
     virtual bool namesLinkRoles() const { return true; }
+    /// Whether a folio made from a model takes the model's folio that the user chose; else always
+    /// its first.
+    virtual bool choosesModelFolio() const { return true; }
     /// What the name of a new folio takes when a generated table needs several: `numbered` is the
     /// user's choice of numbering them, `part` counts from 0.
     virtual QString tablePartSuffix(bool numbered, int part) const;

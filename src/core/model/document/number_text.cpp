@@ -36,6 +36,12 @@ QString NumeroSuivantIncrement(const QString& text, int digits, int skipped)
     return parts->text + CompleterParZeros(next, digits <= maxDigits ? digits : 0);
 }
 
+QString NumeroSuivantIncrementMK(const QString& text, int digits, int skipped)
+{
+    const bool padded = digits == 2 || digits == 3;
+    return NumeroSuivantIncrement(text, padded ? digits : 0, skipped);
+}
+
 QString TexteStyleNumero(TMethodeNum method)
 {
     using enum TMethodeNum;

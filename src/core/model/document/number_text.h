@@ -16,6 +16,8 @@ QString NumeroFinalSuivant(const QString& text);
 QString NumeroSuivantFormate(const QString& text, int digits);
 /// The same, `skipped` numbers further on.
 QString NumeroSuivantIncrement(const QString& text, int digits, int skipped);
+/// The cabinet's: padded only when `digits` is 2 or 3.
+QString NumeroSuivantIncrementMK(const QString& text, int digits, int skipped);
 
 /// The first wire number of a method; empty for those that have no fixed one.
 QString TexteStyleNumero(TMethodeNum method);

@@ -263,12 +263,6 @@ void TFolio::InitIndiceRevision_User()
     InfoRevision = {user, user, user};
 }
 
-void TFolio::DecalerVue(const TVue& view)
-{
-    Vue.Old = {Vue.Act, Vue.Old[0], Vue.Old[1]};
-    Vue.Act = view;
-}
-
 void TFolio::visitFonts(const FontVisitor& visit)
 {
     visitFrameFonts(visit);

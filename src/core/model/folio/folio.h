@@ -183,8 +183,6 @@ public:
 
     /// Signs it three times with the user's name.
     void InitIndiceRevision_User();
-    /// Makes that view the current one and forgets the oldest.
-    void DecalerVue(const TVue& view);
 
     /// Those of the frame, then of the title block, then of the background symbols.
     void visitFonts(const FontVisitor& visit);

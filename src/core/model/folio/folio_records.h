@@ -22,6 +22,13 @@ struct ViewHistory {
     std::array<TVue, 3> Old; ///< The most recent first.
     int Index = 0;           ///< How many steps back the user has gone: 1 shows `Old[0]`.
 
+    /// Makes `view` the present one, and the present one the latest of the previous ones.
+    void push(const TVue& view)
+    {
+        Old = {Act, Old[0], Old[1]};
+        Act = view;
+    }
+
     bool operator==(const ViewHistory&) const = default;
 };
 

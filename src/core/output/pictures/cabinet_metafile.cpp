@@ -2,6 +2,7 @@
 
 #include "core/formats/cad/vector/drawing_recorder.h"
 #include "core/model/cabinet/cabinet.h"
+#include "core/model/document/field_text.h"
 #include "core/output/pictures/folio_clipboard.h"
 #include "core/output/pictures/metafile_job.h"
 
@@ -58,6 +59,15 @@ void ExporterFolioMetafichierMK(const TArmoire& cabinet, int folio, const QStrin
     if (choices.clipboard)
         placeMetafileOnClipboard(drawing, pictureOf(cabinet, folio, painting, choices));
     writeMetafilesBeside(drawing, file, choices.wmf, choices.emf);
+}
+
+void PlacerFolioDansPressePapier(TArmoire& cabinet, int folio, const QString& file,
+                                 const CabinetFolioCopy& choices, const PaintOptions& painting)
+{
+    if (!cabinet.FolioValide(folio))
+        return;
+    ActualiserTexteChamp(cabinet);
+    ExporterFolioMetafichierMK(cabinet, folio, file, choices, painting);
 }
 
 } // namespace quimbel

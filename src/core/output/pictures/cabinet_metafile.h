@@ -26,4 +26,9 @@ cad::Drawing folioMetafileMK(const TArmoire& cabinet, int folio, const PaintOpti
 void ExporterFolioMetafichierMK(const TArmoire& cabinet, int folio, const QString& file,
                                 const CabinetFolioCopy& choices, const PaintOptions& painting);
 
+/// The same, with the field texts of the whole cabinet brought up to date first, as a copy of the
+/// folio shows them. Nothing for a folio that is not there.
+void PlacerFolioDansPressePapier(TArmoire& cabinet, int folio, const QString& file,
+                                 const CabinetFolioCopy& choices, const PaintOptions& painting);
+
 } // namespace quimbel

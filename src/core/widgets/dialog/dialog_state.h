@@ -24,6 +24,8 @@ public:
     ~DialogState();
 
     bool exists() const;
+    /// For the sections that a dialog keeps beside its own, in the same file.
+    TCAOIniFile& file() const { return *file_; }
     /// Throws Error when the file cannot be written.
     void save();
 

@@ -7,6 +7,7 @@
 #include "schematic_editor/dialogs/options/options_dialog.h"
 #include "schematic_editor/dialogs/options/wire_type_editor.h"
 #include "schematic_editor/frame/main_frame.h"
+#include "schematic_editor/window/schematic_snaps.h"
 
 #include <QAbstractButton>
 
@@ -18,7 +19,7 @@ void TDlgOption::addPages()
     addFolders(addPage(tr("Dossiers")));
     addColours(addPage(tr("Couleurs")));
     addDisplay(addPage(tr("Affichage")));
-    addOpeningOptions(addPage(tr("Ouverture")), options_);
+    addOpeningOptions(addPage(tr("Ouverture")), options_, schematicSnapTable());
     addPalettes(addPage(tr("Symbole [1]")));
     palette_ = addPage(tr("Symbole [2]"))
                    .group(tr("Création d'une palette de symbole"))

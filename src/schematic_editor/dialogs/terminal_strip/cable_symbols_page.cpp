@@ -6,6 +6,11 @@
 #include "core/model/symbol/symbol.h"
 #include "core/model/terminal_strip/generation/cable_symbols.h"
 #include "core/widgets/form/form.h"
+#include "schematic_editor/dialogs/terminal_strip/cable_field_drag.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
 
 namespace quimbel::zarvel {
 namespace {
@@ -13,6 +18,13 @@ namespace {
 constexpr int hundredths = 100;
 constexpr int exampleHeight = 180;
 constexpr double exampleZoom = 0.9;
+constexpr double minimumZoom = 0.1;
+constexpr int captionMargin = 2;
+constexpr int captionRise = 20;
+// "Défaut" puts the fields a field's height apart, the first one half a step before the origin.
+constexpr int defaultFieldSpacing = 300;
+constexpr int defaultFieldStart = -150;
+constexpr int defaultFieldDistance = 1000;
 
 NumberOptions whole(double value)
 {
@@ -35,11 +47,27 @@ CableSymbolsPage::CableSymbolsPage(const QStringList& fieldNames)
     addInformation(tabs->page(tr("   Informations   ")), fieldNames);
     example_ = page.add(new SymbolPreview(), "SBPSC");
     example_->setMinimumHeight(exampleHeight);
-    example_->setZoom({.value = exampleZoom});
+    example_->setZoom({.value = exampleZoom, .min = minimumZoom});
+    const Form zoom = page.row();
+    QWidget* zoomOut = zoom.button("BtnZoomMoins", tr("Zoom -"), [this] { example_->zoomBy(-1); });
+    QWidget* zoomIn = zoom.button("BtnZoomPlus", tr("Zoom +"), [this] { example_->zoomBy(1); });
+    zoom.stretch();
     example_->setToolTip(tr("Aperçu d'un câble exemple\n( Le nombre de brin sera automatique à la "
                             "génération )"));
+    snapCaption_ = new QLabel(example_->viewport());
+    snapCaption_->setFont(QFont(QStringLiteral("Arial"), 8));
+    connect(example_, &SymbolPreview::resized, this, [this] { placeSnapCaption(); });
+    drag_ = new CableFieldDrag(
+        *example_, {.active = [this] { return freePlacement_->isChecked(); },
+                    .snapStep = [this] { return snapStep_; },
+                    .dropped = [this](int field, TPoint offset) { fieldDropped(field, offset); }});
+    offsets_ = CableSymbols::defaultCableSymbolLooks().DecalageChamps.Valeur;
+    // The end terminals are never part of a cable symbol yet; the box says so, and stays off.
+    const QList<QWidget*> ownRules{add_, example_, endTerminals_, zoomOut, zoomIn};
+    const QList<QWidget*> placement = freePlacement_->parentWidget()->findChildren<QWidget*>();
     for (QWidget* control : findChildren<QWidget*>()) {
-        if (control != add_ && control != example_ && !example_->isAncestorOf(control))
+        const bool byPlacement = placement.contains(control) && control != freePlacement_;
+        if (!ownRules.contains(control) && !byPlacement && !example_->isAncestorOf(control))
             Control(control).enabledBy(add_);
     }
 }
@@ -82,10 +110,24 @@ void CableSymbolsPage::addDimensions(const Form& page)
     firstSide_ = position.radio("RBSCPos1", tr("Dessus le bornier"));
     secondSide_ = position.radio("RBSCPos2", tr("Dessous le bornier"));
     secondSide_->setChecked(true);
+    endTerminals_ = page.check("CBSCOpt1", tr("Inclure les bornes de fin")).enabled(false);
     unwired_ = page.check("CBSCOpt2", tr("Inclure les bornes non reliées à un brin"));
+    addFieldPlacement(page);
     font_ = page.font("SPSCP1", tr("Police"));
     page.button(
         "BtnDimRaz2", tr("Raz"), [this] { reset(); }, "edit-clear");
+}
+
+void CableSymbolsPage::addFieldPlacement(const Form& page)
+{
+    const Form row = page.row();
+    freePlacement_ = row.check("CBSCOpt3", tr("Positionner librement les 8 champs"));
+    const Control<QLabel> hint = row.label(tr("( avec la souris sur l'aperçu )"));
+    hint->setObjectName("LabCBSCOpt3");
+    hint.enabledBy(freePlacement_);
+    row.button("BtnCBSCOpt3", tr("Défaut"), [this] { placeFieldsByDefault(); })
+        .enabledBy(freePlacement_);
+    row.stretch();
 }
 
 void CableSymbolsPage::addInformation(const Form& page, const QStringList& fieldNames)
@@ -116,6 +158,7 @@ void CableSymbolsPage::addInformation(const Form& page, const QStringList& field
 
 void CableSymbolsPage::setHorizontal(bool horizontal)
 {
+    horizontal_ = horizontal;
     firstSide_->setText(horizontal ? tr("Dessus le bornier") : tr("A gauche du bornier"));
     secondSide_->setText(horizontal ? tr("Dessous le bornier") : tr("A droite du bornier"));
 }
@@ -145,6 +188,7 @@ bool CableSymbolsPage::read(CableSymbols& symbols, bool withWarnings) const
     looks.Peigne.Ecart = toModel(combGap_);
     looks.Decalage = {toModel(fieldsOffset_), toModel(textOffset_), toModel(combOffset_)};
     looks.Texte.Police = font_->Police();
+    looks.DecalageChamps = {freePlacement_->isChecked(), offsets_};
     symbols.secondSide = secondSide_->isChecked();
     symbols.includeUnwired = unwired_->isChecked();
     for (int field = 0; field < 8; ++field) {
@@ -166,6 +210,11 @@ bool CableSymbolsPage::read(CableSymbols& symbols, bool withWarnings) const
 
 void CableSymbolsPage::refreshExample()
 {
+    snapCaption_->setVisible(false);
+    if (manual_) {
+        example_->setMessage(tr("Aperçu non disponible.\n( en mode Manuel )"));
+        return;
+    }
     CableSymbols symbols;
     if (!read(symbols, false)) {
         example_->setMessage(tr("Aperçu non disponible.\n( Saisie utilisateur non valide )"));
@@ -173,7 +222,9 @@ void CableSymbolsPage::refreshExample()
     }
     TOptionSymboleCable looks = symbols.looks;
     looks.ModeGeneration = TModeGenerationSC::mgPeigne;
-    looks.Sens = secondSide_->isChecked() ? TSens::bas : TSens::haut;
+    const bool second = secondSide_->isChecked();
+    looks.Sens = horizontal_ ? (second ? TSens::bas : TSens::haut)
+                             : (second ? TSens::droite : TSens::gauche);
     looks.Peigne.NbBrin = exampleCores_->ValeurI();
     looks.InitChamps = false;
     QStringList cores;
@@ -189,6 +240,48 @@ void CableSymbolsPage::refreshExample()
     }
     DefinirSymboleCable(example, looks);
     example_->setSymbol(example);
+    snapCaption_->setVisible(freePlacement_->isChecked());
+}
+
+void CableSymbolsPage::setManual(bool manual)
+{
+    manual_ = manual;
+    refreshExample();
+}
+
+void CableSymbolsPage::setSnap(double step, const QString& caption)
+{
+    snapStep_ = step;
+    snapCaption_->setText("(" + caption + ")");
+    placeSnapCaption();
+}
+
+void CableSymbolsPage::setFieldOffsets(const T8ValeurDecalage& offsets)
+{
+    offsets_ = offsets;
+    refreshExample();
+}
+
+void CableSymbolsPage::placeFieldsByDefault()
+{
+    for (int field = 0; field < int(offsets_.size()); ++field) {
+        const int along = defaultFieldStart + defaultFieldSpacing * field;
+        offsets_[field] =
+            horizontal_ ? TPoint{along, defaultFieldDistance} : TPoint{defaultFieldDistance, along};
+    }
+    refreshExample();
+}
+
+void CableSymbolsPage::fieldDropped(int field, TPoint offset)
+{
+    offsets_[field - 1] = offset;
+    refreshExample();
+}
+
+void CableSymbolsPage::placeSnapCaption()
+{
+    snapCaption_->adjustSize();
+    snapCaption_->move(captionMargin, example_->viewport()->height() - captionRise);
 }
 
 void CableSymbolsPage::reset()
@@ -208,6 +301,7 @@ void CableSymbolsPage::reset()
     for (const auto& [field, value] : values)
         field->setValeurR(value);
     cut_->setChecked(true);
+    endTerminals_->setChecked(false);
     font_->setPolice(PoliceParDefaut());
     refreshExample();
 }

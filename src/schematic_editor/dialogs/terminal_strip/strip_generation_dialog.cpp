@@ -1,9 +1,11 @@
 #include "schematic_editor/dialogs/terminal_strip/strip_generation_dialog.h"
 
+#include "core/editor/dialogs/drawing/line_style_button.h"
 #include "core/editor/dialogs/preview/result_preview_dialog.h"
 #include "core/editor/dialogs/reports/report_check_dialog.h"
 #include "core/editor/dialogs/reports/settings_files_page.h"
 #include "core/editor/panels/folio_scope.h"
+#include "core/editor/view/viewport.h"
 #include "core/foundation/error.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/journal/journal.h"
@@ -13,10 +15,13 @@
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/schematic/schematic_operations.h"
+#include "core/model/symbol/generated/cable_symbol.h"
 #include "core/model/terminal_strip/generation/automatic_generation.h"
 #include "core/model/terminal_strip/generation/manual_generation.h"
 #include "core/model/terminal_strip/generation/settings_checks.h"
 #include "core/model/wiring/wire.h"
+#include "core/widgets/dialog/dialog_state.h"
+#include "core/widgets/form/control_traits.h"
 #include "core/widgets/journal/choice_report.h"
 #include "schematic_editor/dialogs/terminal_strip/cable_symbols_page.h"
 #include "schematic_editor/dialogs/terminal_strip/strip_preview_panel.h"
@@ -116,6 +121,7 @@ TDlg139::TDlg139(SchematicHost& host) : SchematicDialog(host, dialogName, tr("G�
     ignoredInManual(cablePage);
     cableSymbols_ = cablePage.add(new CableSymbolsPage(
         QStringList(host.options().DefCable.Nom.begin(), host.options().DefCable.Nom.end())));
+    cableSymbols_->setSnap(host.viewport().Accro(), host.viewport().snapText());
     addActionPage(tree_->page(tr("Action")));
     settingsFiles_ = tree_->page(tr("Réglage"))
                          .group(tr("Sauvegarde des réglages du dialogue"))
@@ -127,6 +133,7 @@ TDlg139::TDlg139(SchematicHost& host) : SchematicDialog(host, dialogName, tr("G�
                               .load = [this](const DialogState& file) { loadSettings(file); },
                               .save = [this](DialogState& file) { saveSettings(file); }}));
     connect(tree_, &TJppPageControl::currentChanged, this, [this] { onModeChanged(); });
+    labelReportedChoices();
 
     showJournal_ = form().check("CBJournal", tr("Afficher le Journal"), true);
     showJournal_->setToolTip(tr("Afficher le journal à la fin"));
@@ -329,6 +336,37 @@ bool TDlg139::validate()
     return true;
 }
 
+void TDlg139::labelReportedChoices()
+{
+    // Where a control's own caption says too little in the journal, its group's name comes first.
+    const auto label = [this](const char* name, const QString& first, const QString& second) {
+        setReportLabel(findChild<QWidget*>(name), second.isEmpty() ? first : first + ", " + second);
+    };
+    const auto withOwnCaption = [&](const char* name, const QString& first) {
+        label(name, first, reportLabel(findChild<QWidget*>(name)));
+    };
+    label("Edit_Nom", tr("Nom"), {});
+    for (const char* count : {"SNNbBorne", "SNNbEtage"})
+        label(count, tr("Nombre de bornes && Etages"), {});
+    label("EditN1", tr("Borne ( Numéro )"), tr("N° de la 1ère borne"));
+    withOwnCaption("SNNbC", tr("Borne ( Numéro )"));
+    label("CBSep", tr("Analyse des bornes"), tr("Séparateur Nom / Numéro"));
+    label("EditFiltreBoS", tr("Extraire"), automatic_.listed->text());
+    label("EditFiltreBoU", tr("Extraire"), automatic_.single->text());
+    for (const char* header : {"SnEh1", "SNEh2", "SNEv1", "SNEv2"})
+        withOwnCaption(header, tr("Entête"));
+    for (const char* terminal : {"SNBh1", "SNBv1"})
+        withOwnCaption(terminal, tr("Bornes"));
+    for (const char* split : {"SNF", "SNFv1"})
+        withOwnCaption(split, tr("Fractionnement"));
+    for (const char* end : {"SNBoFin1", "SNBoFin2"})
+        withOwnCaption(end, tr("Borne de fin"));
+    label("CBoFin", tr("Symbole"), {});
+    label("EditFiltreOui", tr("Filtre"), tr("Filtrer"));
+    label("EditFiltreSauf", tr("Filtrer"), tr("sauf"));
+    label("CBSepCh21", tr("Séparateur"), {});
+}
+
 void TDlg139::reportChoices() const
 {
     beginJournalReport(document().FileName, windowTitle());
@@ -423,6 +461,8 @@ void TDlg139::preview()
     texts.Caption = tr("Aperçu complet du schéma après génération [ Bornier ] ");
     texts.PanApTitre = chosen.automatic ? tr("Mode automatique : Aperçu du schéma après génération")
                                         : tr("Mode manuel : Aperçu réel du bornier à générer");
+    texts.fatalConsequence = tr("Aucun bornier (et/ou symbole câble ) ne peut donc être généré.") +
+                             "\n" + tr("( Consulter le Journal pour plus de détails. )");
     texts.PanApNV = preview_->unavailableLines();
     if (preview_->run().warningRepeated)
         texts.PanApAV = preview_->warningLines();
@@ -444,6 +484,7 @@ void TDlg139::saveState(DialogState& state)
     state.EcrireTexte(conductorKey, wireTypeText(conductorType_));
     state.EcrireTexte(newFolioOptionsKey, TexteOptionNouveauFolio(newFolios_));
     state.EcrireTexte(filterFileKey, filterFile_);
+    SauverT8VDecal(dialogName, state.file(), cableSymbols_->fieldOffsets());
 }
 
 void TDlg139::restoreValues(const DialogState& state)
@@ -452,10 +493,12 @@ void TDlg139::restoreValues(const DialogState& state)
     chosenFolio_ = folio >= 0 && folio < document().folioCount() ? folio : document().activeFolio();
     headerLine_ = readLine(state, headerLineKey);
     terminalLine_ = readLine(state, terminalLineKey);
+    refreshLineSamples();
     cableType_ = readWireType(state, cableKey, cableType_);
     conductorType_ = readWireType(state, conductorKey, conductorType_);
     newFolios_ = LireTexteOptionNouveauFolio(state.LireTexte(newFolioOptionsKey), newFolios_);
     filterFile_ = state.LireTexte(filterFileKey);
+    cableSymbols_->setFieldOffsets(ChargerT8VDecal(dialogName, state.file()));
     links_.accepted->setText(document().Filtre.FiltreOUI);
     links_.exceptions->setText(document().Filtre.FiltreSAUF);
     updateFolioLabels();
@@ -468,6 +511,8 @@ void TDlg139::loadSettings(const DialogState& file)
     file.RestaurerEtatControles(this);
     headerLine_ = readLine(file, headerLineKey);
     terminalLine_ = readLine(file, terminalLineKey);
+    refreshLineSamples();
+    cableSymbols_->setFieldOffsets(ChargerT8VDecal(dialogName, file.file()));
     initialising_ = false;
     onModeChanged();
 }
@@ -478,6 +523,7 @@ void TDlg139::saveSettings(DialogState& file)
     file.EcrireTexte(headerLineKey, lineText(headerLine_));
     file.EcrireTexte(terminalLineKey, lineText(terminalLine_));
     file.EcrireTexte(newFolioOptionsKey, TexteOptionNouveauFolio(newFolios_));
+    SauverT8VDecal(dialogName, file.file(), cableSymbols_->fieldOffsets());
 }
 
 void GenererBornier(SchematicHost& host)

@@ -14,6 +14,7 @@ class QRadioButton;
 
 namespace quimbel {
 class FolioScope;
+class LineStyleButton;
 class SettingsFilesPage;
 class TJppPageControl;
 class TSaisieNombre;
@@ -23,6 +24,7 @@ class TSaisiePolice;
 namespace quimbel::zarvel {
 
 class CableSymbolsPage;
+class WireSample;
 class StripPreviewPanel;
 
 /// "Générer un bornier": one strip described by hand, or every strip that the terminal symbols of
@@ -100,6 +102,8 @@ private:
         QComboBox* positionSource;
         std::array<QCheckBox*, 5> format;
         QLabel* formatSample;
+        LineStyleButton* headerLine;
+        LineStyleButton* terminalLine;
     };
     struct LinksPage {
         QCheckBox* add;
@@ -128,7 +132,7 @@ private:
         QCheckBox* aligned;
         QCheckBox* takeConnectedType;
         TSaisiePolice* font;
-        QLabel* typeSample;
+        WireSample* typeSample;
     };
     struct ActionPage {
         QRadioButton* generate;
@@ -167,7 +171,7 @@ private:
     void chooseFolio();
     void editNewFolios();
     void editLinkType();
-    void editLineStyle(bool header);
+    void refreshLineSamples();
     void openAssistant();
     void openFilterFile();
     void saveFilterFile();
@@ -182,6 +186,7 @@ private:
 
     bool validate() override;
     void apply(SchematicEdit& edit) override;
+    void labelReportedChoices();
     void reportChoices() const;
     void announceManualLinkTexts() const;
     void finishJournal(const GenerationOutcome& outcome);

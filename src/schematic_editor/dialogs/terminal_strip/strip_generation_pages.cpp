@@ -1,5 +1,6 @@
 // The pages of the strip generation dialog, their enabling rules and their small buttons.
 
+#include "core/editor/dialogs/drawing/line_style_button.h"
 #include "core/editor/dialogs/drawing/line_style_dialog.h"
 #include "core/editor/dialogs/folio/creation/new_folio_dialog.h"
 #include "core/editor/dialogs/folio/select_folios_dialog.h"
@@ -17,6 +18,7 @@
 #include "schematic_editor/dialogs/terminal_strip/filter_assistant_dialog.h"
 #include "schematic_editor/dialogs/terminal_strip/strip_generation_dialog.h"
 #include "schematic_editor/dialogs/terminal_strip/strip_preview_panel.h"
+#include "schematic_editor/dialogs/wiring/wire_sample.h"
 #include "schematic_editor/dialogs/wiring/wire_type_dialog.h"
 
 #include <QApplication>
@@ -184,8 +186,13 @@ void TDlg139::addDimensionsPage(const Form& page)
 void TDlg139::addAspectPage(const Form& page)
 {
     const Form lines = page.group(tr("Style de trait")).row();
-    lines.button("ImE", tr("Entête..."), [this] { editLineStyle(true); });
-    lines.button("ImB", tr("Borne ( Numéro )..."), [this] { editLineStyle(false); });
+    aspect_.headerLine = lines.add(
+        new LineStyleButton(host(), headerLine_, tr("Entête..."), framePatternsOffer), "ImE");
+    aspect_.terminalLine = lines.add(
+        new LineStyleButton(host(), terminalLine_, tr("Borne ( Numéro )..."), framePatternsOffer),
+        "ImB");
+    for (LineStyleButton* sample : {aspect_.headerLine, aspect_.terminalLine})
+        connect(sample, &LineStyleButton::changed, this, [this] { preview_->refreshSoon(); });
     const Form option = page.group(tr("Option"));
     aspect_.rounded = option.check("CBRect", tr("Rectangle arrondi"), true);
     aspect_.screws = option.check("CBVis", tr("Vis visible"), true);
@@ -238,7 +245,7 @@ void TDlg139::addLinksPage(const Form& page)
     links_.conductor = kind.radio("RBFil", tr("Conducteur"));
     links_.conductor->setChecked(true);
     kind.button("BCable", tr("Caractéristiques..."), [this] { editLinkType(); });
-    links_.typeSample = kind.label().named("ImA");
+    links_.typeSample = drawn.add(new WireSample(clSilver), "ImA");
 
     const Form label = page.group(tr("Ajouter sur le conducteur:"));
     label.newRadioSet();
@@ -463,7 +470,8 @@ void TDlg139::updateEnabling()
     updateFormatSample();
     updateFolioLabels();
     updateFieldExample();
-    cableSymbols_->refreshExample();
+    cableSymbols_->setHorizontal(automatic_.horizontal->isChecked());
+    cableSymbols_->setManual(!automaticMode_);
     for (QLabel* label : ignoredInManual_)
         label->setVisible(!automaticMode_);
 }
@@ -530,8 +538,7 @@ void TDlg139::updateFieldExample()
 void TDlg139::updateTypeSample()
 {
     const TCaracFil& type = links_.cable->isChecked() ? cableType_ : conductorType_;
-    links_.typeSample->setText(type.Designation.isEmpty() ? tr("( Type par défaut )")
-                                                          : type.Designation);
+    links_.typeSample->setType(type, type.Designation.isEmpty() ? tr("( Type par défaut )") : "");
 }
 
 void TDlg139::chooseFolio()
@@ -567,15 +574,10 @@ void TDlg139::editLinkType()
     preview_->refreshSoon();
 }
 
-void TDlg139::editLineStyle(bool header)
+void TDlg139::refreshLineSamples()
 {
-    TTraitStyle& style = header ? headerLine_ : terminalLine_;
-    TDlg108ZV dialog(host(), style,
-                     {.Show_StyleL = true, .Show_StyleR = true, .Show_OngletDefaut = true});
-    if (!dialog.run())
-        return;
-    style = dialog.Style();
-    preview_->refreshSoon();
+    aspect_.headerLine->refresh();
+    aspect_.terminalLine->refresh();
 }
 
 void TDlg139::openAssistant()
@@ -642,6 +644,7 @@ void TDlg139::resetAspect()
     for (TSaisiePolice* font : {aspect_.nameFont, aspect_.numberFont, aspect_.positionFont})
         font->setPolice(PoliceParDefaut());
     headerLine_ = terminalLine_ = {};
+    refreshLineSamples();
     aspect_.positions->setChecked(true);
     aspect_.positionSource->setCurrentIndex(0);
     for (QCheckBox* box : {aspect_.rounded, aspect_.screws, aspect_.ends})

@@ -19,15 +19,14 @@ bool carryANumber(const TSchema& schema, const Wires& wires, bool linkByNumber)
     });
 }
 
-QString snapAdvice(const TSymbole& symbol, Viewport view)
+QString snapAdvice(const TSymbole& symbol, const Viewport& view)
 {
     const QString advice = tr("Solution : modifier le pas d'accrochage des objets sur la grille");
     const auto pitch =
         AccrochageBroche(symbol, view.inInches() ? TZoneUnite::zuAngloSax : TZoneUnite::zuMetrique);
     if (!pitch)
         return advice;
-    view.IndexTabAccro = IndexPasGrille(*pitch);
-    return advice + " ( " + view.snapText() + " )";
+    return advice + " ( " + snapText(*pitch, view.inInches()) + " )";
 }
 
 } // namespace

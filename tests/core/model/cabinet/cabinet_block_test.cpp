@@ -106,16 +106,26 @@ TEST(CabinetBlock, ABlockFileReadsBackEqual)
     EXPECT_TRUE(read.objects().ListT == block.objects().ListT);
     EXPECT_TRUE(read.objects() == block.objects());
 
-    writeTextFile(path,
-                  readTextFile(path).replace("¤#Goulotte¤\r\n", "¤#Goulotte¤\r\n0·0·0·9·\r\n"),
-                  TextEncoding::Utf8);
-    try {
-        read.LireFichier(path);
-        ADD_FAILURE() << "a damaged block was read";
-    } catch (const Error& error) {
-        EXPECT_TRUE(error.message().contains("bloc.mkbl") && error.message().contains("igne "));
+    const QString written = readTextFile(path);
+    const QString rail = "0·0·0·-1·0·0·0·0·1·3500·10000·750·0·20·0·0·0·11711154··0·0·0·0·"
+                         "Arial·300·0·0·0·0·";
+    for (const auto& [head, damage] :
+         {std::pair{"¤#Goulotte¤", QString("0·0·0·9·")},
+          {"¤#Rail¤", "0·0·0·-1·0·0·"},
+          {"¤#Rail¤", QString(rail).replace("3500", "x")},
+          {"¤#Rail¤", QString(rail).replace("0·0·0·-1·0·0·", "0·0·0·-1·0·7·")}}) {
+        const QString section = QString(head) + "\r\n";
+        writeTextFile(path, QString(written).replace(section, section + damage + "\r\n"),
+                      TextEncoding::Utf8);
+        try {
+            read.LireFichier(path);
+            ADD_FAILURE() << "a damaged block was read: " << qPrintable(damage);
+        } catch (const Error& error) {
+            EXPECT_TRUE(error.message().contains("bloc.mkbl") && error.message().contains("igne "))
+                << qPrintable(error.message());
+        }
+        EXPECT_TRUE(read.objects() == block.objects()) << qPrintable(damage);
     }
-    EXPECT_TRUE(read.objects().ListR == block.objects().ListR);
 }
 
 TEST(CabinetBlock, TitleBlockTextsStayUnderTheirCopyLock)
@@ -144,6 +154,50 @@ TEST(CabinetBlock, DeletingABlockPutsItsEquipmentBackAmongTheEntriesToPlace)
     EXPECT_EQ(cabinet.ListR.NombreObjet(0), 0);
     EXPECT_FALSE(cabinet.ListMkli.SymboleExiste("KM1", "Contacteur")->EnPlace);
     EXPECT_TRUE(cabinet.ListMkli.SymboleExiste("Q1", "Contacteur")->EnPlace);
+}
+
+TEST(CabinetBlock, BackgroundSymbolsInTheSelectionAreKeptApartAndMoveOnlyWhenAsked)
+{
+    TArmoire cabinet = everyKindCabinet();
+    T3SymboleSupport& supports = cabinet.ListFo[0].SymboleSupport;
+    supports[1].Symbole = sampleDevice("Fond", {1000, 1000}, {5000, 1000});
+    supports[1].Commentaire = "Fond de platine";
+    supports[2].Symbole = sampleDevice("Loin", {1000, 25000}, {5000, 25000});
+    TBlockMK block = blockOfFirstFolio(cabinet);
+    EXPECT_TRUE(block.SymboleSupport[0].Symbole.IsVide());
+    EXPECT_TRUE(block.SymboleSupport[1] == supports[1]);
+    EXPECT_TRUE(block.SymboleSupport[2].Symbole.IsVide());
+
+    const auto left = [&] { return block.SymboleSupport[1].Symbole.CalculerTaille(true).Xmin; };
+    const int before = left();
+    block.Deplacer({400, 0});
+    block.Tourner(block.PMilieu);
+    EXPECT_EQ(left(), before);
+    block.DeplacerAvecSymbolesSupport({400, 0});
+    EXPECT_EQ(left(), before + 400);
+
+    TArmoire pasted = target();
+    block.ChangerDeFolio(1);
+    block.Ajouter(pasted);
+    EXPECT_TRUE(
+        std::ranges::all_of(pasted.ListFo[1].SymboleSupport,
+                            [](const TSymboleSupport& slot) { return slot.Symbole.IsVide(); }));
+
+    const QString path = test::scratchPath("fond.mkbl");
+    block.EcrireFichier(path);
+    TBlockMK read;
+    read.LireFichier(path);
+    EXPECT_TRUE(read.SymboleSupport[1].Symbole.IsVide());
+    block.Clear();
+    EXPECT_TRUE(block.SymboleSupport[1].Symbole.IsVide());
+
+    // They do not count: a selection of nothing else is an empty block.
+    TArmoire bare;
+    bare.ListFo.push_back(TFolioMK());
+    bare.ListFo[0].SymboleSupport[0] = supports[1];
+    TBlockMK alone;
+    EXPECT_FALSE(alone.Creer(bare, {0, 0}, pageEnd));
+    EXPECT_FALSE(alone.SymboleSupport[0].Symbole.IsVide());
 }
 
 } // namespace quimbel

@@ -6,6 +6,7 @@
 #include "core/model/document/position_text.h"
 #include "core/model/folio/new_folio_options.h"
 #include "support/foundation/scripted_messages.h"
+#include "support/foundation/test_environment.h"
 #include "support/model/every_kind_cabinet.h"
 
 #include <gmock/gmock.h>
@@ -147,6 +148,22 @@ TEST(CabinetFolios, TheFolioAfterTheLastAllowedIsRefused)
     EXPECT_FALSE(AjouterFolioValide(cabinet));
     EXPECT_THROW(AjouterUnFolio(cabinet, blankFolio("Trop")), Error);
     EXPECT_EQ(cabinet.folioCount(), maxFolioCount);
+}
+
+TEST(CabinetFolios, AFolioFromATemplateOfSeveralIsAlwaysItsFirst)
+{
+    const TArmoire model = everyKindCabinet();
+    TOptionNouveauFolio options = blankFolio("Du modèle");
+    options.Choix = TONF_choix::onf_Modele;
+    options.Modele = {test::scratchPath("deux.mkmo"), 1};
+    writeCabinet(model, options.Modele.FileName);
+
+    TArmoire cabinet = threeFolios();
+    ScriptedMessages messages;
+    messages.expect("Seul le folio 1 de ce modèle sera pris en compte.");
+    AjouterUnFolio(cabinet, options);
+    EXPECT_EQ(cabinet.ListR.NombreObjet(3), model.ListR.NombreObjet(0));
+    EXPECT_EQ(cabinet.ListS.NombreObjet(3), model.ListS.NombreObjet(0));
 }
 
 TEST(CabinetFolios, TerminalFoliosHoldNoSymbolTableTextZoneOrNote)

@@ -1,5 +1,6 @@
 #include "core/foundation/line_format/line_writer.h"
 #include "core/model/cabinet/cabinet.h"
+#include "core/model/document/number_text.h"
 #include "core/model/object/fonts.h"
 #include "support/model/sample_symbols.h"
 #include "support/model/stored_line.h"
@@ -41,6 +42,17 @@ TEST(CabinetHeader, ANewCabinetWritesItsLineAndReadsAFolioBackAsWritten)
     const TArmDiv0 header = test::readAndRewrite<TArmDiv0>("400·400·300·Mokran·2·3·1·1·2·0·");
     EXPECT_EQ(header.FActif, 300);
     EXPECT_THROW(fromLine<TArmDiv0>(u"400·400·0·Mokran·"), FormatError);
+}
+
+TEST(CabinetHeader, PastedTagsArePaddedOnlyToTwoOrThreeDigits)
+{
+    for (const auto& [digits, expected] :
+         {std::pair{3, "K008"}, {2, "K08"}, {5, "K8"}, {4, "K8"}, {1, "K8"}, {0, "K8"}})
+        EXPECT_EQ(NumeroSuivantIncrementMK("K07", digits, 0), expected) << digits;
+    EXPECT_EQ(NumeroSuivantIncrementMK("K07", 3, 2), "K010");
+    EXPECT_EQ(NumeroSuivantIncrementMK("Moteur", 3, 0), "Moteur");
+    EXPECT_EQ(IncrementerNumeroFinal("K-1"), "K00");
+    EXPECT_EQ(IncrementerNumeroFinal(""), std::nullopt);
 }
 
 TEST(CabinetFolio, ANewFolioHasNoPlateButTheGridDimensionsReady)
@@ -119,12 +131,13 @@ TEST(Rail, RailsSortHorizontalFirstThenByPlaceKeepingTies)
     add(Hori, {100, 200}, 4);
     add(Hori, {100, 100}, 5);
     add(Verti, {100, 50}, 6);
+    add(Hori, {100, 100}, 7);
     rails.TrierSelonOrdre(1);
     std::vector<int> ids;
     for (const TRail& rail : rails)
         ids.push_back(rail.ID);
-    EXPECT_THAT(ids, testing::ElementsAre(5, 4, 2, 3, 6, 1));
-    EXPECT_EQ(rails.NewID(), 7);
+    EXPECT_THAT(ids, testing::ElementsAre(5, 7, 4, 2, 3, 6, 1));
+    EXPECT_EQ(rails.NewID(), 8);
 }
 
 TEST(Rail, NewIdentifiersFillTheGapsAboveTheMinimum)

@@ -54,6 +54,7 @@ void edit(TArmoire& cabinet, int step)
         break;
     case 9:
         cabinet.Dive0.Origine = {800, 800};
+        cabinet.Dive1 = {.Accro = 50, .PasGrille = 200}; // As a save leaves them.
         cabinet.ListS.onFolio(folio).back()->Champ[1].Text = "Renommé";
         break;
     }

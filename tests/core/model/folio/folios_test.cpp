@@ -28,7 +28,7 @@ TEST(Folios, ACopyKeepsItsViewsAndTakesItsTitleBlockAlong)
 {
     TListFolioZV folios = foliosNamed({"a"});
     folios[0].LCartoucheTex.push_back(TTexte(0));
-    folios[0].DecalerVue({10, 20, 1.5});
+    folios[0].Vue.push({10, 20, 1.5});
     const TFolio& copy = folios.insertCopy(1, folios[0]);
     EXPECT_EQ(copy.Vue, folios[0].Vue);
     EXPECT_EQ(copy.LCartoucheTex.NombreObjet(1), 1);

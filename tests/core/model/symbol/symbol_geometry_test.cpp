@@ -1,4 +1,5 @@
 #include "core/foundation/geometry/rectangle.h"
+#include "core/foundation/settings/ini_file.h"
 #include "core/model/symbol/generated/cabinet_view.h"
 #include "core/model/symbol/generated/cable_symbol.h"
 #include "core/model/symbol/operations/background.h"
@@ -245,12 +246,17 @@ TEST(CableSymbol, OverWiresTheBodySlidesAlongTheComb)
 
 TEST(CableSymbol, FieldOffsetsAreRemembered)
 {
-    const QString file = test::scratchPath("dlg.ini");
-    T8ValeurDecalage offsets = ChargerT8VDecal("Dlg", file);
-    EXPECT_EQ(offsets[7], (TPoint{1000, 2100}));
-    offsets[7] = {-1, 2};
-    SauverT8VDecal("Dlg", file, offsets);
-    EXPECT_EQ(ChargerT8VDecal("Dlg", file), offsets);
+    const QString path = test::scratchPath("dlg.ini");
+    T8ValeurDecalage offsets;
+    {
+        TCAOIniFile file(path);
+        offsets = ChargerT8VDecal("Dlg", file);
+        EXPECT_EQ(offsets[7], (TPoint{1000, 2100}));
+        offsets[7] = {-1, 2};
+        SauverT8VDecal("Dlg", file, offsets);
+        file.UpdateFile();
+    }
+    EXPECT_EQ(ChargerT8VDecal("Dlg", TCAOIniFile(path)), offsets);
 }
 
 } // namespace quimbel

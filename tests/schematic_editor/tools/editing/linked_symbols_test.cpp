@@ -216,6 +216,23 @@ TEST_F(LinkedSymbols, AnEditedSymbolComesBackWithItsPlaceNameAndLinks)
     expectPairLinked(0);
 }
 
+TEST_F(LinkedSymbols, AcceptingBeforeTheSymbolEditorSavedChangesNothingAndSaysSo)
+{
+    struct IdleLauncher : Launcher {
+        bool start(const QString&, const QStringList&, const QString&) override { return true; }
+    } editor;
+    const QString before = savedText();
+    Launcher* previous = installLauncher(&editor);
+    window().extension<SymbolEditorHandOver>().start(schema().ListS[0]);
+    installLauncher(previous);
+
+    test::expectMessage("n'a pas encore été sauvé");
+    window().findChild<QPushButton*>("BtnXSYwsOK")->click();
+    EXPECT_EQ(savedText(), before);
+    EXPECT_EQ(window().history().undoCount(), 0);
+    EXPECT_TRUE(window().findChild<QPushButton*>("BtnXSYwsOK")->isVisible());
+}
+
 TEST_F(LinkedSymbols, NoSymbolIsLentWhileTheSymbolEditorRuns)
 {
     struct RefusingLauncher : Launcher {

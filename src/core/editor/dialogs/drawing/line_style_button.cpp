@@ -9,14 +9,15 @@
 
 namespace quimbel {
 
-LineStyleButton::LineStyleButton(EditorHost& host, TTraitStyle& style, const QString& caption)
-    : host_(host), style_(style), caption_(caption)
+LineStyleButton::LineStyleButton(EditorHost& host, TTraitStyle& style, const QString& caption,
+                                 LineStyleOffer offer)
+    : host_(host), style_(style), caption_(caption), offer_(offer)
 {
     setAutoDefault(false);
     setIconSize({64, 16});
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     connect(this, &QPushButton::clicked, this, guarded([this] {
-                if (chooseLineStyle(host_, style_)) {
+                if (chooseLineStyle(host_, style_, offer_)) {
                     refresh();
                     emit changed();
                 }
@@ -40,9 +41,9 @@ void LineStyleButton::refresh()
     setPlainToolTip(this, TexteTraitStyleLigne(style_));
 }
 
-bool chooseLineStyle(EditorHost& host, TTraitStyle& style)
+bool chooseLineStyle(EditorHost& host, TTraitStyle& style, LineStyleOffer offer)
 {
-    TDlg108ZV dialog(host, style, {.Show_StyleL = true});
+    TDlg108ZV dialog(host, style, offer);
     if (!dialog.run())
         return false;
     style = dialog.Style();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editor/dialogs/drawing/line_style_dialog.h"
 #include "core/foundation/style/line_style.h"
 
 #include <QPushButton>
@@ -17,7 +18,8 @@ class LineStyleButton : public QPushButton {
     Q_OBJECT
 
 public:
-    LineStyleButton(EditorHost& host, TTraitStyle& style, const QString& caption = {});
+    LineStyleButton(EditorHost& host, TTraitStyle& style, const QString& caption = {},
+                    LineStyleOffer offer = {.Show_StyleL = true});
 
     /// After the style was changed from elsewhere.
     void refresh();
@@ -29,9 +31,11 @@ private:
     EditorHost& host_;
     TTraitStyle& style_;
     QString caption_;
+    LineStyleOffer offer_;
 };
 
 /// The dialog alone, for the line of a table or a frame; true after OK.
-bool chooseLineStyle(EditorHost& host, TTraitStyle& style);
+bool chooseLineStyle(EditorHost& host, TTraitStyle& style,
+                     LineStyleOffer offer = {.Show_StyleL = true});
 
 } // namespace quimbel

@@ -21,6 +21,9 @@ struct LineStyleOffer {
     bool Show_OngletDefaut = true;
 };
 
+/// For the frames of a drawn object: both line patterns, the border's too.
+inline constexpr LineStyleOffer framePatternsOffer{.Show_StyleL = true, .Show_StyleR = true};
+
 /// Edits a line and a fill, shown on samples. The dialogs of drawings build on it.
 class TDlg108ZV : public FormDialog {
 public:

@@ -1,5 +1,6 @@
 #include "core/editor/dialogs/options/option_groups.h"
 
+#include "core/editor/view/snap_table.h"
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/geometry/grid.h"
@@ -40,11 +41,11 @@ void addOpeningZoom(const Form& group, TOptionDemarre& start)
         .bind(start.ModeZoom, 3);
 }
 
-void addOpeningSnap(const Form& row, TOptionDemarre& start)
+void addOpeningSnap(const Form& row, TOptionDemarre& start, const SnapTable& snaps)
 {
     QStringList steps;
-    for (const double step : snapSteps)
-        steps << ReelEnTexte(2, step / 100) + tr(" mm");
+    for (const SnapStep& step : snaps.steps)
+        steps << ReelEnTexte(2, step.length / 100) + tr(" mm");
     row.combo("Accro", {}, steps).bind(start.Accro);
     row.check("AccroDuFichier", tr("Valeur du fichier schéma prioritaire"))
         .bind(start.AccroDuFichier);
@@ -158,13 +159,13 @@ void addDateOption(const Form& group, TOptionDossier& suite)
     showSample();
 }
 
-void addOpeningOptions(const Form& page, EditorOptions& options)
+void addOpeningOptions(const Form& page, EditorOptions& options, const SnapTable& snaps)
 {
     page.note(tr("Ouvrir et créer les fichiers avec les paramètres suivants"));
     // The zoom above the snap and the rulers: beside them, it overflows a small screen.
     addOpeningZoom(page.group(tr("Zoom")), options.Demarre);
     const Form view = page.row();
-    addOpeningSnap(view.group(tr("Accrochage")).row(), options.Demarre);
+    addOpeningSnap(view.group(tr("Accrochage")).row(), options.Demarre, snaps);
     view.group(tr("Règles")).check("Regle", tr("Afficher les règles")).bind(options.Regle);
 
     const Form start = page.group(tr("Au lancement du logiciel"));

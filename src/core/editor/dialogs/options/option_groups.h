@@ -6,6 +6,8 @@
 
 namespace quimbel {
 
+struct SnapTable;
+
 struct EditorOptions;
 struct TOptionDossier;
 
@@ -14,7 +16,8 @@ void addBlockCopyOptions(const Form& page, EditorOptions& options);
 void addGridOptions(const Form& group, EditorOptions& options);
 void addPreviewHintOptions(const Form& page, EditorOptions& options);
 void addDateOption(const Form& group, TOptionDossier& suite);
-void addOpeningOptions(const Form& page, EditorOptions& options);
+/// The snaps offered are those of the editor's table.
+void addOpeningOptions(const Form& page, EditorOptions& options, const SnapTable& snaps);
 void addMouseOptions(const Form& page, EditorOptions& options);
 void addExportOptions(const Form& page, EditorOptions& options);
 /// Gives the place of the backup folder's row.

@@ -40,11 +40,10 @@ PreviewNotices::PreviewNotices(QWidget* preview, Callback closeWindow) : QWidget
     hideAfter(flashClock_, 2, flash_);
 }
 
-void PreviewNotices::showJournalCounts()
+void PreviewNotices::showJournalCounts(const QString& consequence)
 {
     const TErreur::Counts& counts = ErreurJournal.Nombre;
-    fatalText_->setText(
-        tr("Nombre d'erreurs fatales: %1\nLa génération est donc impossible").arg(counts.Fatale));
+    fatalText_->setText(tr("Nombre d'erreurs fatales: %1").arg(counts.Fatale) + "\n" + consequence);
     setShown(fatal_, counts.Fatale > 0);
     setShown(warning_, counts.Avertissement + counts.Importante > 0);
     warningClock_.start();

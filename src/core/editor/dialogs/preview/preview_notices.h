@@ -13,7 +13,8 @@ public:
     PreviewNotices(QWidget* preview, Callback closeWindow);
 
     /// Fatal errors stay until they are dismissed; the notice of the others goes by itself.
-    void showJournalCounts();
+    /// `consequence` follows the count of fatal errors.
+    void showJournalCounts(const QString& consequence);
     /// For a moment.
     void flash(const QString& text);
     /// The name of the folio shown, until the pointer passes over it.

@@ -49,7 +49,8 @@ TParamApercuSchema173 generationPreview(const FolioDocument& document, const QSt
 
 TDlg173::TDlg173(QWidget* parent, const EditorHost& host, const FolioDocument& copy,
                  int FolioVisible, const TParamApercuSchema173& texts)
-    : FormDialog(parent, "Dlg173", texts.Caption), host_(host), copy_(copy), stage_(texts.LabT2)
+    : FormDialog(parent, "Dlg173", texts.Caption), host_(host), copy_(copy), stage_(texts.LabT2),
+      fatalConsequence_(texts.fatalConsequence)
 {
     setCloseOnly();
     splitter_ = form().add(new QSplitter);
@@ -143,7 +144,7 @@ void TDlg173::ActualiserInformationUtilisateur()
 {
     journal_->showJournalPage();
     summary_->AfficherBilan();
-    notices_->showJournalCounts();
+    notices_->showJournalCounts(fatalConsequence_);
 }
 
 void TDlg173::showFolio(int folio)

@@ -22,6 +22,8 @@ struct TParamApercuSchema173 {
     QString LabI5; ///< What the operation has counted.
     QString LabI0 = tr("Erreurs & Avertissement lors de la génération");
     QString LabT2 = tr("Après génération");
+    /// Under the count of fatal errors: what they prevent.
+    QString fatalConsequence = tr("La génération est donc impossible");
     bool maximized = true;
 };
 
@@ -61,6 +63,7 @@ private:
     const EditorHost& host_;
     const FolioDocument& copy_;
     QString stage_; ///< Goes into the name proposed for the copy.
+    QString fatalConsequence_;
 
     QSplitter* splitter_;
     QComboBox* folios_;

@@ -39,19 +39,19 @@ void BlockClipboard::MenuCollerBlock(EditorHost& host, const BlockRules& rules) 
 }
 
 CopyPartTool::CopyPartTool(EditorHost& host, std::shared_ptr<BlockClipboard> clipboard)
-    : SelectionTool(host, TMode::mMenuCopierBloc,
+    : SelectionTool(host, std::make_shared<FolioBlockSite>(host), TMode::mMenuCopierBloc,
                     {.action = TFutureActionBlock::fabCopier,
                      .GarderCadre = host.options().Edition.ExportCadre}),
-      clipboard_(std::move(clipboard))
+      host_(host), clipboard_(std::move(clipboard))
 {
 }
 
-void CopyPartTool::selected(std::unique_ptr<FolioBlock> block, const PointerEvent&)
+void CopyPartTool::selected(std::unique_ptr<EditorBlock> block, const PointerEvent&)
 {
     TOptionEdition& options = host().options().Edition;
     if (options.Surbrillance) {
         for (const TVisible* object : block->originals())
-            host().extension<Highlights>().add(static_cast<const TAvecFolio&>(*object));
+            host_.extension<Highlights>().add(static_cast<const TAvecFolio&>(*object));
     }
     if (options.Confirmer) {
         highlightDuring(*block, [&] {
@@ -60,11 +60,11 @@ void CopyPartTool::selected(std::unique_ptr<FolioBlock> block, const PointerEven
                                      .ticked;
         });
     }
-    clipboard_->store(std::move(block));
+    clipboard_->store(folioBlock(std::move(block)));
 }
 
 CutPartTool::CutPartTool(EditorHost& host, std::shared_ptr<BlockClipboard> clipboard)
-    : SelectionTool(host, TMode::mMenuCouperBloc,
+    : SelectionTool(host, std::make_shared<FolioBlockSite>(host), TMode::mMenuCouperBloc,
                     {.action = TFutureActionBlock::fabSupprimer,
                      .GarderExt = true,
                      .GarderCadre = host.options().Edition.ExportCadre}),
@@ -72,10 +72,10 @@ CutPartTool::CutPartTool(EditorHost& host, std::shared_ptr<BlockClipboard> clipb
 {
 }
 
-void CutPartTool::selected(std::unique_ptr<FolioBlock> block, const PointerEvent&)
+void CutPartTool::selected(std::unique_ptr<EditorBlock> block, const PointerEvent&)
 {
-    if (deleteOriginals(host(), *block, tr("Couper une partie"), tr("Edition / Couper une partie")))
-        clipboard_->store(std::move(block));
+    if (site().deleteOriginals(*block, tr("Couper une partie"), tr("Edition / Couper une partie")))
+        clipboard_->store(folioBlock(std::move(block)));
 }
 
 } // namespace quimbel

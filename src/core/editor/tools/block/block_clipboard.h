@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editor/tools/block/block_rules.h"
+#include "core/editor/tools/block/folio_block_site.h"
 #include "core/editor/tools/block/selection_tool.h"
 
 namespace quimbel {
@@ -27,8 +28,9 @@ public:
     CopyPartTool(EditorHost& host, std::shared_ptr<BlockClipboard> clipboard);
 
 private:
-    void selected(std::unique_ptr<FolioBlock> block, const PointerEvent& event) override;
+    void selected(std::unique_ptr<EditorBlock> block, const PointerEvent& event) override;
 
+    EditorHost& host_;
     std::shared_ptr<BlockClipboard> clipboard_;
 };
 
@@ -37,7 +39,7 @@ public:
     CutPartTool(EditorHost& host, std::shared_ptr<BlockClipboard> clipboard);
 
 private:
-    void selected(std::unique_ptr<FolioBlock> block, const PointerEvent& event) override;
+    void selected(std::unique_ptr<EditorBlock> block, const PointerEvent& event) override;
 
     std::shared_ptr<BlockClipboard> clipboard_;
 };

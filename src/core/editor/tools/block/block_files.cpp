@@ -18,11 +18,13 @@ FileRequest blockFileRequest(const BlockRules& rules, const QString& title)
 } // namespace
 
 SaveBlockTool::SaveBlockTool(EditorHost& host, BlockRules rules)
-    : SelectionTool(host, TMode::mBlockEcrire, {.GarderExt = true}), rules_(std::move(rules))
+    : SelectionTool(host, std::make_shared<FolioBlockSite>(host), TMode::mBlockEcrire,
+                    {.GarderExt = true}),
+      rules_(std::move(rules))
 {
 }
 
-void SaveBlockTool::selected(std::unique_ptr<FolioBlock> block, const PointerEvent&)
+void SaveBlockTool::selected(std::unique_ptr<EditorBlock> block, const PointerEvent&)
 {
     const FileRequest request = blockFileRequest(rules_, tr("Sauver un bloc"));
     highlightDuring(*block, [&] {

@@ -6,12 +6,14 @@
 
 namespace quimbel {
 
+class EditorHost;
+
 class SaveBlockTool : public SelectionTool {
 public:
     SaveBlockTool(EditorHost& host, BlockRules rules);
 
 private:
-    void selected(std::unique_ptr<FolioBlock> block, const PointerEvent& event) override;
+    void selected(std::unique_ptr<EditorBlock> block, const PointerEvent& event) override;
     void selectedNothing() override {}
 
     BlockRules rules_;

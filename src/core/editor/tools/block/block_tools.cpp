@@ -14,19 +14,27 @@ MouseHelp carryingHelp(const QString& left, const QString& escape)
     return {left, tr("Tourner de 90°"), escape, tr("   CTRL=Dép. H   ALT=Dép. V")};
 }
 
-std::unique_ptr<FolioBlock> prepared(std::unique_ptr<FolioBlock> block, const BlockRules& rules)
+std::unique_ptr<EditorBlock> prepared(std::unique_ptr<EditorBlock> block, const BlockSite& site)
 {
-    rules.prepareForPlacing(*block);
+    site.prepareForPlacing(*block);
     return block;
 }
 
 } // namespace
 
+PlaceBlockTool::PlaceBlockTool(CanvasHost& host, std::shared_ptr<BlockSite> site, TMode mode,
+                               QString operation, std::unique_ptr<EditorBlock> block,
+                               std::optional<TPoint> grabbedAt)
+    : HostedTool(host, mode), site_(std::move(site)), operation_(std::move(operation)),
+      carried_(*site_, prepared(std::move(block), *site_), grabbedAt)
+{
+}
+
 PlaceBlockTool::PlaceBlockTool(EditorHost& host, TMode mode, QString operation,
                                const BlockRules& rules, std::unique_ptr<FolioBlock> block,
                                std::optional<TPoint> grabbedAt)
-    : HostedTool(host, mode), operation_(std::move(operation)),
-      carried_(host, prepared(std::move(block), rules), grabbedAt)
+    : PlaceBlockTool(host, std::make_shared<FolioBlockSite>(host, rules), mode,
+                     std::move(operation), std::move(block), grabbedAt)
 {
 }
 
@@ -59,21 +67,30 @@ void PlaceBlockTool::press(const PointerEvent& event)
         carried_.turn();
 }
 
-CopyBlockTool::CopyBlockTool(EditorHost& host, BlockRules rules)
-    : SelectionTool(host, TMode::mBlockCopier, {TFutureActionBlock::fabCopier}),
-      rules_(std::move(rules))
+CopyBlockTool::CopyBlockTool(CanvasHost& host, std::shared_ptr<BlockSite> site)
+    : SelectionTool(host, std::move(site), TMode::mBlockCopier, {TFutureActionBlock::fabCopier})
 {
 }
 
-void CopyBlockTool::selected(std::unique_ptr<FolioBlock> block, const PointerEvent& event)
+CopyBlockTool::CopyBlockTool(EditorHost& host, BlockRules rules)
+    : CopyBlockTool(host, std::make_shared<FolioBlockSite>(host, std::move(rules)))
 {
-    host().setTool(std::make_unique<PlaceBlockTool>(host(), mode(), tr("Copier un bloc"), rules_,
-                                                    std::move(block), event.snapped));
+}
+
+void CopyBlockTool::selected(std::unique_ptr<EditorBlock> block, const PointerEvent& event)
+{
+    host().setTool(std::make_unique<PlaceBlockTool>(
+        host(), sharedSite(), mode(), tr("Copier un bloc"), std::move(block), event.snapped));
+}
+
+MoveBlockTool::MoveBlockTool(CanvasHost& host, std::shared_ptr<BlockSite> site)
+    : SelectionTool(host, std::move(site), TMode::mBlockDeplacer,
+                    {.action = TFutureActionBlock::fabDeplacer, .GarderExt = true})
+{
 }
 
 MoveBlockTool::MoveBlockTool(EditorHost& host)
-    : SelectionTool(host, TMode::mBlockDeplacer,
-                    {.action = TFutureActionBlock::fabDeplacer, .GarderExt = true})
+    : MoveBlockTool(host, std::make_shared<FolioBlockSite>(host))
 {
 }
 
@@ -84,9 +101,9 @@ MouseHelp MoveBlockTool::help() const
     return line;
 }
 
-void MoveBlockTool::selected(std::unique_ptr<FolioBlock> block, const PointerEvent& event)
+void MoveBlockTool::selected(std::unique_ptr<EditorBlock> block, const PointerEvent& event)
 {
-    carried_.emplace(host(), std::move(block), event.snapped);
+    carried_.emplace(site(), std::move(block), event.snapped);
     host().setCursor(Cursor::Arrow);
     host().AfficherAideSouris(carryingHelp(tr("Déposer"), {}));
     host().Rafraichir();
@@ -107,11 +124,11 @@ void MoveBlockTool::press(const PointerEvent& event)
 
 void MoveBlockTool::drop()
 {
-    Edit edit(host(), tr("Déplacer un bloc"));
-    carried_->block().replaceOriginals(edit.document());
-    cancel();
-    host().ActualiserTextesEtPositions();
-    edit.commitIfChanged();
+    // The tool lets go of the block first, since the change tells it to drop whatever it holds.
+    const std::optional<CarriedBlock> dropped(std::move(carried_));
+    carried_.reset();
+    showSelecting();
+    site().replaceOriginals(dropped->block(), tr("Déplacer un bloc"));
 }
 
 void MoveBlockTool::move(const PointerEvent& event)
@@ -128,6 +145,11 @@ void MoveBlockTool::cancel()
     if (!carried_)
         return;
     carried_.reset();
+    showSelecting();
+}
+
+void MoveBlockTool::showSelecting()
+{
     host().setCursor(cursor());
     host().AfficherAideSouris(help());
     host().Rafraichir();
@@ -145,23 +167,27 @@ void MoveBlockTool::paintOverlay(const PaintContext& context) const
         carried_->paint(context);
 }
 
-DeleteBlockTool::DeleteBlockTool(EditorHost& host, BlockRules rules)
-    : SelectionTool(host, TMode::mBlockSupprimer,
-                    {.action = TFutureActionBlock::fabSupprimer, .GarderExt = true}),
-      rules_(std::move(rules))
+DeleteBlockTool::DeleteBlockTool(CanvasHost& host, std::shared_ptr<BlockSite> site)
+    : SelectionTool(host, std::move(site), TMode::mBlockSupprimer,
+                    {.action = TFutureActionBlock::fabSupprimer, .GarderExt = true})
 {
 }
 
-void DeleteBlockTool::selected(std::unique_ptr<FolioBlock> block, const PointerEvent&)
+DeleteBlockTool::DeleteBlockTool(EditorHost& host, BlockRules rules)
+    : DeleteBlockTool(host, std::make_shared<FolioBlockSite>(host, std::move(rules)))
+{
+}
+
+void DeleteBlockTool::selected(std::unique_ptr<EditorBlock> block, const PointerEvent&)
 {
     bool confirmed = !host().options().ConfirmerDelete;
     if (!confirmed) {
-        const QString question = tr("Supprimer: \r\r") + rules_.inventory(*block) + " ?";
+        const QString question = tr("Supprimer: \r\r") + site().inventory(*block) + " ?";
         highlightDuring(*block, [&] { confirmed = confirm(question); });
     }
     const QString operation = tr("Supprimer un bloc");
     if (confirmed)
-        deleteOriginals(host(), *block, operation, operation);
+        site().deleteOriginals(*block, operation, operation);
 }
 
 bool deleteOriginals(EditorHost& host, const FolioBlock& block, const QString& operation,

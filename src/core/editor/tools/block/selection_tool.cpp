@@ -1,14 +1,15 @@
 #include "core/editor/tools/block/selection_tool.h"
 
 #include "core/editor/view/rubber_band.h"
-#include "core/render/folio/block_painter.h"
+#include "core/render/paint_context.h"
 
 #include <QScopedValueRollback>
 
 namespace quimbel {
 
-SelectionTool::SelectionTool(EditorHost& host, TMode mode, BlockChoice choice)
-    : HostedTool(host, mode), choice_(choice)
+SelectionTool::SelectionTool(CanvasHost& host, std::shared_ptr<BlockSite> site, TMode mode,
+                             BlockChoice choice)
+    : HostedTool(host, mode), site_(std::move(site)), choice_(choice)
 {
 }
 
@@ -40,8 +41,8 @@ void SelectionTool::release(const PointerEvent& event)
     if (!band_ || event.button != Qt::LeftButton)
         return;
     const TPoint start = std::exchange(band_, std::nullopt)->start;
-    std::unique_ptr<FolioBlock> block = host().document().createBlock();
-    if (block->Creer(host().document(), start, event.snappedTo(halfMillimetre), choice_))
+    if (std::unique_ptr<EditorBlock> block =
+            site_->take(start, event.snappedTo(halfMillimetre), choice_))
         selected(std::move(block), event);
     else
         selectedNothing();
@@ -52,9 +53,9 @@ void SelectionTool::selectedNothing()
     host().AfficherMessageStatut(tr("Ce bloc est vide"));
 }
 
-void SelectionTool::highlightDuring(const FolioBlock& block, const std::function<void()>& message)
+void SelectionTool::highlightDuring(const EditorBlock& block, const std::function<void()>& message)
 {
-    const QScopedValueRollback<const FolioBlock*> shown(highlighted_, &block);
+    const QScopedValueRollback<const EditorBlock*> shown(highlighted_, &block);
     host().updateOverlay();
     message();
 }
@@ -64,7 +65,7 @@ void SelectionTool::paintOverlay(const PaintContext& context) const
     if (band_)
         paintRubberBand(context, toRectF(band_->start, band_->end));
     if (highlighted_)
-        DessinerExt(context.withInk(Ink::Highlight), *highlighted_);
+        site_->paint(context.withInk(Ink::Highlight), *highlighted_);
 }
 
 } // namespace quimbel

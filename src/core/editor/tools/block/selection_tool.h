@@ -1,15 +1,15 @@
 #pragma once
 
-#include "core/editor/host/editor_host.h"
+#include "core/editor/host/canvas_host.h"
+#include "core/editor/tools/block/block_site.h"
 #include "core/editor/tools/tool.h"
-#include "core/model/document/block/folio_block.h"
 
 #include <optional>
 
 namespace quimbel {
 
-/// Takes what lies in a rectangle dragged on the active folio.
-class SelectionTool : public HostedTool<EditorHost> {
+/// Takes what lies in a rectangle dragged over the document.
+class SelectionTool : public HostedTool<CanvasHost> {
 public:
     MouseHelp help() const override;
     Cursor cursor() const override { return Cursor::CADRE; }
@@ -22,14 +22,18 @@ public:
     void paintOverlay(const PaintContext& context) const override;
 
 protected:
-    SelectionTool(EditorHost& host, TMode mode, BlockChoice choice);
+    SelectionTool(CanvasHost& host, std::shared_ptr<BlockSite> site, TMode mode,
+                  BlockChoice choice);
+
+    BlockSite& site() const { return *site_; }
+    const std::shared_ptr<BlockSite>& sharedSite() const { return site_; }
 
     /// The block is not empty.
-    virtual void selected(std::unique_ptr<FolioBlock> block, const PointerEvent& event) = 0;
+    virtual void selected(std::unique_ptr<EditorBlock> block, const PointerEvent& event) = 0;
     virtual void selectedNothing();
 
     /// Keeps the block highlighted while the user is told or asked about it.
-    void highlightDuring(const FolioBlock& block, const std::function<void()>& message);
+    void highlightDuring(const EditorBlock& block, const std::function<void()>& message);
 
 private:
     struct Band {
@@ -37,9 +41,10 @@ private:
         TPoint end;
     };
 
+    std::shared_ptr<BlockSite> site_;
     BlockChoice choice_;
     std::optional<Band> band_;
-    const FolioBlock* highlighted_ = nullptr;
+    const EditorBlock* highlighted_ = nullptr;
 };
 
 } // namespace quimbel

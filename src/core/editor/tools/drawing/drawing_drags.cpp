@@ -2,6 +2,7 @@
 
 #include "core/foundation/geometry/distance.h"
 #include "core/foundation/geometry/drawing_constraint.h"
+#include "core/foundation/geometry/grid.h"
 #include "core/render/drawing/outline_painter.h"
 
 namespace quimbel {

@@ -43,41 +43,6 @@ Span circleBox(TPoint first, TPoint pointer)
     return {first, first + TPoint{v.X, v.Y < 0 ? -std::abs(v.X) : std::abs(v.X)}};
 }
 
-MouseHelp TwoClickTool::help() const
-{
-    return {tr("Débuter / Terminer, ALT: Forcer à 45°"), tr("Annuler"), tr("Fin")};
-}
-
-void TwoClickTool::press(const PointerEvent& event)
-{
-    if (event.isRight()) {
-        if (!std::exchange(first_, std::nullopt))
-            host().AfficherMenuAction();
-    } else if (event.button == Qt::LeftButton) {
-        TwoClickTool::move(event);
-        if (!first_)
-            second_ = event.snapped;
-        else if (!finish())
-            return first_.reset();
-        first_ = second_;
-        stretch(second_, second_);
-    }
-}
-
-void TwoClickTool::move(const PointerEvent& event)
-{
-    if (!first_)
-        return;
-    second_ = event.alt() ? constraint_.PointCoude45(*first_, event.snapped) : event.snapped;
-    stretch(*first_, second_);
-}
-
-void TwoClickTool::paintOverlay(const PaintContext& context) const
-{
-    if (first_)
-        paint(context, figure());
-}
-
 DrawingTool::DrawingTool(EditorHost& host, TDessinSansTexte kind)
     : TwoClickTool(host, plainModes.at(int(kind)))
 {

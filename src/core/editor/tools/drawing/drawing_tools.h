@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/editor/host/editor_host.h"
+#include "core/editor/tools/drawing/two_click_tool.h"
 #include "core/editor/tools/tool.h"
-#include "core/foundation/geometry/drawing_constraint.h"
 
 namespace quimbel {
 
@@ -10,33 +10,8 @@ namespace quimbel {
 /// upright, else from corner to corner.
 Span circleBox(TPoint first, TPoint pointer);
 
-/// Draws a figure from a first click to a second one. The right button drops it.
-class TwoClickTool : public HostedTool<EditorHost> {
-public:
-    MouseHelp help() const override;
-    void press(const PointerEvent& event) override;
-    void move(const PointerEvent& event) override;
-    void cancel() override { first_.reset(); }
-    bool isBusy() const override { return first_.has_value(); }
-    void paintOverlay(const PaintContext& context) const override;
-
-protected:
-    using HostedTool::HostedTool;
-
-    /// Gives the figure its shape.
-    virtual void stretch(TPoint first, TPoint second) = 0;
-    virtual const TVisible& figure() const = 0;
-    /// True to go on with another figure from the second point.
-    virtual bool finish() = 0;
-
-private:
-    std::optional<TPoint> first_;
-    TPoint second_;
-    DrawingConstraint constraint_;
-};
-
 /// Rectangles, lines and circles.
-class DrawingTool : public TwoClickTool {
+class DrawingTool : public TwoClickTool<EditorHost> {
 public:
     DrawingTool(EditorHost& host, TDessinSansTexte kind);
 
@@ -49,7 +24,7 @@ private:
 };
 
 /// Function blocks and arrows, whose text is asked for at the second click.
-class CaptionedDrawingTool : public TwoClickTool {
+class CaptionedDrawingTool : public TwoClickTool<EditorHost> {
 public:
     /// Says where the pointer is on something that such a drawing is meant for: a wire.
     using Support = std::function<bool(const PointerEvent&)>;
@@ -68,7 +43,7 @@ private:
 };
 
 /// Curves joined end to end.
-class CurveTool : public TwoClickTool {
+class CurveTool : public TwoClickTool<EditorHost> {
 public:
     explicit CurveTool(EditorHost& host) : TwoClickTool(host, TMode::mNewDCourbe) {}
 

@@ -41,7 +41,7 @@ public:
     void paintOverlay(const PaintContext& context) const override;
 
 protected:
-    LiveDrag(EditorHost& host, const QString& operation) : edit_(host, operation) {}
+    LiveDrag(CanvasHost& host, const QString& operation) : edit_(host, operation) {}
 
     /// Takes an object off the folio's picture, and gives the right to change it.
     template <typename T>
@@ -51,7 +51,7 @@ protected:
         return edit_.change(object);
     }
 
-    Edit<EditorHost>& edit() { return edit_; }
+    EditScope& edit() { return edit_; }
 
     /// Last changes before the commit.
     virtual void drop() {}
@@ -59,7 +59,7 @@ protected:
     bool finish();
 
 private:
-    Edit<EditorHost> edit_;
+    Edit<CanvasHost> edit_;
     QSet<const TVisible*> lifted_;
 };
 

@@ -3,7 +3,7 @@
 namespace quimbel {
 
 template <typename T>
-PickingTool<T>::PickingTool(EditorHost& host, TMode mode, Cursor idleCursor, TargetFinder<T> find)
+PickingTool<T>::PickingTool(CanvasHost& host, TMode mode, Cursor idleCursor, TargetFinder<T> find)
     : HostedTool(host, mode), idleCursor_(idleCursor), find_(std::move(find))
 {
 }
@@ -56,7 +56,7 @@ void PickingTool<T>::pressTarget(const PointerEvent& event,
 template class PickingTool<MoveTarget>;
 template class PickingTool<Target>;
 
-MoveTool::MoveTool(EditorHost& host, TargetFinder<MoveTarget> find)
+MoveTool::MoveTool(CanvasHost& host, TargetFinder<MoveTarget> find)
     : PickingTool(host, TMode::mDeplacer, Cursor::DEPLACER, std::move(find))
 {
 }
@@ -134,7 +134,7 @@ void MoveTool::documentChanged()
     afterDrop_ = {};
 }
 
-ModifyTool::ModifyTool(EditorHost& host, TargetFinder<Target> find)
+ModifyTool::ModifyTool(CanvasHost& host, TargetFinder<Target> find)
     : PickingTool(host, TMode::mModifier, Cursor::MODIFIER, std::move(find))
 {
 }
@@ -144,7 +144,7 @@ void ModifyTool::press(const PointerEvent& event)
     pressTarget(event, [](const Target& target) { target.act(); });
 }
 
-DeleteTool::DeleteTool(EditorHost& host, TargetFinder<Target> find)
+DeleteTool::DeleteTool(CanvasHost& host, TargetFinder<Target> find)
     : PickingTool(host, TMode::mSupprimer, Cursor::SUPRIMER, std::move(find))
 {
 }

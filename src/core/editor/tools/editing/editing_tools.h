@@ -7,7 +7,7 @@ namespace quimbel {
 
 /// Names what is under the pointer, and acts on it at a press.
 template <typename T>
-class PickingTool : public HostedTool<EditorHost> {
+class PickingTool : public HostedTool<CanvasHost> {
 public:
     Cursor cursor() const override { return idleCursor_; }
     void move(const PointerEvent& event) override;
@@ -16,7 +16,7 @@ public:
     void documentChanged() override { overlay_ = {}; }
 
 protected:
-    PickingTool(EditorHost& host, TMode mode, Cursor idleCursor, TargetFinder<T> find);
+    PickingTool(CanvasHost& host, TMode mode, Cursor idleCursor, TargetFinder<T> find);
 
     /// With nothing there, says so or opens the pop-up of commands.
     void pressTarget(const PointerEvent& event, const std::function<void(const T&)>& use);
@@ -31,7 +31,7 @@ private:
 
 class MoveTool : public PickingTool<MoveTarget> {
 public:
-    MoveTool(EditorHost& host, TargetFinder<MoveTarget> find);
+    MoveTool(CanvasHost& host, TargetFinder<MoveTarget> find);
 
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
@@ -53,14 +53,14 @@ private:
 
 class ModifyTool : public PickingTool<Target> {
 public:
-    ModifyTool(EditorHost& host, TargetFinder<Target> find);
+    ModifyTool(CanvasHost& host, TargetFinder<Target> find);
 
     void press(const PointerEvent& event) override;
 };
 
 class DeleteTool : public PickingTool<Target> {
 public:
-    DeleteTool(EditorHost& host, TargetFinder<Target> find);
+    DeleteTool(CanvasHost& host, TargetFinder<Target> find);
 
     void press(const PointerEvent& event) override;
 };

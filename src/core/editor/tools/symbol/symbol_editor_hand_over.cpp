@@ -1,6 +1,5 @@
 #include "core/editor/tools/symbol/symbol_editor_hand_over.h"
 
-#include "core/model/symbol/operations/redrawing.h"
 #include "core/widgets/form/form.h"
 
 #include <QVBoxLayout>
@@ -10,7 +9,7 @@ namespace quimbel {
 void SymbolEditorHandOver::start(const TSymbole& symbol)
 {
     dismiss();
-    if (!exchange_.lend(symbol))
+    if (!session_.lend(symbol))
         return;
     symbol_ = &symbol;
     showButtons();
@@ -40,19 +39,16 @@ void SymbolEditorHandOver::showButtons()
 void SymbolEditorHandOver::accept()
 {
     // Before the editor has saved, the buttons wait for it.
-    if (!exchange_.isReturned())
-        return;
-    const std::optional<TSymbole> drawing = exchange_.takeBack();
-    Edit edit(host_, tr("Editer le symbole ( PN )"));
-    RelireSymbole(edit.change(*symbol_), *drawing, {.font = true, .angle = true, .position = true},
-                  false);
-    edit.commit();
-    dismiss();
+    const RedrawnFields taken{.font = true, .angle = true, .position = true};
+    const auto isLentSymbol = [lent = symbol_](const TSymbole& symbol) { return &symbol == lent; };
+    if (session_.accept(host_, tr("Editer le symbole ( PN )"), isLentSymbol, taken, false))
+        dismiss();
 }
 
 void SymbolEditorHandOver::dismiss()
 {
     symbol_ = nullptr;
+    session_.discard();
     if (QWidget* buttons = std::exchange(buttons_, nullptr)) {
         buttons->hide();
         buttons->deleteLater();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/editor/host/editor_host.h"
-#include "core/editor/tools/symbol/symbol_editor_exchange.h"
+#include "core/editor/tools/symbol/symbol_editor_session.h"
 
 #include <QPointer>
 
@@ -13,7 +13,7 @@ class SymbolEditorHandOver : public Extension {
 public:
     explicit SymbolEditorHandOver(EditorHost& host) : host_(host) {}
 
-    static bool isEditorInstalled() { return SymbolEditorExchange::isEditorInstalled(); }
+    static bool isEditorInstalled() { return SymbolEditorSession::isEditorInstalled(); }
     void start(const TSymbole& symbol);
 
     void documentChanged() override;
@@ -26,7 +26,7 @@ private:
 
     EditorHost& host_;
     const TSymbole* symbol_ = nullptr;
-    SymbolEditorExchange exchange_;
+    SymbolEditorSession session_;
     QPointer<QWidget> buttons_;
 };
 

@@ -1,6 +1,6 @@
 #include "core/editor/tools/view/hand_tool.h"
 
-#include "core/editor/host/editor_host.h"
+#include "core/editor/host/canvas_host.h"
 
 namespace quimbel {
 

@@ -6,12 +6,12 @@
 
 namespace quimbel {
 
-class EditorHost;
+class CanvasHost;
 
 /// Drags the sheet inside the window, with the left button or the middle one.
-class HandTool : public HostedTool<EditorHost> {
+class HandTool : public HostedTool<CanvasHost> {
 public:
-    explicit HandTool(EditorHost& host) : HostedTool(host, TMode::mMain) {}
+    explicit HandTool(CanvasHost& host) : HostedTool(host, TMode::mMain) {}
 
     MouseHelp help() const override;
     void press(const PointerEvent& event) override;

@@ -4,12 +4,12 @@
 
 namespace quimbel {
 
-class EditorHost;
+class CanvasHost;
 
 /// What a window has when no tool is chosen.
-class IdleTool : public HostedTool<EditorHost> {
+class IdleTool : public HostedTool<CanvasHost> {
 public:
-    explicit IdleTool(EditorHost& host) : HostedTool(host, TMode::mNul) {}
+    explicit IdleTool(CanvasHost& host) : HostedTool(host, TMode::mNul) {}
 
     void press(const PointerEvent& event) override;
 };

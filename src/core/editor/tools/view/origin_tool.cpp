@@ -1,15 +1,8 @@
 #include "core/editor/tools/view/origin_tool.h"
 
-#include "core/editor/host/editor_host.h"
+#include "core/editor/host/canvas_host.h"
 
 namespace quimbel {
-
-void ChangerOrigine(EditorHost& host, TPoint origin)
-{
-    Edit edit(host, tr("Changer l'origine du repère"));
-    edit.document().settings().Origine = origin;
-    edit.commitIfChanged();
-}
 
 MouseHelp OriginTool::help() const
 {
@@ -19,7 +12,7 @@ MouseHelp OriginTool::help() const
 void OriginTool::press(const PointerEvent& event)
 {
     if (event.isLeft())
-        ChangerOrigine(host(), event.snapped);
+        host().ChangerOrigine(event.snapped);
     else if (event.isRight())
         host().AfficherMenuAction();
 }

@@ -4,15 +4,12 @@
 
 namespace quimbel {
 
-class EditorHost;
+class CanvasHost;
 
-/// Moves the point from which the rulers and the status bar count. It is saved with the document,
-/// so moving it is an undo step.
-void ChangerOrigine(EditorHost& host, TPoint origin);
-
-class OriginTool : public HostedTool<EditorHost> {
+/// Moves the point from which the rulers and the status bar count.
+class OriginTool : public HostedTool<CanvasHost> {
 public:
-    explicit OriginTool(EditorHost& host) : HostedTool(host, TMode::mChangerOrigine) {}
+    explicit OriginTool(CanvasHost& host) : HostedTool(host, TMode::mChangerOrigine) {}
 
     MouseHelp help() const override;
     void press(const PointerEvent& event) override;

@@ -1,6 +1,6 @@
 #include "core/editor/tools/view/zoom_zone_tool.h"
 
-#include "core/editor/host/editor_host.h"
+#include "core/editor/host/canvas_host.h"
 #include "core/editor/view/rubber_band.h"
 #include "core/foundation/options/editor_options.h"
 #include "core/render/paint_context.h"

@@ -8,12 +8,12 @@
 
 namespace quimbel {
 
-class EditorHost;
+class CanvasHost;
 
 /// Zooms on a dragged rectangle, or by one step on a click.
-class ZoomZoneTool : public HostedTool<EditorHost> {
+class ZoomZoneTool : public HostedTool<CanvasHost> {
 public:
-    explicit ZoomZoneTool(EditorHost& host) : HostedTool(host, TMode::mZoomZone) {}
+    explicit ZoomZoneTool(CanvasHost& host) : HostedTool(host, TMode::mZoomZone) {}
 
     MouseHelp help() const override;
     Cursor cursor() const override { return Cursor::ZOOM; }

@@ -7,10 +7,31 @@ std::unique_ptr<FolioBlock> TBlockMK::clone() const
     return std::make_unique<TBlockMK>(*this);
 }
 
-void TBlockMK::takingFrom(const FolioDocument& document)
+void TBlockMK::Clear()
+{
+    FolioBlock::Clear();
+    SymboleSupport = {};
+}
+
+void TBlockMK::DeplacerAvecSymbolesSupport(TPoint move)
+{
+    Deplacer(move);
+    for (TSymboleSupport& support : SymboleSupport) {
+        if (!support.Symbole.IsVide())
+            support.Symbole.Deplacer(move);
+    }
+}
+
+void TBlockMK::takingFrom(const FolioDocument& document, const TTaille& area)
 {
     const auto* cabinet = dynamic_cast<const TArmoire*>(&document);
     FacteurInitial = cabinet ? cabinet->EchelleFolio(document.activeFolio()) : 1.0;
+    const T3SymboleSupport& supports = document.FolioActif()->SymboleSupport;
+    for (std::size_t slot = 0; slot < supports.size(); ++slot) {
+        const TSymbole& symbol = supports[slot].Symbole;
+        if (!symbol.IsVide() && symbol.DansRectangle(area.Min(), area.Max()))
+            SymboleSupport[slot] = supports[slot];
+    }
 }
 
 bool TBlockMK::take(AnyFolioList& list, const TAvecFolio& object, const TTaille& area,

@@ -13,18 +13,25 @@ class TBlockMK final : public FolioBlock {
 public:
     /// The scale of the folio that the block was taken from, which its file gives its rails.
     double FacteurInitial = 1.0;
+    /// The background symbols of the folio that lie in the selection, slot by slot; a slot whose
+    /// symbol is empty was not taken. A picture of the part shows them, but they are neither
+    /// counted, pasted, turned nor written.
+    T3SymboleSupport SymboleSupport;
 
     using FolioBlock::contents;
     FolioDocument& contents() override { return objects_; }
     TArmoire& objects() { return objects_; }
     const TArmoire& objects() const { return objects_; }
     std::unique_ptr<FolioBlock> clone() const override;
+    void Clear() override;
+    /// Moves the block and its background symbols with it.
+    void DeplacerAvecSymbolesSupport(TPoint move);
 
     void LireFichier(const QString& path) override;
     void EcrireFichier(const QString& path) const override;
 
 private:
-    void takingFrom(const FolioDocument& document) override;
+    void takingFrom(const FolioDocument& document, const TTaille& area) override;
     bool take(AnyFolioList& list, const TAvecFolio& object, const TTaille& area,
               const BlockChoice& choice) override;
     TTaille extentOf(const AnyFolioList& list, const TAvecFolio& object) const override;

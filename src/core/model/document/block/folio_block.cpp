@@ -97,7 +97,7 @@ bool FolioBlock::Creer(const FolioDocument& document, TPoint corner1, TPoint cor
     const TFolio* folio = document.FolioActif();
     if (!folio)
         return false;
-    takingFrom(document);
+    takingFrom(document, area);
 
     const T1VerrouFolio lock = lockAgainst(choice.action, folio->Verrou);
     const auto sources = listsAround(document, Folio);

@@ -1,20 +1,11 @@
 #pragma once
 
+#include "core/model/document/block/editor_block.h"
 #include "core/model/document/folio_document.h"
 
 #include <QSet>
 
 namespace quimbel {
-
-/// What a block is taken for: it decides which lock of the title block applies.
-enum class TFutureActionBlock { fabDeplacer, fabSupprimer, fabCopier, fabAutre };
-
-struct BlockChoice {
-    TFutureActionBlock action = TFutureActionBlock::fabAutre;
-    bool GarderExt =
-        false; ///< Also takes the wires that have only one end inside, to stretch them.
-    bool GarderCadre = false; ///< Also takes a picture of the frame: when the options export it.
-};
 
 struct BlockPaste {
     bool ExclureRefC = false; ///< The symbols lose their links.
@@ -25,10 +16,8 @@ struct BlockPaste {
 ///
 /// A block always owns copies, so moving or turning it changes nothing until it is given back:
 /// `replaceOriginals` ends a move, `Supprimer` a deletion and `Ajouter` a copy.
-class FolioBlock {
+class FolioBlock : public EditorBlock {
 public:
-    virtual ~FolioBlock() = default;
-
     int Folio = 0;        ///< On which its objects lie.
     TPoint PMilieu;       ///< The handle by which it is placed,
     TPoint Initial;       ///< and where that was when the block was taken.
@@ -47,21 +36,18 @@ public:
     bool Creer(const FolioDocument& document, TPoint corner1, TPoint corner2,
                const BlockChoice& choice = {});
     virtual void Clear();
-    bool IsVide() const;
+    bool IsVide() const override;
     bool ChercherTexte(const QString& text, bool ignoreCase) const;
-    /// The objects that were taken, for a view to leave out while the block moves. They may have
-    /// gone since: compare these addresses, never follow them.
-    QSet<const TVisible*> originals() const;
+    QSet<const TVisible*> originals() const override;
     /// As for the clipboard: its symbols lose their links, and it forgets where it was taken.
     void detach();
 
     /// `TTaille::none()` for an empty block.
     TTaille CalculerTaille() const;
-    void Deplacer(TPoint move);
-    void Positionner(TPoint handle) { Deplacer(handle - PMilieu); }
+    TPoint handle() const override { return PMilieu; }
+    void Deplacer(TPoint move) override;
     void Centrer(const TTaille& frame);
-    /// By a quarter turn.
-    void Tourner(TPoint centre);
+    void Tourner(TPoint centre) override;
     void ChangerDeFolio(int folio);
 
     /// Inserts copies on the block's folio; those of title-block objects join its title block.
@@ -74,7 +60,7 @@ public:
 
     /// Failures are Errors that name the file. Reading replaces the contents.
     virtual void LireFichier(const QString& path) = 0;
-    virtual void EcrireFichier(const QString& path) const = 0;
+    void EcrireFichier(const QString& path) const override = 0;
 
 protected:
     /// A geometric change, for whole objects and for the single points that stretch.
@@ -90,8 +76,8 @@ protected:
     FolioBlock(const FolioBlock&) = default;
     FolioBlock& operator=(const FolioBlock&) = default;
 
-    /// Told of the document before its objects are taken.
-    virtual void takingFrom(const FolioDocument&) {}
+    /// Told of the document and the selection before its objects are taken.
+    virtual void takingFrom(const FolioDocument&, const TTaille&) {}
     /// Appends a copy of the object to a list of the block if the selection takes it.
     virtual bool take(AnyFolioList& list, const TAvecFolio& object, const TTaille& area,
                       const BlockChoice& choice);

@@ -19,15 +19,21 @@ FolioMaker::FolioMaker(FolioDocument& document, TOptionNouveauFolio options)
     if (model_->folioCount() == 0)
         throw Error(tr("Le modèle \"%1\" ne comporte aucun folio.").arg(model_->FileName));
     ActualiserTexteChamp_DateDeCreation(*model_);
-    if (model_->FolioValide(options_.Modele.FolioActif))
+    if (document.choosesModelFolio() && model_->FolioValide(options_.Modele.FolioActif))
         modelFolio_ = options_.Modele.FolioActif;
-    if (model_->folioCount() > 1) {
-        AfficherMessage(tr("Le modèle choisi comporte plus d'un folio.\r( %1 )\r\r"
-                           "Seul le folio sélectionné de ce modèle sera pris en compte.\r\r"
-                           "Folio sélectionné: %2")
-                            .arg(model_->FileName, TexteFolioPublic(*model_, modelFolio_)),
-                        MessageKind::Information);
-    }
+    if (model_->folioCount() > 1)
+        AfficherMessage(oneFolioNotice(document), MessageKind::Information);
+}
+
+QString FolioMaker::oneFolioNotice(const FolioDocument& document) const
+{
+    const QString several =
+        tr("Le modèle choisi comporte plus d'un folio.\r( %1 )\r\r").arg(model_->FileName);
+    if (!document.choosesModelFolio())
+        return several + tr("Seul le folio 1 de ce modèle sera pris en compte.");
+    return several + tr("Seul le folio sélectionné de ce modèle sera pris en compte.\r\r"
+                        "Folio sélectionné: %1")
+                         .arg(TexteFolioPublic(*model_, modelFolio_));
 }
 
 FolioMaker::~FolioMaker() = default;

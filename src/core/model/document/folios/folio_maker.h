@@ -26,6 +26,8 @@ public:
 
 private:
     void copyActiveFolio(TFolio& folio) const;
+    /// Which folio of a model of several serves.
+    QString oneFolioNotice(const FolioDocument& document) const;
 
     FolioDocument& document_;
     TOptionNouveauFolio options_;

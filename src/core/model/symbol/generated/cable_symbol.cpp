@@ -249,23 +249,20 @@ T8ValeurDecalage LirePosChampSymboleCable(const TSymbole& symbol)
     return offsets;
 }
 
-void SauverT8VDecal(const QString& dialogName, const QString& iniFile,
-                    const T8ValeurDecalage& offsets)
+void SauverT8VDecal(const QString& dialogName, TCAOIniFile& ini, const T8ValeurDecalage& offsets)
 {
     const QString section = fieldOffsetsSection(dialogName);
-    TCAOIniFile ini(iniFile, false);
     for (int index = 0; index < int(offsets.size()); ++index) {
         ini.WriteInteger(section, u'X' + QString::number(index + 1), offsets[index].X);
         ini.WriteInteger(section, u'Y' + QString::number(index + 1), offsets[index].Y);
     }
 }
 
-T8ValeurDecalage ChargerT8VDecal(const QString& dialogName, const QString& iniFile)
+T8ValeurDecalage ChargerT8VDecal(const QString& dialogName, const TCAOIniFile& ini)
 {
     constexpr int defaultX = 1000;
     constexpr int defaultSpacing = 300;
     const QString section = fieldOffsetsSection(dialogName);
-    const TCAOIniFile ini(iniFile);
     T8ValeurDecalage offsets;
     for (int index = 0; index < int(offsets.size()); ++index) {
         const QString number = QString::number(index + 1);

@@ -9,6 +9,7 @@
 
 namespace quimbel {
 
+class TCAOIniFile;
 class TSymbole;
 
 /// A regular comb, or one tooth per wire.
@@ -83,8 +84,7 @@ void DefinirSymboleCable(TSymbole& symbol, TOptionSymboleCable& options);
 T8ValeurDecalage LirePosChampSymboleCable(const TSymbole& symbol);
 
 /// The offsets that a dialog remembers in a settings file.
-void SauverT8VDecal(const QString& dialogName, const QString& iniFile,
-                    const T8ValeurDecalage& offsets);
-T8ValeurDecalage ChargerT8VDecal(const QString& dialogName, const QString& iniFile);
+void SauverT8VDecal(const QString& dialogName, TCAOIniFile& ini, const T8ValeurDecalage& offsets);
+T8ValeurDecalage ChargerT8VDecal(const QString& dialogName, const TCAOIniFile& ini);
 
 } // namespace quimbel

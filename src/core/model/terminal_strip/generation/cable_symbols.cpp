@@ -31,6 +31,14 @@ QString caption()
     return tr("Symboles câbles / Ajouter les symboles câbles");
 }
 
+/// The position buttons and the link sides are captioned alike, by the strips' orientation.
+QString sideCaption(TOrientationHV orientation, bool second)
+{
+    if (orientation == TOrientationHV::Hori)
+        return second ? tr("Dessous le bornier") : tr("Dessus le bornier");
+    return second ? tr("A droite du bornier") : tr("A gauche du bornier");
+}
+
 /// A link end, with the cable core found under the wire of its terminal symbol.
 struct CableEnd {
     CableSymbolPoint point;
@@ -279,11 +287,9 @@ QStringList cableSymbolFault(const StripGenerationSettings& settings)
                 tr("Onglet Liaison / Ajouter les liaisons devant les bornes")};
     const bool second = settings.cableSymbols.secondSide;
     if (second ? !settings.links.secondSide : !settings.links.firstSide) {
-        return {tr("Onglet Symboles câbles / Position: ") +
-                    (second ? tr("Dessous le bornier") : tr("Dessus le bornier")),
-                tr("Il faut obligatoirement cocher: "),
-                tr("Onglet Liaison / ") +
-                    (second ? tr("Dessous le bornier") : tr("Dessus le bornier"))};
+        const QString side = sideCaption(settings.autoStrips.orientation, second);
+        return {tr("Onglet Symboles câbles / Position: ") + side,
+                tr("Il faut obligatoirement cocher: "), tr("Onglet Liaison / ") + side};
     }
     return {};
 }

@@ -8,11 +8,13 @@
 #include "core/foundation/text/translate.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/document/folios/folio_management.h"
+#include "core/model/symbol/operations/name_filter.h"
 #include "core/model/terminal_strip/generation/automatic_generation.h"
 #include "core/model/terminal_strip/generation/manual_generation.h"
 #include "core/model/terminal_strip/generation/strip_filters.h"
 #include "core/model/terminal_strip/layout/strip_layout.h"
 
+#include <algorithm>
 #include <map>
 
 namespace quimbel {
@@ -160,9 +162,27 @@ std::vector<const TSymbole*> previewedSymbols(const TSchema& document,
     return symbols;
 }
 
+/// What is wrong with the list of strips to extract, before it is analysed: nothing, or two lines.
+QStringList listedStripsFault(const AutomaticStrips& strips)
+{
+    if (strips.extraction != StripExtraction::listed)
+        return {};
+    const QString where = tr("( Extraire / Uniquement les borniers suivants: )");
+    if (strips.listedStrips.trimmed().isEmpty())
+        return {tr("Vide [ non défini ]"), where};
+    const QStringList names = splitFilter(strips.listedStrips);
+    if (std::ranges::none_of(names, [](const QString& name) { return !name.trimmed().isEmpty(); }))
+        return {tr("Analyse impossible"), where};
+    return {};
+}
+
 StripPreviewRun automaticPreview(const TSchema& document, const StripGenerationSettings& settings)
 {
     StripPreviewRun run{.title = tr("Mode automatique : Aperçu partiel")};
+    if (const QStringList fault = listedStripsFault(settings.autoStrips); !fault.isEmpty()) {
+        run.unavailable = QStringList{unavailableTitle()} + fault;
+        return run;
+    }
     const StripFilter filter = AnalyserFiltresBorniers(settings.autoStrips, false);
     if (!filter.valid()) {
         run.unavailable = {unavailableTitle(), filter.Msg1, filter.Msg2};

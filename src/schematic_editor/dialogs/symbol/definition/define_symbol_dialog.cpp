@@ -266,12 +266,12 @@ void TDlg179::startSymbolEditor()
 {
     TSymbole lent = Sc;
     lent.DeplacerSelonTaille();
-    accept_.enabled(exchange_.lend(lent));
+    accept_.enabled(session_.lend(lent));
 }
 
 void TDlg179::acceptEditedSymbol()
 {
-    std::optional<TSymbole> edited = exchange_.takeBack();
+    std::optional<TSymbole> edited = session_.takeBack();
     if (!edited)
         return;
     Sc = std::move(*edited);

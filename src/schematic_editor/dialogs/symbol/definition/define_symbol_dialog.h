@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editor/tools/symbol/symbol_editor_exchange.h"
+#include "core/editor/tools/symbol/symbol_editor_session.h"
 #include "core/widgets/dialog/form_dialog.h"
 #include "schematic_editor/dialogs/symbol/definition/pin_adding_page.h"
 #include "schematic_editor/window/schematic_host.h"
@@ -42,7 +42,7 @@ private:
     bool PN_ModifierAvec = false; ///< Reworked elsewhere: the controls no longer shape it.
     bool shownOnFolio_ = false;
     bool copyPlaced_ = false;
-    SymbolEditorExchange exchange_;
+    SymbolEditorSession session_;
     std::optional<PinAddingPage> pins_;
     SymbolPreview* preview_ = nullptr;
     Control<RadioGroup> shape_;

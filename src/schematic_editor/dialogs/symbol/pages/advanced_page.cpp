@@ -92,7 +92,7 @@ void AdvancedPage::addCommands(const Form& page)
 
 void AdvancedPage::startSymbolEditor()
 {
-    BtnXS0Used = exchange_.lend(shared_.placed());
+    BtnXS0Used = session_.lend(shared_.placed());
     accept_->setEnabled(BtnXS0Used);
 }
 
@@ -113,17 +113,12 @@ void AdvancedPage::acceptEditedSymbol()
                            "suivants:\r\rIl faut sélectionner au minimum 1 folio."));
         return;
     }
-    BtnXS0Used = false;
-    const std::optional<TSymbole> drawing = exchange_.takeBack();
-    if (!drawing)
+    const TSymbole& placed = shared_.placed();
+    const auto redrawn = [&](const TSymbole& symbol) { return isRedrawn(symbol, placed); };
+    if (!session_.accept(shared_.host, tr("Modifier un symbole"), redrawn, taken_,
+                         toIdentical_ && sameSize_))
         return;
-
-    Edit edit(shared_.host, tr("Modifier un symbole"));
-    for (TSymbole& symbol : edit.document().ListS) {
-        if (isRedrawn(symbol, shared_.placed()))
-            RelireSymbole(symbol, *drawing, taken_, toIdentical_ && sameSize_);
-    }
-    edit.commitIfChanged();
+    BtnXS0Used = false;
     shared_.dialog.done(QDialog::Accepted);
 }
 

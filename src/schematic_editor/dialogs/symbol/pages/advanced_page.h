@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editor/tools/symbol/symbol_editor_exchange.h"
+#include "core/editor/tools/symbol/symbol_editor_session.h"
 #include "core/model/symbol/operations/redrawing.h"
 #include "schematic_editor/dialogs/symbol/symbol_page.h"
 
@@ -31,7 +31,7 @@ private:
     QWidget* remembered_;
     QPushButton* accept_;
     QLabel* folioText_;
-    SymbolEditorExchange exchange_;
+    SymbolEditorSession session_;
     bool BtnXS0Used = false;
     bool SaisieAutoActive;
     bool toIdentical_ = false;

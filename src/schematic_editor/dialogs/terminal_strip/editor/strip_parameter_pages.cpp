@@ -160,8 +160,10 @@ void TDlg140::addAspectPage()
 {
     const Form page = addPage(tr("Aspect"), "format-stroke-color");
     const Form lines = page.group(tr("Traits"));
-    headerLineButton_ = lines.add(new LineStyleButton(host(), headerLine_), "ImE", tr("Entête"));
-    terminalLineButton_ = lines.add(new LineStyleButton(host(), terminalLine_), "ImB", tr("Borne"));
+    headerLineButton_ = lines.add(new LineStyleButton(host(), headerLine_, {}, framePatternsOffer),
+                                  "ImE", tr("Entête"));
+    terminalLineButton_ = lines.add(
+        new LineStyleButton(host(), terminalLine_, {}, framePatternsOffer), "ImB", tr("Borne"));
     const Form drawing = page.group(tr("Dessin"));
     screwsVisible_ = drawing.check("CBVis", tr("Vis visible")).transient();
     roundedFrame_ = drawing.check("CBRect", tr("Rectangle arrondi")).transient();

@@ -347,6 +347,36 @@ TEST(CableSymbols, ACableOverTwoStripsIsRefusedBeforeAnyStripIsBuilt)
     EXPECT_EQ(schema.ListB.size(), 2);
 }
 
+TEST(CableSymbols, FreelyPlacedFieldsKeepTheirOffsetsAndFaultsNameTheSidesOfTheOrientation)
+{
+    beginJournalReport({}, "Générer un bornier");
+    Sketch sketch = terminals(2);
+    sketch.cable("W1", {3000, 7000}, {4600, 7000});
+    TSchema schema = sketch;
+    placeCores(schema);
+    StripGenerationSettings settings = automaticSettings(schema);
+    settings.cableSymbols.add = true;
+    TOptionSymboleCable::FixedFields& placed = settings.cableSymbols.looks.DecalageChamps;
+    placed.Actif = true;
+    placed.Valeur[2] = {-600, 2400};
+    const int symbolsBefore = schema.ListS.size();
+    TSchema vertical = schema;
+
+    ASSERT_FALSE(GenererBornierAuto(schema, settings).refused);
+    ASSERT_EQ(schema.ListS.size(), symbolsBefore + 1);
+    const TSymbole& w1 = schema.ListS[symbolsBefore];
+    EXPECT_EQ(w1.Champ[3].Pos - w1.Origine, (TPoint{-600, 2400}));
+
+    beginJournalReport({}, "Générer un bornier");
+    settings.autoStrips.orientation = TOrientationHV::Verti;
+    settings.links.secondSide = false;
+    GenererBornierAuto(vertical, settings);
+    const QString page = journal().lines().join('\n');
+    EXPECT_TRUE(page.contains("Position: A droite du bornier")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Onglet Liaison / A droite du bornier"));
+    EXPECT_EQ(vertical.ListS.size(), symbolsBefore);
+}
+
 TEST(StripPreview, ShowsTheRefusalOfOkAndWritesNoJournal)
 {
     const TSchema schema = Sketch(1);
@@ -364,6 +394,23 @@ TEST(StripPreview, ShowsTheRefusalOfOkAndWritesNoJournal)
     ASSERT_TRUE(shown.available());
     EXPECT_EQ(shown.sketch.ListB.size(), 1);
     EXPECT_EQ(shown.sketch.ListF.size(), 6); // 3 terminals of 2 levels, linked on one side.
+}
+
+TEST(StripPreview, AnEmptyOrBlankListOfStripsIsNamedBeforeItIsAnalysed)
+{
+    const TSchema schema = terminals(2);
+    StripGenerationSettings settings = automaticSettings(schema);
+    settings.autoStrips.extraction = StripExtraction::listed;
+    const std::vector<std::pair<QString, QString>> cases{{"  ", "Vide [ non défini ]"},
+                                                         {" , ,", "Analyse impossible"}};
+    for (const auto& [list, fault] : cases) {
+        settings.autoStrips.listedStrips = list;
+        EXPECT_EQ(previewStrip(schema, settings).unavailable,
+                  QStringList({"Aperçu non disponible", fault,
+                               "( Extraire / Uniquement les borniers suivants: )"}));
+    }
+    settings.autoStrips.listedStrips = "X1";
+    EXPECT_TRUE(previewStrip(schema, settings).available());
 }
 
 TEST(StripPreview, ShowsTheLowestNumbersOfAStripWhateverItsSpan)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/model/object/document.h"
+#include "core/model/object/object_list.h"
+#include "core/model/symbol/symbol.h"
+
+namespace quimbel {
+
+/// A symbol on its own, as the symbol editor holds it: one owning list with the symbol, so that
+/// undo sees it like any document's objects.
+class SymbolDocument final : public Document {
+public:
+    explicit SymbolDocument(TSymbole symbol = {}) { list_.push_back(std::move(symbol)); }
+
+    const TSymbole& symbol() const { return list_.front(); }
+    TSymbole& symbol() { return list_.front(); }
+
+    std::vector<AnyList*> lists() override { return {&list_}; }
+
+    // All that the file keeps lies in the symbol.
+    std::any header() const override { return {}; }
+    void setHeader(const std::any&) override {}
+    bool hasHeader(const std::any&) const override { return true; }
+
+private:
+    TListObjet<TSymbole> list_;
+};
+
+} // namespace quimbel
