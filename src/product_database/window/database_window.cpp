@@ -10,6 +10,7 @@
 #include "core/foundation/text/translate.h"
 #include "core/widgets/controls/page_control.h"
 #include "product_database/base/class_tables.h"
+#include "product_database/grid/product_grid_layout.h"
 #include "product_database/grid/table_model.h"
 
 #include <QCheckBox>
@@ -56,6 +57,11 @@ void TChild::closeEvent(QCloseEvent* event)
 {
     options_.NomTableClasse = classTableName_->text();
     EcrireOptionZVBProduit(options_);
+    if (!gridLayout_.empty()) {
+        if (products_->columnCount() > 0)
+            gridLayout_ = layoutOf(*productGrid_, *products_);
+        SauverColonnes(gridLayout_);
+    }
     ProgramWindow::closeEvent(event);
 }
 

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 class QTableView;
 
@@ -64,6 +65,7 @@ private:
     void ActualiserBoutons();
     void AfficherInformation();
     void refreshProducts();
+    void ActualiserLien();
     void refreshClasses();
     void sortProducts(int column);
     void sortClasses(int column);
@@ -84,6 +86,7 @@ private:
     QString currentClass_;
     QString otherConnection_;
     QString exportFolder_;
+    std::vector<TGridProduit> gridLayout_; ///< Read when a class is first shown.
     bool productsAscending_ = false;
     bool classesAscending_ = false;
     std::vector<SearchResult> results_;
@@ -96,6 +99,7 @@ private:
     QTableView* productGrid_ = nullptr;
     TableModel* products_ = nullptr;
     QLabel* productCount_ = nullptr;
+    QPushButton* webLink_ = nullptr;
     QWidget* newProduct_ = nullptr;
     QWidget* editProduct_ = nullptr;
     QWidget* deleteProduct_ = nullptr;

@@ -1,3 +1,4 @@
+#include "core/editor/online/web_links.h"
 #include "core/foundation/error.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/settings/folder_options.h"
@@ -6,6 +7,7 @@
 #include "product_database/base/product_edits.h"
 #include "product_database/dialogs/class_dialog.h"
 #include "product_database/dialogs/product_dialog.h"
+#include "product_database/grid/product_grid_layout.h"
 #include "product_database/grid/table_model.h"
 #include "product_database/window/database_window.h"
 
@@ -61,6 +63,27 @@ void TChild::buildProductPage(const Form& page)
     connect(productGrid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { sortProducts(column); });
     connect(productGrid_, &QTableView::doubleClicked, this, [this] { editProduct(); });
+    connect(productGrid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { ActualiserLien(); });
+    const Form info = right.row();
+    webLink_ = info.button("LabLienProduit", tr("Lien non défini"),
+                           [this] { OuvrirLienInternet(webLink_->toolTip()); });
+    webLink_->setFlat(true);
+    webLink_->setStyleSheet("color: blue; text-decoration: underline");
+    webLink_->setCursor(Qt::PointingHandCursor);
+    webLink_->setEnabled(false);
+    info.stretch();
+    productCount_ = info.label("[0]");
+    productCount_->setObjectName("LabNbEnr");
+    info.button("BtnCol", tr("Raz colonne"),
+                [this] {
+                    gridLayout_ = defaultProductGrid();
+                    AppliquerColonnes(*productGrid_, *products_, gridLayout_);
+                })
+        ->setToolTip(tr("Réinitialiser les colonnes"));
+    exportProducts_ = info.button("BtnXLS1", tr("Sauver ( XLS )"), [this] {
+        exportModel(*products_, classCaption_->text().section(u':', -1));
+    });
     const Form buttons = right.row();
     newProduct_ = buttons.button("BtnNewProduit", tr("Nouveau produit"), [this] { newProduct(); });
     editProduct_ =
@@ -68,11 +91,6 @@ void TChild::buildProductPage(const Form& page)
     deleteProduct_ =
         buttons.button("BtnDelProduit", tr("Supprimer un produit"), [this] { deleteProduct(); });
     buttons.stretch();
-    productCount_ = buttons.label("[0]");
-    productCount_->setObjectName("LabNbEnr");
-    exportProducts_ = buttons.button("BtnXLS1", tr("Sauver ( XLS )"), [this] {
-        exportModel(*products_, classCaption_->text().section(u':', -1));
-    });
 }
 
 void TChild::buildClassPage(const Form& page)
@@ -118,10 +136,22 @@ void TChild::refreshProducts()
         AfficherBoiteMessage(failure.message());
     }
     productCount_->setText("[ " + QString::number(products_->totalRows()) + " ]");
-    for (int column = 0; column < products_->columnCount(); ++column) {
-        if (const auto standard = productColumnIndex(products_->table().columns[column]))
-            productGrid_->setColumnWidth(column, productColumn(*standard).Largeur);
-    }
+    if (gridLayout_.empty())
+        gridLayout_ = LireColonnes();
+    AppliquerColonnes(*productGrid_, *products_, gridLayout_);
+    ActualiserLien();
+}
+
+void TChild::ActualiserLien()
+{
+    const std::optional<TProduit> product = selectedProduct();
+    const bool known = product && !product->Web.isEmpty();
+    constexpr int shownLength = 40;
+    const QString link = known ? product->Web : QString();
+    webLink_->setText(known ? (link.size() > shownLength ? link.left(shownLength) + "..." : link)
+                            : tr("Lien non défini"));
+    webLink_->setToolTip(link);
+    webLink_->setEnabled(known);
 }
 
 void TChild::refreshClasses()
@@ -158,9 +188,13 @@ std::optional<TProduit> TChild::selectedProduct() const
     const QModelIndex index = productGrid_->currentIndex();
     if (!index.isValid())
         return std::nullopt;
-    DataTable one = products_->table();
-    one.rows = {products_->rowAt(index.row())};
-    return readProducts(one).front();
+    DataTable one{
+        products_->table().columns, products_->table().types, {products_->rowAt(index.row())}};
+    try {
+        return readProducts(one).front();
+    } catch (const Error&) {
+        return std::nullopt; // A table that is not one of products, in a base only browsed.
+    }
 }
 
 void TChild::newProduct()
