@@ -115,6 +115,31 @@ TEST(Dusquel, AddsSortsEditsAndDeletesProductsWithRealClicks)
     ui.gallery("dusquel");
 }
 
+TEST(Dusquel, KeepsTheColumnsAsTheUserLeftThemUntilTheyAreReset)
+{
+    connectedBase("colonnes.sqlite");
+    {
+        TChild window;
+        Ui ui(window);
+        window.show();
+        ui.choose("LBLClasse", "RELAIS");
+        auto& header = *ui.get<QTableView>("SMDBGridProduit").horizontalHeader();
+        header.moveSection(header.visualIndex(2), 0); // FABRICANT first.
+        header.resizeSection(2, 123);
+        window.close();
+    }
+    TChild window;
+    Ui ui(window);
+    window.show();
+    ui.choose("LBLClasse", "RELAIS");
+    auto& header = *ui.get<QTableView>("SMDBGridProduit").horizontalHeader();
+    EXPECT_EQ(header.logicalIndex(0), 2);
+    EXPECT_EQ(header.sectionSize(2), 123);
+    ui.click("BtnCol");
+    EXPECT_EQ(header.logicalIndex(0), 0);
+    EXPECT_EQ(header.sectionSize(2), productColumn(2).Largeur);
+}
+
 TEST(Dusquel, NewClassRefusesUnsafeNamesAndListsTheNewOne)
 {
     const QString path = connectedBase("classe.sqlite");
