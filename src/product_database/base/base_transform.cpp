@@ -32,6 +32,15 @@ struct Rebuild {
     QStringList report;
 };
 
+void dropJournalled(Database& base, const QString& table)
+{
+    base.execute(SQLSupprimerTable(table),
+                 {.successText = table + ": " + tr("Table supprimée"),
+                  .title = table + ": " + tr("Echec lors de la suppression de la table"),
+                  .journalSuccess = true,
+                  .journalFailure = true});
+}
+
 void dropPrefixedTables(Database& base, const QString& prefix)
 {
     journal().SousTitre(tr("Suppression des tables préfixées"), tr("Préfixe: ") + prefix);
@@ -40,11 +49,7 @@ void dropPrefixedTables(Database& base, const QString& prefix)
     for (const QString& table : base.tables()) {
         if (!table.startsWith(prefix))
             continue;
-        base.execute(SQLSupprimerTable(table),
-                     {.successText = table + ": " + tr("Table supprimée"),
-                      .title = table + ": " + tr("Echec lors de la suppression de la table"),
-                      .journalSuccess = true,
-                      .journalFailure = true});
+        dropJournalled(base, table);
     }
 }
 
@@ -218,11 +223,7 @@ bool CreerBaseVierge(Database& base)
     if (!existing.isEmpty())
         journal().SousTitre(tr("Effacement des tables déjà présentes"));
     for (const QString& table : existing)
-        base.execute(SQLSupprimerTable(table),
-                     {.successText = table + ": " + tr("Table supprimée"),
-                      .title = table + ": " + tr("Echec lors de la suppression de la table"),
-                      .journalSuccess = true,
-                      .journalFailure = true});
+        dropJournalled(base, table);
     journal().SousTitre(tr("Création de la table") + standardClassTable);
     try {
         DatabaseTransaction transaction(base);

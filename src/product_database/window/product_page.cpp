@@ -38,6 +38,13 @@ QTableView* addGrid(const Form& form, const QString& name, TableModel* model)
     return grid;
 }
 
+void warnDuplicateCode(const QString& code, const TProduit& found)
+{
+    AfficherMessage(code + ": " + tr("Ce code existe déjà dans cette classe") + ".\r( " +
+                    tr("Le code doit être unique dans une classe") + " )\r\r" +
+                    tr("Produit ayant le même code") + ": \r" + TexteProduitTrouve(found));
+}
+
 } // namespace
 
 void TChild::buildProductPage(const Form& page)
@@ -210,9 +217,7 @@ void TChild::newProduct()
         return;
     const TProduit& added = dialog.Produit();
     if (const auto found = ChercherProduit(*base_, currentClass_, added.Code)) {
-        AfficherMessage(added.Code + ": " + tr("Ce code existe déjà dans cette classe") + ".\r( " +
-                        tr("Le code doit être unique dans une classe") + " )\r\r" +
-                        tr("Produit ayant le même code") + ": \r" + TexteProduitTrouve(*found));
+        warnDuplicateCode(added.Code, *found);
         return;
     }
     try {
@@ -237,9 +242,7 @@ void TChild::editProduct()
     const TProduit& edited = dialog.Produit();
     if (edited.Code.compare(original->Code, Qt::CaseInsensitive) != 0) {
         if (const auto found = ChercherProduit(*base_, currentClass_, edited.Code)) {
-            AfficherMessage(edited.Code + ": " + tr("Ce code existe déjà dans cette classe") +
-                            ".\r( " + tr("Le code doit être unique dans une classe") + " )\r\r" +
-                            tr("Produit ayant le même code") + ": \r" + TexteProduitTrouve(*found));
+            warnDuplicateCode(edited.Code, *found);
             return;
         }
     }

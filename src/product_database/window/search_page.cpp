@@ -27,11 +27,11 @@ constexpr int codeColumn = 0;
 
 std::vector<TColonne> resultColumns()
 {
-    return {{QObject::tr("Classe"), resultColumnWidth},
+    return {{tr("Classe"), resultColumnWidth},
             {productColumn(0).Col_Lab, resultColumnWidth},
             {productColumn(2).Col_Lab, resultColumnWidth},
             {productColumn(1).Col_Lab, 2 * resultColumnWidth},
-            {QObject::tr("Occurrence"), 2 * resultColumnWidth}};
+            {tr("Occurrence"), 2 * resultColumnWidth}};
 }
 
 SheetCell cellOf(const QVariant& value)
