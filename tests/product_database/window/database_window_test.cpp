@@ -3,7 +3,9 @@
 #include "core/formats/database/connection_string.h"
 #include "core/formats/database/database.h"
 #include "core/formats/workbook/workbook_file.h"
+#include "core/foundation/files/text_file.h"
 #include "core/foundation/journal/journal.h"
+#include "core/foundation/settings/settings_paths.h"
 #include "product_database/base/class_tables.h"
 #include "product_database/base/product_edits.h"
 #include "product_database/grid/table_model.h"
@@ -248,6 +250,45 @@ TEST(Dusquel, TransformsAnOldBaseAndMakesItTheActiveOne)
               "Moteur 4 kW|real|310.5|03/04/2005");
     EXPECT_EQ(shell(old, "SELECT count(*) FROM pragma_table_info('RELAIS')"), "16");
     EXPECT_TRUE(journal().page().contains("LIBELLE: Colonne renomm"));
+}
+
+TEST(Dusquel, UpdatesFromAServerBaseWithoutEverShowingItsPassword)
+{
+    const QString active = connectedBase("active_maj.sqlite");
+    const QString source = connectedBase("source_maj.sqlite");
+    {
+        const auto base = openDatabase(fileConnectionString(source));
+        CreerClasse(*base, "ZV_TABLECLASSE", "BORNES", "Bornes à vis");
+        TProduit terminal;
+        terminal.Init("dd/mm/yyyy");
+        terminal.Code = "X1";
+        terminal.Description = "Borne";
+        AjouterProduit(*base, "BORNES", terminal);
+    }
+    TOptionZVBProduit options;
+    options.ConnectionString = fileConnectionString(active);
+    EcrireOptionZVBProduit(options);
+    const QString secret = "m0t-de-passe";
+    TChild window;
+    Ui ui(window);
+    window.show();
+    for (const char* added : {"Nouveaux produits : 1", "Nouveaux produits : 0"}) {
+        expectMessage("Cette procédure permet de mettre à jour la base", Answer::Yes);
+        expectMessage("OBLIGATOIREMENT avoir la même structure", Answer::Yes);
+        expectDialog("DlgConnexionBase", [&](Ui& dialog) {
+            dialog.click("RBServeur").type("EditPilote", "SQLite3").type("EditBase", source);
+            dialog.type("EditMotDePasse", secret);
+            EXPECT_TRUE(dialog.ok());
+        });
+        ui.click("BtnConfMAJ");
+        const QString report = journal().lines().join('\n');
+        EXPECT_TRUE(report.contains(added)) << report.toStdString();
+        EXPECT_FALSE(report.contains(secret));
+    }
+    EXPECT_TRUE(journal().lines().join('\n').contains("Nouvelles tables: 0"));
+    EXPECT_TRUE(ui.items("LBLClasse").contains("BORNES"));
+    EXPECT_EQ(shell(active, "SELECT CODE FROM BORNES"), "X1");
+    EXPECT_FALSE(readFile(CheminFichierIni(SettingsFile::Options)).contains(secret.toUtf8()));
 }
 
 TEST(Dusquel, AnAccessBaseIsBrowsedWithEditingDisabled)
