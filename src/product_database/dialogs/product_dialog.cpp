@@ -2,6 +2,8 @@
 
 #include "core/editor/online/web_links.h"
 #include "core/foundation/settings/folder_options.h"
+#include "core/foundation/settings/ini_file.h"
+#include "core/foundation/settings/settings_paths.h"
 #include "core/foundation/text/cutting.h"
 #include "core/foundation/text/number_parsing.h"
 #include "core/foundation/text/translate.h"
@@ -71,6 +73,8 @@ TDlg02::TDlg02(QWidget* parent, TModeSaisie mode, const QString& productClass, T
         if (const auto address = ExtraireLienWeb(texts_[webColumn]->text()))
             OuvrirLienInternet(*address);
     });
+    if (mode_ == TModeSaisie::mNouveau)
+        product_.LireINI(TCAOIniFile(CheminFichierIni(SettingsFile::Dialogs)), class_);
     showProduct();
 }
 
@@ -144,6 +148,12 @@ void TDlg02::apply()
     readFields();
     if (updateDate_->isChecked())
         product_.InitDate(OptionDossier.FormatDate);
+    if (mode_ != TModeSaisie::mNouveau)
+        return;
+    // The next new product of the class starts from this one.
+    TCAOIniFile file(CheminFichierIni(SettingsFile::Dialogs));
+    product_.SauverINI(file, class_);
+    file.saveOrReport();
 }
 
 void TDlg02::clearAll()

@@ -91,6 +91,13 @@ TEST(Dusquel, AddsSortsEditsAndDeletesProductsWithRealClicks)
     EXPECT_EQ(shell(path, "SELECT CODE, typeof(PRIXHT), PRIXHT FROM RELAIS WHERE CODE='KA1'"),
               "KA1|real|12.5");
 
+    // The next new product of the class starts from the last one.
+    expectDialog("Dlg02", [](Ui& dialog) {
+        EXPECT_EQ(dialog.text("Edit1"), "Relais 24 V");
+        dialog.cancel();
+    });
+    ui.click("BtnNewProduit");
+
     auto& grid = ui.get<QTableView>("SMDBGridProduit");
     clickTitle(grid, 0);
     EXPECT_EQ(cell(window, 0, "CODE"), "KA1"); // The first click sorts descending.
