@@ -156,6 +156,8 @@ TEST_F(BulkCableEditor, SortsByTheCableListsOrdersWithoutTouchingTheCablesUntilO
     EXPECT_EQ(renamed.LBrinC.back().Texte, "B");
     EXPECT_EQ(renamed.LPd[1], (TNewProduitData{"FIL", "G1", 1}))
         << "a class typed over an existing product replaces its class alone";
+    EXPECT_EQ(window().history().undoCaption(), "Annuler: Editer tous les câbles ( définition )")
+        << "named for the operation, not for the folios the title shows";
     run(Cmd::Undo);
     EXPECT_EQ(savedText(), before) << "one undo step";
     EXPECT_FALSE(window().history().canUndo());

@@ -1,4 +1,5 @@
 #include "core/foundation/files/text_file.h"
+#include "core/foundation/journal/journal.h"
 #include "schematic_editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
 #include "schematic_editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 #include "support/schematic_editor/zarvel_test.h"
@@ -84,6 +85,8 @@ TEST_F(BulkSymbolEditor, EditsOnlyTheGridUntilOkWhichIsOneUndoStep)
     const QString before = savedText();
     expectDialog("Dlg118", [&](Ui& ui) {
         EXPECT_EQ(ui.text("LabNb"), "[ 3 ]");
+        clickTitle(ui, symbolColumn::field(2));
+        EXPECT_EQ(namesOf(ui), (QStringList{"K1", "K10", "K2"}));
         clickTitle(ui, symbolColumn::field(1));
         EXPECT_EQ(namesOf(ui), (QStringList{"K1", "K2", "K10"})) << "the natural order";
         typeInCell(ui, 0, symbolColumn::price, "12,5");
@@ -98,17 +101,21 @@ TEST_F(BulkSymbolEditor, EditsOnlyTheGridUntilOkWhichIsOneUndoStep)
     EXPECT_EQ(savedText(), before);
 
     expectDialog("Dlg118", [&](Ui& ui) {
-        typeInCell(ui, 2, symbolColumn::price, "12,5");
+        typeInCell(ui, 0, symbolColumn::price, "12,5");
         typeInCell(ui, 1, symbolColumn::price, "abc");
-        typeInCell(ui, 0, symbolColumn::firstProduct, "Relais");
+        typeInCell(ui, 2, symbolColumn::firstProduct, "Relais");
         expectMessage("La sélection dans la base de données des produits est impossible.");
-        rightClickCell(ui, 0, symbolColumn::firstProduct + 1);
+        rightClickCell(ui, 2, symbolColumn::firstProduct + 1);
         EXPECT_TRUE(ui.ok());
     });
     run(Cmd::EditAllSymbols);
     EXPECT_EQ(schema().ListS[2].Divers.Prix, 1250);
     EXPECT_EQ(schema().ListS[1].Divers.Prix, 0) << "not a number: stored as 0, and reported";
     EXPECT_TRUE(schema().ListS[0].LPd.empty()) << "a class without a code adds no product";
+    EXPECT_EQ(window().history().undoCaption(), "Annuler: Editer tous les symboles")
+        << "named for the operation, not for the folios the title shows";
+    EXPECT_THAT(journal().lines().join('\n').toStdString(),
+                testing::HasSubstr("Editer tous les symboles"));
     run(Cmd::Undo);
     EXPECT_EQ(savedText(), before);
 }
@@ -164,7 +171,7 @@ TEST_F(BulkSymbolEditor, SavesTheGroupedListAsRichTextThatAnotherProgramReads)
     const QString text = readTextFile(folder.filePath("liste.txt"));
     EXPECT_TRUE(text.contains("Liste des symboles"));
     EXPECT_TRUE(text.contains("Fichier: " + folder.filePath("pompe.zv")));
-    EXPECT_TRUE(text.contains("K10, K1: 2 x LC1D09")) << text.toStdString();
+    EXPECT_TRUE(text.contains("K1, K10: 2 x LC1D09")) << text.toStdString();
     EXPECT_TRUE(text.contains("K2: 1 x LC1D12"));
 }
 
@@ -192,12 +199,17 @@ TEST_F(BulkSymbolEditor, AnEditSurvivesChoosingOtherFolios)
     open(threeCoils().on(1).coil("K20", {4000, 4000}).on(0));
     expectDialog("Dlg118", [&](Ui& ui) {
         EXPECT_EQ(ui.text("LabNb"), "[ 4 ]");
+        EXPECT_EQ(namesOf(ui), (QStringList{"K1", "K2", "K10", "K20"})) << "by name at first";
         typeInCell(ui, 3, symbolColumn::field(2), "LC1D25");
+        clickTitle(ui, symbolColumn::field(2));
+        const QStringList byValue{"K1", "K10", "K2", "K20"};
+        EXPECT_EQ(namesOf(ui), byValue);
         expectDialog("Dlg115ZV", [](Ui& chooser) { chooser.click("BitBtn6").ok(); });
         ui.click("SB3");
         EXPECT_EQ(ui.text("LabNb"), "[ 3 ]") << "the visible folio alone";
         expectDialog("Dlg115ZV", [](Ui& chooser) { chooser.click("BitBtn4").ok(); });
         ui.click("SB3");
+        EXPECT_EQ(namesOf(ui), byValue) << "the order chosen outlives the folio change";
         EXPECT_EQ(gridOf(ui).text(3, symbolColumn::field(2)), "LC1D25");
         EXPECT_TRUE(ui.ok());
     });

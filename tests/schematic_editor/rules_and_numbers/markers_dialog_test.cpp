@@ -1,4 +1,5 @@
 #include "core/foundation/files/text_file.h"
+#include "core/foundation/journal/journal.h"
 #include "core/model/document/reports/marker_lines.h"
 #include "schematic_editor/dialogs/reports/markers_dialog.h"
 #include "support/schematic_editor/zarvel_test.h"
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 
 namespace quimbel::zarvel {
 namespace {
@@ -108,13 +110,17 @@ TEST_F(MarkersDialog, ASpreadsheetHoldsTwentyThreeColumnsThatOpenpyxlReads)
     expectDialog("Dlg165", [&](Ui& ui) {
         chooseEveryKind(ui);
         ui.click("RBTableur").choose("CBoxFormat", 1).check("CBTexte");
-        ui.type("EditDir", folder.path()).click("SB25");
+        ui.click("BtnDossierSchema").click("SB25");
         written = ui.window<TDlg165>().writtenFiles();
         ui.cancel();
     });
     run(Cmd::MarkersAndLabels);
     ASSERT_EQ(written.size(), markerKindCount);
-    EXPECT_TRUE(written[0].endsWith("atelier - Borne ( Symbole ).xlsx"));
+    const QString terminals = folder.filePath("atelier - Borne ( Symbole ).xlsx");
+    EXPECT_EQ(written[0], terminals) << "the schematic's folder ends with a separator already";
+    const QString report =
+        QTextDocumentFragment::fromHtml(journal().lines().join('\n')).toPlainText();
+    EXPECT_TRUE(report.contains("Borne ( Symbole ): " + terminals + '\n')) << report.toStdString();
     const QStringList rows = rowsReadBy(written[0]);
     ASSERT_EQ(rows.size(), 6);
     EXPECT_EQ(rows[0], "columns:8");

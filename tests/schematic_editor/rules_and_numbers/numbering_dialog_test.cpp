@@ -200,12 +200,12 @@ TEST_F(NumberingDialog, ThePreviewRunsOnACopyAndTheRunThenHighlightsItsFaultyWir
     large.ListN.clear();
     open(std::move(large));
     const QString before = savedText();
+    QString previewed;
     expectDialog("Dlg136", [&](Ui& ui) {
         ui.click("RB17").choose("CBox17", 2).check("CB17").type("SNfn1", "2").type("SNfn2", "3");
         ui.click("RB110");
-        expectDialog("Dlg173", [](Ui& preview) {
-            EXPECT_THAT(preview.text("LabI5").toStdString(),
-                        testing::StartsWith("Nombre total de numéro: "));
+        expectDialog("Dlg173", [&](Ui& preview) {
+            previewed = preview.text("LabI5");
             preview.cancel();
         });
         ui.click("SpeedButton1");
@@ -213,6 +213,8 @@ TEST_F(NumberingDialog, ThePreviewRunsOnACopyAndTheRunThenHighlightsItsFaultyWir
         EXPECT_TRUE(ui.ok());
     });
     run(Cmd::NumberWires);
+    EXPECT_EQ(previewed, QString("Nombre total de numéro: %1").arg(schema().ListN.size()))
+        << "the preview showed what the run then placed";
     EXPECT_EQ(schema().ListN[0].Text.left(3), "01-");
     EXPECT_TRUE(std::ranges::any_of(schema().ListN,
                                     [](const TNumero& number) { return number.Text == "01-001"; }));

@@ -51,7 +51,7 @@ TEST_F(WireNumberListDialog, ListsEveryPinByFolioForAReaderOfTheTextLayout)
     expectDialog("Dlg151", [&](Ui& ui) {
         ui.click("RB20").check("CBLv").check("CBNumB").click("RB310");
         EXPECT_EQ(ui.text("CBLv"), "Une ligne vide entre chaque folio");
-        ui.type("EditDir", test::scratchPath({})).gallery("wire_number_list_dialog");
+        ui.type("EditDir", test::scratchPath({}) + '/').gallery("wire_number_list_dialog");
         ui.click("SB25");
         written = ui.window<TDlg151>().lastFile();
         ui.click("OK");

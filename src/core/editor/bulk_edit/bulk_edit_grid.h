@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace quimbel {
@@ -40,6 +41,8 @@ public:
             const auto kept = kept_.constFind(object);
             addRowTexts(kept != kept_.cend() ? *kept : textsOf(*object));
         }
+        if (sortColumn_)
+            sortBy(*sortColumn_);
     }
 
     const std::vector<const Object*>& objects() const { return objects_; }
@@ -69,9 +72,11 @@ public:
     }
 
     /// A stable sort of the rows by a column: by its texts in the natural order, or by its order
-    /// over the edited objects. The objects themselves are not touched.
+    /// over the edited objects. The objects themselves are not touched. Rows shown later keep
+    /// that order.
     void sortBy(int column)
     {
+        sortColumn_ = column;
         std::vector<std::pair<const Object*, QStringList>> rows;
         for (int row = 0; row < rowCount(); ++row)
             rows.emplace_back(objects_[row], rowTexts(row));
@@ -248,6 +253,7 @@ private:
 
     BulkColumnSet<Object> columns_;
     std::vector<const Object*> objects_;
+    std::optional<int> sortColumn_;
     QHash<const Object*, QStringList> kept_;
     QHash<const Object*, Object> changed_;
 };

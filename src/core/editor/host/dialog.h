@@ -15,7 +15,7 @@ protected:
     using DocumentEdit = Edit<Host>;
 
     BasicDialog(Host& host, const QString& name, const QString& title)
-        : FormDialog(host.widget(), name, title), host_(host)
+        : FormDialog(host.widget(), name, title), host_(host), caption_(title)
     {
     }
 
@@ -25,10 +25,17 @@ protected:
     /// An Error thrown here undoes what was written, and keeps the dialog open.
     virtual void apply(DocumentEdit& edit) = 0;
 
+    /// Names the undo step and the journal page. A title that later shows what the dialog
+    /// holds (a folio set, a symbol) can override this with the dialog's own caption.
+    virtual QString editCaption() const { return windowTitle(); }
+
+    /// The title the dialog was opened with, before anything was added to it.
+    const QString& caption() const { return caption_; }
+
 private:
     void commit(const std::function<void()>& storeControls) final
     {
-        DocumentEdit edit(host_, windowTitle());
+        DocumentEdit edit(host_, editCaption());
         storeControls();
         apply(edit);
         edit.commitIfChanged();
@@ -37,6 +44,7 @@ private:
     void apply() final {}
 
     Host& host_;
+    QString caption_;
 };
 
 using Dialog = BasicDialog<EditorHost>;

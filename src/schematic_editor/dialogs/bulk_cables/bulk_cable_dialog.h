@@ -46,6 +46,7 @@ private:
     void saveState(DialogState& state) override;
     bool validate() override;
     void apply(DocumentEdit& edit) override;
+    QString editCaption() const override { return caption(); }
 
     TSetFolio SetFolio;
     QString InitialDirExportXLS;

@@ -15,7 +15,9 @@
 #include "core/foundation/journal/journal_errors.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/symbol/list/symbol_edits.h"
+#include "core/model/symbol/list/symbol_sorting.h"
 #include "core/widgets/controls/forbidden_characters.h"
+#include "core/widgets/controls/page_control.h"
 #include "schematic_editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 
 #include <QFileInfo>
@@ -36,6 +38,16 @@ const QString exportFolderKey = QStringLiteral("ExportXLS");
 QString sortHint(const QString& title)
 {
     return QObject::tr("Clic: Trier par: ") + title;
+}
+
+/// Rows start in the natural order of the names, as the symbol lists show them.
+std::vector<const TSymbole*> byName(const std::vector<const TSymbole*>& symbols)
+{
+    std::vector<const TSymbole*> sorted;
+    sorted.reserve(symbols.size());
+    for (const int index : symbolOrder(symbols, sortByName, TTriAlpha::taAlphaN))
+        sorted.push_back(symbols[index]);
+    return sorted;
 }
 
 } // namespace
@@ -101,6 +113,7 @@ void TDlg118::addEditionPage()
 
 void TDlg118::addListPage()
 {
+    listPage_ = pages()->count();
     const Form page = addPage(tr("Liste"), "view-list-details");
     const Form settings = page.row();
     const Form group = settings.group(tr("Regrouper par"));
@@ -186,7 +199,7 @@ void TDlg118::showSymbols()
         if (SetFolio.contains(symbol.Folio) && !symbol.IsAlim())
             symbols.push_back(&symbol);
     }
-    grid_->show(std::move(symbols));
+    grid_->show(byName(symbols));
     count_->setText(QStringLiteral("[ %1 ]").arg(grid_->rowCount()));
     setWindowTitle(TitreAvecInfoSetFolio(host().document(), tr("Symbole"), SetFolio));
     fillList();
@@ -341,7 +354,7 @@ bool TDlg118::validate()
 
 void TDlg118::apply(DocumentEdit& edit)
 {
-    beginJournalReport(host().document().FileName, windowTitle());
+    beginJournalReport(host().document().FileName, editCaption());
     checkPrices();
     grid_->writeInto([&](const TSymbole& shown) -> TSymbole& { return edit.change(shown); });
     MasquerChampVide(edit.document().ListS);

@@ -50,8 +50,10 @@ private:
     void saveState(DialogState& state) override;
     bool validate() override;
     void apply(DocumentEdit& edit) override;
+    QString editCaption() const override { return caption(); }
 
     TSetFolio SetFolio;
+    int listPage_ = -1;
     QString InitialDirExportXLS;
     TListEnr LEnr;
     BulkEditGrid<TSymbole>* grid_;

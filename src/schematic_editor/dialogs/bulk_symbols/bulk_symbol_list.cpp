@@ -7,6 +7,7 @@
 #include "core/model/document/folio_text.h"
 #include "core/model/schematic/links/linked_cells.h"
 #include "core/model/table/exchange/sheet_cells.h"
+#include "core/widgets/controls/page_control.h"
 #include "schematic_editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
 #include "schematic_editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 #include "schematic_editor/files/linked_workbook.h"
@@ -58,8 +59,11 @@ QStringList TDlg118::listHead() const
             QString()};
 }
 
+/// Only the page in front is filled: grouping every symbol of a large schematic takes a while.
 void TDlg118::fillList()
 {
+    if (pages()->currentIndex() != listPage_)
+        return;
     LEnr.FreeObjetPointe();
     const int group = groupBy_->currentIndex();
     for (int row = 0; row < grid_->rowCount(); ++row) {

@@ -67,7 +67,7 @@ void TDlg118::importRoundTrip()
         return;
     const RoundTripWording wording{.document = host().document().FileName,
                                    .file = *path,
-                                   .operation = windowTitle(),
+                                   .operation = caption(),
                                    .heading = tr("Export") + " / " +
                                               tr("Modifier les 8 champs "
                                                  "par Export / Import XLS"),

@@ -400,8 +400,9 @@ MarkerLines TDlg165::linesOf(MarkerKind kind)
 QString TDlg165::fileOf(MarkerKind kind) const
 {
     // Appended, so that a dot in the schematic's name never shortens it.
-    QString path = folder_->path() + '/' + fileNameOf(SansExtension(host_.document().FileName)) +
-                   " - " + QString(kindName(kind)).replace("&&", "&");
+    QString path = AjouterSeparateurChemin(folder_->path()) +
+                   fileNameOf(SansExtension(host_.document().FileName)) + " - " +
+                   QString(kindName(kind)).replace("&&", "&");
     if (asText_->isChecked())
         return path + ".txt";
     path += ".ext";
@@ -430,7 +431,7 @@ void TDlg165::writeKind(MarkerKind kind, const MarkerLines& lines)
         writeWorkbook(std::move(workbook), path);
     }
     written_ << path;
-    journal().Texte_ActionSurFichier(kindName(kind) + ": " + path, path);
+    journal().Texte_ActionSurFichier(kindName(kind) + ": ", path);
     if (opensFiles_->isChecked())
         OuvrirFichier(path);
 }

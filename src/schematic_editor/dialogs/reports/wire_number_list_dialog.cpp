@@ -107,8 +107,8 @@ QStringList TDlg151::introduction() const
 
 QString TDlg151::basePath() const
 {
-    return folder_->path() + '/' + fileNameOf(SansExtension(host_.document().FileName)) + " " +
-           tr("( Liste des numéros )");
+    return AjouterSeparateurChemin(folder_->path()) +
+           fileNameOf(SansExtension(host_.document().FileName)) + " " + tr("( Liste des numéros )");
 }
 
 void TDlg151::generate()

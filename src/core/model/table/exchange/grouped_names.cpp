@@ -42,8 +42,8 @@ QString TEnr::ExportCVS(QChar ASeparateur) const
 
 const TEnr* TListEnr::ValeurExiste(const QString& AValeur) const
 {
-    const auto found = std::ranges::find(groups_, AValeur, &TEnr::Valeur);
-    return found == groups_.end() ? nullptr : &*found;
+    const auto found = groupOfValue_.constFind(AValeur);
+    return found == groupOfValue_.cend() ? nullptr : &groups_[*found];
 }
 
 const TEnr* TListEnr::NomExiste(const QString& ANom) const
@@ -55,8 +55,14 @@ const TEnr* TListEnr::NomExiste(const QString& ANom) const
 
 TEnr* TListEnr::group(const QString& value)
 {
-    const auto found = std::ranges::find(groups_, value, &TEnr::Valeur);
-    return found == groups_.end() ? nullptr : &*found;
+    const auto found = groupOfValue_.constFind(value);
+    return found == groupOfValue_.cend() ? nullptr : &groups_[*found];
+}
+
+void TListEnr::addGroup(const QString& name, const QString& value)
+{
+    groupOfValue_.insert(value, groups_.size());
+    groups_.push_back({{name}, value});
 }
 
 void TListEnr::AddNewSimple(const QString& ANom, const QString& AValeur)
@@ -64,14 +70,14 @@ void TListEnr::AddNewSimple(const QString& ANom, const QString& AValeur)
     if (TEnr* known = group(AValeur))
         known->Nom << ANom;
     else
-        groups_.push_back({{ANom}, AValeur});
+        addGroup(ANom, AValeur);
 }
 
 void TListEnr::AddNewCIPorte(const QString& ANom, const QString& AValeur)
 {
     TEnr* known = group(AValeur);
     if (!known)
-        groups_.push_back({{ANom}, AValeur});
+        addGroup(ANom, AValeur);
     else if (!known->Nom.contains(ANom, Qt::CaseInsensitive))
         known->Nom << ANom;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QStringList>
 
 #include <vector>
@@ -54,12 +55,19 @@ public:
 
     int size() const { return int(groups_.size()); }
     const TEnr& operator[](int index) const { return groups_.at(std::size_t(index)); }
-    void FreeObjetPointe() { groups_.clear(); }
+    void FreeObjetPointe()
+    {
+        groups_.clear();
+        groupOfValue_.clear();
+    }
 
 private:
     TEnr* group(const QString& value);
+    void addGroup(const QString& name, const QString& value);
 
     std::vector<TEnr> groups_;
+    /// Index of each value's group, so that a list of many symbols is grouped in one pass.
+    QHash<QString, std::size_t> groupOfValue_;
 };
 
 } // namespace quimbel
