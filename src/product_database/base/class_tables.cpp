@@ -68,6 +68,16 @@ void SupprimerClasse(Database& base, const QString& classTable, const QString& n
     transaction.commit();
 }
 
+void ModifierDescriptionClasse(Database& base, const QString& classTable, const QString& name,
+                               const QString& detail)
+{
+    const QString table = base.findTable(classTable).value_or(classTable);
+    DatabaseTransaction transaction(base);
+    runOrThrow(
+        base, SQLMettreAJour(table, {{classDescriptionColumn, detail}}, {{classNameColumn, name}}));
+    transaction.commit();
+}
+
 QString DescriptionClasse(const Database& base, const QString& classTable, const QString& name)
 {
     if (!base.findTable(classTable))

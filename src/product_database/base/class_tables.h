@@ -25,6 +25,9 @@ void CreerClasse(Database& base, const QString& classTable, const QString& name,
                  const QString& detail);
 /// Drops the class's table and its row of the class table, both or neither. Throws Error.
 void SupprimerClasse(Database& base, const QString& classTable, const QString& name);
+/// The only change a class allows: its detailed name. Throws Error.
+void ModifierDescriptionClasse(Database& base, const QString& classTable, const QString& name,
+                               const QString& detail);
 /// Empty when the class table does not list it.
 QString DescriptionClasse(const Database& base, const QString& classTable, const QString& name);
 

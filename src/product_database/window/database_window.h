@@ -46,6 +46,7 @@ public:
     void editProduct();
     void deleteProduct();
     void deleteClass();
+    void renameClassDetail();
     void search();
     void locate();
     void transformBase();
@@ -106,6 +107,7 @@ private:
     QWidget* exportProducts_ = nullptr;
     QTableView* classGrid_ = nullptr;
     TableModel* classTable_ = nullptr;
+    QLineEdit* classDetail_ = nullptr;
     QWidget* newClass_ = nullptr;
     QWidget* deleteClass_ = nullptr;
     QWidget* exportClasses_ = nullptr;

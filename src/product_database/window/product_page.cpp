@@ -22,6 +22,7 @@ namespace quimbel::dusquel {
 namespace {
 
 constexpr int classListWidth = 150;
+constexpr int classNameWidth = 220;
 
 QTableView* addGrid(const Form& form, const QString& name, TableModel* model)
 {
@@ -104,8 +105,20 @@ void TChild::buildClassPage(const Form& page)
 {
     classTable_ = new TableModel(this);
     classGrid_ = addGrid(page, "SMDBGridClasse", classTable_);
+    classGrid_->horizontalHeader()->setStretchLastSection(true);
+    classGrid_->horizontalHeader()->setDefaultSectionSize(classNameWidth);
     connect(classGrid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { sortClasses(column); });
+    const Form detail = page.row(tr("Description"));
+    classDetail_ = detail.text("DBClaEdit2", {}, {.maxLength = 100});
+    editingControls_.push_back(classDetail_);
+    editingControls_.push_back(detail.button("BtnValiderClasse", tr("Valider les modifications"),
+                                             [this] { renameClassDetail(); }));
+    connect(classGrid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& index) {
+                classDetail_->setText(
+                    index.isValid() ? classTable_->rowAt(index.row()).value(1).toString() : "");
+            });
     const Form buttons = page.row();
     newClass_ = buttons.button("BtnNewClasse", tr("Nouvelle classe"), [this] { newClass(); });
     deleteClass_ =
@@ -288,6 +301,21 @@ void TChild::newClass()
         AfficherBoiteMessage(failure.message(), MessageKind::Error);
     }
     LireTables();
+    refreshClasses();
+}
+
+void TChild::renameClassDetail()
+{
+    const QModelIndex index = classGrid_->currentIndex();
+    if (!index.isValid())
+        return;
+    try {
+        ModifierDescriptionClasse(*base_, options_.NomTableClasse,
+                                  classTable_->rowAt(index.row()).value(0).toString(),
+                                  classDetail_->text());
+    } catch (const Error& failure) {
+        AfficherBoiteMessage(failure.message(), MessageKind::Error);
+    }
     refreshClasses();
 }
 

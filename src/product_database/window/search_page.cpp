@@ -57,6 +57,8 @@ void TChild::buildSearchPage(const Form& page)
     locate_->setToolTip(tr("Localiser le produit sélectionné çi dessous"));
     locate_->hide();
     exportResults_ = row.button("BtnXLS3", tr("Sauver ( XLS )"), [this] { exportResults(); });
+    row.iconButton("SB2", "edit-copy", tr("Copier vers un tableur"),
+                   [this] { resultGrid_->CopierVersTableur(); });
     exportResults_->hide();
     resultLabel_ = page.label("- -");
     resultLabel_->setObjectName("LabelPB1");

@@ -173,6 +173,11 @@ TEST(Dusquel, NewClassRefusesUnsafeNamesAndListsTheNewOne)
     EXPECT_EQ(shell(path, "SELECT DESCRIPTION FROM ZV_TABLECLASSE WHERE NOM='BORNES_VIS'"),
               "Bornes à vis");
     EXPECT_EQ(shell(path, "SELECT count(*) FROM pragma_table_info('BORNES_VIS')"), "16");
+
+    ui.clickCell("SMDBGridClasse", 8).type("DBClaEdit2", "Bornes à ressort");
+    ui.click("BtnValiderClasse");
+    EXPECT_EQ(shell(path, "SELECT DESCRIPTION FROM ZV_TABLECLASSE WHERE NOM='BORNES_VIS'"),
+              "Bornes à ressort");
 }
 
 TEST(Dusquel, SearchesAHundredClassesLocatesAProductAndExportsTheResults)
