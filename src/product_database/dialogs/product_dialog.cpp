@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,10 @@ constexpr int lastNumber = 11;
 constexpr int dateColumn = 12;
 constexpr int webColumn = 13;
 constexpr double largestNumber = 1.7e308;
+constexpr int historyLength = 20;
+constexpr int historyOffered = 11;
+/// The row of the stored history of each column; 0 for those that offer no list.
+constexpr std::array historyRows{0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0, 0, 9, 10, 11};
 constexpr std::array fieldLengths{50, 200, 70, 70, 70, 70, 10, 70, 100, 0, 0, 0, 30, 200, 100, 100};
 
 QString fieldName(int column)
@@ -75,7 +80,56 @@ TDlg02::TDlg02(QWidget* parent, TModeSaisie mode, const QString& productClass, T
     });
     if (mode_ == TModeSaisie::mNouveau)
         product_.LireINI(TCAOIniFile(CheminFichierIni(SettingsFile::Dialogs)), class_);
+    readHistory();
     showProduct();
+}
+
+TDlg02::~TDlg02()
+{
+    writeHistory();
+}
+
+void TDlg02::readHistory()
+{
+    const TCAOIniFile file(CheminFichierIni(SettingsFile::Dialogs));
+    for (int column = 0; column < productColumnCount; ++column) {
+        const int row = historyRows[column];
+        if (row == 0)
+            continue;
+        for (int entry = 1; entry <= historyLength; ++entry) {
+            const QString key = QString::number(row) + '_' + QString::number(entry);
+            if (const QString value = file.ReadString(class_, key); !value.isEmpty())
+                TabTexte[column] << value;
+        }
+        auto* completer = new QCompleter(TabTexte[column].mid(0, historyOffered), texts_[column]);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+        texts_[column]->setCompleter(completer);
+    }
+}
+
+void TDlg02::rememberTyped()
+{
+    for (int column = 0; column < productColumnCount; ++column) {
+        const QString typed = texts_[column] ? texts_[column]->text() : QString();
+        if (historyRows[column] == 0 || typed.isEmpty() ||
+            TabTexte[column].contains(typed, Qt::CaseInsensitive))
+            continue;
+        TabTexte[column].prepend(typed);
+        TabTexte[column] = TabTexte[column].mid(0, historyLength);
+    }
+}
+
+void TDlg02::writeHistory() const
+{
+    TCAOIniFile file(CheminFichierIni(SettingsFile::Dialogs));
+    for (int column = 0; column < productColumnCount; ++column) {
+        for (int entry = 0; entry < TabTexte[column].size(); ++entry)
+            file.WriteString(
+                class_, QString::number(historyRows[column]) + '_' + QString::number(entry + 1),
+                TabTexte[column][entry]);
+    }
+    file.saveOrReport();
 }
 
 void TDlg02::addTexts(const Form& form, int first, int last)
@@ -146,6 +200,7 @@ bool TDlg02::validate()
 void TDlg02::apply()
 {
     readFields();
+    rememberTyped();
     if (updateDate_->isChecked())
         product_.InitDate(OptionDossier.FormatDate);
     if (mode_ != TModeSaisie::mNouveau)

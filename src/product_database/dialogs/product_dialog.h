@@ -22,6 +22,8 @@ public:
     TDlg02(QWidget* parent, TModeSaisie mode, const QString& productClass, TProduit product,
            bool updateDate);
 
+    ~TDlg02() override;
+
     const TProduit& Produit() const { return product_; }
 
 private:
@@ -34,12 +36,17 @@ private:
     void showInfo(int column);
     void showProduct();
     void readFields();
+    void readHistory();
+    void rememberTyped();
+    void writeHistory() const;
 
     TModeSaisie mode_;
     QString class_;
     TProduit product_;
     std::array<QLineEdit*, productColumnCount> texts_{}; ///< Null for the numbers.
     std::array<TSaisieNombre*, productColumnCount> numbers_{};
+    /// The last values typed in each field that offers a list, most recent first.
+    std::array<QStringList, productColumnCount> TabTexte;
     QCheckBox* updateDate_;
     QLabel* info_;
 };

@@ -14,8 +14,10 @@
 #include "support/widgets/modals.h"
 #include "support/widgets/ui.h"
 
+#include <QCompleter>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTableView>
 
@@ -94,6 +96,9 @@ TEST(Dusquel, AddsSortsEditsAndDeletesProductsWithRealClicks)
     // The next new product of the class starts from the last one.
     expectDialog("Dlg02", [](Ui& dialog) {
         EXPECT_EQ(dialog.text("Edit1"), "Relais 24 V");
+        const auto* offered = dialog.get<QLineEdit>("Edit1").completer();
+        ASSERT_TRUE(offered);
+        EXPECT_EQ(offered->model()->index(0, 0).data().toString(), "Relais 24 V");
         dialog.cancel();
     });
     ui.click("BtnNewProduit");
