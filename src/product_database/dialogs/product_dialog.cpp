@@ -1,6 +1,8 @@
 #include "product_database/dialogs/product_dialog.h"
 
+#include "core/editor/library/dialogs/symbol_search_dialog.h"
 #include "core/editor/online/web_links.h"
+#include "core/foundation/options/editor_options.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/foundation/settings/ini_file.h"
 #include "core/foundation/settings/settings_paths.h"
@@ -25,6 +27,7 @@ constexpr int firstNumber = 9;
 constexpr int lastNumber = 11;
 constexpr int dateColumn = 12;
 constexpr int webColumn = 13;
+constexpr int cabinetViewColumn = 15;
 constexpr double largestNumber = 1.7e308;
 constexpr int historyLength = 20;
 constexpr int historyOffered = 11;
@@ -74,6 +77,9 @@ TDlg02::TDlg02(QWidget* parent, TModeSaisie mode, const QString& productClass, T
     addButton("BtnClear", tr("Effacer tout"), [this] {
         clearAll();
     })->setEnabled(mode_ == TModeSaisie::mNouveau);
+    addButton("BitBtn6", tr("Sélectionner"), [this] {
+        chooseCabinetView();
+    })->setToolTip(tr("Symbole vue armoire pour le logiciel Mokran"));
     addButton("BtnLien", tr("Lien"), [this] {
         if (const auto address = ExtraireLienWeb(texts_[webColumn]->text()))
             OuvrirLienInternet(*address);
@@ -154,6 +160,14 @@ void TDlg02::addTexts(const Form& form, int first, int last)
                 [this, column] { showInfo(column); });
         connect(texts_[column], &QLineEdit::textEdited, this, [this, column] { showInfo(column); });
     }
+}
+
+void TDlg02::chooseCabinetView()
+{
+    EditorOptions options;
+    TDlg148 search(this, options, TZoneUnite::zuMetrique);
+    if (search.run())
+        texts_[cabinetViewColumn]->setText(search.symbol().Divers.Fichier.Fichier);
 }
 
 void TDlg02::showInfo(int column)

@@ -34,6 +34,7 @@ private:
     void copyToClipboard(bool withLabels);
     void pasteFromClipboard();
     void showInfo(int column);
+    void chooseCabinetView();
     void showProduct();
     void readFields();
     void readHistory();
