@@ -1,8 +1,8 @@
 #include "core/editor/dialogs/product/data_link_dialog.h"
 #include "core/formats/database/column_names.h"
 #include "core/formats/database/connection_string.h"
+#include "core/foundation/desktop/standard_folders.h"
 #include "core/foundation/error.h"
-#include "core/foundation/files/path_resolver.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
@@ -11,6 +11,7 @@
 #include "core/foundation/style/font.h"
 #include "core/foundation/text/date_text.h"
 #include "core/foundation/text/translate.h"
+#include "core/widgets/dialog/file_chooser.h"
 #include "product_database/base/base_transform.h"
 #include "product_database/base/base_update.h"
 #include "product_database/base/bulk_tools.h"
@@ -118,17 +119,13 @@ void TChild::buildConfigurationPage(const Form& page)
     page.stretch();
 }
 
-std::unique_ptr<Database> TChild::chooseOtherBase(bool createMissingFile)
+std::unique_ptr<Database> TChild::chooseOtherBase()
 {
     DataLinkDialog dialog(this, otherConnection_);
     if (!dialog.run())
         return nullptr;
     otherConnection_ = dialog.connectionString();
     try {
-        const QString file = resolvePath(connectionValue(otherConnection_, {"Data Source"}));
-        if (createMissingFile && odbcConnectionString(otherConnection_).isEmpty() &&
-            !QFile::exists(file))
-            return createDatabase(file);
         return openDatabase(otherConnection_);
     } catch (const Error& failure) {
         AfficherBoiteMessage(failure.message(), MessageKind::Error);
@@ -154,7 +151,7 @@ void TChild::transformBase()
                         "Il est IMPORTANT de travailler sur une COPIE de cette base\r"
                         " et de bien SAUVEGARDER l'original.\r\rPoursuivre  ?")))
         return;
-    std::unique_ptr<Database> other = chooseOtherBase(false);
+    std::unique_ptr<Database> other = chooseOtherBase();
     if (!other)
         return;
     if (!other->writable()) {
@@ -189,13 +186,26 @@ void TChild::createBase()
                         "Dans le cas contraire, TOUTES ses données seront EFFACEES.\r\r"
                         "Poursuivre  ?")))
         return;
-    std::unique_ptr<Database> other = chooseOtherBase(true);
-    if (!other)
+    const auto file = chooseFileToSave(this, {.title = tr("Créer une base de donnée vierge"),
+                                              .filter = tr("Base SQLite|*.sqlite"),
+                                              .folder = DossierDocumentsPublicsSuite() + "Base/",
+                                              .fileName = "Dusquel.sqlite",
+                                              .defaultSuffix = "sqlite"});
+    if (!file)
         return;
+    std::unique_ptr<Database> other;
+    try {
+        other = QFile::exists(*file) ? openDatabase(fileConnectionString(*file))
+                                     : createDatabase(*file);
+    } catch (const Error& failure) {
+        AfficherBoiteMessage(failure.message(), MessageKind::Error);
+        return;
+    }
     if (!other->writable()) {
         AfficherMessage(tr("base Access en lecture seule : transformer en base SQLite"));
         return;
     }
+    otherConnection_ = fileConnectionString(*file);
     startReport(NomFichierBase(options_.ConnectionString), tr("Créer une base de donnée vierge"),
                 otherConnection_);
     const bool done = CreerBaseVierge(*other);
@@ -220,7 +230,7 @@ void TChild::updateBase()
                            "La mise à jour est donc impossible."));
         return;
     }
-    const std::unique_ptr<Database> source = chooseOtherBase(false);
+    const std::unique_ptr<Database> source = chooseOtherBase();
     if (!source)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);

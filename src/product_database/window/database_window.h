@@ -74,8 +74,8 @@ private:
     void exportModel(const TableModel& model, const QString& name);
     void exportResults();
     void showResults();
-    /// The other base of create, transform and update, as the user chooses it; null on cancel.
-    std::unique_ptr<Database> chooseOtherBase(bool createMissingFile);
+    /// The other base of transform and update, as the user chooses it; null on cancel.
+    std::unique_ptr<Database> chooseOtherBase();
     void makeActive(const QString& connection);
     void changeDates();
     void countProducts();

@@ -308,6 +308,23 @@ TEST(Dusquel, UpdatesFromAServerBaseWithoutEverShowingItsPassword)
     EXPECT_FALSE(readFile(CheminFichierIni(SettingsFile::Options)).contains(secret.toUtf8()));
 }
 
+TEST(Dusquel, CreatesANewSqliteBaseWithTheGenericClasses)
+{
+    connectedBase("avant_creation.sqlite");
+    const QString created = scratchPath("creee.sqlite");
+    QFile::remove(created);
+    TChild window;
+    Ui ui(window);
+    window.show();
+    expectMessage("Cette opération va créer une nouvelle base vierge", Answer::Yes);
+    expectMessage("Dans le cas contraire, TOUTES ses données seront EFFACEES.", Answer::Yes);
+    expectChooser(created);
+    ui.click("BtnConfCreer");
+    EXPECT_EQ(NomFichierBase(LireOptionZVBProduit().ConnectionString), "creee.sqlite");
+    EXPECT_EQ(ui.items("LBLClasse").size(), 8);
+    EXPECT_EQ(shell(created, "SELECT count(*) FROM pragma_table_info('SECTIONNEUR')"), "16");
+}
+
 TEST(Dusquel, AnAccessBaseIsBrowsedWithEditingDisabled)
 {
     const QString sample = sourcePath("samples/node_modules/mdb/test/fruit.mdb");
