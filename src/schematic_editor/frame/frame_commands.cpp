@@ -45,6 +45,7 @@ void bindBars(const Binder& bind, TMDI& frame)
     });
     bind.always(Cmd::Options, [&frame] { editOptions(frame); });
     bind.always(Cmd::UpdateLibraries, [&frame] { OuvrirDlgMAJ(&frame, OptionsCourantes.Proxy); });
+    bind.always(Cmd::ConfigureLibraries, [&frame] { TDlgConfigLib(&frame).run(); });
     bind.always(Cmd::About, [&frame] {
         TDlgInfo dialog(&frame, NomLogiciel(TSoft::ZV), VersionActive(), {TTypeCAO::caoZV});
         if (const EditorWindow* window = frame.activeWindow())

@@ -52,6 +52,14 @@ TEST_F(LibraryDialogs, TheSearchCoversTheTickedLibraries)
     EXPECT_EQ(dialog.IndexDossierActuel(), 2);
 }
 
+TEST_F(LibraryDialogs, LibrairiePlusOpensTheQuickSetUp)
+{
+    TDlg100 dialog(nullptr, OptionsCourantes, {});
+    test::Ui ui(dialog);
+    test::expectDialog("DlgConfigLib", [](test::Ui& quick) { quick.cancel(); });
+    ui.click("BitBtn4");
+}
+
 TEST_F(LibraryDialogs, AnUnreadableFileCannotBeChosen)
 {
     QFile damaged(libraryFile("Bobines/cassée"));

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTextDocumentFragment>
 
 namespace quimbel::zarvel {
 
@@ -130,6 +131,9 @@ TEST_F(LinkManager, ListsCopiesAndChecksTheFilesInTheJournal)
         const QString lists = journal().page();
         EXPECT_TRUE(lists.contains("Sur les folios: "));
         EXPECT_TRUE(lists.contains("notice.pdf"));
+        const QString shown = QTextDocumentFragment::fromHtml(lists).toPlainText();
+        EXPECT_TRUE(shown.contains("Méthode de numérotation\nVérification du fichier STN"));
+        EXPECT_TRUE(shown.contains("Image d'arrière-plan\nVérification de l'image d'arrière-plan"));
         showEveryFolio(ui);
         ui.click("BtnTous");
         expectChooser(target);

@@ -1,6 +1,11 @@
+#include "core/foundation/journal/journal.h"
 #include "core/model/schematic/file/schematic_file.h"
 #include "support/foundation/test_environment.h"
 #include "support/schematic_editor/zarvel_test.h"
+
+#include <QTextDocumentFragment>
+
+#include <set>
 
 namespace quimbel::zarvel {
 
@@ -54,6 +59,54 @@ TEST_F(MergeDialog, TwoFoliosMergedIntoFiveGiveSevenAndThePreviewChangesNothing)
     EXPECT_EQ(schema().ListS.back().Nom(), "KM2");
     run(Cmd::Undo);
     EXPECT_EQ(savedText(), before);
+}
+
+TEST_F(MergeDialog, EachPolicyHandlesANameClashAndTheAddedPairStaysLinkedUnderNewIdentifiers)
+{
+    struct Case {
+        const char* policy;
+        const char* journalled;
+    };
+    const Case cases[] = {
+        {"RBs1", "Des noms de symboles ajoutés sont déjà utilisés"},
+        {"RBs2", ""},
+        {"RBs3", "KA1--> "},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.policy);
+        open(Sketch(5).coil("KA1", {4000, 4000}).contact("KA1", {8000, 4000}).link("KA1"));
+        expectDialog("Dlg180", [&](Ui& ui) {
+            expectChooser(addedPath);
+            ui.click("BtnAjouter").click(test.policy);
+            EXPECT_TRUE(ui.ok());
+        });
+        run(Cmd::MergeSchematics);
+
+        ASSERT_EQ(schema().ListS.size(), 4u);
+        const TSymbole& oldMaster = schema().ListS[0];
+        const TSymbole& master = schema().ListS[2];
+        const TSymbole& slave = schema().ListS[3];
+        EXPECT_EQ(oldMaster.Nom(), "KA1");
+        EXPECT_EQ(master.Nom(), slave.Nom());
+        if (QString(test.policy) == "RBs1")
+            EXPECT_EQ(master.Nom(), "KA1");
+        else if (QString(test.policy) == "RBs2")
+            EXPECT_EQ(master.Nom(), "Ex-KA1");
+        else
+            EXPECT_NE(master.Nom().toUpper(), "KA1");
+
+        std::set<int> identifiers;
+        for (const TSymbole& symbol : schema().ListS)
+            identifiers.insert(symbol.RefCroise.ID);
+        EXPECT_EQ(identifiers.size(), 4u) << "no identifier is shared";
+        EXPECT_EQ(master.RefCroise.Nature, TNatRefCroise::nMaitre);
+        EXPECT_EQ(slave.RefCroise.Maitre.ID, master.RefCroise.ID);
+        EXPECT_EQ(slave.RefCroise.Maitre.Folio, 5);
+        ASSERT_EQ(master.LRe.size(), 1u);
+        EXPECT_EQ(master.LRe.front().Esclave.ID, slave.RefCroise.ID);
+        const QString page = QTextDocumentFragment::fromHtml(journal().page()).toPlainText();
+        EXPECT_TRUE(page.contains(test.journalled)) << page.toStdString();
+    }
 }
 
 TEST_F(MergeDialog, TheListIsOrderedAndARemovedFileIsLeftOut)

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTimer>
 
 namespace quimbel::zarvel {
 
@@ -22,6 +23,7 @@ using test::expectMessage;
 using test::Ui;
 
 const QString serviceKey = "sk-proj-cle-de-test";
+constexpr int stallPollMs = 20;
 
 /// A three-folio schematic and the stand-in service.
 class TranslationDialog : public ZarvelTest {
@@ -155,26 +157,79 @@ TEST_F(TranslationDialog, AnErrorAnswerIsOneWarningAndTheOtherTextsGoOn)
     EXPECT_EQ(page.count("Erreur de traduction"), 2) << "the failure line and its warning";
 }
 
-TEST_F(TranslationDialog, ACutConnectionEndsTheRunKeepingWhatWasTranslated)
+TEST_F(TranslationDialog, ACutOrStalledServiceEndsTheRunKeepingWhatWasTranslated)
+{
+    ASSERT_TRUE(service_.started());
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"COUPURE pompe", "Erreur réseau"},
+        {"STALL pompe", "Le service ne répond pas"}, // waits out the client's stall time-out
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text);
+        {
+            TSchema changed = Sketch(3)
+                                  .text("Moteur", {6000, 6000})
+                                  .on(1)
+                                  .text(test.text, {6000, 6000})
+                                  .on(2)
+                                  .text("Vanne", {6000, 6000});
+            open(std::move(changed));
+        }
+        expectDialog("Dlg183", [&](Ui& ui) {
+            request(ui, {"CBTexte"});
+            expectMessage("", Answer::Yes);
+            expectMessage(test.message);
+            ui.click("BtnTraduire");
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the cursor is back";
+            EXPECT_TRUE(ui.isEnabled("BtnTraduire")) << "a second run may start";
+            ui.click("BtnTester");
+            EXPECT_TRUE(ui.text("MemoInfo").endsWith("EN Moteur électrique"))
+                << "the dialog goes on";
+            ui.cancel();
+        });
+        run(Cmd::Translate);
+        EXPECT_EQ(texts(), (QStringList{"EN Moteur", test.text, "Vanne"}));
+        EXPECT_TRUE(window().history().isModified()) << "the translated text keeps its step";
+    }
+}
+
+TEST_F(TranslationDialog, CancelGivesUpAStalledRequestAndOtherClicksWaitTheirTurn)
 {
     ASSERT_TRUE(service_.started());
     {
         TSchema changed = schema();
-        changed.ListT[1].Text[0] = "COUPURE pompe";
+        changed.ListT[1].Text[0] = "STALL pompe";
         open(std::move(changed));
     }
     expectDialog("Dlg183", [&](Ui& ui) {
         request(ui, {"CBTexte"});
         expectMessage("", Answer::Yes);
-        expectMessage("Erreur réseau");
+        expectMessage("Opération annulée");
+        // Once the service holds the stalled request, a click elsewhere is dropped, then Cancel.
+        bool cancelled = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (cancelled || requests().size() < 2)
+                return;
+            cancelled = true;
+            ui.click("BtnTester").cancel();
+        });
+        watch.start(stallPollMs);
         ui.click("BtnTraduire");
-        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the cursor is back";
-        EXPECT_TRUE(ui.isEnabled("BtnTester")) << "the dialog goes on";
+        watch.stop();
+
+        EXPECT_TRUE(cancelled);
+        EXPECT_EQ(requests().size(), 2u) << "the test button did not send";
+        EXPECT_TRUE(ui.isEnabled("BtnTraduire"));
         ui.cancel();
     });
     run(Cmd::Translate);
-    EXPECT_EQ(texts(), (QStringList{"EN Moteur", "COUPURE pompe", "Vanne"}));
-    EXPECT_TRUE(window().history().isModified());
+    EXPECT_EQ(texts(), (QStringList{"EN Moteur", "STALL pompe", "Vanne"}));
+    EXPECT_TRUE(window().history().isModified()) << "the translated text keeps its step";
 }
 
 TEST_F(TranslationDialog, ThePreviewChangesNothingAndFieldTextsFollowTheirOption)

@@ -42,6 +42,17 @@ TEST_F(OptionsDialog, NothingChangesWithoutAnEditOrAfterCancel)
     EXPECT_FALSE(OptionDossier.International.Unicode);
 }
 
+TEST_F(OptionsDialog, TheMenuAndTheFoldersPageOpenTheQuickLibrarySetUp)
+{
+    test::expectDialog("DlgConfigLib", [](test::Ui& quick) { quick.cancel(); });
+    run(Cmd::ConfigureLibraries);
+    edit([](test::Ui& ui) {
+        test::expectDialog("DlgConfigLib", [](test::Ui& quick) { quick.cancel(); });
+        ui.click("Librairie");
+        ui.cancel();
+    });
+}
+
 TEST_F(OptionsDialog, ChangesSurviveARestart)
 {
     edit([](test::Ui& ui) {

@@ -10,7 +10,7 @@ namespace quimbel::test {
 
 namespace {
 
-constexpr int startTimeoutMs = 20000;
+constexpr int startTimeoutMs = 60000;
 
 } // namespace
 

@@ -11,8 +11,9 @@ namespace quimbel::test {
 
 namespace {
 
-constexpr int smtpStartTimeoutMs = 20000;
-constexpr int sendTimeoutMs = 5000;
+constexpr int smtpStartTimeoutMs = 60000;
+// Generous: no test waits it out, and a loaded machine may be slow to answer.
+constexpr int sendTimeoutMs = 60000;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "core/editor/library/entry_list.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/files/symbol_libraries.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/foundation/text/compare.h"
 #include "core/foundation/text/cutting.h"
@@ -20,7 +21,7 @@ namespace quimbel {
 
 QString libraryFolder(int number)
 {
-    return DossierSymbolesProgramme(TSoft::ZV, number);
+    return DossierSymbolesProgramme(programProfile().symbolLibraries, number);
 }
 
 std::optional<int> libraryHolding(const QString& path)

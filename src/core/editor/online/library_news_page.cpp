@@ -1,5 +1,6 @@
 #include "core/editor/online/library_update_dialog.h"
 
+#include "core/editor/online/service_wait.h"
 #include "core/editor/online/web_links.h"
 #include "core/foundation/desktop/help.h"
 #include "core/foundation/interaction/messages.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr double zoomInFactor = 1.2;
 constexpr double zoomOutFactor = 0.8;
 constexpr int statusSize = 16;
+constexpr int newsStallMs = 10000;
 const QColor lateColour(199, 66, 0);
 const QColor goodColour(0, 128, 0);
 const QColor badColour(255, 0, 0);
@@ -72,10 +74,16 @@ void TDlgMAJ::setZoom(double factor)
     news_->setHtml(newsPage_);
 }
 
+DownloadResult TDlgMAJ::downloadNews()
+{
+    ServiceWait wait(*this, *cancelDownload_, wait_);
+    return download({libraryServerAddress(newsPagePath), proxySettings(), newsStallMs},
+                    downloadWatch());
+}
+
 void TDlgMAJ::reloadNews()
 {
-    const DownloadResult answer =
-        download({libraryServerAddress(newsPagePath), proxySettings(), 10000}, downloadWatch());
+    const DownloadResult answer = downloadNews();
     if (answer.ok()) {
         newsPage_ = QString::fromUtf8(answer.body);
         news_->setHtml(newsPage_);
@@ -88,8 +96,7 @@ bool TDlgMAJ::LirePageNouvelles()
 {
     AppliquerProxy();
     newsPage_.clear();
-    const DownloadResult answer =
-        download({libraryServerAddress(newsPagePath), proxySettings(), 10000}, downloadWatch());
+    const DownloadResult answer = downloadNews();
     if (!answer.ok()) {
         showNewsFailure(answer.error);
         return false;

@@ -1,5 +1,7 @@
 #include "core/editor/online/library_update_dialog.h"
 
+#include "core/editor/online/service_wait.h"
+
 #include "core/editor/online/web_links.h"
 #include "core/foundation/desktop/standard_folders.h"
 #include "core/foundation/files/file_names.h"
@@ -232,6 +234,14 @@ void TDlgMAJ::AppliquerProxy()
     proxyPassword_->setEnabled(login);
 }
 
+void TDlgMAJ::reject()
+{
+    if (wait_ != nullptr)
+        cancelRequested_ = true;
+    else
+        FormDialog::reject();
+}
+
 DownloadWatch TDlgMAJ::downloadWatch()
 {
     cancelRequested_ = false;
@@ -326,7 +336,11 @@ void TDlgMAJ::MettreAJourLibrairie()
     };
     watch.download = downloadWatch();
     cancelDownload_->setEnabled(true);
-    const LibraryUpdateResult result = updateLibrary(settings, watch);
+    LibraryUpdateResult result;
+    {
+        ServiceWait wait(*this, *cancelDownload_, wait_);
+        result = updateLibrary(settings, watch);
+    }
     cancelDownload_->setEnabled(false);
     finishUpdate(result);
 }

@@ -15,6 +15,7 @@ class QTextBrowser;
 
 namespace quimbel {
 
+class ServiceWait;
 class TSaisieNombre;
 
 /// "Mise à jour de la librairie": the maker's news, the check of the library's and the program's
@@ -31,6 +32,9 @@ public:
     void MettreAJourLibrairie();
     void InstallerLots();
     void TelechargerLots();
+
+    /// While a download runs, gives it up instead of closing.
+    void reject() override;
 
 protected:
     void apply() override;
@@ -66,6 +70,7 @@ private:
     void showDescriptionAt(int row);
 
     DownloadWatch downloadWatch();
+    DownloadResult downloadNews();
     ProxySettings proxySettings() const;
     QString dateText(const QDateTime& date) const;
 
@@ -79,6 +84,7 @@ private:
     std::vector<SymbolPackage> packages_;
     double zoom_ = 1.0;
     bool cancelRequested_ = false;
+    ServiceWait* wait_ = nullptr;
 
     QTextBrowser* news_ = nullptr;
     QLabel* newsCaption_ = nullptr;

@@ -1,4 +1,5 @@
 #include "core/editor/online/library_update_dialog.h"
+#include "core/editor/online/service_wait.h"
 
 #include "core/editor/online/web_links.h"
 #include "core/foundation/interaction/messages.h"
@@ -110,7 +111,10 @@ void TDlgMAJ::InstallerLots()
                         OptionDossier.ZV_RepSym3, OptionDossier.ZV_RepSym4};
     settings.proxy = proxySettings();
     cancelDownload_->setEnabled(true);
-    installPackages(chosen, settings, downloadWatch());
+    {
+        ServiceWait wait(*this, *cancelDownload_, wait_);
+        installPackages(chosen, settings, downloadWatch());
+    }
     cancelDownload_->setEnabled(false);
 }
 

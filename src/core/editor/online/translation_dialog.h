@@ -16,6 +16,7 @@ namespace quimbel {
 
 class EditorHost;
 class FolioScope;
+class ServiceWait;
 struct Workbook;
 
 /// "Traduction automatique ( IA )": which texts, on which folios, between which languages and
@@ -37,6 +38,9 @@ public:
 
     bool RafraichirChild = false;
     const TranslationOutcome& lastRun() const { return outcome_; }
+
+    /// While the service is waited for, gives the wait up instead of closing.
+    void reject() override;
 
 private:
     struct ElementBox {
@@ -63,12 +67,15 @@ private:
     void startWorkbook(Workbook& workbook, const FolioDocument& document) const;
     void saveWorkbook(Workbook& workbook, const FolioDocument& document);
     void endRun(const QElapsedTimer& clock);
+    /// What the service's client calls while the active wait lasts.
+    KeepWaiting waiting();
 
     EditorHost& host_;
     std::vector<TranslatedKind> ownKinds_;
     TConfigAPiChatGPT ConfigAPIChatGPT;
     TranslationOutcome outcome_;
     bool running_ = false;
+    ServiceWait* wait_ = nullptr;
 
     std::vector<ElementBox> elements_;
     QCheckBox* ignoreFields_ = nullptr;

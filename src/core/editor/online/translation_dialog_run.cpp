@@ -2,6 +2,7 @@
 #include "core/editor/host/edit.h"
 #include "core/editor/host/editor_host.h"
 #include "core/editor/online/busy_cursor.h"
+#include "core/editor/online/service_wait.h"
 #include "core/editor/online/translation_dialog.h"
 #include "core/editor/panels/folio_scope.h"
 #include "core/formats/workbook/workbook_file.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace quimbel {
 
@@ -49,18 +51,25 @@ void keepPainting()
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-/// Waiting for the service: the windows repaint, nothing else is done.
-bool keepWaiting()
+} // namespace
+
+KeepWaiting TDlg183::waiting()
 {
-    keepPainting();
-    return true;
+    return [this] { return wait_->keepWaiting(); };
 }
 
-} // namespace
+void TDlg183::reject()
+{
+    if (wait_ != nullptr)
+        wait_->cancel();
+    else if (!running_)
+        FormDialog::reject();
+}
 
 CompletionResult TDlg183::TraduireUnTexte(const QString& text)
 {
-    return TraduireTexteChatGPT(ConfigAPIChatGPT, text, keepWaiting);
+    ServiceWait wait(*this, *cancelButton(), wait_);
+    return TraduireTexteChatGPT(ConfigAPIChatGPT, text, waiting());
 }
 
 void TDlg183::showProgress(const QString& text)
@@ -262,7 +271,8 @@ void TDlg183::listModels()
     information_->clear();
     information_->appendPlainText(tr("Liste des modèles"));
     try {
-        const QStringList models = ListerModelesChatGPT(ConfigAPIChatGPT, keepWaiting);
+        ServiceWait wait(*this, *cancelButton(), wait_);
+        const QStringList models = ListerModelesChatGPT(ConfigAPIChatGPT, waiting());
         for (const QString& model : models)
             information_->appendPlainText(model);
         information_->appendPlainText(tr("Nombre de modèles: ") + QString::number(models.size()));
@@ -284,7 +294,8 @@ void TDlg183::showUsage()
     const QDate today = QDate::currentDate();
     information_->appendPlainText(today.toString("dd'/'MM'/'yyyy"));
     try {
-        const double hundredths = ConsommationDuJourChatGPT(ConfigAPIChatGPT, today, keepWaiting);
+        ServiceWait wait(*this, *cancelButton(), wait_);
+        const double hundredths = ConsommationDuJourChatGPT(ConfigAPIChatGPT, today, waiting());
         information_->appendPlainText(
             QString::number(hundredths / usageHundredths).replace('.', decimalSeparator()) + " $");
     } catch (const Error& error) {

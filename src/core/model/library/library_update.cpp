@@ -60,6 +60,7 @@ private:
     bool rightsAreEnough() const;
     std::optional<QByteArray> archive();
     std::optional<QByteArray> downloadedArchive();
+    bool keepDownload(const QByteArray& bytes);
     bool install(const QByteArray& bytes);
 
     const LibraryUpdateSettings& settings_;
@@ -128,14 +129,25 @@ std::optional<QByteArray> UpdateRun::archive()
              {tr("Ce fichier n'est pas une archive de la librairie"), check.error});
         return std::nullopt;
     }
-    if (settings_.localArchive.isEmpty()) {
-        result_.downloaded = privateDownloadFolder() + libraryArchiveName;
-        writeFileAtomically(result_.downloaded, *bytes);
-    }
+    if (settings_.localArchive.isEmpty() && !keepDownload(*bytes))
+        return std::nullopt;
     result_.entryCount = int(check.entries.size());
     result_.extracted = check.entries;
     done(UpdateStep::Download);
     return bytes;
+}
+
+bool UpdateRun::keepDownload(const QByteArray& bytes)
+{
+    const QString path = privateDownloadFolder() + libraryArchiveName;
+    try {
+        writeFileAtomically(path, bytes);
+    } catch (const Error&) {
+        fail(UpdateStep::Download, {tr("Ecriture du fichier téléchargé impossible"), path});
+        return false;
+    }
+    result_.downloaded = path;
+    return true;
 }
 
 bool UpdateRun::install(const QByteArray& bytes)

@@ -2,11 +2,13 @@
 #include "core/editor/dialogs/options/option_groups.h"
 #include "core/editor/dialogs/options/palette_editor.h"
 #include "core/editor/frame/bar_icons.h"
+#include "core/editor/online/library_folders_dialog.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "schematic_editor/dialogs/options/options_dialog.h"
 #include "schematic_editor/dialogs/options/wire_type_editor.h"
 #include "schematic_editor/frame/main_frame.h"
+#include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/window/schematic_snaps.h"
 
 #include <QAbstractButton>
@@ -78,9 +80,11 @@ void TDlgOption::addFolders(const Form& page)
         folders_.refresh();
     };
     foot.button("DossiersDefaut", tr("Défaut"), reset).tip(tr("Réinitialiser les dossiers"));
-    // Waits for the quick set-up of the libraries, which the programs do not have yet.
-    foot.button("Librairie", tr("Librairie+"), [] {})
-        .enabled(false)
+    const auto configureLibraries = [this] {
+        if (TDlgConfigLib(this).run())
+            folders_.refresh();
+    };
+    foot.button("Librairie", tr("Librairie+"), configureLibraries)
         .tip(tr("Configuration rapide des librairies"));
     folders_.addMissingCount(foot);
     foot.stretch();

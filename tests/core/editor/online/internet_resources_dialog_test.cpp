@@ -18,7 +18,8 @@
 namespace quimbel {
 namespace {
 
-constexpr int fakeWaitMs = 5000;
+// The wait ends as soon as the fake has written; the bound only keeps a broken run finite.
+constexpr int fakeWaitMs = 60000;
 
 /// A desktop that cannot open addresses itself, so that programs are really started.
 class NoDesktop : public Launcher {

@@ -13,9 +13,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace quimbel {
 namespace {
+
+constexpr int downloadPollMs = 20;
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -95,6 +98,35 @@ TEST_F(LibraryUpdateDialog, TheUpdateAsksTwiceThenReplacesTheLibrary)
     EXPECT_EQ(ui.text("LabFin"), "Mise à jour des librairies réalisée avec succès");
     EXPECT_EQ(ui.text("LabEtape3"), "3 - Extraction et installation des nouvelles librairies: OK");
     EXPECT_TRUE(QFile::exists(OptionDossier.ZV_RepSym1 + "moteurs/m1.sym"));
+}
+
+TEST_F(LibraryUpdateDialog, DuringAStalledDownloadOnlyItsCancelActs)
+{
+    TDlgMAJ dialog(nullptr, proxy_);
+    test::Ui ui(dialog);
+    TCAOIniFile(CheminCommunIni())
+        .WriteString("Web", "librairie", server_.address("/stall").toString());
+    ScriptedMessages messages;
+    messages.expect("3 étapes", Answer::Yes)
+        .expect("EFFACE et REMPLACE", Answer::Yes)
+        .expect("Accès Internet impossible");
+    // Once the download waits: a second update is dropped, then its Cancel is pressed.
+    bool cancelled = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (cancelled || !ui.isEnabled("BtnAnnulerTel"))
+            return;
+        cancelled = true;
+        ui.click("BitBtn2").click("BtnAnnulerTel");
+    });
+    watch.start(downloadPollMs);
+    ui.click("BitBtn2");
+    watch.stop();
+
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(ui.text("LabEtape1"), "1 - Téléchargement des nouvelles librairies: Erreur");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(QDir(OptionDossier.ZV_RepSym1).isEmpty()) << "the library is as it was";
 }
 
 TEST_F(LibraryUpdateDialog, ACheckedPackageInstallsIntoItsFolder)

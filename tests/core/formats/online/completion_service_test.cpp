@@ -13,6 +13,9 @@
 
 namespace quimbel {
 
+// Generous: a loaded machine may take long to start the stand-in, and no test measures it.
+constexpr int stubStartMs = 60000;
+
 /// The service's stand-in, started on this machine for each test.
 class CompletionService : public testing::Test {
 protected:
@@ -20,7 +23,9 @@ protected:
     {
         stub_.start("/usr/bin/python3",
                     {test::sourcePath("core/formats/online/completion_stub.py"), log_});
-        stub_.waitForReadyRead(10000);
+        // The line may come in pieces.
+        while (!stub_.canReadLine() && stub_.waitForReadyRead(stubStartMs)) {
+        }
         const QByteArray port = stub_.readLine().trimmed();
         InitTraductionChatGPT(config);
         InitServiceChatGPT(config);

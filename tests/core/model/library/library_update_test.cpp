@@ -1,5 +1,6 @@
 #include "core/model/library/library_update.h"
 
+#include "core/foundation/journal/journal.h"
 #include "core/foundation/settings/ini_file.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "core/model/library/library_server.h"
@@ -13,10 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTextDocumentFragment>
 
 namespace quimbel {
 namespace {
 
+// Only the stalled server's case waits out a stall; the others keep the program's own time-out,
+// which a loaded machine running sanitized tests side by side cannot reach by accident.
 constexpr int stallTimeoutMs = 600;
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -49,7 +53,6 @@ protected:
         settings_.root = root_;
         settings_.folders = {root_ + "sym_electrotech/", root_ + "sym_electrotech1/",
                              root_ + "sym_armoire/"};
-        settings_.stallTimeoutMs = stallTimeoutMs;
         ASSERT_EQ(QProcess::execute("cp", {"-a", root_, before_}), 0);
     }
 
@@ -110,6 +113,21 @@ TEST_F(LibraryUpdate, LocalArchiveReplacesTheFoldersWithoutTheNetwork)
     EXPECT_TRUE(result.downloaded.isEmpty());
 }
 
+TEST_F(LibraryUpdate, ADownloadThatCannotBeKeptIsJournalledAndChangesNothing)
+{
+    serveFrom("", "good.zip");
+    const QString kept = privateDownloadFolder() + "lib_electrotech.zip";
+    QFile::remove(kept);
+    ASSERT_TRUE(QDir().mkpath(kept + "/occupé")); // a folder in the file's place
+    const LibraryUpdateResult result = updateLibrary(settings_);
+    QDir(kept).removeRecursively();
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(libraryUnchanged());
+    const QString page = QTextDocumentFragment::fromHtml(journal().page()).toPlainText();
+    EXPECT_TRUE(page.contains("Ecriture du fichier téléchargé impossible")) << page.toStdString();
+}
+
 TEST_F(LibraryUpdate, AFailureLeavesTheLibraryAndTheDownloadsAsTheyWere)
 {
     struct Case {
@@ -117,10 +135,11 @@ TEST_F(LibraryUpdate, AFailureLeavesTheLibraryAndTheDownloadsAsTheyWere)
         const char* base;
         const char* archive;
         bool local;
+        bool stalls = false;
     };
     const Case cases[] = {
         {"a 404 with an HTML body", "/nowhere", "", false},
-        {"a stalled server", "/stall", "good.zip", false},
+        {"a stalled server", "/stall", "good.zip", false, true},
         {"a redirect to another server", "/redirect", "good.zip", false},
         {"a corrupt archive", "", "corrupt.zip", false},
         {"an archive without the library folders", "", "nosym.zip", false},
@@ -132,6 +151,8 @@ TEST_F(LibraryUpdate, AFailureLeavesTheLibraryAndTheDownloadsAsTheyWere)
         SCOPED_TRACE(test.name);
         QFile::remove(privateDownloadFolder() + "lib_electrotech.zip");
         settings_.localArchive.clear();
+        settings_.stallTimeoutMs =
+            test.stalls ? stallTimeoutMs : LibraryUpdateSettings().stallTimeoutMs;
         ScriptedMessages messages;
         if (test.local) {
             settings_.localArchive = archives_ + test.archive;

@@ -93,7 +93,7 @@ TEST_F(SymbolPackages, ChosenPackagesGoIntoTheirFoldersAndBadOnesAreJournalled)
     for (std::size_t index = 0; index < packages->size(); ++index)
         chosen.push_back({int(index) + 1, (*packages)[index]});
 
-    installPackages(chosen, {folders_, {}, 2000});
+    installPackages(chosen, {.folders = folders_});
 
     EXPECT_TRUE(QFile::exists(folders_[1] + "pompes/p1.sym"));
     EXPECT_TRUE(QFile::exists(folders_[3] + "pompes/p2.sym"));

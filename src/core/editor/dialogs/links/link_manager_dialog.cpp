@@ -102,14 +102,17 @@ void TDlg162::addInformationPage(const Form& page)
         {{"CBDxf1", tr("Simple"), [&document] { listBackgroundDrawings(document, false); }},
          {"CBDxf2", tr("Triée par folio"),
           [&document] { listBackgroundDrawings(document, true); }}});
+    // The two checks are titled for what they do rather than by their boxes' captions.
     if (document.numberingMethodFile()) {
         addInformationGroup(page, tr("Méthode de numérotation"),
                             {{"CBSTN", tr("Vérifier le fichier STN"),
                               [&document] { checkNumberingFile(document); }}});
+        lists_.back().box->setProperty("title", tr("Vérification du fichier STN"));
     }
     addInformationGroup(page, tr("Image d'arrière-plan"),
                         {{"CBImAP", tr("Vérifier l'image d'arrière-plan"),
                           [&document] { checkBackgroundPicture(document); }}});
+    lists_.back().box->setProperty("title", tr("Vérification de l'image d'arrière-plan"));
     // No document names a texture yet: the choice is there, and off.
     const Form textures = page.group(tr("Liste des textures PNG des symboles"), 2);
     textures.check("CBT1", tr("Simple")).enabled(false).transient();
@@ -136,6 +139,7 @@ void TDlg162::addInformationGroup(
     for (const auto& [name, caption, list] : boxes) {
         QCheckBox* box = group.check(name, caption);
         box->setProperty("heading", heading);
+        box->setProperty("title", caption);
         lists_.push_back({box, list});
     }
 }
@@ -292,7 +296,8 @@ void TDlg162::showLists()
     for (const ListBox& each : lists_) {
         if (!each.box->isChecked())
             continue;
-        journal().SousTitre(each.box->property("heading").toString(), each.box->text());
+        journal().SousTitre(each.box->property("heading").toString(),
+                            each.box->property("title").toString());
         each.list();
     }
     journal().TerminerFin(true);

@@ -2,6 +2,7 @@
 
 #include "core/editor/library/library_browser.h"
 #include "core/editor/library/placing_size.h"
+#include "core/editor/online/library_folders_dialog.h"
 #include "core/editor/view/paint_settings_of.h"
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/files/file_checks.h"
@@ -149,8 +150,11 @@ void addLibraryButtons(FormDialog& dialog, LibraryBrowser& browser)
     dialog.cancelButton()->setText(tr("Fermer"));
     dialog.addButton("BtnActu", tr("Rafraichir"), [&browser] { browser.refresh(); })
         ->setToolTip(tr("Actualiser les listes"));
-    // Disabled until the programs have the library set-up and the tutorial videos.
-    dialog.addButton("BitBtn4", tr("Librairie+"), [] {})->setEnabled(false);
+    dialog.addButton("BitBtn4", tr("Librairie+"), [&dialog, &browser] {
+        if (TDlgConfigLib(&dialog).run())
+            browser.refresh();
+    });
+    // Disabled until the programs have the tutorial videos.
     dialog.addButton("BtnVid", tr("Vidéo"), [] {})->setEnabled(false);
 }
 
