@@ -135,8 +135,12 @@ void SymbolGallery::paintSymbol(QPainter& painter, int cell) const
     QRect box = cellRect(cell);
     try {
         const TSymbole symbol = readSymbolFile(paths_[cell]);
+        const int captionRoom = box.height() / 10;
         if (captions_.text)
-            box.setTop(box.top() + box.height() / 10);
+            box.setTop(box.top() + captionRoom);
+        // The footer has a line of its own, under the drawing rather than over its lowest pins.
+        if (captions_.footer)
+            box.setBottom(box.bottom() - captionRoom);
         painter.drawPixmap(box.topLeft(), thumbnail(symbol, cell, box.size()));
         if (captions_.text)
             paintCaption(painter, cell, symbol);
