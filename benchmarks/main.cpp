@@ -8,7 +8,7 @@
 #include "core/model/wiring/rules/rule_options.h"
 #include "core/model/wiring/rules/rules_check.h"
 #include "core/output/pdf/pdf_job.h"
-#include "schematic_editor/tools/placing/symbol_tool.h"
+#include "schematic_editor/tools/placing/symbol_placing.h"
 #include "support/foundation/process_memory.h"
 #include "support/model/large_schematic.h"
 #include "support/model/sample_symbols.h"

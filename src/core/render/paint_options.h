@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <optional>
+
 namespace quimbel {
 
 class FolioDocument;
@@ -33,8 +35,8 @@ struct PaintOptions {
     /// An editor's view shows what never reaches paper: notes, invisible texts, missing pictures.
     bool screenItems = false;
 
-    /// The kinds that `paintFolio` draws, back to front.
-    PaintOrder order = screenOrder();
+    /// The kinds that `paintFolio` draws, back to front; none given, the document's screen order.
+    std::optional<PaintOrder> order;
 
     /// Objects that `paintFolio` skips, because a tool is dragging them.
     QSet<const TVisible*> leftOut;

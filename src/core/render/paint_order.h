@@ -7,6 +7,8 @@
 namespace quimbel {
 
 /// The layers of a folio. Up to `Cartouche`, the numbers are those of the stored print order.
+/// Which of them a document has, and in what order the screen paints them, each kind of document
+/// says for itself: see document_painters.h.
 enum class PaintKind {
     ImageAP,
     DxfDwgAP,
@@ -41,12 +43,6 @@ enum class PaintKind {
 };
 
 using PaintOrder = QList<PaintKind>;
-
-/// What lies under an editor's grid, and what lies over it.
-PaintOrder backgroundOrder();
-PaintOrder foregroundOrder();
-/// Both, one after the other.
-PaintOrder screenOrder();
 
 /// The order stored in the options, without the entries that name no printable kind.
 PaintOrder printOrder(std::span<const int> stored);

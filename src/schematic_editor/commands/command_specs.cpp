@@ -1,6 +1,7 @@
 #include "schematic_editor/commands/command_specs.h"
 
 #include "schematic_editor/commands/command_tags.h"
+#include "schematic_editor/tools/schematic_modes.h"
 
 namespace quimbel::zarvel {
 
@@ -106,23 +107,24 @@ constexpr CommandSpec allCommands[] = {
     {Cmd::SearchSymbol, "Chercher un symbole", "zv-symbol-search"},
     {Cmd::DefineSymbol, "Définir && Placer un symbole", "zv-symbol-define", "Ctrl+Alt+M"},
 
-    {Cmd::Wire, "Placer un conducteur", "zv-wire", "Ctrl+Alt+O", TMode::m1FilNew},
-    {Cmd::Wires, "Placer plusieurs conducteur", "zv-wires", "Ctrl+Alt+P", TMode::mPFilNew},
+    {Cmd::Wire, "Placer un conducteur", "zv-wire", "Ctrl+Alt+O", SchematicMode::m1FilNew},
+    {Cmd::Wires, "Placer plusieurs conducteur", "zv-wires", "Ctrl+Alt+P", SchematicMode::mPFilNew},
     {Cmd::ConductorTypes, "Définition des conducteurs", "zv-wire-types", "Ctrl+Alt+Q"},
-    {Cmd::Junction, "Placer une jonction", "zv-junction", "Ctrl+Alt+R", TMode::mJonctionNew},
-    {Cmd::WireNumber, "Placer un numéro", "zv-number", "Ctrl+Alt+S", TMode::mNumeroNew},
+    {Cmd::Junction, "Placer une jonction", "zv-junction", "Ctrl+Alt+R",
+     SchematicMode::mJonctionNew},
+    {Cmd::WireNumber, "Placer un numéro", "zv-number", "Ctrl+Alt+S", SchematicMode::mNumeroNew},
     {Cmd::FolioReference, "Placer un renvoi de folio", "zv-folio-reference", "Ctrl+Alt+T",
-     TMode::mRenvoiNew},
-    {Cmd::Cable, "Placer un câble", "zv-cable", {}, TMode::mCableNew},
+     SchematicMode::mRenvoiNew},
+    {Cmd::Cable, "Placer un câble", "zv-cable", {}, SchematicMode::mCableNew},
     {Cmd::CableEntry, "Placer une entrée de câble", "zv-cable-entry", "Ctrl+Alt+U",
-     TMode::mEntreCableNew},
+     SchematicMode::mEntreCableNew},
     {Cmd::DrawCableDefinition, "Tracer && Définir un câble", "zv-cable-draw", "Ctrl+Alt+V",
-     TMode::mDefCableTracerDefinir},
+     SchematicMode::mDefCableTracerDefinir},
     {Cmd::PlaceCableDefinition,
      "Définir && Placer un câble",
      "zv-cable-define",
      {},
-     TMode::mDefCableDefinirPlacer},
+     SchematicMode::mDefCableDefinirPlacer},
 
     {Cmd::Move, "Déplacer un objet", "transform-move", "Ctrl+Down", TMode::mDeplacer},
     {Cmd::Delete, "Supprimer un objet", "edit-delete", "Ctrl+Up", TMode::mSupprimer},
@@ -135,7 +137,7 @@ constexpr CommandSpec allCommands[] = {
      "Couper, scinder, simplifier un conducteur",
      "zv-wire-split",
      {},
-     TMode::mScinderConducteur},
+     SchematicMode::mScinderConducteur},
 
     {Cmd::CopyBlock, "Copier un bloc", "block-copy", "Ctrl+Alt+W", TMode::mBlockCopier},
     {Cmd::MoveBlock, "Déplacer un bloc", "block-move", "Ctrl+Alt+X", TMode::mBlockDeplacer},

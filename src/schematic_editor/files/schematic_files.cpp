@@ -1,6 +1,8 @@
 #include "schematic_editor/files/schematic_files.h"
 
 #include "core/editor/files/document_saver.h"
+#include "core/editor/files/new_file_dialog.h"
+#include "core/editor/view/paint_settings_of.h"
 #include "core/foundation/files/file_checks.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/files/lock_file.h"
@@ -13,13 +15,30 @@
 #include "core/widgets/dialog/file_chooser.h"
 #include "core/widgets/printer/printer.h"
 #include "schematic_editor/files/linked_workbook.h"
-#include "schematic_editor/files/new_file_dialog.h"
 #include "schematic_editor/files/schematic_loading.h"
 #include "schematic_editor/files/schematic_mail.h"
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/window/schematic_window.h"
 
 namespace quimbel::zarvel {
+
+namespace {
+
+NewFileChoices newSchematicChoices()
+{
+    return {.heading = tr("Nouveau schéma à partir"),
+            .model = {tr("Modèle Zarvel KVM"), "kvm", OptionDossier.ZV_RepMod},
+            .makeBlank =
+                [](const QString& name, const QString& number, FrameModel frame) {
+                    auto schema = std::make_unique<TSchema>();
+                    schema->ListFo.push_back(TFolioZV(name, number, 0, frame));
+                    return std::unique_ptr<FolioDocument>(std::move(schema));
+                },
+            .preview = {.settings = paintSettingsOf(OptionsCourantes)},
+            .shown = {.Numero = OptionsCourantes.Afficher.Numero_Texte}};
+}
+
+} // namespace
 
 SchematicFiles::SchematicFiles(TMDI& frame)
     : frame_(frame), recent_(OptionsCourantes), lastFolder_(OptionDossier.ZV_RepSch)
@@ -41,12 +60,13 @@ void SchematicFiles::show(TSchema schema, bool isNew, bool isModel)
 
 void SchematicFiles::MenuFichierNouveau()
 {
-    TDlg119 dialog(&frame_);
+    TDlg119 dialog(&frame_, newSchematicChoices());
     if (!dialog.run())
         return;
 
     const std::optional<QString> model = dialog.modelFile();
-    TSchema schema = model ? ChargerSchema(*model, OptionsCourantes) : dialog.blankDocument();
+    TSchema schema = model ? ChargerSchema(*model, OptionsCourantes)
+                           : std::move(dynamic_cast<TSchema&>(*dialog.blankDocument()));
     schema.FileName =
         dialog.makesModel() ? tr("Modèle %1").arg(CtrModele++) : tr("Schéma %1").arg(CtrFichier++);
     ActualiserTexteChamp_DateDeCreation(schema);

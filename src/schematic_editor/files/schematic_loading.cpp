@@ -8,6 +8,7 @@
 #include "core/model/schematic/file/schematic_file.h"
 #include "core/model/schematic/schematic_operations.h"
 #include "core/model/symbol/list/symbol_edits.h"
+#include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/options/options.h"
 
 namespace quimbel::zarvel {

@@ -1,12 +1,13 @@
 #include "schematic_editor/frame/action_menu.h"
 
-#include "core/editor/commands/command_layout.h"
+#include "core/editor/commands/action_menu.h"
 #include "core/editor/tools/symbol/link_menu.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/model/symbol/list/terminal_search.h"
 #include "schematic_editor/commands/command_tags.h"
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/picking/schematic_picker.h"
+#include "schematic_editor/tools/schematic_modes.h"
 #include "schematic_editor/window/schematic_window.h"
 
 #include <QMenu>
@@ -15,43 +16,42 @@ namespace quimbel::zarvel {
 
 namespace {
 
-std::vector<MenuItem> suggestedCommands(TMode mode)
+const ActionMenuTable& actionTable()
 {
     using enum Cmd;
     using enum TMode;
-    static const std::vector<std::pair<std::vector<TMode>, std::vector<MenuItem>>> suggestions{
-        {{mNul, mModifier, m_Annuler, mTabNew}, {PlaceSymbol, Wire, Text}},
-        {{m1FilNew, mPFilNew}, {ConductorTypes, WireNumber, PlaceSymbol}},
-        {{mJonctionNew}, {ZoomZone, WholeDrawing, Wire}},
-        {{mNumeroNew}, {Wire, Cable, PlaceSymbol}},
-        {{mCableNew}, {CableEntry, Wire, PlaceSymbol}},
-        {{mSymboleNew}, {Wire, Cable, FolioReference}},
-        {{mEntreCableNew}, {Cable, PlaceSymbol, Wire}},
-        {{mTexteNew}, {TextZone, Line, Rectangle}},
-        {{mRenvoiNew}, {Wire, PlaceSymbol, Text}},
-        {{mZoneTexteNew}, {Line, Rectangle, Wire}},
-        {{mNewDst_rect}, {RoundedRectangle, Line, Text}},
-        {{mNewDst_reca}, {Line, FunctionBlock, Circle}},
-        {{mNewDst_lign}, {LineStyle, Rectangle, FunctionBlock}},
-        {{mNewDst_cerc}, {Line, RoundedRectangle, Text}},
-        {{mNewDat_fct}, {Line, Rectangle, Text}},
-        {{mNewDat_V}, {CurrentArrow, Wire, PlaceSymbol}},
-        {{mNewDat_I}, {VoltageArrow, Wire, PlaceSymbol}},
-        {{mDeplacer}, {MoveBlock, CopyBlock, Wire}},
-        {{mSupprimer}, {DeleteBlock, PlaceSymbol, Wire}},
-        {{mBlockCopier, mBlockOuvrir, mBlockEcrire}, {MoveBlock, Wire, PlaceSymbol}},
-        {{mBlockDeplacer}, {CopyBlock, Wire, PlaceSymbol}},
-        {{mBlockSupprimer}, {Undo, Wire, PlaceSymbol}},
-        {{mMain}, {ZoomZone, WholeFolio, Wire}},
-        {{mZoomZone}, {WholeDrawing, Junction, Wire}},
-        {{m_VueFolio}, {WholeDrawing, PlaceSymbol, Wire}},
-        {{m_VueSchema}, {WholeFolio, PlaceSymbol, Wire}},
-    };
-    for (const auto& [modes, commands] : suggestions) {
-        if (std::ranges::count(modes, mode) > 0)
-            return commands;
-    }
-    return {};
+    static const ActionMenuTable table{
+        .always = {Move, Modify, Delete, Escape, {}},
+        .suggestions = {
+            {{mNul, mModifier, m_Annuler, mTabNew}, {PlaceSymbol, Wire, Text}},
+            {{SchematicMode::m1FilNew, SchematicMode::mPFilNew},
+             {ConductorTypes, WireNumber, PlaceSymbol}},
+            {{SchematicMode::mJonctionNew}, {ZoomZone, WholeDrawing, Wire}},
+            {{SchematicMode::mNumeroNew}, {Wire, Cable, PlaceSymbol}},
+            {{SchematicMode::mCableNew}, {CableEntry, Wire, PlaceSymbol}},
+            {{mSymboleNew}, {Wire, Cable, FolioReference}},
+            {{SchematicMode::mEntreCableNew}, {Cable, PlaceSymbol, Wire}},
+            {{mTexteNew}, {TextZone, Line, Rectangle}},
+            {{SchematicMode::mRenvoiNew}, {Wire, PlaceSymbol, Text}},
+            {{mZoneTexteNew}, {Line, Rectangle, Wire}},
+            {{mNewDst_rect}, {RoundedRectangle, Line, Text}},
+            {{mNewDst_reca}, {Line, FunctionBlock, Circle}},
+            {{mNewDst_lign}, {LineStyle, Rectangle, FunctionBlock}},
+            {{mNewDst_cerc}, {Line, RoundedRectangle, Text}},
+            {{mNewDat_fct}, {Line, Rectangle, Text}},
+            {{mNewDat_V}, {CurrentArrow, Wire, PlaceSymbol}},
+            {{mNewDat_I}, {VoltageArrow, Wire, PlaceSymbol}},
+            {{mDeplacer}, {MoveBlock, CopyBlock, Wire}},
+            {{mSupprimer}, {DeleteBlock, PlaceSymbol, Wire}},
+            {{mBlockCopier, mBlockOuvrir, mBlockEcrire}, {MoveBlock, Wire, PlaceSymbol}},
+            {{mBlockDeplacer}, {CopyBlock, Wire, PlaceSymbol}},
+            {{mBlockSupprimer}, {Undo, Wire, PlaceSymbol}},
+            {{mMain}, {ZoomZone, WholeFolio, Wire}},
+            {{mZoomZone}, {WholeDrawing, Junction, Wire}},
+            {{m_VueFolio}, {WholeDrawing, PlaceSymbol, Wire}},
+            {{m_VueSchema}, {WholeFolio, PlaceSymbol, Wire}},
+        }};
+    return table;
 }
 
 void addTerminalLink(QMenu& menu, SchematicHost& host, const TBornier& strip, TPoint point)
@@ -73,18 +73,15 @@ void addTerminalLink(QMenu& menu, SchematicHost& host, const TBornier& strip, TP
 void MenuContextuelAction(TMDI& frame)
 {
     TChild& window = *frame.activeChild();
-    QMenu menu(&frame);
-    addMenuItems(menu, {Cmd::Move, Cmd::Modify, Cmd::Delete, Cmd::Escape, {}}, frame.commands());
-    addMenuItems(menu, suggestedCommands(window.suggestionMode()), frame.commands());
-
-    const SchematicPicker picker(window, window.view().pointer());
-    if (const auto symbol = picker.ChercherSymbole(); symbol && symbol->IsMaitre())
-        addSlaveItems(*menu.addMenu(tr("Liste des esclaves")), window, *symbol);
-    if (const auto strip = picker.ChercherBornier())
-        addTerminalLink(menu, window, *strip, picker.point());
-
-    const QPoint underFirstItem(50, 20);
-    menu.exec(QCursor::pos() - (window.options().Souris.Relacher ? QPoint() : underFirstItem));
+    const auto addOwn = [&window](QMenu& menu) {
+        const SchematicPicker picker(window, window.view().pointer());
+        if (const auto symbol = picker.ChercherSymbole(); symbol && symbol->IsMaitre())
+            addSlaveItems(*menu.addMenu(tr("Liste des esclaves")), window, *symbol);
+        if (const auto strip = picker.ChercherBornier())
+            addTerminalLink(menu, window, *strip, picker.point());
+    };
+    quimbel::MenuContextuelAction(frame, actionTable(), window.suggestionMode(), frame.commands(),
+                                  addOwn, window.options().Souris.Relacher);
 }
 
 } // namespace quimbel::zarvel

@@ -108,6 +108,7 @@ DocumentSaver TChild::saver()
                        .folder = OptionDossier.ZV_RepSch,
                        .modelFolder = OptionDossier.ZV_RepMod,
                        .picturesIntro = tr("Ce schéma comporte des images: "),
+                       .backupFolder = &OptionDossier.ZV_RepBak,
                        .write = write},
                       isModel_);
 }

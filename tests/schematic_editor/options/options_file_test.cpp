@@ -2,6 +2,7 @@
 #include "core/foundation/settings/ini_file.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "core/foundation/style/fonts.h"
+#include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/options/options_file.h"
 #include "support/foundation/scripted_messages.h"
 #include "support/foundation/test_environment.h"

@@ -1,5 +1,6 @@
 #include "core/foundation/files/text_file.h"
 #include "core/output/pictures/metafile_job.h"
+#include "schematic_editor/options/color_roles.h"
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QClipboard>

@@ -1,6 +1,6 @@
-#include "core/model/schematic/symbols/new_symbol_name.h"
+#include "core/model/symbol/list/new_symbol_name.h"
 #include "library_test.h"
-#include "schematic_editor/tools/placing/symbol_tool.h"
+#include "schematic_editor/tools/placing/symbol_placing.h"
 
 #include <QToolBar>
 #include <QToolButton>

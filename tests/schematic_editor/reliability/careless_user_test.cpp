@@ -1,6 +1,6 @@
 #include "core/model/schematic/file/schematic_file.h"
 #include "core/model/symbol/list/symbol_links.h"
-#include "schematic_editor/tools/placing/symbol_tool.h"
+#include "schematic_editor/tools/placing/symbol_placing.h"
 #include "support/foundation/recorded_launches.h"
 #include "support/foundation/seed.h"
 #include "support/foundation/text_diff.h"

@@ -113,8 +113,15 @@ SaveTimes timeSave(test::SavingProgram& program)
     return {writing - command, written - writing};
 }
 
-/// When kills fall, from the start of the save command: mostly in the write, a little before it
-/// and, as a kill takes a moment to arrive, a little after it.
+/// When a kill falls: counted from the start of the save command, or, for a moment inside the
+/// write, from the write's own start, since a loaded machine takes longer to reach it.
+struct KillMoment {
+    SaveStep from = SaveStep::Command;
+    useconds_t delayUs = 0;
+};
+
+/// When kills fall: mostly in the write, a little before it and, as a kill takes a moment to
+/// arrive, a little after it.
 class KillMoments {
 public:
     /// The faster of two saves: the first start of a program sets up its folders.
@@ -126,7 +133,13 @@ public:
     {
     }
 
-    useconds_t next() { return useconds_t(moments_(random_)); }
+    KillMoment next()
+    {
+        const qint64 moment = moments_(random_);
+        if (moment < times_.beforeUs)
+            return {SaveStep::Command, useconds_t(moment)};
+        return {SaveStep::Writing, useconds_t(moment - times_.beforeUs)};
+    }
     qint64 writeMs() const { return times_.writeUs / 1000; }
 
 private:
@@ -164,8 +177,9 @@ TEST_F(DyingMachine, TheProgramKilledAsItSavesLeavesTheWholeOldFileOrTheWholeNew
     for (int round = 0; round < kills; ++round) {
         writeFileAtomically(path_, before);
         test::SavingProgram program(path_, trace);
-        program.waitForUs(SaveStep::Command);
-        usleep(moments.next());
+        const KillMoment moment = moments.next();
+        program.waitForUs(moment.from);
+        usleep(moment.delayUs);
         ++landings[program.kill()];
         ASSERT_TRUE(contents() == before || contents() == after) << round;
     }

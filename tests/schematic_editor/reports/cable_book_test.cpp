@@ -1,4 +1,3 @@
-#include "core/editor/dialogs/reports/cable_book_dialog.h"
 #include "core/editor/dialogs/reports/cable_symbol_book_dialog.h"
 #include "core/editor/products/database_options.h"
 #include "core/editor/products/permanent_bases.h"
@@ -10,6 +9,7 @@
 #include "core/model/product/cable_lookup.h"
 #include "core/model/schematic/reports/report_sort.h"
 #include "core/widgets/application/failure.h"
+#include "schematic_editor/dialogs/reports/cable_book_dialog.h"
 #include "schematic_editor/options/options.h"
 #include "support/model/sample_symbols.h"
 #include "support/schematic_editor/zarvel_test.h"

@@ -13,7 +13,7 @@
 #include "core/model/symbol/list/symbol_edits.h"
 #include "schematic_editor/options/database_startup.h"
 #include "schematic_editor/placing/library_test.h"
-#include "schematic_editor/tools/placing/symbol_tool.h"
+#include "schematic_editor/tools/placing/symbol_placing.h"
 
 #include <QHeaderView>
 #include <QTableView>

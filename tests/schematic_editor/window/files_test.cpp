@@ -4,6 +4,7 @@
 #include "core/foundation/line_format/line_writer.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/schematic/file/schematic_file.h"
+#include "schematic_editor/tools/schematic_modes.h"
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QAction>
@@ -21,7 +22,7 @@ class Files : public ZarvelTest {
 protected:
     void addJunction(TPoint at)
     {
-        window().selectTool(TMode::mJonctionNew);
+        window().selectTool(SchematicMode::mJonctionNew);
         click(at);
     }
 

@@ -1,5 +1,6 @@
 #include "core/editor/marks/blinking_marks.h"
 #include "core/editor/marks/highlights.h"
+#include "schematic_editor/tools/schematic_modes.h"
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QAction>
@@ -26,7 +27,7 @@ TEST_F(Window, AToolsChangeIsOneUndoStepAndMarksTheDocumentModified)
 
     run(Cmd::Undo);
     EXPECT_EQ(savedText(), before);
-    EXPECT_EQ(window().tool().mode(), TMode::mJonctionNew);
+    EXPECT_EQ(window().tool().mode(), SchematicMode::mJonctionNew);
     EXPECT_FALSE(frame().commands().action(Cmd::Undo).isEnabled());
 }
 

@@ -3,6 +3,7 @@
 #include "schematic_editor/dialogs/wiring/junction_dialog.h"
 #include "schematic_editor/dialogs/wiring/wire_style_dialog.h"
 #include "schematic_editor/dialogs/wiring/wire_type_dialog.h"
+#include "schematic_editor/options/color_roles.h"
 #include "support/schematic_editor/zarvel_test.h"
 
 namespace quimbel::zarvel {

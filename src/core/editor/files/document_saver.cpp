@@ -33,17 +33,17 @@ bool confirmSavingOverBackup()
                       "( Menu Fichier - Sauvegarder sous )\r\rPoursuivre  ?"));
 }
 
-QString dailyCopyFolder(const QString& document, bool useBackupFolder)
+QString dailyCopyFolder(const QString& document, const QString* backupFolder, bool useBackupFolder)
 {
-    if (!useBackupFolder)
+    if (!useBackupFolder || !backupFolder)
         return folderOf(document);
-    if (QFileInfo(OptionDossier.ZV_RepBak).isDir())
-        return OptionDossier.ZV_RepBak;
+    if (QFileInfo(*backupFolder).isDir())
+        return *backupFolder;
     AfficherMessage(tr("Option / Sauvegarde: Sauvegarder une copie par jour: \r\r"
                        "Le dossier de sauvegarde défini dans les options n'existe pas.\r( %1 )\r\r"
                        "La sauvegarde est donc réalisée dans le dossier\r"
                        "du fichier actuellement en cours d'édition: \r%2")
-                        .arg(OptionDossier.ZV_RepBak, folderOf(document)));
+                        .arg(*backupFolder, folderOf(document)));
     return folderOf(document);
 }
 
@@ -150,8 +150,9 @@ void DocumentSaver::keepNumberedCopy()
 {
     const auto& backup = window_.options().Bak;
     copyTo(SauvegarderCopiesBak(fileName(), ExtensionSansPoint(format_.extension),
-                                OptionDossier.ZV_RepBak, backup.Creer ? backup.Nombre : 0,
-                                backup.UseAutreDir));
+                                format_.backupFolder ? *format_.backupFolder : QString(),
+                                backup.Creer ? backup.Nombre : 0,
+                                backup.UseAutreDir && format_.backupFolder));
 }
 
 void DocumentSaver::SauvegardeJournaliere()
@@ -160,7 +161,7 @@ void DocumentSaver::SauvegardeJournaliere()
         return;
     QString day = formatDateTime(OptionDossier.FormatDate, QDateTime::currentDateTime());
     day.replace('/', '-').replace('\\', '-');
-    copyTo(dailyCopyFolder(fileName(), window_.options().Bak.UseAutreDir) +
+    copyTo(dailyCopyFolder(fileName(), format_.backupFolder, window_.options().Bak.UseAutreDir) +
            NomFichierSansExtension(fileName()) + tr(" - Sauvegarde ") + day + format_.extension);
 }
 

@@ -17,6 +17,9 @@ struct DocumentFormat {
     QString folder;
     QString modelFolder;
     QString picturesIntro; ///< "Ce schéma comporte des images: "
+    /// The program's setting of the folder that copies go to when the options say so; without
+    /// one, they go beside the document.
+    const QString* backupFolder = nullptr;
 
     /// Atomic; throws an Error when it fails.
     std::function<void(const QString& path)> write;

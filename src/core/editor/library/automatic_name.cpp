@@ -2,7 +2,7 @@
 
 #include "core/editor/host/editor_host.h"
 #include "core/foundation/options/editor_options.h"
-#include "core/model/schematic/symbols/new_symbol_name.h"
+#include "core/model/symbol/list/new_symbol_name.h"
 #include "core/model/symbol/operations/names.h"
 
 namespace quimbel {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/program/identity.h"
+
 #include <QWidget>
 
 #include <optional>
@@ -12,15 +14,26 @@ namespace quimbel {
 
 class DialogState;
 class EntryList;
+class Form;
 
 inline constexpr int libraryCount = 4;
+/// The button of the extra folder that a program may add after the four libraries.
+inline constexpr int extraLibrary = libraryCount + 1;
 
-/// Symbol library 1 to 4; empty when it is not configured.
+/// Symbol library 1 to 4 of the running program; empty when it is not configured.
 QString libraryFolder(int number);
+/// Those of the schematic editor or of the electronic schematics (`TSoft::QH`, which has three).
+QString libraryFolder(int number, TSoft kind);
 /// The first library in which that file or folder lies.
 std::optional<int> libraryHolding(const QString& path);
 /// "Electrotech ( D1 )"; nothing for a folder that is not named as a library.
 std::optional<QString> libraryTitle(int number);
+std::optional<QString> libraryTitle(int number, TSoft kind);
+
+/// Symbols drawn after one standard or the other carry "_NEMA" or "_IEC" in their names; those
+/// with neither mark belong to both.
+enum class NemaIecFilter { all, nema, iec };
+bool passesNemaIecFilter(const QString& name, NemaIecFilter filter);
 
 /// The four symbol libraries: their buttons, the families of one, and the symbols of a family.
 class LibraryBrowser : public QWidget {
@@ -36,7 +49,15 @@ public:
     EntryList& files() const { return *files_; }
 
     int IndexDossierActuel() const { return library_; }
-    QString DossierActuel() const { return libraryFolder(library_); }
+    QString DossierActuel() const;
+    /// Whose libraries are browsed: `TSoft::ZV` or `TSoft::QH`. Shows library 1.
+    void setFolderKind(TSoft kind);
+    TSoft folderKind() const { return kind_; }
+    /// Adds the button "Dx" of a folder of the program's own choosing, as library `extraLibrary`.
+    void setExtraFolder(const QString& folder);
+    /// The buttons "NEMA" and "IEC" above the symbols, which hide those of the other standard.
+    void showNemaIecFilter(bool shown);
+    NemaIecFilter nemaIecFilter() const;
     /// The path of the family whose symbols are listed.
     QString Dossier() const { return family_; }
 
@@ -62,6 +83,9 @@ signals:
 private:
     void addButtons(QChar letter);
     void addLists();
+    void addFilterButtons(const Form& symbols);
+    void listFiles(const QString& path);
+    void showButtonTips();
     void RemplirListeDossiers(int library);
     void OuvrirDossier(const QString& path);
     void openFamilyAt(int row);
@@ -72,6 +96,10 @@ private:
     EntryList* families_;
     EntryList* files_;
     QLabel* noSymbol_ = nullptr;
+    QWidget* filterRow_ = nullptr;
+    QButtonGroup* filterButtons_ = nullptr;
+    TSoft kind_;
+    QString extraFolder_;
     int library_ = 1;
     QString family_;
 };

@@ -6,9 +6,11 @@
 #include "core/render/symbol/symbol_painter.h"
 #include "core/widgets/application/theme.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScrollBar>
 
 namespace quimbel {
@@ -20,6 +22,8 @@ constexpr int mostPerRow = 30;
 constexpr double shareOfCell = 0.8;
 constexpr double shareOfTerminal = 0.7;
 constexpr double smallestCaption = 7;
+constexpr double footerShare = 1.0 / 30;
+constexpr int footerGap = 5;
 
 } // namespace
 
@@ -31,7 +35,14 @@ SymbolGallery::SymbolGallery(PaintOptions options, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setMouseTracking(true);
     viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
-    connect(this, &TScrollBoxPaint::wheelTurned, this, &SymbolGallery::zoomBy);
+    setWheelZooms(true);
+}
+
+void SymbolGallery::setWheelZooms(bool zooms)
+{
+    disconnect(this, &TScrollBoxPaint::wheelTurned, this, &SymbolGallery::zoomBy);
+    if (zooms)
+        connect(this, &TScrollBoxPaint::wheelTurned, this, &SymbolGallery::zoomBy);
 }
 
 void SymbolGallery::setPaths(const QStringList& paths)
@@ -44,6 +55,7 @@ void SymbolGallery::setPaths(const QStringList& paths)
 void SymbolGallery::setPaintOptions(const PaintOptions& options)
 {
     options_ = options;
+    ++look_;
     update();
 }
 
@@ -123,21 +135,62 @@ void SymbolGallery::paintSymbol(QPainter& painter, int cell) const
     QRect box = cellRect(cell);
     try {
         const TSymbole symbol = readSymbolFile(paths_[cell]);
-        const bool smaller = terminalsSmaller_ && symbol.IsBorne();
         if (captions_.text)
             box.setTop(box.top() + box.height() / 10);
-        const ViewTransform view = fitInPreview(symbol.CalculerTaille(), box,
-                                                shareOfCell * (smaller ? shareOfTerminal : 1));
-        paint(PaintContext(painter, view, options_), symbol, Pass::Whole,
-              {.fields = false, .crossReferences = false});
+        painter.drawPixmap(box.topLeft(), thumbnail(symbol, cell, box.size()));
         if (captions_.text)
             paintCaption(painter, cell, symbol);
+        if (captions_.footer)
+            paintFooter(painter, cell, symbol);
     } catch (const Error&) {
         const QString text = tr("Aperçu non disponible");
         const bool fits = fontMetrics().horizontalAdvance(text) < 2 * box.width();
         painter.setPen(theme::error);
         painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, fits ? text : "?");
     }
+}
+
+QPixmap SymbolGallery::thumbnail(const TSymbole& symbol, int cell, QSize size) const
+{
+    const qreal density = devicePixelRatioF();
+    const QFileInfo file(paths_[cell]);
+    const QString key = QStringLiteral("gallery|%1|%2|%3x%4|%5|%6|%7")
+                            .arg(file.absoluteFilePath())
+                            .arg(file.lastModified().toMSecsSinceEpoch())
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(density)
+                            .arg(look_)
+                            .arg(quintptr(this));
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = QPixmap(size * density);
+    picture.setDevicePixelRatio(density);
+    picture.fill(Qt::transparent);
+    QPainter onPicture(&picture);
+    onPicture.setRenderHint(QPainter::Antialiasing);
+    const bool smaller = terminalsSmaller_ && symbol.IsBorne();
+    const ViewTransform view = fitInPreview(symbol.CalculerTaille(), QRect(QPoint(), size),
+                                            shareOfCell * (smaller ? shareOfTerminal : 1));
+    paint(PaintContext(onPicture, view, options_), symbol, Pass::Whole,
+          {.fields = false, .crossReferences = false});
+    onPicture.end();
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
+void SymbolGallery::paintFooter(QPainter& painter, int cell, const TSymbole& symbol) const
+{
+    QFont font("Arial");
+    font.setPointSizeF(std::max(cellSide() * footerShare, smallestCaption));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::blue);
+    const QRect line = cellRect(cell).adjusted(2, 0, -2, -footerGap);
+    painter.drawText(
+        line, Qt::AlignHCenter | Qt::AlignBottom,
+        painter.fontMetrics().elidedText(captions_.footer(symbol), Qt::ElideMiddle, line.width()));
 }
 
 void SymbolGallery::paintCaption(QPainter& painter, int cell, const TSymbole& symbol) const

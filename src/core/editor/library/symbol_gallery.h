@@ -15,6 +15,8 @@ public:
     struct Captions {
         std::function<QString(int cell, const TSymbole&)> text; ///< None: no captions.
         double share = 0.05;                                    ///< Of the cell's side, in points.
+        /// Written in blue at the foot of the cell; none: nothing there.
+        std::function<QString(const TSymbole&)> footer = {};
     };
 
     explicit SymbolGallery(PaintOptions options, QWidget* parent = nullptr);
@@ -30,6 +32,8 @@ public:
     void setNbSymboleParLigne(int count);
     /// Forward makes the cells larger.
     void zoomBy(int steps);
+    /// Without, the wheel scrolls the cells.
+    void setWheelZooms(bool zooms);
 
     /// -1 over no symbol.
     int IndexGalerie(QPoint pixel) const;
@@ -51,12 +55,16 @@ private:
     void paintCells(QPainter& painter) const;
     void paintSymbol(QPainter& painter, int cell) const;
     void paintCaption(QPainter& painter, int cell, const TSymbole& symbol) const;
+    void paintFooter(QPainter& painter, int cell, const TSymbole& symbol) const;
+    /// The symbol alone, drawn once for each file, size and look, and then taken from the cache.
+    QPixmap thumbnail(const TSymbole& symbol, int cell, QSize size) const;
 
     PaintOptions options_;
     QStringList paths_;
     Captions captions_;
     int perRow_ = 8;
     bool terminalsSmaller_ = false;
+    int look_ = 0; ///< Changes with the paint options, so that old thumbnails are not reused.
 };
 
 } // namespace quimbel

@@ -3,6 +3,7 @@
 #include "core/editor/frame/editor_frame.h"
 #include "core/editor/window/folio_window.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/widgets/application/failure.h"
 #include "core/widgets/application/icons.h"
 
@@ -64,7 +65,7 @@ void ToolWindow::ChangerCouleur()
 {
     QPalette colours;
     // As a tint: at full strength, a list as tall as the window outweighs the drawing.
-    QColor tint = options_.Couleur[ColorRole::toolPalette].toQColor();
+    QColor tint = colorOf(options_.Couleur, SharedColor::toolPalette).toQColor();
     constexpr float strength = 0.2F;
     tint.setHslF(tint.hslHueF(), tint.hslSaturationF(), 1 - strength * (1 - tint.lightnessF()));
     colours.setColor(QPalette::Base, tint);

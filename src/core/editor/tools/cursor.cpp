@@ -8,38 +8,18 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 
+#include <vector>
+
 namespace quimbel {
 
 namespace {
 
-/// What the middle of the crosshair says of the part under it.
-enum class Grip { Whole, Corner, Side, Text };
-
-struct CursorLook {
-    Cursor cursor;
-    const char* badge; ///< The icon of the object or of the tool, beside the crosshair.
-    Grip grip = Grip::Whole;
-};
-
-constexpr CursorLook cursorLooks[] = {
+constexpr CursorLook sharedLooks[] = {
     {Cursor::OK, "dialog-ok-apply"},
     {Cursor::BROCHE, "symbol-pin"},
     {Cursor::BROCHE_NOM, "symbol-pin", Grip::Text},
     {Cursor::BROCHE_NUM, "zv-number", Grip::Text},
-    {Cursor::JONCTION, "zv-junction"},
     {Cursor::CADRE, "select-rectangular"},
-    {Cursor::NUMERO, "zv-number"},
-    {Cursor::RENVOIF, "zv-folio-reference"},
-    {Cursor::ENTREBUS, "zv-cable-entry"},
-    {Cursor::ENTREBUS_A, "zv-cable-entry", Grip::Corner},
-    {Cursor::FIL, "zv-wire", Grip::Side},
-    {Cursor::FIL_ANGLE, "zv-wire", Grip::Corner},
-    {Cursor::FIL_SCINDER, "zv-wire-split"},
-    {Cursor::CABLE, "zv-cable", Grip::Side},
-    {Cursor::CABLE_ANGLE, "zv-cable", Grip::Corner},
-    {Cursor::CABLE_DEF, "zv-cable-draw"},
-    {Cursor::CABLE_DEF_A, "zv-cable-draw", Grip::Corner},
-    {Cursor::CABLE_DEF_T, "zv-cable-draw", Grip::Text},
     {Cursor::SYMBOLE, "zv-symbol"},
     {Cursor::CHAMP, "zv-symbol", Grip::Text},
     {Cursor::TEXTE, "text-line"},
@@ -50,7 +30,6 @@ constexpr CursorLook cursorLooks[] = {
     {Cursor::IMAGE_COTE, "insert-image", Grip::Side},
     {Cursor::TABLEAU, "table"},
     {Cursor::ZOOM, "zoom-zone"},
-    {Cursor::BORNIER, "view-file-columns"},
     {Cursor::REFCROSS, "link"},
     {Cursor::DAT_U, "voltage-arrow"},
     {Cursor::DAT_U_TE, "voltage-arrow", Grip::Text},
@@ -92,6 +71,12 @@ constexpr CursorLook cursorLooks[] = {
     {Cursor::BEZIER_EXT, "shape-curve", Grip::Corner},
     {Cursor::BEZIER_PTC, "shape-curve", Grip::Side},
 };
+
+std::vector<CursorLook>& cursorLooks()
+{
+    static std::vector<CursorLook> looks(std::begin(sharedLooks), std::end(sharedLooks));
+    return looks;
+}
 
 constexpr int cursorSide = 40;
 constexpr int hotSpot = 9;
@@ -152,6 +137,11 @@ QCursor composeCursor(const CursorLook& look)
 
 } // namespace
 
+void addCursorLooks(std::span<const CursorLook> looks)
+{
+    cursorLooks().insert(cursorLooks().end(), looks.begin(), looks.end());
+}
+
 QCursor cursorFor(Cursor cursor)
 {
     if (cursor == Cursor::MAIN)
@@ -166,8 +156,9 @@ QCursor cursorFor(Cursor cursor)
         return Qt::SizeBDiagCursor;
     if (cursor == Cursor::SizeFDiag)
         return Qt::SizeFDiagCursor;
-    const auto look = std::ranges::find(cursorLooks, cursor, &CursorLook::cursor);
-    return look != std::end(cursorLooks) ? composeCursor(*look) : QCursor(Qt::ArrowCursor);
+    const std::vector<CursorLook>& looks = cursorLooks();
+    const auto look = std::ranges::find(looks, cursor, &CursorLook::cursor);
+    return look != looks.end() ? composeCursor(*look) : QCursor(Qt::ArrowCursor);
 }
 
 } // namespace quimbel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 class QCursor;
 
 namespace quimbel {
@@ -12,20 +14,7 @@ enum class Cursor {
     BROCHE,
     BROCHE_NOM,
     BROCHE_NUM,
-    JONCTION,
     CADRE,
-    NUMERO,
-    RENVOIF,
-    ENTREBUS,
-    FIL,
-    FIL_ANGLE,
-    FIL_SCINDER,
-    CABLE,
-    CABLE_ANGLE,
-    CABLE_DEF,
-    CABLE_DEF_A,
-    CABLE_DEF_T,
-    ENTREBUS_A,
     SYMBOLE,
     CHAMP,
     TEXTE,
@@ -38,7 +27,6 @@ enum class Cursor {
     TABLEAU,
     ZOOM,
     SUIVRE,
-    BORNIER,
     REFCROSS,
     DAT_U_TE,
     DAT_U_AN,
@@ -84,7 +72,27 @@ enum class Cursor {
     SizeVer,
     SizeBDiag, ///< North-east to south-west.
     SizeFDiag, ///< North-west to south-east.
+    firstOwn,  ///< A program numbers the cursors of its own objects from here.
 };
+
+/// The cursor of a program's own kind of object, counted from 0.
+constexpr Cursor ownCursor(int index)
+{
+    return Cursor(int(Cursor::firstOwn) + index);
+}
+
+/// What the middle of the crosshair says of the part under it.
+enum class Grip { Whole, Corner, Side, Text };
+
+/// A crosshair with a badge beside it.
+struct CursorLook {
+    Cursor cursor;
+    const char* badge; ///< The icon of the object or of the tool.
+    Grip grip = Grip::Whole;
+};
+
+/// Adds the looks of a program's own cursors. Called once at start.
+void addCursorLooks(std::span<const CursorLook> looks);
 
 QCursor cursorFor(Cursor cursor);
 

@@ -2,20 +2,11 @@
 
 namespace quimbel {
 
-/// The tool in use in a window.
+/// The tool in use in a window: those of the shared tools, then each program's own.
 enum class TMode {
-    mNul,     ///< No tool: selection and pointing.
-    m1FilNew, ///< One wire, a bend at a time.
-    mPFilNew, ///< Several parallel wires at once.
-    mJonctionNew,
-    mNumeroNew, ///< A wire number, by hand.
-    mCableNew,
+    mNul, ///< No tool: selection and pointing.
     mSymboleNew,
-    mDefCableTracerDefinir, ///< Cable definition: draw its line, then define it.
-    mDefCableDefinirPlacer, ///< Cable definition: define it, then place it.
-    mEntreCableNew,
     mTexteNew,
-    mRenvoiNew,
     mZoneTexteNew,
     mLogoNew,
     mTabNew,
@@ -44,10 +35,16 @@ enum class TMode {
     mChangerOrigine,
     mRenseigner, ///< Shows the information of the object clicked.
     mCopierMiseEnForme,
-    mScinderConducteur, ///< Cuts, splits, adjusts and simplifies wires.
-    m_Annuler,          ///< Undo in progress.
+    m_Annuler, ///< Undo in progress.
     m_VueFolio,
     m_VueSchema,
+    firstOwn, ///< A program numbers the modes of its own tools from here.
 };
+
+/// The mode of a program's own tool, counted from 0.
+constexpr TMode ownMode(int index)
+{
+    return TMode(int(TMode::firstOwn) + index);
+}
 
 } // namespace quimbel

@@ -2,6 +2,7 @@
 
 #include "core/editor/view/viewport.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/render/paint_context.h"
 
 #include <QImage>
@@ -95,7 +96,8 @@ void paintGrid(const PaintContext& context, const Viewport& view, const QRectF& 
     const auto xs = gridPositions(shown.left(), shown.right(), step, view.scale(), origin.x());
     const auto ys = gridPositions(shown.top(), shown.bottom(), step, view.scale(), origin.y());
     const bool lines = options.Afficher.Grille.Ligne;
-    const QColor ink = gridInk(options.Couleur[ColorRole::grid], step * view.scale(), lines);
+    const QColor ink =
+        gridInk(colorOf(options.Couleur, SharedColor::grid), step * view.scale(), lines);
 
     QPainter& painter = context.painter();
     if (lines) {

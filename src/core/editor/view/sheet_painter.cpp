@@ -3,6 +3,7 @@
 #include "core/editor/host/editor_host.h"
 #include "core/editor/view/grid_painter.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/render/document_painters.h"
 #include "core/render/folio/folio_painter.h"
 #include "core/render/folio/folio_preview.h"
 #include "core/render/folio/view_marks.h"
@@ -46,10 +47,10 @@ void paintSheet(QPainter& painter, const EditorHost& host)
     const bool gridOnTop = options.Afficher.Grille.Point;
     painter.fillRect(context.view().map(pageRect(folio)) & window, paper);
 
-    paintLayers(context, host, backgroundOrder());
+    paintLayers(context, host, backgroundOrder(host.document()));
     if (!gridOnTop)
         paintGrid(context, view, pageRect(folio), options);
-    paintLayers(context, host, foregroundOrder());
+    paintLayers(context, host, foregroundOrder(host.document()));
     paintOrigin(context, host.document().settings().Origine);
     paintPageBorder(context, folio, options.Afficher.Page_Marge);
     if (gridOnTop)

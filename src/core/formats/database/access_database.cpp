@@ -115,6 +115,11 @@ public:
         return false;
     }
 
+    bool writable() const override { return false; }
+    void startTransaction() override { refuse(); }
+    void commitTransaction() override { refuse(); }
+    void rollbackTransaction() override {}
+
 private:
     static QString readOnlyMessage()
     {

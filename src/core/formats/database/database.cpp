@@ -37,6 +37,39 @@ QString Database::checkedTable(const QString& name) const
     throw Error(aboutSource(tr("La table %1 n'existe pas dans la base de données.").arg(name)));
 }
 
+void Database::beginTransaction()
+{
+    if (transactionDepth_ == 0) {
+        startTransaction();
+        transactionDoomed_ = false;
+    }
+    ++transactionDepth_;
+}
+
+void Database::commit()
+{
+    if (transactionDepth_ == 0)
+        throw Error(aboutSource(tr("Aucune transaction en cours")));
+    if (--transactionDepth_ > 0)
+        return;
+    if (transactionDoomed_) {
+        rollbackTransaction();
+        throw Error(aboutSource(tr("La transaction a été annulée")));
+    }
+    commitTransaction();
+}
+
+void Database::rollback()
+{
+    if (transactionDepth_ == 0)
+        return;
+    if (--transactionDepth_ > 0) {
+        transactionDoomed_ = true;
+        return;
+    }
+    rollbackTransaction();
+}
+
 QString Database::aboutSource(const QString& message) const
 {
     return source_.isEmpty() ? message : source_ + ": " + message;

@@ -52,6 +52,15 @@ public:
     /// A statement of the builders, whose names the caller has checked. False on failure, which
     /// the journal is told of when asked.
     virtual bool execute(const SqlStatement& statement, const SqlJournal& journal) = 0;
+    /// Whether the base can be changed at all.
+    virtual bool writable() const { return true; }
+
+    /// What runs between `beginTransaction` and `commit` is kept whole or not at all. Each throws
+    /// Error on failure; `DatabaseTransaction` pairs them. A transaction begun inside another is
+    /// part of it: rolling it back dooms the outer one, whose commit then fails.
+    void beginTransaction();
+    void commit();
+    void rollback();
 
     /// The file that messages name; empty for a server.
     const QString& source() const { return source_; }
@@ -61,10 +70,15 @@ public:
 
 protected:
     QString checkedTable(const QString& name) const;
+    virtual void startTransaction() = 0;
+    virtual void commitTransaction() = 0;
+    virtual void rollbackTransaction() = 0;
     virtual DataTable readTable(const QString& checkedName) const = 0;
 
 private:
     QString source_;
+    int transactionDepth_ = 0;
+    bool transactionDoomed_ = false;
 };
 
 /// The kind of a file is told by its contents. A missing file is not created.

@@ -64,6 +64,24 @@ public:
         return ExecuterCommandeSQL(base_, statement, journal);
     }
 
+    void startTransaction() override
+    {
+        if (!base_.transaction())
+            throw Error(aboutSource(base_.lastError().text()));
+    }
+
+    void commitTransaction() override
+    {
+        if (!base_.commit())
+            throw Error(aboutSource(base_.lastError().text()));
+    }
+
+    void rollbackTransaction() override
+    {
+        if (!base_.rollback())
+            throw Error(aboutSource(base_.lastError().text()));
+    }
+
 private:
     DataTable readTable(const QString& name) const override
     {

@@ -36,6 +36,16 @@ QString placeholders(qsizetype count)
     return u'(' + QStringList(count, "?").join(", ") + u')';
 }
 
+QString conditionsText(const std::vector<SqlEquals>& conditions, QVariantList& values)
+{
+    QStringList tests;
+    for (const SqlEquals& condition : conditions) {
+        tests << CrochetsSQL(condition.column) + " = ?";
+        values << condition.value;
+    }
+    return tests.isEmpty() ? QString() : " WHERE " + tests.join(" AND ");
+}
+
 } // namespace
 
 QString RemplacerEspacesSQL(const QString& name)
@@ -75,13 +85,7 @@ SqlStatement SQLSelectionner(const QStringList& columns, const QString& table,
     SqlStatement statement{"SELECT " + (columns.isEmpty() ? "*" : quotedList(columns)) + " FROM " +
                                CrochetsSQL(table),
                            {}};
-    QStringList tests;
-    for (const SqlEquals& condition : conditions) {
-        tests << CrochetsSQL(condition.column) + " = ?";
-        statement.values << condition.value;
-    }
-    if (!tests.isEmpty())
-        statement.text += " WHERE " + tests.join(" AND ");
+    statement.text += conditionsText(conditions, statement.values);
     return statement;
 }
 
@@ -100,6 +104,53 @@ SqlStatement SQLToutSelectionnerTrie(const QString& table, const QStringList& or
 SqlStatement SQLSupprimerTable(const QString& table)
 {
     return {"DROP TABLE " + CrochetsSQL(table), {}};
+}
+
+SqlStatement SQLInsererColonnes(const QString& table, const QStringList& columns,
+                                const QVariantList& values)
+{
+    return {"INSERT INTO " + CrochetsSQL(table) + " (" + quotedList(columns) + ") VALUES " +
+                placeholders(values.size()),
+            values};
+}
+
+SqlStatement SQLMettreAJour(const QString& table, const std::vector<SqlEquals>& values,
+                            const std::vector<SqlEquals>& conditions)
+{
+    SqlStatement statement{"UPDATE " + CrochetsSQL(table) + " SET ", {}};
+    QStringList sets;
+    for (const SqlEquals& value : values) {
+        sets << CrochetsSQL(value.column) + " = ?";
+        statement.values << value.value;
+    }
+    statement.text += sets.join(", ") + conditionsText(conditions, statement.values);
+    return statement;
+}
+
+SqlStatement SQLSupprimerLignes(const QString& table, const std::vector<SqlEquals>& conditions)
+{
+    SqlStatement statement{"DELETE FROM " + CrochetsSQL(table), {}};
+    statement.text += conditionsText(conditions, statement.values);
+    return statement;
+}
+
+SqlStatement SQLRenommerTable(const QString& table, const QString& newName)
+{
+    return {"ALTER TABLE " + CrochetsSQL(table) + " RENAME TO " + CrochetsSQL(newName), {}};
+}
+
+SqlStatement SQLRecopierLignes(const QString& from, const QString& to,
+                               const std::vector<SqlColumnSource>& columns)
+{
+    QStringList targets;
+    QStringList sources;
+    for (const SqlColumnSource& column : columns) {
+        targets << CrochetsSQL(column.column);
+        sources << (column.from.isEmpty() ? QStringLiteral("NULL") : CrochetsSQL(column.from));
+    }
+    return {"INSERT INTO " + CrochetsSQL(to) + " (" + targets.join(", ") + ") SELECT " +
+                sources.join(", ") + " FROM " + CrochetsSQL(from),
+            {}};
 }
 
 } // namespace quimbel

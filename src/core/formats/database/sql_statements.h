@@ -33,4 +33,23 @@ SqlStatement SQLToutSelectionner(const QString& table);
 SqlStatement SQLToutSelectionnerTrie(const QString& table, const QStringList& order);
 SqlStatement SQLSupprimerTable(const QString& table);
 
+/// A row whose values follow the columns named, in their order.
+SqlStatement SQLInsererColonnes(const QString& table, const QStringList& columns,
+                                const QVariantList& values);
+/// Sets each column to its value in the rows where every condition holds.
+SqlStatement SQLMettreAJour(const QString& table, const std::vector<SqlEquals>& values,
+                            const std::vector<SqlEquals>& conditions);
+/// Every row when there is no condition.
+SqlStatement SQLSupprimerLignes(const QString& table, const std::vector<SqlEquals>& conditions);
+SqlStatement SQLRenommerTable(const QString& table, const QString& newName);
+
+/// Where a column of a rebuilt table takes its values: a column of the old one, or nothing.
+struct SqlColumnSource {
+    QString column;
+    QString from; ///< Empty leaves the new column empty.
+};
+/// Copies every row of `from` into `to`, column by column.
+SqlStatement SQLRecopierLignes(const QString& from, const QString& to,
+                               const std::vector<SqlColumnSource>& columns);
+
 } // namespace quimbel

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <memory>
+
 namespace quimbel {
 
 namespace {
@@ -65,29 +67,27 @@ QStringList xdgEmailArguments(const DesktopMail& mail)
 
 DesktopMailResult handToMailProgram(const DesktopMail& mail)
 {
-    auto* process = new QProcess;
+    // Refused addresses throw here, before anything is started.
+    const QStringList arguments = xdgEmailArguments(mail);
+    auto process = std::make_unique<QProcess>();
     process->setProgram(program);
-    process->setArguments(xdgEmailArguments(mail));
+    process->setArguments(arguments);
     process->start();
-    if (!process->waitForStarted()) {
-        delete process;
+    if (!process->waitForStarted())
         return DesktopMailResult::NotStarted;
-    }
     QEventLoop loop;
-    QObject::connect(process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(process.get(), &QProcess::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(handOverMs, &loop, &QEventLoop::quit);
     if (process->state() != QProcess::NotRunning)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (process->state() != QProcess::NotRunning) {
         // Left to run with the mail program; it goes when it ends.
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        QProcess* running = process.release();
+        QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
         return DesktopMailResult::Taken;
     }
     const bool crashed = process->exitStatus() != QProcess::NormalExit;
-    const DesktopMailResult result =
-        crashed ? DesktopMailResult::Failed : resultOf(process->exitCode());
-    delete process;
-    return result;
+    return crashed ? DesktopMailResult::Failed : resultOf(process->exitCode());
 }
 
 } // namespace quimbel

@@ -6,30 +6,29 @@
 
 namespace quimbel {
 
-/// What each entry of the options' colour table is for.
-struct ColorRole {
-    enum : int {
-        background,
-        symbolOutline,
-        pin,
-        miniDrawing,
-        symbolName,
-        folioReference,
-        junction,
-        grid,
-        wireNumber,
-        cable,
-        cableEntryText,
-        highlight,
-        toolPalette,
-        exportBackground,
-        deviceReference, ///< A folio reference that names the device at its other end.
-        count
-    };
+/// The options' colour table. Each program gives its entries meanings of its own.
+inline constexpr std::size_t colorCount = 15;
+using ColorTable = std::array<TColor, colorCount>;
+
+/// The entries of the table that shared code paints with. Each program says which of its entries
+/// plays each role: see `ProgramProfile::colorRoles`.
+enum class SharedColor {
+    background,
+    pin,
+    miniDrawing,
+    symbolName, ///< Also the origin cross.
+    grid,
+    highlight,
+    toolPalette,
+    exportBackground,
+    count
 };
 
-using ColorTable = std::array<TColor, ColorRole::count>;
+/// The index in the table of each shared colour.
+using ColorRoles = std::array<int, std::size_t(SharedColor::count)>;
 
+/// The factory colours of the schematic's table, which the first program of the suite
+/// set; a program with other meanings sets its own.
 inline constexpr ColorTable defaultColors = {clWhite,  clBlack, clRed,     clOlive, clBlack,
                                              clRed,    clBlue,  clBlack,   clNavy,  clMaroon,
                                              clYellow, clLime,  clSkyBlue, clWhite, clBlue};

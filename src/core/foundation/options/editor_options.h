@@ -42,7 +42,7 @@ struct TOptionWait {
 /// The options that every editor has, with their defaults. Shared tools and dialogs see these;
 /// each program adds its own and says how they are stored.
 struct EditorOptions {
-    ColorTable Couleur = defaultColors; ///< By `ColorRole`.
+    ColorTable Couleur = defaultColors; ///< Each program gives the entries their meanings.
 
     bool PopupAction = true; ///< The right button opens the Action menu.
     bool ConfirmerDelete = true;

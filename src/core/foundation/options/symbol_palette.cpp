@@ -3,6 +3,7 @@
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/files/path_resolver.h"
 #include "core/foundation/interaction/messages.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/foundation/settings/ini_fields.h"
 #include "core/foundation/text/translate.h"
@@ -42,17 +43,18 @@ T15OptionBtn LirePaletteSymbole(const QString& path)
 
 void loadPaletteButtons(TOptionPalette& palette, const T15OptionBtn& builtIn)
 {
-    const auto path =
-        palette.UseDefaut ? std::nullopt : findPath(palette.FichierKVP, OptionDossier.ZV_RepExt);
+    const auto path = palette.UseDefaut
+                          ? std::nullopt
+                          : findPath(palette.FichierKVP, programProfile().extensions());
     palette.Btn = path ? LirePaletteSymbole(*path) : builtIn;
 }
 
 bool choosePaletteFile(TOptionPalette& palette, const QString& path)
 {
-    if (!isSameFile(folderOf(path), OptionDossier.ZV_RepExt)) {
+    if (!isSameFile(folderOf(path), programProfile().extensions())) {
         AfficherMessage(tr("Le dossier de sauvegarde des fichiers KVP ( Palette )\r"
                            "DOIT être le dossier des extension.\r( %1 par défaut )")
-                            .arg(EnleverAntiSlashFinal(OptionDossierDefaut().ZV_RepExt)));
+                            .arg(EnleverAntiSlashFinal(programProfile().defaultExtensions())));
         return false;
     }
     palette.FichierKVP = fileNameOf(path);

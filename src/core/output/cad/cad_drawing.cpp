@@ -4,10 +4,12 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/text/translate.h"
+#include "core/model/document/folio_document.h"
+#include "core/model/folio/folio.h"
 #include "core/model/object/folio_set.h"
-#include "core/model/schematic/schematic.h"
 #include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_kinds.h"
+#include "core/output/document_exports.h"
 
 namespace quimbel {
 namespace {
@@ -18,8 +20,7 @@ void exportFolioObjects(CadBuilder& builder)
 {
     exportSheet(builder);
     exportDrawingsAndSymbols(builder);
-    if (const auto* schematic = dynamic_cast<const TSchema*>(&builder.document()))
-        exportWiring(builder, *schematic);
+    exportOwnKinds(builder);
     exportTablesAndTexts(builder);
 }
 
@@ -72,6 +73,13 @@ void buildFolios(CadBuilder& builder, const TSetFolio& folios, const std::functi
 }
 
 } // namespace
+
+void exportOwnKinds(CadBuilder& builder)
+{
+    const DocumentExports* own = documentExports().find(builder.document());
+    if (own && own->exportOwnObjects)
+        own->exportOwnObjects(builder);
+}
 
 bool LayerNameNonValide(const QString& oldName, QString& newName)
 {

@@ -9,7 +9,6 @@ namespace quimbel {
 class CadBuilder;
 class TCourbe;
 class TDessinDsT;
-class TSchema;
 struct TSymboleSupport;
 
 /// The layer of a kind of object on the builder's folio, by the options' layer mode. `kind` is
@@ -39,12 +38,8 @@ void exportHeldDrawing(CadBuilder& builder, const TDessinDsT& drawing, int index
 TCourbe continuousCurve(const TCourbe& curve);
 /// The visible support symbols of a folio, their bodies alone, as one object.
 void exportSupportSymbols(CadBuilder& builder, const std::array<TSymboleSupport, 3>& supports);
-/// Wires, cable definitions, junctions, numbers, folio references, cable entries, strips.
-void exportWiring(CadBuilder& builder, const TSchema& schematic);
-/// Wire numbers, as multi-line texts.
-void exportWireNumbers(CadBuilder& builder, const TSchema& schematic);
-/// Cable entries, each a block named after its index when grouped.
-void exportCableEntries(CadBuilder& builder, const TSchema& schematic);
+/// The document's own kinds, which its program hands in: see document_exports.h.
+void exportOwnKinds(CadBuilder& builder);
 /// Tables, texts and text zones.
 void exportTablesAndTexts(CadBuilder& builder);
 

@@ -3,6 +3,7 @@
 #include "core/model/schematic/schematic.h"
 #include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_kinds.h"
+#include "core/output/cad/cad_wiring_kinds.h"
 #include "core/render/wiring/cable_entry_painter.h"
 #include "core/render/wiring/wire_painter.h"
 

@@ -3,6 +3,7 @@
 #include "core/output/cad/cad_builder.h"
 #include "core/output/cad/cad_indexed_export.h"
 #include "core/output/cad/cad_kinds.h"
+#include "core/output/cad/cad_wiring_kinds.h"
 #include "core/render/cable/cable_painter.h"
 #include "core/render/canvas/shapes.h"
 #include "core/render/terminal_strip/strip_painter.h"

@@ -6,8 +6,8 @@
 #include "core/foundation/interaction/progress.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/document/folio_text.h"
-#include "core/model/schematic/schematic.h"
 #include "core/output/distinct_paths.h"
+#include "core/output/document_exports.h"
 #include "core/output/print/print_job.h"
 #include "core/render/canvas/outlined_texts.h"
 
@@ -69,19 +69,29 @@ private:
 
     PdfPageLinks linksOf(const Sheet& sheet)
     {
-        const auto* schematic = dynamic_cast<const TSchema*>(sheet.document);
-        if (!schematic)
+        ActiveLinks* links = linksOfDocument(*sheet.document);
+        if (!links)
             return {};
-        ActiveLinks& links =
-            links_.try_emplace(schematic, *schematic, job_.style, job_.links).first->second;
-        PdfPageLinks page = links.onFolio(sheet.index);
-        outcome_.columnMissing |= links.columnMissing();
+        PdfPageLinks page = links->onFolio(sheet.index);
+        outcome_.columnMissing |= links->columnMissing();
         return page;
+    }
+
+    /// Null for a kind of document without links.
+    ActiveLinks* linksOfDocument(const FolioDocument& document)
+    {
+        const auto known = links_.find(&document);
+        if (known != links_.end())
+            return known->second.get();
+        const DocumentExports* own = documentExports().find(document);
+        std::unique_ptr<ActiveLinks> links =
+            own && own->pdfLinks ? own->pdfLinks(document, job_.style, job_.links) : nullptr;
+        return links_.emplace(&document, std::move(links)).first->second.get();
     }
 
     const PdfJob& job_;
     Progress progress_;
-    std::map<const TSchema*, ActiveLinks> links_;
+    std::map<const FolioDocument*, std::unique_ptr<ActiveLinks>> links_;
     PdfOutcome outcome_;
 };
 

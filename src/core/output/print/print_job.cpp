@@ -35,22 +35,39 @@ bool haveSameLayout(const Sheets& sheets)
     });
 }
 
-void paintPages(QPagedPaintDevice& device, const Sheets& sheets, const PrintStyle& style,
-                Progress& progress, const std::function<void(const Sheet&)>& setUpPage)
+void paintPagedDevice(QPagedPaintDevice& device, int pageCount,
+                      const std::function<void(QPainter&, int page)>& paintPage,
+                      const std::function<void(int page)>& setUpPage)
 {
     const Error refused(tr("L'impression a échoué."));
     QPainter painter;
-    for (const Sheet& sheet : sheets) {
-        progress.SetTextAction(TexteFolioPublic(*sheet.document, sheet.index));
-        setUpPage(sheet);
+    for (int page = 0; page < pageCount; ++page) {
+        if (setUpPage)
+            setUpPage(page);
         if (!(painter.isActive() ? device.newPage() : painter.begin(&device)))
             throw refused;
-        const double density = device.logicalDpiX() / hundredthsInAnInch;
-        paintPrintedSheet(painter, sheet, style, paperTransform(sheet, style, density));
-        progress.Inc();
+        paintPage(painter, page);
     }
     if (painter.isActive() && !painter.end())
         throw refused;
+}
+
+void paintPages(QPagedPaintDevice& device, const Sheets& sheets, const PrintStyle& style,
+                Progress& progress, const std::function<void(const Sheet&)>& setUpPage)
+{
+    paintPagedDevice(
+        device, int(sheets.size()),
+        [&](QPainter& painter, int page) {
+            const Sheet& sheet = sheets[page];
+            const double density = device.logicalDpiX() / hundredthsInAnInch;
+            paintPrintedSheet(painter, sheet, style, paperTransform(sheet, style, density));
+            progress.Inc();
+        },
+        [&](int page) {
+            const Sheet& sheet = sheets[page];
+            progress.SetTextAction(TexteFolioPublic(*sheet.document, sheet.index));
+            setUpPage(sheet);
+        });
 }
 
 QPageLayout fullPageLayout(const TPage& paper)

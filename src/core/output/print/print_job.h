@@ -5,6 +5,7 @@
 #include <functional>
 
 class QPageLayout;
+class QPainter;
 class QPagedPaintDevice;
 
 namespace quimbel {
@@ -22,6 +23,12 @@ std::vector<PrintJob> planPrintJobs(const Sheets& sheets, int copies, bool colla
 
 /// Whether all have the format and the orientation of the first, as collating requires.
 bool haveSameLayout(const Sheets& sheets);
+
+/// Begins each page of the device in turn, after `setUpPage` if given, and has `paintPage` paint
+/// it. Throws Error when the device refuses.
+void paintPagedDevice(QPagedPaintDevice& device, int pageCount,
+                      const std::function<void(QPainter&, int page)>& paintPage,
+                      const std::function<void(int page)>& setUpPage = {});
 
 /// Paints a page for each sheet, on a device whose origin is the corner of the paper. `setUpPage`
 /// is called before each. Throws Error when the device refuses.

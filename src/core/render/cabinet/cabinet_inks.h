@@ -28,7 +28,7 @@ struct CabinetInk {
     };
 };
 
-static_assert(int(CabinetInk::count) == int(ColorRole::count),
+static_assert(std::size_t(CabinetInk::count) == colorCount,
               "one table holds either program's colours");
 
 inline constexpr ColorTable cabinetDefaultColors = {

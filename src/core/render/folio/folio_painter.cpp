@@ -1,39 +1,24 @@
 #include "core/render/folio/folio_painter.h"
 
+#include "core/model/document/folio_document.h"
 #include "core/model/folio/frame_marks.h"
-#include "core/model/schematic/schematic.h"
-#include "core/render/cable/cable_painter.h"
+#include "core/render/document_painters.h"
 #include "core/render/drawing/drawing_painter.h"
 #include "core/render/drawing/image_painter.h"
 #include "core/render/drawing/outline_painter.h"
 #include "core/render/drawing/text_painter.h"
 #include "core/render/folio/cad_background_painter.h"
+#include "core/render/folio/folio_layers.h"
 #include "core/render/symbol/symbol_painter.h"
 #include "core/render/table/table_painter.h"
-#include "core/render/terminal_strip/strip_painter.h"
-#include "core/render/wiring/cable_entry_painter.h"
-#include "core/render/wiring/folio_reference_painter.h"
-#include "core/render/wiring/wire_painter.h"
 
 namespace quimbel {
 namespace {
-
-void paintUnlessLeftOut(const PaintContext& context, const auto& object, auto... how)
-{
-    if (!context.leftOut.contains(&object))
-        paint(context, object, how...);
-}
 
 void paintAll(const PaintContext& context, const auto& objects)
 {
     for (const auto& object : objects)
         paintUnlessLeftOut(context, object);
-}
-
-void paintOnFolio(const PaintContext& context, const auto& list, auto... how)
-{
-    for (const auto* object : list.onFolio(context.folio))
-        paintUnlessLeftOut(context, *object, how...);
 }
 
 /// The three groups of drawings with text that are printed apart; dimensions go with voltages.
@@ -123,33 +108,6 @@ void paintSharedKind(const PaintContext& context, const FolioDocument& document,
     }
 }
 
-void paintSchematicKind(const PaintContext& context, const TSchema& schematic, PaintKind kind)
-{
-    using enum PaintKind;
-    switch (kind) {
-    case FilBus:
-        return paintOnFolio(context, schematic.ListF);
-    case Jonction:
-        return paintOnFolio(context, schematic.ListJ);
-    case Numero:
-        if (context.settings.Numero_Texte)
-            paintOnFolio(context, schematic.ListN);
-        return;
-    case RenvoiFolio:
-        return paintOnFolio(context, schematic.ListR);
-    case BornierContour:
-        return paintOnFolio(context, schematic.ListB, Pass::Graphics);
-    case BornierTexte:
-        return paintOnFolio(context, schematic.ListB, Pass::Texts);
-    case DefCable:
-        return paintOnFolio(context, schematic.ListDCa);
-    case EntreeCable:
-        return paintOnFolio(context, schematic.ListE);
-    default:
-        return;
-    }
-}
-
 } // namespace
 
 void paintFolio(const PaintContext& context, const FolioDocument& document, int folio)
@@ -160,12 +118,13 @@ void paintFolio(const PaintContext& context, const FolioDocument& document, int 
     PaintContext onFolio = context;
     onFolio.document = &document;
     onFolio.folio = folio;
-    const auto* schematic = dynamic_cast<const TSchema*>(&document);
-    for (const PaintKind kind : context.order) {
+    const DocumentPainting* own = documentPainters().find(document);
+    const PaintOrder order = context.order.value_or(screenOrder(document));
+    for (const PaintKind kind : order) {
         paintSheetKind(onFolio, document.folio(folio), kind);
         paintSharedKind(onFolio, document, kind);
-        if (schematic)
-            paintSchematicKind(onFolio, *schematic, kind);
+        if (own && own->paintOwnKind)
+            own->paintOwnKind(onFolio, document, kind);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/render/folio/folio_preview.h"
 
 #include "core/model/document/folio_document.h"
+#include "core/render/document_painters.h"
 #include "core/render/folio/folio_painter.h"
 
 #include <QPainter>
@@ -8,15 +9,17 @@
 namespace quimbel {
 namespace {
 
-void keepShownKinds(PaintOptions& options, TOptionApercuFolio shown)
+void keepShownKinds(PaintOptions& options, const FolioDocument& document, TOptionApercuFolio shown)
 {
     options.settings.Numero_Texte = shown.Numero;
+    PaintOrder order = options.order.value_or(screenOrder(document));
     if (!shown.Cartouche)
-        options.order.removeAll(PaintKind::Cartouche);
+        order.removeAll(PaintKind::Cartouche);
     if (!shown.CadreRepere)
-        options.order.removeAll(PaintKind::CadreRepere);
+        order.removeAll(PaintKind::CadreRepere);
     if (!shown.SymboleAP)
-        options.order.removeAll(PaintKind::SymboleAP);
+        order.removeAll(PaintKind::SymboleAP);
+    options.order = order;
 }
 
 } // namespace
@@ -46,7 +49,7 @@ void paintFolioPreview(QPainter& painter, const QRect& box, const FolioDocument&
 
     options.screenItems = false;
     options.settings.CouleurFond = clWhite;
-    keepShownKinds(options, shown);
+    keepShownKinds(options, document, shown);
     painter.save();
     painter.setClipRect(inside, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     paintFolio(PaintContext(painter, ViewTransform::fitting(page, sheet), options), document,

@@ -9,6 +9,7 @@
 #include "core/render/text_resolver.h"
 #include "core/render/wiring/folio_reference_file_anchor.h"
 #include "core/render/wiring/folio_reference_file_figure.h"
+#include "core/render/wiring/schematic_painting.h"
 
 namespace quimbel {
 namespace {
@@ -19,7 +20,7 @@ constexpr int longestDeviceSuffix = 255;
 const TSchDiv0& referenceSettings(const PaintOptions& options)
 {
     static const TSchDiv0 defaults;
-    const auto* schematic = dynamic_cast<const TSchema*>(options.document);
+    const TSchema* schematic = asSchematic(options.document);
     return schematic ? schematic->Dive0 : defaults;
 }
 

@@ -22,6 +22,8 @@ constexpr int repeatInterval = 100;
 constexpr int hintDecimals = 3;
 constexpr int stepButtonWidth = 22;
 constexpr int fewestDigitsShown = 6;
+/// A bound as large as the largest real would make the field wider than any screen.
+constexpr int mostDigitsShown = 16;
 /// 0.1 + 0.2 must still reach a maximum of 0.3.
 constexpr double stepTolerance = 1e-9;
 
@@ -138,7 +140,7 @@ void TSaisieNombre::refresh()
 {
     const int digits =
         int(std::max(ReelEnTexte(0, options_.min).size(), ReelEnTexte(0, options_.max).size()));
-    const int shown = std::max(fewestDigitsShown, digits + options_.decimals);
+    const int shown = std::clamp(digits + options_.decimals, fewestDigitsShown, mostDigitsShown);
     edit_->setFixedWidth(fontMetrics().horizontalAdvance('0') * shown + 2 * theme::padding);
     unit_->setText(options_.unit);
     unit_->setHidden(options_.unit.isEmpty());

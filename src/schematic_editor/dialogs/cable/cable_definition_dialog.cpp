@@ -9,6 +9,7 @@
 #include "core/render/paint_object.h"
 #include "schematic_editor/dialogs/cable/cable_products_page.h"
 #include "schematic_editor/dialogs/options/options_dialog.h"
+#include "schematic_editor/options/color_roles.h"
 
 namespace quimbel::zarvel {
 

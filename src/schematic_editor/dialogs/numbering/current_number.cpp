@@ -1,6 +1,7 @@
 #include "schematic_editor/dialogs/numbering/current_number.h"
 
 #include "core/widgets/dialog/dialog_state.h"
+#include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/window/schematic_host.h"
 
 namespace quimbel::zarvel {

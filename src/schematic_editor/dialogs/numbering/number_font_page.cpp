@@ -2,6 +2,7 @@
 
 #include "core/model/document/folio_text.h"
 #include "core/model/wiring/numbering/number_selection.h"
+#include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/window/schematic_host.h"
 
 namespace quimbel::zarvel {

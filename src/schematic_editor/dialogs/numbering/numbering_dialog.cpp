@@ -9,6 +9,7 @@
 #include "schematic_editor/dialogs/numbering/personal_method_dialog.h"
 #include "schematic_editor/dialogs/wiring/wire_sample.h"
 #include "schematic_editor/dialogs/wiring/wire_type_dialog.h"
+#include "schematic_editor/options/color_roles.h"
 
 #include <QListWidget>
 

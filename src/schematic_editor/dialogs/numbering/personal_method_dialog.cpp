@@ -8,6 +8,7 @@
 #include "core/foundation/text/translate.h"
 #include "core/widgets/application/theme.h"
 #include "schematic_editor/dialogs/numbering/number_samples.h"
+#include "schematic_editor/options/color_roles.h"
 
 #include <QFile>
 #include <QLayout>

@@ -11,6 +11,7 @@
 #include "schematic_editor/dialogs/numbering/current_number.h"
 #include "schematic_editor/dialogs/numbering/number_font_page.h"
 #include "schematic_editor/dialogs/numbering/numbering_method_page.h"
+#include "schematic_editor/options/color_roles.h"
 
 namespace quimbel::zarvel {
 

@@ -8,6 +8,7 @@
 #include "schematic_editor/dialogs/options/options_dialog.h"
 #include "schematic_editor/dialogs/options/wire_type_editor.h"
 #include "schematic_editor/frame/main_frame.h"
+#include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/window/schematic_snaps.h"
 
 #include <QAbstractButton>

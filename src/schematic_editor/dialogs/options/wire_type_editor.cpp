@@ -4,6 +4,7 @@
 #include "core/foundation/text/translate.h"
 #include "schematic_editor/dialogs/wiring/wire_sample.h"
 #include "schematic_editor/dialogs/wiring/wire_style_dialog.h"
+#include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/options/options_file.h"
 
 #include <QMouseEvent>

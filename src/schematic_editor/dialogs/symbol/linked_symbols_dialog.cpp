@@ -6,7 +6,7 @@
 #include "core/model/symbol/operations/links.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/model/symbol/symbol_library.h"
-#include "schematic_editor/tools/placing/symbol_tool.h"
+#include "schematic_editor/tools/placing/symbol_placing.h"
 
 #include <QMenu>
 

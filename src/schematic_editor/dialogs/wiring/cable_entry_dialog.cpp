@@ -6,6 +6,7 @@
 #include "core/render/paint_object.h"
 #include "schematic_editor/dialogs/wiring/options_colour.h"
 #include "schematic_editor/dialogs/wiring/wire_sample.h"
+#include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/window/schematic_host.h"
 
 namespace quimbel::zarvel {

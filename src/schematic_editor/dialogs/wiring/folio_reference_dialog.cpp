@@ -10,6 +10,7 @@
 #include "core/render/wiring/folio_reference_painter.h"
 #include "core/widgets/controls/paint_box.h"
 #include "schematic_editor/dialogs/wiring/wire_sample.h"
+#include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/window/schematic_host.h"
 
 #include <QHelpEvent>

@@ -5,6 +5,7 @@
 #include "core/render/wiring/wire_painter.h"
 #include "schematic_editor/dialogs/wiring/options_colour.h"
 #include "schematic_editor/dialogs/wiring/wire_sample.h"
+#include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/tools/wiring/equipotential.h"
 
 namespace quimbel::zarvel {

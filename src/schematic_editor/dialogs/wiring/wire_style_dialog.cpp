@@ -5,6 +5,7 @@
 #include "core/foundation/text/number_text.h"
 #include "core/render/paint_context.h"
 #include "schematic_editor/dialogs/wiring/wire_sample.h"
+#include "schematic_editor/options/color_roles.h"
 
 namespace quimbel::zarvel {
 

@@ -7,6 +7,7 @@
 #include "schematic_editor/dialogs/wiring/wire_sample.h"
 #include "schematic_editor/dialogs/wiring/wire_style_dialog.h"
 #include "schematic_editor/dialogs/wiring/wire_type_details.h"
+#include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/window/schematic_host.h"
 
 namespace quimbel::zarvel {

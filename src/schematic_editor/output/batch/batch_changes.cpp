@@ -17,6 +17,7 @@
 #include "core/model/symbol/list/symbol_edits.h"
 #include "core/model/wiring/nets/reference_devices.h"
 #include "core/model/wiring/numbering/number_rewriting.h"
+#include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/options/options.h"
 
 #include <QFileInfo>

@@ -6,6 +6,7 @@
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/schematic/block/schematic_block.h"
 #include "schematic_editor/frame/main_frame.h"
+#include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/window/schematic_host.h"
 
 namespace quimbel::zarvel {

@@ -2,11 +2,9 @@
 
 #include "core/editor/tools/editing/deletion.h"
 #include "core/editor/tools/editing/object_menu.h"
+#include "core/editor/tools/editing/symbol_deletion.h"
 #include "core/foundation/interaction/messages.h"
-#include "core/foundation/journal/journal.h"
-#include "core/foundation/journal/journal_errors.h"
 #include "core/model/document/folio_text.h"
-#include "core/model/schematic/symbols/symbol_removal.h"
 #include "core/model/wiring/wires/symbol_wires.h"
 #include "schematic_editor/tools/deleting/delete_handlers.h"
 #include "schematic_editor/tools/deleting/object_removal.h"
@@ -16,11 +14,6 @@
 namespace quimbel::zarvel {
 
 namespace {
-
-QString deletionOf(const TSymbole& symbol)
-{
-    return tr("Supprimer ") + symbol.Nom() + " (" + symbol.Champ[2].Text + ")";
-}
 
 QString captionOf(SymbolWires wires)
 {
@@ -54,10 +47,7 @@ void removeWithWires(SchematicHost& host, const TSymbole& symbol, SymbolWires wi
     const TSymbole removed = symbol;
     Edit edit(host, operation);
     TSchema& schema = edit.document();
-    beginJournalReport(schema.FileName, tr("Supprimer le symbole"));
-    const bool done = RemoveSymbole(schema, edit.change(symbol));
-    journal().Terminer();
-    if (!done)
+    if (!removeSymbolWithJournal(edit, schema, symbol))
         return;
 
     if (wires == SymbolWires::Deleted) {

@@ -3,6 +3,7 @@
 #include "core/model/wiring/wires/attached_wires.h"
 #include "schematic_editor/tools/deleting/delete_handlers.h"
 #include "schematic_editor/tools/deleting/object_removal.h"
+#include "schematic_editor/tools/schematic_cursors.h"
 #include "schematic_editor/tools/wiring/equipotential.h"
 #include "schematic_editor/tools/wiring/follow_reference.h"
 
@@ -71,13 +72,13 @@ void removeStrip(SchematicHost& host, const TBornier& strip, bool withWires)
 std::optional<Target> deleteJunction(const SchematicPick& pick)
 {
     return loneDeletion(pick, pick.host.document().ListJ, pick.picker.ChercherJonction(),
-                        Cursor::JONCTION, tr("Supprimer la jonction"));
+                        SchematicCursor::JONCTION, tr("Supprimer la jonction"));
 }
 
 std::optional<Target> deleteNumber(const SchematicPick& pick)
 {
     auto target = loneDeletion(pick, pick.host.document().ListN, pick.picker.ChercherNumero(),
-                               Cursor::NUMERO, tr("Supprimer le numéro"));
+                               SchematicCursor::NUMERO, tr("Supprimer le numéro"));
     if (!target)
         return {};
     target->help.right = tr("Supprimer tous les numéros");
@@ -89,20 +90,20 @@ std::optional<Target> deleteNumber(const SchematicPick& pick)
 std::optional<Target> deleteFolioReference(const SchematicPick& pick)
 {
     return loneDeletion(pick, pick.host.document().ListR, pick.picker.ChercherRenvoiFolio(),
-                        Cursor::RENVOIF, tr("Supprimer le renvoi de folio"));
+                        SchematicCursor::RENVOIF, tr("Supprimer le renvoi de folio"));
 }
 
 std::optional<Target> deleteCableDefinition(const SchematicPick& pick)
 {
     const QString operation = tr("Supprimer le câble");
     return loneDeletion(pick, pick.host.document().ListDCa, pick.picker.ChercherDefCable(true),
-                        Cursor::CABLE_DEF, operation, operation);
+                        SchematicCursor::CABLE_DEF, operation, operation);
 }
 
 std::optional<Target> deleteCableEntry(const SchematicPick& pick)
 {
     return loneDeletion(pick, pick.host.document().ListE, pick.picker.ChercherEntreeCable(),
-                        Cursor::ENTREBUS, tr("Supprimer l'entrée de câble"));
+                        SchematicCursor::ENTREBUS, tr("Supprimer l'entrée de câble"));
 }
 
 std::optional<Target> deleteWire(const SchematicPick& pick)
@@ -112,7 +113,7 @@ std::optional<Target> deleteWire(const SchematicPick& pick)
         return {};
     const MouseHelp help{tr("Supprimer le segment du conducteur") + wire->TexteInfoDesignation(),
                          tr("Supprimer le conducteur entier"), tr("Fin")};
-    return Target{Cursor::FIL, help,
+    return Target{SchematicCursor::FIL, help,
                   [pick, wire] { SupprimerFilBus(pick, *wire, tr("Supprimer le conducteur")); }};
 }
 
@@ -122,7 +123,7 @@ std::optional<Target> deleteCable(const SchematicPick& pick)
     if (!cable)
         return {};
     const MouseHelp help{tr("Supprimer le segment"), tr("Supprimer le câble entier"), tr("Fin")};
-    return Target{Cursor::CABLE, help,
+    return Target{SchematicCursor::CABLE, help,
                   [pick, cable] { SupprimerFilBus(pick, *cable, tr("Supprimer le câble")); }};
 }
 
@@ -132,7 +133,7 @@ std::optional<Target> deleteStrip(const SchematicPick& pick)
     if (!strip)
         return {};
     const MouseHelp help{tr("Supprimer le bornier"), tr("Supprimer le bornier et ses liaisons")};
-    return Target{Cursor::BORNIER, help,
+    return Target{SchematicCursor::BORNIER, help,
                   [pick, strip] { removeStrip(pick.host, *strip, pick.event.isRight()); }};
 }
 

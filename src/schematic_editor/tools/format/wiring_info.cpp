@@ -2,6 +2,7 @@
 
 #include "core/foundation/style/style_text.h"
 #include "core/model/schematic/schematic_texts.h"
+#include "schematic_editor/tools/schematic_cursors.h"
 #include "schematic_editor/tools/wiring/equipotential.h"
 
 namespace quimbel::zarvel {
@@ -21,7 +22,7 @@ std::optional<ObjectInfo> junctionInfo(const SchematicPick& pick)
     const auto junction = pick.picker.ChercherJonction();
     if (!junction)
         return {};
-    return ObjectInfo{Cursor::JONCTION, tr("Jonction"),
+    return ObjectInfo{SchematicCursor::JONCTION, tr("Jonction"),
                       junction->TexteInfo(activeFolioText(pick.host))};
 }
 
@@ -31,7 +32,7 @@ std::optional<ObjectInfo> numberInfo(const SchematicPick& pick)
     if (!number)
         return {};
     const QString description = number->TexteInfo(activeFolioText(pick.host), 0);
-    return ObjectInfo{Cursor::NUMERO, tr("Numéro"), description}.withFormat(
+    return ObjectInfo{SchematicCursor::NUMERO, tr("Numéro"), description}.withFormat(
         pick.host, *number, TexteInfoPolice(number->Police), copyFont<TNumero>);
 }
 
@@ -41,7 +42,7 @@ std::optional<ObjectInfo> folioReferenceInfo(const SchematicPick& pick)
     if (!reference)
         return {};
     const QString description = TexteInfo_RenvoiFolio(pick.host.document(), *reference);
-    return ObjectInfo{Cursor::RENVOIF, tr("Renvoi de folio"), description}.withFormat(
+    return ObjectInfo{SchematicCursor::RENVOIF, tr("Renvoi de folio"), description}.withFormat(
         pick.host, *reference, TexteInfoPolice(reference->Police), copyFont<TRenvoiFolio>);
 }
 
@@ -57,7 +58,7 @@ std::optional<ObjectInfo> wireInfo(const SchematicPick& pick)
             changeTypeOfNet(host.documentWithoutUndo(), net, model);
     };
     const QString description = wire->TexteInfo(activeFolioText(pick.host));
-    return ObjectInfo{Cursor::FIL, tr("Conducteur"), description}.withFormat(
+    return ObjectInfo{SchematicCursor::FIL, tr("Conducteur"), description}.withFormat(
         pick.host, *wire, wire->TexteInfo_MEF(), retypeNet);
 }
 
@@ -67,7 +68,7 @@ std::optional<ObjectInfo> cableInfo(const SchematicPick& pick)
     if (!cable)
         return {};
     const QString description = cable->TexteInfo(activeFolioText(pick.host));
-    return ObjectInfo{Cursor::CABLE, tr("Câble"), description}.withFormat(
+    return ObjectInfo{SchematicCursor::CABLE, tr("Câble"), description}.withFormat(
         pick.host, *cable, cable->TexteInfo_MEF(), &TFilBus::AssignCarac);
 }
 
@@ -77,7 +78,7 @@ std::optional<ObjectInfo> cableEntryInfo(const SchematicPick& pick)
     if (!entry)
         return {};
     const QString description = entry->TexteInfo(activeFolioText(pick.host), 1);
-    return ObjectInfo{Cursor::ENTREBUS, tr("Entrée de câble"), description}.withFormat(
+    return ObjectInfo{SchematicCursor::ENTREBUS, tr("Entrée de câble"), description}.withFormat(
         pick.host, *entry, entry->TexteInfo_MEF(),
         [](TEntreCable& target, const TEntreCable& model) { target.setTaille(model.Taille); });
 }
@@ -87,7 +88,8 @@ std::optional<ObjectInfo> cableDefinitionInfo(const SchematicPick& pick)
     const auto cable = pick.picker.ChercherDefCable(true);
     if (!cable)
         return {};
-    return ObjectInfo{Cursor::CABLE_DEF, tr("Câble ( définition )"), TexteInfo_DefCable(*cable)}
+    return ObjectInfo{SchematicCursor::CABLE_DEF, tr("Câble ( définition )"),
+                      TexteInfo_DefCable(*cable)}
         .withFormat(pick.host, *cable, TDefCable::TexteInfo_MEF(), &TDefCable::AssignCarac);
 }
 
@@ -96,7 +98,7 @@ std::optional<ObjectInfo> stripInfo(const SchematicPick& pick)
     const auto strip = pick.picker.ChercherBornier();
     if (!strip)
         return {};
-    return ObjectInfo{Cursor::BORNIER, tr("Bornier"), strip->TexteInfo()};
+    return ObjectInfo{SchematicCursor::BORNIER, tr("Bornier"), strip->TexteInfo()};
 }
 
 } // namespace quimbel::zarvel

@@ -3,6 +3,7 @@
 #include "core/model/document/number_text.h"
 #include "core/render/paint_object.h"
 #include "schematic_editor/dialogs/wiring/cable_entry_dialog.h"
+#include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/picking/schematic_picker.h"
 
 namespace quimbel::zarvel {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/geometry/drawing_constraint.h"
+#include "schematic_editor/tools/schematic_modes.h"
 #include "schematic_editor/window/schematic_host.h"
 
 #include <optional>
@@ -12,7 +13,9 @@ struct EntrySurroundings;
 /// Draws a cable entry from a pin or a wire to a cable; a dialog then defines it.
 class CableEntryTool : public SchematicTool {
 public:
-    explicit CableEntryTool(SchematicHost& host) : HostedTool(host, TMode::mEntreCableNew) {}
+    explicit CableEntryTool(SchematicHost& host) : HostedTool(host, SchematicMode::mEntreCableNew)
+    {
+    }
 
     MouseHelp help() const override;
     void press(const PointerEvent& event) override;

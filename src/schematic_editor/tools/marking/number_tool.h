@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schematic_editor/tools/schematic_modes.h"
 #include "schematic_editor/window/schematic_host.h"
 
 namespace quimbel::zarvel {
@@ -8,7 +9,7 @@ namespace quimbel::zarvel {
 /// with the right button, a dialog defines it.
 class NumberTool : public SchematicTool {
 public:
-    explicit NumberTool(SchematicHost& host) : HostedTool(host, TMode::mNumeroNew) {}
+    explicit NumberTool(SchematicHost& host) : HostedTool(host, SchematicMode::mNumeroNew) {}
 
     MouseHelp help() const override;
     void press(const PointerEvent& event) override;

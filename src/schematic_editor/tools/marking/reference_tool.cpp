@@ -5,7 +5,9 @@
 #include "core/model/wiring/nets/reference_devices.h"
 #include "core/render/paint_object.h"
 #include "schematic_editor/dialogs/wiring/folio_reference_dialog.h"
+#include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/tools/marking/reference_repetition.h"
+#include "schematic_editor/tools/schematic_modes.h"
 #include "schematic_editor/tools/wiring/equipotential.h"
 #include "schematic_editor/tools/wiring/follow_reference.h"
 
@@ -107,7 +109,7 @@ public:
         placed_ = true;
         addReference(host(), reference_, next_);
         const bool again = next_.Choix == ReferenceFollowUp::dragThenReferenceTool;
-        host().selectTool(again ? TMode::mRenvoiNew : TMode::mDeplacer);
+        host().selectTool(again ? SchematicMode::mRenvoiNew : TMode::mDeplacer);
     }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schematic_editor/tools/schematic_modes.h"
 #include "schematic_editor/window/schematic_host.h"
 
 namespace quimbel::zarvel {
@@ -7,7 +8,7 @@ namespace quimbel::zarvel {
 /// Starts a folio reference on the end of a wire. Its dialog says how the arrival is placed.
 class ReferenceTool : public SchematicTool {
 public:
-    explicit ReferenceTool(SchematicHost& host) : HostedTool(host, TMode::mRenvoiNew) {}
+    explicit ReferenceTool(SchematicHost& host) : HostedTool(host, SchematicMode::mRenvoiNew) {}
 
     MouseHelp help() const override;
     void press(const PointerEvent& event) override;

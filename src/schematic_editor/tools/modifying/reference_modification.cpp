@@ -2,7 +2,9 @@
 #include "core/model/wiring/nets/net_search.h"
 #include "core/model/wiring/nets/reference_devices.h"
 #include "schematic_editor/dialogs/wiring/folio_reference_dialog.h"
+#include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/tools/modifying/modify_handlers.h"
+#include "schematic_editor/tools/schematic_cursors.h"
 #include "schematic_editor/tools/wiring/follow_reference.h"
 
 #include <QMenu>
@@ -78,7 +80,7 @@ std::optional<Target> modifyFolioReference(const SchematicPick& pick)
         else if (pick.event.isRight())
             showReferenceMenu(pick.host, *reference);
     };
-    return Target{Cursor::RENVOIF, {tr("Modifier le renvoi de folio")}, act};
+    return Target{SchematicCursor::RENVOIF, {tr("Modifier le renvoi de folio")}, act};
 }
 
 std::optional<Target> followInsteadOfModifying(const SchematicPick& pick)

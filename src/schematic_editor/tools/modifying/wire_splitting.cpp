@@ -4,6 +4,7 @@
 #include "core/foundation/interaction/messages.h"
 #include "core/model/schematic/symbols/wire_cutting.h"
 #include "schematic_editor/picking/schematic_picker.h"
+#include "schematic_editor/tools/schematic_cursors.h"
 #include "schematic_editor/tools/wiring/equipotential.h"
 
 #include <QMenu>
@@ -115,7 +116,7 @@ void SplitWireTool::press(const PointerEvent& event)
 void SplitWireTool::move(const PointerEvent& event)
 {
     const bool onWire = bool(SchematicPicker(host(), event).ChercherFil());
-    host().setCursor(onWire ? Cursor::FIL_SCINDER : Cursor::Arrow);
+    host().setCursor(onWire ? SchematicCursor::FIL_SCINDER : Cursor::Arrow);
     if (onWire)
         host().AfficherAideSouris(help());
 }

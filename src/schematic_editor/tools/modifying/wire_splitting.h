@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schematic_editor/tools/schematic_modes.h"
 #include "schematic_editor/window/schematic_host.h"
 
 #include <optional>
@@ -17,7 +18,10 @@ std::optional<WireAction> chooseWireAction(SchematicHost& host);
 /// Its left button repeats the action chosen last.
 class SplitWireTool : public SchematicTool {
 public:
-    explicit SplitWireTool(SchematicHost& host) : HostedTool(host, TMode::mScinderConducteur) {}
+    explicit SplitWireTool(SchematicHost& host)
+        : HostedTool(host, SchematicMode::mScinderConducteur)
+    {
+    }
 
     MouseHelp help() const override;
     void press(const PointerEvent& event) override;

@@ -10,6 +10,7 @@
 #include "schematic_editor/tools/marking/cable_entry_tool.h"
 #include "schematic_editor/tools/modifying/modify_handlers.h"
 #include "schematic_editor/tools/modifying/wire_splitting.h"
+#include "schematic_editor/tools/schematic_cursors.h"
 #include "schematic_editor/tools/wiring/equipotential.h"
 
 #include <QMenu>
@@ -114,7 +115,7 @@ std::optional<Target> modifyNumber(const SchematicPick& pick)
     const auto number = pick.picker.ChercherNumero();
     if (!number)
         return {};
-    return Target{Cursor::NUMERO, {tr("Modifier le numéro")}, [pick, number] {
+    return Target{SchematicCursor::NUMERO, {tr("Modifier le numéro")}, [pick, number] {
                       ModifierNumero(pick.host, *number);
                   }};
 }
@@ -128,7 +129,7 @@ std::optional<Target> modifyCableEntry(const SchematicPick& pick)
         const EntrySurroundings around = surroundingsOf(pick.host, pick.event, *entry);
         TDlg117(pick.host, TDlgActionMode::aModifier, *entry, around).run();
     };
-    return Target{Cursor::ENTREBUS, {tr("Modifier l'entrée de câble")}, open};
+    return Target{SchematicCursor::ENTREBUS, {tr("Modifier l'entrée de câble")}, open};
 }
 
 std::optional<Target> modifyJunction(const SchematicPick& pick)
@@ -136,7 +137,7 @@ std::optional<Target> modifyJunction(const SchematicPick& pick)
     const auto junction = pick.picker.ChercherJonction();
     if (!junction)
         return {};
-    return Target{Cursor::JONCTION,
+    return Target{SchematicCursor::JONCTION,
                   {.left = tr("Modifier"), .escape = tr("Fin")},
                   [pick, junction] { ModifierJonction(pick.host, *junction); }};
 }
@@ -152,7 +153,7 @@ std::optional<Target> modifyCableDefinition(const SchematicPick& pick)
         else if (pick.event.isLeft())
             TDlg174(pick.host, TDlgActionMode::aModifier, *cable, std::max(cable.index, 0)).run();
     };
-    return Target{Cursor::CABLE_DEF, {tr("Modifier le câble")}, act};
+    return Target{SchematicCursor::CABLE_DEF, {tr("Modifier le câble")}, act};
 }
 
 std::optional<Target> modifyWire(const SchematicPick& pick)
@@ -168,7 +169,8 @@ std::optional<Target> modifyWire(const SchematicPick& pick)
                 ActionConducteur(pick.host, *wire, pick.event.fine, *action);
         }
     };
-    return Target{Cursor::FIL, {tr("Modifier le conducteur") + wire->TexteInfoDesignation()}, act};
+    return Target{
+        SchematicCursor::FIL, {tr("Modifier le conducteur") + wire->TexteInfoDesignation()}, act};
 }
 
 std::optional<Target> modifyCable(const SchematicPick& pick)
@@ -176,7 +178,7 @@ std::optional<Target> modifyCable(const SchematicPick& pick)
     const auto cable = pick.picker.ChercherCable();
     if (!cable)
         return {};
-    return Target{Cursor::CABLE, {tr("Modifier le câble")}, [pick, cable] {
+    return Target{SchematicCursor::CABLE, {tr("Modifier le câble")}, [pick, cable] {
                       ModifierConducteur(pick.host, *cable);
                   }};
 }

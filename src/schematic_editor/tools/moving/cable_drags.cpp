@@ -4,6 +4,7 @@
 #include "core/model/wiring/wires/attached_wires.h"
 #include "schematic_editor/tools/moving/move_handlers.h"
 #include "schematic_editor/tools/moving/step_drag.h"
+#include "schematic_editor/tools/schematic_cursors.h"
 
 namespace quimbel::zarvel {
 
@@ -83,7 +84,8 @@ private:
 std::optional<MoveTarget> moveCableEntry(const SchematicPick& pick)
 {
     const auto entry = pick.picker.ChercherEntreeCable();
-    const Cursor cursor = entry.part == TPositionSD::pEntre ? Cursor::ENTREBUS : Cursor::ENTREBUS_A;
+    const Cursor cursor =
+        entry.part == TPositionSD::pEntre ? SchematicCursor::ENTREBUS : SchematicCursor::ENTREBUS_A;
     return dragTarget<CableEntryDrag>(pick, entry, cursor);
 }
 
@@ -92,10 +94,10 @@ std::optional<MoveTarget> moveCableDefinition(const SchematicPick& pick)
     const auto cable = pick.picker.ChercherDefCable();
     if (cable.part != TPositionSD::ptext) {
         const bool onBody = cable.part == TPositionSD::pEntre;
-        return dragTarget<CableDefinitionDrag>(pick, cable,
-                                               onBody ? Cursor::CABLE_DEF : Cursor::CABLE_DEF_A);
+        return dragTarget<CableDefinitionDrag>(
+            pick, cable, onBody ? SchematicCursor::CABLE_DEF : SchematicCursor::CABLE_DEF_A);
     }
-    return MoveTarget{Cursor::CABLE_DEF_T, {tr("Déplacer")}, [pick, cable] {
+    return MoveTarget{SchematicCursor::CABLE_DEF_T, {tr("Déplacer")}, [pick, cable] {
                           const TChamp& text =
                               cable.index > 0 ? cable->Champ[cable.index] : cable->Repere;
                           return dragAnchorOf(pick, tr("Déplacer un câble"), *cable, text.Pos);

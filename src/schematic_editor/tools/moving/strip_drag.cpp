@@ -2,6 +2,7 @@
 #include "core/model/wiring/wires/wire_caption.h"
 #include "schematic_editor/tools/moving/move_handlers.h"
 #include "schematic_editor/tools/moving/step_drag.h"
+#include "schematic_editor/tools/schematic_cursors.h"
 
 namespace quimbel::zarvel {
 
@@ -41,7 +42,7 @@ private:
 
 std::optional<MoveTarget> moveStrip(const SchematicPick& pick)
 {
-    return dragTarget<StripDrag>(pick, pick.picker.ChercherBornier(), Cursor::BORNIER);
+    return dragTarget<StripDrag>(pick, pick.picker.ChercherBornier(), SchematicCursor::BORNIER);
 }
 
 } // namespace quimbel::zarvel

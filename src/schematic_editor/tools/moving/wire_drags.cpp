@@ -1,6 +1,7 @@
 #include "core/foundation/geometry/drawing_constraint.h"
 #include "schematic_editor/tools/moving/move_handlers.h"
 #include "schematic_editor/tools/moving/step_drag.h"
+#include "schematic_editor/tools/schematic_cursors.h"
 #include "schematic_editor/tools/wiring/equipotential.h"
 #include "schematic_editor/tools/wiring/follow_reference.h"
 
@@ -145,29 +146,31 @@ std::optional<MoveTarget> moveWire(const SchematicPick& pick)
     const auto wire = pick.picker.ChercherFil();
     if (!wire)
         return {};
-    return segmentTarget(pick, wire, Cursor::FIL, Cursor::FIL_ANGLE,
+    return segmentTarget(pick, wire, SchematicCursor::FIL, SchematicCursor::FIL_ANGLE,
                          moveOperationOf(*wire) + wire->TexteInfoDesignation());
 }
 
 std::optional<MoveTarget> moveCable(const SchematicPick& pick)
 {
-    return segmentTarget(pick, pick.picker.ChercherCable(), Cursor::CABLE, Cursor::CABLE_ANGLE,
-                         tr("Déplacer"));
+    return segmentTarget(pick, pick.picker.ChercherCable(), SchematicCursor::CABLE,
+                         SchematicCursor::CABLE_ANGLE, tr("Déplacer"));
 }
 
 std::optional<MoveTarget> moveJunction(const SchematicPick& pick)
 {
-    return dragTarget<JunctionDrag>(pick, pick.picker.ChercherJonction(), Cursor::JONCTION);
+    return dragTarget<JunctionDrag>(pick, pick.picker.ChercherJonction(),
+                                    SchematicCursor::JONCTION);
 }
 
 std::optional<MoveTarget> moveNumber(const SchematicPick& pick)
 {
-    return dragTarget<NumberDrag>(pick, pick.picker.ChercherNumero(), Cursor::NUMERO);
+    return dragTarget<NumberDrag>(pick, pick.picker.ChercherNumero(), SchematicCursor::NUMERO);
 }
 
 std::optional<MoveTarget> moveFolioReference(const SchematicPick& pick)
 {
-    return dragTarget<ReferenceSideDrag>(pick, pick.picker.ChercherRenvoiFolio(), Cursor::RENVOIF);
+    return dragTarget<ReferenceSideDrag>(pick, pick.picker.ChercherRenvoiFolio(),
+                                         SchematicCursor::RENVOIF);
 }
 
 std::optional<MoveTarget> followInsteadOfMoving(const SchematicPick& pick)

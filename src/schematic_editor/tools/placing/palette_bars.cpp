@@ -10,7 +10,7 @@
 #include "core/widgets/application/icons.h"
 #include "core/widgets/dialog/file_chooser.h"
 #include "schematic_editor/frame/main_frame.h"
-#include "schematic_editor/tools/placing/symbol_tool.h"
+#include "schematic_editor/tools/placing/symbol_placing.h"
 #include "schematic_editor/window/schematic_window.h"
 
 #include <QToolBar>

@@ -9,7 +9,7 @@
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/tools/block/block_commands.h"
 #include "schematic_editor/tools/placing/palette_bars.h"
-#include "schematic_editor/tools/placing/symbol_tool.h"
+#include "schematic_editor/tools/placing/symbol_placing.h"
 #include "schematic_editor/window/schematic_window.h"
 
 namespace quimbel::zarvel {
@@ -49,7 +49,8 @@ void Btn_NewSymbole148(SchematicHost& host)
 void startDropTool(SchematicHost& host, const DraggedItem& item)
 {
     if (item.Objet == TObjetZV::zvSymbole) {
-        host.setTool(std::make_unique<SymbolTool>(host, item.Symbole, SymbolTool::Start::Dragged));
+        host.setTool(std::make_unique<SymbolTool>(host, schematicPlacing(host), item.Symbole,
+                                                  SymbolTool::Start::Dragged));
     } else if (item.Objet == TObjetZV::zvBloc) {
         placeBlockFile(host, schematicBlockRules(), item.Fichier, tr("Ajouter le bloc"));
     } else if (item.Objet == TObjetZV::zvImage) {

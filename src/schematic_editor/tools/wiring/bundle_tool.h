@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/geometry/drawing_constraint.h"
+#include "schematic_editor/tools/schematic_modes.h"
 #include "schematic_editor/tools/wiring/wire_bundle.h"
 #include "schematic_editor/window/schematic_host.h"
 
@@ -9,7 +10,7 @@ namespace quimbel::zarvel {
 /// Draws up to five parallel wires at once, such as the phases of a supply.
 class BundleTool : public SchematicTool {
 public:
-    explicit BundleTool(SchematicHost& host) : HostedTool(host, TMode::mPFilNew) {}
+    explicit BundleTool(SchematicHost& host) : HostedTool(host, SchematicMode::mPFilNew) {}
 
     MouseHelp help() const override;
     void press(const PointerEvent& event) override;

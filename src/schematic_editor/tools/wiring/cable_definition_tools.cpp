@@ -7,6 +7,7 @@
 #include "core/model/wiring/wires/attached_wires.h"
 #include "core/render/paint_object.h"
 #include "schematic_editor/dialogs/cable/cable_definition_dialog.h"
+#include "schematic_editor/tools/schematic_modes.h"
 
 namespace quimbel::zarvel {
 
@@ -125,7 +126,7 @@ void CableTracingTool::paintOverlay(const PaintContext& context) const
 }
 
 CablePlacingTool::CablePlacingTool(SchematicHost& host, TDefCable cable)
-    : HostedTool(host, TMode::mDefCableDefinirPlacer), DefC_mem(std::move(cable))
+    : HostedTool(host, SchematicMode::mDefCableDefinirPlacer), DefC_mem(std::move(cable))
 {
     DefC_mem.Folio = host.activeFolio();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/geometry/drawing_constraint.h"
+#include "schematic_editor/tools/schematic_modes.h"
 #include "schematic_editor/window/schematic_host.h"
 
 #include <optional>
@@ -21,7 +22,8 @@ CableContinuation checkCablesOnWires(const SchematicHost& host, const Wires& wir
 /// step, and Cancel leaves the document as it was before the drawing.
 class CableTracingTool : public SchematicTool {
 public:
-    explicit CableTracingTool(SchematicHost& host) : HostedTool(host, TMode::mDefCableTracerDefinir)
+    explicit CableTracingTool(SchematicHost& host)
+        : HostedTool(host, SchematicMode::mDefCableTracerDefinir)
     {
     }
 

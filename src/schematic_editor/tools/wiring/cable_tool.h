@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/geometry/drawing_constraint.h"
+#include "schematic_editor/tools/schematic_modes.h"
 #include "schematic_editor/window/schematic_host.h"
 
 #include <optional>
@@ -10,7 +11,7 @@ namespace quimbel::zarvel {
 /// Draws a cable line, one straight or 45-degree segment per click, as one undo step.
 class CableTool : public SchematicTool {
 public:
-    explicit CableTool(SchematicHost& host) : HostedTool(host, TMode::mCableNew) {}
+    explicit CableTool(SchematicHost& host) : HostedTool(host, SchematicMode::mCableNew) {}
 
     MouseHelp help() const override;
     void press(const PointerEvent& event) override;

@@ -1,6 +1,7 @@
 #include "schematic_editor/tools/wiring/junction_tool.h"
 
 #include "core/foundation/interaction/messages.h"
+#include "schematic_editor/options/color_roles.h"
 #include "schematic_editor/picking/schematic_picker.h"
 
 namespace quimbel::zarvel {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schematic_editor/tools/schematic_modes.h"
 #include "schematic_editor/window/schematic_host.h"
 
 namespace quimbel::zarvel {
@@ -13,7 +14,7 @@ void placeJunctionAt(SchematicHost& host, const PointerEvent& event);
 
 class JunctionTool : public SchematicTool {
 public:
-    explicit JunctionTool(SchematicHost& host) : HostedTool(host, TMode::mJonctionNew) {}
+    explicit JunctionTool(SchematicHost& host) : HostedTool(host, SchematicMode::mJonctionNew) {}
 
     MouseHelp help() const override;
     void press(const PointerEvent& event) override;

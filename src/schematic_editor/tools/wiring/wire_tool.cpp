@@ -2,6 +2,7 @@
 
 #include "core/render/paint_object.h"
 #include "schematic_editor/picking/schematic_picker.h"
+#include "schematic_editor/tools/schematic_cursors.h"
 #include "schematic_editor/tools/wiring/follow_reference.h"
 #include "schematic_editor/tools/wiring/junction_tool.h"
 #include "schematic_editor/tools/wiring/wire_laying.h"
@@ -111,7 +112,7 @@ void WireTool::showWhatIsUnder(const SchematicPicker& picker)
         shape = Cursor::OK;
     } else if (const auto wire = picker.ChercherFil()) {
         const bool freeEnd = wire.part != TPositionSD::pEntre && picker.NombreFilBout() < 2;
-        shape = freeEnd ? Cursor::OK : Cursor::JONCTION;
+        shape = freeEnd ? Cursor::OK : SchematicCursor::JONCTION;
     } else if (!route_ && picker.ChercherTexteRenvoiFolio()) {
         shape = Cursor::SUIVRE;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/geometry/drawing_constraint.h"
+#include "schematic_editor/tools/schematic_modes.h"
 #include "schematic_editor/window/schematic_host.h"
 
 namespace quimbel::zarvel {
@@ -10,7 +11,7 @@ class SchematicPicker;
 /// Draws a wire as a chain of segments. The whole chain is one undo step.
 class WireTool : public SchematicTool {
 public:
-    explicit WireTool(SchematicHost& host) : HostedTool(host, TMode::m1FilNew) {}
+    explicit WireTool(SchematicHost& host) : HostedTool(host, SchematicMode::m1FilNew) {}
 
     MouseHelp help() const override;
     void press(const PointerEvent& event) override;

@@ -1,3 +1,4 @@
+#include "schematic_editor/tools/schematic_modes.h"
 #include "support/schematic_editor/wired_schematic.h"
 #include "support/schematic_editor/zarvel_test.h"
 
@@ -48,7 +49,7 @@ TEST_F(Marking, AReferenceIsCarriedToItsArrivalAndRepeatedOnTheWiresBelow)
     for (const TRenvoiFolio& reference : schema().ListR)
         rows.emplace_back(reference.R[1].Pos.Y, reference.R[2].Pos.Y);
     EXPECT_EQ(rows, (decltype(rows){{4000, 4000}, {5000, 4800}, {6000, 5200}}));
-    EXPECT_EQ(window().tool().mode(), TMode::mRenvoiNew);
+    EXPECT_EQ(window().tool().mode(), SchematicMode::mRenvoiNew);
     run(Cmd::Undo);
     EXPECT_TRUE(schema().ListR.empty());
 }

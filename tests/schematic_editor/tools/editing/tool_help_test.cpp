@@ -2,6 +2,7 @@
 #include "core/editor/tools/mouse_help.h"
 #include "core/editor/view/canvas_view.h"
 #include "core/model/schematic/block/schematic_block.h"
+#include "schematic_editor/tools/schematic_cursors.h"
 #include "support/schematic_editor/wired_schematic.h"
 #include "support/schematic_editor/zarvel_test.h"
 
@@ -168,14 +169,14 @@ std::vector<Hover> moveHovers()
         return Hover{"Move" + name, Cmd::Move, at, cursor, std::move(help)};
     };
     return {
-        row("Junction", junction, Cursor::JONCTION, "BG: Déplacer"),
-        row("Number", number, Cursor::NUMERO, "BG: Déplacer"),
-        row("ReferenceEnd", referenceEnd, Cursor::RENVOIF, "BG: Déplacer"),
-        row("WireEnd", wireEnd, Cursor::FIL_ANGLE, "BG: Déplacer un conducteur"),
-        row("Wire", wire, Cursor::FIL, "BG: Déplacer un conducteur"),
-        row("Cable", cable, Cursor::CABLE, "BG: Déplacer"),
-        row("Entry", entry, Cursor::ENTREBUS, "BG: Déplacer"),
-        row("CableDefinition", cableDefinition, Cursor::CABLE_DEF, "BG: Déplacer"),
+        row("Junction", junction, SchematicCursor::JONCTION, "BG: Déplacer"),
+        row("Number", number, SchematicCursor::NUMERO, "BG: Déplacer"),
+        row("ReferenceEnd", referenceEnd, SchematicCursor::RENVOIF, "BG: Déplacer"),
+        row("WireEnd", wireEnd, SchematicCursor::FIL_ANGLE, "BG: Déplacer un conducteur"),
+        row("Wire", wire, SchematicCursor::FIL, "BG: Déplacer un conducteur"),
+        row("Cable", cable, SchematicCursor::CABLE, "BG: Déplacer"),
+        row("Entry", entry, SchematicCursor::ENTREBUS, "BG: Déplacer"),
+        row("CableDefinition", cableDefinition, SchematicCursor::CABLE_DEF, "BG: Déplacer"),
         row("Symbol", symbol, Cursor::SYMBOLE,
             "BG: Saisir / Poser / MAJ:Symbole seul    CTRL=Dép. H   ALT=Dép. V"
             " | BD: Tourner de 90° | ESC: Fin"),
@@ -189,16 +190,18 @@ std::vector<Hover> modifyHovers()
         return Hover{"Modify" + name, Cmd::Modify, at, cursor, std::move(help)};
     };
     return {
-        row("Number", number, Cursor::NUMERO, "BG: Modifier le numéro"),
+        row("Number", number, SchematicCursor::NUMERO, "BG: Modifier le numéro"),
         row("Symbol", symbol, Cursor::SYMBOLE,
             "BG: Modifier le symbole | BD: Modifier le symbole, la broche ou copier les "
             "attributs"),
-        row("ReferenceEnd", referenceEnd, Cursor::RENVOIF, "BG: Modifier le renvoi de folio"),
-        row("Entry", entry, Cursor::ENTREBUS, "BG: Modifier l'entrée de câble"),
-        row("Junction", junction, Cursor::JONCTION, "BG: Modifier | ESC: Fin"),
-        row("CableDefinition", cableDefinition, Cursor::CABLE_DEF, "BG: Modifier le câble"),
-        row("Wire", wire, Cursor::FIL, "BG: Modifier le conducteur"),
-        row("Cable", cable, Cursor::CABLE, "BG: Modifier le câble"),
+        row("ReferenceEnd", referenceEnd, SchematicCursor::RENVOIF,
+            "BG: Modifier le renvoi de folio"),
+        row("Entry", entry, SchematicCursor::ENTREBUS, "BG: Modifier l'entrée de câble"),
+        row("Junction", junction, SchematicCursor::JONCTION, "BG: Modifier | ESC: Fin"),
+        row("CableDefinition", cableDefinition, SchematicCursor::CABLE_DEF,
+            "BG: Modifier le câble"),
+        row("Wire", wire, SchematicCursor::FIL, "BG: Modifier le conducteur"),
+        row("Cable", cable, SchematicCursor::CABLE, "BG: Modifier le câble"),
     };
 }
 
@@ -208,15 +211,15 @@ std::vector<Hover> deleteHovers()
         return Hover{"Delete" + name, Cmd::Delete, at, cursor, std::move(help)};
     };
     return {
-        row("Junction", junction, Cursor::JONCTION, "BG: Supprimer | ESC: Fin"),
-        row("ReferenceEnd", referenceEnd, Cursor::RENVOIF, "BG: Supprimer | ESC: Fin"),
-        row("CableDefinition", cableDefinition, Cursor::CABLE_DEF,
+        row("Junction", junction, SchematicCursor::JONCTION, "BG: Supprimer | ESC: Fin"),
+        row("ReferenceEnd", referenceEnd, SchematicCursor::RENVOIF, "BG: Supprimer | ESC: Fin"),
+        row("CableDefinition", cableDefinition, SchematicCursor::CABLE_DEF,
             "BG: Supprimer le câble | ESC: Fin"),
-        row("Wire", wire, Cursor::FIL,
+        row("Wire", wire, SchematicCursor::FIL,
             "BG: Supprimer le segment du conducteur | BD: Supprimer le conducteur entier | "
             "ESC: Fin"),
-        row("Entry", entry, Cursor::ENTREBUS, "BG: Supprimer | ESC: Fin"),
-        row("Cable", cable, Cursor::CABLE,
+        row("Entry", entry, SchematicCursor::ENTREBUS, "BG: Supprimer | ESC: Fin"),
+        row("Cable", cable, SchematicCursor::CABLE,
             "BG: Supprimer le segment | BD: Supprimer le câble entier | ESC: Fin"),
     };
 }

@@ -3,6 +3,7 @@
 #include "core/editor/dialogs/drawing/object_preview.h"
 #include "core/editor/host/editor_host.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/render/drawing/drawing_painter.h"
 #include "core/widgets/controls/forbidden_characters.h"
 
@@ -77,7 +78,8 @@ void TDlg106::addControls(const Form& column)
     font_ = column.font("SPPolice", {}, {.OrientationV = true, .OrientationX = true})
                 .set(initial_.Police);
     font_->context = {.TexteEx = initial_.Text,
-                      .CouleurApercuEcran = host_.options().Couleur[ColorRole::background]};
+                      .CouleurApercuEcran =
+                          colorOf(host_.options().Couleur, SharedColor::background)};
     alongLine_ = column.check("CBAngle", tr("Angle police automatique ( = Angle flèche )"), true)
                      .enabled(ShowTypeDat);
     const Form kinds = column.group(tr("Type"));

@@ -2,6 +2,7 @@
 
 #include "core/editor/host/editor_host.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/render/folio/view_marks.h"
 #include "core/widgets/controls/paint_box.h"
 #include "core/widgets/form/form.h"
@@ -37,7 +38,7 @@ void ObjectPreview::giveWay()
 
 void ObjectPreview::refresh()
 {
-    box_->Effacer(host_.options().Couleur[ColorRole::background]);
+    box_->Effacer(colorOf(host_.options().Couleur, SharedColor::background));
     box_->update();
 }
 
@@ -61,8 +62,8 @@ void ObjectPreview::paintSubject(QPainter& painter) const
     const double scale =
         zoom_.value * (zoom_.fits ? ViewTransform::fitting(subject, area).scale : fixedScale);
     const PaintContext context(painter, {scale, area.center() - subject.center() * scale}, options);
-    DessinerGrille(context, host_.options().Couleur[ColorRole::grid], PreviewGrid::Points,
-                   gridStep);
+    DessinerGrille(context, colorOf(host_.options().Couleur, SharedColor::grid),
+                   PreviewGrid::Points, gridStep);
     subject_.paint(context);
 }
 

@@ -3,6 +3,7 @@
 #include "core/editor/host/editor_host.h"
 #include "core/editor/panels/folio_bar.h"
 #include "core/editor/panels/folio_preview_panel.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/object/folio_set_operations.h"
 
@@ -47,7 +48,7 @@ QString selectionTitle(const FolioSelectionRequest& request)
 TDlg115ZV::TDlg115ZV(QWidget* parent, const EditorHost& host, const FolioSelectionRequest& request)
     : FormDialog(parent, "Dlg115ZV", selectionTitle(request)), host_(host), request_(request)
 {
-    setHelpTopic("Dlg115ZV_SelectionnerDesFolios");
+    setHelpTopic(programProfile().help.selectFolios);
     const Form columns = form().row();
     addList(columns.group(request.heading.isEmpty() ? tr("Folios concernés") : request.heading));
     preview_ = columns.group(tr("Aperçu")).add(new FolioPreview(host, {.minimumSize = {400, 290}}));

@@ -6,6 +6,7 @@
 #include "core/foundation/error.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/model/document/folio_document.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/document/folios/folio_management.h"
@@ -58,7 +59,7 @@ int lastPlace(int, int count)
 
 TDlg180::TDlg180(EditorHost& host) : Dialog(host, "Dlg180", tr("Fusionner des schémas"))
 {
-    setHelpTopic("Dlg180_FusionnerSchema");
+    setHelpTopic(programProfile().help.merge);
     const Form columns = form().row();
     TJppPageControl* pages = columns.pageTree("JPP");
     addFilesPage(pages->page(tr("Schéma")));

@@ -5,6 +5,7 @@
 #include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/geometry/grid.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/foundation/settings/character_sets.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/foundation/text/date_text.h"
@@ -269,8 +270,9 @@ void addExportOptions(const Form& page, EditorOptions& options)
     files.check("ExportEMF", tr("Créer un fichier au format EMF")).bind(copy.ExportEMF);
     files.check("ExportForcerCAP", tr("Forcer ( Rectangle )")).bind(copy.ExportForcerCAP);
     page.group(tr("Arrière plan"))
-        .color("Couleur13", tr("Couleur"))
-        .bind(options.Couleur[ColorRole::exportBackground]);
+        .color("Couleur" + QString::number(colorIndex(SharedColor::exportBackground)),
+               tr("Couleur"))
+        .bind(colorOf(options.Couleur, SharedColor::exportBackground));
 }
 
 Form addBackupOptions(const Form& page, EditorOptions& options)

@@ -3,6 +3,7 @@
 #include "core/editor/library/dialogs/symbol_chooser_dialog.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/foundation/text/translate.h"
 #include "core/widgets/grid/grid.h"
@@ -18,7 +19,7 @@ enum PaletteColumn { buttonColumn, libraryColumn, symbolFileColumn, captionColum
 FileRequest paletteFiles()
 {
     return {.filter = tr("Palette Zarvel KVP|*.kvp"),
-            .folder = OptionDossier.ZV_RepExt,
+            .folder = programProfile().extensions(),
             .defaultSuffix = "kvp"};
 }
 

@@ -4,8 +4,10 @@
 #include "core/foundation/error.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/model/document/field_text.h"
 #include "core/output/pictures/folio_clipboard.h"
+#include "core/render/document_painters.h"
 
 namespace quimbel {
 
@@ -14,14 +16,16 @@ PaintOptions metafilePainting(const EditorHost& host)
     const TOptionEdition& options = host.options().Edition;
     PaintOptions painting = host.previewOptions();
     // Exports have a background colour of their own, apart from the screen's.
-    painting.settings.CouleurFond = host.options().Couleur[ColorRole::exportBackground];
+    painting.settings.CouleurFond = colorOf(host.options().Couleur, SharedColor::exportBackground);
     painting.settings.ModeCouleur = options.NiveauGris;
     painting.settings.CoefTrait = options.CoefMulTrait;
     painting.settings.CarreBroche = options.CarreBr;
     painting.settings.Numero_Texte = true;
-    painting.order.removeAll(PaintKind::ImageAP);
-    painting.order.removeAll(PaintKind::DxfDwgAP);
-    painting.order.removeAll(PaintKind::Note);
+    PaintOrder order = painting.order.value_or(screenOrder(host.document()));
+    order.removeAll(PaintKind::ImageAP);
+    order.removeAll(PaintKind::DxfDwgAP);
+    order.removeAll(PaintKind::Note);
+    painting.order = order;
     return painting;
 }
 

@@ -9,6 +9,7 @@
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/document/folio_document.h"
 #include "core/model/document/folio_text.h"
@@ -37,7 +38,7 @@ void GeneratorDialog::addSettingsFiles(const SettingsFileKind& kind)
 {
     settingsFiles_ = addPage(tr("Réglage"), "document-properties")
                          .add(new SettingsFilesPage(
-                             {.folder = OptionDossier.ZV_RepExt,
+                             {.folder = programProfile().extensions(),
                               .extension = kind.extension,
                               .filter = kind.filter,
                               .section = objectName(),

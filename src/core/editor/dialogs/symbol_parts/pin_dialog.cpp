@@ -2,6 +2,7 @@
 
 #include "core/editor/panels/symbol_preview.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/model/document/object_text.h"
 #include "core/model/symbol/operations/pins.h"
 #include "core/render/symbol/pin_painter.h"
@@ -150,7 +151,7 @@ void TDlg01::addPreview()
     preview_->setLook({.fields = false,
                        .crossReferences = false,
                        .grid = TModeGrille{},
-                       .gridColor = host().options().Couleur[ColorRole::grid]});
+                       .gridColor = colorOf(host().options().Couleur, SharedColor::grid)});
     preview_->setZoom({.value = 0.8, .step = 0.2});
     preview_->setOverlay([this](const PaintContext& context) {
         const TSymbole& shown = *preview_->symbol();

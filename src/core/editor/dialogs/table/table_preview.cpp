@@ -4,6 +4,7 @@
 #include "core/editor/host/editor_host.h"
 #include "core/foundation/geometry/transform.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/foundation/text/number_text.h"
 #include "core/model/drawing/captioned_drawing.h"
 #include "core/render/drawing/drawing_painter.h"
@@ -104,7 +105,7 @@ Callback addTablePreview(QWidget* dialog, Form form, const EditorHost& host,
                          std::function<PreviewedTable()> result)
 {
     const auto shown = std::make_shared<PreviewedTable>(result());
-    const QColor background = host.options().Couleur[ColorRole::background].toQColor();
+    const QColor background = colorOf(host.options().Couleur, SharedColor::background).toQColor();
     const auto box = [shown](const PaintOptions&) {
         if (!shown->table)
             return QRectF(0, 0, emptyExtent, emptyExtent);

@@ -3,6 +3,7 @@
 #include "core/editor/host/editor_host.h"
 #include "core/editor/panels/folio_scope.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/foundation/text/compare.h"
 
 namespace quimbel {
@@ -43,7 +44,7 @@ TDlgPoliceZV::TDlgPoliceZV(EditorHost& host, int field)
     : TDlgPolice(host.widget(), fieldFontDialogName, true,
                  DialogState(fieldFontDialogName).LirePoliceCle(), {.OrientationV = true},
                  {.TexteIn = tr("Champ"),
-                  .CouleurApercuEcran = host.options().Couleur[ColorRole::background]}),
+                  .CouleurApercuEcran = colorOf(host.options().Couleur, SharedColor::background)}),
       host_(host), IndexChamp(field),
       scope_(addPage(tr("Folio"))
                  .group(tr("Folio concerné"))

@@ -4,6 +4,7 @@
 #include "core/editor/dialogs/text/field_chooser.h"
 #include "core/editor/dialogs/text/web_link_button.h"
 #include "core/editor/tools/editing/title_block.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/foundation/settings/ini_file.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "core/foundation/text/cutting.h"
@@ -25,7 +26,7 @@ constexpr int otherAngle = -1;
 TDlg105ZV::TDlg105ZV(EditorHost& host, const TTexte& text, TDlgActionMode mode)
     : TextDialogBase(host, "Dlg105ZV", text, mode), text_(text)
 {
-    setHelpTopic("Dlg105ZV_PlacerUnTexte");
+    setHelpTopic(programProfile().help.placeText);
     if (isPlacing()) {
         setTitle(tr("Placer un texte"));
         restoreField();

@@ -2,6 +2,7 @@
 
 #include "core/editor/host/editor_host.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/foundation/style/style_text.h"
 #include "core/render/drawing/text_painter.h"
 #include "core/render/folio/view_marks.h"
@@ -29,7 +30,8 @@ void TextDialogBase::addFontControls(const Form& group, const QString& purpose, 
                 .set(isPlacing() ? kept.LirePoliceCle() : original_.Police);
     font_->context = {.TexteIn = purpose,
                       .TexteEx = purpose,
-                      .CouleurApercuEcran = host_.options().Couleur[ColorRole::background]};
+                      .CouleurApercuEcran =
+                          colorOf(host_.options().Couleur, SharedColor::background)};
     alignment_ = group.alignment("CBAlign", tr("Alignement"))
                      .set(isPlacing() ? kept.LireAlignementPolice() : original_.AlignH);
     if (!isPlacing())

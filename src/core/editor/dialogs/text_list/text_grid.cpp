@@ -3,6 +3,7 @@
 #include "core/editor/dialogs/text/text_dialog.h"
 #include "core/editor/dialogs/text/text_zone_dialog.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/foundation/style/style_text.h"
 #include "core/foundation/text/compare.h"
 #include "core/model/document/position_text.h"
@@ -225,7 +226,7 @@ void TextGrid::editFont(TCustomTexte& text)
     TDlgPolice dialog(
         this, text.Police, {.OrientationV = turns, .OrientationX = turns},
         {.TexteEx = wordingOf(text),
-         .CouleurApercuEcran = context_.host.options().Couleur[ColorRole::background]});
+         .CouleurApercuEcran = colorOf(context_.host.options().Couleur, SharedColor::background)});
     if (dialog.run())
         text.Police = dialog.Police();
 }

@@ -4,6 +4,7 @@
 #include "core/editor/dialogs/text_list/identifier_page.h"
 #include "core/editor/workbooks/grid_export.h"
 #include "core/foundation/files/file_names.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/object/folio_set_operations.h"
 #include "core/widgets/controls/forbidden_characters.h"
@@ -15,7 +16,7 @@ TDlg168ZV::TDlg168ZV(EditorHost& host, Edit<EditorHost>& edit, const TextDialogA
       context_{host, edit, addition, [this](const QString& hint) { hint_.set(hint); },
                [this] { listAll(); }}
 {
-    setHelpTopic("Dlg168ZV_EditerTexte");
+    setHelpTopic(programProfile().help.editTexts);
     for (const int folio :
          LireSetFolioDialogue(state().LireTexte(folioSetKey), host.activeFolio())) {
         if (host.document().FolioValide(folio))

@@ -10,6 +10,7 @@
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/files/symbol_libraries.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/foundation/text/cutting.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/model/symbol/symbol_library.h"
@@ -37,7 +38,7 @@ std::optional<QString> TrouverFichierSymbole(const TDossierFichier& place)
         return found;
     if (CouperAuPremierSeparateur(place.Fichier))
         return findSymbolFile(place.Fichier);
-    for (const QString& family : ListerSousDossiersSymboles(TSoft::ZV)) {
+    for (const QString& family : ListerSousDossiersSymboles(programProfile().symbolLibraries)) {
         const TDossierFichier other{fileNameOf(EnleverAntiSlashFinal(family)), place.Fichier};
         if (const auto found = findSymbolFile(other.PathName()))
             return found;

@@ -7,6 +7,7 @@
 #include "core/formats/image/picture.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/model/document/block/folio_block.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/widgets/application/icons.h"
@@ -56,15 +57,16 @@ void ExplorerPreview::ChangerCouleur()
     const ColorTable& colours = options_.Couleur;
     PaintOptions painting{.settings = paintSettingsOf(options_)};
     gallery_->setPaintOptions(painting);
-    gallery_->Effacer(colours[ColorRole::background]);
+    gallery_->Effacer(colorOf(colours, SharedColor::background));
     painting.settings.CarreBroche = true;
     symbol_->setPaintOptions(painting);
-    symbol_->Effacer(colours[ColorRole::background]);
+    symbol_->Effacer(colorOf(colours, SharedColor::background));
     symbol_->setLook({.fitCrossReferences = true,
                       .grid = TModeGrille::mPoint,
-                      .gridColor = colours[ColorRole::grid]});
+                      .gridColor = colorOf(colours, SharedColor::grid)});
     QPalette behindMessages;
-    behindMessages.setColor(QPalette::Window, colours[ColorRole::toolPalette].toQColor());
+    behindMessages.setColor(QPalette::Window,
+                            colorOf(colours, SharedColor::toolPalette).toQColor());
     message_->setPalette(behindMessages);
 }
 

@@ -13,7 +13,7 @@
 #include "core/model/symbol/symbol_file.h"
 #include "core/render/symbol/symbol_painter.h"
 #include "core/widgets/dialog/file_chooser.h"
-#include "schematic_editor/tools/placing/symbol_tool.h"
+#include "schematic_editor/tools/placing/symbol_placing.h"
 
 #include <QPainter>
 

@@ -1,6 +1,7 @@
 #include "schematic_editor/dialogs/terminal_strip/editor/strip_modification.h"
 
 #include "schematic_editor/dialogs/terminal_strip/editor/strip_editor_dialog.h"
+#include "schematic_editor/tools/schematic_cursors.h"
 
 namespace quimbel::zarvel {
 
@@ -30,7 +31,7 @@ std::optional<Target> modifyStrip(const SchematicPick& pick)
     if (!strip)
         return {};
     const auto act = [pick, strip] { ModifierBornier(pick.host, *strip, pick.event.isRight()); };
-    return Target{Cursor::BORNIER, {tr("Modifier le bornier")}, act};
+    return Target{SchematicCursor::BORNIER, {tr("Modifier le bornier")}, act};
 }
 
 } // namespace quimbel::zarvel

@@ -5,6 +5,7 @@
 #include "core/editor/panels/folio_scope.h"
 #include "core/editor/panels/symbol_preview.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/document/folios/folio_management.h"
 #include "core/model/symbol/symbol_library.h"
@@ -65,8 +66,8 @@ void TDlg166Sym::addPreview(const Form& group)
     constexpr QSize previewSize(200, 280);
     preview_->setMinimumSize(previewSize);
     preview_->setPreferredSize(previewSize);
-    preview_->setLook(
-        {.grid = TModeGrille::mPoint, .gridColor = host_.options().Couleur[ColorRole::grid]});
+    preview_->setLook({.grid = TModeGrille::mPoint,
+                       .gridColor = colorOf(host_.options().Couleur, SharedColor::grid)});
     preview_->setZoom({.value = 0.9, .step = 0.2});
     hiddenNotice_ =
         group

@@ -6,6 +6,7 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/model/document/folios/folio_management.h"
 #include "core/model/document/position_text.h"
 #include "core/widgets/dialog/window_placement.h"
@@ -111,7 +112,8 @@ void TDlg116ZV::addRulerPage(const RulerTexts& texts, TCadreRepere& ruler)
                           .tip(tr("Roulette = Taille -/+"));
     font.rule([font, title = texts.title] { return markAngleFault(title, font->Police()); });
     font->context = {.TexteEx = tr("Cadre repère"),
-                     .CouleurApercuEcran = host().options().Couleur[ColorRole::background]};
+                     .CouleurApercuEcran =
+                         colorOf(host().options().Couleur, SharedColor::background)};
     LineStyleButton* style = page.add(new LineStyleButton(host(), ruler.Style, tr("Trait...")),
                                       "BtnStyle" + texts.suffix, tr("Trait"));
     connect(style, &LineStyleButton::changed, this, guarded([this] { updateLivePreview(); }));

@@ -9,6 +9,7 @@
 #include "core/editor/panels/folio_scope.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/foundation/text/number_text.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/document/folios/folio_management.h"
@@ -52,7 +53,7 @@ TDlg104ZV::TDlg104ZV(EditorHost& host)
     : Dialog(host, "Dlg104ZV", pageSetupTitle(host.document())),
       FolioAct(document().folio(host.activeFolio())), SchApercuDirect(visibleFolioExcerpt(host))
 {
-    setHelpTopic("Dlg104ZV_MiseEnPage");
+    setHelpTopic(programProfile().help.pageSetup);
     const Form columns = form().row();
     TJppPageControl* pages = columns.pageTree("JPP");
     addFormatPage(pages->page(tr("Format")));

@@ -1,4 +1,4 @@
-#include "core/editor/dialogs/reports/cable_book_dialog.h"
+#include "schematic_editor/dialogs/reports/cable_book_dialog.h"
 
 #include "core/editor/dialogs/reports/position_composition.h"
 #include "core/editor/dialogs/reports/settings_files_page.h"
@@ -25,7 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace quimbel {
+namespace quimbel::zarvel {
 namespace {
 
 const std::vector<int> cableBookWidths{15, 40, 40, 40, 40, 40, 40, 40, 40, 40};
@@ -413,4 +413,4 @@ void TDlg175::done(int result)
     GeneratorDialog::done(result);
 }
 
-} // namespace quimbel
+} // namespace quimbel::zarvel

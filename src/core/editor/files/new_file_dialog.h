@@ -1,24 +1,38 @@
 #pragma once
 
-#include "core/model/schematic/schematic.h"
+#include "core/editor/host/document_kind.h"
+#include "core/model/document/folio_document.h"
+#include "core/render/folio/folio_preview.h"
+#include "core/render/paint_options.h"
 #include "core/widgets/dialog/form_dialog.h"
 
 namespace quimbel {
+
 class TScrollBoxPaint;
-}
 
-namespace quimbel::zarvel {
+/// What the new-file dialog of a kind of document starts from and shows.
+struct NewFileChoices {
+    QString heading; ///< "Nouveau schéma à partir"
+    /// The models' type and folder, from the program's settings.
+    DocumentKind::FileType model;
+    /// A document whose one folio has that name, number and frame, its page not yet sized.
+    std::function<std::unique_ptr<FolioDocument>(const QString& name, const QString& number,
+                                                 FrameModel frame)>
+        makeBlank;
+    PaintOptions preview;
+    TOptionApercuFolio shown;
+};
 
-/// Chooses what a new schematic, or a new model, starts from.
+/// Chooses what a new document, or a new model, starts from.
 class TDlg119 : public FormDialog {
 public:
-    explicit TDlg119(QWidget* parent);
+    TDlg119(QWidget* parent, NewFileChoices choices);
 
     bool makesModel() const { return blankModel_->isChecked(); }
     /// The model file to start from, if any.
     std::optional<QString> modelFile() const;
     /// What to start from when there is no model file.
-    TSchema blankDocument() const;
+    std::unique_ptr<FolioDocument> blankDocument() const;
 
 protected:
     bool validate() override;
@@ -55,10 +69,13 @@ private:
     QLineEdit* number_ = nullptr;
     QLineEdit* name_ = nullptr;
 
-    TSchema SchApercu;
+    QString FichierNormal() const;
+
+    NewFileChoices choices_;
+    std::unique_ptr<FolioDocument> SchApercu;
     QString previewMessage_; ///< Shown in place of the folio.
     int FolioActif = 0;
     bool ErreurDossierModele = false;
 };
 
-} // namespace quimbel::zarvel
+} // namespace quimbel

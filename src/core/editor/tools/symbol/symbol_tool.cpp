@@ -1,27 +1,27 @@
-#include "schematic_editor/tools/placing/symbol_tool.h"
+#include "core/editor/tools/symbol/symbol_tool.h"
 
 #include "core/editor/library/automatic_name.h"
 #include "core/foundation/files/file_checks.h"
+#include "core/foundation/options/editor_options.h"
+#include "core/foundation/text/translate.h"
 #include "core/model/schematic/symbols/symbol_placement.h"
 #include "core/model/symbol/operations/fields.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/render/paint_object.h"
-#include "schematic_editor/dialogs/symbol/symbol_dialog.h"
-#include "schematic_editor/tools/placing/placement_checks.h"
 
 #include <QKeyEvent>
 #include <QWidget>
 
-namespace quimbel::zarvel {
+namespace quimbel {
 
-void PlacerNewSymbole(SchematicHost& host, TSymbole symbol, int size)
+void PlacerNewSymbole(EditorHost& host, SymbolPlacing placing, TSymbole symbol, int size)
 {
     applyPlacingSize(symbol, size);
-    host.setTool(std::make_unique<SymbolTool>(host, std::move(symbol)));
+    host.setTool(std::make_unique<SymbolTool>(host, std::move(placing), std::move(symbol)));
     host.widget()->setFocus();
 }
 
-void PlacerNewSymbole(SchematicHost& host, const QString& path, int size,
+void PlacerNewSymbole(EditorHost& host, SymbolPlacing placing, const QString& path, int size,
                       std::optional<TParamRefCroise::Master> master)
 {
     if (!VerifierFichierExiste(path))
@@ -31,11 +31,12 @@ void PlacerNewSymbole(SchematicHost& host, const QString& path, int size,
         symbol.RefCroise.Nature = TNatRefCroise::nEsclave;
         symbol.RefCroise.Maitre = *master;
     }
-    PlacerNewSymbole(host, std::move(symbol), size);
+    PlacerNewSymbole(host, std::move(placing), std::move(symbol), size);
 }
 
-SymbolTool::SymbolTool(SchematicHost& host, TSymbole symbol, Start start)
-    : HostedTool(host, TMode::mSymboleNew), Sym0(std::move(symbol)), start_(start)
+SymbolTool::SymbolTool(EditorHost& host, SymbolPlacing placing, TSymbole symbol, Start start)
+    : HostedTool(host, TMode::mSymboleNew), placing_(std::move(placing)), Sym0(std::move(symbol)),
+      start_(start)
 {
     if (start != Start::Dragged)
         return;
@@ -93,14 +94,16 @@ void SymbolTool::paintOverlay(const PaintContext& context) const
 
 void SymbolTool::describeNewSymbol(const TSymbole& placed)
 {
+    if (!placing_.describe)
+        return;
     Edit edit(host(), tr("Nouveau symbole"));
-    ModifierSymbole(host(), placed, 1);
+    placing_.describe(placed);
     edit.amend();
 }
 
 void SymbolTool::place()
 {
-    const TOption& options = host().options();
+    const EditorOptions& options = host().options();
     if (options.Symbole.Juxta && host().document().ListS.JuxtaSymbole(*Sym0)) {
         host().AfficherMessageStatut(tr("Juxtaposition du symbole"));
         return;
@@ -114,10 +117,12 @@ void SymbolTool::place()
         host().selectTool(TMode::mNul);
         return;
     }
-    CouperFilsSousSymbole(edit.document(), *placed, options);
+    if (placing_.settle)
+        placing_.settle(edit.document(), *placed);
     edit.commit();
 
-    PlacerNewSymbole_VerifierPas(host(), *placed);
+    if (placing_.check)
+        placing_.check(*placed);
     if (start_ == Start::Dragged)
         return;
     if (options.Symbole.ModifierNow)
@@ -128,4 +133,4 @@ void SymbolTool::place()
     }
 }
 
-} // namespace quimbel::zarvel
+} // namespace quimbel

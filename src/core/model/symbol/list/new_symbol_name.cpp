@@ -1,4 +1,4 @@
-#include "core/model/schematic/symbols/new_symbol_name.h"
+#include "core/model/symbol/list/new_symbol_name.h"
 
 #include "core/foundation/text/number_text.h"
 #include "core/model/document/folio_document.h"

@@ -7,12 +7,14 @@
 #include <memory>
 
 namespace quimbel {
-
 class CableBase;
 class CableBasePage;
 class FolioScope;
 class PositionComposition;
 class TSchema;
+} // namespace quimbel
+
+namespace quimbel::zarvel {
 
 /// Lists the cable definitions of a schematic, or the products they name, as cable books: on the
 /// visible folio or on new ones, to the clipboard, to the check window, or on a copy for a
@@ -76,4 +78,4 @@ private:
     QWidget* basePageWidget_;
 };
 
-} // namespace quimbel
+} // namespace quimbel::zarvel

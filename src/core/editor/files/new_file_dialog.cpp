@@ -1,26 +1,18 @@
-#include "schematic_editor/files/new_file_dialog.h"
+#include "core/editor/files/new_file_dialog.h"
 
-#include "core/editor/view/paint_settings_of.h"
 #include "core/foundation/desktop/launch.h"
-#include "core/foundation/settings/folder_options.h"
+#include "core/foundation/error.h"
 #include "core/foundation/text/number_text.h"
-#include "core/model/schematic/file/schematic_file.h"
-#include "core/render/folio/folio_preview.h"
+#include "core/foundation/text/translate.h"
 #include "core/widgets/controls/paint_box.h"
 #include "core/widgets/printer/printer.h"
-#include "schematic_editor/options/options.h"
 
 #include <QDir>
 #include <QPainter>
 
-namespace quimbel::zarvel {
+namespace quimbel {
 
 namespace {
-
-QString FichierNormalKVM()
-{
-    return OptionDossier.ZV_RepMod + "normal.kvm";
-}
 
 QString pageDescription(const TFolio& folio)
 {
@@ -34,7 +26,8 @@ QString pageDescription(const TFolio& folio)
 
 } // namespace
 
-TDlg119::TDlg119(QWidget* parent) : FormDialog(parent, "Dlg119", tr("Nouveau fichier"))
+TDlg119::TDlg119(QWidget* parent, NewFileChoices choices)
+    : FormDialog(parent, "Dlg119", tr("Nouveau fichier")), choices_(std::move(choices))
 {
     setHelpTopic("Dlg119_NouveauFichier");
     const Form columns = form().row();
@@ -51,14 +44,15 @@ TDlg119::TDlg119(QWidget* parent) : FormDialog(parent, "Dlg119", tr("Nouveau fic
 
 void TDlg119::addChoices(const Form& column)
 {
-    const Form choices = column.group(tr("Nouveau schéma à partir"));
+    const Form choices = column.group(choices_.heading);
     blank_ = choices.radio("RB1", tr("D'un folio vierge, de la dimension de l'imprimante"));
     AfficherImprimanteLabel(choices.indented().label().named("Label3").enabledBy(blank_));
 
-    defaultModel_ = choices.radio("RB2", tr("Du modèle par défaut ( normal.kvm )"));
+    defaultModel_ =
+        choices.radio("RB2", tr("Du modèle par défaut ( normal.%1 )").arg(choices_.model.suffix));
     defaultModelState_ = choices.indented().note({}).named("Label5b").enabledBy(defaultModel_);
 
-    chosenModel_ = choices.radio("RB3", tr("Du modèle ( *.kvm ) suivant:"));
+    chosenModel_ = choices.radio("RB3", tr("Du modèle ( %1 ) suivant:").arg(choices_.model.mask()));
     addModelList(choices.indented());
 
     choices.heading(tr("Nouveau modèle"));
@@ -77,7 +71,7 @@ void TDlg119::addModelList(const Form& choices)
 
     modelFolder_ = choices.note({}).named("LabMod");
     const Form buttons = choices.row();
-    buttons.button("BtnMod0", tr("Ouvrir"), [] { OuvrirFichier(OptionDossier.ZV_RepMod); });
+    buttons.button("BtnMod0", tr("Ouvrir"), [this] { OuvrirFichier(choices_.model.folder); });
     buttons.button("BtnMod1", tr("Parcourir..."), [this] { browseModels(); });
     buttons.stretch();
     folderButtons_ = buttons;
@@ -90,7 +84,7 @@ void TDlg119::addPreview(const Form& column)
     preview_->viewport()->installEventFilter(this);
 
     const Form navigation = column.row();
-    const auto step = [this](auto next) { showFolio(next(FolioActif, SchApercu.folioCount())); };
+    const auto step = [this](auto next) { showFolio(next(FolioActif, SchApercu->folioCount())); };
     navigation.stretch();
     navigation.iconButton("SB1", "go-previous", tr("Folio précédent"),
                           [=] { step(IndexPrecedent); });
@@ -111,29 +105,35 @@ void TDlg119::addPreview(const Form& column)
     firstFolio_ = firstFolio;
 }
 
+QString TDlg119::FichierNormal() const
+{
+    return choices_.model.folder + "normal." + choices_.model.suffix;
+}
+
 void TDlg119::InitialiserListeModeles()
 {
-    const QDir folder(OptionDossier.ZV_RepMod);
+    const QString& models = choices_.model.folder;
+    const QDir folder(models);
     ErreurDossierModele = !folder.exists();
     const QString missing = tr("Erreur: Dossier inexistant");
     models_->clear();
-    models_->addItems(ErreurDossierModele ? QStringList{missing, OptionDossier.ZV_RepMod + ": "}
-                                          : folder.entryList({"*.kvm"}, QDir::Files));
+    models_->addItems(ErreurDossierModele ? QStringList{missing, models + ": "}
+                                          : folder.entryList({choices_.model.mask()}, QDir::Files));
     models_->setEnabled(!ErreurDossierModele);
     defaultModel_->setEnabled(!ErreurDossierModele);
-    modelFolder_->setText(ErreurDossierModele ? missing : "( " + OptionDossier.ZV_RepMod + " )");
+    modelFolder_->setText(ErreurDossierModele ? missing : "( " + models + " )");
     setTone(modelFolder_, ErreurDossierModele ? Tone::error : Tone::muted);
 
-    const bool present = QFileInfo::exists(FichierNormalKVM());
-    defaultModelState_->setText(FichierNormalKVM() + ": " +
+    const bool present = QFileInfo::exists(FichierNormal());
+    defaultModelState_->setText(FichierNormal() + ": " +
                                 (present ? tr("Modèle présent") : tr("Modèle absent")));
     setTone(defaultModelState_, present ? Tone::muted : Tone::error);
 }
 
 void TDlg119::browseModels()
 {
-    if (const auto folder = SelectionnerDir(this, OptionDossier.ZV_RepMod)) {
-        OptionDossier.ZV_RepMod = *folder;
+    if (const auto folder = SelectionnerDir(this, choices_.model.folder)) {
+        choices_.model.folder = *folder;
         InitialiserListeModeles();
         showChoice();
     }
@@ -141,28 +141,27 @@ void TDlg119::browseModels()
 
 std::optional<QString> TDlg119::modelFile() const
 {
-    if (defaultModel_->isChecked() && QFileInfo::exists(FichierNormalKVM()))
-        return FichierNormalKVM();
+    if (defaultModel_->isChecked() && QFileInfo::exists(FichierNormal()))
+        return FichierNormal();
     if (chosenModel_->isChecked() && !models_->selectedItems().isEmpty())
-        return OptionDossier.ZV_RepMod + models_->selectedItems().front()->text();
+        return choices_.model.folder + models_->selectedItems().front()->text();
     return {};
 }
 
-TSchema TDlg119::blankDocument() const
+std::unique_ptr<FolioDocument> TDlg119::blankDocument() const
 {
     const bool named = blank_->isChecked();
-    TFolioZV folio = makesModel() ? TFolioZV(tr("Folio 1"), "01", 0, noFrame)
-                     : named      ? TFolioZV(name_->text(), number_->text(), 0, twoBands)
-                                  : TFolioZV({}, {}, 0, twoBands);
+    std::unique_ptr<FolioDocument> document =
+        makesModel() ? choices_.makeBlank(tr("Folio 1"), "01", noFrame)
+        : named      ? choices_.makeBlank(name_->text(), number_->text(), twoBands)
+                     : choices_.makeBlank({}, {}, twoBands);
+    TFolio& folio = document->folio(0);
     if (!makesModel())
         folio.AffecterDimPage(LireInfosImprimante(!named || landscape_->isChecked(), true));
     folio.InitIndiceRevision_User();
     folio.CalculerDimTravail();
     folio.CalculerCadreRepere();
-
-    TSchema schema;
-    schema.ListFo.push_back(folio);
-    return schema;
+    return document;
 }
 
 void TDlg119::showChoice()
@@ -171,8 +170,8 @@ void TDlg119::showChoice()
         part->setEnabled(chosenModel_->isChecked() || ErreurDossierModele);
     firstFolio_->setEnabled(blank_->isChecked());
     loadPreview();
-    pageText_->setText(pageDescription(SchApercu.folio(0)));
-    navigation_->setVisible(chosenModel_->isChecked() && SchApercu.folioCount() > 1);
+    pageText_->setText(pageDescription(SchApercu->folio(0)));
+    navigation_->setVisible(chosenModel_->isChecked() && SchApercu->folioCount() > 1);
     showFolio(0);
 }
 
@@ -182,7 +181,7 @@ void TDlg119::loadPreview()
     SchApercu = blankDocument();
     if (const auto file = modelFile()) {
         try {
-            SchApercu = readSchematic(*file);
+            SchApercu = SchApercu->readModel(*file);
         } catch (const Error& error) {
             previewMessage_ = QFileInfo::exists(*file) ? error.message().replace('\r', '\n')
                                                        : *file + tr(": Fichier non trouvé");
@@ -196,7 +195,7 @@ void TDlg119::loadPreview()
 void TDlg119::showFolio(int folio)
 {
     FolioActif = folio;
-    folioText_->setText(tr("Folio: %1 / %2").arg(folio + 1).arg(SchApercu.folioCount()));
+    folioText_->setText(tr("Folio: %1 / %2").arg(folio + 1).arg(SchApercu->folioCount()));
     preview_->update();
 }
 
@@ -206,9 +205,8 @@ void TDlg119::paintPreview(QPainter& painter) const
         painter.drawText(preview_->area(), Qt::AlignCenter | Qt::TextWordWrap, previewMessage_);
         return;
     }
-    paintFolioPreview(painter, preview_->area(), SchApercu, FolioActif,
-                      {.settings = paintSettingsOf(OptionsCourantes)},
-                      {.Numero = OptionsCourantes.Afficher.Numero_Texte});
+    paintFolioPreview(painter, preview_->area(), *SchApercu, FolioActif, choices_.preview,
+                      choices_.shown);
 }
 
 bool TDlg119::eventFilter(QObject* watched, QEvent* event)
@@ -223,8 +221,8 @@ bool TDlg119::validate()
     if (!chosenModel_->isChecked())
         return true;
     if (ErreurDossierModele)
-        return refuse(tr("Erreur: %1: Dossier inexistant").arg(OptionDossier.ZV_RepMod));
+        return refuse(tr("Erreur: %1: Dossier inexistant").arg(choices_.model.folder));
     return modelFile() || refuse(tr("Il faut sélectionner un modèle."), models_);
 }
 
-} // namespace quimbel::zarvel
+} // namespace quimbel

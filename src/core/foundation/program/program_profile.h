@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/foundation/options/display_options.h"
+#include "core/foundation/program/identity.h"
+#include "core/foundation/settings/folder_options.h"
+
+#include <QString>
+
+namespace quimbel {
+
+/// The help topics of the dialogs that several programs share, each program naming its own.
+struct SharedHelpTopics {
+    QString pageSetup;    ///< "Mise en page"
+    QString placeText;    ///< "Placer un texte"
+    QString selectFolios; ///< "Sélectionner des folios"
+    QString editTexts;    ///< "Editer tous les textes"
+    QString merge;        ///< "Fusionner"
+};
+
+/// What the shared code asks of the program that runs it, which fills it once at start.
+struct ProgramProfile {
+    /// Whose symbol libraries the library browser and the symbol search look through.
+    TSoft symbolLibraries{};
+    /// The setting of the folder that holds palettes and the settings files of generators.
+    QString TOptionDossier::*extensionFolder = nullptr;
+    SharedHelpTopics help;
+    ColorRoles colorRoles{};
+
+    /// The folder above, in the settings in force and in the defaults; empty before the program
+    /// named one.
+    QString extensions() const;
+    QString defaultExtensions() const;
+};
+
+const ProgramProfile& programProfile();
+void setProgramProfile(ProgramProfile profile);
+
+/// The entry of the table that plays the role in the running program.
+int colorIndex(SharedColor role);
+TColor& colorOf(ColorTable& table, SharedColor role);
+TColor colorOf(const ColorTable& table, SharedColor role);
+
+} // namespace quimbel

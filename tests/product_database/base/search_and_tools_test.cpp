@@ -1,0 +1,102 @@
+#include "core/foundation/error.h"
+#include "product_database/base/base_fixture.h"
+#include "product_database/base/base_transform.h"
+#include "product_database/base/bulk_tools.h"
+#include "product_database/base/class_tables.h"
+#include "product_database/base/product_edits.h"
+#include "product_database/base/product_search.h"
+
+#include <gtest/gtest.h>
+
+namespace quimbel::dusquel {
+
+namespace {
+
+std::unique_ptr<Database> smallBase()
+{
+    auto base = test::freshBase("outils.sqlite");
+    CreerBaseVierge(*base);
+    const struct {
+        const char* productClass;
+        const char* code;
+        const char* description;
+        const char* maker;
+    } rows[] = {
+        {"RELAIS", "KA1", "xabcx", "Schn"},     {"RELAIS", "KA2", "ABC", "ABB"},
+        {"RELAIS", "KA3", "Contacteur", ""},    {"FUSIBLE", "F1", "Fusible 10 A", "Schn"},
+        {"FUSIBLE", "F2", "Cartouche", "Legr"},
+    };
+    for (const auto& row : rows) {
+        TProduit product;
+        product.Code = row.code;
+        product.Description = row.description;
+        product.Fabricant = row.maker;
+        AjouterProduit(*base, row.productClass, product);
+    }
+    return base;
+}
+
+} // namespace
+
+TEST(ProductSearch, FindsTheTextInEveryClassWithOrWithoutLetterCase)
+{
+    const auto base = smallBase();
+    const QStringList classes = classesOf(base->tables());
+    const auto exact = ChercherDansClasses(*base, classes, "abc", false);
+    ASSERT_EQ(exact.size(), 1);
+    EXPECT_EQ(exact[0].product.Code, "KA1");
+    EXPECT_EQ(exact[0].occurrence(), "Description: xabcx");
+
+    const auto folded = ChercherDansClasses(*base, classes, "abc", true);
+    ASSERT_EQ(folded.size(), 2);
+    EXPECT_EQ(folded[1].product.Code, "KA2");
+    // "ABB" is a maker, the third column: a search for it points there.
+    const auto makers = ChercherDansClasses(*base, classes, "abb", true);
+    ASSERT_EQ(makers.size(), 1);
+    EXPECT_EQ(makers[0].column, 2);
+    // What would be a wildcard of a statement is a plain character here.
+    EXPECT_TRUE(ChercherDansClasses(*base, classes, "%", true).empty());
+}
+
+TEST(ManufacturerTools, ABlankLineOfTheListDeletesNobody)
+{
+    const ManufacturerList list = lireListeFabricants({"Schn", "", "   ", "/Legr"});
+    EXPECT_EQ(list.deleted, QStringList{"Schn"});
+    EXPECT_EQ(list.kept, QStringList{"Legr"});
+
+    const auto base = smallBase();
+    const QStringList classes = classesOf(base->tables());
+    EXPECT_EQ(SupprimerFabricants(*base, classes, list.deleted), 2);
+    EXPECT_FALSE(ChercherProduit(*base, "RELAIS", "KA1"));
+    EXPECT_TRUE(ChercherProduit(*base, "RELAIS", "KA3"));
+    EXPECT_TRUE(ChercherProduit(*base, "FUSIBLE", "F2"));
+}
+
+TEST(ManufacturerTools, CountMakersInTheOrderFirstMet)
+{
+    const auto base = smallBase();
+    const auto makers = ExtraireFabricants(*base, {"RELAIS", "FUSIBLE"});
+    EXPECT_EQ(lignesFabricants(makers),
+              QStringList({"1;Schn;2;", "2;ABB;1;", "3;;1;", "4;Legr;1;"}));
+}
+
+TEST(BulkTools, CountDateAndFindTheLongestDescription)
+{
+    const auto base = smallBase();
+    const QStringList classes = classesOf(base->tables());
+    const BaseCounts counts = CompterProduits(*base, classes);
+    EXPECT_EQ(counts.classes, 8);
+    EXPECT_EQ(counts.products, 5);
+    EXPECT_EQ(CompterProduits(*base, {}).products, 0);
+
+    ModifierDateProduits(*base, classes, "l'an 01");
+    EXPECT_EQ(ChercherProduit(*base, "FUSIBLE", "F1")->Date, "l'an 01");
+
+    const LongestDescription longest = DescriptionLaPlusLongue(*base, classes);
+    EXPECT_EQ(longest.table, "FUSIBLE");
+    EXPECT_EQ(longest.product.Code, "F1");
+    EXPECT_EQ(longest.length, 12);
+    EXPECT_EQ(DescriptionLaPlusLongue(*base, {}).length, 0);
+}
+
+} // namespace quimbel::dusquel
