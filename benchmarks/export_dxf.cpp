@@ -1,3 +1,4 @@
+#include "core/foundation/error.h"
 #include "core/model/object/folio_set.h"
 #include "core/output/cad/cad_export_job.h"
 #include "support/foundation/process_memory.h"
@@ -80,8 +81,15 @@ void export_cad_one_file(benchmark::State& state)
     *formats[state.range(1)] = true;
     const double before = test::mebibytes("VmRSS");
     test::resetPeakMemory();
-    for (auto _ : state)
-        exportCadFolios(job, TSetFolio::all(schema.folioCount()));
+    for (auto _ : state) {
+        // A DWG needs its converter: without it the run is told, and the report stays whole.
+        try {
+            exportCadFolios(job, TSetFolio::all(schema.folioCount()));
+        } catch (const Error& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
+    }
     state.counters["peak_extra_MiB"] = test::mebibytes("VmHWM") - before;
 }
 

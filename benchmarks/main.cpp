@@ -367,9 +367,12 @@ TEST(Benchmarks, Run)
 class FailuresOnErrorStream : public testing::EmptyTestEventListener {
     void OnTestPartResult(const testing::TestPartResult& result) override
     {
-        if (result.failed())
-            std::cerr << result.file_name() << ':' << result.line_number() << ": "
-                      << result.summary() << '\n';
+        if (!result.failed())
+            return;
+        // An exception that escapes a benchmark has no place in the source.
+        if (result.file_name())
+            std::cerr << result.file_name() << ':' << result.line_number() << ": ";
+        std::cerr << result.summary() << '\n';
     }
 };
 

@@ -48,10 +48,11 @@ TEST(SymbolGrid, PrintsThirtySymbolsAtEightARowOnTwoPages)
         writer.setPageMargins({});
         int named = 0;
         printSymbolGrid(writer, paths, 8,
-                        {.name = [&](int index, const TSymbole&) {
-                             ++named;
-                             return QString("%1-bobine").arg(index + 1);
-                         },
+                        {.name =
+                             [&](int index, const TSymbole&) {
+                                 ++named;
+                                 return QString("%1-bobine").arg(index + 1);
+                             },
                          .withSize = true});
         EXPECT_EQ(named, 29);
     }

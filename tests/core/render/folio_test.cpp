@@ -58,7 +58,7 @@ TEST(FolioPainting, ShowsOnlyTheFolioTheKindsAndTheObjectsAskedFor)
     EXPECT_TRUE(inkBox(paintedFolio(sheet, {}, 2)).isNull());
 
     PaintOptions options;
-    options.order = printOrder(std::array{13, 28, -1});
+    options.order.emplace(printOrder(std::array{13, 28, -1}));
     EXPECT_EQ(options.order, PaintOrder{PaintKind::Courbe});
     EXPECT_FALSE(inkBox(paintedFolio(sheet, options)).isNull());
     options.leftOut = {&sheet.ListDcb[0]};

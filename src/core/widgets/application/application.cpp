@@ -95,12 +95,12 @@ void setUpInterface()
 }
 
 Application::Application(int& argc, char** argv)
-    : QApplication(argumentsUnlessIsolatedWork(argc, argv), argv)
+    : QApplication(argumentsUnlessIsolatedWork(withFrenchMachineLocale(argc), argv), argv)
 {
 }
 
 Application::Application(int& argc, char** argv, const QString& name, TSoft kind)
-    : Application(withFrenchMachineLocale(argc), argv)
+    : Application(argc, argv)
 {
     setApplicationName(name);
     setDesktopFileName("quimbel-" + name.toLower());

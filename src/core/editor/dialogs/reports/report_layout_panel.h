@@ -12,7 +12,6 @@ class QRadioButton;
 namespace quimbel {
 
 class DialogState;
-class Form;
 class EditorHost;
 class Form;
 class LineStyleButton;
