@@ -27,10 +27,11 @@ namespace {
 
 constexpr int productDatabaseVideo = 13;
 constexpr int configurationPage = 3;
+constexpr int advancedPage = 4;
 
 } // namespace
 
-TChild::TChild() : ProgramWindow("Child")
+TChild::TChild(const TVersionLogiciel& version) : ProgramWindow("Child")
 {
     setWindowTitle("Dusquel");
     setActions(programWindowActions(this, {TTypeCAO::caoZV}, productDatabaseVideo, 1,
@@ -48,6 +49,8 @@ TChild::TChild() : ProgramWindow("Child")
     buildClassPage(pages_->page(tr(" Classe ")));
     buildSearchPage(pages_->page(tr("Recherche")));
     buildConfigurationPage(pages_->page(tr("Configuration")));
+    buildAdvancedPage(pages_->page(tr("Avancé")));
+    pages_->setPageVisible(pages_->widget(advancedPage), version.Beta);
     Connecter();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/editor/products/database_options.h"
 #include "core/formats/database/database.h"
+#include "core/foundation/program/identity.h"
 #include "core/widgets/program_window/program_window.h"
 #include "product_database/base/product_search.h"
 
@@ -27,7 +28,8 @@ class TableModel;
 /// them, and the upkeep of bases. An Access base is only browsed, searched and exported.
 class TChild : public ProgramWindow {
 public:
-    TChild();
+    /// The "Avancé" page is there only in a beta build.
+    explicit TChild(const TVersionLogiciel& version = VersionActive());
     ~TChild() override;
 
     /// Null while not connected.
@@ -52,6 +54,9 @@ public:
     void transformBase();
     void createBase();
     void updateBase();
+    void deleteManufacturers();
+    void extractManufacturers();
+    void showLongestDescription();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -61,6 +66,7 @@ private:
     void buildClassPage(const Form& page);
     void buildSearchPage(const Form& page);
     void buildConfigurationPage(const Form& page);
+    void buildAdvancedPage(const Form& page);
     void configure();
     void LireTables();
     void ActualiserBoutons();

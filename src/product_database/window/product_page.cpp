@@ -150,7 +150,11 @@ void TChild::SelectionnerClasse(const QString& productClass)
 void TChild::refreshProducts()
 {
     try {
-        products_->load(base_.get(), currentClass_);
+        // With no class chosen there is nothing to show, and nothing to report.
+        if (currentClass_.isEmpty())
+            products_->clear();
+        else
+            products_->load(base_.get(), currentClass_);
     } catch (const Error& failure) {
         products_->clear();
         AfficherBoiteMessage(failure.message());

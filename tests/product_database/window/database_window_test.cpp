@@ -3,9 +3,12 @@
 #include "core/formats/database/connection_string.h"
 #include "core/formats/database/database.h"
 #include "core/formats/workbook/workbook_file.h"
+#include "core/foundation/desktop/standard_folders.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/journal/journal.h"
+#include "core/foundation/program/identity.h"
 #include "core/foundation/settings/settings_paths.h"
+#include "core/widgets/controls/page_control.h"
 #include "product_database/base/class_tables.h"
 #include "product_database/base/product_edits.h"
 #include "product_database/grid/table_model.h"
@@ -323,6 +326,49 @@ TEST(Dusquel, CreatesANewSqliteBaseWithTheGenericClasses)
     EXPECT_EQ(NomFichierBase(LireOptionZVBProduit().ConnectionString), "creee.sqlite");
     EXPECT_EQ(ui.items("LBLClasse").size(), 8);
     EXPECT_EQ(shell(created, "SELECT count(*) FROM pragma_table_info('SECTIONNEUR')"), "16");
+}
+
+TEST(Dusquel, TheAdvancedPageDeletesListedManufacturersAndFindsTheLongestDescription)
+{
+    const QString path = connectedBase("fabricants.sqlite");
+    {
+        const auto base = openDatabase(fileConnectionString(path));
+        const std::array<std::array<const char*, 3>, 3> products{
+            {{"KA1", "Brolt", "Relais"},
+             {"KA2", "Veltrano", "Relais long"},
+             {"KA3", "", "Sans marque"}}};
+        for (const auto& [code, maker, description] : products) {
+            TProduit product;
+            product.Init("dd/mm/yyyy");
+            product.Code = code;
+            product.Fabricant = maker;
+            product.Description = description;
+            AjouterProduit(*base, "RELAIS", product);
+        }
+    }
+    {
+        TChild ordinary;
+        EXPECT_FALSE(ordinary.findChild<TJppPageControl*>("Jpp")->isPageVisible(4));
+    }
+    // A blank line names nobody: it must not delete the product without a manufacturer.
+    QFile list(executableFolder() + "Liste_Fabricants.txt");
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("Brolt\n\n   \n/Veltrano\n");
+    list.close();
+    TVersionLogiciel beta;
+    beta.Beta = true;
+    TChild window(beta);
+    Ui ui(window);
+    window.show();
+    expectMessage("/Veltrano", Answer::Yes);
+    ui.click("Button4");
+    list.remove();
+    EXPECT_EQ(shell(path, "SELECT CODE FROM RELAIS ORDER BY CODE"), "KA2\nKA3");
+    expectMessage("Description la plus longue: 11");
+    ui.click("Button6");
+    EXPECT_TRUE(lastMessage().contains("Table: RELAIS")) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().contains("KA2"));
+    ui.gallery("dusquel_advanced");
 }
 
 TEST(Dusquel, AnAccessBaseIsBrowsedWithEditingDisabled)

@@ -45,6 +45,9 @@ TVersionLogiciel versionOf(TSoft kind)
 void InitialiserIdentiteLogiciel(TSoft kind, const QString& executable)
 {
     identity() = {kind, versionOf(kind), executable};
+#ifdef QUIMBEL_BETA_BUILD
+    identity().version.Beta = true;
+#endif
 }
 
 TSoft LogicielActif()

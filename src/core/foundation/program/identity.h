@@ -35,6 +35,8 @@ struct TVersionLogiciel {
     QString DateCompilation = "14/05/2026 - [Linux]";
     QString DateDeSortie = "Mai 2026";
     TEditeur Editeur = TEditeur::edVeltrano;
+    /// A beta build shows tools meant for developers.
+    bool Beta = false;
 };
 
 /// Called once at start-up, before any settings file is named. `executable` is for a program
