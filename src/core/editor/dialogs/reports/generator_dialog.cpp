@@ -22,11 +22,11 @@
 
 namespace quimbel {
 
-GeneratorDialog::GeneratorDialog(EditorHost& host, const GeneratorSpec& spec)
-    : FormDialog(host.widget(), spec.name, spec.title), host_(host), spec_(spec),
-      layout_(new ReportLayoutPanel(host, spec.layout))
+GeneratorDialog::GeneratorDialog(EditorHost& host, const GeneratorSetup& setup)
+    : FormDialog(host.widget(), setup.name, setup.title), host_(host), setup_(setup),
+      layout_(new ReportLayoutPanel(host, setup.layout))
 {
-    setHelpTopic(spec.helpTopic);
+    setHelpTopic(setup.helpTopic);
 }
 
 const FolioDocument& GeneratorDialog::document() const
@@ -149,7 +149,7 @@ bool GeneratorDialog::generate(FolioDocument& target, TModeGeneration mode)
     ReportLayoutSettings settings = layout_->settings();
     if (mode != TModeGeneration::mgSurSchema && settings.earlier != EarlierTables::keep)
         settings.earlier =
-            spec_.previewRemovesEarlier ? EarlierTables::remove : EarlierTables::keep;
+            setup_.previewRemovesEarlier ? EarlierTables::remove : EarlierTables::keep;
     const std::optional<ReportOnFolios> laid = GenererRapportSurFolios(target, *report, settings);
     finishJournal();
     if (mode == TModeGeneration::mgSurSchema) {
@@ -208,14 +208,14 @@ void GeneratorDialog::preview()
     writeChoices(*copy);
     generate(*copy, TModeGeneration::mgSurApercu);
     ActualiserPositionObjet(*copy);
-    const int tables = copy->ListTab.Nombre(spec_.layout.nature);
-    const TParamApercuSchema173 texts = generationPreview(*copy, spec_.previewCount.arg(tables));
+    const int tables = copy->ListTab.Nombre(setup_.layout.nature);
+    const TParamApercuSchema173 texts = generationPreview(*copy, setup_.previewCount.arg(tables));
     TDlg173(this, host_, *copy, layout_->firstGeneratedFolio(), texts).exec();
 }
 
 void GeneratorDialog::copyToClipboard()
 {
-    if ((spec_.copyValidates && !validateAll()) || !canReport(TModeGeneration::mgPressePapier))
+    if ((setup_.copyValidates && !validateAll()) || !canReport(TModeGeneration::mgPressePapier))
         return;
     std::unique_ptr<FolioDocument> copy;
     const FolioDocument& source = withChoices(copy);
@@ -241,9 +241,9 @@ void GeneratorDialog::check()
     TDlg155(this, host_, *report,
             {.caption = windowTitle(),
              .PanInfoHaut = checkInfo(),
-             .AfficherBilan = spec_.checkShowsCounts,
-             .NomTable = spec_.tableName,
-             .NomComplementMDB = spec_.databaseSuffix})
+             .AfficherBilan = setup_.checkShowsCounts,
+             .NomTable = setup_.tableName,
+             .NomComplementMDB = setup_.databaseSuffix})
         .exec();
 }
 

@@ -24,7 +24,7 @@ struct GenerationStopped {};
 enum class TModeGeneration { mgSurSchema, mgSurApercu, mgPressePapier, mgCAOGrid };
 
 /// What tells one generator's dialog from another's.
-struct GeneratorSpec {
+struct GeneratorSetup {
     QString name; ///< Of the form: "Dlg138".
     QString title;
     QString helpTopic;
@@ -64,7 +64,7 @@ public:
     bool FolioSuprime() const { return FolioSuprime_; }
 
 protected:
-    GeneratorDialog(EditorHost& host, const GeneratorSpec& spec);
+    GeneratorDialog(EditorHost& host, const GeneratorSetup& setup);
 
     EditorHost& host() const { return host_; }
     const FolioDocument& document() const;
@@ -124,7 +124,7 @@ private:
     void check();
 
     EditorHost& host_;
-    GeneratorSpec spec_;
+    GeneratorSetup setup_;
     ReportLayoutPanel* layout_;
     SettingsFilesPage* settingsFiles_ = nullptr;
     FolioScope* scope_ = nullptr;
