@@ -191,9 +191,20 @@ protected:
         }
     }
 
+    /// Undoes the active window's last step, if it has one, so that every run checks undos
+    /// whatever its seed chose.
+    void undoOnce()
+    {
+        key(Qt::Key_Escape);
+        QAction& undo = frame().commands().action(Cmd::Undo);
+        if (undo.isEnabled())
+            undo.trigger();
+    }
+
     /// The links of every symbol hold, and saving and reading again gives the same document.
     void expectSoundDocuments()
     {
+        undoOnce();
         key(Qt::Key_Escape);
         for (TChild* opened : windows_) {
             const TSchema& document = opened->document();

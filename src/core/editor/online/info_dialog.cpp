@@ -14,6 +14,7 @@
 #include "core/foundation/text/number_text.h"
 #include "core/foundation/text/translate.h"
 #include "core/widgets/application/icons.h"
+#include "core/widgets/controls/elided_label.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -168,17 +169,17 @@ void TDlgInfo::buildAdvancedPage(Form page)
          [] { return DossierFichiersIni(SettingsFile::Suite); }},
     };
     folders.label(tr("Dossier de l'exécutable: "));
-    LabEXE = folders.label().named("LabEXE");
+    LabEXE = folders.add(new ElidedLabel({}, Qt::ElideMiddle), "LabEXE");
     folders.button("Button2", tr("Explorer"), [] { OuvrirFichier(executableFolder()); });
     int tag = 3;
     for (const auto& row : rows) {
         folders.label(tr(row.caption));
-        *row.label = folders.label();
+        *row.label = folders.add(new ElidedLabel({}, Qt::ElideMiddle));
         folders.button(QString("Button%1").arg(tag++), tr("Explorer"),
                        [folder = row.folder] { OuvrirFichier(folder()); });
     }
     Form common = page.group(tr("Fichier commun.ini"));
-    commonIni_ = common.label().named("LabCommun");
+    commonIni_ = common.add(new ElidedLabel({}, Qt::ElideMiddle), "LabCommun");
     commonIniLines_ = common.memo("MemoCommun", {}, {.lines = 3});
     commonIniLines_->setReadOnly(true);
     Form last = page.row();
