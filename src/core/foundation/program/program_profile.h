@@ -17,6 +17,12 @@ struct SharedHelpTopics {
     QString merge;        ///< "Fusionner"
 };
 
+/// Texts of shared dialogs that each program words a little differently, Zarvel's by default.
+struct SharedWordings {
+    QString emptyText = QStringLiteral("Le texte ne peut pas être vide.");
+    QString letterFormat = QStringLiteral("Lettre US ( 216.9 x 279.4 mm )");
+};
+
 /// What the shared code asks of the program that runs it, which fills it once at start.
 struct ProgramProfile {
     /// Whose symbol libraries the library browser and the symbol search look through.
@@ -24,6 +30,7 @@ struct ProgramProfile {
     /// The setting of the folder that holds palettes and the settings files of generators.
     QString TOptionDossier::*extensionFolder = nullptr;
     SharedHelpTopics help;
+    SharedWordings wordings;
     ColorRoles colorRoles{};
 
     /// The folder above, in the settings in force and in the defaults; empty before the program

@@ -149,10 +149,9 @@ std::vector<const TSymbole*> TDlgPoliceZV::chosenSymbols() const
 bool TDlgPoliceZV::validate()
 {
     return !byPrefix_->isChecked() || !prefix_->text().isEmpty() ||
-           refuse(
-               tr("Onglet: Symbole: \rSymbole concerné / %1: \r\rLe texte ne peut pas être vide.")
-                   .arg(byPrefix_->text()),
-               prefix_);
+           refuse(tr("Onglet: Symbole: \rSymbole concerné / %1: \r\r%2")
+                      .arg(byPrefix_->text(), programProfile().wordings.emptyText),
+                  prefix_);
 }
 
 void TDlgPoliceZV::apply()
