@@ -6,6 +6,7 @@
 #include "core/foundation/program/program_profile.h"
 #include "core/foundation/style/style_text.h"
 #include "core/foundation/text/number_text.h"
+#include "core/foundation/text/translate.h"
 #include "core/model/cabinet/cabinet.h"
 #include "core/render/cabinet/duct_painter.h"
 #include "core/render/cabinet/rail_painter.h"
@@ -67,8 +68,8 @@ struct Kind<TGoulotte> {
     static RailDuctWords words()
     {
         return {"Dlg103",
-                QObject::tr("Définir et placer une goulotte"),
-                QObject::tr("Modifier une goulotte"),
+                tr("Définir et placer une goulotte"),
+                tr("Modifier une goulotte"),
                 "G",
                 ductTypeNames(),
                 "Dlg103_PlacerGoulotte"};
@@ -87,8 +88,8 @@ struct Kind<TRail> {
     static RailDuctWords words()
     {
         return {"Dlg113",
-                QObject::tr("Définir et placer un rail"),
-                QObject::tr("Modifier un rail"),
+                tr("Définir et placer un rail"),
+                tr("Modifier un rail"),
                 "R",
                 railTypeNames(),
                 "Dlg113_PlacerRail"};

@@ -15,6 +15,7 @@ struct SharedHelpTopics {
     QString selectFolios; ///< "Sélectionner des folios"
     QString editTexts;    ///< "Editer tous les textes"
     QString merge;        ///< "Fusionner"
+    QString insertField;  ///< "Insérer un champ"; else the chooser's own.
 };
 
 /// Texts of shared dialogs that each program words a little differently, Zarvel's by default.
