@@ -247,14 +247,14 @@ template <typename Object>
 RailDuctDialog<Object>::RailDuctDialog(EditorHost& host, const Object& object, TDlgActionMode mode)
     : TDlgRG(host, Kind<Object>::words(), object, Kind<Object>::type(object),
              Kind<Object>::count(cabinetOf(host)), mode),
-      original_(object)
+      initial_(object), inCabinet_(isPlacing() ? nullptr : &object)
 {
 }
 
 template <typename Object>
 Object RailDuctDialog<Object>::result() const
 {
-    Object object = original_;
+    Object object = initial_;
     readInto(object);
     Kind<Object>::setType(object, typeIndex());
     return object;
@@ -280,10 +280,10 @@ TTaille RailDuctDialog<Object>::subjectBox() const
 template <typename Object>
 void RailDuctDialog<Object>::apply()
 {
-    if (isPlacing())
+    if (!inCabinet_)
         return;
     Edit edit(host_, windowTitle());
-    edit.change(original_) = result();
+    edit.change(*inCabinet_) = result();
     edit.commitIfChanged();
 }
 

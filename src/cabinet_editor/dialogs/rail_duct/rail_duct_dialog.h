@@ -66,7 +66,7 @@ private:
 template <typename Object>
 class RailDuctDialog final : public TDlgRG {
 public:
-    /// With `aModifier`, `object` is the cabinet's own, which OK changes.
+    /// With `aModifier`, `object` is the cabinet's own, which OK changes; else a model to copy.
     RailDuctDialog(EditorHost& host, const Object& object, TDlgActionMode mode);
 
     /// The object as the controls now describe it.
@@ -77,7 +77,8 @@ private:
     TTaille subjectBox() const override;
     void apply() override;
 
-    const Object& original_;
+    Object initial_;
+    const Object* inCabinet_; ///< None while placing.
 };
 
 using TDlg103 = RailDuctDialog<TGoulotte>;

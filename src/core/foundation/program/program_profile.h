@@ -15,6 +15,7 @@ struct SharedHelpTopics {
     QString selectFolios; ///< "Sélectionner des folios"
     QString editTexts;    ///< "Editer tous les textes"
     QString merge;        ///< "Fusionner"
+    QString textZone;     ///< "Zone de texte"; else the dialog's own.
     QString insertField;  ///< "Insérer un champ"; else the chooser's own.
 };
 
