@@ -34,6 +34,8 @@ struct ProgramProfile {
     SharedHelpTopics help;
     SharedWordings wordings;
     ColorRoles colorRoles{};
+    /// The section of the program's symbol palette files: each program reads only its own.
+    QString paletteSection = QStringLiteral("Palette_Symbole_KV");
 
     /// The folder above, in the settings in force and in the defaults; empty before the program
     /// named one.
