@@ -26,6 +26,8 @@ TDlg117::TDlg117(EditorHost& host, const TZoneReserve& zone)
     fillFromLine_->hide();
     lineFromFill_->hide();
     keepStoredWidth();
+    if (!border_->button(zone.Style.StyleR))
+        border_->clear();
     addTextPage();
     complete(openingZoom);
 }
