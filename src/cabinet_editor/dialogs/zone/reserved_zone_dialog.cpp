@@ -4,6 +4,8 @@
 #include "core/editor/host/editor_host.h"
 #include "core/render/cabinet/zone_and_table_painter.h"
 
+#include <QComboBox>
+
 namespace quimbel::mokran {
 namespace {
 
@@ -25,6 +27,8 @@ TDlg117::TDlg117(EditorHost& host, const TZoneReserve& zone)
     setHelpTopic("Dlg117_ModifierZoneReserve");
     fillFromLine_->hide();
     lineFromFill_->hide();
+    // A zone's outline has no line pattern of its own, only the border's.
+    findChild<QComboBox*>("CoB1")->parentWidget()->hide();
     keepStoredWidth();
     if (!border_->button(zone.Style.StyleR))
         border_->clear();

@@ -9,7 +9,10 @@
 #include "core/editor/panels/folio_scope.h"
 #include "every_control.h"
 #include "support/cabinet_editor/mokran_test.h"
+#include "support/foundation/test_environment.h"
 #include "support/model/every_kind_cabinet.h"
+
+#include <QProcess>
 
 namespace quimbel::mokran {
 namespace {
@@ -89,6 +92,53 @@ TEST_F(CabinetDialogs, CancelAfterChangingEveryControlLeavesTheCabinetAsItWas)
         EXPECT_EQ(window().history().undoCount(), 0);
         EXPECT_FALSE(window().history().isModified());
     }
+}
+
+TEST_F(CabinetDialogs, EveryDialogIsPhotographed)
+{
+    open(sampleCabinet());
+    for (const Opening& dialog : everyDialog()) {
+        expectDialog(dialog.form, [&dialog](Ui& ui) {
+            ui.gallery(QString("cabinet_") + dialog.form);
+            ui.cancel();
+        });
+        if (dialog.command)
+            run(*dialog.command);
+        else
+            dialog.open(window());
+    }
+}
+
+/// The rows of the workbook's first sheet, as openpyxl reads them.
+QString workbookRows(const QString& path)
+{
+    QProcess python;
+    python.start("/usr/bin/python3",
+                 {"-c",
+                  "import sys, openpyxl\n"
+                  "sheet = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                  "for row in sheet.iter_rows(values_only=True):\n"
+                  "    print(' | '.join('' if v is None else str(v) for v in row))\n",
+                  path});
+    python.waitForFinished();
+    return QString::fromUtf8(python.readAllStandardOutput());
+}
+
+TEST_F(CabinetDialogs, TheTextsEditorSavesItsGridAsAWorkbook)
+{
+    open(sampleCabinet());
+    const QString workbook = test::scratchPath("textes.xlsx");
+    expectDialog("Dlg168ZV", [&](Ui& ui) {
+        ui.get<TJppPageControl>("JPP").setCurrentIndex(1);
+        test::expectChooser(workbook);
+        ui.click("SBXLS");
+        ui.cancel();
+    });
+    run(Cmd::EditAllTexts);
+    const QString rows = workbookRows(workbook);
+    EXPECT_TRUE(rows.startsWith("Sel | Pos. | Texte | Police | Attribut | ID"))
+        << rows.toStdString();
+    EXPECT_TRUE(rows.contains("Armoire principale")) << rows.toStdString();
 }
 
 TEST_F(CabinetDialogs, AnOkWithNoFolioChosenIsRefusedAndChangesNothing)
