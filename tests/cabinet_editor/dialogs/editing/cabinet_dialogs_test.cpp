@@ -159,6 +159,27 @@ TEST_F(CabinetDialogs, AnOkWithNoFolioChosenIsRefusedAndChangesNothing)
     }
 }
 
+TEST_F(CabinetDialogs, ABandStyleWaitsForTheFramesOk)
+{
+    open(sampleCabinet());
+    const QString before = savedText();
+    expectDialog("Dlg116ZV", [](Ui& ui) {
+        expectDialog("Dlg108ZV", [](Ui& style) { style.type("SN1", "2").ok(); });
+        ui.click("BtnStyleCH");
+        ui.cancel();
+    });
+    run(Cmd::FrameMarks);
+    EXPECT_EQ(savedText(), before);
+
+    expectDialog("Dlg116ZV", [](Ui& ui) {
+        expectDialog("Dlg108ZV", [](Ui& style) { style.type("SN1", "2").ok(); });
+        ui.click("BtnStyleCH").ok();
+    });
+    run(Cmd::FrameMarks);
+    EXPECT_EQ(cabinet().folio(0).CH.Style.Width, 200);
+    EXPECT_EQ(window().history().undoCount(), 1);
+}
+
 TEST_F(CabinetDialogs, ChangingManyZonesAtOnceIsAStepOfItsOwnThatCancelKeeps)
 {
     open(sampleCabinet());
