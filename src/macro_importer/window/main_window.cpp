@@ -4,6 +4,7 @@
 #include "core/foundation/settings/settings_paths.h"
 #include "core/widgets/controls/page_control.h"
 #include "core/widgets/dialog/dialog_state.h"
+#include "macro_importer/macros/macro_tab.h"
 #include "macro_importer/options/bravik_options.h"
 
 #include <QCloseEvent>
@@ -32,18 +33,11 @@ TForm1::TForm1() : ProgramWindow(mainWindowSection)
     ChargerOptionsZVE();
     settings_ = readWindowSettings();
     pages_ = content().tabs("JPP1");
-    const Form macros = pages_->page(tr("Macros"));
-    macroPage_ = macros.widget();
-    buildMacroPage(macros);
+    macroTab_ = pages_->addPage(new MacroTab, tr("Macros"));
     importPage_ = pages_->page(tr("Importation DXF / DWG")).widget();
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::buildMacroPage(const Form& page)
-{
-    page.label(tr("Macros"));
-}
 
 void TForm1::showEvent(QShowEvent* event)
 {

@@ -9,6 +9,8 @@ class TJppPageControl;
 
 namespace quimbel::bravik {
 
+class MacroTab;
+
 /// Bravik's window: the macro tab, which runs macro workbooks over schematics, and the tab of the
 /// drawing import.
 class TForm1 : public ProgramWindow {
@@ -17,6 +19,7 @@ public:
     ~TForm1() override;
 
     TJppPageControl* pages() const { return pages_; }
+    MacroTab* macroTab() const { return macroTab_; }
     /// Where the import tab lays out its controls.
     Form importPage() const { return Form(importPage_); }
     /// Shared with the import tab, which reads and changes its folders; written when the window
@@ -28,13 +31,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildMacroPage(const Form& page);
     void restoreState();
     void saveState();
 
     WindowSettings settings_;
     TJppPageControl* pages_ = nullptr;
-    QWidget* macroPage_ = nullptr;
+    MacroTab* macroTab_ = nullptr;
     QWidget* importPage_ = nullptr;
     bool restored_ = false;
 };
