@@ -4,6 +4,7 @@
 #include "core/model/macro/macro_commands.h"
 #include "core/model/schematic/file/schematic_file.h"
 #include "macro_fixture.h"
+#include "support/foundation/recorded_launches.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/sketch.h"
 
@@ -128,6 +129,24 @@ TEST(MacroRun, AppendingDocumentsAddsTheirFolios)
     EXPECT_EQ(session.SchMacro->folio(4).Nom, "Premier");
     EXPECT_EQ(session.SchMacro->activeFolio(), 4);
     EXPECT_TRUE(session.SchMacro->ListS.NomExiste(4, "KM1"));
+}
+
+TEST(MacroRun, TheEditorIsGivenTheSchematicsFileWithoutASave)
+{
+    RecordedLaunches launches;
+    MacroSession session;
+    EXPECT_EQ(runRow(session, {"EXECUTER_ZARVEL"}).Valeur, TValeurErreur::eSchNonOuvert);
+    runRow(session, {"OUVRIR_FICHIER", writeDocument("vu.kvs", Sketch(1))});
+    // No editor beside the tests: the desktop's program for schematics opens it.
+    EXPECT_TRUE(runRow(session, {"EXECUTER_ZARVEL"}).ok());
+    ASSERT_EQ(launches.opened.size(), 1);
+    EXPECT_EQ(launches.opened[0].toLocalFile(), quimbel::test::scratchPath("vu.kvs"));
+
+    session.SchMacro->FileName = quimbel::test::scratchPath("typique.kvm");
+    const TLastErreur missing = runRow(session, {"EXECUTER_ZARVEL"});
+    EXPECT_EQ(missing.Valeur, TValeurErreur::eErreurExecution);
+    EXPECT_THAT(missing.Info1.toStdString(), HasSubstr("( Programme Zarvel introuvable )"));
+    EXPECT_TRUE(launches.started.isEmpty());
 }
 
 } // namespace
