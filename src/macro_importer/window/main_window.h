@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/foundation/page.h"
 #include "core/widgets/program_window/program_window.h"
 #include "macro_importer/window/window_settings.h"
+
+#include <functional>
+#include <vector>
 
 namespace quimbel {
 class TJppPageControl;
@@ -25,6 +29,13 @@ public:
     /// Shared with the import tab, which reads and changes its folders; written when the window
     /// closes.
     WindowSettings& settings() { return settings_; }
+    /// Told after the options dialog closed with OK, so that the previews follow the options.
+    void addOptionsFollower(std::function<void()> follower);
+    /// The printer's margins that the schematic preview draws: none without a printer.
+    const TPage& previewMargins() const { return previewMargins_; }
+
+    /// The options dialog over a copy of the options, which OK alone makes the program's.
+    void showOptions();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -34,7 +45,11 @@ private:
     void restoreState();
     void saveState();
 
+    void readPreviewMargins();
+
     WindowSettings settings_;
+    TPage previewMargins_;
+    std::vector<std::function<void()>> optionsFollowers_;
     TJppPageControl* pages_ = nullptr;
     MacroTab* macroTab_ = nullptr;
     QWidget* importPage_ = nullptr;
