@@ -9,6 +9,7 @@
 #include "core/foundation/text/number_text.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/macro/macro_run.h"
+#include "core/widgets/controls/elided_label.h"
 #include "core/widgets/form/form.h"
 #include "core/widgets/grid/grid.h"
 #include "macro_importer/options/bravik_options.h"
@@ -66,11 +67,9 @@ MacroTab::MacroTab(QWidget* parent) : QWidget(parent)
     setObjectName("TabMacro");
     const Form form(this);
     buildButtons(form.row());
-    path_ = form.label(noWorkbook);
-    path_->setObjectName("LabFichierMacroXLS");
-    path_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lastFile_ = form.label();
-    lastFile_->setObjectName("LabLastFile");
+    const Form file = form.row(tr("Fichier Macro"));
+    path_ = file.add(new ElidedLabel(noWorkbook, Qt::ElideMiddle), "LabFichierMacroXLS");
+    lastFile_ = form.add(new ElidedLabel({}, Qt::ElideMiddle), "LabLastFile");
     lastFile_->hide();
     sheets_ = form.add(new QTabWidget, "PCImport");
     sheets_->setMinimumHeight(300);

@@ -50,7 +50,7 @@ private:
     bool opened_ = false;
     std::vector<TCAOGrid*> grids_;
     QTabWidget* sheets_ = nullptr;
-    QLabel* path_ = nullptr;
+    QLabel* path_ = nullptr; ///< Cut in the middle: a path must not widen the window.
     QLabel* lastFile_ = nullptr;
     QPushButton* reopen_ = nullptr;
     std::vector<QPushButton*> workbookButtons_;
