@@ -100,7 +100,12 @@ void AjouterSymbole(MacroSession& session)
     symbol.Champ[1].Text = session.Parametre(3);
     symbol.Positionner(*position);
     const TSymbole* placed = AddNewSymbole(*session.SchMacro, symbol, false);
-    const TPoint origin = placed ? placed->Origine : symbol.Origine;
+    if (!placed) {
+        session.fail(TValeurErreur::eErreurAutre,
+                     tr("Ce symbole ne comporte plus d'esclave suivant libre"), *path);
+        return;
+    }
+    const TPoint origin = placed->Origine;
     journal().Texte(tr("Ajout du symbole: ") + *path);
     journal().Texte(tr("Folio.") + twoDigits(*folio + 1) + ", " + tr("Pos.") + ": [" +
                     QString::number(origin.X) + "," + QString::number(origin.Y) + "]");

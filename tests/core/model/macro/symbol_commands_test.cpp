@@ -76,6 +76,15 @@ TEST_F(PlacedSymbols, PlacingRefusesBadFilesFoliosAndPositions)
     EXPECT_EQ(schema().ListS.size(), 4);
 }
 
+TEST_F(PlacedSymbols, APositionBeyondTheModelsRangeFailsAndAddsNothing)
+{
+    const TSchema before = schema();
+    const TLastErreur result =
+        runRow(session, {"AJOUTER_SYMBOLE", "relais.xsy", "1", "K", "2147483000;2147483000"});
+    EXPECT_EQ(result.Valeur, TValeurErreur::eErreurExecution);
+    EXPECT_EQ(schema(), before);
+}
+
 TEST_F(PlacedSymbols, SymbolsAreRemovedByTheirExactName)
 {
     EXPECT_TRUE(runRow(session, {"SUPPRIMER_SYMBOLE", "k1"}).ok());
