@@ -8,6 +8,7 @@
 #include "core/model/macro/macro_session.h"
 #include "core/model/macro/schematic_generation.h"
 #include "core/model/macro/symbol_commands.h"
+#include "core/model/object/undo.h"
 #include "core/model/schematic/schematic.h"
 
 namespace quimbel::macro {
@@ -66,13 +67,14 @@ const MacroCommand* commandNamed(const QString& command)
 /// A command that fails halfway must not leave half its work in the schematic.
 void runGuarded(MacroSession& session, const MacroCommand& entry)
 {
-    const std::optional<TSchema> before =
-        session.SchMacro ? std::optional(*session.SchMacro) : std::nullopt;
+    // Costs only what the command changes, so every row may take one.
+    const std::optional<Snapshot> before =
+        session.SchMacro ? std::optional<Snapshot>(std::in_place, *session.SchMacro) : std::nullopt;
     try {
         entry.run(session);
     } catch (const Error& failure) {
         if (before)
-            *session.SchMacro = *before;
+            before->restore(*session.SchMacro);
         else
             session.SchMacro.reset();
         session.fail(TValeurErreur::eErreurExecution, failure.message());
