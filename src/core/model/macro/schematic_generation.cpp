@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <map>
 
 namespace quimbel::macro {
 
@@ -95,11 +96,22 @@ private:
         out.LigneVide();
         out.Texte(tr("Ajout du modèle: ") + path, clBlack, fsBold);
         out.LigneVide();
-        const auto document = readMacroDocument(session_, path, false);
+        const TSchema* document = readModel(path);
         if (!document)
             return false;
         AjouterSchemaComplet(schema_, *document);
         return true;
+    }
+
+    /// A table names the same few models on every row: each is read once.
+    const TSchema* readModel(const QString& path)
+    {
+        if (const auto found = models_.find(path); found != models_.end())
+            return &found->second;
+        auto document = readMacroDocument(session_, path, false);
+        if (!document)
+            return nullptr;
+        return &models_.emplace(path, std::move(*document)).first->second;
     }
 
     void nameFolio(int row)
@@ -180,6 +192,7 @@ private:
     const Worksheet& sheet_;
     QString sheetName_; ///< As the macro writes it, for the links.
     CellPosition start_;
+    std::map<QString, TSchema> models_;
 };
 
 /// The schematic shows the data of the workbook; the link is by name alone beside it.
