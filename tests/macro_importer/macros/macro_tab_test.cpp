@@ -79,6 +79,27 @@ TEST(MacroTab, RefusesWhatThereIsNotToSaveOrReopen)
     tab.saveAs(test::scratchPath("rien.xlsx"));
 }
 
+TEST(MacroTab, TheReopenButtonTellsWhichFileItWouldOpen)
+{
+    MacroTab tab;
+    test::Ui ui(tab);
+    const auto hover = [&] {
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(&ui.get("BtnRouvrir"), &enter);
+        return ui.text("LabLastFile");
+    };
+    Option().DernierFichierXLSOuvert.clear();
+    EXPECT_EQ(hover(), "Pas de dernier fichier à rouvrir");
+    Option().DernierFichierXLSOuvert = "/parti/macro.xlsx";
+    EXPECT_EQ(hover(), "/parti/macro.xlsx: Ce fichier est introuvable");
+    Option().DernierFichierXLSOuvert = writeMacroWorkbook("macro.xlsx");
+    EXPECT_EQ(hover(), "Rouvrir: " + Option().DernierFichierXLSOuvert);
+    EXPECT_TRUE(ui.isShown("LabLastFile"));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&ui.get("BtnRouvrir"), &leave);
+    EXPECT_FALSE(ui.isShown("LabLastFile"));
+}
+
 TEST(MacroTab, OpeningRemembersTheFileAndReopeningReadsItAgain)
 {
     const QString path = writeMacroWorkbook("macro.xlsx");

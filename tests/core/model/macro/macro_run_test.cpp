@@ -1,5 +1,6 @@
 #include "core/model/macro/macro_run.h"
 
+#include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/model/macro/macro_commands.h"
 #include "core/model/schematic/file/schematic_file.h"
@@ -129,6 +130,23 @@ TEST(MacroRun, AppendingDocumentsAddsTheirFolios)
     EXPECT_EQ(session.SchMacro->folio(4).Nom, "Premier");
     EXPECT_EQ(session.SchMacro->activeFolio(), 4);
     EXPECT_TRUE(session.SchMacro->ListS.NomExiste(4, "KM1"));
+}
+
+TEST(MacroRun, AMasterLinkedToOtherFoliosIsNotCopiedWithTheFirstFolio)
+{
+    const QString other = writeDocument(
+        "lie.kvs",
+        Sketch(2).coil("KM1", {4000, 4000}).on(1).contact("KM1", {4000, 4000}).link("KM1"));
+    MacroSession session;
+    runRow(session, {"OUVRIR_SCHEMA", writeDocument("base.kvs", Sketch(1))});
+    journal().EffacerTout();
+    EXPECT_TRUE(runRow(session, {"AJOUTER_FICHIER_FOLIOUN", other}).ok());
+    EXPECT_EQ(session.SchMacro->folioCount(), 2);
+    EXPECT_FALSE(session.SchMacro->ListS.NomExiste(1, "KM1"));
+    const std::string page = journalText();
+    EXPECT_THAT(page, HasSubstr("Les symboles suivants n'ont pas été dupliqués"));
+    EXPECT_THAT(page, HasSubstr("KM1"));
+    EXPECT_EQ(ErreurJournal.Nombre.Avertissement, 1);
 }
 
 TEST(MacroRun, TheEditorIsGivenTheSchematicsFileWithoutASave)
