@@ -101,13 +101,13 @@ void MacroTab::buildButtons(QWidget* row)
 bool MacroTab::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == reopen_ && event->type() == QEvent::Enter)
-        showLastFileHint();
+        BtnRouvrirMouseMove();
     else if (watched == reopen_ && event->type() == QEvent::Leave)
-        lastFile_->hide();
+        BtnRouvrirMouseLeave();
     return QWidget::eventFilter(watched, event);
 }
 
-void MacroTab::showLastFileHint()
+void MacroTab::BtnRouvrirMouseMove()
 {
     const QString last = Option().DernierFichierXLSOuvert;
     if (last.isEmpty())
@@ -119,9 +119,14 @@ void MacroTab::showLastFileHint()
     lastFile_->show();
 }
 
+void MacroTab::BtnRouvrirMouseLeave()
+{
+    lastFile_->hide();
+}
+
 void MacroTab::clearSheets()
 {
-    grids_.clear();
+    ListCAOGrid.clear();
     while (sheets_->count() > 0) {
         QWidget* page = sheets_->widget(sheets_->count() - 1);
         sheets_->removeTab(sheets_->count() - 1);
@@ -132,7 +137,7 @@ void MacroTab::clearSheets()
 void MacroTab::showSheet(const Worksheet& sheet)
 {
     TCAOGrid* grid = gridOf(sheet);
-    grids_.push_back(grid);
+    ListCAOGrid.push_back(grid);
     sheets_->addTab(grid, sheet.name);
 }
 
@@ -141,7 +146,7 @@ void MacroTab::showPath()
     path_->setText(session_.FichierMacroXLS);
     path_->setStyleSheet("color: #008000; font-weight: bold;");
     for (QPushButton* button : workbookButtons_)
-        button->setEnabled(opened_);
+        button->setEnabled(FichierMacroOuvert);
 }
 
 bool MacroTab::openWorkbook(const QString& path)
@@ -157,7 +162,7 @@ bool MacroTab::openWorkbook(const QString& path)
     for (const Worksheet& sheet : workbook.sheets)
         showSheet(sheet);
     session_.FichierMacroXLS = path;
-    opened_ = true;
+    FichierMacroOuvert = true;
     showPath();
     return true;
 }
@@ -188,8 +193,8 @@ void MacroTab::reopen()
 Workbook MacroTab::workbookOfGrids() const
 {
     Workbook workbook;
-    for (int index = 0; index < int(grids_.size()); ++index) {
-        const TCAOGrid& grid = *grids_[index];
+    for (int index = 0; index < int(ListCAOGrid.size()); ++index) {
+        const TCAOGrid& grid = *ListCAOGrid[index];
         Worksheet& sheet = workbook.addSheet(sheets_->tabText(index));
         for (int row = 0; row < grid.rowCount(); ++row) {
             std::vector<SheetCell> cells;
@@ -203,7 +208,7 @@ Workbook MacroTab::workbookOfGrids() const
 
 bool MacroTab::writeTo(const QString& path)
 {
-    if (grids_.empty()) {
+    if (ListCAOGrid.empty()) {
         AfficherMessage(tr("Aucun fichier Macro à sauver."));
         return false;
     }
@@ -231,7 +236,7 @@ void MacroTab::saveAs(const QString& path)
 
 void MacroTab::chooseAndSaveAs()
 {
-    if (grids_.empty()) {
+    if (ListCAOGrid.empty()) {
         AfficherMessage(tr("Aucun fichier Macro à sauver."));
         return;
     }

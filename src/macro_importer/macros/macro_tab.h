@@ -42,13 +42,14 @@ private:
     void clearSheets();
     void showSheet(const Worksheet& sheet);
     void showPath();
-    void showLastFileHint();
+    void BtnRouvrirMouseMove();
+    void BtnRouvrirMouseLeave();
     Workbook workbookOfGrids() const;
     bool writeTo(const QString& path);
 
     macro::MacroSession session_;
-    bool opened_ = false;
-    std::vector<TCAOGrid*> grids_;
+    bool FichierMacroOuvert = false; ///< Once true, the buttons that need a workbook stay enabled.
+    std::vector<TCAOGrid*> ListCAOGrid; ///< One per sheet, in tab order.
     QTabWidget* sheets_ = nullptr;
     QLabel* path_ = nullptr; ///< Cut in the middle: a path must not widen the window.
     QLabel* lastFile_ = nullptr;

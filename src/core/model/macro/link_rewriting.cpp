@@ -74,11 +74,13 @@ private:
             for (int field = 1; field <= SymbolFields::count; ++field) {
                 QString& text = symbol.Champ[field].Text;
                 if (!text.isEmpty())
-                    rewrite(tr("Champ ") + QString::number(field) + ": " + text,
-                            context + tr("Champ") + " " + QString::number(field), text);
+                    ModifierLienXLSTexte(tr("Champ ") + QString::number(field) + ": " + text,
+                                         context + tr("Champ") + " " + QString::number(field),
+                                         text);
             }
             for (TTexte& own : symbol.LTe)
-                rewrite(tr("Texte: ") + own.Text[0], context + tr("Texte du symbole"), own.Text[0]);
+                ModifierLienXLSTexte(tr("Texte: ") + own.Text[0], context + tr("Texte du symbole"),
+                                     own.Text[0]);
             journal().LigneVide();
         }
     }
@@ -89,7 +91,8 @@ private:
             if (text.Folio != redirection_.folio)
                 continue;
             journal().Texte(tr("Texte (") + folioLabel_ + "): " + text.Text[0], clBlack, fsBold);
-            rewrite(tr("Texte: ") + text.Text[0], tr("Texte sur le schéma"), text.Text[0]);
+            ModifierLienXLSTexte(tr("Texte: ") + text.Text[0], tr("Texte sur le schéma"),
+                                 text.Text[0]);
             journal().LigneVide();
         }
     }
@@ -105,7 +108,7 @@ private:
                 if (cell.ZText.Line.isEmpty())
                     continue;
                 QString& first = cell.ZText.Line[0];
-                rewrite(tr("Case: ") + first, tr("Erreur"), first);
+                ModifierLienXLSTexte(tr("Case: ") + first, tr("Erreur"), first);
             }
             journal().LigneVide();
         }
@@ -115,13 +118,14 @@ private:
     {
         for (TTexte& text : schema_.ListFo[redirection_.folio].LCartoucheTex) {
             journal().Texte(tr("Texte(") + folioLabel_ + "): " + text.Text[0], clBlack, fsBold);
-            rewrite(tr("Texte: ") + text.Text[0], tr("Texte sur le schéma"), text.Text[0]);
+            ModifierLienXLSTexte(tr("Texte: ") + text.Text[0], tr("Texte sur le schéma"),
+                                 text.Text[0]);
             journal().LigneVide();
         }
     }
 
     /// One text: a link by position takes the sheet and the line; the others stay.
-    void rewrite(const QString& label, const QString& context, QString& text)
+    void ModifierLienXLSTexte(const QString& label, const QString& context, QString& text)
     {
         TLienXLS before;
         switch (AnalyserCodeTexte(text, before)) {

@@ -83,7 +83,7 @@ private:
         return !next.isEmpty() && next != endMarker;
     }
 
-    bool addModel(int row)
+    bool AjouterModele(int row)
     {
         const QString model = text(start_.column, row);
         QString path = schematicModelPath(model + ".kvm");
@@ -131,7 +131,7 @@ private:
     void runTypeA()
     {
         for (int row = start_.row;; ++row) {
-            if (!addModel(row))
+            if (!AjouterModele(row))
                 return;
             ModifierLiensXLSFolio(schema_, {lastFolio(), sheetName_, row + 1});
             nameFolio(row);
@@ -144,7 +144,7 @@ private:
     {
         int row = start_.row;
         while (true) {
-            if (!addModel(row))
+            if (!AjouterModele(row))
                 return;
             nameFolio(row);
             journal().LigneVide();
