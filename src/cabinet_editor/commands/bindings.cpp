@@ -5,6 +5,7 @@
 #include "cabinet_editor/files/cabinet_files.h"
 #include "cabinet_editor/frame/frame_commands.h"
 #include "cabinet_editor/frame/main_frame.h"
+#include "cabinet_editor/print/print_command.h"
 #include "cabinet_editor/window/cabinet_host.h"
 
 namespace quimbel::mokran {
@@ -16,6 +17,7 @@ void bindCommands(TMDI& frame)
     bindFrameCommands(bind, frame);
     bindViewCommands(bind, frame);
     bindFolioAndTextDialogs(bind);
+    bindPrintCommands(bind);
 }
 
 } // namespace quimbel::mokran
