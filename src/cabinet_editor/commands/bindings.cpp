@@ -6,6 +6,7 @@
 #include "cabinet_editor/frame/frame_commands.h"
 #include "cabinet_editor/frame/main_frame.h"
 #include "cabinet_editor/print/print_command.h"
+#include "cabinet_editor/translation/translation_command.h"
 #include "cabinet_editor/window/cabinet_host.h"
 
 namespace quimbel::mokran {
@@ -18,6 +19,7 @@ void bindCommands(TMDI& frame)
     bindViewCommands(bind, frame);
     bindFolioAndTextDialogs(bind);
     bindPrintCommands(bind);
+    bindTranslationCommands(bind);
 }
 
 } // namespace quimbel::mokran
