@@ -5,6 +5,7 @@
 #include "cabinet_editor/files/cabinet_files.h"
 #include "cabinet_editor/frame/frame_commands.h"
 #include "cabinet_editor/frame/main_frame.h"
+#include "cabinet_editor/merge/merge_command.h"
 #include "cabinet_editor/print/print_command.h"
 #include "cabinet_editor/translation/translation_command.h"
 #include "cabinet_editor/window/cabinet_host.h"
@@ -19,6 +20,7 @@ void bindCommands(TMDI& frame)
     bindViewCommands(bind, frame);
     bindFolioAndTextDialogs(bind);
     bindPrintCommands(bind);
+    bindMergeCommands(bind);
     bindTranslationCommands(bind);
 }
 
