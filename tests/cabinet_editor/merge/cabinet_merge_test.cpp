@@ -1,3 +1,4 @@
+#include "core/foundation/files/text_file.h"
 #include "core/foundation/journal/journal.h"
 #include "core/model/cabinet/file/cabinet_file.h"
 #include "support/cabinet_editor/mokran_test.h"
@@ -75,6 +76,28 @@ TEST_F(CabinetMerge, UniqueNamesPlateAndScaleComeAlongAndOneUndoRemovesTheMerge)
 
     run(Cmd::Undo);
     EXPECT_EQ(savedText(), before);
+}
+
+TEST_F(CabinetMerge, AnotherPictureOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo)
+{
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace);
+        open(largeCabinet(1));
+        const QString copied = QFileInfo(cabinet().FileName).absolutePath() + "/plaque.png";
+        QFile::remove(copied);
+        QImage(4, 4, QImage::Format_RGB32).save(copied);
+        const QByteArray other = readFile(copied);
+        expectDialog("Dlg180", [&](Ui& ui) {
+            expectChooser(addedPath);
+            ui.click("BtnAjouter").check("CBIm");
+            expectMessage("Un autre fichier de ce nom existe déjà.",
+                          replace ? Answer::Yes : Answer::No);
+            EXPECT_TRUE(ui.ok());
+        });
+        run(Cmd::MergeCabinets);
+        EXPECT_EQ(readFile(copied) == readFile(picturePath), replace);
+        EXPECT_EQ(readFile(copied) == other, !replace);
+    }
 }
 
 } // namespace

@@ -190,7 +190,7 @@ void copyMergedPictures(const QStringList& files, const QString& folder, const M
     if (files.isEmpty())
         return;
     journal().Titre(words.copyingPictures, tr("Dossier cible: ") + folder);
-    CopierFichiers(files, folder);
+    CopierFichiers(files, folder, ExistingFile::AskIfOther);
 }
 
 } // namespace quimbel

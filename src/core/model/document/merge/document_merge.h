@@ -39,7 +39,8 @@ QStringList FusionnerSchemas(FolioDocument& target, const QStringList& files,
                              const TOptionFusion& options, const DocumentReader& read,
                              const MergeKind& kind = schematicMerge());
 
-/// Copies the files into the folder, keeping those already there, and tells the journal.
+/// Copies the files into the folder and tells the journal. Another file of the same name already
+/// there is replaced only when the user says so.
 void copyMergedPictures(const QStringList& files, const QString& folder,
                         const MergeWords& words = schematicMerge().words);
 
