@@ -7,6 +7,7 @@
 #include "cabinet_editor/frame/main_frame.h"
 #include "cabinet_editor/merge/merge_command.h"
 #include "cabinet_editor/print/print_command.h"
+#include "cabinet_editor/tags/tags_dialog.h"
 #include "cabinet_editor/translation/translation_command.h"
 #include "cabinet_editor/window/cabinet_host.h"
 
@@ -21,6 +22,7 @@ void bindCommands(TMDI& frame)
     bindFolioAndTextDialogs(bind);
     bindPrintCommands(bind);
     bindMergeCommands(bind);
+    bindTagCommands(bind);
     bindTranslationCommands(bind);
 }
 
