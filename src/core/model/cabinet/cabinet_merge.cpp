@@ -21,6 +21,7 @@ MergeWords cabinetWords()
             .backgroundsTitle = tr("Symboles supports ( des folios )"),
             .backgroundsBox = tr("Inclure les symboles supports"),
             .symbolNames = tr("Nom des symboles des armoires ajoutés"),
+            .renameNote = tr("( sinon \" Ex- \" sera ajouté devant )"),
             .cannotAdd = tr("Cette armoire  ne peut donc être ajoutée"),
             .noneChosen = tr("Il faut sélectionner les armoiress à ajouter."),
             .toAdd = tr("Liste des armoires à ajouter"),

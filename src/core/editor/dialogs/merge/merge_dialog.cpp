@@ -126,6 +126,8 @@ void TDlg180::addOptionsPage(const Form& page)
     keepSymbolNames_ = symbols.radio("RBs1", tr("Aucune modification")).set(true);
     prefixSymbolNames_ = symbols.radio("RBs2", tr("Renommer ( ajouter le préfixe Ex- )"));
     symbols.radio("RBs3", tr("Renommer ( si besoin / unicité garantie )"));
+    if (!kind_.words.renameNote.isEmpty())
+        symbols.indented().note(kind_.words.renameNote);
 
     showJournal_ =
         page.check("CBJournal", tr("Afficher le Journal")).tip(tr("Afficher le journal à la fin"));

@@ -21,6 +21,7 @@ struct MergeWords {
     QString backgroundsTitle;
     QString backgroundsBox;
     QString symbolNames;
+    QString renameNote; ///< Under the unique names; none when empty.
     QString cannotAdd;
     QString noneChosen;
     QString toAdd;
