@@ -21,6 +21,9 @@ struct DocumentFormat {
     /// one, they go beside the document.
     const QString* backupFolder = nullptr;
 
+    /// Asked once the file is named, before anything is written: false gives the save up quietly,
+    /// as the user has said why. None lets every save go on.
+    std::function<bool()> mayWrite;
     /// Atomic; throws an Error when it fails.
     std::function<void(const QString& path)> write;
 

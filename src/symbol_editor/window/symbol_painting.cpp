@@ -1,0 +1,108 @@
+#include "symbol_editor/window/symbol_painting.h"
+
+#include "core/editor/view/grid_painter.h"
+#include "core/editor/view/viewport.h"
+#include "core/model/symbol/symbol.h"
+#include "core/render/paint_context.h"
+#include "core/render/symbol/symbol_painter.h"
+#include "symbol_editor/options/options.h"
+#include "symbol_editor/window/symbol_grid.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace quimbel::plenor {
+
+namespace {
+
+constexpr double originPenWidth = 2;
+constexpr double labelHeight = 150; ///< Model units, as the mark's label is drawn at every zoom.
+constexpr double extentPenWidth = 10;
+
+enum class OriginMark { Reference, Symbol, Table };
+
+void paintGridOf(const PaintContext& context, const SymbolScene& scene)
+{
+    const QRectF area(0, 0, scene.view.size.width(), scene.view.size.height());
+    if (scene.options.Afficher.Grille.Ligne && scene.options.GrillePapierMM)
+        paintMillimetrePaper(context.painter(), scene.view, area);
+    else
+        paintGrid(context, scene.view, context.view().unmap(area), scene.options);
+}
+
+void paintMark(QPainter& painter, const SymbolScene& scene, TPoint point, OriginMark which)
+{
+    const Viewport& view = scene.view;
+    const QPointF centre = view.ModeleVersEcran(point);
+    const double pixelsPerMillimetre = std::trunc(view.PasReal());
+    const double half = std::round(std::sqrt(2.0) * pixelsPerMillimetre);
+    const QColor ink = scene.options.Couleur[ColorRole::origin].toQColor();
+    painter.setPen(QPen(ink, originPenWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+
+    QString label;
+    double labelRise = pixelsPerMillimetre / 2;
+    if (which == OriginMark::Reference) {
+        painter.drawLine(centre + QPointF(-half, -half), centre + QPointF(half, half));
+        painter.drawLine(centre + QPointF(-half, half), centre + QPointF(half, -half));
+        painter.drawEllipse(centre, half / 2, half / 2);
+        label = QObject::tr("Rep.");
+    } else {
+        painter.drawLine(centre + QPointF(-half, 0), centre + QPointF(half, 0));
+        painter.drawLine(centre + QPointF(0, -half), centre + QPointF(0, half));
+        painter.drawRect(QRectF(centre - QPointF(half / 4, half / 4), QSizeF(half / 2, half / 2)));
+        label = which == OriginMark::Symbol ? QObject::tr("Sym.") : QObject::tr("Tab.");
+        labelRise = 2 * pixelsPerMillimetre;
+    }
+
+    QFont font = painter.font();
+    font.setItalic(true);
+    font.setPixelSize(std::max(1, int(std::round(labelHeight * view.scale()))));
+    painter.setFont(font);
+    painter.setPen(scene.options.Couleur[ColorRole::grid].toQColor());
+    painter.drawText(centre + QPointF(pixelsPerMillimetre, -labelRise), label);
+    painter.drawPoint(centre);
+}
+
+} // namespace
+
+void paintOriginMarks(QPainter& painter, const SymbolScene& scene)
+{
+    painter.save();
+    paintMark(painter, scene, scene.referenceOrigin, OriginMark::Reference);
+    paintMark(painter, scene, scene.symbol.Origine, OriginMark::Symbol);
+    paintMark(painter, scene, scene.symbol.RefCroise.Tableau.Pos, OriginMark::Table);
+    painter.restore();
+}
+
+void paintSymbolWindow(QPainter& painter, const SymbolScene& scene)
+{
+    const TOption& options = scene.options;
+    painter.fillRect(QRectF(QPointF(), scene.view.size),
+                     options.Couleur[ColorRole::background].toQColor());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const PaintContext context(painter, scene.view.transform(), scene.painting);
+    const bool gridInFront = options.Afficher.Grille.Point;
+    if (!gridInFront)
+        paintGridOf(context, scene);
+    paint(context, scene.symbol);
+    if (gridInFront)
+        paintGridOf(context, scene);
+    paintOriginMarks(painter, scene);
+}
+
+void paintSymbolExtent(QPainter& painter, const Viewport& view, const TSymbole& symbol)
+{
+    const TTaille extent = symbol.CalculerTaille(false);
+    if (extent.isNone())
+        return;
+    painter.save();
+    painter.setPen(QPen(Qt::red, std::max(1.0, extentPenWidth * view.scale())));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(
+        QRectF(view.ModeleVersEcran(extent.Min()), view.ModeleVersEcran(extent.Max())));
+    painter.restore();
+}
+
+} // namespace quimbel::plenor

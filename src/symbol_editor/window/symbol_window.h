@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/editor/host/symbol_host.h"
+#include "core/editor/window/editor_window.h"
+#include "core/model/folio/folio_records.h"
+
+namespace quimbel::plenor {
+
+struct TOption;
+
+/// How a symbol comes to a window: new, read from its file, or imported from a drawing.
+enum class SymbolOrigin { New = 1, File = 2, Imported = 3 };
+
+/// The window of one symbol.
+class TChild : public EditorWindow, public SymbolHost {
+    Q_OBJECT
+
+public:
+    /// `name` is the file for an opened symbol, the title of a new one.
+    TChild(TSymbole symbol, const QString& name, SymbolOrigin origin);
+    ~TChild() override;
+
+    using SymbolHost::extension;
+
+    const SymbolDocument& document() const override { return *document_; }
+    SymbolDocument& documentWithoutUndo() override { return *document_; }
+    EditorOptions& options() const override;
+    const TOption& plenorOptions() const;
+    PaintOptions paintOptions() const override;
+    DocumentSaver saver() override;
+
+    /// The window's reference origin, from which positions are shown. Not kept in the file.
+    TPoint referenceOrigin() const override { return Origine; }
+    void ChangerOrigine(TPoint origin) override;
+
+    /// The symbol's extent drawn in red until the next repaint.
+    void DessinerTaillePourInfo();
+
+    /// The options changed: colours, snap steps and rulers.
+    void applyOptions();
+
+protected:
+    int initialSnap() const override;
+    ViewHistory& viewHistory() override { return views_; }
+    void AppliquerVueInitiale() override;
+    std::optional<TTaille> drawingExtent() const override;
+    TPoint extent() const override;
+    void paintContents(QPainter& painter) override;
+    void paintOverlay(QPainter& painter) override;
+    bool Fermer() override;
+
+private:
+    void placeReferenceOrigin();
+
+    SymbolDocument* const document_; ///< Owned by the base window.
+    ViewHistory views_;
+    TPoint Origine{400, 400};
+    bool opened_; ///< Read from a file, or imported: it opens on the whole symbol.
+    bool showExtent_ = false;
+};
+
+} // namespace quimbel::plenor
