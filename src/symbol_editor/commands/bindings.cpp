@@ -1,5 +1,6 @@
 #include "symbol_editor/commands/bindings.h"
 
+#include "symbol_editor/commands/symbol_commands.h"
 #include "symbol_editor/commands/view_commands.h"
 #include "symbol_editor/frame/frame_commands.h"
 #include "symbol_editor/frame/main_frame.h"
@@ -12,6 +13,7 @@ void bindCommands(TMDI& frame)
     bindFileCommands(bind, frame);
     bindFrameCommands(bind, frame);
     bindViewCommands(bind, frame);
+    bindSymbolCommands(bind);
 }
 
 } // namespace quimbel::plenor

@@ -6,6 +6,8 @@ namespace quimbel::plenor {
 
 namespace {
 
+constexpr int undoLevels = 10;
+
 constexpr std::array<TColor, ColorRole::count> plenorColors = {clSilver, clNavy,  clRed, clMaroon,
                                                                clBlack,  clBlack, clLime};
 
@@ -16,6 +18,8 @@ TOption OptionSymbole;
 TOption::TOption()
 {
     InitialiserCouleursDefautPN(*this);
+    // The symbol editor keeps ten undo levels and writes no backup copies.
+    Bak = {.NbAnnul = undoLevels, .Auto = false, .Creer = false, .UnParJour = false};
     ConfirmerDelete = false;
     Souris.ZoomSurCurseur = false;
     Souris.Relacher = true;

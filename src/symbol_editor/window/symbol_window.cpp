@@ -7,6 +7,7 @@
 #include "core/model/symbol/symbol_file.h"
 #include "core/render/paint_options.h"
 #include "symbol_editor/files/save_checks.h"
+#include "symbol_editor/keys/symbol_keys.h"
 #include "symbol_editor/options/options.h"
 #include "symbol_editor/window/symbol_painting.h"
 #include "symbol_editor/window/symbol_snaps.h"
@@ -20,6 +21,7 @@ namespace {
 /// 3567 mm each way.
 constexpr int drawableExtent = 356700;
 constexpr int extentMargin = 100;
+constexpr double usualGridStep = 400;
 
 } // namespace
 
@@ -157,9 +159,21 @@ DocumentSaver TChild::saver()
             false};
 }
 
-bool TChild::Fermer()
+bool TChild::keyPressed(const QKeyEvent& key, const PointerEvent& pointer)
 {
-    return saver().Fermer();
+    return EditorWindow::keyPressed(key, pointer) || runSymbolKey(*this, key, pointer);
+}
+
+void TChild::nextGridStep()
+{
+    static const std::map<double, double> metric = {
+        {200, 400}, {400, 800}, {800, 1600}, {1600, 200}};
+    static const std::map<double, double> mils = {{127, 254}, {254, 508}, {508, 127}};
+    const auto& steps = viewport().inInches() ? mils : metric;
+    const auto next = steps.find(viewport().PasGrille);
+    view().setGridStep(next != steps.end() ? next->second : usualGridStep);
+    AfficherAccrochage();
+    Rafraichir();
 }
 
 } // namespace quimbel::plenor

@@ -39,6 +39,9 @@ public:
     /// The options changed: colours, snap steps and rulers.
     void applyOptions();
 
+    /// Key G: 2, 4, 8 then 16 mm, or 50, 100 then 200 mils, and round again.
+    void nextGridStep();
+
 protected:
     int initialSnap() const override;
     ViewHistory& viewHistory() override { return views_; }
@@ -47,7 +50,7 @@ protected:
     TPoint extent() const override;
     void paintContents(QPainter& painter) override;
     void paintOverlay(QPainter& painter) override;
-    bool Fermer() override;
+    bool keyPressed(const QKeyEvent& key, const PointerEvent& pointer) override;
 
 private:
     void placeReferenceOrigin();
