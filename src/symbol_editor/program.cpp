@@ -4,6 +4,7 @@
 #include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/program/program_profile.h"
 #include "core/widgets/application/application.h"
+#include "symbol_editor/blocks/file_previews.h"
 #include "symbol_editor/files/symbol_files.h"
 #include "symbol_editor/frame/main_frame.h"
 #include "symbol_editor/options/options_file.h"
@@ -37,6 +38,7 @@ void prepareCore()
     setProgramProfile({.symbolLibraries = TSoft::ZV,
                        .extensionFolder = &TOptionDossier::ZV_RepExt,
                        .colorRoles = symbolColorRoles});
+    registerSymbolPreviews();
 }
 
 int run(int& argc, char** argv)

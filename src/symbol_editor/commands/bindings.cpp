@@ -1,5 +1,6 @@
 #include "symbol_editor/commands/bindings.h"
 
+#include "symbol_editor/blocks/block_commands.h"
 #include "symbol_editor/commands/symbol_commands.h"
 #include "symbol_editor/commands/view_commands.h"
 #include "symbol_editor/frame/frame_commands.h"
@@ -14,6 +15,7 @@ void bindCommands(TMDI& frame)
     bindFrameCommands(bind, frame);
     bindViewCommands(bind, frame);
     bindSymbolCommands(bind);
+    bindBlockCommands(bind, frame);
 }
 
 } // namespace quimbel::plenor

@@ -18,6 +18,7 @@ namespace quimbel::plenor {
 
 TMDI::TMDI()
     : EditorFrame(commandSpecs()), files_(*this), bars_(*this),
+      clipboard_([this] { commands().refresh(); }),
       InviteDernierFichier(QFileInfo::exists(files_.recent().files().value(0)))
 {
     setObjectName("MDI");

@@ -2,6 +2,7 @@
 
 #include "core/editor/frame/editor_frame.h"
 #include "core/editor/frame/tool_bars.h"
+#include "symbol_editor/blocks/block_commands.h"
 #include "symbol_editor/files/symbol_files.h"
 
 namespace quimbel::plenor {
@@ -18,6 +19,7 @@ public:
 
     SymbolFiles& files() { return files_; }
     ToolBars& toolBars() { return bars_; }
+    PartClipboard& partClipboard() { return clipboard_; }
 
     /// What a second start of the program was given.
     void receiveHandOver(const QStringList& arguments);
@@ -41,6 +43,7 @@ private:
 
     SymbolFiles files_;
     ToolBars bars_;
+    PartClipboard clipboard_;
     bool InviteDernierFichier; ///< Until a symbol is shown, a click opens the latest one.
     bool SauverOptionsEnSortie = true;
 };

@@ -3,6 +3,7 @@
 #include "core/editor/host/symbol_host.h"
 #include "core/editor/window/editor_window.h"
 #include "core/model/folio/folio_records.h"
+#include "symbol_editor/window/detection.h"
 
 namespace quimbel::plenor {
 
@@ -33,6 +34,10 @@ public:
     TPoint referenceOrigin() const override { return Origine; }
     void ChangerOrigine(TPoint origin) override;
 
+    /// The kinds of objects that the tools pick.
+    const TDetection& detection() const { return detection_; }
+    void setDetection(const TDetection& detection) { detection_ = detection; }
+
     /// The symbol's extent drawn in red until the next repaint.
     void DessinerTaillePourInfo();
 
@@ -58,6 +63,7 @@ private:
     SymbolDocument* const document_; ///< Owned by the base window.
     ViewHistory views_;
     TPoint Origine{400, 400};
+    TDetection detection_;
     bool opened_; ///< Read from a file, or imported: it opens on the whole symbol.
     bool showExtent_ = false;
 };

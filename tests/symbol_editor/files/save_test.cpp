@@ -100,7 +100,7 @@ TEST_F(SymbolSave, AFileThatCannotBeReadOpensNoWindow)
     const QString path = test::scratchPath("abime.xsy");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\xc2\xa4#Broche\xc2\xa4\nabc\xc2\xb7\n");
+    file.write("\xa4#Broche\xa4\nabc\xb7\n\xa4#FIN\xa4\n");
     file.close();
     test::expectMessage("abime.xsy");
     frame().files().open(path);
