@@ -9,6 +9,7 @@
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/program/identity.h"
 #include "core/foundation/text/translate.h"
+#include "symbol_editor/dialogs/options/options_dialog.h"
 #include "symbol_editor/frame/main_frame.h"
 #include "symbol_editor/frame/menus.h"
 
@@ -88,6 +89,7 @@ void bindFrameCommands(const Binder& bind, TMDI& frame)
     bindBars(bind, frame);
     bindOtherPrograms(bind);
     bind.always(Cmd::Help, [] { AfficherAide(); });
+    bind.always(Cmd::Options, [&frame] { MenuOption(frame); });
     bind.always(Cmd::About, [&frame] {
         TDlgInfo dialog(&frame, NomLogiciel(TSoft::PN_ZV), VersionActive(),
                         {TTypeCAO::caoZV, TTypeCAO::caoQH});

@@ -65,7 +65,8 @@ void TMDI::createBars()
         bars_.add(bar, Qt::LeftToolBarArea);
     }
     bars_.bar("Ecran").addWidget(makeZoomList(*this));
-    bars_.bar("Accrochage").addWidget(makeSnapList(*this, symbolSnapTable(OptionSymbole)));
+    snapList_ =
+        bars_.bar("Accrochage").addWidget(makeSnapList(*this, symbolSnapTable(OptionSymbole)));
     bars_.bar("Accrochage").addWidget(makeUnitButton(*this));
 }
 
@@ -96,6 +97,17 @@ TChild& TMDI::addSymbol(TSymbole symbol, const QString& name, SymbolOrigin origi
     addWindow(std::move(window));
     showTitle();
     return added;
+}
+
+void TMDI::rebuildSnapList()
+{
+    QToolBar& bar = bars_.bar("Accrochage");
+    QAction* former = snapList_;
+    snapList_ = bar.insertWidget(former, makeSnapList(*this, symbolSnapTable(OptionSymbole)));
+    bar.removeAction(former);
+    delete former;
+    for (EditorWindow* window : windows())
+        window->ChangerAccro(0);
 }
 
 void TMDI::receiveHandOver(const QStringList& arguments)

@@ -27,6 +27,9 @@ public:
     /// The settings files were deleted on purpose: they are not written again on closing.
     void keepSettingsDeleted();
 
+    /// The personal snap steps changed: the list shows them, and 4 mm is chosen.
+    void rebuildSnapList();
+
     /// "Plenor", and the start hint gone.
     void RetablirTitre();
 
@@ -44,7 +47,8 @@ private:
     SymbolFiles files_;
     ToolBars bars_;
     PartClipboard clipboard_;
-    bool InviteDernierFichier; ///< Until a symbol is shown, a click opens the latest one.
+    QAction* snapList_ = nullptr; ///< The list in its bar.
+    bool InviteDernierFichier;    ///< Until a symbol is shown, a click opens the latest one.
     bool SauverOptionsEnSortie = true;
 };
 
