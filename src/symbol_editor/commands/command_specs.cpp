@@ -20,9 +20,6 @@ constexpr CommandSpec allCommands[] = {
     {Cmd::CloseAll, "Fermer tous"},
     {Cmd::NewFolder, "Nouveau dossier...", "folder-new"},
     {Cmd::Quit, "&Quitter", "application-exit", "Ctrl+Q"},
-    {Cmd::Recent1, "F1"},
-    {Cmd::Recent2, "F2"},
-    {Cmd::Recent3, "F3"},
 
     {Cmd::Undo, "Annuler la dernière action", "edit-undo", "Ctrl+Z"},
     {Cmd::CutPart, "Couper une partie", "edit-cut", "Ctrl+X", mMenuCouperBloc},
@@ -69,7 +66,6 @@ constexpr CommandSpec allCommands[] = {
     {Cmd::TileHorizontally, "Mosaïque &horizontale", "view-split-top-bottom"},
     {Cmd::ArrangeIcons, "&Réorganiser les icônes"},
     {Cmd::MinimizeAll, "&Tout réduire"},
-    {Cmd::WindowList, "Liste des fenêtres", "window"},
 
     {Cmd::Options, "&Options...", "configure"},
     {Cmd::Help, "Aide", "help-contents"},
@@ -80,7 +76,7 @@ constexpr CommandSpec allCommands[] = {
     {Cmd::StartOmbrix, "Ombrix"},
 
     {Cmd::NewOutline, "Nouveau contour", "draw-line", nullptr, mContourNew},
-    {Cmd::NewArc, "Nouvel arc de cercle", "draw-arc", nullptr, mMoveNewArc},
+    {Cmd::NewArc, "Nouvel arc de cercle", "draw-halfcircle3", nullptr, mMoveNewArc},
     {Cmd::NewClosedOutline, "Nouveau contour fermé", "draw-polygon", nullptr, mZoneNew},
     {Cmd::InsertCorner, "Insérer un angle", "node-add", nullptr, mAngleInserer},
     {Cmd::NewCurve, "Nouvelle courbe de Bézier", "shape-curve", nullptr, mCourbeNew},

@@ -15,9 +15,6 @@ enum class Cmd {
     CloseAll = 10008,
     NewFolder = 10009,
     Quit = 10010,
-    Recent1 = 10011,
-    Recent2 = 10012,
-    Recent3 = 10013,
 
     Undo = 10070,
     CutPart = 10071,
@@ -63,7 +60,6 @@ enum class Cmd {
     TileHorizontally = 10304,
     ArrangeIcons = 10305,
     MinimizeAll = 10306,
-    WindowList = 10307,
 
     Options = 10401,
     Help = 10402,

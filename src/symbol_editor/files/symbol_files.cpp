@@ -3,15 +3,18 @@
 #include "core/editor/files/document_saver.h"
 #include "core/foundation/files/file_checks.h"
 #include "core/foundation/files/file_names.h"
+#include "core/foundation/interaction/messages.h"
 #include "core/foundation/program/command_line.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/widgets/application/failure.h"
 #include "core/widgets/dialog/file_chooser.h"
+#include "symbol_editor/files/name_dialog.h"
 #include "symbol_editor/frame/main_frame.h"
 #include "symbol_editor/options/options.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace quimbel::plenor {
@@ -92,6 +95,40 @@ QStringList symbolArguments(const QStringList& given)
     return path ? QStringList{QFileInfo(*path).absoluteFilePath()} : QStringList();
 }
 
+bool MenuFichierRenommer(TChild& window)
+{
+    const auto typed =
+        askName(&window, tr("Nouveau nom du fichier: "), fileNameOf(window.fileName()));
+    if (!typed)
+        return false;
+    QString name = *typed;
+    if (!name.endsWith(symbolExtension, Qt::CaseInsensitive))
+        name += symbolExtension;
+    const QString path = QFileInfo(window.fileName()).dir().filePath(name);
+    // A file of that name is never replaced by a rename.
+    if (QFileInfo::exists(path) || !QFile::rename(window.fileName(), path)) {
+        AfficherMessage(path + tr(": \rErreur lors du renommage du fichier"));
+        return false;
+    }
+    if (window.saver().saveTo(path))
+        return true;
+    QFile::rename(path, window.fileName()); // The save gave up: the file keeps its name.
+    return false;
+}
+
+void MenuNouveauDossier(QWidget* parent)
+{
+    const auto name = askName(parent, tr("Nom du nouveau dossier symbole: "));
+    if (!name)
+        return;
+    const QString path = QDir(OptionDossier.ZV_RepSym1).filePath(*name);
+    if (QDir().mkpath(path))
+        AfficherMessage(tr("Création du dossier: \r%1\r: Succès").arg(path),
+                        MessageKind::Information);
+    else
+        AfficherMessage(tr("Echec: Création du dossier: \r%1").arg(path));
+}
+
 void bindFileCommands(const Binder& bind, TMDI& frame)
 {
     bind.always(Cmd::New, [&frame] { frame.files().MenuFichierNouveau(); });
@@ -103,6 +140,9 @@ void bindFileCommands(const Binder& bind, TMDI& frame)
     bind.onWindow(
         Cmd::Save, [](TChild& window) { window.saver().MenuFichierSauver(); }, isUnsaved);
     bind.onWindow(Cmd::SaveAs, [](TChild& window) { window.saver().MenuFichierSauverSous(); });
+    bind.onWindow(Cmd::Rename, MenuFichierRenommer,
+                  [&frame] { return !frame.activeWindow()->isNewFile(); });
+    bind.always(Cmd::NewFolder, [&frame] { MenuNouveauDossier(&frame); });
     bind.onWindow(Cmd::Close, [](TChild& window) { window.parentWidget()->close(); });
     bind.onWindow(Cmd::CloseAll, [&frame](TChild&) { frame.closeAllWindows(); });
 }

@@ -39,6 +39,11 @@ private:
 /// The symbol files that a command line names: the quoted ".xsy" path, made absolute.
 QStringList symbolArguments(const QStringList& given);
 
+/// The file takes a new name in its folder, never that of an existing file, and is saved there.
+bool MenuFichierRenommer(TChild& window);
+/// A folder under the first symbol library.
+void MenuNouveauDossier(QWidget* parent);
+
 void bindFileCommands(const Binder& bind, TMDI& frame);
 
 } // namespace quimbel::plenor

@@ -10,6 +10,7 @@
 #include "core/foundation/program/identity.h"
 #include "core/foundation/text/translate.h"
 #include "symbol_editor/dialogs/options/options_dialog.h"
+#include "symbol_editor/frame/information_window.h"
 #include "symbol_editor/frame/main_frame.h"
 #include "symbol_editor/frame/menus.h"
 
@@ -90,6 +91,10 @@ void bindFrameCommands(const Binder& bind, TMDI& frame)
     bindOtherPrograms(bind);
     bind.always(Cmd::Help, [] { AfficherAide(); });
     bind.always(Cmd::Options, [&frame] { MenuOption(frame); });
+    bind.onWindow(Cmd::ShowInformation, [&frame](TChild& window) {
+        frame.information().setVisible(!frame.information().isVisible());
+        frame.information().showWindow(&window);
+    });
     bind.always(Cmd::About, [&frame] {
         TDlgInfo dialog(&frame, NomLogiciel(TSoft::PN_ZV), VersionActive(),
                         {TTypeCAO::caoZV, TTypeCAO::caoQH});

@@ -5,6 +5,7 @@
 #include "core/editor/frame/view_controls.h"
 #include "core/editor/frame/window_arrangement.h"
 #include "symbol_editor/commands/command_specs.h"
+#include "symbol_editor/frame/information_window.h"
 #include "symbol_editor/frame/menus.h"
 #include "symbol_editor/options/options_file.h"
 #include "symbol_editor/window/symbol_snaps.h"
@@ -18,7 +19,7 @@ namespace quimbel::plenor {
 
 TMDI::TMDI()
     : EditorFrame(commandSpecs()), files_(*this), bars_(*this),
-      clipboard_([this] { commands().refresh(); }),
+      clipboard_([this] { commands().refresh(); }), info_(new TToolInfo(*this)),
       InviteDernierFichier(QFileInfo::exists(files_.recent().files().value(0)))
 {
     setObjectName("MDI");
@@ -32,8 +33,12 @@ TMDI::TMDI()
     if (OptionSymbole.Afficher.IconeLang_FR)
         ChargerIconesBarre(bars_, personalIconsPrefix("pn_"));
     connect(this, &EditorFrame::optionsChanged, this, &TMDI::applyOptions);
+    for (const auto news : {&EditorFrame::activeWindowChanged, &EditorFrame::viewChanged,
+                            &EditorFrame::documentChanged})
+        connect(this, news, info_, [this] { info_->showWindow(activeChild()); });
     applyOptions();
     TMDI::SynchroniserCadre();
+    info_->setVisible(OptionSymbole.ToolInfoVisible);
 }
 
 TMDI::~TMDI()
@@ -52,6 +57,7 @@ void TMDI::applyOptions()
 void TMDI::createMenus()
 {
     addMenuItems(*menuBar(), mainMenu(), commands());
+    files_.recent().showIn(*menuBar()->findChild<QMenu*>("&Fichier"));
     appendWindowList(*menuBar()->findChild<QMenu*>("Fe&nêtre"), *this);
 }
 
@@ -157,6 +163,7 @@ void TMDI::closeEvent(QCloseEvent* event)
     if (!event->isAccepted())
         return;
     bars_.save();
+    OptionSymbole.ToolInfoVisible = info_->isVisible();
     if (SauverOptionsEnSortie)
         EnregistrerOptionsPN();
 }

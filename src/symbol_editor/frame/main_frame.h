@@ -8,6 +8,8 @@
 namespace quimbel::plenor {
 
 /// Plenor's main window. The options are loaded before it is made.
+class TToolInfo;
+
 class TMDI : public EditorFrame {
 public:
     TMDI();
@@ -20,6 +22,7 @@ public:
     SymbolFiles& files() { return files_; }
     ToolBars& toolBars() { return bars_; }
     PartClipboard& partClipboard() { return clipboard_; }
+    TToolInfo& information() { return *info_; }
 
     /// What a second start of the program was given.
     void receiveHandOver(const QStringList& arguments);
@@ -48,7 +51,8 @@ private:
     ToolBars bars_;
     PartClipboard clipboard_;
     QAction* snapList_ = nullptr; ///< The list in its bar.
-    bool InviteDernierFichier;    ///< Until a symbol is shown, a click opens the latest one.
+    TToolInfo* info_;
+    bool InviteDernierFichier; ///< Until a symbol is shown, a click opens the latest one.
     bool SauverOptionsEnSortie = true;
 };
 

@@ -13,7 +13,7 @@ MenuItem fileMenu()
     using enum Cmd;
     return {"&Fichier",
             {New, Open, ImportCad, Save, SaveAs, Rename, Close, CloseAll, separator, NewFolder,
-             separator, Recent1, Recent2, Recent3, separator, Quit}};
+             separator, Quit}};
 }
 
 MenuItem editMenu()
@@ -47,7 +47,7 @@ MenuItem windowMenu()
     using enum Cmd;
     return {"Fe&nêtre",
             {ShowInformation, separator, Cascade, TileVertically, TileHorizontally, ArrangeIcons,
-             MinimizeAll, WindowList}};
+             MinimizeAll}};
 }
 
 MenuItem toolsMenu()

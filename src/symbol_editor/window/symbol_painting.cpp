@@ -17,7 +17,8 @@ namespace quimbel::plenor {
 namespace {
 
 constexpr double originPenWidth = 2;
-constexpr double labelHeight = 150; ///< Model units, as the mark's label is drawn at every zoom.
+constexpr double labelHeight = 150;    ///< Model units.
+constexpr int largestLabelPixels = 14; ///< So that a close zoom keeps the label small.
 constexpr double extentPenWidth = 10;
 
 enum class OriginMark { Reference, Symbol, Table };
@@ -58,7 +59,8 @@ void paintMark(QPainter& painter, const SymbolScene& scene, TPoint point, Origin
 
     QFont font = painter.font();
     font.setItalic(true);
-    font.setPixelSize(std::max(1, int(std::round(labelHeight * view.scale()))));
+    font.setPixelSize(
+        std::clamp(int(std::round(labelHeight * view.scale())), 1, largestLabelPixels));
     painter.setFont(font);
     painter.setPen(scene.options.Couleur[ColorRole::grid].toQColor());
     painter.drawText(centre + QPointF(pixelsPerMillimetre, -labelRise), label);

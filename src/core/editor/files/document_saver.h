@@ -50,6 +50,8 @@ public:
     /// Whether "Sauver" would write over a file that was read cut short.
     bool overwritesCutFile() const;
     bool MenuFichierSauverSous();
+    /// Writes the document at that path, which becomes its name once the file is written.
+    bool saveTo(const QString& path) { return EnregistrerFichier(path, true); }
 
     /// Offers to save a modified document, and keeps the copy of the day. False to stay open.
     bool Fermer();

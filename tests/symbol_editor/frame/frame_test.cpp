@@ -1,0 +1,104 @@
+#include "core/editor/files/document_saver.h"
+#include "core/foundation/settings/folder_options.h"
+#include "core/model/symbol/symbol_file.h"
+#include "support/foundation/test_environment.h"
+#include "support/symbol_editor/plenor_test.h"
+#include "support/widgets/ui.h"
+#include "symbol_editor/frame/information_window.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+namespace quimbel::plenor {
+
+using PlenorFrame = PlenorTest;
+
+TEST_F(PlenorFrame, WithoutAWindowOnlyTheFileHelpOptionsAndToolsCommandsWork)
+{
+    for (const Cmd always : {Cmd::New, Cmd::Open, Cmd::Quit, Cmd::Help, Cmd::Options,
+                             Cmd::StartLurvex, Cmd::NewFolder})
+        EXPECT_TRUE(frame().commands().action(always).isEnabled()) << int(always);
+    for (const Cmd needsWindow : {Cmd::Save, Cmd::Undo, Cmd::Rotate90, Cmd::CopyPart})
+        EXPECT_FALSE(frame().commands().action(needsWindow).isEnabled()) << int(needsWindow);
+    open();
+    EXPECT_TRUE(frame().commands().action(Cmd::Rotate90).isEnabled());
+    // The drawing tools and the data dialogs come later: never a button that does nothing.
+    EXPECT_FALSE(frame().commands().action(Cmd::NewPin).isEnabled());
+}
+
+TEST_F(PlenorFrame, ANewSymbolIsNumberedAndTheTitleSaysWhichIsActive)
+{
+    run(Cmd::New);
+    run(Cmd::New);
+    EXPECT_EQ(window().fileName(), "Symbole 1");
+    EXPECT_TRUE(frame().windowTitle().startsWith("Symbole 1"));
+}
+
+TEST_F(PlenorFrame, RenameRefusesAnExistingFileAndTypedFolders)
+{
+    open();
+    ASSERT_TRUE(window().saver().MenuFichierSauver());
+    const QString taken = test::scratchPath("pris.xsy");
+    writeSymbolFile(TSymbole(), taken);
+    test::expectDialog("Dlg08", [](test::Ui& ui) {
+        ui.type("Edit1", "../ailleurs");
+        test::expectMessage("caractères non valides");
+        EXPECT_FALSE(ui.ok());
+        ui.type("Edit1", "pris");
+        EXPECT_TRUE(ui.ok());
+    });
+    test::expectMessage("Erreur lors du renommage du fichier");
+    EXPECT_FALSE(MenuFichierRenommer(window()));
+    EXPECT_EQ(window().fileName(), test::scratchPath("essai.xsy"));
+
+    test::expectDialog("Dlg08", [](test::Ui& ui) {
+        ui.type("Edit1", "nouveau");
+        EXPECT_TRUE(ui.ok());
+    });
+    EXPECT_TRUE(MenuFichierRenommer(window()));
+    EXPECT_EQ(window().fileName(), test::scratchPath("nouveau.xsy"));
+    EXPECT_FALSE(QFile::exists(test::scratchPath("essai.xsy")));
+    EXPECT_EQ(readSymbolFile(window().fileName()).LBr.size(), 2u);
+}
+
+TEST_F(PlenorFrame, ANewFolderGoesUnderTheFirstLibrary)
+{
+    test::expectDialog("Dlg08", [](test::Ui& ui) {
+        ui.type("Edit1", "Mes symboles");
+        EXPECT_TRUE(ui.ok());
+    });
+    test::expectMessage("Succès");
+    run(Cmd::NewFolder);
+    EXPECT_TRUE(QDir(QDir(OptionDossier.ZV_RepSym1).filePath("Mes symboles")).exists());
+}
+
+TEST_F(PlenorFrame, TheInformationWindowFollowsTheActiveSymbol)
+{
+    run(Cmd::New);
+    auto& info = frame().information();
+    const auto row = [&info](const char* name) { return info.findChild<QLabel*>(name)->text(); };
+    EXPECT_THAT(row("PanOrigine").toStdString(), testing::HasSubstr("Origine non positionnée"));
+    EXPECT_THAT(row("PanAbr").toStdString(), testing::HasSubstr("Abréviation non définie"));
+    TSymbole wide = sampleSymbol();
+    wide.LCo.emplace_back(TPoint{10000, 10000}, TPoint{11250, 10000});
+    open(wide);
+    EXPECT_EQ(row("PanBroche"), "Nb de broches: 2");
+    EXPECT_EQ(row("PanX"), "Taille X: 12.5 mm");
+    EXPECT_THAT(row("PanAbr").toStdString(), testing::HasSubstr("Abréviation: KM"));
+
+    QPushButton* special = info.findChild<QPushButton*>("PanSpecial");
+    EXPECT_EQ(special->text(), "Spécial: Néant");
+    std::vector<TSpecialQH> kinds;
+    for (int click = 0; click < 4; ++click) {
+        special->click();
+        kinds.push_back(symbol().Divers.Special);
+    }
+    EXPECT_EQ(kinds, (std::vector{TSpecialQH::sBorne, TSpecialQH::sCable, TSpecialQH::sVueArmoire,
+                                  TSpecialQH::sNone}));
+    photograph("plenor_information");
+}
+
+} // namespace quimbel::plenor
