@@ -29,6 +29,41 @@ TSymbole PlenorTest::sampleSymbol()
     return symbol;
 }
 
+TSymbole PlenorTest::showcaseSymbol()
+{
+    TSymbole symbol = sampleSymbol();
+    symbol.LAr.emplace_back(TPoint{11000, 10400}, 300, 0, 270);
+    TCourbe curve({11600, 10000}, {12400, 10800});
+    curve.Pc1 = {12400, 10000};
+    curve.Pc2 = {11600, 10800};
+    symbol.LCb.push_back(curve);
+    TZoneDessin zone;
+    zone.LPt = {{10400, 11200}, {11600, 11200}, {11000, 12000}};
+    zone.Interieur.Style = TBrushStyle::bsSolid;
+    zone.Interieur.Color = clYellow;
+    symbol.LZo.push_back(zone);
+    TZoneDessin background;
+    background.DefinirEnFondSymbole(clSilver);
+    background.LPt = {{9800, 9800}, {12600, 9800}, {12600, 12200}, {9800, 12200}};
+    symbol.LFs.push_back(background);
+    TMiniDessin trigger;
+    trigger.Dessin = TMicroDessin::mdTrigger;
+    trigger.Pos = {12000, 11200};
+    trigger.Taille = {400, 400};
+    symbol.LMd.push_back(trigger);
+    symbol.LTe.emplace_back(0, TPoint{10400, 9600}, "Bobine", "Bobine", 0, TPolice());
+    symbol.ImageSVG = {.Present = true,
+                       .Pos = {12800, 10000},
+                       .L = 800,
+                       .H = 800,
+                       .SVG = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+                              R"(<circle cx="5" cy="5" r="4" fill="teal"/></svg>)"};
+    symbol.RefCroise.Nature = TNatRefCroise::nMaitre;
+    symbol.RefCroise.Tableau.Pos = {10000, 12800};
+    symbol.LRe.resize(2);
+    return symbol;
+}
+
 PlenorTest::PlenorTest()
 {
     startProgram(TSoft::PN_ZV);

@@ -16,6 +16,9 @@ public:
     /// Two pins 8 mm apart, an outline between them and a set origin and designator: a symbol
     /// that saves without a question.
     static TSymbole sampleSymbol();
+    /// One object of every kind: outline, arc, curve, closed outline, plain background, pins,
+    /// mini drawing, text, SVG image, and a cross-reference table.
+    static TSymbole showcaseSymbol();
 
 protected:
     PlenorTest();
