@@ -152,6 +152,12 @@ bool runViewCharacter(TChild& window, QChar typed, const PointerEvent& pointer)
     case u'o':
         window.ChangerOrigine(pointer.snapped);
         return true;
+    case u'h':
+        window.BasculerCroix(pointer.snapped);
+        return true;
+    case u'H':
+        window.clearGuides();
+        return true;
     default:
         return false;
     }

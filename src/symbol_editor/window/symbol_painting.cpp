@@ -32,6 +32,20 @@ void paintGridOf(const PaintContext& context, const SymbolScene& scene)
         paintGrid(context, scene.view, context.view().unmap(area), scene.options);
 }
 
+void paintGuides(QPainter& painter, const SymbolScene& scene)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(scene.options.Couleur[ColorRole::highlight].toQColor(), 1));
+    const QSize size = scene.view.size;
+    for (const TPoint point : scene.guides) {
+        const QPointF at = scene.view.ModeleVersEcran(point);
+        painter.drawLine(QPointF(0, at.y()), QPointF(size.width(), at.y()));
+        painter.drawLine(QPointF(at.x(), 0), QPointF(at.x(), size.height()));
+    }
+    painter.restore();
+}
+
 void paintMark(QPainter& painter, const SymbolScene& scene, TPoint point, OriginMark which)
 {
     const Viewport& view = scene.view;
@@ -86,12 +100,32 @@ void paintSymbolWindow(QPainter& painter, const SymbolScene& scene)
     painter.setRenderHint(QPainter::Antialiasing);
     const PaintContext context(painter, scene.view.transform(), scene.painting);
     const bool gridInFront = options.Afficher.Grille.Point;
-    if (!gridInFront)
+    if (!gridInFront) {
         paintGridOf(context, scene);
+        paintGuides(painter, scene);
+    }
     paint(context, scene.symbol);
-    if (gridInFront)
+    if (gridInFront) {
         paintGridOf(context, scene);
+        paintGuides(painter, scene);
+    }
     paintOriginMarks(painter, scene);
+}
+
+void paintDesignatorPanel(QPainter& painter, const TSymbole& symbol)
+{
+    constexpr int margin = 5;
+    constexpr int padding = 4;
+    const QString text = QObject::tr("Abréviation: ") + symbol.Divers.Designator;
+    painter.save();
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QRect box(margin, margin, metrics.horizontalAdvance(text) + 2 * padding,
+                    metrics.height() + 2 * padding);
+    painter.setPen(Qt::black);
+    painter.setBrush(QColor(255, 255, 225));
+    painter.drawRect(box);
+    painter.drawText(box, Qt::AlignCenter, text);
+    painter.restore();
 }
 
 void paintSymbolExtent(QPainter& painter, const Viewport& view, const TSymbole& symbol)

@@ -3,6 +3,8 @@
 #include "core/foundation/geometry/point.h"
 #include "core/render/paint_options.h"
 
+#include <vector>
+
 class QPainter;
 
 namespace quimbel {
@@ -21,6 +23,7 @@ struct SymbolScene {
     const TOption& options;
     PaintOptions painting;
     TPoint referenceOrigin;
+    const std::vector<TPoint>& guides; ///< Each gives a horizontal and a vertical line.
 };
 
 /// Background, grid, symbol and origin marks, back to front. The grid goes over the drawing when
@@ -29,6 +32,9 @@ void paintSymbolWindow(QPainter& painter, const SymbolScene& scene);
 
 /// The three origin marks: the window's reference, the symbol's and its cross-reference table's.
 void paintOriginMarks(QPainter& painter, const SymbolScene& scene);
+
+/// "Abréviation: " and the designator, at the top left corner of the window.
+void paintDesignatorPanel(QPainter& painter, const TSymbole& symbol);
 
 /// The symbol's extent, without pins, in red.
 void paintSymbolExtent(QPainter& painter, const Viewport& view, const TSymbole& symbol);

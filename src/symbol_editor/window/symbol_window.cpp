@@ -117,14 +117,32 @@ void TChild::paintContents(QPainter& painter)
                                 .view = viewport(),
                                 .options = plenorOptions(),
                                 .painting = paintOptions(),
-                                .referenceOrigin = Origine});
+                                .referenceOrigin = Origine,
+                                .guides = Croix});
 }
 
 void TChild::paintOverlay(QPainter& painter)
 {
     if (showExtent_)
         paintSymbolExtent(painter, viewport(), symbol());
+    if (plenorOptions().Afficher_CadreAbr)
+        paintDesignatorPanel(painter, symbol());
     EditorWindow::paintOverlay(painter);
+}
+
+void TChild::BasculerCroix(TPoint point)
+{
+    if (const auto known = Croix.PointExiste(point))
+        Croix.erase(Croix.begin() + *known);
+    else
+        Croix.push_back(point);
+    Rafraichir();
+}
+
+void TChild::clearGuides()
+{
+    Croix.clear();
+    Rafraichir();
 }
 
 void TChild::DessinerTaillePourInfo()

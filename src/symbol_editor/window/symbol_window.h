@@ -2,6 +2,7 @@
 
 #include "core/editor/host/symbol_host.h"
 #include "core/editor/window/editor_window.h"
+#include "core/model/drawing/point_list.h"
 #include "core/model/folio/folio_records.h"
 #include "symbol_editor/window/detection.h"
 
@@ -44,6 +45,11 @@ public:
     /// The options changed: colours, snap steps and rulers.
     void applyOptions();
 
+    /// Key h: a pair of guide lines through the point, or none when it had one.
+    void BasculerCroix(TPoint point);
+    /// Key H: no guide lines.
+    void clearGuides();
+
     /// Key G: 2, 4, 8 then 16 mm, or 50, 100 then 200 mils, and round again.
     void nextGridStep();
 
@@ -64,7 +70,8 @@ private:
     ViewHistory views_;
     TPoint Origine{400, 400};
     TDetection detection_;
-    bool opened_; ///< Read from a file, or imported: it opens on the whole symbol.
+    TListPoint Croix; ///< The points of the guide lines.
+    bool opened_;     ///< Read from a file, or imported: it opens on the whole symbol.
     bool showExtent_ = false;
 };
 

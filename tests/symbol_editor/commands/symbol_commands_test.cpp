@@ -1,8 +1,12 @@
+#include "core/editor/files/document_saver.h"
 #include "core/foundation/geometry/transform.h"
 #include "support/symbol_editor/plenor_test.h"
 #include "symbol_editor/keys/closed_outline_search.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 
 namespace quimbel::plenor {
 
@@ -135,6 +139,53 @@ TEST_F(SymbolCommands, SeparateOutlinesCloseWithinFiveUnits)
     ASSERT_EQ(symbol().LZo.size(), 1u);
     EXPECT_EQ(symbol().LZo[0].LPt.count(), 3);
     EXPECT_EQ(window().history().undoCaption(), "Annuler: Recherche d'un contour fermé");
+}
+
+} // namespace quimbel::plenor
+
+namespace quimbel::plenor {
+
+TEST_F(SymbolCommands, GuideLinesComeAndGoAtThePointer)
+{
+    open();
+    window().ChangerAccro(0);
+    moveTo({10400, 10400});
+    type("h");
+    moveTo({10800, 10400});
+    type("h");
+    moveTo({10400, 10400});
+    type("h"); // The same point again takes its lines away.
+    const QImage picture = window().view().viewport()->grab().toImage();
+    const QPointF kept = window().viewport().ModeleVersEcran({10800, 10400});
+    EXPECT_EQ(picture.pixelColor(int(kept.x()), 5), QColor(Qt::green));
+    const QPointF gone = window().viewport().ModeleVersEcran({10400, 10400});
+    EXPECT_NE(picture.pixelColor(int(gone.x()), 5), QColor(Qt::green));
+    type("H");
+    EXPECT_NE(window().view().viewport()->grab().toImage().pixelColor(int(kept.x()), 5),
+              QColor(Qt::green));
+    EXPECT_EQ(window().history().undoCount(), 0);
+}
+
+TEST_F(SymbolCommands, AHandOverOfAnOpenFileAsksFirst)
+{
+    open();
+    ASSERT_TRUE(window().saver().MenuFichierSauver());
+    const QString path = window().fileName();
+    test::expectMessage("Ce fichier est déjà ouvert", Answer::No);
+    frame().receiveHandOver({path});
+    EXPECT_EQ(frame().windows().size(), 1);
+    test::expectMessage("Ce fichier est déjà ouvert", Answer::Yes);
+    frame().receiveHandOver({path});
+    EXPECT_EQ(frame().windows().size(), 2);
+
+    // A long path is handed over whole, made absolute.
+    const QString longName = QString(240, 'a') + ".xsy";
+    EXPECT_EQ(symbolArguments({"\"" + longName + "\""}), QStringList());
+    QFile file(longName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(symbolArguments({longName}), QStringList{QFileInfo(longName).absoluteFilePath()});
+    QFile::remove(longName);
 }
 
 } // namespace quimbel::plenor
