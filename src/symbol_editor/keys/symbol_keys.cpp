@@ -5,6 +5,7 @@
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/text/translate.h"
 #include "symbol_editor/commands/command_tags.h"
+#include "symbol_editor/commands/pin_repeat.h"
 #include "symbol_editor/commands/symbol_commands.h"
 #include "symbol_editor/keys/closed_outline_search.h"
 #include "symbol_editor/options/options.h"
@@ -197,6 +198,9 @@ bool runSymbolCharacter(TChild& window, QChar character, const PointerEvent& poi
         return true;
     case u'T':
         placeTableOrigin(window, pointer.snapped);
+        return true;
+    case u'R':
+        PlacerBrochesAuto(window);
         return true;
     case u'Y':
         ChercherContourFerme(window, pointer.snappedTo(1));

@@ -4,6 +4,7 @@
 #include "core/editor/window/editor_window.h"
 #include "core/model/drawing/point_list.h"
 #include "core/model/folio/folio_records.h"
+#include "symbol_editor/commands/pin_repeat.h"
 #include "symbol_editor/window/detection.h"
 
 namespace quimbel::plenor {
@@ -45,6 +46,9 @@ public:
     /// The options changed: colours, snap steps and rulers.
     void applyOptions();
 
+    /// What key R repeats.
+    PinRepeat& pinRepeat() { return pinRepeat_; }
+
     /// Key h: a pair of guide lines through the point, or none when it had one.
     void BasculerCroix(TPoint point);
     /// Key H: no guide lines.
@@ -71,7 +75,8 @@ private:
     TPoint Origine{400, 400};
     TDetection detection_;
     TListPoint Croix; ///< The points of the guide lines.
-    bool opened_;     ///< Read from a file, or imported: it opens on the whole symbol.
+    PinRepeat pinRepeat_;
+    bool opened_; ///< Read from a file, or imported: it opens on the whole symbol.
     bool showExtent_ = false;
 };
 

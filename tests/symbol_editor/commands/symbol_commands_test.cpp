@@ -189,3 +189,30 @@ TEST_F(SymbolCommands, AHandOverOfAnOpenFileAsksFirst)
 }
 
 } // namespace quimbel::plenor
+
+namespace quimbel::plenor {
+
+TEST_F(SymbolCommands, KeyRGoesOnFromTheLastTwoPinsPlaced)
+{
+    open();
+    type("R");
+    EXPECT_EQ(statusText(), "Placement automatique impossible");
+    EXPECT_EQ(window().history().undoCount(), 0);
+
+    // Two upright pins side by side, as the pin tool would have placed them.
+    TBroche first = symbol().LBr[0];
+    TBroche second = first;
+    second.Num = "2";
+    second.Deplacer({400, 0});
+    window().pinRepeat().notePlacedPin(first);
+    window().pinRepeat().notePlacedPin(second);
+    type("RR");
+    ASSERT_EQ(symbol().LBr.size(), 4u);
+    EXPECT_EQ(symbol().LBr[2].Num, "3");
+    EXPECT_EQ(symbol().LBr[2].Pos, (TPoint{10800, 10000}));
+    EXPECT_EQ(symbol().LBr[3].Num, "4");
+    EXPECT_EQ(symbol().LBr[3].Pos, (TPoint{11200, 10000}));
+    EXPECT_EQ(window().history().undoCaption(), "Annuler: Placer les broches");
+}
+
+} // namespace quimbel::plenor
