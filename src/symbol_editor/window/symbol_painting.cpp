@@ -46,6 +46,39 @@ void paintGuides(QPainter& painter, const SymbolScene& scene)
     painter.restore();
 }
 
+/// A diagonal cross at each end of the outlines, of twice their width.
+void paintOutlineEnds(QPainter& painter, const SymbolScene& scene)
+{
+    const double scale = scene.view.scale();
+    for (const TContour& outline : scene.symbol.LCo) {
+        const double half = 2 * outline.Width * scale;
+        painter.setPen(QPen(outline.Color.toQColor(), std::max(1.0, outline.Width * scale / 4)));
+        for (const TPoint end : {outline.A1, outline.A2}) {
+            const QPointF at = scene.view.ModeleVersEcran(end);
+            painter.drawLine(at + QPointF(-half, -half), at + QPointF(half, half));
+            painter.drawLine(at + QPointF(-half, half), at + QPointF(half, -half));
+        }
+    }
+}
+
+/// A small circle and cross on the centre of the arcs that are not filled.
+void paintArcCentres(QPainter& painter, const SymbolScene& scene)
+{
+    constexpr double circleRadius = 25;
+    constexpr double crossHalf = 50;
+    const double scale = scene.view.scale();
+    painter.setBrush(Qt::NoBrush);
+    for (const TArc& arc : scene.symbol.LAr) {
+        if (arc.Interieur.Style == TArcStyle::asPlein)
+            continue;
+        painter.setPen(QPen(arc.Trait.Color.toQColor(), 1));
+        const QPointF at = scene.view.ModeleVersEcran(arc.Pos);
+        painter.drawEllipse(at, circleRadius * scale, circleRadius * scale);
+        painter.drawLine(at - QPointF(crossHalf * scale, 0), at + QPointF(crossHalf * scale, 0));
+        painter.drawLine(at - QPointF(0, crossHalf * scale), at + QPointF(0, crossHalf * scale));
+    }
+}
+
 void paintMark(QPainter& painter, const SymbolScene& scene, TPoint point, OriginMark which)
 {
     const Viewport& view = scene.view;
@@ -105,6 +138,12 @@ void paintSymbolWindow(QPainter& painter, const SymbolScene& scene)
         paintGuides(painter, scene);
     }
     paint(context, scene.symbol);
+    painter.save();
+    if (options.Afficher_CroixContour)
+        paintOutlineEnds(painter, scene);
+    if (options.Afficher_CentreArc)
+        paintArcCentres(painter, scene);
+    painter.restore();
     if (gridInFront) {
         paintGridOf(context, scene);
         paintGuides(painter, scene);
