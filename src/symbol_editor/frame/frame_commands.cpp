@@ -3,6 +3,7 @@
 #include "core/editor/frame/customize_bars_dialog.h"
 #include "core/editor/frame/window_arrangement.h"
 #include "core/editor/online/info_dialog.h"
+#include "core/editor/online/internet_resources_dialog.h"
 #include "core/foundation/desktop/help.h"
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/desktop/single_instance.h"
@@ -91,6 +92,8 @@ void bindFrameCommands(const Binder& bind, TMDI& frame)
     bindOtherPrograms(bind);
     bind.always(Cmd::Help, [] { AfficherAide(); });
     bind.always(Cmd::Options, [&frame] { MenuOption(frame); });
+    // The symbol editor updates no library: its dialog leaves that button disabled.
+    bind.always(Cmd::InternetResources, [&frame] { TDlgInternetZV(&frame).run(); });
     bind.onWindow(Cmd::ShowInformation, [&frame](TChild& window) {
         frame.information().setVisible(!frame.information().isVisible());
         frame.information().showWindow(&window);

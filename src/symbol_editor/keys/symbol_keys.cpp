@@ -79,6 +79,28 @@ bool runFunctionKey(TChild& window, int code)
     }
 }
 
+/// Combinations kept free for the user to try: each only says its name.
+bool runNamedCombination(const QKeyEvent& key)
+{
+    static const std::map<std::pair<int, int>, const char*> names = {
+        {{Qt::AltModifier | Qt::ControlModifier, Qt::Key_A}, "ALT + CTRL + A"},
+        {{Qt::AltModifier | Qt::ControlModifier, Qt::Key_B}, "ALT + CTRL + B"},
+        {{Qt::AltModifier | Qt::ShiftModifier, Qt::Key_A}, "ALT + SHIFT + A"},
+        {{Qt::AltModifier | Qt::ShiftModifier, Qt::Key_B}, "ALT + SHIFT + B"},
+        {{Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_A}, "CTRL + SHIFT + A"},
+        {{Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_B}, "CTRL + SHIFT + B"},
+        {{Qt::AltModifier | Qt::KeypadModifier, Qt::Key_Asterisk}, "vk_multiply"},
+        {{Qt::AltModifier | Qt::KeypadModifier, Qt::Key_Plus}, "add"},
+    };
+    const int held = int(key.modifiers() & (Qt::AltModifier | Qt::ControlModifier |
+                                            Qt::ShiftModifier | Qt::KeypadModifier));
+    const auto found = names.find({held, key.key()});
+    if (found == names.end())
+        return false;
+    AfficherMessage(found->second, MessageKind::Information);
+    return true;
+}
+
 /// Alt and Ctrl with a letter or an arrow press a tool's button.
 bool runModifiedKey(TChild& window, const QKeyEvent& key)
 {
@@ -214,7 +236,7 @@ bool runSymbolCharacter(TChild& window, QChar character, const PointerEvent& poi
 
 bool runSymbolKey(TChild& window, const QKeyEvent& key, const PointerEvent& pointer)
 {
-    if (runModifiedKey(window, key))
+    if (runNamedCombination(key) || runModifiedKey(window, key))
         return true;
     if (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier))
         return false;
