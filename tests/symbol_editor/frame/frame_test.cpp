@@ -6,6 +6,7 @@
 #include "support/widgets/ui.h"
 #include "symbol_editor/frame/information_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -99,6 +100,22 @@ TEST_F(PlenorFrame, TheInformationWindowFollowsTheActiveSymbol)
     EXPECT_EQ(kinds, (std::vector{TSpecialQH::sBorne, TSpecialQH::sCable, TSpecialQH::sVueArmoire,
                                   TSpecialQH::sNone}));
     photograph("plenor_information");
+}
+
+} // namespace quimbel::plenor
+
+namespace quimbel::plenor {
+
+TEST_F(PlenorFrame, TheUnitButtonGoesFromMillimetresToCentimetresToInches)
+{
+    open();
+    auto* button = frame().findChild<QAbstractButton*>("BtnUnite");
+    std::vector<TUnite> units;
+    for (int click = 0; click < 3; ++click) {
+        button->click();
+        units.push_back(window().Unite());
+    }
+    EXPECT_EQ(units, (std::vector{TUnite::uCm, TUnite::uInch, TUnite::uMm}));
 }
 
 } // namespace quimbel::plenor

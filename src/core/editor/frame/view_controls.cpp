@@ -50,10 +50,13 @@ QString zoomText(double zoom)
     return "x " + ReelEnTexte(zoom < 10 ? 1 : 0, zoom);
 }
 
-TUnite nextUnit(TUnite unit)
+/// Counting by the frame marks needs a folio that has them.
+TUnite nextUnit(TUnite unit, bool hasFrameMarks)
 {
     using enum TUnite;
-    return unit == uMm ? uCm : unit == uCm ? uRe : unit == uRe ? uInch : uMm;
+    if (unit == uCm)
+        return hasFrameMarks ? uRe : uInch;
+    return unit == uMm ? uCm : unit == uRe ? uInch : uMm;
 }
 
 } // namespace
@@ -116,7 +119,8 @@ QWidget* makeUnitButton(EditorFrame& frame)
     button->setText(tr("Unité"));
     button->setFocusPolicy(Qt::NoFocus);
     QObject::connect(button, &QToolButton::clicked, button, [&frame] {
-        frame.activeWindow()->ChangerUnite(nextUnit(frame.activeWindow()->Unite()));
+        EditorWindow& window = *frame.activeWindow();
+        window.ChangerUnite(nextUnit(window.Unite(), window.markedFolio() != nullptr));
     });
     followFrame(button, frame, &EditorFrame::viewChanged, [](EditorWindow*) {});
     return button;
