@@ -1,5 +1,6 @@
 #include "symbol_editor/frame/main_frame.h"
 
+#include "core/editor/commands/action_menu.h"
 #include "core/editor/frame/bar_icons.h"
 #include "core/editor/frame/start_page.h"
 #include "core/editor/frame/view_controls.h"
@@ -33,6 +34,12 @@ TMDI::TMDI()
     if (OptionSymbole.Afficher.IconeLang_FR)
         ChargerIconesBarre(bars_, personalIconsPrefix("pn_"));
     connect(this, &EditorFrame::optionsChanged, this, &TMDI::applyOptions);
+    connect(this, &EditorFrame::actionMenuRequested, this, [this] {
+        // The same few tools whatever the mode: the symbol editor suggests nothing more.
+        static const ActionMenuTable table{.always = actionMenu(), .suggestions = {}};
+        MenuContextuelAction(*this, table, TMode::mNul, commands(), {},
+                             OptionSymbole.Souris.Relacher);
+    });
     for (const auto news : {&EditorFrame::activeWindowChanged, &EditorFrame::viewChanged,
                             &EditorFrame::documentChanged})
         connect(this, news, info_, [this] { info_->showWindow(activeChild()); });

@@ -119,3 +119,20 @@ TEST_F(PlenorFrame, TheUnitButtonGoesFromMillimetresToCentimetresToInches)
 }
 
 } // namespace quimbel::plenor
+
+namespace quimbel::plenor {
+
+TEST_F(PlenorFrame, ARightClickWithNoToolOpensTheActionMenuAndAnotherPressSaysSo)
+{
+    open();
+    test::expectMenu("Se déplacer dans le symbole");
+    press({10000, 10400}, Qt::RightButton);
+    release({10000, 10400}, Qt::RightButton);
+    EXPECT_EQ(window().currentTool().mode(), TMode::mMain);
+    key(Qt::Key_Escape);
+    click({10000, 10400});
+    EXPECT_EQ(statusText(), "Bouton non actif actuellement");
+    EXPECT_FALSE(window().history().isModified());
+}
+
+} // namespace quimbel::plenor
