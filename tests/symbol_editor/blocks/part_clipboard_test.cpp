@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -60,6 +61,44 @@ TEST_F(PartClipboardUse, AnEmptyRectangleSaysSo)
     drag({40000, 40000}, {41000, 41000});
     EXPECT_EQ(statusText(), "Ce bloc est vide");
     EXPECT_FALSE(frame().commands().action(Cmd::PastePart).isEnabled());
+}
+
+} // namespace quimbel::plenor
+
+namespace quimbel::plenor {
+
+TEST_F(PartClipboardUse, ABlockSavedFromOneSymbolIsPlacedInAnother)
+{
+    open();
+    window().ChangerAccro(0);
+    const QString path = test::scratchPath("broches.pnbl");
+    run(Cmd::BlockSave);
+    test::expectChooser(path);
+    drag({9000, 9000}, {11000, 11200});
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(window().history().undoCount(), 0);
+
+    open(TSymbole(), "vide.xsy");
+    test::expectChooser(path);
+    run(Cmd::BlockOpen);
+    moveTo({20000, 20000});
+    click({20000, 20000});
+    EXPECT_EQ(symbol().LBr.size(), 2u);
+    EXPECT_EQ(symbol().LCo.size(), 1u);
+    EXPECT_EQ(window().history().undoCaption(), "Annuler: Copier un bloc");
+}
+
+TEST_F(PartClipboardUse, ARectangleBecomesASymbolOfItsOwnInANewWindow)
+{
+    open();
+    window().ChangerAccro(0);
+    const QString path = test::scratchPath("delimite.xsy");
+    run(Cmd::DelimitSymbol);
+    test::expectChooser(path);
+    drag({9000, 9000}, {11000, 10400}); // The first pin only.
+    ASSERT_EQ(frame().windows().size(), 2);
+    EXPECT_EQ(window().fileName(), path);
+    EXPECT_EQ(symbol().LBr.size(), 1u);
 }
 
 } // namespace quimbel::plenor
