@@ -79,6 +79,18 @@ void paintArcCentres(QPainter& painter, const SymbolScene& scene)
     }
 }
 
+/// A red dotted frame shows where the SVG image lies, even where it is transparent.
+void paintImageFrame(QPainter& painter, const SymbolScene& scene)
+{
+    const TImageSVG& image = scene.symbol.ImageSVG;
+    if (!image.Present || !image.Visible)
+        return;
+    painter.setPen(QPen(Qt::red, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(scene.view.ModeleVersEcran(image.Pos),
+                            scene.view.ModeleVersEcran(image.Pos + TPoint{image.L, image.H})));
+}
+
 void paintMark(QPainter& painter, const SymbolScene& scene, TPoint point, OriginMark which)
 {
     const Viewport& view = scene.view;
@@ -143,6 +155,8 @@ void paintSymbolWindow(QPainter& painter, const SymbolScene& scene)
         paintOutlineEnds(painter, scene);
     if (options.Afficher_CentreArc)
         paintArcCentres(painter, scene);
+    if (options.ImageSVGPoRouge)
+        paintImageFrame(painter, scene);
     painter.restore();
     if (gridInFront) {
         paintGridOf(context, scene);
