@@ -40,20 +40,21 @@ SnapTable symbolSnapTable(const TOption& options)
 {
     SnapTable table{.separators = {firstMils, firstPersonal}};
     for (const double step : metricSteps)
-        table.steps.push_back({step, millimetres(step)});
-    for (int index = 0; const double step : milsSteps)
-        table.steps.push_back(
-            {step, GetCaptionMil(firstMils + index++) + " | " + millimetres(step), true});
-    for (const double step : {options.AGPerso.Accro1, options.AGPerso.Accro2})
-        table.steps.push_back({step, "[ " + millimetres(step) + " ]"});
+        table.steps.push_back({step, millimetres(step), false, millimetres(step)});
+    for (int index = firstMils; const double step : milsSteps) {
+        const QString mils = GetCaptionMil(index++);
+        table.steps.push_back({step, mils + " | " + millimetres(step), true, mils});
+    }
+    for (const double step : {options.AGPerso.Accro1, options.AGPerso.Accro2}) {
+        const QString personal = "[ " + millimetres(step) + " ]";
+        table.steps.push_back({step, personal, false, personal});
+    }
     return table;
 }
 
 QString snapCaption(const SnapTable& table, int index)
 {
-    if (isMilsSnap(index))
-        return GetCaptionMil(index);
-    return table.at(index).label;
+    return table.at(index).caption;
 }
 
 } // namespace quimbel::plenor

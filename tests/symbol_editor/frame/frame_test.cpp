@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -133,6 +135,29 @@ TEST_F(PlenorFrame, ARightClickWithNoToolOpensTheActionMenuAndAnotherPressSaysSo
     click({10000, 10400});
     EXPECT_EQ(statusText(), "Bouton non actif actuellement");
     EXPECT_FALSE(window().history().isModified());
+}
+
+} // namespace quimbel::plenor
+
+namespace quimbel::plenor {
+
+TEST_F(PlenorFrame, TheSnapListShowsTheChosenStepInItsOwnWords)
+{
+    open();
+    auto* list = frame().findChild<QComboBox*>("Accro");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->count(), 15); // Thirteen steps and two separators.
+    struct Case {
+        int index;
+        const char* caption;
+    };
+    for (const Case c : {Case{0, "4 mm"}, Case{5, "0.1 mm"}, Case{6, "100 mils"},
+                         Case{10, "6.25 mils"}, Case{11, "[ 5 mm ]"}}) {
+        window().ChangerAccro(c.index);
+        QApplication::processEvents();
+        EXPECT_EQ(list->placeholderText(), c.caption) << c.index;
+    }
+    EXPECT_EQ(list->itemText(7), "100 mils | 2.54 mm"); // After the separator.
 }
 
 } // namespace quimbel::plenor

@@ -86,7 +86,8 @@ QWidget* makeSnapList(EditorFrame& frame, const SnapTable& snaps)
     // With no current item, the list shows a short caption in place of the item's long text.
     followFrame(list, frame, &EditorFrame::viewChanged, [list](EditorWindow* window) {
         const Viewport view = window ? window->viewport() : Viewport();
-        list->setPlaceholderText(tr("Ac.") + view.snapText());
+        const QString own = window ? window->snapTable().at(view.IndexTabAccro).caption : QString();
+        list->setPlaceholderText(own.isEmpty() ? tr("Ac.") + view.snapText() : own);
         list->setCurrentIndex(-1);
     });
     return list;
