@@ -59,7 +59,7 @@ TSymbole PlenorTest::showcaseSymbol()
                        .SVG = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
                               R"(<circle cx="5" cy="5" r="4" fill="teal"/></svg>)"};
     symbol.RefCroise.Nature = TNatRefCroise::nMaitre;
-    symbol.RefCroise.Tableau.Pos = {10000, 12800};
+    symbol.RefCroise.Tableau.Pos = {13200, 11200};
     symbol.LRe.resize(2);
     return symbol;
 }
