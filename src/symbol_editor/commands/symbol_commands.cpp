@@ -1,5 +1,6 @@
 #include "symbol_editor/commands/symbol_commands.h"
 
+#include "core/editor/dialogs/symbol/pin_check_dialog.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/symbol/operations/appearance.h"
@@ -187,6 +188,12 @@ void bindSymbolCommands(const Binder& bind)
     bind.onWindow(Cmd::DeletePins, MenuSupprimerBroches);
     bind.onWindow(Cmd::DeleteMiniDrawings, MenuSupprimerMiniDessin);
     bind.onWindow(Cmd::DeleteTexts, MenuSupTexte);
+    bind.onWindow(Cmd::CheckPinPositions, [](TChild& window) {
+        if (!window.symbol().HasBroche())
+            AfficherMessage(tr("Ce symbole ne comporte aucune broche"), MessageKind::Information);
+        else
+            TDlg24(&window, window.symbol(), window.referenceOrigin()).exec();
+    });
     bind.onWindow(Cmd::ReplacePinNames, [](TChild& window) {
         change(window, tr("Replacer les noms des broches"), ReplacerNomBroche);
     });

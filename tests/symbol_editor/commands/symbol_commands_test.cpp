@@ -1,6 +1,7 @@
 #include "core/editor/files/document_saver.h"
 #include "core/foundation/geometry/transform.h"
 #include "support/symbol_editor/plenor_test.h"
+#include "support/widgets/ui.h"
 #include "symbol_editor/keys/closed_outline_search.h"
 
 #include <QAction>
@@ -213,6 +214,20 @@ TEST_F(SymbolCommands, KeyRGoesOnFromTheLastTwoPinsPlaced)
     EXPECT_EQ(symbol().LBr[3].Num, "4");
     EXPECT_EQ(symbol().LBr[3].Pos, (TPoint{11200, 10000}));
     EXPECT_EQ(window().history().undoCaption(), "Annuler: Placer les broches");
+}
+
+} // namespace quimbel::plenor
+
+namespace quimbel::plenor {
+
+TEST_F(SymbolCommands, ThePinCheckNeedsPins)
+{
+    open(TSymbole());
+    test::expectMessage("Ce symbole ne comporte aucune broche");
+    run(Cmd::CheckPinPositions);
+    open();
+    test::expectDialog("Dlg24", [](test::Ui& ui) { ui.cancel(); });
+    run(Cmd::CheckPinPositions);
 }
 
 } // namespace quimbel::plenor
