@@ -1,18 +1,16 @@
 #include "symbol_editor/blocks/part_picture.h"
 
 #include "core/editor/view/paint_settings_of.h"
+#include "core/formats/cad/vector/drawing_recorder.h"
+#include "core/output/pictures/folio_clipboard.h"
 #include "core/render/paint_context.h"
 #include "symbol_editor/blocks/symbol_block.h"
 #include "symbol_editor/blocks/symbol_block_site.h"
 #include "symbol_editor/options/options.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QImage>
-#include <QMimeData>
 #include <QPainter>
-#include <QSvgGenerator>
 
 #include <algorithm>
 
@@ -20,7 +18,7 @@ namespace quimbel::plenor {
 
 namespace {
 
-constexpr double unitsPerPixel = 10; ///< One pixel per tenth of a millimetre.
+constexpr double unitsPerTenth = 10; ///< Model units in a tenth of a millimetre.
 
 /// The part moved so that its top left corner is at (0, 0).
 TBlock atOrigin(const TBlock& part)
@@ -43,55 +41,46 @@ void paintInto(QPaintDevice& device, const TBlock& part, double scale, const TOp
     QPainter painter(&device);
     painter.setRenderHint(QPainter::Antialiasing);
     paintBlock(PaintContext(painter, {.scale = scale, .origin = {}}, pictureOptions(options)),
-               part);
+               atOrigin(part));
 }
 
-QByteArray pngOf(const TBlock& part, const TTaille& extent, const TOption& options)
+QSize tenthsOf(const TTaille& extent, double scale)
 {
-    const double largest = std::max(extent.width(), extent.height()) / unitsPerPixel;
-    const double scale = 1 / unitsPerPixel * std::min(1.0, largestSide / std::max(1.0, largest));
-    const QSize size(std::max(1, int(extent.width() * scale)),
-                     std::max(1, int(extent.height() * scale)));
-    QImage picture(size, QImage::Format_ARGB32);
-    picture.fill(Qt::white);
-    paintInto(picture, part, scale, options);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
-
-QByteArray svgOf(const TBlock& part, const TTaille& extent, const TOption& options)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(extent.width(), extent.height()));
-    svg.setViewBox(QRect(0, 0, extent.width(), extent.height()));
-    paintInto(svg, part, 1, options);
-    return bytes;
+    return {std::max(1, int(extent.width() * scale)), std::max(1, int(extent.height() * scale))};
 }
 
 } // namespace
 
-QMimeData* partPicture(const TBlock& part, const TOption& options)
+QImage partImage(const TBlock& part, const TOption& options)
 {
-    auto* data = new QMimeData;
     const TTaille extent = part.CalculerTaille();
     if (extent.isNone())
-        return data;
-    const TBlock moved = atOrigin(part);
-    data->setData("image/png", pngOf(moved, extent, options));
-    if (options.FormatVectoriel)
-        data->setData("image/svg+xml", svgOf(moved, extent, options));
-    return data;
+        return {};
+    const double largest = std::max(extent.width(), extent.height()) / unitsPerTenth;
+    const double scale = std::min(1.0, largestSide / std::max(1.0, largest)) / unitsPerTenth;
+    QImage picture(tenthsOf(extent, scale), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    paintInto(picture, part, scale, options);
+    return picture;
+}
+
+cad::Drawing partDrawing(const TBlock& part, const TOption& options)
+{
+    constexpr double scale = 1 / unitsPerTenth;
+    cad::DrawingRecorder recorder(tenthsOf(part.CalculerTaille(), scale));
+    paintInto(recorder, part, scale, options);
+    return recorder.drawing();
 }
 
 void copyPartPicture(const TBlock& part, const TOption& options)
 {
-    QGuiApplication::clipboard()->setMimeData(partPicture(part, options));
+    if (part.IsVide())
+        return;
+    const QImage picture = partImage(part, options);
+    if (options.FormatVectoriel)
+        placeMetafileOnClipboard(partDrawing(part, options), picture);
+    else
+        QGuiApplication::clipboard()->setImage(picture);
 }
 
 } // namespace quimbel::plenor

@@ -22,8 +22,9 @@ TEST_F(PartClipboardUse, APartCopiedInOneWindowIsPastedThreeTimesInAnotherAndUnd
     drag({9000, 9000}, {11000, 11200}); // Both pins and the outline.
     EXPECT_TRUE(frame().commands().action(Cmd::PastePart).isEnabled());
     EXPECT_EQ(window().history().undoCount(), 0);
-    const QImage picture =
-        QImage::fromData(QGuiApplication::clipboard()->mimeData()->data("image/png"), "PNG");
+    const QMimeData& data = *QGuiApplication::clipboard()->mimeData();
+    EXPECT_TRUE(data.hasFormat("image/svg+xml"));
+    const QImage picture = qvariant_cast<QImage>(data.imageData());
     // 8 mm between the pins and the 2 mm line of the lower one, a tenth of a millimetre a pixel.
     EXPECT_EQ(picture.size(), QSize(1, 100));
 

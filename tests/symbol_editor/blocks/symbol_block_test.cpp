@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QMimeData>
 
 #include <gtest/gtest.h>
 
@@ -110,18 +109,14 @@ TEST(SymbolBlock, AFileWithoutItsPointReadsAtZero)
     EXPECT_EQ(read.Objets.LCo[0].A2, (TPoint{100, 0}));
 }
 
-TEST(PartPicture, IsAPngOfATenthOfAMillimetrePerPixelWithinItsLimit)
+TEST(PartPicture, IsATenthOfAMillimetrePerPixelWithinItsLimit)
 {
     TBlock part;
     part.Objets.LCo.emplace_back(TPoint{1000, 1000}, TPoint{3000, 2000});
-    std::unique_ptr<QMimeData> data(partPicture(part, OptionSymboleDefaut()));
-    const QImage small = QImage::fromData(data->data("image/png"), "PNG");
-    EXPECT_EQ(small.size(), QSize(200, 100));
-    EXPECT_TRUE(data->hasFormat("image/svg+xml"));
+    EXPECT_EQ(partImage(part, OptionSymboleDefaut()).size(), QSize(200, 100));
 
     part.Objets.LCo.emplace_back(TPoint{0, 0}, TPoint{10'000'000, 10});
-    std::unique_ptr<QMimeData> wide(partPicture(part, OptionSymboleDefaut()));
-    const QImage capped = QImage::fromData(wide->data("image/png"), "PNG");
+    const QImage capped = partImage(part, OptionSymboleDefaut());
     EXPECT_LE(std::max(capped.width(), capped.height()), largestSide);
 }
 
