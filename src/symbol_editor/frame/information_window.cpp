@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace quimbel::plenor {
@@ -35,6 +36,15 @@ QString marked(const QString& text, bool set)
     return (set ? QString::fromUtf8("✔ ") : QString::fromUtf8("✘ ")) + text;
 }
 
+QLabel* makeRow(const QString& name, const QString& tip)
+{
+    auto* row = new QLabel;
+    row->setObjectName(name);
+    row->setToolTip(tip);
+    row->setFrameShape(QFrame::StyledPanel);
+    return row;
+}
+
 } // namespace
 
 TToolInfo::TToolInfo(TMDI& frame) : QWidget(&frame, Qt::Tool), frame_(frame)
@@ -44,14 +54,16 @@ TToolInfo::TToolInfo(TMDI& frame) : QWidget(&frame, Qt::Tool), frame_(frame)
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(2);
     addHeader(tr("Logiciel Plenor"));
-    PanGrille = addRow("PanGrille", tr("Pas de la grille"));
+    PanGrille =
+        addRowWithKey("PanGrille", tr("Pas de la grille"), tr("Modifier le pas de la grille"), "G");
     PanAccro = addRow("PanAccro", tr("Accrochage"));
     addHeader(tr("Symbole"));
     PanX = addRow("PanX", tr("Cliquer pour encadrer"));
     PanY = addRow("PanY", tr("Cliquer pour encadrer"));
     PanT = addRow("PanT", tr("Cliquer pour encadrer"));
     PanBroche = addRow("PanBroche", tr("Nombre de broches"));
-    PanOrigine = addRow("PanOrigine", tr("Origine"));
+    PanOrigine =
+        addRowWithKey("PanOrigine", tr("Origine"), tr("Centrer l'origine du symbole"), "O");
     PanAbr = addRow("PanAbr", {});
     PanSpecial = new QPushButton(this);
     PanSpecial->setObjectName("PanSpecial");
@@ -99,11 +111,24 @@ void TToolInfo::addHeader(const QString& text)
 
 QLabel* TToolInfo::addRow(const QString& name, const QString& tip)
 {
-    auto* row = new QLabel(this);
-    row->setObjectName(name);
-    row->setToolTip(tip);
-    row->setFrameShape(QFrame::StyledPanel);
+    QLabel* row = makeRow(name, tip);
     layout()->addWidget(row);
+    return row;
+}
+
+QLabel* TToolInfo::addRowWithKey(const QString& name, const QString& tip, const QString& buttonTip,
+                                 const QString& key)
+{
+    auto* line = new QHBoxLayout;
+    auto* button = new QToolButton(this);
+    button->setText(key);
+    button->setToolTip(buttonTip);
+    button->setAutoRaise(true);
+    connect(button, &QToolButton::clicked, this, [this, key] { typeInWindow(key); });
+    line->addWidget(button);
+    QLabel* row = makeRow(name, tip);
+    line->addWidget(row, 1);
+    static_cast<QVBoxLayout*>(layout())->addLayout(line);
     return row;
 }
 

@@ -31,6 +31,9 @@ protected:
 
 private:
     QLabel* addRow(const QString& name, const QString& tip);
+    /// A row whose small button types a key in the window.
+    QLabel* addRowWithKey(const QString& name, const QString& tip, const QString& buttonTip,
+                          const QString& key);
     void addHeader(const QString& text);
     QPushButton* addAction(const QString& text, const QString& key);
     void typeInWindow(const QString& key);
