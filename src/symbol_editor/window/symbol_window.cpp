@@ -105,6 +105,11 @@ std::optional<TTaille> TChild::drawingExtent() const
     return TTaille{extent.Xmin - half, extent.Ymin - half, extent.Xmax + half, extent.Ymax + half};
 }
 
+void TChild::refuseWholeView()
+{
+    AfficherMessageStatut(tr("Impossible de centrer le circuit"));
+}
+
 TPoint TChild::extent() const
 {
     return {drawableExtent, drawableExtent};

@@ -62,6 +62,7 @@ protected:
     ViewHistory& viewHistory() override { return views_; }
     void AppliquerVueInitiale() override;
     std::optional<TTaille> drawingExtent() const override;
+    void refuseWholeView() override;
     TPoint extent() const override;
     void paintContents(QPainter& painter) override;
     void paintOverlay(QPainter& painter) override;

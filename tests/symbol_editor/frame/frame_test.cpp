@@ -38,6 +38,8 @@ TEST_F(PlenorFrame, ANewSymbolIsNumberedAndTheTitleSaysWhichIsActive)
     run(Cmd::New);
     EXPECT_EQ(window().fileName(), "Symbole 1");
     EXPECT_TRUE(frame().windowTitle().startsWith("Symbole 1"));
+    run(Cmd::WholeSymbol); // An empty symbol has nothing to frame.
+    EXPECT_EQ(statusText(), "Impossible de centrer le circuit");
 }
 
 TEST_F(PlenorFrame, RenameRefusesAnExistingFileAndTypedFolders)
