@@ -1,0 +1,194 @@
+#include "project_printer/window/main_window.h"
+
+#include "core/editor/online/program_actions.h"
+#include "core/foundation/text/translate.h"
+#include "core/widgets/controls/page_control.h"
+#include "core/widgets/form/form.h"
+#include "core/widgets/printer/printer.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace quimbel::tessup {
+namespace {
+
+using enum TNatureFolio;
+
+constexpr int tessupVideo = 16;
+
+} // namespace
+
+QString provisionalName(int counter)
+{
+    return QObject::tr("Fichier Tessup ") + QString::number(counter);
+}
+
+TChild::TChild() : ProgramWindow("Child")
+{
+    setWindowTitle("Tessup");
+    setActions(programWindowActions(this, {TTypeCAO::caoZV}, tessupVideo, 1, {}));
+    options_ = LireOptionsZVP();
+    state_.Fusion.FileName = provisionalName(state_.ProjetCtr);
+
+    const Form content = this->content();
+    tabs_ = content.tabs("JPP");
+    const auto redrawSch = [this] { schematic_->redraw(); };
+    const auto redrawArm = [this] { cabinet_->redraw(); };
+    const Form schematicPage = tabs_->page(tr("Schéma KVS"));
+    const Form cabinetPage = tabs_->page(tr("Armoire MKVU"));
+    optionSch_ =
+        std::make_unique<OptionTab>(tabs_->page(tr("Option ( Schéma )")), nfSchema, options_,
+                                    OptionTabHooks{redrawSch, [this] { redrawAll(); }, {}});
+    optionArm_ =
+        std::make_unique<OptionTab>(tabs_->page(tr("Option ( Armoire )")), nfArmoire, options_,
+                                    OptionTabHooks{redrawArm, [this] { redrawAll(); }, {}});
+    schematic_ = std::make_unique<DocumentTab>(
+        schematicPage, nfSchema, state_,
+        DocumentTabHooks{
+            [this] { return optionSch_->choices(); },
+            [this] {
+                merge_->refill();
+                refillTitleBlockChoice();
+            },
+            [this](const QPoint& at) { showPopup(nfSchema, schematic_->activeFolio(), at); }});
+    cabinet_ = std::make_unique<DocumentTab>(
+        cabinetPage, nfArmoire, state_,
+        DocumentTabHooks{
+            [this] { return optionArm_->choices(); },
+            [this] {
+                merge_->refill();
+                refillTitleBlockChoice();
+            },
+            [this](const QPoint& at) { showPopup(nfArmoire, cabinet_->activeFolio(), at); }});
+    merge_ = std::make_unique<MergeTab>(
+        tabs_->page(tr("Fusion Schéma / Armoire")), state_,
+        MergeTabHooks{[this](TNatureFolio nature) {
+                          return nature == nfSchema ? optionSch_->choices() : optionArm_->choices();
+                      },
+                      [this](TNatureFolio nature) {
+                          return nature == nfSchema ? schematic_->composition()
+                                                    : cabinet_->composition();
+                      },
+                      [this](TNatureFolio nature, const PageCheck& check) {
+                          (nature == nfSchema ? schematic_ : cabinet_)->showPageWarning(check);
+                      },
+                      [this](TNatureFolio nature, int index, const QPoint& at) {
+                          showPopup(nature, index, at);
+                      }});
+    buildOperationsPage(tabs_->page(tr("Opérations")));
+    buildPrintPage(tabs_->page(tr("Impression")));
+    buildProjectButtons();
+    setCaption();
+}
+
+TChild::~TChild() = default;
+
+void TChild::buildProjectButtons()
+{
+    const Form row = buttons();
+    row.button(
+        "BtnNouveau", tr("Nouveau"), [this] { Nouveau(); }, "document-new");
+    row.button(
+        "BtnOuvrir", tr("Ouvrir"), [this] { Ouvrir(); }, "document-open");
+    row.button(
+        "BtnSauver", tr("Sauver"), [this] { Sauver(); }, "document-save");
+    row.button(
+        "BtnSauverSous", tr("Sauver sous"), [this] { SauverSous(); }, "document-save-as");
+}
+
+void TChild::buildOperationsPage(const Form& page)
+{
+    const Form blocks = page.group(tr("Cartouche"));
+    blocks.button("BtnSupprimerCartouches", tr("Supprimer les cartouches"),
+                  [this] { SupprimerCartouches(); });
+    const Form copy = blocks.row();
+    titleBlockFolio_ = copy.combo("CBoxF", tr("Folio du cartouche à copier"));
+    titleBlockSource_ = copy.label().named("LabCartoucheSource");
+    blocks.button("BtnCopierCartouche", tr("Copier le cartouche"), [this] { CopierCartouche(); });
+    const Form policy = page.group(tr("Fichiers originaux"));
+    keepOriginals_ = policy.radio("RBOriginaux1", tr("Ne pas modifier les fichiers originaux"));
+    saveAtOnce_ =
+        policy.radio("RBOriginaux2", tr("Sauver les fichiers originaux lors de la modification"));
+    offerAtClose_ =
+        policy.radio("RBOriginaux3", tr("Proposer de sauver les fichiers originaux, en quittant"));
+    page.stretch();
+}
+
+void TChild::buildPrintPage(const Form& page)
+{
+    const Form fields = page.group(tr("Gestion des textes champs"));
+    numberFolios_ = fields.check("CBChampNumero", tr("Folio: Numéro de folio"), true);
+    countFolios_ = fields.check("CBChampNombre", tr("Folio: Nombre de folios"), true);
+    fields.button("BtnActualiser", tr("Actualiser"), [this] { ActualiserTextesChamps(); });
+    const Form printer = page.group(tr("Imprimante"));
+    printer.button("BtnConfigurerImpression", tr("Configurer"), [this] {
+        ConfigurerImprimante(this);
+        optionSch_->showPrinter();
+        optionArm_->showPrinter();
+        redrawAll();
+    });
+    page.stretch();
+}
+
+void TChild::redrawAll()
+{
+    optionSch_->showPrinter();
+    optionArm_->showPrinter();
+    schematic_->redraw();
+    cabinet_->redraw();
+}
+
+void TChild::refillTitleBlockChoice()
+{
+    titleBlockFolio_->clear();
+    titleBlockSource_->clear();
+    if (!state_.Sch)
+        return;
+    for (int folio = 0; folio < state_.Sch->folioCount(); ++folio)
+        titleBlockFolio_->addItem(
+            state_.Sch->folio(folio).TexteInfo({.Numero = true, .Nom = true, .Format = true}));
+    titleBlockFolio_->setCurrentIndex(0);
+    titleBlockSource_->setText(tr("( Schéma: ") +
+                               QFileInfo(state_.Fusion.FichierSch.Fichier).fileName() + " )");
+}
+
+void TChild::showPopup(TNatureFolio nature, int index, const QPoint& at)
+{
+    if (!state_.document(nature))
+        return;
+    QMenu menu(this);
+    menu.setObjectName("PopupFolio");
+    const QString text =
+        nature == nfSchema ? tr("Ouvrir ce folio dans Zarvel") : tr("Ouvrir ce folio dans Mokran");
+    menu.addAction(text, [=, this] { OuvrirFolioDansEditeur(nature, index); });
+    menu.exec(at);
+}
+
+void TChild::setCaption()
+{
+    setWindowTitle("Tessup [ " + QFileInfo(state_.Fusion.FileName).fileName() + " ]");
+}
+
+void TChild::showEvent(QShowEvent* event)
+{
+    ProgramWindow::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    tabs_->setCurrentIndex(options_.OngletActif);
+}
+
+void TChild::closeEvent(QCloseEvent* event)
+{
+    if (!SaveProjectPrompt()) {
+        event->ignore();
+        return;
+    }
+    closeProject();
+    options_.OngletActif = tabs_->currentIndex();
+    EnregistrerOptionsZVP(options_);
+    ProgramWindow::closeEvent(event);
+}
+
+} // namespace quimbel::tessup
