@@ -18,9 +18,27 @@ constexpr int pageTolerance = 50;
 constexpr int frameOrigin = 400;
 const QColor silver = QColor(192, 192, 192);
 
-bool printerLandscape()
+PreviewPrinter activePreviewPrinter()
 {
-    return activePrinter().pageLayout().orientation() == QPageLayout::Landscape;
+    return {
+        .present = [] { return ImprimantePresente(); },
+        .page =
+            [](bool landscape, bool wholeMillimetres) {
+                return LireInfosImprimante(landscape, wholeMillimetres);
+            },
+        .landscape =
+            [] { return activePrinter().pageLayout().orientation() == QPageLayout::Landscape; }};
+}
+
+PreviewPrinter& installedPrinter()
+{
+    static PreviewPrinter printer = activePreviewPrinter();
+    return printer;
+}
+
+TPage printerPage(bool landscape, bool wholeMillimetres)
+{
+    return previewPrinter().page(landscape, wholeMillimetres);
 }
 
 bool isLandscape(const TPage& page)
@@ -75,7 +93,7 @@ void paintPrinterMarks(QPainter& painter, QSize area, QSize page, const TPage& s
     painter.drawRect(0, h, area.width(), area.height() - h);
     painter.drawRect(w, 0, area.width() - w, area.height());
 
-    const TPage printer = LireInfosImprimante(isLandscape(shown), false);
+    const TPage printer = printerPage(isLandscape(shown), false);
     const PixelMargins unprintable = inPixels(printer, scale);
     painter.setBrush(Qt::white);
     painter.drawRect(QRect(QPoint(1, 1), QPoint(w - 1, unprintable.top)));
@@ -89,7 +107,7 @@ void paintPrinterMarks(QPainter& painter, QSize area, QSize page, const TPage& s
     painter.drawRect(
         QRect(QPoint(margins.left, margins.top), QPoint(w - margins.right, h - margins.bottom)));
 
-    const TPage rounded = LireInfosImprimante(isLandscape(shown), true);
+    const TPage rounded = printerPage(isLandscape(shown), true);
     const PageCheck check = checkPage(shown, printer, rounded);
     if (check.pageTooSmall) {
         painter.setPen(QPen(Qt::red, 2));
@@ -109,6 +127,16 @@ void paintPrinterMarks(QPainter& painter, QSize area, QSize page, const TPage& s
 
 } // namespace
 
+PreviewPrinter installPreviewPrinter(PreviewPrinter printer)
+{
+    return std::exchange(installedPrinter(), std::move(printer));
+}
+
+const PreviewPrinter& previewPrinter()
+{
+    return installedPrinter();
+}
+
 QString PageCheck::warning() const
 {
     if (pageTooSmall && marginsTooSmall)
@@ -122,7 +150,7 @@ QString PageCheck::warning() const
 
 TPage shownPage(const TFolio& folio, bool respectPage)
 {
-    return respectPage ? folio.Page() : LireInfosImprimante(printerLandscape(), false);
+    return respectPage ? folio.Page() : printerPage(previewPrinter().landscape(), false);
 }
 
 PageCheck checkPage(const TPage& shown, const TPage& printer, const TPage& printerMargins)
@@ -135,11 +163,11 @@ PageCheck checkPage(const TPage& shown, const TPage& printer, const TPage& print
 
 PageCheck checkSheet(const Sheet& sheet, bool respectPage)
 {
-    if (!ImprimantePresente() || !sheet.document || !sheet.document->FolioValide(sheet.index))
+    if (!previewPrinter().present() || !sheet.document || !sheet.document->FolioValide(sheet.index))
         return {};
     const TPage shown = shownPage(sheet.folio(), respectPage);
-    return checkPage(shown, LireInfosImprimante(isLandscape(shown), false),
-                     LireInfosImprimante(isLandscape(shown), true));
+    return checkPage(shown, printerPage(isLandscape(shown), false),
+                     printerPage(isLandscape(shown), true));
 }
 
 void paintSheet(const PaintContext& context, const Sheet& sheet, const PrintChoices& choices)
@@ -155,7 +183,7 @@ void paintTabPreview(QPainter& painter, const QRect& area, const Sheet& sheet,
                      const PrintChoices& choices)
 {
     painter.fillRect(area, silver);
-    if (!ImprimantePresente()) {
+    if (!previewPrinter().present()) {
         painter.setPen(Qt::black);
         painter.drawText(QPoint(10, 20), tr("Aucune imprimante connectée"));
         return;

@@ -7,9 +7,23 @@
 
 #include <QRect>
 
+#include <functional>
+
 class QPainter;
 
 namespace quimbel::tessup {
+
+/// The printer whose paper the previews measure the pages against.
+struct PreviewPrinter {
+    std::function<bool()> present;
+    /// Its paper and unprintable margins, those cut to whole millimetres on request.
+    std::function<TPage(bool landscape, bool wholeMillimetres)> page;
+    std::function<bool()> landscape; ///< Its present orientation.
+};
+
+/// The active printer, unless another was installed; returns the previous one.
+PreviewPrinter installPreviewPrinter(PreviewPrinter printer);
+const PreviewPrinter& previewPrinter();
 
 /// What an option tab asks of the folio it previews and prints.
 struct PrintChoices {

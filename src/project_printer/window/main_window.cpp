@@ -6,9 +6,17 @@
 #include "core/widgets/form/form.h"
 #include "core/widgets/printer/printer.h"
 
+#include "core/foundation/desktop/help.h"
+#include "core/foundation/settings/folder_options.h"
+#include "core/foundation/settings/settings_paths.h"
+#include "project_printer/preview/folio_picture.h"
+#include "project_printer/window/start_dialog.h"
+
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTimer>
 
 namespace quimbel::tessup {
 namespace {
@@ -16,6 +24,12 @@ namespace {
 using enum TNatureFolio;
 
 constexpr int tessupVideo = 16;
+constexpr int projectPictureSide = 300;
+
+QString exampleProjectPath()
+{
+    return QDir(OptionDossier.ZVP_Projet).filePath("Exemple Tessup.zvp");
+}
 
 } // namespace
 
@@ -28,6 +42,7 @@ TChild::TChild() : ProgramWindow("Child")
 {
     setWindowTitle("Tessup");
     setActions(programWindowActions(this, {TTypeCAO::caoZV}, tessupVideo, 1, {}));
+    firstStart_ = !QFileInfo::exists(CheminFichierIni(SettingsFile::Options));
     options_ = LireOptionsZVP();
     state_.Fusion.FileName = provisionalName(state_.ProjetCtr);
 
@@ -177,6 +192,63 @@ void TChild::showEvent(QShowEvent* event)
         return;
     shownOnce_ = true;
     tabs_->setCurrentIndex(options_.OngletActif);
+    // Once the window stands, so that the dialog opens over it.
+    QTimer::singleShot(0, this, [this] {
+        if (firstStart_)
+            OuvrirProjet(exampleProjectPath());
+        else
+            showStartDialog();
+    });
+}
+
+void TChild::showStartDialog()
+{
+    TDlgIntro intro(this, options_);
+    intro.exec();
+    switch (intro.ActionIntro) {
+    case TActionIntro::taOuvrirF1:
+    case TActionIntro::taOuvrirF2:
+    case TActionIntro::taOuvrirF3: {
+        const int place = int(intro.ActionIntro) - int(TActionIntro::taOuvrirF1);
+        const QString path = options_.DernierFichier.Fichier.at(place);
+        if (!path.isEmpty() && OuvrirProjet(path))
+            AjouterProjetRecent(options_, path);
+        return;
+    }
+    case TActionIntro::taNouveau:
+        return Nouveau();
+    case TActionIntro::taOuvrir:
+        return Ouvrir();
+    case TActionIntro::taAide:
+        return AfficherAide();
+    case TActionIntro::taQuitter:
+        close();
+        return;
+    case TActionIntro::taNone:
+        return;
+    }
+}
+
+void TChild::saveProjectPicture() const
+{
+    if (!options_.AfficherApercuIntro || state_.ProjetNouveau)
+        return;
+    std::optional<Sheet> first;
+    for (const auto& entry : state_.Fusion.LFusion) {
+        if (const FolioDocument* document = state_.document(entry->Folio.Nature);
+            document && document->FolioValide(entry->Index)) {
+            first = Sheet{document, entry->Index};
+            break;
+        }
+    }
+    for (const TNatureFolio nature : {nfSchema, nfArmoire}) {
+        const FolioDocument* document = state_.document(nature);
+        if (!first && document && document->FolioValide(0))
+            first = Sheet{document, 0};
+    }
+    if (first)
+        folioPicture(*first, projectPictureSide, options_)
+            .save(CheminImageApercu(state_.Fusion.FileName), "JPG");
 }
 
 void TChild::closeEvent(QCloseEvent* event)
@@ -185,6 +257,7 @@ void TChild::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    saveProjectPicture();
     closeProject();
     options_.OngletActif = tabs_->currentIndex();
     EnregistrerOptionsZVP(options_);

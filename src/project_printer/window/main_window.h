@@ -51,6 +51,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showStartDialog();
+    /// The picture that the start dialog shows of this project.
+    void saveProjectPicture() const;
     void buildOperationsPage(const Form& page);
     void buildPrintPage(const Form& page);
     void buildProjectButtons();
@@ -81,6 +84,7 @@ private:
     QCheckBox* numberFolios_;
     QCheckBox* countFolios_;
     bool shownOnce_ = false;
+    bool firstStart_ = false; ///< No options file yet: the example project opens.
 };
 
 } // namespace quimbel::tessup

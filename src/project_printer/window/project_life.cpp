@@ -167,6 +167,9 @@ void TChild::openDocument(DocumentTab& tab)
     TFichierFusion& file = state_.Fusion.fichier(tab.nature());
     const QString name = QFileInfo(file.Fichier).fileName();
     const QString projectFolder = QFileInfo(state_.Fusion.FileName).absolutePath();
+    // A shipped project names its documents from its own folder.
+    if (!file.Fichier.isEmpty() && QFileInfo(file.Fichier).isRelative())
+        file.Fichier = QDir(projectFolder).filePath(file.Fichier);
     if (!file.Fichier.isEmpty() && !QFileInfo(file.Fichier).isFile()) {
         const QString beside = QDir(projectFolder).filePath(name);
         if (QFileInfo(beside).isFile() &&
