@@ -16,7 +16,7 @@ int run(int& argc, char** argv)
     const Application application(argc, argv, "Tessup", TSoft::ZVP);
     prepareCore();
     TChild window;
-    window.show();
+    window.start();
     return Application::exec();
 }
 

@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QTimer>
 
 namespace quimbel::tessup {
 namespace {
@@ -192,13 +191,15 @@ void TChild::showEvent(QShowEvent* event)
         return;
     shownOnce_ = true;
     tabs_->setCurrentIndex(options_.OngletActif);
-    // Once the window stands, so that the dialog opens over it.
-    QTimer::singleShot(0, this, [this] {
-        if (firstStart_)
-            OuvrirProjet(exampleProjectPath());
-        else
-            showStartDialog();
-    });
+}
+
+void TChild::start()
+{
+    show();
+    if (firstStart_)
+        OuvrirProjet(exampleProjectPath());
+    else
+        showStartDialog();
 }
 
 void TChild::showStartDialog()

@@ -25,6 +25,9 @@ public:
     TChild();
     ~TChild() override;
 
+    /// Shows the window, then the start dialog; the first time, the example project instead.
+    void start();
+
     ProjectState& state() { return state_; }
     TOption& options() { return options_; }
 
