@@ -1,5 +1,6 @@
 #include "project_printer/program.h"
 
+#include "core/output/cabinet/cabinet_kind.h"
 #include "core/output/schematic/schematic_kind.h"
 #include "core/widgets/application/application.h"
 #include "project_printer/window/main_window.h"
@@ -9,6 +10,7 @@ namespace quimbel::tessup {
 void prepareCore()
 {
     registerSchematicKind();
+    registerCabinetKind();
 }
 
 int run(int& argc, char** argv)
