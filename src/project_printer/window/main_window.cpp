@@ -9,6 +9,7 @@
 #include "core/foundation/desktop/help.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/foundation/settings/settings_paths.h"
+#include "project_printer/options/options_dialog.h"
 #include "project_printer/preview/folio_picture.h"
 #include "project_printer/window/start_dialog.h"
 
@@ -40,7 +41,8 @@ QString provisionalName(int counter)
 TChild::TChild() : ProgramWindow("Child")
 {
     setWindowTitle("Tessup");
-    setActions(programWindowActions(this, {TTypeCAO::caoZV}, tessupVideo, 1, {}));
+    setActions(
+        programWindowActions(this, {TTypeCAO::caoZV}, tessupVideo, 1, [this] { editOptions(0); }));
     firstStart_ = !QFileInfo::exists(CheminFichierIni(SettingsFile::Options));
     options_ = LireOptionsZVP();
     state_.Fusion.FileName = provisionalName(state_.ProjetCtr);
@@ -53,10 +55,12 @@ TChild::TChild() : ProgramWindow("Child")
     const Form cabinetPage = tabs_->page(tr("Armoire MKVU"));
     optionSch_ =
         std::make_unique<OptionTab>(tabs_->page(tr("Option ( Schéma )")), nfSchema, options_,
-                                    OptionTabHooks{redrawSch, [this] { redrawAll(); }, {}});
+                                    OptionTabHooks{redrawSch, [this] { redrawAll(); },
+                                                   [this](int page) { editOptions(page); }});
     optionArm_ =
         std::make_unique<OptionTab>(tabs_->page(tr("Option ( Armoire )")), nfArmoire, options_,
-                                    OptionTabHooks{redrawArm, [this] { redrawAll(); }, {}});
+                                    OptionTabHooks{redrawArm, [this] { redrawAll(); },
+                                                   [this](int page) { editOptions(page); }});
     schematic_ = std::make_unique<DocumentTab>(
         schematicPage, nfSchema, state_,
         DocumentTabHooks{
@@ -143,6 +147,12 @@ void TChild::buildPrintPage(const Form& page)
         redrawAll();
     });
     page.stretch();
+}
+
+void TChild::editOptions(int page)
+{
+    if (TDlgOptionZVP(this, options_, page).run())
+        redrawAll();
 }
 
 void TChild::redrawAll()

@@ -61,6 +61,8 @@ private:
     void buildPrintPage(const Form& page);
     void buildProjectButtons();
     void redrawAll();
+    /// The options dialog on that page; on OK every preview is drawn again.
+    void editOptions(int page);
     void refillTitleBlockChoice();
     void showPopup(TNatureFolio nature, int index, const QPoint& at);
     void setCaption();

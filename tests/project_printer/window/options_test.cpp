@@ -1,0 +1,67 @@
+#include "tessup_test.h"
+
+#include "core/widgets/color/color_panel.h"
+#include "core/widgets/controls/number_field.h"
+
+#include <QListWidget>
+
+#include <set>
+
+namespace quimbel::tessup {
+namespace {
+
+TEST_F(TessupTest, DefaultThenCancelInTheOptionsChangesNothing)
+{
+    window.options().ArmoireCouleur.at(6) = TColor::rgb(1, 2, 3);
+    window.options().ArmoireCouleur.at(11) = TColor::rgb(9, 9, 9);
+    window.options().Espace1 = 150;
+    const TOption before = window.options();
+    test::expectDialog("DlgOptionZVP", [](test::Ui& options) {
+        options.click("Button2").gallery("tessup_options");
+        options.cancel();
+    });
+    ui.click("BtnCouleurArm");
+    EXPECT_EQ(window.options(), before);
+
+    test::expectDialog("DlgOptionZVP", [](test::Ui& options) {
+        EXPECT_EQ(options.get<TSaisieNombre>("SNE1").ValeurI(), 1) << "whole millimetres";
+        EXPECT_FALSE(options.isEnabled("SN221I"));
+        options.check("CB221I");
+        EXPECT_TRUE(options.isEnabled("SN221I"));
+        options.click("Button2");
+        EXPECT_TRUE(options.ok());
+    });
+    ui.click("BtnCouleurArm");
+    EXPECT_EQ(window.options().Espace1, 100);
+    EXPECT_EQ(window.options().ArmoireCouleur.at(6), TColor::rgb(178, 178, 178));
+    EXPECT_EQ(window.options().ArmoireCouleur.at(11), TColor::rgb(9, 9, 9)) << "kept as read";
+    EXPECT_TRUE(window.options().JonctionMultiplier);
+    EXPECT_EQ(LireOptionsZVP(), window.options()) << "written on OK";
+}
+
+TEST_F(TessupTest, TheCabinetOrderTakesAPresetOnlyOnOk)
+{
+    const CabinetPrintOrder before = window.options().OrdreArm;
+    ui.check("CBArm5", false);
+    test::expectDialog("Dlg149MK", [](test::Ui& order) {
+        EXPECT_EQ(order.items("LB").value(3), "[ Non ]  Rail");
+        EXPECT_EQ(order.items("LB").value(4), "[ Oui ]  Goulotte");
+        order.click("BtnDefaut2").gallery("tessup_cabinet_print_order");
+        order.cancel();
+    });
+    ui.click("BtnDefinirArm");
+    EXPECT_EQ(window.options().OrdreArm, before);
+
+    test::expectDialog("Dlg149MK", [](test::Ui& order) {
+        order.click("BtnDefaut2").choose("LB", 5).click("BtnPremier");
+        EXPECT_TRUE(order.ok());
+    });
+    ui.click("BtnDefinirArm");
+    const CabinetPrintOrder& taken = window.options().OrdreArm;
+    EXPECT_EQ(std::set<int>(taken.begin(), taken.end()).size(), size_t(cabinetPrintKindCount));
+    EXPECT_EQ(taken[0], textsFirstCabinetPrintOrder[5]);
+    EXPECT_EQ(taken[1], textsFirstCabinetPrintOrder[0]);
+}
+
+} // namespace
+} // namespace quimbel::tessup
