@@ -40,7 +40,7 @@ DocumentTab::DocumentTab(const Form& page, TNatureFolio nature, ProjectState& st
     folioLabel_ = right.label().named("LabFolio" + natureSuffix(nature));
     warning_ = right.banner({}).named("PanAvertissement" + natureSuffix(nature));
     warning_->setStyleSheet(
-        QString("background: %1;").arg(TColor{warningOrange}.toQColor().name()));
+        QString("background: %1; color: black;").arg(TColor{warningOrange}.toQColor().name()));
     warning_->hide();
     missing_ = right.group(tr("Fichier absent"));
     missingLines_ = Form(missing_).label().named("LabAbsent" + natureSuffix(nature));
@@ -49,7 +49,7 @@ DocumentTab::DocumentTab(const Form& page, TNatureFolio nature, ProjectState& st
         [this](QPainter& painter, const QRect& area, const Sheet& sheet) {
             paintTabPreview(painter, area, sheet, hooks_.choices());
         },
-        {.caption = false, .minimumSize = {420, 320}}));
+        {.caption = false, .minimumSize = {300, 240}}));
     preview_->setObjectName("Apercu" + natureSuffix(nature));
     preview_->picture()->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(
@@ -68,6 +68,11 @@ void DocumentTab::buildFilePanel(const Form& form)
     const Form file = form.group(tr("Fichier"));
     folder_ = file.label().named("LabDossier" + natureSuffix(nature_));
     fileName_ = file.label().named("LabFichier" + natureSuffix(nature_));
+    // A long path wraps rather than widening the tab.
+    for (QLabel* label : {folder_, fileName_}) {
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->setWordWrap(true);
+    }
     const Form buttons = file.row();
     buttons.button(
         "BtnOuvrir" + natureSuffix(nature_), tr("Ouvrir"), [this] { open(); }, "document-open");

@@ -39,7 +39,7 @@ MergeTab::MergeTab(const Form& page, ProjectState& state, MergeTabHooks hooks)
         [this](QPainter& painter, const QRect& area, const Sheet& sheet) {
             paintTabPreview(painter, area, sheet, hooks_.choices(shownNature_));
         },
-        {.caption = false, .minimumSize = {360, 300}}));
+        {.caption = false, .minimumSize = {260, 220}}));
     preview_->setObjectName("ApercuFusion");
     preview_->showMessage({});
 }

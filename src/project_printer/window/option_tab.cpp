@@ -141,7 +141,7 @@ void OptionTab::buildChoices(const Form& form)
     if (nature_ == TNatureFolio::nfSchema) {
         printDifferently_ = colour.check("CBImprimerDifferemment", tr("Imprimer différemment "))
                                 .enabledBy(colours_);
-        colour.label(tr("Conducteurs && câbles"), Tone::muted).enabledBy(colours_);
+        colour.label(tr("Conducteurs & câbles"), Tone::muted).enabledBy(colours_);
     }
     for (QRadioButton* radio : {respectPage_, fitPrinter_, blackWhite_, grey_, colours_})
         QObject::connect(radio, &QRadioButton::clicked, [this] { hooks_.redraw(); });
