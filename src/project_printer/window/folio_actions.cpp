@@ -87,8 +87,7 @@ void TChild::finishOperation(ChangedFolios changed)
             AfficherBoiteMessage(failure.message(), MessageKind::Error);
         }
     }
-    schematic_->redraw();
-    cabinet_->redraw();
+    redrawAll();
     merge_->refill();
 }
 

@@ -10,6 +10,7 @@
 #include "core/foundation/settings/folder_options.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "project_printer/options/options_dialog.h"
+#include "project_printer/preview/folio_hint.h"
 #include "project_printer/preview/folio_picture.h"
 #include "project_printer/window/start_dialog.h"
 
@@ -66,6 +67,7 @@ TChild::TChild() : ProgramWindow("Child")
         DocumentTabHooks{
             [this] { return optionSch_->choices(); },
             [this] {
+                hint_->forget();
                 merge_->refill();
                 refillTitleBlockChoice();
             },
@@ -75,6 +77,7 @@ TChild::TChild() : ProgramWindow("Child")
         DocumentTabHooks{
             [this] { return optionArm_->choices(); },
             [this] {
+                hint_->forget();
                 merge_->refill();
                 refillTitleBlockChoice();
             },
@@ -97,7 +100,35 @@ TChild::TChild() : ProgramWindow("Child")
     buildOperationsPage(tabs_->page(tr("Opérations")));
     buildPrintPage(tabs_->page(tr("Impression")));
     buildProjectButtons();
+    watchFolioLists();
     setCaption();
+}
+
+void TChild::watchFolioLists()
+{
+    hint_ = std::make_unique<FolioHint>(options_);
+    const auto ofEntry = [this](const TListFolioFusion& list, int line) -> std::optional<Sheet> {
+        if (line < 0 || line >= list.size())
+            return std::nullopt;
+        const TFolioFusion& entry = list[line];
+        const FolioDocument* document = state_.document(entry.Folio.Nature);
+        if (!document || !entry.Folio.Folio)
+            return std::nullopt;
+        return Sheet{document, entry.Index};
+    };
+    for (const TNatureFolio nature : {nfSchema, nfArmoire}) {
+        DocumentTab& tab = nature == nfSchema ? *schematic_ : *cabinet_;
+        hint_->watch(tab.folioList(), [this, nature](int line) -> std::optional<Sheet> {
+            if (const FolioDocument* document = state_.document(nature))
+                return Sheet{document, line};
+            return std::nullopt;
+        });
+        hint_->watch(merge_->sideList(nature), [this, nature, ofEntry](int line) {
+            return ofEntry(state_.Fusion.sideList(nature), line);
+        });
+    }
+    hint_->watch(merge_->mergedList(),
+                 [this, ofEntry](int line) { return ofEntry(state_.Fusion.LFusion, line); });
 }
 
 TChild::~TChild() = default;
@@ -157,6 +188,7 @@ void TChild::editOptions(int page)
 
 void TChild::redrawAll()
 {
+    hint_->forget();
     optionSch_->showPrinter();
     optionArm_->showPrinter();
     schematic_->redraw();

@@ -19,6 +19,8 @@ class TJppPageControl;
 
 namespace quimbel::tessup {
 
+class FolioHint;
+
 /// Tessup's window: one project, its two documents, and the tabs that merge and change them.
 class TChild : public ProgramWindow {
 public:
@@ -60,6 +62,8 @@ private:
     void buildOperationsPage(const Form& page);
     void buildPrintPage(const Form& page);
     void buildProjectButtons();
+    /// The folio lists show the picture of the folio under the mouse.
+    void watchFolioLists();
     void redrawAll();
     /// The options dialog on that page; on OK every preview is drawn again.
     void editOptions(int page);
@@ -81,6 +85,7 @@ private:
     std::unique_ptr<DocumentTab> schematic_;
     std::unique_ptr<DocumentTab> cabinet_;
     std::unique_ptr<MergeTab> merge_;
+    std::unique_ptr<FolioHint> hint_;
     QComboBox* titleBlockFolio_;
     QLabel* titleBlockSource_;
     QRadioButton* keepOriginals_;

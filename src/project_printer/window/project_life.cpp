@@ -6,6 +6,7 @@
 #include "core/model/schematic/file/schematic_file.h"
 #include "core/widgets/controls/page_control.h"
 #include "core/widgets/dialog/file_chooser.h"
+#include "project_printer/preview/folio_hint.h"
 #include "project_printer/window/main_window.h"
 
 #include <QDir>
@@ -79,6 +80,7 @@ void TChild::closeProject()
             }
         }
     }
+    hint_->forget();
     state_.Sch.reset();
     state_.Arm.reset();
     state_.Fusion.FreeClearListe();

@@ -4,8 +4,11 @@
 #include "core/render/paint_order.h"
 #include "core/widgets/controls/paint_box.h"
 #include "core/widgets/form/form.h"
+#include "project_printer/preview/folio_hint.h"
 #include "project_printer/window/option_tab.h"
 
+#include <QApplication>
+#include <QListWidget>
 #include <QPainter>
 
 namespace quimbel::tessup {
@@ -46,6 +49,37 @@ TEST_F(TessupTest, TheTabPreviewWarnsOfASmallPrinterAndLeavesOutUntickedKinds)
     QPainter painter(&shown);
     ui.get<FolioPreview>("ApercuSch").picture()->viewport()->render(&painter);
     EXPECT_EQ(shown.pixelColor(2, 2), QColor(192, 192, 192)) << "a silver box with its message";
+}
+
+TEST(FolioHint, AHintNearTheCornerMovesUpAndLeftAndKeepsItsSize)
+{
+    const QRect desktop(0, 0, 1366, 768);
+    struct Case {
+        QRect wanted;
+        QPoint placed;
+    };
+    for (const Case& expected :
+         {Case{{1200, 600, 400, 283}, {966, 485}}, Case{{100, 100, 400, 283}, {100, 100}},
+          Case{{-20, -10, 283, 400}, {0, 0}}})
+        EXPECT_EQ(keptOnDesktop(expected.wanted, desktop), expected.placed) << expected.wanted.x();
+}
+
+TEST_F(TessupTest, HoveringAMergedLineShowsItsFolioFourHundredPixelsWide)
+{
+    openBoth();
+    ui.click("BtnToutDroiteArm");
+    auto& merged = ui.get<QListWidget>("LBFusion");
+    QTest::mouseMove(merged.viewport(), merged.visualItemRect(merged.item(1)).center());
+    QWidget* hint = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "HintFolio")
+            hint = widget;
+    }
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hint->isVisible(); }));
+    EXPECT_EQ(hint->width(), 400) << "a landscape cabinet folio";
+    QTest::mouseMove(merged.viewport(), {2, merged.viewport()->height() - 2});
+    EXPECT_FALSE(hint->isVisible()) << "no line under the mouse";
 }
 
 TEST(TessupOptionTab, UntickedKindsLeaveThePrintOrderInBothPasses)
