@@ -26,6 +26,21 @@ bool mergedOrderReady(const TFusion& project)
     return false;
 }
 
+/// Each document on its own, so that one failure leaves the other written.
+bool writeDocument(const FolioDocument& document, const QString& path)
+{
+    try {
+        if (const auto* cabinet = dynamic_cast<const TArmoire*>(&document))
+            writeCabinet(*cabinet, path);
+        else
+            writeSchematic(static_cast<const TSchema&>(document), path);
+        return true;
+    } catch (const Error& failure) {
+        AfficherBoiteMessage(failure.message(), MessageKind::Error);
+        return false;
+    }
+}
+
 QString folioCounts(const TFusion& project)
 {
     return QObject::tr("Nombre de folio Schéma: ") +
@@ -74,18 +89,10 @@ void TChild::finishOperation(ChangedFolios changed)
     state_.SchemaSale = state_.SchemaSale || changed.schema > 0;
     state_.ArmoireSale = state_.ArmoireSale || changed.armoire > 0;
     if (saveAtOnce_->isChecked()) {
-        try {
-            if (changed.schema > 0) {
-                writeSchematic(*state_.Sch, state_.Fusion.FichierSch.Fichier);
-                state_.SchemaSale = false;
-            }
-            if (changed.armoire > 0) {
-                writeCabinet(*state_.Arm, state_.Fusion.FichierArm.Fichier);
-                state_.ArmoireSale = false;
-            }
-        } catch (const Error& failure) {
-            AfficherBoiteMessage(failure.message(), MessageKind::Error);
-        }
+        if (changed.schema > 0 && writeDocument(*state_.Sch, state_.Fusion.FichierSch.Fichier))
+            state_.SchemaSale = false;
+        if (changed.armoire > 0 && writeDocument(*state_.Arm, state_.Fusion.FichierArm.Fichier))
+            state_.ArmoireSale = false;
     }
     redrawAll();
     merge_->refill();

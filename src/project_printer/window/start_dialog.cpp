@@ -130,20 +130,25 @@ void TDlgIntro::buildRecent(const Form& form)
         const QString project = options_.DernierFichier.Fichier.at(place);
         const QString picture = CheminImageApercu(project);
         const Form column = pictures.column();
-        if (options_.AfficherApercuIntro && !project.isEmpty() && QFileInfo(picture).isFile()) {
-            QLabel* image =
-                column.add(new ClickableLabel("ImAF" + suffix, [=, this] { choose(action); }));
+        // Each project keeps its place, whether the others show a picture or not.
+        column.widget()->setMinimumWidth(pictureSide);
+        const bool shown =
+            options_.AfficherApercuIntro && !project.isEmpty() && QFileInfo(picture).isFile();
+        QLabel* image =
+            column.add(new ClickableLabel("ImAF" + suffix, [=, this] { choose(action); }));
+        QLabel* name =
+            column.label(NomFichierSansExtension(project)).named("LabelF" + suffix + "a");
+        name->setFont(boldFont(13));
+        const auto date = shown ? DateFichierTexte(project) : std::nullopt;
+        QLabel* when = column.label(date.value_or(QString())).named("LabelF" + suffix + "b");
+        for (QLabel* caption : {name, when})
+            caption->setStyleSheet(QString("color: %1;").arg(pictureCaption.name()));
+        if (shown)
             image->setPixmap(QPixmap(picture).scaled(pictureSide, pictureSide, Qt::KeepAspectRatio,
                                                      Qt::SmoothTransformation));
-            QLabel* name =
-                column.label(NomFichierSansExtension(project)).named("LabelF" + suffix + "a");
-            name->setFont(boldFont(13));
-            name->setStyleSheet(QString("color: %1;").arg(pictureCaption.name()));
-            if (const auto date = DateFichierTexte(project)) {
-                QLabel* when = column.label(*date).named("LabelF" + suffix + "b");
-                when->setStyleSheet(QString("color: %1;").arg(pictureCaption.name()));
-            }
-        }
+        image->setVisible(shown);
+        name->setVisible(shown);
+        when->setVisible(date.has_value());
         column.stretch();
     }
     pictures.stretch();
