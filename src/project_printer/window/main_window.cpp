@@ -238,9 +238,9 @@ void TChild::showEvent(QShowEvent* event)
 void TChild::start()
 {
     show();
-    if (firstStart_)
-        OuvrirProjet(exampleProjectPath());
-    else
+    if (firstStart_ && OuvrirProjet(exampleProjectPath()))
+        AjouterProjetRecent(options_, exampleProjectPath());
+    else if (!firstStart_)
         showStartDialog();
 }
 
