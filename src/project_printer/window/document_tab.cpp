@@ -9,6 +9,7 @@
 #include "core/widgets/controls/paint_box.h"
 #include "core/widgets/dialog/file_chooser.h"
 #include "core/widgets/form/form.h"
+#include "project_printer/project/document_checks.h"
 #include "project_printer/project/document_reread.h"
 
 #include <QApplication>
@@ -58,11 +59,6 @@ DocumentTab::DocumentTab(const Form& page, TNatureFolio nature, ProjectState& st
     clear();
 }
 
-QString DocumentTab::documentWord() const
-{
-    return nature_ == TNatureFolio::nfSchema ? tr("le schéma") : tr("l'armoire");
-}
-
 void DocumentTab::buildFilePanel(const Form& form)
 {
     const Form file = form.group(tr("Fichier"));
@@ -77,8 +73,9 @@ void DocumentTab::buildFilePanel(const Form& form)
     buttons.button(
         "BtnOuvrir" + natureSuffix(nature_), tr("Ouvrir"), [this] { open(); }, "document-open");
     buttons.button(
-        "BtnRelire" + natureSuffix(nature_), tr("Relire ") + documentWord(), [this] { reread(); },
-        "view-refresh");
+        "BtnRelire" + natureSuffix(nature_),
+        nature_ == TNatureFolio::nfSchema ? tr("Relire le schéma") : tr("Relire l'armoire"),
+        [this] { reread(); }, "view-refresh");
     buttons.stretch();
 }
 
@@ -149,6 +146,10 @@ bool DocumentTab::load(const QString& path)
         AfficherBoiteMessage(failure.message(), MessageKind::Error);
         return false;
     }
+    FolioDocument& read = nature_ == TNatureFolio::nfSchema
+                              ? static_cast<FolioDocument&>(*state_.Sch)
+                              : static_cast<FolioDocument&>(*state_.Arm);
+    checkLoadedDocument(read, nature_);
     state_.relink();
     return true;
 }

@@ -53,7 +53,6 @@ private:
     void displayBoxChanged(QCheckBox* box);
     void chooseFolio(int line);
     void showFile(const QString& path);
-    QString documentWord() const;
 
     TNatureFolio nature_;
     ProjectState& state_;
