@@ -3,6 +3,7 @@
 #include "core/editor/online/program_actions.h"
 #include "core/foundation/text/translate.h"
 #include "core/widgets/controls/page_control.h"
+#include "core/widgets/dialog/dialog_state.h"
 #include "core/widgets/form/form.h"
 #include "core/widgets/printer/printer.h"
 
@@ -102,6 +103,12 @@ TChild::TChild() : ProgramWindow("Child")
     buildProjectButtons();
     watchFolioLists();
     setCaption();
+    windowState().RestaurerEtatControles(tabs_);
+}
+
+DialogState TChild::windowState() const
+{
+    return DialogState("Child", CheminFichierIni(SettingsFile::Options));
 }
 
 void TChild::watchFolioLists()
@@ -303,6 +310,7 @@ void TChild::closeEvent(QCloseEvent* event)
     saveProjectPicture();
     closeProject();
     options_.OngletActif = tabs_->currentIndex();
+    windowState().SauverEtatControles(tabs_);
     EnregistrerOptionsZVP(options_);
     ProgramWindow::closeEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/dialog/dialog_state.h"
 #include "core/widgets/program_window/program_window.h"
 #include "project_printer/options/tessup_options.h"
 #include "project_printer/window/document_tab.h"
@@ -57,6 +58,8 @@ protected:
 
 private:
     void showStartDialog();
+    /// Where the tabs' boxes and choices are kept between runs.
+    DialogState windowState() const;
     /// The picture that the start dialog shows of this project.
     void saveProjectPicture() const;
     void buildOperationsPage(const Form& page);

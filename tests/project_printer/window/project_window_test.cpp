@@ -2,7 +2,10 @@
 
 #include "core/foundation/files/text_file.h"
 #include "project_printer/project/merge_moves.h"
+#include "support/foundation/recorded_launches.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QListWidget>
 
 namespace quimbel::tessup {
@@ -104,6 +107,35 @@ TEST_F(TessupTest, EveryOutputRefusesAProjectWithoutItsCabinet)
     ui.click("BtnToutDroiteSch");
     test::expectMessage("Ce projet n'est pas valide ( Armoire ): ");
     ui.click("BtnActualiser");
+}
+
+TEST_F(TessupTest, AFolioOfTheMergedOrderOpensInItsOwnEditorOrSaysWhyNot)
+{
+    openBoth();
+    ui.click("BtnToutDroiteArm");
+    RecordedLaunches launches;
+    auto& merged = ui.get<QListWidget>("LBFusion");
+    merged.setCurrentRow(2);
+    test::expectMenu("Ouvrir ce folio dans Mokran");
+    // No editor stands beside the tests: the start is refused, and nothing is run.
+    test::expectMessage("Ce fichier est introuvable");
+    test::expectMessage("Mokran: Exécution impossible\r\rL'action en cours est annulée.");
+    const QPoint at = merged.visualItemRect(merged.item(2)).center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, merged.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(merged.viewport(), &rightClick);
+    EXPECT_TRUE(launches.started.empty());
+}
+
+TEST_F(TessupTest, TheTabsChoicesComeBackAtTheNextStart)
+{
+    ui.click("RBOriginaux2").check("CBFondArm", false);
+    EXPECT_TRUE(window.close());
+    test::expectDialog("DlgIntro", [](test::Ui& intro) { intro.window<QDialog>().reject(); });
+    TChild next;
+    next.start();
+    test::Ui again(next);
+    EXPECT_TRUE(again.isChecked("RBOriginaux2"));
+    EXPECT_FALSE(again.isChecked("CBFondArm"));
 }
 
 } // namespace
