@@ -1,6 +1,7 @@
 #include "project_printer/window/main_window.h"
 
 #include "core/editor/online/program_actions.h"
+#include "core/editor/products/permanent_bases.h"
 #include "core/foundation/text/translate.h"
 #include "core/widgets/controls/page_control.h"
 #include "core/widgets/dialog/dialog_state.h"
@@ -47,6 +48,10 @@ TChild::TChild() : ProgramWindow("Child")
         programWindowActions(this, {TTypeCAO::caoZV}, tessupVideo, 1, [this] { editOptions(0); }));
     firstStart_ = !QFileInfo::exists(CheminFichierIni(SettingsFile::Options));
     options_ = LireOptionsZVP();
+    if (options_.UseDusquel) {
+        OuvrirBasesPermanentes(true, false);
+        JournalOuvertureBases();
+    }
     state_.Fusion.FileName = provisionalName(state_.ProjetCtr);
 
     const Form content = this->content();
@@ -138,7 +143,10 @@ void TChild::watchFolioLists()
                  [this, ofEntry](int line) { return ofEntry(state_.Fusion.LFusion, line); });
 }
 
-TChild::~TChild() = default;
+TChild::~TChild()
+{
+    FermerBasesPermanentes();
+}
 
 void TChild::buildProjectButtons()
 {

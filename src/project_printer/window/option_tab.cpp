@@ -1,5 +1,6 @@
 #include "project_printer/window/option_tab.h"
 
+#include "core/editor/products/permanent_bases.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/text/translate.h"
 #include "core/widgets/form/form.h"
@@ -224,8 +225,10 @@ bool OptionTab::detectsOutsideObjects() const
 
 PrintChoices OptionTab::choices() const
 {
+    static const DatabaseResolver linkedFields;
     PrintChoices choices;
     choices.respectPage = respectPage_->isChecked();
+    choices.options.resolver = &linkedFields;
     PaintSettings& settings = choices.options.settings;
     settings.ModeCouleur = blackWhite_->isChecked() ? TNiveauGris::ngNB
                            : grey_->isChecked()     ? TNiveauGris::ngNG

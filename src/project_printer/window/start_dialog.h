@@ -8,6 +8,10 @@
 
 class QLabel;
 
+namespace quimbel {
+class Form;
+}
+
 namespace quimbel::tessup {
 
 /// What the user chose in the start dialog.
