@@ -1,7 +1,11 @@
 #include "project_printer/preview/tab_preview.h"
 
+#include "core/foundation/program/identity.h"
+#include "core/foundation/settings/folder_options.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/cabinet/cabinet.h"
+#include "core/model/text/text.h"
+#include "core/render/drawing/text_painter.h"
 #include "core/render/folio/folio_painter.h"
 #include "core/widgets/printer/printer.h"
 
@@ -170,13 +174,39 @@ PageCheck checkSheet(const Sheet& sheet, bool respectPage)
                      printerPage(isLandscape(shown), true));
 }
 
+namespace {
+
+/// The end of the frame's marks, or the page's corner when the folio shows none.
+TPoint watermarkPoint(const TFolio& folio)
+{
+    const bool marks = folio.CH.V1 || folio.CH.V2 || folio.CG.V1 || folio.CG.V2;
+    if (marks)
+        return {folio.CH.Fin, folio.CG.Fin};
+    const TPage page = folio.Page();
+    return {page.X, page.Y};
+}
+
+void paintWatermark(const PaintContext& context, const Sheet& sheet)
+{
+    constexpr int rightAligned = 2;
+    const TTexte text(sheet.index, watermarkPoint(sheet.folio()),
+                      "Zarvel " + TexteVersionLogiciel(), {}, rightAligned, TPolice{});
+    PaintContext onFolio = context;
+    onFolio.document = sheet.document;
+    onFolio.folio = sheet.index;
+    paint(onFolio, text);
+}
+
+} // namespace
+
 void paintSheet(const PaintContext& context, const Sheet& sheet, const PrintChoices& choices)
 {
-    if (const auto* cabinet = dynamic_cast<const TArmoire*>(sheet.document)) {
+    if (const auto* cabinet = dynamic_cast<const TArmoire*>(sheet.document))
         paintCabinetFolio(context, *cabinet, sheet.index, choices.cabinet);
-        return;
-    }
-    paintFolio(context, *sheet.document, sheet.index);
+    else
+        paintFolio(context, *sheet.document, sheet.index);
+    if (OptionDossier.InclureFiligraneVersion)
+        paintWatermark(context, sheet);
 }
 
 void paintTabPreview(QPainter& painter, const QRect& area, const Sheet& sheet,

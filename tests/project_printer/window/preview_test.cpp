@@ -1,6 +1,8 @@
 #include "tessup_test.h"
 
 #include "core/editor/panels/folio_preview_panel.h"
+#include "core/foundation/settings/folder_options.h"
+#include "core/render/cabinet/recorded_shapes.h"
 #include "core/render/paint_order.h"
 #include "core/widgets/controls/paint_box.h"
 #include "core/widgets/form/form.h"
@@ -80,6 +82,28 @@ TEST_F(TessupTest, HoveringAMergedLineShowsItsFolioFourHundredPixelsWide)
     EXPECT_EQ(hint->width(), 400) << "a landscape cabinet folio";
     QTest::mouseMove(merged.viewport(), {2, merged.viewport()->height() - 2});
     EXPECT_FALSE(hint->isVisible()) << "no line under the mouse";
+}
+
+TEST(TessupPrintedSheet, TheVersionWatermarkIsPrintedRightAlignedWhenTheSuiteAsksForIt)
+{
+    static const bool prepared = (prepareCore(), true);
+    (void)prepared;
+    TSchema schema = Sketch(1).schema();
+    const auto watermark = [&] {
+        const ShapeRecorder recorder = recorded({}, [&](const PaintContext& context) {
+            paintSheet(context, {&schema, 0}, PrintChoices{.options = {.order = PaintOrder()}});
+        });
+        for (const RecordedText& text : recorder.texts) {
+            if (text.text.text.startsWith("Zarvel "))
+                return std::optional(text.text.align);
+        }
+        return std::optional<int>();
+    };
+    ASSERT_TRUE(watermark().has_value());
+    EXPECT_EQ(*watermark(), 2) << "right-aligned";
+    OptionDossier.InclureFiligraneVersion = false;
+    EXPECT_FALSE(watermark().has_value());
+    OptionDossier.InclureFiligraneVersion = true;
 }
 
 TEST(TessupOptionTab, UntickedKindsLeaveThePrintOrderInBothPasses)
