@@ -43,6 +43,10 @@ TEST_F(TessupTest, TheTabPreviewWarnsOfASmallPrinterAndLeavesOutUntickedKinds)
     EXPECT_TRUE(ui.isShown("PanAvertissementSch"));
     EXPECT_EQ(ui.text("PanAvertissementSch"), "Page trop petite");
     ui.gallery("tessup_schematic_tab");
+    printer.paper = {.X = 29700, .Y = 42000};
+    ui.click("RBPage1Arm").choose("LBFolioArm", 0);
+    EXPECT_FALSE(ui.isShown("PanAvertissementArm"));
+    ui.gallery("tessup_cabinet_tab");
 
     ui.click("RBPage2Sch");
     printer.present = false;
@@ -80,6 +84,7 @@ TEST_F(TessupTest, HoveringAMergedLineShowsItsFolioFourHundredPixelsWide)
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return hint->isVisible(); }));
     EXPECT_EQ(hint->width(), 400) << "a landscape cabinet folio";
+    test::saveToGallery(hint->grab().toImage(), "tessup_hint");
     QTest::mouseMove(merged.viewport(), {2, merged.viewport()->height() - 2});
     EXPECT_FALSE(hint->isVisible()) << "no line under the mouse";
 }

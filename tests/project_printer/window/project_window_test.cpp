@@ -1,11 +1,13 @@
 #include "tessup_test.h"
 
 #include "core/foundation/files/text_file.h"
+#include "core/foundation/settings/settings_paths.h"
 #include "project_printer/project/merge_moves.h"
 #include "support/foundation/recorded_launches.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QListWidget>
 
 namespace quimbel::tessup {
@@ -98,6 +100,31 @@ TEST_F(TessupTest, ReReadingReportsLostFoliosWhereverTheyStood)
     EXPECT_EQ(test::lastMessage().count("Schéma: "), 2);
     EXPECT_TRUE(project().LFusion.empty());
     EXPECT_EQ(project().LFusionSch.size(), 2);
+}
+
+TEST_F(TessupTest, ResettingWithoutASchematicKeepsOnlyTheCabinetsFolios)
+{
+    openBoth();
+    ui.click("BtnToutDroiteSch").click("BtnToutDroiteArm");
+    window.state().Sch.reset();
+    window.state().relink();
+    test::expectMessage("La liste Fusion va être vidé", Answer::Yes);
+    ui.click("BtnReinitialiser");
+    EXPECT_TRUE(project().LFusion.empty());
+    EXPECT_EQ(project().LFusionArm.size(), 3);
+    EXPECT_EQ(ui.items("LBFusion").size(), 0);
+}
+
+TEST_F(TessupTest, ClosingKeepsAPictureOfTheProjectForTheStartDialog)
+{
+    test::expectChooser(cabinetPath);
+    ui.click("BtnOuvrirArm");
+    const QString path = test::scratchPath("Armoire seule.zvp");
+    test::expectChooser(path);
+    ui.click("BtnSauver");
+    EXPECT_TRUE(window.close());
+    const QImage picture(CheminImageApercu(path));
+    EXPECT_EQ(std::max(picture.width(), picture.height()), 300) << "the cabinet's folio 0";
 }
 
 TEST_F(TessupTest, EveryOutputRefusesAProjectWithoutItsCabinet)
