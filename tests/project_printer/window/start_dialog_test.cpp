@@ -64,5 +64,25 @@ TEST_F(TessupTest, AFailedImmediateWriteIsToldAndTheDocumentStaysChanged)
     EXPECT_EQ(window.state().SLModification.size(), 1) << "one line for the kind of change";
 }
 
+TEST_F(TessupTest, ChangedDocumentsAreOfferedForSavingWhenTheProjectCloses)
+{
+    TSchema titled = Sketch(4).schema();
+    titled.folio(0).LCartoucheTex.push_back(TTexte(0, {20000, 19000}, "Société", "", 0, {}));
+    writeSchematic(titled, schematicPath);
+    openBoth();
+    ui.click("BtnToutDroiteSch").click("RBOriginaux3");
+    test::expectMessage("Les cartouches des folios de la liste Fusion vont être supprimés",
+                        Answer::Yes);
+    ui.click("BtnSupprimerCartouches");
+    EXPECT_TRUE(window.state().SchemaSale);
+    EXPECT_FALSE(readSchematic(schematicPath).folio(0).CartoucheVide()) << "not written yet";
+
+    test::expectMessage("Ce fichier a été modifié, mais pas sauvé.", Answer::No);
+    test::expectMessage(" - Cartouche / Supprimer les cartouches des folios\r", Answer::Yes);
+    ui.click("BtnNouveau");
+    EXPECT_TRUE(readSchematic(schematicPath).folio(0).CartoucheVide());
+    EXPECT_TRUE(window.state().SLModification.empty());
+}
+
 } // namespace
 } // namespace quimbel::tessup
