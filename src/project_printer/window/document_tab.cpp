@@ -128,9 +128,10 @@ void DocumentTab::displayBoxChanged(QCheckBox* box)
 
 bool DocumentTab::load(const QString& path)
 {
-    if (nature_ == TNatureFolio::nfSchema)
+    if (nature_ == TNatureFolio::nfSchema) {
+        state_.OExport.clear();
         state_.Sch.reset();
-    else
+    } else
         state_.Arm.reset();
     state_.relink();
     if (!QFileInfo(path).isFile())
@@ -150,6 +151,8 @@ bool DocumentTab::load(const QString& path)
                               ? static_cast<FolioDocument&>(*state_.Sch)
                               : static_cast<FolioDocument&>(*state_.Arm);
     checkLoadedDocument(read, nature_);
+    if (nature_ == TNatureFolio::nfSchema)
+        state_.OExport.load(*state_.Sch);
     state_.relink();
     return true;
 }

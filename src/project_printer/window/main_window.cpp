@@ -60,14 +60,14 @@ TChild::TChild() : ProgramWindow("Child")
     const auto redrawArm = [this] { cabinet_->redraw(); };
     const Form schematicPage = tabs_->page(tr("Schéma KVS"));
     const Form cabinetPage = tabs_->page(tr("Armoire MKVU"));
-    optionSch_ =
-        std::make_unique<OptionTab>(tabs_->page(tr("Option ( Schéma )")), nfSchema, options_,
-                                    OptionTabHooks{redrawSch, [this] { redrawAll(); },
-                                                   [this](int page) { editOptions(page); }});
-    optionArm_ =
-        std::make_unique<OptionTab>(tabs_->page(tr("Option ( Armoire )")), nfArmoire, options_,
-                                    OptionTabHooks{redrawArm, [this] { redrawAll(); },
-                                                   [this](int page) { editOptions(page); }});
+    optionSch_ = std::make_unique<OptionTab>(
+        tabs_->page(tr("Option ( Schéma )")), nfSchema, options_, state_.OExport,
+        OptionTabHooks{redrawSch, [this] { redrawAll(); },
+                       [this](int page) { editOptions(page); }});
+    optionArm_ = std::make_unique<OptionTab>(
+        tabs_->page(tr("Option ( Armoire )")), nfArmoire, options_, cabinetFields_,
+        OptionTabHooks{redrawArm, [this] { redrawAll(); },
+                       [this](int page) { editOptions(page); }});
     schematic_ = std::make_unique<DocumentTab>(
         schematicPage, nfSchema, state_,
         DocumentTabHooks{

@@ -81,6 +81,7 @@ private:
     void finishOperation(ChangedFolios changed);
 
     ProjectState state_;
+    DatabaseResolver cabinetFields_; ///< The product base's values in the cabinet's previews.
     TOption options_;
     TJppPageControl* tabs_;
     std::unique_ptr<OptionTab> optionSch_;

@@ -1,6 +1,5 @@
 #include "project_printer/window/option_tab.h"
 
-#include "core/editor/products/permanent_bases.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/text/translate.h"
 #include "core/widgets/form/form.h"
@@ -30,8 +29,9 @@ std::vector<int> codesOf(std::initializer_list<CabinetPrintKind> kinds)
 
 } // namespace
 
-OptionTab::OptionTab(const Form& page, TNatureFolio nature, TOption& options, OptionTabHooks hooks)
-    : nature_(nature), options_(options), hooks_(std::move(hooks))
+OptionTab::OptionTab(const Form& page, TNatureFolio nature, TOption& options,
+                     const TextResolver& linkedFields, OptionTabHooks hooks)
+    : nature_(nature), options_(options), linkedFields_(linkedFields), hooks_(std::move(hooks))
 {
     const Form columns = page.row();
     buildKinds(columns.column());
@@ -225,10 +225,9 @@ bool OptionTab::detectsOutsideObjects() const
 
 PrintChoices OptionTab::choices() const
 {
-    static const DatabaseResolver linkedFields;
     PrintChoices choices;
     choices.respectPage = respectPage_->isChecked();
-    choices.options.resolver = &linkedFields;
+    choices.options.resolver = &linkedFields_;
     PaintSettings& settings = choices.options.settings;
     settings.ModeCouleur = blackWhite_->isChecked() ? TNiveauGris::ngNB
                            : grey_->isChecked()     ? TNiveauGris::ngNG

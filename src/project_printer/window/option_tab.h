@@ -27,7 +27,9 @@ struct OptionTabHooks {
 /// "Option ( Schéma )" or "Option ( Armoire )": what is printed, on which page, in which colours.
 class OptionTab {
 public:
-    OptionTab(const Form& page, TNatureFolio nature, TOption& options, OptionTabHooks hooks);
+    /// `linkedFields` gives the previews the values of linked texts.
+    OptionTab(const Form& page, TNatureFolio nature, TOption& options,
+              const TextResolver& linkedFields, OptionTabHooks hooks);
 
     PrintChoices choices() const;
     /// Of each code of the document's print order, whether its box lets it be drawn.
@@ -53,6 +55,7 @@ private:
 
     TNatureFolio nature_;
     TOption& options_;
+    const TextResolver& linkedFields_;
     OptionTabHooks hooks_;
     std::vector<KindBox> kinds_;
     QCheckBox* symbols_ = nullptr;

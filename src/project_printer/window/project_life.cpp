@@ -81,6 +81,7 @@ void TChild::closeProject()
         }
     }
     hint_->forget();
+    state_.OExport.clear();
     state_.Sch.reset();
     state_.Arm.reset();
     state_.Fusion.FreeClearListe();

@@ -4,6 +4,7 @@
 #include "core/model/schematic/schematic.h"
 #include "project_printer/project/folio_operations.h"
 #include "project_printer/project/project.h"
+#include "project_printer/project/schematic_workbook.h"
 
 #include <QStringList>
 
@@ -16,6 +17,8 @@ struct ProjectState {
     TFusion Fusion;
     std::unique_ptr<TSchema> Sch;
     std::unique_ptr<TArmoire> Arm;
+    /// Of the schematic's permanent spreadsheet link.
+    SchematicWorkbook OExport;
     bool ProjetNouveau = true; ///< Never saved nor opened from a file.
     bool ProjetSale = false;   ///< The documents chosen or the lists changed since.
     bool SchemaSale = false;   ///< Changed by an operation and not written yet.

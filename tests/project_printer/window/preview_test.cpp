@@ -115,7 +115,9 @@ TEST(TessupOptionTab, UntickedKindsLeaveThePrintOrderInBothPasses)
 {
     TOption options;
     QWidget page;
-    OptionTab tab(Form(&page), TNatureFolio::nfSchema, options, {[] {}, [] {}, [](int) {}});
+    const TextResolver shownAsWritten;
+    OptionTab tab(Form(&page), TNatureFolio::nfSchema, options, shownAsWritten,
+                  {[] {}, [] {}, [](int) {}});
     test::Ui ui(page);
     ui.check("CBSch1", false);
     const PaintOrder order = tab.choices().options.order.value();

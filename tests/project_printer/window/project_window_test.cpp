@@ -127,6 +127,22 @@ TEST_F(TessupTest, ClosingKeepsAPictureOfTheProjectForTheStartDialog)
     EXPECT_EQ(std::max(picture.width(), picture.height()), 300) << "the cabinet's folio 0";
 }
 
+TEST_F(TessupTest, AMissingLinkedWorkbookIsToldAndTheSchematicStaysOpen)
+{
+    TSchema linked = Sketch(2).schema();
+    linked.LiaisonXLS.Active = true;
+    linked.LiaisonXLS.Nature = TNatureLiaisonXLS::nxlsPermanente;
+    linked.LiaisonXLS.Emplacement = TEmplacementXLS::exlsAutre;
+    linked.LiaisonXLS.FileName = test::scratchPath("absent/Tarifs.xlsx");
+    writeSchematic(linked, schematicPath);
+    test::expectChooser(schematicPath);
+    test::expectMessage("Liaison XLS permanente: \rFichier non trouvé: ");
+    ui.click("BtnOuvrirSch");
+    EXPECT_TRUE(test::lastMessage().contains("Menu Fichier / Préférence / Onglet Liaison XLS."));
+    EXPECT_NE(window.state().Sch, nullptr);
+    EXPECT_TRUE(window.state().OExport.hasWorkbookLink());
+}
+
 TEST_F(TessupTest, EveryOutputRefusesAProjectWithoutItsCabinet)
 {
     test::expectChooser(schematicPath);
