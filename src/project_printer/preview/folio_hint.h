@@ -30,8 +30,6 @@ public:
     void watch(QListWidget* list, SheetAt sheetAt);
     /// After a change of the documents or of the options.
     void forget();
-    /// The list line whose hint is shown or awaited; -1 for none.
-    int line() const { return line_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

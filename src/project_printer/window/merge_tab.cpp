@@ -127,8 +127,6 @@ void MergeTab::buildMerged(const Form& form)
     merged_->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(merged_, &QWidget::customContextMenuRequested,
                      [this](const QPoint& at) { showPopup(merged_, at); });
-    QObject::connect(merged_, &QListWidget::itemEntered,
-                     [this](QListWidgetItem* item) { hovered_ = merged_->row(item); });
     buildOrderButtons(group);
     group.button(
         "BtnReinitialiser", tr("Réinitialiser les 3 listes"), [this] { reset(); }, "edit-clear");

@@ -27,8 +27,6 @@ public:
     void clear();
     FolioDropList* mergedList() const { return merged_; }
     FolioDropList* sideList(TNatureFolio nature) const;
-    /// The line under the mouse in the merged list; -1 for none.
-    int hoveredLine() const { return hovered_; }
 
 private:
     void buildSide(const Form& form, TNatureFolio nature);
@@ -52,7 +50,6 @@ private:
     QLabel* warning_;
     FolioPreview* preview_;
     TNatureFolio shownNature_ = TNatureFolio::nfSchema;
-    int hovered_ = -1;
 };
 
 } // namespace quimbel::tessup
