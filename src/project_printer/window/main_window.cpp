@@ -62,12 +62,12 @@ TChild::TChild() : ProgramWindow("Child")
     const Form cabinetPage = tabs_->page(tr("Armoire MKVU"));
     optionSch_ = std::make_unique<OptionTab>(
         tabs_->page(tr("Option ( Schéma )")), nfSchema, options_, state_.OExport,
-        OptionTabHooks{redrawSch, [this] { redrawAll(); },
-                       [this](int page) { editOptions(page); }});
+        OptionTabHooks{redrawSch, [this] { redrawAll(); }, [this](int page) { editOptions(page); },
+                       [this] { MiseEnPage(nfSchema); }, [this] { EditerTextes(nfSchema); }});
     optionArm_ = std::make_unique<OptionTab>(
         tabs_->page(tr("Option ( Armoire )")), nfArmoire, options_, cabinetFields_,
-        OptionTabHooks{redrawArm, [this] { redrawAll(); },
-                       [this](int page) { editOptions(page); }});
+        OptionTabHooks{redrawArm, [this] { redrawAll(); }, [this](int page) { editOptions(page); },
+                       [this] { MiseEnPage(nfArmoire); }, [this] { EditerTextes(nfArmoire); }});
     schematic_ = std::make_unique<DocumentTab>(
         schematicPage, nfSchema, state_,
         DocumentTabHooks{

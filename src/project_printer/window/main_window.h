@@ -52,6 +52,10 @@ public:
     void ActualiserTextesChamps();
     void OuvrirFolioDansEditeur(TNatureFolio nature, int index);
 
+    // The shared dialogs on a document, in document_dialogs.cpp.
+    void MiseEnPage(TNatureFolio nature);
+    void EditerTextes(TNatureFolio nature);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -79,6 +83,10 @@ private:
     void newProjectState();
     void saveTo(const QString& path);
     void finishOperation(ChangedFolios changed);
+    /// Runs a dialog on the document of that nature, after the refusal when it is not read;
+    /// a committed change marks the document changed here and redraws.
+    void onDocument(TNatureFolio nature, const QString& refusal,
+                    const std::function<void(EditorHost&)>& run);
 
     ProjectState state_;
     DatabaseResolver cabinetFields_; ///< The product base's values in the cabinet's previews.

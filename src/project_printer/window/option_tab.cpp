@@ -154,11 +154,8 @@ void OptionTab::buildButtons(const Form& form)
     const QString own = natureSuffix(nature_);
     const Form buttons = form.group(tr("Réglages"));
     buttons.button("BtnDefinir" + own, tr("Définir..."), [this] { editOrder(); });
-    const QString later = tr("Réglé dans l'éditeur du document");
-    buttons.button("BtnMiseEnPage" + own, tr("Mise en page..."), {})->setEnabled(false);
-    buttons.button("BtnTextes" + own, tr("Editer les textes..."), {})->setEnabled(false);
-    for (const char* name : {"BtnMiseEnPage", "BtnTextes"})
-        form.widget()->findChild<QWidget*>(name + own)->setToolTip(later);
+    buttons.button("BtnMiseEnPage" + own, tr("Mise en page..."), [this] { hooks_.pageSetup(); });
+    buttons.button("BtnTextes" + own, tr("Editer les textes..."), [this] { hooks_.editTexts(); });
     buttons.button("BtnCouleur" + own, tr("Couleur..."), [this] {
         hooks_.colours(nature_ == TNatureFolio::nfSchema ? schematicColourPage : cabinetColourPage);
     });

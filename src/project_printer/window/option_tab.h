@@ -22,6 +22,8 @@ struct OptionTabHooks {
     std::function<void()> redraw;          ///< This document's previews.
     std::function<void()> printerSet;      ///< The printer changed: every preview.
     std::function<void(int page)> colours; ///< The options dialog on that page.
+    std::function<void()> pageSetup;       ///< "Mise en page..." of the document.
+    std::function<void()> editTexts;       ///< "Editer les textes..." of the document.
 };
 
 /// "Option ( Schéma )" or "Option ( Armoire )": what is printed, on which page, in which colours.

@@ -63,5 +63,27 @@ TEST_F(TessupTest, TheCabinetOrderTakesAPresetOnlyOnOk)
     EXPECT_EQ(taken[1], textsFirstCabinetPrintOrder[0]);
 }
 
+TEST_F(TessupTest, PageSetupChangesTheOpenSchematicAndMarksItChangedHere)
+{
+    test::expectMessage("Action impossible: \r\rIl faut d'abord sélectionner un schéma");
+    ui.click("BtnMiseEnPageSch");
+    test::expectMessage("Action impossible: \rIl faut d'abord sélectionner une armoire");
+    ui.click("BtnTextesArm");
+
+    openBoth();
+    test::expectDialog("Dlg104ZV", [](test::Ui& page) {
+        page.click("RBA3").gallery("tessup_page_setup");
+        EXPECT_TRUE(page.ok());
+    });
+    ui.click("BtnMiseEnPageSch");
+    EXPECT_TRUE(window.state().Fusion.FichierSch.FichierSale);
+    EXPECT_EQ(window.state().Sch->folio(0).Page().X, 42000) << "A3 landscape";
+    EXPECT_FALSE(window.state().Fusion.FichierArm.FichierSale);
+
+    test::expectMessage("Aucun texte, ni zone de texte à éditer");
+    ui.click("BtnTextesArm");
+    EXPECT_FALSE(window.state().Fusion.FichierArm.FichierSale);
+}
+
 } // namespace
 } // namespace quimbel::tessup

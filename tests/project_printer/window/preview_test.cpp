@@ -117,7 +117,7 @@ TEST(TessupOptionTab, UntickedKindsLeaveThePrintOrderInBothPasses)
     QWidget page;
     const TextResolver shownAsWritten;
     OptionTab tab(Form(&page), TNatureFolio::nfSchema, options, shownAsWritten,
-                  {[] {}, [] {}, [](int) {}});
+                  {[] {}, [] {}, [](int) {}, [] {}, [] {}});
     test::Ui ui(page);
     ui.check("CBSch1", false);
     const PaintOrder order = tab.choices().options.order.value();
