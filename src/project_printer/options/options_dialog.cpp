@@ -159,12 +159,12 @@ void TDlgOptionZVP::buildPrinting(const Form& page)
     const Form svg = page.group(tr("SVG"));
     svgs_ = {svg.radio("RBI13", tr("Draw")), svg.radio("RBI14", tr("DIB")),
              svg.radio("RBI15", tr("Blanc -> Transparent"))};
-    showMethod(verticalTexts_, edited_.TexteVertical);
-    showMethod(bitmaps_, edited_.ImageBMP);
-    showMethod(jpegs_, edited_.ImageJPG);
-    showMethod(pngs_, edited_.ImagePNGnt);
-    showMethod(transparentPngs_, edited_.ImagePNGtr);
-    showMethod(svgs_, edited_.ImageSVG);
+    showMethod(verticalTexts_, edited_.Impression.TexteVertical);
+    showMethod(bitmaps_, edited_.Impression.ImageBMP);
+    showMethod(jpegs_, edited_.Impression.ImageJPG);
+    showMethod(pngs_, edited_.Impression.ImagePNGnt);
+    showMethod(transparentPngs_, edited_.Impression.ImagePNGtr);
+    showMethod(svgs_, edited_.Impression.ImageSVG);
 
     const Form junction = page.group(tr("Jonction"));
     multiplyJunctions_ = junction.check("CB221I", tr("Multiplier le diamètre des jonctions par"),
@@ -237,12 +237,12 @@ void TDlgOptionZVP::apply()
     }
     edited_.Espace1 = gap_->ValeurI() * 100;
     edited_.Espace2 = overshoot_->ValeurI() * 100;
-    edited_.TexteVertical = methodOf(verticalTexts_);
-    edited_.ImageBMP = methodOf(bitmaps_);
-    edited_.ImageJPG = methodOf(jpegs_);
-    edited_.ImagePNGnt = methodOf(pngs_);
-    edited_.ImagePNGtr = methodOf(transparentPngs_);
-    edited_.ImageSVG = methodOf(svgs_);
+    edited_.Impression.TexteVertical = methodOf(verticalTexts_);
+    edited_.Impression.ImageBMP = methodOf(bitmaps_);
+    edited_.Impression.ImageJPG = methodOf(jpegs_);
+    edited_.Impression.ImagePNGnt = methodOf(pngs_);
+    edited_.Impression.ImagePNGtr = methodOf(transparentPngs_);
+    edited_.Impression.ImageSVG = methodOf(svgs_);
     edited_.JonctionMultiplier = multiplyJunctions_->isChecked();
     edited_.JonctionCoef = junctionFactor_->ValeurR();
     edited_.UseDusquel = useBase_->isChecked();

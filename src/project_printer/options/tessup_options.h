@@ -34,13 +34,8 @@ struct TOption {
     TListDernierFichier DernierFichier;
     bool UseDusquel = false;
 
-    int TexteVertical = 1;
-    int ImageBMP = 1;
-    int ImageJPG = 1;
-    int ImagePNGnt = 1;
-    int ImagePNGtr = 1;
-    int ImageSVG = 3;
-    PrintOrder OrdreSch = defaultPrintOrder;
+    /// The printing methods, and in `Ordre` the schematic's print order.
+    TOptionImpression Impression;
     CabinetPrintOrder OrdreArm = defaultCabinetPrintOrder;
 
     bool JonctionMultiplier = false;
@@ -61,8 +56,8 @@ struct TOption {
         for (int index = 0; index < schematicColorCount; ++index)
             ini(numberedKey("ncolor", index), self.SchemaCouleur.at(index));
         ini.section("OrdreImpressSch");
-        for (int position = 0; position < int(self.OrdreSch.size()); ++position)
-            ini(numberedKey("OrdreImp", position), self.OrdreSch.at(position));
+        for (int position = 0; position < int(self.Impression.Ordre.size()); ++position)
+            ini(numberedKey("OrdreImp", position), self.Impression.Ordre.at(position));
         ini.section("CouleurArm");
         for (int index = 0; index < cabinetColorCount; ++index)
             ini(numberedKey("ncolor", index), self.ArmoireCouleur.at(index));
@@ -73,12 +68,12 @@ struct TOption {
         ini("E1", self.Espace1);
         ini("E2", self.Espace2);
         ini.section("Preference");
-        ini("methv", self.TexteVertical);
-        ini("methbmp", self.ImageBMP);
-        ini("methjpg", self.ImageJPG);
-        ini("methpng", self.ImagePNGnt);
-        ini("methpngtr", self.ImagePNGtr);
-        ini("methsvg", self.ImageSVG);
+        ini("methv", self.Impression.TexteVertical);
+        ini("methbmp", self.Impression.ImageBMP);
+        ini("methjpg", self.Impression.ImageJPG);
+        ini("methpng", self.Impression.ImagePNGnt);
+        ini("methpngtr", self.Impression.ImagePNGtr);
+        ini("methsvg", self.Impression.ImageSVG);
         ini("jonctionIM", self.JonctionMultiplier);
         ini("jonctionIC", self.JonctionCoef);
         ini("dir_dxf", self.DossierDXF);

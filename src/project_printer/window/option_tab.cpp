@@ -188,11 +188,11 @@ void OptionTab::editOrder()
     const std::vector<bool> flags = present();
     // On a copy: Cancel keeps the order as it was, whatever the presets did.
     if (nature_ == TNatureFolio::nfSchema) {
-        PrintOrder order = options_.OrdreSch;
+        PrintOrder order = options_.Impression.Ordre;
         TTabObjetPresentSch shown{};
         std::ranges::copy(flags, shown.begin());
         if (TDlg149ZV(printer_->window(), order, shown).exec() == QDialog::Accepted)
-            options_.OrdreSch = order;
+            options_.Impression.Ordre = order;
     } else {
         CabinetPrintOrder order = options_.OrdreArm;
         TTabObjetPresentArm shown{};
@@ -244,7 +244,7 @@ PrintChoices OptionTab::choices() const
         settings.CouleurImposee = colors.at(contourColor);
         settings.CouleurBroche = colors.at(pinColor);
         settings.CouleurMiniDessin = colors.at(miniDrawingColor);
-        choices.options.order = printOrder(kept(options_.OrdreSch));
+        choices.options.order = printOrder(kept(options_.Impression.Ordre));
     } else {
         const auto& colors = options_.ArmoireCouleur;
         settings.CouleurImposee = colors.at(contourColor);

@@ -1,14 +1,40 @@
 #include "tessup_test.h"
 
+#include "core/foundation/settings/ini_file.h"
+#include "core/foundation/settings/settings_paths.h"
 #include "core/widgets/color/color_panel.h"
 #include "core/widgets/controls/number_field.h"
 
+#include <QFile>
 #include <QListWidget>
 
 #include <set>
 
 namespace quimbel::tessup {
 namespace {
+
+TEST(TessupOptions, AFirstStartWritesEveryKeyWithItsDefault)
+{
+    const QString path = CheminFichierIni(SettingsFile::Options);
+    QFile::remove(path);
+    EXPECT_EQ(LireOptionsZVP(), InitialiserOptionsDefautZVP());
+    const TCAOIniFile file(path);
+    struct Key {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    for (const Key& expected :
+         {Key{"Preference", "OngA", "0"}, Key{"Preference", "DerF3", ""},
+          Key{"CouleurSch", "ncolor10", "65535"}, Key{"OrdreImpressSch", "OrdreImp3", "25"},
+          Key{"CouleurArm", "ncolor12", "15780518"}, Key{"OrdreImpressArm", "OrdreImp26", "26"},
+          Key{"Arm", "E2", "200"}, Key{"Preference", "methsvg", "3"},
+          Key{"Preference", "AperçuIntro", "1"}}) {
+        EXPECT_TRUE(file.ValueExists(expected.section, expected.key)) << expected.key;
+        EXPECT_EQ(file.ReadString(expected.section, expected.key, "?"), expected.value)
+            << expected.key;
+    }
+}
 
 TEST_F(TessupTest, DefaultThenCancelInTheOptionsChangesNothing)
 {
