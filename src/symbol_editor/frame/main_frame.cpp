@@ -3,9 +3,11 @@
 #include "core/editor/commands/action_menu.h"
 #include "core/editor/frame/bar_icons.h"
 #include "core/editor/frame/start_page.h"
+#include "core/editor/frame/status_panels.h"
 #include "core/editor/frame/view_controls.h"
 #include "core/editor/frame/window_arrangement.h"
 #include "symbol_editor/commands/command_specs.h"
+#include "symbol_editor/frame/detection_panel.h"
 #include "symbol_editor/frame/information_window.h"
 #include "symbol_editor/frame/menus.h"
 #include "symbol_editor/options/options_file.h"
@@ -40,9 +42,15 @@ TMDI::TMDI()
         MenuContextuelAction(*this, table, TMode::mNul, commands(), {},
                              OptionSymbole.Souris.Relacher);
     });
+    auto* detection = new DetectionPanel(*this);
+    statusPanels().addPermanentWidget(detection);
     for (const auto news : {&EditorFrame::activeWindowChanged, &EditorFrame::viewChanged,
-                            &EditorFrame::documentChanged})
-        connect(this, news, info_, [this] { info_->showWindow(activeChild()); });
+                            &EditorFrame::documentChanged}) {
+        connect(this, news, info_, [this, detection] {
+            info_->showWindow(activeChild());
+            detection->SetInfoDetection(activeChild() ? &activeChild()->detection() : nullptr);
+        });
+    }
     applyOptions();
     TMDI::SynchroniserCadre();
     info_->setVisible(OptionSymbole.ToolInfoVisible);

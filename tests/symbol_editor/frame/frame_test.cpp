@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace quimbel::plenor {
 
@@ -160,6 +161,26 @@ TEST_F(PlenorFrame, TheSnapListShowsTheChosenStepInItsOwnWords)
         EXPECT_EQ(list->placeholderText(), c.caption) << c.index;
     }
     EXPECT_EQ(list->itemText(7), "100 mils | 2.54 mm"); // After the separator.
+}
+
+} // namespace quimbel::plenor
+
+namespace quimbel::plenor {
+
+TEST_F(PlenorFrame, TheDetectionPanelShowsAFilterAndARightClickLiftsIt)
+{
+    open();
+    auto* panel = frame().findChild<QLabel*>("PanD");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->text(), "-");
+    TDetection noPins;
+    noPins.Broche_Dessin = false;
+    window().setDetection(noPins);
+    emit frame().activeWindowChanged();
+    EXPECT_EQ(panel->text(), "D");
+    QTest::mouseClick(panel, Qt::RightButton);
+    EXPECT_EQ(panel->text(), "-");
+    EXPECT_TRUE(window().detection().AllSelect());
 }
 
 } // namespace quimbel::plenor
