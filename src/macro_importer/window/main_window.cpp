@@ -4,6 +4,7 @@
 #include "core/foundation/settings/settings_paths.h"
 #include "core/widgets/controls/page_control.h"
 #include "core/widgets/dialog/dialog_state.h"
+#include "macro_importer/import/import_tab.h"
 #include "macro_importer/options/bravik_options.h"
 
 #include <QCloseEvent>
@@ -35,7 +36,9 @@ TForm1::TForm1() : ProgramWindow(mainWindowSection)
     const Form macros = pages_->page(tr("Macros"));
     macroPage_ = macros.widget();
     buildMacroPage(macros);
-    importPage_ = pages_->page(tr("Importation DXF / DWG")).widget();
+    const Form import = pages_->page(tr("Importation DXF / DWG"));
+    importPage_ = import.widget();
+    importTab_ = std::make_unique<ImportTab>(*this, import);
 }
 
 TForm1::~TForm1() = default;

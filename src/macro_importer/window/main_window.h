@@ -3,11 +3,15 @@
 #include "core/widgets/program_window/program_window.h"
 #include "macro_importer/window/window_settings.h"
 
+#include <memory>
+
 namespace quimbel {
 class TJppPageControl;
 } // namespace quimbel
 
 namespace quimbel::bravik {
+
+class ImportTab;
 
 /// Bravik's window: the macro tab, which runs macro workbooks over schematics, and the tab of the
 /// drawing import.
@@ -22,6 +26,7 @@ public:
     /// Shared with the import tab, which reads and changes its folders; written when the window
     /// closes.
     WindowSettings& settings() { return settings_; }
+    ImportTab& importTab() const { return *importTab_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -36,6 +41,7 @@ private:
     TJppPageControl* pages_ = nullptr;
     QWidget* macroPage_ = nullptr;
     QWidget* importPage_ = nullptr;
+    std::unique_ptr<ImportTab> importTab_;
     bool restored_ = false;
 };
 
