@@ -44,11 +44,13 @@ void DrawingView::paintEvent(QPaintEvent*)
     if (source.width() <= 0 || source.height() <= 0)
         source.adjust(-1, -1, 1, 1);
     const double ratio = target.width() / target.height();
-    // Keeps the drawing's proportions.
+    // Keeps the drawing's proportions, in the middle of the panel.
+    const QPointF middle = source.center();
     if (source.width() / source.height() < ratio)
         source.setWidth(source.height() * ratio);
     else
         source.setHeight(source.width() / ratio);
+    source.moveCenter(middle);
     cad::FlatLook look;
     look.layers = layers_;
     cad::paintFlat(painter, *flat_, cad::mappingOf(source, target), look);

@@ -4,6 +4,7 @@
 #include "core/foundation/journal/journal.h"
 #include "core/model/drawing_import/conversion_run.h"
 #include "core/model/drawing_import/drawing_files.h"
+#include "core/model/schematic/file/schematic_file.h"
 #include "core/model/schematic/schematic.h"
 #include "support/foundation/test_environment.h"
 
@@ -53,6 +54,12 @@ TEST_F(Conversion, EachLayoutOfEachFileBecomesAFolioInOrder)
         EXPECT_EQ(schematic.folio(folio).Nom, names[folio]);
     }
     EXPECT_EQ(result.ignoredEntities, 3);
+
+    const QString saved = path("converted.kvs");
+    writeSchematic(schematic, saved);
+    const TSchema read = readSchematic(saved);
+    EXPECT_EQ(read.folioCount(), 4);
+    EXPECT_EQ(read.ListDst.size(), schematic.ListDst.size());
 
     const QString page = journal().page();
     EXPECT_TRUE(page.contains(EchapperHTML(u"Point: 1")));
