@@ -197,10 +197,6 @@ void ConversionPage::buildConversion(const Form& page)
                           .value = 0,
                           .hint = tr("Tolérance coeficient directeur")})
                  .get();
-    group.button("BtnOptions2", tr("Options"), [this] {
-        if (optionsAsked)
-            optionsAsked();
-    });
     for (TSaisieNombre* field : {splineParts_, ellipseParts_})
         watch(field, [this] { changed(); });
     for (QCheckBox* box : {bulges_, blackOutlines_})

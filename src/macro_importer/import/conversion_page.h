@@ -34,8 +34,6 @@ public:
     std::function<void()> changed;
     /// "Calcul automatique: Utiliser le folio entier".
     std::function<void()> automaticFactor;
-    /// One of the two "Options" buttons.
-    std::function<void()> optionsAsked;
 
 private:
     void buildFactors(const Form& page);

@@ -1,3 +1,6 @@
+#include "core/foundation/journal/html.h"
+#include "core/foundation/journal/journal.h"
+#include "core/model/schematic/file/schematic_file.h"
 #include "macro_importer/import/drawing_files_page.h"
 #include "macro_importer/import/import_tab.h"
 #include "macro_importer/import/schematic_preview.h"
@@ -118,6 +121,21 @@ TEST_F(ImportTabTest, AFrameDrawnOverATableSnapsToItsLinesAndEscapeLeavesItAsItW
     QTest::keyClick(preview().view().viewport(), Qt::Key_Escape);
     release(frame.A1 + TPoint{-500, -500});
     EXPECT_EQ(preview().table().Cadre, frame);
+}
+
+TEST_F(ImportTabTest, ConvertingTwoCheckedDrawingsSavesOneSchematicBesideThem)
+{
+    auto& files = ui_.get<QListWidget>("CLBFichierCAD");
+    for (const char* name : {"PLAN.DXF", "feuilles.dxf"})
+        files.findItems(name, Qt::MatchExactly)[0]->setCheckState(Qt::Checked);
+    EXPECT_EQ(ui_.text("LabelNbDXF"), "2 / 3");
+    ui_.type("EditSKVS", "converti").check("CBSKVS");
+    test::expectMessage("Importation DXF/DWG terminée avec succès");
+    ui_.click("BtnConvertir");
+    const TSchema converted = readSchematic(dir_.filePath("converti.kvs"));
+    ASSERT_EQ(converted.folioCount(), 4);
+    EXPECT_EQ(converted.folio(3).Numero, "04");
+    EXPECT_TRUE(journal().page().contains(EchapperHTML(u"Point: 1")));
 }
 
 TEST_F(ImportTabTest, UndoingAnOptimisationGivesBackTheSameSchematic)
