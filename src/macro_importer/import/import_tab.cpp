@@ -1,6 +1,7 @@
 #include "macro_importer/import/import_tab.h"
 
 #include "core/foundation/error.h"
+#include "core/foundation/interaction/messages.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/document/folios/folio_geometry.h"
 #include "core/model/drawing_import/conversion_run.h"
@@ -177,6 +178,7 @@ void ImportTab::buildToolBar(QToolBar* bar)
         savePreview();
     })->setToolTip(tr("Sauver l'aperçu sous..."));
     bar->addSeparator();
+    bar->addWidget(new QLabel(tr("Tableau à extraire") + " "));
     for (const auto& [name, icon, text] :
          {std::tuple{"903", "draw-rectangle", tr("Tracer le tableau à extraire")},
           std::tuple{"904", "transform-scale", tr("Modifier le tableau à extraire")}}) {
@@ -189,6 +191,7 @@ void ImportTab::buildToolBar(QToolBar* bar)
         "906", "view-hidden", tr("Cacher le tableau"),
         [this](bool hidden) { preview_->setTableHidden(hidden); }, true);
     bar->addSeparator();
+    bar->addWidget(new QLabel(tr("Optimation KVS") + " "));
     add("BtnOptimiser", "run-build", tr("Optimiser"), [this] { optimise(); });
     add("BtnAnnuler", "edit-undo", tr("Annuler"), [this] {
         undoOptimisation();

@@ -50,6 +50,7 @@ TDessinDaT dimensionMark(TPoint from, TPoint to, int angle, double millimetres)
 
 SchematicPreview::SchematicPreview(QWidget* parent) : QWidget(parent)
 {
+    setObjectName("PanKVS");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);

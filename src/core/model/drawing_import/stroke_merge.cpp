@@ -3,6 +3,7 @@
 #include "core/model/drawing/drawing.h"
 
 #include <QHash>
+#include <QPoint>
 
 #include <algorithm>
 #include <cmath>
