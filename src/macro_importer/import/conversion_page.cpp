@@ -106,7 +106,8 @@ void ConversionPage::buildFormat(const Form& page)
         imposed
             .combo("CBOrientation", tr("Orientation"), QStringList{tr("Portrait"), tr("Paysage")})
             .get();
-    const Form margins = group.row(tr("Marge"));
+    group.label(tr("Marge"));
+    const Form margins = group.indented();
     const NumberOptions margin{
         .min = -largestMargin, .max = largestMargin, .value = defaultMargin, .unit = tr("mm")};
     marginX_ = margins.number("SNMargeX", tr("X"), margin).get();
@@ -136,17 +137,17 @@ void ConversionPage::buildTexts(const Form& page)
     shiftTexts_ = group.check("CBDecT", tr("Décaler les textes"));
     const NumberOptions offset{
         .min = -largestOffset, .max = largestOffset, .value = 0, .decimals = 2, .unit = tr("mm")};
-    const Form horizontal = group.row();
+    const Form horizontal = group.indented();
     shiftX_ = horizontal.number("SNTX", tr("X"), offset).get();
     shiftY_ = horizontal.number("SNTY", tr("Y"), offset).get();
-    verticalTexts_ = horizontal.button("SBTexteV", tr("Textes verticaux"), [] {}).get();
+    verticalTexts_ = group.button("SBTexteV", tr("Textes verticaux"), [] {}).get();
     verticalTexts_->setCheckable(true);
     auto* vertical = new QWidget;
     verticalPanel_ = vertical;
     group.add(vertical);
     const Form panel(vertical);
     shiftVertical_ = panel.check("CBDecTV", tr("Décaler les textes verticaux différemment ")).get();
-    const Form verticalRow = panel.row();
+    const Form verticalRow = panel.indented();
     verticalX_ = verticalRow.number("SNTXv", tr("X"), offset).get();
     verticalY_ = verticalRow.number("SNTYv", tr("Y"), offset).get();
     vertical->hide();
@@ -173,14 +174,15 @@ void ConversionPage::buildTexts(const Form& page)
 void ConversionPage::buildConversion(const Form& page)
 {
     const Form group = page.group(tr("Lors de la conversion"));
-    const Form parts = group.row(tr("Splines et ellipses"));
+    group.label(tr("Splines et ellipses"));
+    const Form parts = group.indented();
     const NumberOptions count{.min = 1, .max = mostParts, .value = defaultParts};
     splineParts_ = parts.number("SNSp", tr("Splines"), count).get();
     ellipseParts_ = parts.number("SNEl", tr("Ellipses"), count).get();
     bulges_ = group.check("CBBulge", tr("Simplifier les petits demi-cercles"), true);
     blackOutlines_ = group.check("CBNoirC", tr("Mettre les contours en noir"));
     optimise_ = group.check("CBOptimiserKVS", tr("Optimiser après la conversion"));
-    const Form tolerances = group.indented().row();
+    const Form tolerances = group.indented();
     distance_ = tolerances
                     .number("SNOpti1", tr("Dist. min"),
                             {.min = 0,

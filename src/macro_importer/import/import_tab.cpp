@@ -90,7 +90,7 @@ ImportTab::ImportTab(TForm1& window, const Form& page)
     };
     preview_->setTool(std::make_unique<ZoomZoneTool>(*preview_));
     preview_->table().ModifierCouleur(Option().Couleur[tableColourEntry]);
-    preview_->setShowsMargins(Option().Afficher_Marge);
+    preview_->setPrintableArea(Option().Afficher_Marge, window_.previewMargins());
     buildToolBar(bar);
 
     files_->viewChanged = [this, drawingTitle] {
@@ -115,6 +115,7 @@ void ImportTab::buildLeft(const Form& left)
     parameters.button("BtnSelection", tr("Sélectionner"), [this] { selection_->showOnScreen(); })
         ->setToolTip(tr("Sélection des entités DXF/DWG"));
     conversion_ = std::make_unique<ConversionPage>(parameters);
+    parameters.button("BtnOptions2", tr("Options"), [this] { window_.showOptions(); });
     conversion_->setFileName(settings_.SchemaCAD);
     conversion_->changed = [this] { ActualiserApercuKVS(); };
     conversion_->automaticFactor = [this] { BtnDAutoClick(); };
@@ -290,7 +291,7 @@ void ImportTab::ActualiserApercuKVS()
 void ImportTab::optionsChanged()
 {
     preview_->table().ModifierCouleur(Option().Couleur[tableColourEntry]);
-    preview_->setShowsMargins(Option().Afficher_Marge);
+    preview_->setPrintableArea(Option().Afficher_Marge, window_.previewMargins());
     ActualiserApercuKVS();
 }
 

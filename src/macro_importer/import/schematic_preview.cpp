@@ -5,7 +5,6 @@
 #include "core/render/drawing/drawing_painter.h"
 #include "core/render/folio/folio_painter.h"
 #include "core/render/folio/folio_preview.h"
-#include "core/render/folio/view_marks.h"
 #include "core/render/paint_context.h"
 
 #include <QEvent>
@@ -71,6 +70,7 @@ SchematicPreview::SchematicPreview(QWidget* parent) : QWidget(parent)
     info_->setObjectName("PanInfoKVS");
     info_->setStyleSheet(orangeStyle);
     info_->setAlignment(Qt::AlignCenter);
+    info_->setWordWrap(true);
     info_->hide();
     warning_ = new QLabel(tr("Attention : Folio trop petit"), this);
     warning_->setObjectName("PanAlerteKVS");
@@ -118,6 +118,13 @@ void SchematicPreview::setTableHidden(bool hidden)
     refresh();
 }
 
+void SchematicPreview::setPrintableArea(bool shows, const TPage& margins)
+{
+    showsMargins_ = shows;
+    margins_ = margins;
+    refresh();
+}
+
 void SchematicPreview::liftTable(bool lifted)
 {
     tableLifted_ = lifted;
@@ -152,7 +159,6 @@ void SchematicPreview::setCursorOf(Cursor cursor)
 void SchematicPreview::showInfo(const QStringList& lines)
 {
     info_->setText(lines.join('\n'));
-    info_->adjustSize();
     info_->show();
     info_->raise();
     placePanels();
@@ -179,6 +185,13 @@ void SchematicPreview::hideWarning()
 void SchematicPreview::placePanels()
 {
     const int top = title_->height() + panelMargin;
+    constexpr int inset = 8;
+    info_->setFixedWidth(std::clamp(info_->sizeHint().width(), 1, std::max(width() - inset, 1)));
+    constexpr int padding = 16;
+    const QRect text =
+        info_->fontMetrics().boundingRect(QRect(0, 0, info_->width() - padding, QWIDGETSIZE_MAX),
+                                          Qt::TextWordWrap | Qt::AlignCenter, info_->text());
+    info_->setFixedHeight(text.height() + padding);
     info_->move((width() - info_->width()) / 2, top);
     warning_->setGeometry(panelMargin, top, std::max(width() - 2 * panelMargin, 1),
                           warning_->sizeHint().height());
@@ -224,8 +237,14 @@ void SchematicPreview::paintContents(QPainter& painter)
     paintFolio(context, schematic_, schematic_.activeFolio());
     paintDimensions(context, *folio);
     paintTable(context);
-    if (showsMargins_)
-        paintPageBorder(context, *folio, true);
+    if (showsMargins_) {
+        const QRectF printable(QPointF(pageOrigin.X + margins_.mG, pageOrigin.Y + margins_.mH),
+                               QPointF(pageOrigin.X + folio->DimPage.X - margins_.mD,
+                                       pageOrigin.Y + folio->DimPage.Y - margins_.mB));
+        painter.setPen(QPen(Qt::red, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(context.view().map(printable));
+    }
 }
 
 void SchematicPreview::paintGridOf(QPainter& painter, const TFolio& folio) const

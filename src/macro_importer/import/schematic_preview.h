@@ -2,6 +2,7 @@
 
 #include "core/editor/tools/tool.h"
 #include "core/editor/view/canvas_view.h"
+#include "core/foundation/page.h"
 #include "core/model/drawing_import/extracted_table.h"
 #include "core/model/schematic/schematic.h"
 
@@ -40,7 +41,8 @@ public:
     bool tableHidden() const { return tableHidden_; }
     /// While a tool drags the table, the overlay shows it instead of the picture.
     void liftTable(bool lifted);
-    void setShowsMargins(bool shows) { showsMargins_ = shows; }
+    /// The printer's margins, drawn as the printable area when `shows`.
+    void setPrintableArea(bool shows, const TPage& margins);
 
     void setTool(std::unique_ptr<Tool> tool);
     Tool* tool() const { return tool_.get(); }
@@ -97,6 +99,7 @@ private:
     bool tableHidden_ = false;
     bool tableLifted_ = false;
     bool showsMargins_ = true;
+    TPage margins_;
 };
 
 } // namespace quimbel::bravik
