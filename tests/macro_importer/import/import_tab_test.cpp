@@ -138,6 +138,20 @@ TEST_F(ImportTabTest, ConvertingTwoCheckedDrawingsSavesOneSchematicBesideThem)
     EXPECT_TRUE(journal().page().contains(EchapperHTML(u"Point: 1")));
 }
 
+TEST_F(ImportTabTest, ThePreviewStandsInTheGalleryBesideTheDrawingsOwnRendering)
+{
+    view("tableau.dxf");
+    preview().wholeFolio();
+    test::saveToGallery(preview().grab().toImage(), "bravik_import_preview");
+    QProcess renderer;
+    renderer.start("/usr/bin/python3",
+                   {test::sourcePath("macro_importer/import/render_drawing.py"),
+                    dir_.filePath("tableau.dxf"), test::galleryPath("bravik_import_ezdxf.png")});
+    ASSERT_TRUE(renderer.waitForFinished(60000));
+    EXPECT_EQ(renderer.exitCode(), 0) << renderer.readAllStandardError().toStdString();
+    EXPECT_EQ(preview().schematic().ListT.size(), 12);
+}
+
 TEST_F(ImportTabTest, UndoingAnOptimisationGivesBackTheSameSchematic)
 {
     view("PLAN.DXF");
