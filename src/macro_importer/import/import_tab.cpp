@@ -37,6 +37,7 @@ ImportTab::ImportTab(TForm1& window, const Form& page)
     if (settings_.DossierCAD.isEmpty() || !settings_.DossierCAD.endsWith('/'))
         settings_.DossierCAD += '/';
     selection_ = new TToolSel(&window);
+    selection_->move(Option().PosToolSel);
     tableWindow_ = new TToolTab(&window);
     tableWindow_->changed = [this](bool rows, int count) { resizeTable(rows, count); };
 
@@ -82,11 +83,7 @@ ImportTab::ImportTab(TForm1& window, const Form& page)
                         tr("Autre: Sur le titre"), tr("Clic gauche = Agrandir / Réduire l'aperçu"),
                         tr("Clic droit = Grille : Point / Ligne")});
     preview_->titleClicked = [this](bool leftButton) {
-        if (leftButton) {
-            action("800")->toggle();
-        } else {
-            action("810")->toggle();
-        }
+        action(leftButton ? "800" : "810")->trigger();
     };
     preview_->setTool(std::make_unique<ZoomZoneTool>(*preview_));
     preview_->table().ModifierCouleur(Option().Couleur[tableColourEntry]);

@@ -1,9 +1,12 @@
 #include "core/formats/cad/cad_file.h"
 #include "core/formats/cad/drawing.h"
+#include "core/formats/workbook/workbook_file.h"
 #include "core/foundation/journal/html.h"
 #include "core/foundation/journal/journal.h"
+#include "core/model/document/folios/folio_geometry.h"
 #include "core/model/drawing_import/conversion_run.h"
 #include "core/model/drawing_import/drawing_files.h"
+#include "core/model/drawing_import/extracted_table.h"
 #include "core/model/schematic/file/schematic_file.h"
 #include "core/model/schematic/schematic.h"
 #include "support/foundation/test_environment.h"
@@ -112,6 +115,34 @@ TEST_F(Conversion, OptimisingReportsTheReduction)
     const QString page = journal().page();
     EXPECT_TRUE(page.contains(EchapperHTML(u"Nombre de traits avant: 9")));
     EXPECT_TRUE(page.contains(EchapperHTML(u"Nombre de traits après: 9")));
+}
+
+TEST_F(Conversion, ATableDrawnWithLinesIsExtractedCellByCell)
+{
+    ConversionResult result = convert({"tableau.dxf"});
+    TSchema& schematic = *result.schematic;
+    const TTaille extent = folioExtent(schematic, 0);
+    TTableauExtrait table;
+    table.definir(TDessinDsT(0, TDessinSansTexte::dst_rect, {extent.Xmin - 100, extent.Ymin - 100},
+                             {extent.Xmax + 100, extent.Ymax + 100}),
+                  schematic.ListDst, 400);
+    ASSERT_EQ(table.NbLigne, 4);
+    ASSERT_EQ(table.NbColonne, 3);
+    const QString workbook = path("tableau.dxf.xlsx");
+    writeWorkbook(table.Extraire(schematic.ListT, sheetNameFrom("Tableau - tableau.dxf")),
+                  workbook);
+
+    QProcess reader;
+    reader.start("/usr/bin/python3",
+                 {test::sourcePath("core/model/drawing_import/read_cells.py"), workbook});
+    ASSERT_TRUE(reader.waitForFinished());
+    QStringList expected;
+    for (int row = 1; row <= 4; ++row) {
+        for (int column = 1; column <= 3; ++column)
+            expected << QString("%1,%2=R%1C%2").arg(row).arg(column);
+    }
+    EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+              expected);
 }
 
 TEST(DrawingFiles, OnlyDxfAndDwgAreListedWhateverTheirCase)
