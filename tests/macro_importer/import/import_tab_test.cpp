@@ -65,7 +65,7 @@ protected:
 
 TEST_F(ImportTabTest, OnlyDrawingsAreListedAndLayersFilterThePreview)
 {
-    EXPECT_EQ(ui_.items("CLBFichierCAD"), (QStringList{"feuilles.dxf", "PLAN.DXF", "tableau.dxf"}));
+    EXPECT_EQ(ui_.items("CLBFichierCAD"), (QStringList{"feuilles.dxf", "loin.dxf", "PLAN.DXF", "tableau.dxf"}));
     view("PLAN.DXF");
     EXPECT_EQ(preview().schematic().ListDst.size(), 3);
     EXPECT_EQ(preview().schematic().ListT.size(), 1);
@@ -128,7 +128,7 @@ TEST_F(ImportTabTest, ConvertingTwoCheckedDrawingsSavesOneSchematicBesideThem)
     auto& files = ui_.get<QListWidget>("CLBFichierCAD");
     for (const char* name : {"PLAN.DXF", "feuilles.dxf"})
         files.findItems(name, Qt::MatchExactly)[0]->setCheckState(Qt::Checked);
-    EXPECT_EQ(ui_.text("LabelNbDXF"), "2 / 3");
+    EXPECT_EQ(ui_.text("LabelNbDXF"), "2 / 4");
     ui_.type("EditSKVS", "converti").check("CBSKVS");
     test::expectMessage("Importation DXF/DWG terminée avec succès");
     ui_.click("BtnConvertir");

@@ -107,6 +107,16 @@ TEST_F(Conversion, AnUnreadableFileIsReportedAndTheNextOneConverts)
     EXPECT_TRUE(journal().page().contains(u"broken.dxf"));
 }
 
+TEST_F(Conversion, CoordinatesBeyondAFolioAreSkippedAndSaid)
+{
+    const ConversionResult result = convert({"loin.dxf"});
+    EXPECT_EQ(result.skippedEntities, 1);
+    EXPECT_EQ(result.schematic->ListDst.size(), 1);
+    EXPECT_EQ(result.schematic->folio(0).DimPage, (TPoint{10800, 800}));
+    EXPECT_TRUE(journal().page().contains(
+        EchapperHTML(u"Entités hors des limites d'un folio, non importées: 1")));
+}
+
 TEST_F(Conversion, OptimisingReportsTheReduction)
 {
     ConversionOptions options;

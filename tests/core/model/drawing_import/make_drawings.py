@@ -44,7 +44,17 @@ def table(path):
     doc.saveas(path)
 
 
+def far(path):
+    """One line within reach and one whose end no folio could hold."""
+    doc = ezdxf.new("R2010")
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (100, 0))
+    msp.add_line((0, 0), (1e12, 5))
+    doc.saveas(path)
+
+
 folder = sys.argv[1]
 plan(os.path.join(folder, "PLAN.DXF"))
 sheets(os.path.join(folder, "feuilles.dxf"))
 table(os.path.join(folder, "tableau.dxf"))
+far(os.path.join(folder, "loin.dxf"))
