@@ -47,6 +47,15 @@ TDessinDaT dimensionMark(TPoint from, TPoint to, int angle, double millimetres)
 
 } // namespace
 
+void paintTableToExtract(const PaintContext& context, const TTableauExtrait& table)
+{
+    paint(context, table.Cadre);
+    for (const TDessinDsT& line : table.LigneH)
+        paint(context, line);
+    for (const TDessinDsT& line : table.LigneV)
+        paint(context, line);
+}
+
 SchematicPreview::SchematicPreview(QWidget* parent) : QWidget(parent)
 {
     setObjectName("PanKVS");
@@ -293,13 +302,8 @@ void SchematicPreview::paintDimensions(const PaintContext& context, const TFolio
 
 void SchematicPreview::paintTable(const PaintContext& context) const
 {
-    if (!table_.Defini || tableHidden_ || tableLifted_)
-        return;
-    paint(context, table_.Cadre);
-    for (const TDessinDsT& line : table_.LigneH)
-        paint(context, line);
-    for (const TDessinDsT& line : table_.LigneV)
-        paint(context, line);
+    if (table_.Defini && !tableHidden_ && !tableLifted_)
+        paintTableToExtract(context, table_);
 }
 
 void SchematicPreview::paintOverlay(QPainter& painter)

@@ -12,7 +12,14 @@
 #include <functional>
 #include <memory>
 
+namespace quimbel {
+class PaintContext;
+}
+
 namespace quimbel::bravik {
+
+/// The frame, then the rows, then the columns.
+void paintTableToExtract(const PaintContext& context, const TTableauExtrait& table);
 
 /// The schematic that an import would give for the drawing in view, shown on one folio: zoom,
 /// pan, grid, the page's dimensions and the table to extract.

@@ -66,15 +66,6 @@ Cursor hoverCursor(const TableHit& hit, const TDessinDsT& object)
     return object.IsLigneVerti() ? Cursor::SizeHor : Cursor::DST_LI;
 }
 
-void paintTableOf(const PaintContext& context, const TTableauExtrait& table)
-{
-    paint(context, table.Cadre);
-    for (const TDessinDsT& line : table.LigneH)
-        paint(context, line);
-    for (const TDessinDsT& line : table.LigneV)
-        paint(context, line);
-}
-
 } // namespace
 
 TableFrameTool::TableFrameTool(SchematicPreview& preview, Completed completed)
@@ -291,7 +282,7 @@ bool TableModifyTool::escape()
 void TableModifyTool::paintOverlay(const PaintContext& context) const
 {
     if (hit_)
-        paintTableOf(context, preview_.table());
+        paintTableToExtract(context, preview_.table());
 }
 
 } // namespace quimbel::bravik
