@@ -38,6 +38,8 @@ ImportTab::ImportTab(TForm1& window, const Form& page)
         settings_.DossierCAD += '/';
     selection_ = new TToolSel(&window);
     selection_->move(Option().PosToolSel);
+    if (Option().VisToolSel)
+        selection_->show();
     tableWindow_ = new TToolTab(&window);
     tableWindow_->changed = [this](bool rows, int count) { resizeTable(rows, count); };
 
@@ -283,6 +285,13 @@ void ImportTab::ActualiserApercuKVS()
     if (options.blackTexts)
         schematic.ListT.ModifierCouleur(clBlack);
     preview_->refresh();
+}
+
+void ImportTab::keepState()
+{
+    settings_.SchemaCAD = conversion_->fileName();
+    Option().PosToolSel = selection_->pos();
+    Option().VisToolSel = selection_->isVisible();
 }
 
 void ImportTab::optionsChanged()

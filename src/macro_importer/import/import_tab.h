@@ -51,6 +51,8 @@ public:
     void BtnDAutoClick();
     /// The options dialog has changed the program's options.
     void optionsChanged();
+    /// Before the window writes its settings: the schematic's name and the selection window.
+    void keepState();
 
 private:
     void buildToolBar(QToolBar* bar);

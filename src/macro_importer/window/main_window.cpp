@@ -74,6 +74,7 @@ void TForm1::saveState()
         return;
     settings_.JPP1 = pages_->currentIndex();
     Option().OngletActif = settings_.JPP1;
+    importTab_->keepState();
     writeWindowSettings(settings_);
     DialogState state = controlStates();
     state.SauverEtatControles(content());
