@@ -21,6 +21,7 @@
 #include "core/widgets/printer/printer.h"
 
 #include <QFileInfo>
+#include <QPrinter>
 
 namespace quimbel::mokran {
 
@@ -48,7 +49,8 @@ NewFileChoices newCabinetChoices()
                         std::make_unique<TArmoire>(blankCabinet(name, number, frame)));
                 },
             .preview = {.settings = paintSettingsOf(OptionsCourantes)},
-            .previewNeedsPrinter = true};
+            .previewNeedsPrinter = true,
+            .landscapeFirst = activePrinter().pageLayout().orientation() == QPageLayout::Landscape};
 }
 
 /// The folio that a cabinet made from an equipment list starts with, when no template is used.

@@ -1,0 +1,70 @@
+#include "core/foundation/settings/folder_options.h"
+#include "core/model/cabinet/file/cabinet_file.h"
+#include "core/render/cabinet/cabinet_inks.h"
+#include "support/cabinet_editor/mokran_test.h"
+#include "support/foundation/test_environment.h"
+#include "support/model/every_kind_cabinet.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace quimbel::mokran {
+
+using test::expectDialog;
+using test::expectMessage;
+using test::Ui;
+
+class NewFile : public MokranTest {
+protected:
+    NewFile() { QDir().mkpath(OptionDossier.MK_RepMod); }
+};
+
+TEST_F(NewFile, ABlankCabinetWithoutPrinterIsA4Portrait)
+{
+    expectDialog("Dlg119", [](Ui& ui) {
+        ui.click("RB1").type("EditNom", "Platine").gallery("mokran_new_file").ok();
+    });
+    run(Cmd::New);
+    ASSERT_EQ(frame().windows().size(), 1);
+    const TFolioMK& folio = cabinet().folioMK(0);
+    EXPECT_EQ(cabinet().FileName, "Armoire 0");
+    EXPECT_EQ(folio.Nom, "Platine");
+    EXPECT_EQ(folio.DimPage, TPoint(21000, 29700));
+    EXPECT_EQ(folio.Support.Color, OptionsCourantes.Couleur[CabinetInk::plate]);
+    EXPECT_TRUE(window().isNewFile());
+    EXPECT_FALSE(window().history().isModified());
+}
+
+TEST_F(NewFile, TheDefaultOrAChosenTemplateGivesANewModifiedCabinet)
+{
+    TArmoire model = everyKindCabinet();
+    writeCabinet(model, OptionDossier.MK_RepMod + "normal.mkmo");
+    writeCabinet(model, OptionDossier.MK_RepMod + "porte.mkmo");
+
+    expectDialog("Dlg119", [](Ui& ui) { ui.click("RB2").ok(); });
+    run(Cmd::New);
+    EXPECT_EQ(cabinet().ListR, model.ListR);
+    EXPECT_TRUE(window().history().isModified());
+    EXPECT_TRUE(window().isNewFile());
+
+    expectDialog("Dlg119", [](Ui& ui) {
+        ui.click("RB3");
+        expectMessage("Il faut sélectionner un modèle.");
+        ui.ok();
+        ui.choose("FLB", "porte.mkmo").ok();
+    });
+    run(Cmd::New);
+    EXPECT_EQ(cabinet().FileName, "Armoire 1");
+    EXPECT_EQ(cabinet().folioCount(), model.folioCount());
+}
+
+TEST_F(NewFile, ABlankTemplateIsATemplate)
+{
+    expectDialog("Dlg119", [](Ui& ui) { ui.click("RB4").ok(); });
+    run(Cmd::New);
+    EXPECT_EQ(cabinet().FileName, "Modèle 0");
+    EXPECT_EQ(window().TypeDuFichier(), TTypeDuFichier::tfModeleMKMO);
+    EXPECT_EQ(cabinet().ListFo[0].Modele, noFrame);
+}
+
+} // namespace quimbel::mokran
