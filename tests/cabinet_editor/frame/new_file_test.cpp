@@ -35,6 +35,16 @@ TEST_F(NewFile, ABlankCabinetWithoutPrinterIsA4Portrait)
     EXPECT_FALSE(window().history().isModified());
 }
 
+TEST_F(NewFile, AFirstStartOffersTheShippedDefaultTemplate)
+{
+    expectDialog("Dlg119", [](Ui& ui) { ui.ok(); });
+    run(Cmd::New);
+    ASSERT_EQ(cabinet().folioCount(), 1);
+    EXPECT_EQ(cabinet().folioMK(0).DimPage, TPoint(29700, 21000));
+    EXPECT_EQ(cabinet().FileName, "Armoire 0");
+    EXPECT_TRUE(window().history().isModified()) << "it comes from a file but has none";
+}
+
 TEST_F(NewFile, TheDefaultOrAChosenTemplateGivesANewModifiedCabinet)
 {
     TArmoire model = everyKindCabinet();
