@@ -54,8 +54,6 @@ void bindBars(const Binder& bind, TMDI& frame)
     bind.always(Cmd::CustomizeBars, [&frame] {
         CustomizeBarsDialog(frame, frame.toolBars(), commandCategories()).run();
     });
-    bind.always(Cmd::ShowPalette2, [&frame] { frame.toolBars().bar("2-Symbole 2").show(); });
-    bind.always(Cmd::ShowPalette3, [&frame] { frame.toolBars().bar("3-Symbole 3").show(); });
 }
 
 void bindTools(const Binder& bind, TMDI& frame)

@@ -11,6 +11,7 @@
 #include "core/editor/frame/window_arrangement.h"
 #include "core/widgets/font/font_field.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -46,6 +47,7 @@ TMDI::~TMDI()
 void TMDI::applyOptions()
 {
     autosave_.restart();
+    SetListeAccrochage();
     bars_.showHints(OptionsCourantes.Hint);
     setFontButtonsByDefault(OptionsCourantes.BtnSurgissant);
     for (EditorWindow* window : windows())
@@ -75,9 +77,26 @@ void TMDI::createBars()
         bars_.bar(name).hide();
 
     bars_.bar("Ecran").addWidget(makeZoomList(*this));
-    bars_.bar("Accrochage").addWidget(makeSnapList(*this, cabinetSnapTable()));
+    listedSnaps_ = OptionsCourantes.AGPerso;
+    snapList_ = bars_.bar("Accrochage").addWidget(makeSnapList(*this, cabinetSnapTable()));
     bars_.bar("Accrochage").addWidget(makeUnitButton(*this));
     bars_.bar("Folio").addWidget(makeFolioList(*this));
+}
+
+void TMDI::SetListeAccrochage()
+{
+    if (OptionsCourantes.AGPerso == listedSnaps_)
+        return;
+    listedSnaps_ = OptionsCourantes.AGPerso;
+    QToolBar& bar = bars_.bar("Accrochage");
+    QAction* replaced = std::exchange(
+        snapList_, bar.insertWidget(snapList_, makeSnapList(*this, cabinetSnapTable())));
+    bar.removeAction(replaced);
+    delete replaced;
+    for (EditorWindow* window : windows())
+        window->setSnapTable(cabinetSnapTable());
+    if (EditorWindow* window = activeWindow())
+        window->ChangerAccro(0);
 }
 
 void TMDI::createStartPage()

@@ -38,11 +38,16 @@ private:
     void createBars();
     void createStartPage();
     void applyOptions();
+    /// When the user's own snap steps changed, the list and the windows take the new ones, and the
+    /// active window the first step.
+    void SetListeAccrochage();
     void showTitle();
 
     CabinetFiles files_;
     ToolBars bars_;
     Autosave autosave_;
+    QAction* snapList_ = nullptr;
+    TAGPerso listedSnaps_;
     bool InviteDernierFichier; ///< Until a document is shown, a click opens the latest one.
     bool SauverOptionsEnSortie = true;
 };

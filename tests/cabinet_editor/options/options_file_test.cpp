@@ -1,5 +1,4 @@
 #include "cabinet_editor/options/options_file.h"
-#include "cabinet_editor/program.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/program/startup.h"
 #include "core/foundation/settings/ini_file.h"
@@ -20,7 +19,6 @@ protected:
     OptionsFile()
     {
         startProgram(TSoft::MK);
-        prepareCore();
         QFile::remove(CheminFichierIni(SettingsFile::Options));
     }
 
