@@ -110,10 +110,12 @@ TEST_F(OptionsFile, ChangesComeBackWholeAndTheGapsOnlyThroughTheirOwnKeys)
     EXPECT_EQ(read.Cotation, changed.Cotation);
 }
 
-TEST_F(OptionsFile, AnOrderThatRanksAKindTwiceGoesBackToTheFirst)
+TEST_F(OptionsFile, AnOrderThatRanksAKindTwiceKeepsItOnceAndPutsTheMissingOneLast)
 {
     const TOption read = optionsFrom("[OrdreImp]\nImp_ordre0=1\n");
-    EXPECT_EQ(read.Impression.Ordre, OptionsDefaut().Impression.Ordre);
+    EXPECT_EQ(read.Impression.Ordre[0], 1);
+    EXPECT_EQ(read.Impression.Ordre[1], 2);
+    EXPECT_EQ(read.Impression.Ordre[cabinetPrintKinds - 1], 0);
 }
 
 TEST_F(OptionsFile, ACabinetPaletteFileIsReadUnderItsOwnSection)
