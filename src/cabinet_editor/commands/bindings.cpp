@@ -2,6 +2,7 @@
 
 #include "cabinet_editor/commands/view_commands.h"
 #include "cabinet_editor/files/cabinet_files.h"
+#include "cabinet_editor/frame/docked_windows.h"
 #include "cabinet_editor/frame/frame_commands.h"
 #include "cabinet_editor/frame/main_frame.h"
 #include "cabinet_editor/frame/palette_bars.h"
@@ -16,6 +17,7 @@ void bindCommands(TMDI& frame)
     bindFrameCommands(bind, frame);
     bindViewCommands(bind, frame);
     addSymbolPalettes(bind, frame);
+    bindToolWindowCommands(bind, frame);
 }
 
 } // namespace quimbel::mokran

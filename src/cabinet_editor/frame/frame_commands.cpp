@@ -6,6 +6,7 @@
 #include "core/editor/frame/customize_bars_dialog.h"
 #include "core/editor/frame/window_arrangement.h"
 #include "core/editor/online/info_dialog.h"
+#include "core/editor/online/internet_resources_dialog.h"
 #include "core/editor/online/library_folders_dialog.h"
 #include "core/editor/online/library_update_dialog.h"
 #include "core/foundation/desktop/help.h"
@@ -65,6 +66,11 @@ void bindTools(const Binder& bind, TMDI& frame)
         if (const EditorWindow* window = frame.activeWindow())
             dialog.FichierDeTravail = window->fileName();
         dialog.run();
+    });
+    bind.always(Cmd::InternetResources, [&frame] {
+        TDlgInternetZV(&frame, [](QWidget* owner) {
+            OuvrirDlgMAJ(owner, OptionsCourantes.Proxy);
+        }).run();
     });
     bind.always(Cmd::ShowJournal, [] { journal().Afficher(); });
     bind.always(Cmd::Help, [] { AfficherAide(); });
