@@ -1,4 +1,5 @@
 #include "cabinet_editor/options/options_file.h"
+#include "cabinet_editor/options/preview_painting.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/program/startup.h"
 #include "core/foundation/settings/ini_file.h"
@@ -146,6 +147,30 @@ TEST_F(OptionsFile, TheBuiltInPalettesHoldTheMakersProducts)
     EXPECT_EQ(defaults.Palette2.Btn[13].Abr, "Disj 006645");
     EXPECT_EQ(defaults.Palette3.Btn[14].Hint, "Relais thermique Schneider LR2K");
     EXPECT_EQ(defaults.Palette3.Btn[0].Dossier, 0);
+}
+
+TEST_F(OptionsFile, InitialisingKeepsThePaletteFoldersAndTheNamingCounts)
+{
+    TOption options = OptionsDefaut();
+    options.Palette2.Btn[3].Dossier = 4;
+    options.CNom.NbChiffreFolio = 3;
+    options.Bak.Minute = 30;
+    InitialiserOptionsDefautMK(options);
+    EXPECT_EQ(options.Bak.Minute, 5);
+    EXPECT_EQ(options.Palette2.Btn[3].Dossier, 4);
+    EXPECT_EQ(options.CNom.NbChiffreFolio, 3);
+}
+
+TEST(PreviewPainting, AtZoom50ATenMillimetreLineIs500UnitsLongOnTheOptionsBackground)
+{
+    TOption options = OptionsDefaut();
+    options.Couleur[CabinetInk::pin] = clFuchsia;
+    options.Afficher.Symbole_CarreBroche = false;
+    const CabinetPreviewContext context = InitialiserContexteApercuMK(50, options);
+    EXPECT_EQ(context.view.map(QPointF(1000, 0)).x(), 500);
+    EXPECT_EQ(context.options.settings.CouleurFond, options.Couleur[CabinetInk::background]);
+    EXPECT_EQ(context.options.settings.CouleurBroche, clFuchsia);
+    EXPECT_FALSE(context.options.settings.CarreBroche);
 }
 
 } // namespace
