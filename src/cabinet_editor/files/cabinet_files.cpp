@@ -20,6 +20,7 @@
 #include "core/widgets/dialog/file_chooser.h"
 #include "core/widgets/printer/printer.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QPrinter>
 
@@ -120,7 +121,29 @@ void CabinetFiles::showNew(TArmoire cabinet)
 {
     ActualiserTexteChamp_DateDeCreation(cabinet);
     ActualiserTexteChamp(cabinet);
+    const bool atFullScale = cabinet.EchelleFolio1() == 1;
     show(std::move(cabinet), {.isNew = true});
+    if (atFullScale)
+        RappelFacteurEchelle();
+}
+
+void CabinetFiles::RappelFacteurEchelle()
+{
+    if (!OptionsCourantes.FERappelerEtChoisir)
+        return;
+    const Reply reply = AfficherMessageNePlusPrevenir(
+        tr("Rappel : il faut régler le facteur d'échelle avant de placer les\r"
+           "les symboles vues armoire, les rails...\r"
+           "( Chaque folio ayant son facteur d'échelle )\r\r"
+           "Pour régler ce facteur d'échelle :\r"
+           "Menu Fichier / Préférence : Onglet Echelle\r\r"
+           "Voulez vous ouvrir ce dialogue maintenant ?"),
+        MessageKind::Information, Buttons::YesNo);
+    if (reply.ticked)
+        OptionsCourantes.FERappelerEtChoisir = false;
+    QAction& preferences = frame_.commands().action(Cmd::CabinetPreferences);
+    if (reply.answer == Answer::Yes && preferences.isEnabled())
+        preferences.trigger();
 }
 
 void CabinetFiles::MenuFichierNouveau()
@@ -136,15 +159,18 @@ void CabinetFiles::MenuFichierNouveau()
         TArmoire cabinet = model ? ChargerArmoire(*model, OptionsCourantes)
                                  : std::move(dynamic_cast<TArmoire&>(*dialog.blankDocument()));
         cabinet.FileName = name;
-        if (isTemplate) {
-            show(std::move(cabinet), {.isNew = true, .type = TTypeDuFichier::tfModeleMKMO});
-        } else {
-            showNew(std::move(cabinet));
-            if (model)
-                frame_.activeChild()->history().setModified(true);
-        }
         if (model)
             endJournalReport();
+        if (isTemplate) {
+            show(std::move(cabinet), {.isNew = true, .type = TTypeDuFichier::tfModeleMKMO});
+            RappelFacteurEchelle();
+            return;
+        }
+        // Made from a file, it differs from a blank one: closing it asks.
+        const bool fromFile = model.has_value();
+        showNew(std::move(cabinet));
+        if (fromFile)
+            frame_.activeChild()->history().setModified(true);
     });
 }
 
@@ -247,9 +273,9 @@ void CabinetFiles::newFromEquipmentList(const QString& path)
         const std::optional<QString> model = transferTemplate(path);
         TArmoire cabinet = model ? ChargerArmoire(*model, OptionsCourantes) : AjouterFolioVierge();
         cabinet.FileName = asCabinetName(path);
-        showNew(std::move(cabinet));
         if (model)
             endJournalReport();
+        showNew(std::move(cabinet));
     });
 }
 

@@ -19,6 +19,11 @@ using test::scratchPath;
 
 class HandOver : public MokranTest {
 protected:
+    static void expectScaleReminder()
+    {
+        expectMessage("il faut régler le facteur d'échelle", Answer::No);
+    }
+
     /// A stored cabinet, at a path longer than an atom of the old system could hold.
     static QString storedCabinet()
     {
@@ -78,6 +83,7 @@ TEST_F(HandOver, AnEquipmentListOpensANewCabinetFromItsTemplate)
 {
     TArmoire model = everyKindCabinet();
     writeCabinet(model, cabinetModelPath("tableau.mkmo"));
+    expectScaleReminder();
     frame().receiveHandOver({storedList("tableau.mkmo")});
 
     ASSERT_EQ(frame().windows().size(), 1);
@@ -89,6 +95,7 @@ TEST_F(HandOver, AnEquipmentListOpensANewCabinetFromItsTemplate)
 
 TEST_F(HandOver, AListWithoutTemplateGivesOneBlankFolioOrTheTemplateOfTheOptions)
 {
+    expectScaleReminder();
     frame().receiveHandOver({storedList()});
     ASSERT_EQ(frame().windows().size(), 1);
     EXPECT_EQ(cabinet().folioCount(), 1);
@@ -96,6 +103,7 @@ TEST_F(HandOver, AListWithoutTemplateGivesOneBlankFolioOrTheTemplateOfTheOptions
 
     OptionsCourantes.Mkli.Transfert = {true, scratchPath("disparu.mkmo")};
     expectMessage("Ce modèle est introuvable.");
+    expectScaleReminder();
     frame().receiveHandOver({storedList()});
     EXPECT_EQ(frame().windows().size(), 2);
     EXPECT_EQ(cabinet().folioCount(), 1);
@@ -118,6 +126,7 @@ TEST_F(HandOver, TheFirstStartsCommandLineOpensTheCabinetAtTheFolioGiven)
     ASSERT_EQ(frame().windows().size(), 1);
     EXPECT_EQ(window().activeFolio(), 1);
 
+    expectScaleReminder();
     frame().files().openCommandLine({storedList()});
     EXPECT_EQ(frame().windows().size(), 2);
     EXPECT_TRUE(window().isNewFile());

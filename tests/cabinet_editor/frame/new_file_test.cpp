@@ -17,6 +17,11 @@ using test::Ui;
 class NewFile : public MokranTest {
 protected:
     NewFile() { QDir().mkpath(OptionDossier.MK_RepMod); }
+
+    static void expectScaleReminder(bool tick = false)
+    {
+        expectMessage("il faut régler le facteur d'échelle", Answer::No, tick);
+    }
 };
 
 TEST_F(NewFile, ABlankCabinetWithoutPrinterIsA4Portrait)
@@ -24,6 +29,7 @@ TEST_F(NewFile, ABlankCabinetWithoutPrinterIsA4Portrait)
     expectDialog("Dlg119", [](Ui& ui) {
         ui.click("RB1").type("EditNom", "Platine").gallery("mokran_new_file").ok();
     });
+    expectScaleReminder();
     run(Cmd::New);
     ASSERT_EQ(frame().windows().size(), 1);
     const TFolioMK& folio = cabinet().folioMK(0);
@@ -38,6 +44,7 @@ TEST_F(NewFile, ABlankCabinetWithoutPrinterIsA4Portrait)
 TEST_F(NewFile, AFirstStartOffersTheShippedDefaultTemplate)
 {
     expectDialog("Dlg119", [](Ui& ui) { ui.ok(); });
+    expectScaleReminder();
     run(Cmd::New);
     ASSERT_EQ(cabinet().folioCount(), 1);
     EXPECT_EQ(cabinet().folioMK(0).DimPage, TPoint(29700, 21000));
@@ -52,6 +59,7 @@ TEST_F(NewFile, TheDefaultOrAChosenTemplateGivesANewModifiedCabinet)
     writeCabinet(model, OptionDossier.MK_RepMod + "porte.mkmo");
 
     expectDialog("Dlg119", [](Ui& ui) { ui.click("RB2").ok(); });
+    expectScaleReminder();
     run(Cmd::New);
     EXPECT_EQ(cabinet().ListR, model.ListR);
     EXPECT_TRUE(window().history().isModified());
@@ -63,14 +71,27 @@ TEST_F(NewFile, TheDefaultOrAChosenTemplateGivesANewModifiedCabinet)
         ui.ok();
         ui.choose("FLB", "porte.mkmo").ok();
     });
+    expectScaleReminder();
     run(Cmd::New);
     EXPECT_EQ(cabinet().FileName, "Armoire 1");
     EXPECT_EQ(cabinet().folioCount(), model.folioCount());
 }
 
+TEST_F(NewFile, TheScaleReminderCanBeSilenced)
+{
+    expectDialog("Dlg119", [](Ui& ui) { ui.click("RB1").ok(); });
+    expectScaleReminder(true);
+    run(Cmd::New);
+    EXPECT_FALSE(OptionsCourantes.FERappelerEtChoisir);
+    expectDialog("Dlg119", [](Ui& ui) { ui.click("RB1").ok(); });
+    run(Cmd::New);
+    EXPECT_EQ(frame().windows().size(), 2);
+}
+
 TEST_F(NewFile, ABlankTemplateIsATemplate)
 {
     expectDialog("Dlg119", [](Ui& ui) { ui.click("RB4").ok(); });
+    expectScaleReminder();
     run(Cmd::New);
     EXPECT_EQ(cabinet().FileName, "Modèle 0");
     EXPECT_EQ(window().TypeDuFichier(), TTypeDuFichier::tfModeleMKMO);
