@@ -9,6 +9,8 @@
 #include "core/editor/frame/start_page.h"
 #include "core/editor/frame/view_controls.h"
 #include "core/editor/frame/window_arrangement.h"
+#include "core/model/cabinet/cabinet_operations.h"
+#include "core/render/cabinet/cabinet_inks.h"
 #include "core/widgets/font/font_field.h"
 
 #include <QAction>
@@ -21,6 +23,7 @@ namespace quimbel::mokran {
 
 TMDI::TMDI()
     : EditorFrame(commandSpecs()), files_(*this), bars_(*this), autosave_(*this, OptionsCourantes),
+      plateColour_(OptionsCourantes.Couleur[CabinetInk::plate]),
       InviteDernierFichier(QFileInfo::exists(files_.recent().files().value(0)))
 {
     // Whoever hands equipment lists over looks for the frame under this name.
@@ -48,10 +51,13 @@ void TMDI::applyOptions()
 {
     autosave_.restart();
     SetListeAccrochage();
+    followPlateColour();
     bars_.showHints(OptionsCourantes.Hint);
     setFontButtonsByDefault(OptionsCourantes.BtnSurgissant);
-    for (EditorWindow* window : windows())
+    for (EditorWindow* window : windows()) {
         static_cast<TChild*>(window)->documentWithoutUndo().RevLe = OptionsCourantes.RevisionLettre;
+        window->Rafraichir(); // In the colours of the options.
+    }
     emit files_.recent().changed();
 }
 
@@ -87,6 +93,18 @@ void TMDI::SetListeAccrochage()
         window->setSnapTable(cabinetSnapTable());
     if (EditorWindow* window = activeWindow())
         window->ChangerAccro(0);
+}
+
+void TMDI::followPlateColour()
+{
+    const TColor colour = OptionsCourantes.Couleur[CabinetInk::plate];
+    if (std::exchange(plateColour_, colour) == colour)
+        return;
+    for (EditorWindow* window : windows()) {
+        CabinetEdit edit(*static_cast<TChild*>(window), tr("Options"));
+        ModifierColorSupport(edit.document(), colour);
+        edit.commitIfChanged();
+    }
 }
 
 void TMDI::createStartPage()

@@ -1,4 +1,5 @@
 #include "cabinet_editor/window/cabinet_snaps.h"
+#include "core/render/cabinet/cabinet_inks.h"
 #include "support/cabinet_editor/mokran_test.h"
 
 #include <QAction>
@@ -46,6 +47,16 @@ TEST_F(Commands, TheSnapListHasTheElevenStepsThenTheUsersTwo)
     EXPECT_EQ(snapRows().mid(13), QStringList({"[ 0.2 mm ]", "[ 0.075 mm ]"}));
     EXPECT_EQ(window().snapTable().at(12).length, 7.5);
     EXPECT_EQ(window().viewport().Accro(), 400) << "the first step is taken";
+}
+
+TEST_F(Commands, ANewPlateColourOfTheOptionsRecoloursEveryPlateInOneUndoStep)
+{
+    open();
+    OptionsCourantes.Couleur[CabinetInk::plate] = clFuchsia;
+    emit frame().optionsChanged();
+    EXPECT_EQ(cabinet().folioMK(0).Support.Color, clFuchsia);
+    run(Cmd::Undo);
+    EXPECT_NE(cabinet().folioMK(0).Support.Color, clFuchsia);
 }
 
 TEST_F(Commands, TheMenusHoldTheCabinetsCommands)
