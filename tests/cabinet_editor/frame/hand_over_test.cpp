@@ -65,6 +65,14 @@ TEST_F(HandOver, ASecondStartHandsItsCabinetToTheFirstAndEnds)
     ASSERT_EQ(frame().windows().size(), 1);
     EXPECT_EQ(cabinet().FileName, path) << "the whole path came through";
     EXPECT_EQ(cabinet().ListR, readCabinet(path).ListR);
+
+    QProcess withList;
+    withList.start(test::programPath("Mokran"), {storedList()});
+    while (withList.state() != QProcess::NotRunning && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QApplication::processEvents();
+    EXPECT_EQ(withList.exitCode(), EXIT_SUCCESS);
+    EXPECT_EQ(frame().windows().size(), 1) << "a list only brings the first to the front";
 }
 
 TEST_F(HandOver, ACabinetAlreadyOpenIsOpenedAgainOnlyIfTheUserSaysSo)
