@@ -1,6 +1,7 @@
 #include "cabinet_editor/commands/bindings.h"
 
 #include "cabinet_editor/commands/view_commands.h"
+#include "cabinet_editor/dialogs/dialog_bindings.h"
 #include "cabinet_editor/files/cabinet_files.h"
 #include "cabinet_editor/frame/docked_windows.h"
 #include "cabinet_editor/frame/frame_commands.h"
@@ -18,6 +19,7 @@ void bindCommands(TMDI& frame)
     bindViewCommands(bind, frame);
     addSymbolPalettes(bind, frame);
     bindToolWindowCommands(bind, frame);
+    bindFolioAndTextDialogs(bind);
 }
 
 } // namespace quimbel::mokran

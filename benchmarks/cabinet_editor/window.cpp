@@ -1,7 +1,5 @@
-#include "cabinet_editor/program.h"
 #include "core/model/cabinet/file/cabinet_file.h"
 #include "core/render/folio/folio_preview.h"
-#include "schematic_editor/program.h"
 #include "support/cabinet_editor/mokran_test.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/cabinet_showcase.h"
@@ -27,18 +25,8 @@ QString plateCabinetOf(const State& state)
     return path;
 }
 
-/// The schematic editor's benchmarks share the process: core has the cabinet editor's settings
-/// for as long as it lives, and the schematic editor's again afterwards.
-class CabinetEditorCore {
-public:
-    CabinetEditorCore() { prepareCore(); }
-    ~CabinetEditorCore() { zarvel::prepareCore(); }
-    CabinetEditorCore(const CabinetEditorCore&) = delete;
-    CabinetEditorCore& operator=(const CabinetEditorCore&) = delete;
-};
-
 /// The cabinet editor at 1920 × 1080.
-class CabinetDesk : private CabinetEditorCore, public MokranTest {
+class CabinetDesk : public MokranTest {
 public:
     using MokranTest::window;
 
