@@ -3,8 +3,10 @@
 #include "cabinet_editor/commands/view_commands.h"
 #include "cabinet_editor/dialogs/dialog_bindings.h"
 #include "cabinet_editor/files/cabinet_files.h"
+#include "cabinet_editor/frame/docked_windows.h"
 #include "cabinet_editor/frame/frame_commands.h"
 #include "cabinet_editor/frame/main_frame.h"
+#include "cabinet_editor/frame/palette_bars.h"
 #include "cabinet_editor/merge/merge_command.h"
 #include "cabinet_editor/print/print_command.h"
 #include "cabinet_editor/tags/tags_dialog.h"
@@ -19,6 +21,8 @@ void bindCommands(TMDI& frame)
     bindFileCommands(bind, frame);
     bindFrameCommands(bind, frame);
     bindViewCommands(bind, frame);
+    addSymbolPalettes(bind, frame);
+    bindToolWindowCommands(bind, frame);
     bindFolioAndTextDialogs(bind);
     bindPrintCommands(bind);
     bindMergeCommands(bind);
