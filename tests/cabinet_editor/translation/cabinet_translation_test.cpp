@@ -2,9 +2,8 @@
 #include "core/foundation/journal/journal_errors.h"
 #include "support/cabinet_editor/mokran_test.h"
 #include "support/foundation/https_test_server.h"
+#include "support/foundation/workbook_rows.h"
 #include "support/model/every_kind_cabinet.h"
-
-#include <QProcess>
 
 namespace quimbel::mokran {
 namespace {
@@ -13,6 +12,7 @@ using test::expectChooser;
 using test::expectDialog;
 using test::expectMessage;
 using test::Ui;
+using test::workbookRows;
 
 const QString serviceKey = "sk-proj-cle-de-test";
 
@@ -49,22 +49,6 @@ protected:
 
     test::HttpsTestServer service_{"support/foundation/translation_stub.py"};
 };
-
-QString workbookRows(const QString& path)
-{
-    QProcess python;
-    python.start("/usr/bin/python3",
-                 {"-c",
-                  "import sys, openpyxl\n"
-                  "book = openpyxl.load_workbook(sys.argv[1])\n"
-                  "for sheet in book.worksheets:\n"
-                  "    print('#', sheet.title)\n"
-                  "    for row in sheet.iter_rows(values_only=True):\n"
-                  "        print(' | '.join('' if v is None else str(v) for v in row))\n",
-                  path});
-    python.waitForFinished();
-    return QString::fromUtf8(python.readAllStandardOutput());
-}
 
 TEST_F(CabinetTranslation, TraduireReplacesTheTextsOfThreeFoliosAndCancelKeepsTheStep)
 {
