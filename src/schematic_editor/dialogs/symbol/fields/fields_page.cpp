@@ -35,8 +35,8 @@ QString hidingAdvice(const QString& what)
 
 } // namespace
 
-FieldsPage::FieldsPage(SymbolForm& shared, const Form& first, const Form& second)
-    : SymbolPage(shared)
+FieldsPage::FieldsPage(SchematicSymbolForm& shared, const Form& first, const Form& second)
+    : SchematicSymbolPage(shared)
 {
     for (int number = 1; number <= SymbolFields::count; ++number)
         addField(number <= fieldsPerPage ? first : second, number);
@@ -302,7 +302,7 @@ void FieldsPage::write(TSymbole& symbol) const
         PlacerChampSousChamp1(symbol, false);
 }
 
-void FieldsPage::apply(TSchema& schema, TSymbole&)
+void FieldsPage::applyToSchema(TSchema& schema, TSymbole&)
 {
     if (linkEdits_)
         linkEdits_->applyTo(schema);

@@ -11,14 +11,14 @@ enum class SpecialSymbol;
 namespace quimbel::zarvel {
 
 /// The eight fields, on two pages.
-class FieldsPage : public SymbolPage {
+class FieldsPage : public SchematicSymbolPage {
 public:
-    FieldsPage(SymbolForm& shared, const Form& first, const Form& second);
+    FieldsPage(SchematicSymbolForm& shared, const Form& first, const Form& second);
 
     void follow() override;
     bool validate() override;
     void write(TSymbole& symbol) const override;
-    void apply(TSchema& schema, TSymbole& symbol) override;
+    void applyToSchema(TSchema& schema, TSymbole& symbol) override;
     void warn(const TSymbole& before, const TSymbole& after) const override;
 
 private:

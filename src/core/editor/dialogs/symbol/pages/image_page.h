@@ -1,8 +1,8 @@
 #pragma once
 
-#include "schematic_editor/dialogs/symbol/symbol_page.h"
+#include "core/editor/dialogs/symbol/symbol_form.h"
 
-namespace quimbel::zarvel {
+namespace quimbel {
 
 /// The size of the SVG drawing that the symbol carries.
 class ImagePage : public SymbolPage {
@@ -21,4 +21,4 @@ private:
     bool following_ = false;
 };
 
-} // namespace quimbel::zarvel
+} // namespace quimbel

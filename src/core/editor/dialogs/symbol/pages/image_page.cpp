@@ -1,10 +1,10 @@
-#include "schematic_editor/dialogs/symbol/pages/image_page.h"
+#include "core/editor/dialogs/symbol/pages/image_page.h"
 
 #include "core/foundation/text/number_text.h"
 
 #include <QScopedValueRollback>
 
-namespace quimbel::zarvel {
+namespace quimbel {
 
 ImagePage::ImagePage(SymbolForm& shared, const Form& page)
     : SymbolPage(shared), width_(draft_.ImageSVG.L), height_(draft_.ImageSVG.H)
@@ -45,4 +45,4 @@ void ImagePage::write(TSymbole& symbol) const
     }
 }
 
-} // namespace quimbel::zarvel
+} // namespace quimbel
