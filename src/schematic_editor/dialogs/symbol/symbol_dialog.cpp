@@ -63,7 +63,7 @@ void TDlg109::addPages(int pin)
     const TSymbole& symbol = shared_.placed();
 
     const Form firstFields = page(tr("Champs 1 à 4"));
-    add<FieldsPage>(firstFields, page(tr("Champs 5 à 8")));
+    add<SchematicFieldsPage>(firstFields, page(tr("Champs 5 à 8")));
     add<PinsPage>(page(tr("Broche")), pin,
                   PinsPageOptions{.gridOrigin = document().Dive0.Origine,
                                   .resizePins =
