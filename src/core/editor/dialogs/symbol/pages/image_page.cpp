@@ -19,6 +19,9 @@ ImagePage::ImagePage(SymbolForm& shared, const Form& page)
     const NumberOptions range{.min = 1, .max = 5000, .decimals = 2};
     const auto width = size.millimetres("SNSVGL", tr("Largeur"), range).bind(width_);
     const auto height = size.millimetres("SNSVGH", tr("Hauteur"), range).bind(height_);
+    resizeBox_ = resize;
+    widthEntry_ = width;
+    heightEntry_ = height;
     const Form ratio = size.row();
     proportional_ = ratio.check("CBProp", tr("Respecter les proportions d'origine"), true);
     ratio.label("( " + ReelEnTexte(2, SVGProp) + " )", Tone::muted).named("LabProp");
@@ -35,6 +38,12 @@ void ImagePage::keepProportions(TSaisieNombre& changed, TSaisieNombre& other, do
         return;
     const QScopedValueRollback busy(following_, true);
     other.setValeurR(std::round(*changed.number() * factor));
+}
+
+bool ImagePage::sizeValid() const
+{
+    return !resizeBox_->isChecked() ||
+           (widthEntry_->ValeurValide() && heightEntry_->ValeurValide());
 }
 
 void ImagePage::write(TSymbole& symbol) const

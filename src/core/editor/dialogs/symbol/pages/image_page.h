@@ -10,6 +10,8 @@ public:
     ImagePage(SymbolForm& shared, const Form& page);
 
     void write(TSymbole& symbol) const override;
+    /// False while a new size is asked for and one of its entries is not a valid value.
+    bool sizeValid() const;
 
 private:
     void keepProportions(TSaisieNombre& changed, TSaisieNombre& other, double factor);
@@ -17,6 +19,9 @@ private:
     bool resize_ = false;
     int width_;
     int height_;
+    QCheckBox* resizeBox_;
+    TSaisieNombre* widthEntry_;
+    TSaisieNombre* heightEntry_;
     QCheckBox* proportional_;
     bool following_ = false;
 };
