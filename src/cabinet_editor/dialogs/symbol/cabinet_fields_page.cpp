@@ -17,7 +17,7 @@ namespace quimbel::mokran {
 namespace {
 
 constexpr int shownProducts = 3;
-constexpr int listedLines = 4;
+constexpr int listedLines = 5;
 
 } // namespace
 
@@ -49,6 +49,8 @@ void CabinetFieldsPage::addBelowFields(const Form& first)
 {
     const Form panel = first.column();
     taken_ = panel.banner({}).named("PanN0");
+    // The banner keeps to its text's height, the list below it takes what is left.
+    taken_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     taken_->hide();
     takenBy_ = panel.list("LB0").transient();
     takenBy_->setFixedHeight(listedLines * takenBy_->fontMetrics().height());
@@ -64,6 +66,7 @@ void CabinetFieldsPage::addBelowFields(const Form& first)
 void CabinetFieldsPage::addBelowAll(const Form& first)
 {
     addInformation(first.group(tr("Information")));
+    first.stretch();
 }
 
 void CabinetFieldsPage::addInformation(const Form& group)

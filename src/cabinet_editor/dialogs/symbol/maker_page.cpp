@@ -45,7 +45,8 @@ void MakerPage::addProducts(const Form& group, bool productBaseInUse)
     for (const TNewProduitData& product : draft_.LPd)
         products->addItem(product.TexteInfo(1, 0));
 
-    const Form buttons = group.row();
+    // Three to a row: five side by side overflow a small screen.
+    const Form buttons = group.grid(3);
     const std::pair<QString, QString> actions[] = {{"Btn10", tr("Ajouter ce produit")},
                                                    {"BtnZVBSel", tr("Sélectionner")},
                                                    {"BtnZVBMod", tr("Modifier")},
@@ -53,7 +54,6 @@ void MakerPage::addProducts(const Form& group, bool productBaseInUse)
                                                    {"BtnZVBSup", tr("Supprimer")}};
     for (const auto& [name, caption] : actions)
         buttons.button(name, caption, tellProductsAreNotEdited).enabled(productBaseInUse);
-    buttons.stretch();
 }
 
 } // namespace quimbel::mokran

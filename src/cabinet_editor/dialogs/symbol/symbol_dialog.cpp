@@ -19,7 +19,7 @@ namespace quimbel::mokran {
 namespace {
 
 constexpr int highestPrice = 2'000'000;
-constexpr QSize previewSize(200, 220);
+constexpr QSize previewSize(180, 200);
 constexpr int gridColourEntry = 7;
 
 } // namespace
