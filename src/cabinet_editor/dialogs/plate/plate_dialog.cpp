@@ -83,18 +83,17 @@ void TDlg126::addHoles(const Form& group)
 {
     TSupport::Holes& holes = plate_.DimSpecial;
     const NumberOptions counts{.min = 0, .max = 100};
-    const Form size = group.row();
-    holeLabels_[0] = size.label().named("LabA1");
-    holes_[0] = size.millimetres("SNA1x", {}, lengthRange(0)).bind(holes.TailleTrou.X);
-    holes_[1] = size.millimetres("SNA1y", {}, lengthRange(0)).bind(holes.TailleTrou.Y);
-    const Form spacing = group.row();
-    holeLabels_[1] = spacing.label().named("LabA2");
-    holes_[2] = spacing.millimetres("SNA2x", {}, lengthRange(0)).bind(holes.EspaceTrou.X);
-    holes_[3] = spacing.millimetres("SNA2y", {}, lengthRange(0)).bind(holes.EspaceTrou.Y);
-    const Form missing = group.row();
-    holeLabels_[2] = missing.label(tr("Nb de trous absents")).named("LabA3");
-    holes_[4] = missing.number("SNA3x", {}, counts).bind(holes.nbTrouAbsent.X);
-    holes_[5] = missing.number("SNA3y", {}, counts).bind(holes.nbTrouAbsent.Y);
+    // A label and two entries to a row, in columns.
+    const Form table = group.grid(3);
+    holeLabels_[0] = table.label().named("LabA1");
+    holes_[0] = table.millimetres("SNA1x", {}, lengthRange(0)).bind(holes.TailleTrou.X);
+    holes_[1] = table.millimetres("SNA1y", {}, lengthRange(0)).bind(holes.TailleTrou.Y);
+    holeLabels_[1] = table.label().named("LabA2");
+    holes_[2] = table.millimetres("SNA2x", {}, lengthRange(0)).bind(holes.EspaceTrou.X);
+    holes_[3] = table.millimetres("SNA2y", {}, lengthRange(0)).bind(holes.EspaceTrou.Y);
+    holeLabels_[2] = table.label(tr("Nb de trous absents")).named("LabA3");
+    holes_[4] = table.number("SNA3x", {}, counts).bind(holes.nbTrouAbsent.X);
+    holes_[5] = table.number("SNA3y", {}, counts).bind(holes.nbTrouAbsent.Y);
     holes_[4]->setToolTip(tr("Nombre de trous absents, dans les angles, horizontal"));
     holes_[5]->setToolTip(tr("Nombre de trous absents, dans les angles, vertical"));
     holeGroup_ = group.box();
