@@ -1,10 +1,10 @@
 #include "symbol_viewer/display/bubble_lines.h"
 
+#include "core/foundation/desktop/runnable_files.h"
 #include "core/foundation/text/cutting.h"
 #include "core/model/symbol/symbol.h"
 
 #include <QFileInfo>
-#include <QMimeDatabase>
 #include <QUrl>
 
 namespace quimbel::ombrix {
@@ -14,24 +14,6 @@ namespace {
 constexpr int mostLines = 8;
 constexpr int firstField = 3;
 constexpr int lastField = 6;
-
-/// Suffixes of what a desktop would run rather than show.
-const QStringList runnableSuffixes = {
-    "sh",  "bash", "zsh", "csh", "ksh", "py",  "pl",  "rb",  "php", "js",       "jar", "desktop",
-    "exe", "com",  "bat", "cmd", "vbs", "ps1", "msi", "run", "bin", "appimage", "so",  "elf"};
-
-/// Mime types that name a program or a script, whatever the suffix says.
-bool isRunnableType(const QString& path)
-{
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
-    for (const char* runnable :
-         {"application/x-executable", "application/x-sharedlib", "application/x-shellscript",
-          "application/x-desktop", "application/x-pie-executable", "text/x-python",
-          "application/x-msdownload", "text/x-script"})
-        if (type.inherits(runnable))
-            return true;
-    return false;
-}
 
 std::optional<QString> webPage(const QString& line)
 {
@@ -63,10 +45,7 @@ QStringList bubbleLines(const TSymbole& symbol)
 
 bool isDocumentFile(const QString& path)
 {
-    const QFileInfo file(path);
-    if (!file.isFile() || file.isSymLink() || file.isExecutable())
-        return false;
-    return !runnableSuffixes.contains(file.suffix().toLower()) && !isRunnableType(path);
+    return QFileInfo(path).isFile() && !isRunnableFile(path);
 }
 
 LineTarget lineTarget(const QString& line)

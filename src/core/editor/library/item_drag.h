@@ -15,12 +15,16 @@ class FolioWindow;
 
 enum class TObjetZV { zvNone, zvSymbole, zvBloc, zvImage };
 
+/// Where a dragged item comes from, which some documents name differently.
+enum class DragOrigin { other, symbolChooser, symbolsWindow, explorer };
+
 /// What is dragged from a library or a list onto a folio.
 struct DraggedItem {
     TObjetZV Objet = TObjetZV::zvNone;
     TSymbole Symbole;
     QString Fichier;                        ///< Of a block or a picture.
     const FolioDocument* onlyFor = nullptr; ///< Other documents refuse it.
+    DragOrigin origin = DragOrigin::other;
 };
 
 /// Carries the item itself: such a drag never leaves the program.

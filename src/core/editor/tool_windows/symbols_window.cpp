@@ -102,7 +102,8 @@ void TToolSym::drag()
     if (const TSymbole* symbol = SymboleActif(); symbol && !ModeRecherche()) {
         dragItem(*list_, {.Objet = TObjetZV::zvSymbole,
                           .Symbole = *symbol,
-                          .onlyFor = &DocumentActif()->document()});
+                          .onlyFor = &DocumentActif()->document(),
+                          .origin = DragOrigin::symbolsWindow});
     }
 }
 

@@ -15,6 +15,7 @@
 #include <optional>
 
 class QGridLayout;
+class QMenu;
 
 namespace quimbel {
 
@@ -75,6 +76,8 @@ public:
     virtual const TFolio* markedFolio() const { return nullptr; }
     /// A point as the status bar and the rulers show it.
     virtual PointerPosition describePointer(TPoint point) const;
+    /// What a kind of document adds to the rulers' menu, after the units.
+    virtual void addRulerMenuItems(QMenu&) {}
 
     Tool& currentTool() { return *tool_; }
     /// From a handler of the present tool, this waits until the handler has returned.

@@ -170,6 +170,7 @@ void Rulers::showMenu()
         if (unit != TUnite::uRe || window_.markedFolio())
             addCheck(text, window_.Unite() == unit, [this, unit] { window_.ChangerUnite(unit); });
     }
+    window_.addRulerMenuItems(menu);
 
     menu.addSeparator();
     addCheck(tr("Gras"), horizontal_->font().bold(), [this] {

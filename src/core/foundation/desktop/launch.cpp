@@ -1,5 +1,6 @@
 #include "core/foundation/desktop/launch.h"
 
+#include "core/foundation/desktop/runnable_files.h"
 #include "core/foundation/desktop/standard_folders.h"
 #include "core/foundation/error.h"
 #include "core/foundation/files/file_checks.h"
@@ -112,6 +113,13 @@ bool OuvrirFichierDansDossiers(const QString& path, const QString& secondFolder)
     auto found = findPath(path);
     if (!found)
         found = findPath(fileNameOf(path), secondFolder);
+    // A document names the file: opening a program from it would run whatever it was given.
+    if (found && isRunnableFile(*found)) {
+        AfficherMessage(tr("Ce fichier est un programme ou un lien: il n'est pas ouvert depuis un "
+                           "document.\r\r") +
+                        *found);
+        return false;
+    }
     if (found && OuvrirFichier(*found))
         return true;
 

@@ -69,6 +69,32 @@ TEST(Launch, OpensFilesAndWebAddressesOnly)
     EXPECT_FALSE(OuvrirFichierAvecProgramme("cat", notice));
 }
 
+TEST(Launch, AFileThatADocumentNamesIsNeverRun)
+{
+    const QString script = test::scratchPath("notice.sh");
+    const QString program = test::scratchPath("notice");
+    const QString launcher = test::scratchPath("notice.desktop");
+    const QString link = test::scratchPath("notice.pdf");
+    writeFileAtomically(script, "#!/bin/sh\n");
+    writeFileAtomically(program, "\x7f"
+                                 "ELF");
+    QFile(program).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    writeFileAtomically(launcher, "[Desktop Entry]\nExec=true\n");
+    QFile::remove(link);
+    QFile::link(script, link);
+
+    RecordedLaunches launches;
+    ScriptedMessages messages;
+    for (const QString& path : {script, program, launcher, link}) {
+        messages.expect("il n'est pas ouvert depuis un document");
+        EXPECT_FALSE(OuvrirFichierDansDossiers(path, test::scratchPath())) << path.toStdString();
+    }
+    // Found in the document's folder by its name, it is refused all the same.
+    messages.expect("il n'est pas ouvert depuis un document");
+    EXPECT_FALSE(OuvrirFichierDansDossiers("C:\\outils\\notice.desktop", test::scratchPath()));
+    EXPECT_TRUE(launches.opened.isEmpty());
+}
+
 TEST(SecretStore, WithoutAKeyringAnswersAtOnceAndStoresNothing)
 {
     QElapsedTimer clock;

@@ -206,7 +206,8 @@ void TDlg100::connectList(EntryList& list)
     connect(&list, &EntryList::dragStarted, this, [this, &list] {
         if (Option.Mode != TModeDlg100::mPlacerSymbole || OldFile != list.selectedPath())
             return;
-        DraggedItem item{.Objet = TObjetZV::zvSymbole, .Symbole = S};
+        DraggedItem item{
+            .Objet = TObjetZV::zvSymbole, .Symbole = S, .origin = DragOrigin::symbolChooser};
         applyPlacingSize(item.Symbole, TailleSymbole());
         dragItem(list, std::move(item));
     });

@@ -414,7 +414,8 @@ void TToolExplo::search()
 
 std::optional<DraggedItem> TToolExplo::PreparerGlisser(const QString& path) const
 {
-    DraggedItem item{.Objet = kindOfFile(path, blocks_), .Fichier = path};
+    DraggedItem item{
+        .Objet = kindOfFile(path, blocks_), .Fichier = path, .origin = DragOrigin::explorer};
     if (item.Objet != TObjetZV::zvSymbole)
         return item;
     try {

@@ -104,11 +104,18 @@ void SymbolTool::describeNewSymbol(const TSymbole& placed)
 void SymbolTool::place()
 {
     const EditorOptions& options = host().options();
+    if (placing_.mayPlace && !placing_.mayPlace(*Sym0)) {
+        ghostShown_ = false;
+        return;
+    }
     if (options.Symbole.Juxta && host().document().ListS.JuxtaSymbole(*Sym0)) {
         host().AfficherMessageStatut(tr("Juxtaposition du symbole"));
         return;
     }
-    NomAutomatique(host(), *Sym0);
+    if (placing_.name)
+        placing_.name(*Sym0);
+    else
+        NomAutomatique(host(), *Sym0);
     ghostShown_ = false;
 
     Edit edit(host(), tr("Nouveau symbole"));

@@ -18,6 +18,10 @@ struct SymbolPlacing {
     std::function<void(const TSymbole&)> check;
     /// The symbol's dialog on the copy just placed, when the options ask for it.
     std::function<void(const TSymbole&)> describe;
+    /// Before anything is placed: false keeps the document as it was, and may have asked the user.
+    std::function<bool(const TSymbole&)> mayPlace;
+    /// In place of the options' automatic name.
+    std::function<void(TSymbole&)> name;
 };
 
 /// Starts placing copies of a symbol.
