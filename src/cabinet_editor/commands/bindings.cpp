@@ -1,6 +1,7 @@
 #include "cabinet_editor/commands/bindings.h"
 
 #include "cabinet_editor/commands/view_commands.h"
+#include "cabinet_editor/dialogs/cabinet_settings_commands.h"
 #include "cabinet_editor/files/cabinet_files.h"
 #include "cabinet_editor/frame/frame_commands.h"
 #include "cabinet_editor/frame/main_frame.h"
@@ -14,6 +15,7 @@ void bindCommands(TMDI& frame)
     bindFileCommands(bind, frame);
     bindFrameCommands(bind, frame);
     bindViewCommands(bind, frame);
+    bindCabinetSettingsCommands(bind);
 }
 
 } // namespace quimbel::mokran

@@ -1,9 +1,8 @@
 #include "cabinet_editor/dialogs/plate/plate_dialog.h"
 #include "cabinet_editor/dialogs/preferences/preferences_dialog.h"
-#include "cabinet_test_window.h"
 #include "core/editor/panels/folio_scope.h"
+#include "support/cabinet_editor/mokran_test.h"
 #include "support/model/sample_symbols.h"
-#include "support/widgets/ui.h"
 
 #include <gtest/gtest.h>
 
@@ -44,19 +43,18 @@ int supportWidth(const TArmoire& cabinet, int folio)
 
 } // namespace
 
-class CabinetPlateAndScale : public testing::Test {
+class CabinetPlateAndScale : public MokranTest {
 protected:
-    const TArmoire& cabinet() const { return window.document(); }
-    int undoCount() { return window.history().undoCount(); }
+    CabinetPlateAndScale() { open(threeFolios()); }
 
-    test::CabinetTestWindow window{threeFolios()};
+    int undoCount() { return window().history().undoCount(); }
 };
 
 TEST_F(CabinetPlateAndScale, APerforatedPlateGoesToTheChosenFoliosInTheChosenColour)
 {
     const TArmoire before = cabinet();
     const int steps = undoCount();
-    TDlg126 dialog(window);
+    TDlg126 dialog(window());
     Ui ui(dialog);
     ui.click("RB3").type("SNX", "200").type("SNY", "150").type("SNXu", "190").type("SNYu", "140");
     ui.type("SNA1x", "3.3").type("SNA2x", "12.5").type("SNA2y", "12.5");
@@ -78,14 +76,14 @@ TEST_F(CabinetPlateAndScale, APerforatedPlateGoesToTheChosenFoliosInTheChosenCol
         EXPECT_EQ(folio.Numero, before.folio(index).Numero);
     }
     EXPECT_EQ(cabinet().folioMK(1), before.folioMK(1));
-    window.history().undo();
+    window().history().undo();
     EXPECT_EQ(cabinet().folioMK(0), before.folioMK(0));
 }
 
 TEST_F(CabinetPlateAndScale, DefaultFillsTheDialogAndCancelKeepsTheFolio)
 {
     const TFolioMK before = cabinet().folioMK(0);
-    TDlg126 dialog(window);
+    TDlg126 dialog(window());
     Ui ui(dialog);
     ui.click("RB4");
     expectMessage("Initialiser l'ensemble des dimensions du support ?", Answer::Yes);
@@ -100,7 +98,7 @@ TEST_F(CabinetPlateAndScale, DefaultFillsTheDialogAndCancelKeepsTheFolio)
 TEST_F(CabinetPlateAndScale, AGridWiderInsideThanOutsideIsRefused)
 {
     const TFolioMK before = cabinet().folioMK(0);
-    TDlg126 dialog(window);
+    TDlg126 dialog(window());
     Ui ui(dialog);
     ui.click("RB4").type("SNX", "150").type("SNXu", "160");
     expectMessage("Xu ne peut dépasser X.");
@@ -112,7 +110,7 @@ TEST_F(CabinetPlateAndScale, AGridWiderInsideThanOutsideIsRefused)
 TEST_F(CabinetPlateAndScale, EachChosenFolioIsScaledOnceByItsOwnRatio)
 {
     const TArmoire before = cabinet();
-    TDlg120 dialog(window);
+    TDlg120 dialog(window());
     Ui ui(dialog);
     ui.type("SN1", "0,2").type("Edit1", "Echelle 1/5");
     EXPECT_EQ(ui.text("LabE1"), "Facteur d'échelle = 0.2: ");
@@ -133,15 +131,27 @@ TEST_F(CabinetPlateAndScale, EachChosenFolioIsScaledOnceByItsOwnRatio)
 
 TEST_F(CabinetPlateAndScale, AScaleOutOfRangeIsRefusedAndChangesNothing)
 {
-    const QString before = window.savedText();
-    TDlg120 dialog(window);
+    const QString before = savedText();
+    TDlg120 dialog(window());
     Ui ui(dialog);
     ui.type("SN1", "0,01");
     EXPECT_EQ(ui.text("LabE1"), "Erreur: L'échelle du folio doit");
     expectMessage("De 0.05 à 1");
     EXPECT_FALSE(ui.ok());
     ui.cancel();
-    EXPECT_EQ(window.savedText(), before);
+    EXPECT_EQ(savedText(), before);
+}
+
+TEST_F(CabinetPlateAndScale, TheWindowsCommandsOpenThem)
+{
+    const QString before = savedText();
+    for (const auto& [command, name] :
+         {std::pair{Cmd::CabinetPreferences, "Dlg120"}, std::pair{Cmd::MountingPlate, "Dlg126"},
+          std::pair{Cmd::LineStyle, "Dlg108ZV"}}) {
+        test::expectDialog(name, [](Ui& ui) { ui.cancel(); });
+        run(command);
+    }
+    EXPECT_EQ(savedText(), before);
 }
 
 } // namespace quimbel::mokran

@@ -1,12 +1,11 @@
 #include "cabinet_editor/dialogs/symbol/symbol_dialog.h"
 #include "cabinet_editor/dialogs/symbol/symbol_reload.h"
-#include "cabinet_test_window.h"
 #include "core/editor/panels/symbol_preview.h"
 #include "core/foundation/desktop/launch.h"
 #include "core/model/symbol/list/symbol_edits.h"
 #include "core/model/symbol/symbol_file.h"
+#include "support/cabinet_editor/mokran_test.h"
 #include "support/model/sample_symbols.h"
-#include "support/widgets/ui.h"
 
 #include <gtest/gtest.h>
 
@@ -55,20 +54,20 @@ struct RecordingEditor : Launcher {
     }
 };
 
-class CabinetSymbolDialog : public testing::Test {
+class CabinetSymbolDialog : public MokranTest {
 protected:
-    const TSymbole& symbol(int index) const { return window.document().ListS[index]; }
-    int undoCount() { return window.history().undoCount(); }
+    CabinetSymbolDialog() { open(sampleCabinet()); }
 
-    test::CabinetTestWindow window{sampleCabinet()};
+    const TSymbole& symbol(int index) { return cabinet().ListS[index]; }
+    int undoCount() { return window().history().undoCount(); }
 };
 
 TEST_F(CabinetSymbolDialog, CancelAfterEveryControlChangesNothing)
 {
-    const QString before = window.savedText();
+    const QString before = savedText();
     const int steps = undoCount();
     {
-        TDlg109 dialog(window, symbol(firstDevice));
+        TDlg109 dialog(window(), symbol(firstDevice));
         Ui ui(dialog);
         for (int field = 1; field <= 8; ++field)
             ui.type("E" + QString::number(field), "T" + QString::number(field));
@@ -79,14 +78,14 @@ TEST_F(CabinetSymbolDialog, CancelAfterEveryControlChangesNothing)
         ui.check("CBFond", false).check("CBCol2").click("RBF3").check("CBOri").check("CBAjout");
         ui.cancel();
     }
-    EXPECT_EQ(window.savedText(), before);
+    EXPECT_EQ(savedText(), before);
     EXPECT_EQ(undoCount(), steps);
 }
 
 TEST_F(CabinetSymbolDialog, ATakenNameListsTheOthersByFolioAndOneUndoGivesTheTextBack)
 {
-    const QString before = window.savedText();
-    TDlg109 dialog(window, symbol(firstDevice));
+    const QString before = savedText();
+    TDlg109 dialog(window(), symbol(firstDevice));
     Ui ui(dialog);
     ui.type("E1", "km1");
     EXPECT_EQ(ui.text("PanN0"), "km1: Nom déjà utilisé");
@@ -101,41 +100,41 @@ TEST_F(CabinetSymbolDialog, ATakenNameListsTheOthersByFolioAndOneUndoGivesTheTex
     ui.gallery("mokran_symbol_dialog");
     ASSERT_TRUE(ui.ok());
     EXPECT_EQ(symbol(firstDevice).Nom(), "KM1");
-    window.history().undo();
-    EXPECT_EQ(window.savedText(), before);
+    window().history().undo();
+    EXPECT_EQ(savedText(), before);
 }
 
 TEST_F(CabinetSymbolDialog, ARefusedTwinTerminalLeavesNoUndoStep)
 {
     const int steps = undoCount();
-    const QString before = window.savedText();
-    TDlg109 dialog(window, symbol(3));
+    const QString before = savedText();
+    TDlg109 dialog(window(), symbol(3));
     Ui ui(dialog);
     ui.type("E1", "X1.1");
     expectMessage("Nom de borne déjà utilisé: X1.1", Answer::No);
     EXPECT_FALSE(ui.ok());
     ui.cancel();
     EXPECT_EQ(undoCount(), steps);
-    EXPECT_EQ(window.savedText(), before);
+    EXPECT_EQ(savedText(), before);
 }
 
 TEST_F(CabinetSymbolDialog, AnSvgWidthOfZeroIsRefusedBeforeAnyChange)
 {
     {
-        Edit edit(window, "svg");
+        Edit edit(window(), "svg");
         TSymbole& device = edit.change(symbol(firstDevice));
         device.ImageSVG = {.Present = true, .L = 2000, .H = 1000, .SVG = "<svg/>"};
         edit.commit();
     }
-    const QString before = window.savedText();
+    const QString before = savedText();
     const int steps = undoCount();
-    TDlg109 dialog(window, symbol(firstDevice));
+    TDlg109 dialog(window(), symbol(firstDevice));
     Ui ui(dialog);
     ui.type("E1", "Q8").check("CBSVG").type("SNSVGL", "0");
     EXPECT_EQ(ui.get<SymbolPreview>("SBP").symbol(), nullptr);
     expectMessage("Largeur");
     EXPECT_FALSE(ui.ok());
-    EXPECT_EQ(window.savedText(), before);
+    EXPECT_EQ(savedText(), before);
     EXPECT_EQ(undoCount(), steps);
 }
 
@@ -162,7 +161,7 @@ private:
 TEST_F(CabinetSymbolRoundTrip, AcceptingForIdenticalSymbolsReloadsEachKeepingFieldsOneToFour)
 {
     const int steps = undoCount();
-    TDlg109 dialog(window, symbol(firstDevice));
+    TDlg109 dialog(window(), symbol(firstDevice));
     Ui ui(dialog);
     ui.type("E3", "typed and dropped");
     ui.click("BtnXS0");
@@ -181,8 +180,8 @@ TEST_F(CabinetSymbolRoundTrip, AcceptingForIdenticalSymbolsReloadsEachKeepingFie
 
 TEST_F(CabinetSymbolRoundTrip, AnEditorThatQuitsWithoutSavingChangesNothing)
 {
-    const QString before = window.savedText();
-    TDlg109 dialog(window, symbol(firstDevice));
+    const QString before = savedText();
+    TDlg109 dialog(window(), symbol(firstDevice));
     Ui ui(dialog);
     ui.click("BtnXS0");
     expectMessage("n'a pas encore été sauvé");
@@ -190,47 +189,47 @@ TEST_F(CabinetSymbolRoundTrip, AnEditorThatQuitsWithoutSavingChangesNothing)
     expectMessage("Les modifications n'ont pas été acceptées", Answer::No);
     EXPECT_FALSE(ui.ok());
     ui.cancel();
-    EXPECT_EQ(window.savedText(), before);
+    EXPECT_EQ(savedText(), before);
 }
 
 TEST_F(CabinetSymbolDialog, UsingAsSupportSymbolIsOneStepThatUndoes)
 {
-    const QString before = window.savedText();
-    const int count = int(window.document().ListS.size());
+    const QString before = savedText();
+    const int count = int(cabinet().ListS.size());
     {
-        TDlg109 dialog(window, symbol(firstDevice));
+        TDlg109 dialog(window(), symbol(firstDevice));
         Ui ui(dialog);
         expectMessage("symbole support n° 1", Answer::Yes);
         ui.click("BitBtn4");
         EXPECT_FALSE(dialog.isVisible());
     }
-    EXPECT_EQ(int(window.document().ListS.size()), count - 1);
-    const TSymboleSupport& support = window.document().folio(0).SymboleSupport[0];
+    EXPECT_EQ(int(cabinet().ListS.size()), count - 1);
+    const TSymboleSupport& support = cabinet().folio(0).SymboleSupport[0];
     EXPECT_TRUE(support.Visible);
     EXPECT_EQ(support.Symbole.Nom(), "Q1");
-    window.history().undo();
-    EXPECT_EQ(window.savedText(), before);
+    window().history().undo();
+    EXPECT_EQ(savedText(), before);
 }
 
 TEST_F(CabinetSymbolDialog, ASupportSymbolCannotBecomeOneAgain)
 {
     {
-        Edit edit(window, "support");
+        Edit edit(window(), "support");
         TFolio& folio = edit.document().folio(0);
         folio.SymboleSupport[0].Symbole = symbol(firstDevice);
         folio.SymboleSupport[0].Visible = true;
         edit.commit();
     }
-    const QString before = window.savedText();
-    TDlg109 dialog(window, window.document().folio(0).SymboleSupport[0].Symbole);
+    const QString before = savedText();
+    TDlg109 dialog(window(), cabinet().folio(0).SymboleSupport[0].Symbole);
     Ui ui(dialog);
     expectMessage("n'est pas un symbole de l'armoire");
     ui.click("BitBtn4");
     ui.type("E1", "Cadre");
     ASSERT_TRUE(ui.ok());
-    EXPECT_EQ(window.document().folio(0).SymboleSupport[0].Symbole.Nom(), "Cadre");
-    window.history().undo();
-    EXPECT_EQ(window.savedText(), before);
+    EXPECT_EQ(cabinet().folio(0).SymboleSupport[0].Symbole.Nom(), "Cadre");
+    window().history().undo();
+    EXPECT_EQ(savedText(), before);
 }
 
 TEST(CabinetSymbolReload, AnotherSizeIsScaledByTheReferenceOverTheSizeRead)

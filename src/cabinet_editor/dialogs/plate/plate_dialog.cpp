@@ -33,9 +33,9 @@ TNatureSupport offeredNature(TNatureSupport nature)
 
 } // namespace
 
-TDlg126::TDlg126(EditorHost& host)
-    : Dialog(host, "Dlg126", tr("Support")),
-      plate_(static_cast<const TArmoire&>(host.document()).folioMK(host.activeFolio()).Support)
+TDlg126::TDlg126(CabinetHost& host)
+    : CabinetDialog(host, "Dlg126", tr("Support")),
+      plate_(host.document().folioMK(host.activeFolio()).Support)
 {
     setHelpTopic("Dlg126_Support");
     plate_.Nature = offeredNature(plate_.Nature);
@@ -209,7 +209,7 @@ bool TDlg126::validate()
 void TDlg126::apply(DocumentEdit& edit)
 {
     edit.rename(tr("Modifier le support"));
-    TArmoire& cabinet = static_cast<TArmoire&>(edit.document());
+    TArmoire& cabinet = edit.document();
     TSupport plate = plate_;
     if (plate.Nature != tsTelequick01)
         plate.SousNature = TSousNatureSupport::tsn00;

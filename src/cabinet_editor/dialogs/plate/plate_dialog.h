@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cabinet_editor/window/cabinet_host.h"
 #include "core/editor/host/dialog.h"
 #include "core/model/cabinet/cabinet.h"
 
@@ -11,9 +12,9 @@ class TScrollBoxPaint;
 namespace quimbel::mokran {
 
 /// The mounting plate of the visible folio, which OK may also give to other folios.
-class TDlg126 : public Dialog {
+class TDlg126 : public CabinetDialog {
 public:
-    explicit TDlg126(EditorHost& host);
+    explicit TDlg126(CabinetHost& host);
 
 private:
     void addDimensionPage(const Form& page);
@@ -23,7 +24,7 @@ private:
     void BtnDefClick();
     void paintPlate(QPainter& painter) const;
 
-    const TArmoire& cabinet() const { return static_cast<const TArmoire&>(document()); }
+    const TArmoire& cabinet() const { return document(); }
 
     bool validate() override;
     void apply(DocumentEdit& edit) override;

@@ -8,9 +8,9 @@
 
 namespace quimbel::mokran {
 
-TDlg120::TDlg120(EditorHost& host, std::optional<int> FolioInitial)
-    : Dialog(host, "Dlg120", tr("Préférences de l'armoire")),
-      Echelle(static_cast<const TArmoire&>(host.document()).folioMK(host.activeFolio()).Echelle),
+TDlg120::TDlg120(CabinetHost& host, std::optional<int> FolioInitial)
+    : CabinetDialog(host, "Dlg120", tr("Préférences de l'armoire")),
+      Echelle(host.document().folioMK(host.activeFolio()).Echelle),
       numbering_(host.document().settings().GestionNumeroFolio)
 {
     setHelpTopic("Dlg120_Preferences");
@@ -89,7 +89,7 @@ bool TDlg120::validate()
 
 void TDlg120::apply(DocumentEdit& edit)
 {
-    TArmoire& changed = static_cast<TArmoire&>(edit.document());
+    TArmoire& changed = edit.document();
     AppliquerEchelle(changed, scope_->folios(), Echelle);
     changed.settings().GestionNumeroFolio = numbering_;
 }

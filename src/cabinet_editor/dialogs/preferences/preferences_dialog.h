@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cabinet_editor/window/cabinet_host.h"
 #include "core/editor/dialogs/preferences/document_preferences.h"
 #include "core/editor/host/dialog.h"
 #include "core/model/cabinet/cabinet.h"
@@ -14,10 +15,10 @@ namespace quimbel::mokran {
 
 /// The settings that travel with a cabinet's file: the scale of its folios, what numbers them,
 /// and the refreshing of its dates.
-class TDlg120 : public Dialog {
+class TDlg120 : public CabinetDialog {
 public:
     /// Proposes `FolioInitial` as the folio to scale, else the visible one.
-    explicit TDlg120(EditorHost& host, std::optional<int> FolioInitial = {});
+    explicit TDlg120(CabinetHost& host, std::optional<int> FolioInitial = {});
 
 private:
     void addScalePage(const Form& page, std::optional<int> FolioInitial);
@@ -25,7 +26,7 @@ private:
     /// The chosen folios whose drawing the new factor changes.
     bool changesADrawnFolio() const;
 
-    const TArmoire& cabinet() const { return static_cast<const TArmoire&>(document()); }
+    const TArmoire& cabinet() const { return document(); }
 
     bool validate() override;
     void apply(DocumentEdit& edit) override;

@@ -277,7 +277,7 @@ void AdvancedPage::apply(FolioDocument& document, TSymbole& symbol)
         }
     }
     if (addToList_)
-        addToEquipmentList(static_cast<TArmoire&>(document), symbol);
+        addToEquipmentList(static_cast<TArmoire&>(document), symbol); // A cabinet window edits it.
 }
 
 void AdvancedPage::addToEquipmentList(TArmoire& cabinet, const TSymbole& symbol) const

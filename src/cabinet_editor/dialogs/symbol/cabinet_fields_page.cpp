@@ -146,7 +146,7 @@ bool CabinetFieldsPage::validate()
 {
     if (!FieldsPage::validate())
         return false;
-    if (!draft_.IsBorne() || !cabinet_.host.options().Symbole.BorneDouble)
+    if (!draft_.IsBorne() || !cabinet_.cabinetHost.options().Symbole.BorneDouble)
         return true;
     const TSymbole* self = cabinet_.isMounted() ? &cabinet_.original : nullptr;
     const auto twins = cabinet_.cabinet().ListS.BorneExiste(name(), self);

@@ -4,15 +4,14 @@
 
 namespace quimbel::mokran {
 
-CabinetSymbolForm::CabinetSymbolForm(EditorHost& host, FormDialog& dialog, const TSymbole& symbol)
-    : PlacedSymbolForm(host, dialog, symbol), original(symbol)
+CabinetSymbolForm::CabinetSymbolForm(CabinetHost& host, FormDialog& dialog, const TSymbole& symbol)
+    : PlacedSymbolForm(host, dialog, symbol), cabinetHost(host), original(symbol)
 {
 }
 
 const TArmoire& CabinetSymbolForm::cabinet() const
 {
-    // The cabinet editor's windows hold nothing else.
-    return static_cast<const TArmoire&>(document());
+    return cabinetHost.document();
 }
 
 const TFolioMK& CabinetSymbolForm::activeFolio() const

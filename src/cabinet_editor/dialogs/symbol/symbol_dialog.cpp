@@ -24,8 +24,8 @@ constexpr int gridColourEntry = 7;
 
 } // namespace
 
-TDlg109::TDlg109(EditorHost& host, const TSymbole& symbol, int IndiceChamp, int IndiceBroche)
-    : Dialog(host, "Dlg109", tr("Modifier un symbole")), shared_(host, *this, symbol)
+TDlg109::TDlg109(CabinetHost& host, const TSymbole& symbol, int IndiceChamp, int IndiceBroche)
+    : CabinetDialog(host, "Dlg109", tr("Modifier un symbole")), shared_(host, *this, symbol)
 {
     setWindowTitle(windowTitle() + ": " + TexteInfo_RefCroise(document(), symbol, 1));
     setHelpTopic("Dlg109_ModifierUnSymbole");
@@ -143,7 +143,7 @@ void TDlg109::apply(DocumentEdit& edit)
         subject->warn(before, symbol);
 }
 
-bool ModifierSymbole(EditorHost& host, const TSymbole& symbol, int field, int pin)
+bool ModifierSymbole(CabinetHost& host, const TSymbole& symbol, int field, int pin)
 {
     return TDlg109(host, symbol, field, pin).run();
 }

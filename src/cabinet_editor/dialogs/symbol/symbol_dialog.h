@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cabinet_editor/dialogs/symbol/cabinet_symbol_form.h"
+#include "cabinet_editor/window/cabinet_host.h"
 #include "core/editor/host/dialog.h"
 
 namespace quimbel {
@@ -11,10 +12,10 @@ class SymbolPreview;
 namespace quimbel::mokran {
 
 /// Every property of one mounted symbol, or of a folio's support symbol.
-class TDlg109 : public Dialog {
+class TDlg109 : public CabinetDialog {
 public:
     /// Opens on a field (1 to 8) and shows a pin, by default the one of lowest number.
-    TDlg109(EditorHost& host, const TSymbole& symbol, int IndiceChamp = -1, int IndiceBroche = -1);
+    TDlg109(CabinetHost& host, const TSymbole& symbol, int IndiceChamp = -1, int IndiceBroche = -1);
 
 private:
     template <typename Page>
@@ -37,6 +38,6 @@ private:
 };
 
 /// Runs that dialog; true once the cabinet has changed.
-bool ModifierSymbole(EditorHost& host, const TSymbole& symbol, int field = -1, int pin = -1);
+bool ModifierSymbole(CabinetHost& host, const TSymbole& symbol, int field = -1, int pin = -1);
 
 } // namespace quimbel::mokran
