@@ -15,7 +15,7 @@ void bindCommands(TMDI& frame)
     bindFileCommands(bind, frame);
     bindFrameCommands(bind, frame);
     bindViewCommands(bind, frame);
-    bindCabinetSettingsCommands(bind);
+    bindCabinetSettingsCommands(bind, frame);
 }
 
 } // namespace quimbel::mokran

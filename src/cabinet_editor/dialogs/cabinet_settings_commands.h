@@ -4,7 +4,7 @@
 
 namespace quimbel::mokran {
 
-/// The cabinet's preferences and plate, and the line style of new drawings.
-void bindCabinetSettingsCommands(const Binder& bind);
+/// The program's options, the cabinet's preferences and plate, and the line style of new drawings.
+void bindCabinetSettingsCommands(const Binder& bind, TMDI& frame);
 
 } // namespace quimbel::mokran

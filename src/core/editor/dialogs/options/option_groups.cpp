@@ -160,7 +160,8 @@ void addDateOption(const Form& group, TOptionDossier& suite)
     showSample();
 }
 
-void addOpeningOptions(const Form& page, EditorOptions& options, const SnapTable& snaps)
+void addOpeningOptions(const Form& page, EditorOptions& options, const SnapTable& snaps,
+                       const QString& association)
 {
     page.note(tr("Ouvrir et créer les fichiers avec les paramètres suivants"));
     // The zoom above the snap and the rulers: beside them, it overflows a small screen.
@@ -170,12 +171,12 @@ void addOpeningOptions(const Form& page, EditorOptions& options, const SnapTable
     view.group(tr("Règles")).check("Regle", tr("Afficher les règles")).bind(options.Regle);
 
     const Form start = page.group(tr("Au lancement du logiciel"));
-    const Form association = start.row();
-    association
-        .check("VerifierEXT", tr("Vérifier l'association Extension / Application ( KVS / Zarvel )"))
+    const Form link = start.row();
+    link.check("VerifierEXT",
+               tr("Vérifier l'association Extension / Application ( %1 )").arg(association))
         .bind(options.Demarre.VerifierEXT);
-    association.button("Kalvet", tr("Kalvet"), startKalvet);
-    association.stretch();
+    link.button("Kalvet", tr("Kalvet"), startKalvet);
+    link.stretch();
     start.check("AfficherApercuMDI", tr("Afficher l'aperçu des derniers fichiers ouverts"))
         .bind(options.AfficherApercuMDI);
 
