@@ -1,4 +1,5 @@
 #include "core/editor/dialogs/drawing/line_style_dialog.h"
+#include "core/editor/dialogs/text/text_dialog.h"
 #include "core/foundation/settings/ini_file.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "support/cabinet_editor/mokran_test.h"
@@ -18,6 +19,9 @@ TArmoire withDrawings()
         TDessinDsT(0, TDessinSansTexte::dst_rect, {4000, 4000}, {8000, 6000}, {}));
     cabinet.ListDat.push_back(
         TDessinDaT(0, TDessinAvecTexte::dat_flCc, {4000, 10000}, {12000, 10000}, {}));
+    TTexte& text = cabinet.ListT.push_back(TTexte());
+    text.Text[0] = "Armoire A";
+    text.Pos = {4000, 14000};
     return cabinet;
 }
 
@@ -64,6 +68,32 @@ TEST_F(CabinetLineStyle, TheGapsOfADimensionAreTheProgramsAndWaitForOk)
     const TCAOIniFile file(CheminFichierIni(SettingsFile::Options));
     EXPECT_EQ(file.ReadInteger("Cotation", "E1"), 300);
     EXPECT_EQ(file.ReadInteger("Cotation", "E2"), 400);
+}
+
+TEST_F(CabinetLineStyle, ATextsIdentifierWaitsForOkAndIsOneStep)
+{
+    const QString before = savedText();
+    const TTexte& text = cabinet().ListT[0];
+    {
+        TDlg105ZV dialog(window(), text, TDlgActionMode::aModifier);
+        Ui ui(dialog);
+        ui.type("EditAtt", "ID7").type("Edit1", "Armoire B");
+        ui.cancel();
+    }
+    EXPECT_EQ(savedText(), before);
+
+    TDlg105ZV dialog(window(), text, TDlgActionMode::aModifier);
+    Ui ui(dialog);
+    ui.type("EditAtt", "ID7");
+    ASSERT_TRUE(ui.ok());
+    {
+        Edit<EditorHost> edit(window(), "texte");
+        dialog.applyTo(edit, text);
+        edit.commit();
+    }
+    EXPECT_EQ(cabinet().ListT[0].Attribut.ID, "ID7");
+    window().history().undo();
+    EXPECT_EQ(savedText(), before);
 }
 
 } // namespace quimbel::mokran

@@ -8,6 +8,8 @@
 #include "core/editor/online/library_folders_dialog.h"
 #include "core/foundation/settings/settings_paths.h"
 
+#include <QAbstractButton>
+
 namespace quimbel::mokran {
 
 namespace {
@@ -157,9 +159,15 @@ void TDlgOption::addDisplay(const Form& page)
     const Form gridAndDate = page.row();
     addGridOptions(gridAndDate.group(tr("Grille")), options_);
     addDateOption(gridAndDate.group(tr("Date")), suite_);
-    page.group(tr("Icônes personnelles"))
-        .check("CB251", tr("Utiliser le dossier lang_FR"))
-        .bind(shown.IconeLang_FR);
+    const auto own = page.group(tr("Icônes personnelles"))
+                         .check("CB251", tr("Utiliser le dossier lang_FR"))
+                         .bind(shown.IconeLang_FR);
+    // Only a click: filling the dialog says nothing.
+    connect(own.get(), &QAbstractButton::clicked, this, [](bool checked) {
+        if (checked)
+            AfficherMessage(tr("Pour initialiser les palettes, \rIl faut relancer le logiciel."),
+                            MessageKind::Information);
+    });
     addPreviewHintOptions(page, options_);
 }
 

@@ -11,6 +11,7 @@
 #include "schematic_editor/options/options_file.h"
 
 #include <QApplication>
+#include <QFile>
 
 namespace quimbel::zarvel {
 

@@ -116,12 +116,14 @@ void FieldsPage::addSignButtons(const Form& row, int index)
 
 void FieldsPage::addClearButton(const Form& row, const QString& name, int first, int last)
 {
-    row.button(name, tr("RAZ %1 à %2").arg(first).arg(last), [=, this] {
-        for (int number = first; number <= last; ++number) {
-            if (editor(number).isEnabled())
-                editor(number).clearEditText();
-        }
-    });
+    row.button(name, tr("RAZ %1 à %2").arg(first).arg(last),
+               [=, this] {
+                   for (int number = first; number <= last; ++number) {
+                       if (editor(number).isEnabled())
+                           editor(number).clearEditText();
+                   }
+               })
+        .tip(tr("Effacer les champs %1 à %2").arg(first).arg(last));
 }
 
 void FieldsPage::enter(int number)
