@@ -2,6 +2,7 @@
 
 #include "cabinet_editor/commands/view_commands.h"
 #include "cabinet_editor/dialogs/cabinet_settings_commands.h"
+#include "cabinet_editor/dialogs/dialog_bindings.h"
 #include "cabinet_editor/files/cabinet_files.h"
 #include "cabinet_editor/frame/frame_commands.h"
 #include "cabinet_editor/frame/main_frame.h"
@@ -15,6 +16,7 @@ void bindCommands(TMDI& frame)
     bindFileCommands(bind, frame);
     bindFrameCommands(bind, frame);
     bindViewCommands(bind, frame);
+    bindFolioAndTextDialogs(bind);
     bindCabinetSettingsCommands(bind, frame);
 }
 
