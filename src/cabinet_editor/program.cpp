@@ -57,7 +57,11 @@ void prepareCore()
                                 .textZone = "Dlg131MK_ZoneDeTexte",
                                 .insertField = "Dlg125_InsererUnChamp"},
                        .wordings = {.emptyText = tr("Le texte ne peut être vide."),
-                                    .letterFormat = tr("Lettre US ( 215.9 x 279.4 mm )")},
+                                    .letterFormat = tr("Lettre US ( 215.9 x 279.4 mm )"),
+                                    .twinTerminals = tr("Avertir si 2 bornes ont le même nom"),
+                                    .closingZoom = tr("Zoom de l'armoire lors de sa fermeture"),
+                                    .fileSnapFirst = tr("Valeur du fichier armoire prioritaire"),
+                                    .wheelClickPans = tr("Clic = Mode Se déplacer dans l'armoire")},
                        .colorRoles = cabinetColorRoles,
                        .paletteSection = "Palette_Symbole_MK"});
     setOwnPaintSettings([](PaintSettings& settings, const EditorOptions& options) {

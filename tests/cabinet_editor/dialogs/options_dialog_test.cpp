@@ -43,6 +43,8 @@ TEST_F(CabinetOptionsDialog, CancelAfterChangesAndTheirResetsLeavesTheOptions)
             .check("CB142", !before.Symbole.AvertirSurZoneR);
         ui.check("CB541a", !before.ExportSupport).check("CBArr1", !before.Cotation.Arrondir);
         ui.type("SNA1", "2").click("Button1").click("Button113");
+        EXPECT_EQ(ui.text("BorneDouble"), "Avertir si 2 bornes ont le même nom");
+        EXPECT_EQ(ui.text("ZoomFermeture"), "Zoom de l'armoire lors de sa fermeture");
         ui.gallery("mokran_options_dialog");
         ui.cancel();
     }
