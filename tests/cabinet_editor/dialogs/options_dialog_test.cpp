@@ -3,6 +3,7 @@
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/settings/ini_file.h"
 #include "core/foundation/settings/settings_paths.h"
+#include "core/widgets/grid/grid.h"
 #include "support/cabinet_editor/mokran_test.h"
 
 #include <QFile>
@@ -94,6 +95,17 @@ TEST_F(CabinetOptionsDialog, AnOptionSetSavedAndReopenedWritesTheSameFile)
     }
     EXPECT_EQ(bytesOf(second), bytesOf(first));
     EXPECT_FALSE(bytesOf(first).isEmpty());
+}
+
+TEST_F(CabinetOptionsDialog, APaletteFolderThatIsNoWholeNumberIsNamedAndNothingIsWritten)
+{
+    TDlgOption dialog(frame(), 7);
+    Ui ui(dialog);
+    ui.get<TCAOGrid>("Palette").setText(2, 1, "2,5");
+    // No file chooser follows the message.
+    expectMessage("Btn 3 / D.: \"2,5\" n'est pas un nombre entier.");
+    ui.click("SauverPalette");
+    ui.cancel();
 }
 
 TEST_F(CabinetOptionsDialog, InitialiserLeavesOtherProgramsSettingsAlone)
