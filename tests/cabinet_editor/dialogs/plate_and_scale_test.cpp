@@ -129,6 +129,29 @@ TEST_F(CabinetPlateAndScale, EachChosenFolioIsScaledOnceByItsOwnRatio)
     EXPECT_EQ(cabinet().folio(2).Nom, "Nom 3");
 }
 
+TEST_F(CabinetPlateAndScale, ActualiserIsAStepOfItsOwnThatCancelKeeps)
+{
+    {
+        Edit edit(window(), "date");
+        TTexte& date = edit.document().ListT.push_back(TTexte());
+        date.IndexChamp = 14;
+        date.Text[0] = "01/01/2000";
+        edit.commit();
+    }
+    const int steps = undoCount();
+    {
+        TDlg120 dialog(window());
+        Ui ui(dialog);
+        EXPECT_FALSE(ui.isEnabled("DateRevision"));
+        ui.click("DateCreation");
+        ui.cancel();
+    }
+    EXPECT_EQ(undoCount(), steps + 1);
+    EXPECT_NE(cabinet().ListT[0].Text[0], "01/01/2000");
+    window().history().undo();
+    EXPECT_EQ(cabinet().ListT[0].Text[0], "01/01/2000");
+}
+
 TEST_F(CabinetPlateAndScale, AScaleOutOfRangeIsRefusedAndChangesNothing)
 {
     const QString before = savedText();
