@@ -1,6 +1,7 @@
 #include "cabinet_editor/commands/bindings.h"
 
 #include "cabinet_editor/commands/view_commands.h"
+#include "cabinet_editor/dialogs/cabinet_settings_commands.h"
 #include "cabinet_editor/dialogs/dialog_bindings.h"
 #include "cabinet_editor/files/cabinet_files.h"
 #include "cabinet_editor/frame/docked_windows.h"
@@ -20,6 +21,7 @@ void bindCommands(TMDI& frame)
     addSymbolPalettes(bind, frame);
     bindToolWindowCommands(bind, frame);
     bindFolioAndTextDialogs(bind);
+    bindCabinetSettingsCommands(bind, frame);
 }
 
 } // namespace quimbel::mokran
