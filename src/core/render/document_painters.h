@@ -14,6 +14,13 @@ class FolioDocument;
 /// Paints an object when it is of the painter's kind, and says whether it was.
 using ObjectPainter = bool (*)(const PaintContext& context, const TVisible& object);
 
+/// The part of a folio's layers that a painter is asked for.
+enum class FolioLayers {
+    Background, ///< What lies under an editor's grid.
+    Foreground, ///< What lies over it.
+    Whole,      ///< Both, or the context's own order when it has one.
+};
+
 /// What one kind of folio document paints beyond what every document shares.
 struct DocumentPainting {
     /// What lies under an editor's grid, and what lies over it.
@@ -21,6 +28,10 @@ struct DocumentPainting {
     PaintOrder foreground;
     /// Paints the document's own objects of one kind on the context's folio.
     std::function<void(const PaintContext&, const FolioDocument&, PaintKind)> paintOwnKind;
+    /// For a kind whose layers are its own, not those of `PaintKind`: paints one folio in place
+    /// of the shared painters.
+    std::function<void(const PaintContext&, const FolioDocument&, int folio, FolioLayers)>
+        paintOwnFolio;
 };
 
 /// The painting of each kind of document, which its program hands in at start. Painters look

@@ -55,6 +55,7 @@ struct PaintSettings {
     bool Symbole_Produits = false;
     bool CableDef_Produits = false;
     bool Bornier_Liaison = false;
+    bool Rail_Axe = false; ///< A rail's centre line, which only cabinets have.
 
     /// The looks that replace a conductor's own on paper, by designation: see `printedTypes`.
     QHash<QString, TCaracFil> printedWires;

@@ -65,6 +65,8 @@ bool DocumentSaver::MenuFichierSauver(bool showWait)
         return MenuFichierSauverSous();
     if (ExtensionEgale(fileName(), ".bak") && !confirmSavingOverBackup())
         return false;
+    if (format_.confirmSave && !format_.confirmSave())
+        return false;
     if (overwritesCutFile() && !confirmSavingOverCutShort(*window_.readCutShort()))
         return false;
     return EnregistrerFichier(fileName(), showWait);
@@ -79,12 +81,13 @@ bool DocumentSaver::overwritesCutFile() const
 bool DocumentSaver::MenuFichierSauverSous()
 {
     int filter = isModel_ ? 1 : 0;
-    const auto path = chooseFileToSave(&window_,
-                                       {.filter = format_.saveFilter,
-                                        .folder = isModel_ ? format_.modelFolder : format_.folder,
-                                        .fileName = fileName(),
-                                        .filterIndex = filter},
-                                       &filter);
+    const auto path = chooseFileToSave(
+        &window_,
+        {.filter = format_.saveFilter,
+         .folder = isModel_ ? format_.modelFolder : format_.folder,
+         .fileName = format_.proposedName ? format_.proposedName(fileName()) : fileName(),
+         .filterIndex = filter},
+        &filter);
     if (!path)
         return false;
 

@@ -31,6 +31,10 @@ struct DocumentFormat {
     /// Save As chose one of the formats of the first versions, or not. Gives what puts back the
     /// format of before, should the write fail.
     std::function<std::function<void()>(bool firstVersions)> chooseFormat;
+    /// Asked before "Sauver" writes over the document's own file; false gives up.
+    std::function<bool()> confirmSave;
+    /// The name that Save As proposes for the document's; without it, the document's own.
+    std::function<QString(const QString& fileName)> proposedName;
     /// The picture files that the document names, and how many objects show them: Save As to
     /// another folder offers to copy them along.
     std::function<std::pair<int, QStringList>()> pictures;

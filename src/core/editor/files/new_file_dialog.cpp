@@ -179,6 +179,10 @@ void TDlg119::loadPreview()
 {
     previewMessage_.clear();
     SchApercu = blankDocument();
+    if (choices_.previewNeedsPrinter && !ImprimantePresente()) {
+        previewMessage_ = tr("Aucune imprimante connectée");
+        return;
+    }
     if (const auto file = modelFile()) {
         try {
             SchApercu = SchApercu->readModel(*file);

@@ -21,6 +21,8 @@ struct NewFileChoices {
         makeBlank;
     PaintOptions preview;
     TOptionApercuFolio shown;
+    /// Previews of the folio are drawn only at the size of an installed printer.
+    bool previewNeedsPrinter = false;
 };
 
 /// Chooses what a new document, or a new model, starts from.

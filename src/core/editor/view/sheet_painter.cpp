@@ -24,10 +24,9 @@ QColor deskColor(const QColor& paper)
                             mix(paper.blueF(), tint.blueF()));
 }
 
-void paintLayers(PaintContext context, const EditorHost& host, PaintOrder layers)
+void paintLayers(const PaintContext& context, const EditorHost& host, FolioLayers layers)
 {
-    context.order = std::move(layers);
-    paintFolio(context, host.document(), host.activeFolio());
+    paintFolioLayers(context, host.document(), host.activeFolio(), layers);
 }
 
 } // namespace
@@ -47,10 +46,10 @@ void paintSheet(QPainter& painter, const EditorHost& host)
     const bool gridOnTop = options.Afficher.Grille.Point;
     painter.fillRect(context.view().map(pageRect(folio)) & window, paper);
 
-    paintLayers(context, host, backgroundOrder(host.document()));
+    paintLayers(context, host, FolioLayers::Background);
     if (!gridOnTop)
         paintGrid(context, view, pageRect(folio), options);
-    paintLayers(context, host, foregroundOrder(host.document()));
+    paintLayers(context, host, FolioLayers::Foreground);
     paintOrigin(context, host.document().settings().Origine);
     paintPageBorder(context, folio, options.Afficher.Page_Marge);
     if (gridOnTop)

@@ -63,6 +63,9 @@ struct TOptionAffichage {
     bool Page_Marge = true;
     bool CableDef_Produits = false;
     bool IconeLang_FR = false; ///< The user's own icons, from the lang_FR folder.
+    // Only the cabinet editor has these.
+    bool Rail_Axe = true;           ///< A rail's centre line.
+    bool ListeMateriel_Hint = true; ///< The equipment list's tooltips show the equipment.
     TOptionGrille Grille;
 
     bool operator==(const TOptionAffichage&) const = default;

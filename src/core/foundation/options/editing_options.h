@@ -23,6 +23,10 @@ struct TOptionSymbole {
     bool VerifierPas = true;   ///< On again at every start.
     bool CompoInverse = false; ///< Not saved.
     int RefC_Champ2 = 1;       ///< Field 2 of a new slave is 1 shown, 2 hidden, 3 left as designed.
+    // Only the cabinet editor has these.
+    bool AvertirSurZoneR = true;     ///< Warn of a symbol placed on a reserved zone.
+    bool DeplacerParOrigine = false; ///< A symbol is moved by its origin.
+    bool DeplacerVite = true;        ///< Moving redraws only what moves.
 
     bool operator==(const TOptionSymbole&) const = default;
 };

@@ -13,7 +13,7 @@ namespace {
 
 void paletteKeys(auto&& ini, auto& buttons)
 {
-    ini.section("Palette_Symbole_KV");
+    ini.section(programProfile().paletteSection);
     for (int number = 1; auto& button : buttons) {
         ini(numberedKey("abr", number), button.Abr);
         ini(numberedKey("hint", number), button.Hint);

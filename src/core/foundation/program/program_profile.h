@@ -25,6 +25,8 @@ struct ProgramProfile {
     QString TOptionDossier::*extensionFolder = nullptr;
     SharedHelpTopics help;
     ColorRoles colorRoles{};
+    /// The section of the program's symbol palette files: each program reads only its own.
+    QString paletteSection = QStringLiteral("Palette_Symbole_KV");
 
     /// The folder above, in the settings in force and in the defaults; empty before the program
     /// named one.

@@ -112,14 +112,27 @@ void paintSharedKind(const PaintContext& context, const FolioDocument& document,
 
 void paintFolio(const PaintContext& context, const FolioDocument& document, int folio)
 {
+    paintFolioLayers(context, document, folio, FolioLayers::Whole);
+}
+
+void paintFolioLayers(const PaintContext& context, const FolioDocument& document, int folio,
+                      FolioLayers layers)
+{
     if (!document.FolioValide(folio))
         return;
+
+    const DocumentPainting* own = documentPainters().find(document);
+    if (own && own->paintOwnFolio)
+        return own->paintOwnFolio(context, document, folio, layers);
 
     PaintContext onFolio = context;
     onFolio.document = &document;
     onFolio.folio = folio;
-    const DocumentPainting* own = documentPainters().find(document);
-    const PaintOrder order = context.order.value_or(screenOrder(document));
+    if (layers == FolioLayers::Background)
+        onFolio.order = backgroundOrder(document);
+    else if (layers == FolioLayers::Foreground)
+        onFolio.order = foregroundOrder(document);
+    const PaintOrder order = onFolio.order.value_or(screenOrder(document));
     for (const PaintKind kind : order) {
         paintSheetKind(onFolio, document.folio(folio), kind);
         paintSharedKind(onFolio, document, kind);

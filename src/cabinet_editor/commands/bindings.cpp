@@ -1,0 +1,19 @@
+#include "cabinet_editor/commands/bindings.h"
+
+#include "cabinet_editor/commands/view_commands.h"
+#include "cabinet_editor/files/cabinet_files.h"
+#include "cabinet_editor/frame/frame_commands.h"
+#include "cabinet_editor/frame/main_frame.h"
+#include "cabinet_editor/window/cabinet_host.h"
+
+namespace quimbel::mokran {
+
+void bindCommands(TMDI& frame)
+{
+    const Binder bind(frame);
+    bindFileCommands(bind, frame);
+    bindFrameCommands(bind, frame);
+    bindViewCommands(bind, frame);
+}
+
+} // namespace quimbel::mokran

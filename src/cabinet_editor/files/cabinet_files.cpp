@@ -1,0 +1,300 @@
+#include "cabinet_editor/files/cabinet_files.h"
+
+#include "cabinet_editor/files/cabinet_loading.h"
+#include "cabinet_editor/frame/main_frame.h"
+#include "core/editor/files/document_saver.h"
+#include "core/editor/files/new_file_dialog.h"
+#include "core/editor/view/paint_settings_of.h"
+#include "core/foundation/files/file_checks.h"
+#include "core/foundation/files/file_names.h"
+#include "core/foundation/files/lock_file.h"
+#include "core/foundation/interaction/messages.h"
+#include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/program/command_line.h"
+#include "core/foundation/settings/folder_options.h"
+#include "core/foundation/text/translate.h"
+#include "core/model/cabinet/file/cabinet_file.h"
+#include "core/model/document/field_text.h"
+#include "core/render/cabinet/cabinet_inks.h"
+#include "core/widgets/application/failure.h"
+#include "core/widgets/dialog/file_chooser.h"
+#include "core/widgets/printer/printer.h"
+
+#include <QFileInfo>
+
+namespace quimbel::mokran {
+
+namespace {
+
+const QString schematicModelExtension = ".kvm";
+const QString backupExtension = ".bak";
+
+/// A new cabinet's first folio: its plate takes the options' colour.
+TArmoire blankCabinet(const QString& name, const QString& number, FrameModel frame)
+{
+    TArmoire cabinet;
+    cabinet.ListFo.push_back(
+        TFolioMK(name, number, 0, frame, OptionsCourantes.Couleur[CabinetInk::plate]));
+    return cabinet;
+}
+
+NewFileChoices newCabinetChoices()
+{
+    return {.heading = tr("Nouvelle armoire à partir"),
+            .model = {tr("Modèle de Vue armoire MKMO"), "mkmo", OptionDossier.MK_RepMod},
+            .makeBlank =
+                [](const QString& name, const QString& number, FrameModel frame) {
+                    return std::unique_ptr<FolioDocument>(
+                        std::make_unique<TArmoire>(blankCabinet(name, number, frame)));
+                },
+            .preview = {.settings = paintSettingsOf(OptionsCourantes)},
+            .previewNeedsPrinter = true};
+}
+
+/// The folio that a cabinet made from an equipment list starts with, when no template is used.
+TArmoire AjouterFolioVierge()
+{
+    TArmoire cabinet = blankCabinet(tr("Folio 1"), "01", twoBands);
+    TFolio& folio = cabinet.folio(0);
+    folio.InitIndiceRevision_User();
+    folio.CalculerDimTravail();
+    folio.CalculerCadreRepere();
+    return cabinet;
+}
+
+/// The template that a received list starts from, if any: the one that the list names, else the
+/// one of the options.
+std::optional<QString> transferTemplate(const QString& listPath)
+{
+    TListMkli list;
+    list.LireFichier(listPath);
+    const QString named =
+        list.FichierModeleMKMO.isEmpty() ? QString() : cabinetModelPath(list.FichierModeleMKMO);
+    if (!named.isEmpty() && QFileInfo::exists(named))
+        return named;
+    const TOptionTransfert& option = OptionsCourantes.Mkli.Transfert;
+    if (!option.UseModele)
+        return std::nullopt;
+    if (QFileInfo::exists(option.Modele))
+        return option.Modele;
+    AfficherMessage(tr("Option : Mkli / Transfert depuis Zarvel / Utiliser un modèle: \r%1\r\r"
+                       "Ce modèle est introuvable.\r\rUn folio vierge est donc utilisé.")
+                        .arg(option.Modele));
+    return std::nullopt;
+}
+
+QString asCabinetName(const QString& path)
+{
+    return ExtensionEgale(path, cabinetFileExtension.toString())
+               ? path
+               : SansExtension(path) + cabinetFileExtension.toString();
+}
+
+} // namespace
+
+CabinetFiles::CabinetFiles(TMDI& frame)
+    : frame_(frame), recent_(OptionsCourantes), lastFolder_(OptionDossier.MK_RepArm)
+{
+    QObject::connect(&recent_, &RecentDocuments::fileChosen, [this](auto& path) { open(path); });
+    QObject::connect(&recent_, &RecentDocuments::folderChosen,
+                     [this](const QString& folder) { MenuFichierOuvrir(folder); });
+}
+
+TChild& CabinetFiles::show(TArmoire cabinet, DocumentOrigin origin)
+{
+    TChild& window = frame_.addCabinet(std::make_unique<TArmoire>(std::move(cabinet)), origin);
+    QObject::connect(&window, &EditorWindow::saved, &recent_, [this, &window] {
+        recent_.AjouterDernierFichier(window.document().FileName);
+    });
+    return window;
+}
+
+QString CabinetFiles::newCabinetName()
+{
+    return tr("Armoire %1").arg(CtrFichier++);
+}
+
+void CabinetFiles::showNew(TArmoire cabinet)
+{
+    ActualiserTexteChamp_DateDeCreation(cabinet);
+    ActualiserTexteChamp(cabinet);
+    show(std::move(cabinet), {.isNew = true});
+}
+
+void CabinetFiles::MenuFichierNouveau()
+{
+    TDlg119 dialog(&frame_, newCabinetChoices());
+    if (!dialog.run())
+        return;
+
+    const bool isTemplate = dialog.makesModel();
+    const QString name = isTemplate ? tr("Modèle %1").arg(CtrModele++) : newCabinetName();
+    attempt([&] {
+        const std::optional<QString> model = dialog.modelFile();
+        TArmoire cabinet = model ? ChargerArmoire(*model, OptionsCourantes)
+                                 : std::move(dynamic_cast<TArmoire&>(*dialog.blankDocument()));
+        cabinet.FileName = name;
+        if (isTemplate) {
+            show(std::move(cabinet), {.isNew = true, .type = TTypeDuFichier::tfModeleMKMO});
+        } else {
+            showNew(std::move(cabinet));
+            if (model)
+                frame_.activeChild()->history().setModified(true);
+        }
+        if (model)
+            endJournalReport();
+    });
+}
+
+void CabinetFiles::MenuFichierOuvrir(const QString& folder)
+{
+    const QStringList paths = chooseFilesToOpen(
+        &frame_, {.filter = tr("Vue armoire MKVU|*.mkvu|Modèle de Vue armoire MKMO|*.mkmo|"
+                               "Modèle Zarvel KVM|*.kvm|Fichier sauvegarde BAK|*.bak"),
+                  .folder = folder.isEmpty() ? lastFolder_ : folder,
+                  .defaultSuffix = "mkvu"});
+    for (const QString& path : paths) {
+        lastFolder_ = folderOf(path);
+        if (ExtensionEgale(path, cabinetFileExtension.toString())) {
+            if (!open(path))
+                return;
+        } else if (ExtensionEgale(path, cabinetTemplateExtension.toString()) ||
+                   ExtensionEgale(path, backupExtension)) {
+            openTemplate(path);
+        } else if (ExtensionEgale(path, schematicModelExtension)) {
+            openSchematicModel(path);
+        } else {
+            AfficherMessage(tr("Format de fichier inconnu"));
+        }
+    }
+}
+
+bool CabinetFiles::isOpenHere(const QString& path) const
+{
+    QStringList shown;
+    for (const EditorWindow* window : frame_.windows())
+        shown.push_back(window->fileName());
+    // Asks whether to go on when it is.
+    return FichierDejaOuvert(shown, path);
+}
+
+bool CabinetFiles::userAgreesToOpen(const QString& path, OpeningChecks checks) const
+{
+    const auto lockAllows = [&] {
+        return !OptionsCourantes.VerifierOuvertureSimultane || VerifierFichierDejaOuvert(path);
+    };
+    switch (checks) {
+    case OpeningChecks::AlreadyOpenThenLock:
+        return !isOpenHere(path) && lockAllows();
+    case OpeningChecks::LockThenAlreadyOpen:
+        return lockAllows() && !isOpenHere(path);
+    case OpeningChecks::LockOnly:
+        return lockAllows();
+    }
+    return false;
+}
+
+bool CabinetFiles::open(const QString& path, OpeningChecks checks, std::optional<int> folio)
+{
+    if (!VerifierFichierExiste(path) || !userAgreesToOpen(path, checks))
+        return false;
+
+    const bool opened = attempt([&] {
+        TArmoire cabinet = ChargerArmoire(path, OptionsCourantes);
+        if (folio && cabinet.FolioValide(*folio))
+            cabinet.setActiveFolio(*folio);
+        show(std::move(cabinet), {});
+        endJournalReport();
+    });
+    if (!opened)
+        SupprimerFichierVerrou(path);
+    else
+        recent_.AjouterDernierFichier(path);
+    return true;
+}
+
+void CabinetFiles::openTemplate(const QString& path)
+{
+    if (!VerifierFichierExiste(path))
+        return;
+    attempt([&] {
+        show(ChargerArmoire(path, OptionsCourantes), {.type = TTypeDuFichier::tfModeleMKMO});
+        endJournalReport();
+    });
+}
+
+void CabinetFiles::openSchematicModel(const QString& path)
+{
+    AfficherMessage(tr("Mokran peut lire les modèles KVM de Zarvel,\r"
+                       "mais ne pas oublier de sauver le modèle modifié\r"
+                       "sous l'extension MKMO ( modèle Mokran ) et dans\r"
+                       "le dossier modèle de Mokran, pour qu'il soit\r"
+                       "disponible comme modèle Mokran."),
+                    MessageKind::Information);
+    if (!VerifierFichierExiste(path))
+        return;
+    attempt([&] {
+        show(ChargerArmoire(path, OptionsCourantes), {.type = TTypeDuFichier::tfModeleKVM});
+        endJournalReport();
+    });
+}
+
+void CabinetFiles::newFromEquipmentList(const QString& path)
+{
+    attempt([&] {
+        const std::optional<QString> model = transferTemplate(path);
+        TArmoire cabinet = model ? ChargerArmoire(*model, OptionsCourantes) : AjouterFolioVierge();
+        cabinet.FileName = asCabinetName(path);
+        showNew(std::move(cabinet));
+        if (model)
+            endJournalReport();
+    });
+}
+
+void CabinetFiles::openCommandLine(const QStringList& arguments)
+{
+    if (const auto list = DocumentLigneCommande(arguments, equipmentListExtension.toString())) {
+        newFromEquipmentList(*list);
+    } else if (const auto path =
+                   DocumentLigneCommande(arguments, cabinetFileExtension.toString())) {
+        bool isNumber = false;
+        const int folio = ParametreEntreChevrons(arguments).toInt(&isNumber);
+        open(*path, OpeningChecks::LockOnly, isNumber ? std::optional(folio) : std::nullopt);
+    }
+}
+
+void CabinetFiles::receive(const QStringList& arguments)
+{
+    const QString path = arguments.value(0);
+    if (path.isEmpty() || !VerifierFichierExiste(path))
+        return;
+    if (ExtensionEgale(path, equipmentListExtension.toString()))
+        newFromEquipmentList(path);
+    else if (ExtensionEgale(path, cabinetFileExtension.toString()))
+        open(path, OpeningChecks::LockThenAlreadyOpen);
+    else
+        AfficherMessage(tr("Format de fichier inconnu"));
+}
+
+void bindFileCommands(const Binder& bind, TMDI& frame)
+{
+    bind.always(Cmd::New, [&frame] { frame.files().MenuFichierNouveau(); });
+    bind.always(Cmd::Open, [&frame] { frame.files().MenuFichierOuvrir(); });
+    bind.always(Cmd::Quit, [&frame] { frame.close(); });
+
+    const auto isUnsaved = [&frame] {
+        return frame.activeWindow()->history().isModified() || frame.activeWindow()->isNewFile();
+    };
+    bind.onWindow(
+        Cmd::Save, [](FolioWindow& window) { window.saver().MenuFichierSauver(); }, isUnsaved);
+    bind.onWindow(Cmd::SaveAs, [](FolioWindow& window) { window.saver().MenuFichierSauverSous(); });
+    bind.onWindow(Cmd::SaveAll, [&frame](FolioWindow&) {
+        for (EditorWindow* window : frame.windows())
+            static_cast<FolioWindow*>(window)->saver().MenuFichierSauver();
+    });
+    bind.onWindow(Cmd::Close, [](FolioWindow& window) { window.parentWidget()->close(); });
+    bind.onWindow(Cmd::CloseAll, [&frame](FolioWindow&) { frame.closeAllWindows(); });
+    bind.onWindow(Cmd::PrinterSetup, [&frame](FolioWindow&) { ConfigurerImprimante(&frame); });
+}
+
+} // namespace quimbel::mokran

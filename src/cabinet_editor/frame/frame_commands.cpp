@@ -1,0 +1,100 @@
+#include "cabinet_editor/frame/frame_commands.h"
+
+#include "cabinet_editor/frame/main_frame.h"
+#include "cabinet_editor/frame/menus.h"
+#include "cabinet_editor/options/options.h"
+#include "core/editor/frame/customize_bars_dialog.h"
+#include "core/editor/frame/window_arrangement.h"
+#include "core/editor/online/info_dialog.h"
+#include "core/editor/online/library_folders_dialog.h"
+#include "core/editor/online/library_update_dialog.h"
+#include "core/foundation/desktop/help.h"
+#include "core/foundation/desktop/launch.h"
+#include "core/foundation/desktop/single_instance.h"
+#include "core/foundation/interaction/messages.h"
+#include "core/foundation/journal/journal.h"
+#include "core/foundation/program/identity.h"
+#include "core/foundation/text/translate.h"
+
+#include <QFileInfo>
+#include <QToolBar>
+
+namespace quimbel::mokran {
+
+namespace {
+
+void bindArrangements(const Binder& bind, TMDI& frame)
+{
+    for (const auto& [command, arrangement] : {std::pair{Cmd::Cascade, Arrangement::Cascade},
+                                               {Cmd::TileVertically, Arrangement::SideBySide},
+                                               {Cmd::TileHorizontally, Arrangement::Stacked},
+                                               {Cmd::ArrangeIcons, Arrangement::Icons},
+                                               {Cmd::MinimizeAll, Arrangement::Minimized}}) {
+        bind.onWindow(command, [&frame, arrangement](FolioWindow&) {
+            arrangeWindows(frame.documentArea(), arrangement);
+        });
+    }
+}
+
+void resetBars(TMDI& frame)
+{
+    frame.forgetBarLayout();
+    if (confirm(tr("Pour initialiser les palettes, \rIl faut relancer le logiciel.\r\r"
+                   "Voulez vous quitter maintenant ?")))
+        frame.close();
+}
+
+void bindBars(const Binder& bind, TMDI& frame)
+{
+    bind.always(Cmd::ShowAllBars, [&frame] {
+        for (const QString& name : essentialBars())
+            frame.toolBars().bar(name).show();
+    });
+    bind.always(Cmd::ResetBars, [&frame] { resetBars(frame); });
+    bind.always(Cmd::CustomizeBars, [&frame] {
+        CustomizeBarsDialog(frame, frame.toolBars(), commandCategories()).run();
+    });
+    bind.always(Cmd::ShowPalette2, [&frame] { frame.toolBars().bar("2-Symbole 2").show(); });
+    bind.always(Cmd::ShowPalette3, [&frame] { frame.toolBars().bar("3-Symbole 3").show(); });
+}
+
+void bindTools(const Binder& bind, TMDI& frame)
+{
+    bind.always(Cmd::UpdateLibraries, [&frame] { OuvrirDlgMAJ(&frame, OptionsCourantes.Proxy); });
+    bind.always(Cmd::ConfigureLibraries, [&frame] { TDlgConfigLib(&frame).run(); });
+    bind.always(Cmd::About, [&frame] {
+        TDlgInfo dialog(&frame, NomLogiciel(TSoft::MK), VersionActive(), {TTypeCAO::caoZV});
+        if (const EditorWindow* window = frame.activeWindow())
+            dialog.FichierDeTravail = window->fileName();
+        dialog.run();
+    });
+    bind.always(Cmd::ShowJournal, [] { journal().Afficher(); });
+    bind.always(Cmd::Help, [] { AfficherAide(); });
+}
+
+/// A program that is not installed beside this one keeps its command disabled.
+void bindOtherPrograms(TMDI& frame)
+{
+    for (const Cmd command :
+         {Cmd::StartPlenor, Cmd::StartOmbrix, Cmd::StartDusquel, Cmd::StartTessup}) {
+        const QString program = frame.commands().action(command).iconText();
+        const auto start = [program] {
+            if (!ProgrammeDejaOuvert(program, true))
+                ExecuterProgramme(suiteProgramPath(program));
+        };
+        if (QFileInfo::exists(suiteProgramPath(program)))
+            frame.commands().bind(command, start);
+    }
+}
+
+} // namespace
+
+void bindFrameCommands(const Binder& bind, TMDI& frame)
+{
+    bindArrangements(bind, frame);
+    bindBars(bind, frame);
+    bindTools(bind, frame);
+    bindOtherPrograms(frame);
+}
+
+} // namespace quimbel::mokran

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "cabinet_editor/files/cabinet_files.h"
+#include "core/editor/files/autosave.h"
+#include "core/editor/frame/editor_frame.h"
+#include "core/editor/frame/tool_bars.h"
+
+namespace quimbel::mokran {
+
+/// The cabinet editor's main window. The options are loaded before it is made.
+class TMDI : public EditorFrame {
+public:
+    TMDI();
+    ~TMDI() override;
+
+    /// Null when no cabinet is open.
+    TChild* activeChild() const;
+    TChild& addCabinet(std::unique_ptr<TArmoire> cabinet, DocumentOrigin origin);
+
+    CabinetFiles& files() { return files_; }
+    ToolBars& toolBars() { return bars_; }
+    Autosave& autosave() { return autosave_; }
+
+    /// What a second start of the program, or a schematic, hands over.
+    void receiveHandOver(const QStringList& arguments);
+
+    /// The settings files were deleted on purpose: they are not written again on closing.
+    void keepSettingsDeleted();
+    /// The bars start again from their first layout at the next start.
+    void forgetBarLayout();
+
+protected:
+    void SynchroniserCadre() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createMenus();
+    void createBars();
+    void createStartPage();
+    void applyOptions();
+    void showTitle();
+
+    CabinetFiles files_;
+    ToolBars bars_;
+    Autosave autosave_;
+    bool InviteDernierFichier; ///< Until a document is shown, a click opens the latest one.
+    bool SauverOptionsEnSortie = true;
+};
+
+} // namespace quimbel::mokran

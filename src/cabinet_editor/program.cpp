@@ -1,0 +1,80 @@
+#include "cabinet_editor/program.h"
+
+#include "cabinet_editor/frame/main_frame.h"
+#include "cabinet_editor/options/color_roles.h"
+#include "cabinet_editor/options/options_file.h"
+#include "core/editor/files/document_saver.h"
+#include "core/editor/files/save_trace.h"
+#include "core/editor/view/paint_settings_of.h"
+#include "core/foundation/desktop/single_instance.h"
+#include "core/foundation/program/command_line.h"
+#include "core/foundation/program/program_profile.h"
+#include "core/output/cabinet/cabinet_kind.h"
+#include "core/widgets/application/application.h"
+
+#include <QTimer>
+
+namespace quimbel::mokran {
+
+namespace {
+
+const QString programName = "Mokran";
+
+/// A second start hands over only a cabinet, by its absolute path: the running program has
+/// another working folder.
+QStringList cabinetArguments()
+{
+    const QStringList given = QCoreApplication::arguments().mid(1);
+    const auto path = DocumentLigneCommande(given, cabinetFileExtension.toString());
+    return path ? QStringList{*path} : QStringList();
+}
+
+/// For tests that kill the program as it saves: it saves what it opened, and ends.
+void saveAndEnd(TMDI& frame)
+{
+    QTimer::singleShot(0, &frame, [&frame] {
+        if (EditorWindow* window = frame.activeWindow())
+            window->saver().MenuFichierSauver();
+        QCoreApplication::quit();
+    });
+}
+
+} // namespace
+
+void prepareCore()
+{
+    registerCabinetKind();
+    setProgramProfile({.symbolLibraries = TSoft::ZV,
+                       .extensionFolder = &TOptionDossier::ZV_RepExt,
+                       .help = {.pageSetup = "Dlg104MK_MiseEnPage",
+                                .placeText = "Dlg105MK_PlacerUnTexte",
+                                .selectFolios = "Dlg115MK_SelectionnerDesFolios",
+                                .editTexts = "Dlg168MK_EditerTexte",
+                                .merge = "Dlg180MK_FusionnerArmoire"},
+                       .colorRoles = cabinetColorRoles,
+                       .paletteSection = "Palette_Symbole_MK"});
+    setOwnPaintSettings([](PaintSettings& settings, const EditorOptions& options) {
+        settings.Rail_Axe = options.Afficher.Rail_Axe;
+    });
+}
+
+int run(int& argc, char** argv)
+{
+    const Application application(argc, argv, programName, TSoft::MK);
+    SingleInstance instance(programName);
+    // With nothing to hand over, the running one is still brought to the front.
+    if (!instance.isFirst() && handOverTo(programName, cabinetArguments()))
+        return EXIT_SUCCESS;
+
+    prepareCore();
+    ChargerOptionsMK();
+    TMDI frame;
+    frame.show();
+    frame.files().openCommandLine(QCoreApplication::arguments().mid(1));
+    instance.setReceiver([&](const QStringList& arguments) { frame.receiveHandOver(arguments); });
+    if (isSaveTraced())
+        saveAndEnd(frame);
+    return Application::exec();
+}
+
+} // namespace quimbel::mokran
