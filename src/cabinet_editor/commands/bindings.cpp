@@ -4,6 +4,11 @@
 #include "cabinet_editor/files/cabinet_files.h"
 #include "cabinet_editor/frame/frame_commands.h"
 #include "cabinet_editor/frame/main_frame.h"
+#include "cabinet_editor/tools/folios/folio_commands.h"
+#include "cabinet_editor/tools/marking/marking_commands.h"
+#include "cabinet_editor/tools/modifying/modifying_commands.h"
+#include "cabinet_editor/tools/page/page_commands.h"
+#include "cabinet_editor/tools/placing/placing_commands.h"
 #include "cabinet_editor/window/cabinet_host.h"
 
 namespace quimbel::mokran {
@@ -14,6 +19,11 @@ void bindCommands(TMDI& frame)
     bindFileCommands(bind, frame);
     bindFrameCommands(bind, frame);
     bindViewCommands(bind, frame);
+    bindFolioCommands(bind);
+    bindPageCommands(bind, frame);
+    bindPlacingCommands(bind, frame);
+    bindMarkingCommands(bind);
+    bindModifyingCommands(bind);
 }
 
 } // namespace quimbel::mokran

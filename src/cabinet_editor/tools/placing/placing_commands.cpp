@@ -1,0 +1,62 @@
+#include "cabinet_editor/tools/placing/placing_commands.h"
+
+#include "cabinet_editor/frame/main_frame.h"
+#include "cabinet_editor/tools/placing/cabinet_placing.h"
+#include "cabinet_editor/window/cabinet_window.h"
+#include "core/editor/library/dialogs/symbol_chooser_dialog.h"
+#include "core/editor/library/dialogs/symbol_search_dialog.h"
+#include "core/model/cabinet/cabinet_operations.h"
+#include "core/widgets/application/failure.h"
+
+namespace quimbel::mokran {
+
+namespace {
+
+TZoneUnite ZoneUnite(const CabinetHost& host)
+{
+    return host.viewport().inInches() ? TZoneUnite::zuAngloSax : TZoneUnite::zuMetrique;
+}
+
+/// A symbol of the library, at the scale of the folio on which it goes.
+void placeFromLibrary(CabinetHost& host, TSymbole symbol, int size, DragOrigin origin)
+{
+    MettreSymboleAEchelleDuFolio(host.document(), symbol);
+    PlacerNewSymbole(host, cabinetPlacing(host, origin), std::move(symbol), size);
+}
+
+/// The dialog stays beside the cabinet, so that symbols can be dragged from it.
+void Btn_NewSymbole100(TMDI& frame, TDlg100*& dialog)
+{
+    frame.activeChild()->selectTool(TMode::mNul);
+    if (!dialog) {
+        dialog = new TDlg100(&frame, OptionsCourantes);
+        const auto place = [&frame, &chooser = *dialog] {
+            if (TChild* window = frame.activeChild())
+                placeFromLibrary(*window, chooser.symbol(), chooser.TailleSymbole(),
+                                 DragOrigin::symbolChooser);
+        };
+        QObject::connect(dialog, &QDialog::accepted, &frame, guarded(place));
+    }
+    dialog->prepare(
+        {.Mode = TModeDlg100::mPlacerSymbole, .ZoneUnite = ZoneUnite(*frame.activeChild())});
+    dialog->show();
+    dialog->activateWindow();
+}
+
+void Btn_NewSymbole148(CabinetHost& host)
+{
+    host.selectTool(TMode::mNul);
+    if (TDlg148 dialog(host.widget(), host.options(), ZoneUnite(host)); dialog.run())
+        placeFromLibrary(host, dialog.symbol(), dialog.TailleSymbole(), DragOrigin::other);
+}
+
+} // namespace
+
+void bindPlacingCommands(const Binder& bind, TMDI& frame)
+{
+    bind.onDocument(Cmd::SearchSymbol, Btn_NewSymbole148);
+    bind.onDocument(Cmd::PlaceSymbol, [&frame, dialog = std::make_shared<TDlg100*>()](
+                                          CabinetHost&) { Btn_NewSymbole100(frame, *dialog); });
+}
+
+} // namespace quimbel::mokran
