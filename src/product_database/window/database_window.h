@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTableView;
@@ -79,6 +80,9 @@ private:
     std::optional<TProduit> selectedProduct() const;
     void exportModel(const TableModel& model, const QString& name);
     void exportResults();
+    /// Reads every class, stepping the progress bar; a class that cannot be read is shown.
+    void readResults(const QString& text);
+    void showProgress(bool shown);
     void showResults();
     /// The other base of transform and update, as the user chooses it; null on cancel.
     std::unique_ptr<Database> chooseOtherBase();
@@ -122,6 +126,8 @@ private:
     QWidget* locate_ = nullptr;
     QWidget* exportResults_ = nullptr;
     QLabel* resultLabel_ = nullptr;
+    QLabel* progressLabel_ = nullptr;
+    QProgressBar* progress_ = nullptr;
     TCAOGrid* resultGrid_ = nullptr;
     QPlainTextEdit* connectionMemo_ = nullptr;
     QLineEdit* classTableName_ = nullptr;

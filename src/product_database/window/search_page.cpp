@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 
@@ -60,6 +61,10 @@ void TChild::buildSearchPage(const Form& page)
     row.iconButton("SB2", "edit-copy", tr("Copier vers un tableur"),
                    [this] { resultGrid_->CopierVersTableur(); });
     exportResults_->hide();
+    const Form progressRow = page.row();
+    progressLabel_ = progressRow.label({}).named("LabelPB0");
+    progress_ = progressRow.add(new QProgressBar, "PB").get();
+    showProgress(false);
     resultLabel_ = page.label("- -");
     resultLabel_->setObjectName("LabelPB1");
     resultGrid_ = page.add(new TCAOGrid(resultColumns()), "ST");
@@ -73,29 +78,55 @@ void TChild::search()
         AfficherMessage(tr("L'occurrence à chercher ne peut être vide."));
         return;
     }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    showProgress(true);
+    progressLabel_->setText(tr("Recherche dans la base..."));
+    resultLabel_->clear();
+    progress_->setRange(0, int(classes_.size()));
+    progress_->setValue(0);
+    QApplication::processEvents();
     results_.clear();
-    if (base_) {
-        resultLabel_->setText(tr("Recherche dans la base..."));
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        try {
-            results_ = ChercherDansClasses(*base_, classes_, text, ignoreCase_->isChecked(),
-                                           [](int) { QApplication::processEvents(); });
-        } catch (const Error& failure) {
-            QApplication::restoreOverrideCursor();
-            AfficherBoiteMessage(failure.message());
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        }
-        QApplication::restoreOverrideCursor();
-    }
+    if (base_)
+        readResults(text);
+    progressLabel_->setText(tr("Affichage du résultat"));
+    QApplication::processEvents();
     showResults();
+    showProgress(false);
+    QApplication::restoreOverrideCursor();
+}
+
+void TChild::readResults(const QString& text)
+{
+    try {
+        results_ = ChercherDansClasses(*base_, classes_, text, ignoreCase_->isChecked(),
+                                       [this](int classIndex) {
+                                           progress_->setValue(classIndex + 1);
+                                           QApplication::processEvents();
+                                       });
+    } catch (const Error& failure) {
+        QApplication::restoreOverrideCursor();
+        AfficherBoiteMessage(failure.message());
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+}
+
+void TChild::showProgress(bool shown)
+{
+    progressLabel_->setVisible(shown);
+    progress_->setVisible(shown);
 }
 
 void TChild::showResults()
 {
     resultGrid_->setColumns(resultColumns());
-    for (const SearchResult& result : results_)
+    progress_->setRange(0, int(results_.size()));
+    progress_->setValue(0);
+    for (const SearchResult& result : results_) {
         resultGrid_->addRow({result.productClass, result.product.Code, result.product.Fabricant,
                              result.product.Description, result.occurrence()});
+        progress_->setValue(progress_->value() + 1);
+        QApplication::processEvents();
+    }
     const bool found = !results_.empty();
     resultLabel_->setText(found ? tr("Nombre d'occurrences: ") + QString::number(results_.size())
                                 : tr("Aucune occurrence trouvée"));

@@ -21,7 +21,9 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
+#include <QProgressBar>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -211,8 +213,23 @@ TEST(Dusquel, SearchesAHundredClassesLocatesAProductAndExportsTheResults)
     TChild window;
     Ui ui(window);
     window.show();
+    EXPECT_FALSE(ui.isShown("PB"));
+    // The bar runs over the classes, then over the results as they are listed.
+    std::vector<std::pair<int, int>> steps;
+    auto& bar = ui.get<QProgressBar>("PB");
+    QObject::connect(&bar, &QProgressBar::valueChanged, [&](int value) {
+        if (bar.isVisible() && ui.isShown("LabelPB0"))
+            steps.emplace_back(value, bar.maximum());
+    });
     ui.type("EditRech", "aiguille").click("BitRech");
     EXPECT_EQ(ui.text("LabelPB1"), "Nombre d'occurrences: 10");
+    EXPECT_FALSE(ui.isShown("PB"));
+    EXPECT_FALSE(ui.isShown("LabelPB0"));
+    ASSERT_FALSE(steps.empty());
+    const int classes = window.findChild<QListWidget*>("LBLClasse")->count();
+    EXPECT_GE(classes, 100);
+    EXPECT_TRUE(std::ranges::find(steps, std::pair(classes, classes)) != steps.end());
+    EXPECT_EQ(steps.back(), std::pair(10, 10));
     ASSERT_TRUE(ui.isShown("BtnSel"));
 
     ui.clickCell("ST", 2).click("BtnSel");

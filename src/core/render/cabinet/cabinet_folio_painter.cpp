@@ -47,6 +47,80 @@ void paintSupportSymbols(const PaintContext& context, const TFolio& folio, Paint
     }
 }
 
+void paintCaptioned(const PaintContext& context, const TListDat& list, TDessinAvecTexte type,
+                    Pass pass)
+{
+    for (const TDessinDaT* drawing : list.onFolio(context.folio)) {
+        if (drawing->Tipe == type)
+            paintUnlessLeftOut(context, *drawing, pass);
+    }
+}
+
+void paintTables(const PaintContext& context, const TArmoire& cabinet, int pass)
+{
+    paintOnFolioWith(context, cabinet.ListTab,
+                     [pass](const PaintContext& on, const TTableau& table) {
+                         DessinerTableauMK(on, table, pass);
+                     });
+}
+
+/// The layers of the print order that split one family into its graphics and its texts.
+bool paintSplitKind(const PaintContext& context, const TArmoire& cabinet, CabinetPaintKind kind,
+                    const CabinetLayers& layers)
+{
+    using enum CabinetPaintKind;
+    using enum TDessinAvecTexte;
+    constexpr int tableCells = 4;
+    constexpr int tableTitle = 1;
+    const TListDat& drawings = cabinet.ListDat;
+    switch (kind) {
+    case SymboleContour:
+        paintOnFolio(context, cabinet.ListS, Pass::Graphics, layers.symbols);
+        return true;
+    case SymboleTexte:
+        paintOnFolio(context, cabinet.ListS, Pass::Texts, layers.symbols);
+        return true;
+    case BlocCadre:
+        paintCaptioned(context, drawings, dat_fct, Pass::Graphics);
+        return true;
+    case BlocTexte:
+        paintCaptioned(context, drawings, dat_fct, Pass::Texts);
+        return true;
+    case FlecheSimpleFleche:
+        paintCaptioned(context, drawings, dat_flV, Pass::Graphics);
+        return true;
+    case FlecheSimpleTexte:
+        paintCaptioned(context, drawings, dat_flV, Pass::Texts);
+        return true;
+    case DoubleFlecheFleche:
+        paintCaptioned(context, drawings, dat_flD, Pass::Graphics);
+        return true;
+    case DoubleFlecheTexte:
+        paintCaptioned(context, drawings, dat_flD, Pass::Texts);
+        return true;
+    case CotationFleche:
+        paintCaptioned(context, drawings, dat_flCs, Pass::Graphics);
+        return true;
+    case CotationTexte:
+        paintCaptioned(context, drawings, dat_flCs, Pass::Texts);
+        return true;
+    case CotationAttacheFleche:
+        paintCaptioned(context, drawings, dat_flCc, Pass::Graphics);
+        return true;
+    case CotationAttacheTexte:
+        paintCaptioned(context, drawings, dat_flCc, Pass::Texts);
+        return true;
+    case TableauContour:
+        paintTables(context, cabinet, tableCells);
+        return true;
+    case TableauTexte:
+        paintTables(context, cabinet, tableTitle);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void paintSheetKind(const PaintContext& context, const TFolioMK& folio, CabinetPaintKind kind,
                     const CabinetLayers& layers)
 {
@@ -85,7 +159,7 @@ void paintListKind(const PaintContext& context, const TArmoire& cabinet, Cabinet
     case ZoneReserve:
         return paintOnFolioWith(context, cabinet.ListZr, DessinerZoneReserve);
     case Symbole:
-        return paintOnFolio(context, cabinet.ListS, Pass::Whole, PaintedParts{});
+        return paintOnFolio(context, cabinet.ListS, Pass::Whole, layers.symbols);
     case Image:
         return paintOnFolio(context, cabinet.ListLo);
     case DessinDsT:
@@ -117,7 +191,8 @@ void paintCabinetKind(const PaintContext& context, const TArmoire& cabinet, Cabi
     if (!cabinet.FolioValide(context.folio))
         return;
     paintSheetKind(context, cabinet.folioMK(context.folio), kind, layers);
-    paintListKind(context, cabinet, kind, layers);
+    if (!paintSplitKind(context, cabinet, kind, layers))
+        paintListKind(context, cabinet, kind, layers);
 }
 
 PaintContext onCabinetFolio(const PaintContext& context, const TArmoire& cabinet, int folio)

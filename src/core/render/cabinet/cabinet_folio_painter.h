@@ -13,6 +13,8 @@ struct CabinetLayers {
     CabinetPaintOrder order = cabinetScreenOrder();
     /// Of the folio's three background symbols.
     PaintedParts supportSymbols = {};
+    /// Of the mounted symbols: a print may leave out their plain backgrounds.
+    PaintedParts symbols = {};
     RailAxis railAxis = RailAxis::Hidden;
     /// Moves the plate alone, for a block's picture.
     TPoint plateOffset = {};

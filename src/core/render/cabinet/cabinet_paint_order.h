@@ -25,6 +25,21 @@ enum class CabinetPaintKind {
     Texte,
     ZoneTexte,
     Note,
+    // What the print order draws apart, graphics and texts in separate layers.
+    SymboleContour,
+    SymboleTexte,
+    BlocCadre,
+    BlocTexte,
+    FlecheSimpleFleche,
+    FlecheSimpleTexte,
+    DoubleFlecheFleche,
+    DoubleFlecheTexte,
+    CotationFleche,
+    CotationTexte,
+    CotationAttacheFleche,
+    CotationAttacheTexte,
+    TableauContour,
+    TableauTexte,
 };
 
 using CabinetPaintOrder = QList<CabinetPaintKind>;

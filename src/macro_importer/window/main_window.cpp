@@ -1,0 +1,82 @@
+#include "macro_importer/window/main_window.h"
+
+#include "core/editor/online/program_actions.h"
+#include "core/foundation/settings/settings_paths.h"
+#include "core/widgets/controls/page_control.h"
+#include "core/widgets/dialog/dialog_state.h"
+#include "macro_importer/options/bravik_options.h"
+
+#include <QCloseEvent>
+
+namespace quimbel::bravik {
+
+namespace {
+
+const QString programName = "Bravik";
+constexpr int bravikVideoTopic = 15;
+constexpr int bravikVideoPart = 1;
+const QSize firstSize(1280, 860);
+
+DialogState controlStates()
+{
+    return DialogState(mainWindowSection, CheminFichierIni(SettingsFile::Options));
+}
+
+} // namespace
+
+TForm1::TForm1() : ProgramWindow(mainWindowSection)
+{
+    setWindowTitle(programName);
+    setActions(programWindowActions(this, {TTypeCAO::caoZV}, bravikVideoTopic, bravikVideoPart));
+    resize(firstSize);
+    ChargerOptionsZVE();
+    settings_ = readWindowSettings();
+    pages_ = content().tabs("JPP1");
+    const Form macros = pages_->page(tr("Macros"));
+    macroPage_ = macros.widget();
+    buildMacroPage(macros);
+    importPage_ = pages_->page(tr("Importation DXF / DWG")).widget();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildMacroPage(const Form& page)
+{
+    page.label(tr("Macros"));
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    ProgramWindow::showEvent(event);
+    if (!restored_) {
+        restored_ = true;
+        restoreState();
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    saveState();
+    ProgramWindow::closeEvent(event);
+}
+
+void TForm1::restoreState()
+{
+    controlStates().RestaurerEtatControles(content());
+    pages_->setCurrentIndex(settings_.JPP1);
+}
+
+void TForm1::saveState()
+{
+    if (!SauvegardeReglagesActive)
+        return;
+    settings_.JPP1 = pages_->currentIndex();
+    Option().OngletActif = settings_.JPP1;
+    writeWindowSettings(settings_);
+    DialogState state = controlStates();
+    state.SauverEtatControles(content());
+    state.save();
+    EnregistrerOptionsZVE();
+}
+
+} // namespace quimbel::bravik
