@@ -4,6 +4,7 @@
 #include "cabinet_editor/files/cabinet_files.h"
 #include "cabinet_editor/frame/frame_commands.h"
 #include "cabinet_editor/frame/main_frame.h"
+#include "cabinet_editor/tool_windows/tool_window_commands.h"
 #include "cabinet_editor/tools/folios/folio_commands.h"
 #include "cabinet_editor/tools/marking/marking_commands.h"
 #include "cabinet_editor/tools/modifying/modifying_commands.h"
@@ -24,6 +25,7 @@ void bindCommands(TMDI& frame)
     bindPlacingCommands(bind, frame);
     bindMarkingCommands(bind);
     bindModifyingCommands(bind);
+    bindToolWindowCommands(bind, frame);
 }
 
 } // namespace quimbel::mokran
