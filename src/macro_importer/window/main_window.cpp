@@ -4,7 +4,10 @@
 #include "core/foundation/settings/settings_paths.h"
 #include "core/widgets/controls/page_control.h"
 #include "core/widgets/dialog/dialog_state.h"
+#include "core/widgets/printer/printer.h"
+#include "macro_importer/macros/macro_tab.h"
 #include "macro_importer/options/bravik_options.h"
+#include "macro_importer/options/options_dialog.h"
 
 #include <QCloseEvent>
 
@@ -27,23 +30,18 @@ DialogState controlStates()
 TForm1::TForm1() : ProgramWindow(mainWindowSection)
 {
     setWindowTitle(programName);
-    setActions(programWindowActions(this, {TTypeCAO::caoZV}, bravikVideoTopic, bravikVideoPart));
+    setActions(programWindowActions(this, {TTypeCAO::caoZV}, bravikVideoTopic, bravikVideoPart,
+                                    [this] { showOptions(); }));
     resize(firstSize);
     ChargerOptionsZVE();
+    readPreviewMargins();
     settings_ = readWindowSettings();
     pages_ = content().tabs("JPP1");
-    const Form macros = pages_->page(tr("Macros"));
-    macroPage_ = macros.widget();
-    buildMacroPage(macros);
+    macroTab_ = pages_->addPage(new MacroTab, tr("Macros"));
     importPage_ = pages_->page(tr("Importation DXF / DWG")).widget();
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::buildMacroPage(const Form& page)
-{
-    page.label(tr("Macros"));
-}
 
 void TForm1::showEvent(QShowEvent* event)
 {
@@ -77,6 +75,35 @@ void TForm1::saveState()
     state.SauverEtatControles(content());
     state.save();
     EnregistrerOptionsZVE();
+}
+
+void TForm1::readPreviewMargins()
+{
+    previewMargins_ = {};
+    if (!ImprimantePresente())
+        return;
+    const TPage printer = LireInfosImprimante(false, true);
+    previewMargins_.mH = printer.mH;
+    previewMargins_.mB = printer.mB;
+    previewMargins_.mG = printer.mG;
+    previewMargins_.mD = printer.mD;
+}
+
+void TForm1::addOptionsFollower(std::function<void()> follower)
+{
+    optionsFollowers_.push_back(std::move(follower));
+}
+
+void TForm1::showOptions()
+{
+    TOption edited = Option();
+    TDlgOptionZVE dialog(this, edited);
+    if (!dialog.run())
+        return;
+    Option() = edited;
+    readPreviewMargins();
+    for (const auto& follower : optionsFollowers_)
+        follower();
 }
 
 } // namespace quimbel::bravik

@@ -1,0 +1,75 @@
+#include "macro_importer/window/main_window.h"
+
+#include "core/foundation/desktop/standard_folders.h"
+#include "core/foundation/settings/ini_file.h"
+#include "core/foundation/settings/settings_paths.h"
+#include "core/widgets/controls/page_control.h"
+#include "macro_importer/options/bravik_options.h"
+#include "support/widgets/ui.h"
+
+#include <QFile>
+
+namespace quimbel::bravik {
+
+namespace {
+
+TEST(BravikWindow, AFirstStartWritesTheOptionsAndOpensOnTheMacros)
+{
+    QFile::remove(CheminFichierIni(SettingsFile::Options));
+    TForm1 window;
+    test::Ui ui(window);
+    EXPECT_TRUE(QFile::exists(CheminFichierIni(SettingsFile::Options)));
+    EXPECT_EQ(window.pages()->currentIndex(), 0);
+    EXPECT_EQ(window.settings().Spl1, 267);
+    EXPECT_EQ(window.settings().Spl2, 500);
+    EXPECT_EQ(window.settings().DossierCAD, DossierDocumentsPublicsSuite());
+    EXPECT_EQ(window.settings().SchemaCAD, "Schéma importation DXF-DWG");
+    EXPECT_EQ(window.windowTitle(), "Bravik");
+    ui.gallery("bravik_window");
+}
+
+TEST(BravikWindow, ClosingKeepsTheTabAndTheImportFolders)
+{
+    {
+        TForm1 window;
+        test::Ui ui(window);
+        window.pages()->setCurrentIndex(1);
+        window.settings().DossierCAD = "/plans/";
+        window.close();
+    }
+    const TCAOIniFile file(CheminFichierIni(SettingsFile::Options));
+    EXPECT_EQ(file.ReadInteger("Form1", "JPP1", -1), 1);
+    EXPECT_EQ(file.ReadInteger("Preference", "ongA", -1), 1);
+    EXPECT_EQ(file.ReadString("Form1", "dxf_dossier", {}), "/plans/");
+    TForm1 again;
+    test::Ui ui(again);
+    EXPECT_EQ(again.pages()->currentIndex(), 1);
+    EXPECT_EQ(again.settings().DossierCAD, "/plans/");
+}
+
+TEST(BravikWindow, OptionsChangeOnlyOnOkAndTellTheirFollowers)
+{
+    TForm1 window;
+    test::Ui ui(window);
+    int told = 0;
+    window.addOptionsFollower([&told] { ++told; });
+    const int before = Option().Detection;
+    test::expectDialog("DlgOptionZVE", [](test::Ui& dialog) {
+        dialog.type("SNDet", "7");
+        dialog.cancel();
+    });
+    ui.click("BtnOptions");
+    EXPECT_EQ(Option().Detection, before);
+    EXPECT_EQ(told, 0);
+    test::expectDialog("DlgOptionZVE", [](test::Ui& dialog) {
+        dialog.type("SNDet", "7");
+        EXPECT_TRUE(dialog.ok());
+    });
+    ui.click("BtnOptions");
+    EXPECT_EQ(Option().Detection, 700);
+    EXPECT_EQ(told, 1);
+}
+
+} // namespace
+
+} // namespace quimbel::bravik
