@@ -87,6 +87,7 @@ TEST_F(SymbolEditorRoundTrip, TwoWindowsEachTakeBackTheirOwnSymbolInOneUndoStep)
     lendFirstSymbol();
     TChild& second = openCabinet("seconde.mkvu");
     lendFirstSymbol();
+    photograph("mokran_symbol_handed_over");
     ASSERT_EQ(installed.editor.lent.size(), 2);
     EXPECT_NE(installed.editor.lent[0], installed.editor.lent[1]);
 
