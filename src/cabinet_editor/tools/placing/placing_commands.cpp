@@ -5,7 +5,11 @@
 #include "cabinet_editor/window/cabinet_window.h"
 #include "core/editor/library/dialogs/symbol_chooser_dialog.h"
 #include "core/editor/library/dialogs/symbol_search_dialog.h"
+#include "core/editor/palettes/palette_bars.h"
+#include "core/foundation/files/file_checks.h"
+#include "core/foundation/settings/folder_options.h"
 #include "core/model/cabinet/cabinet_operations.h"
+#include "core/model/symbol/symbol_file.h"
 #include "core/widgets/application/failure.h"
 
 namespace quimbel::mokran {
@@ -22,6 +26,27 @@ void placeFromLibrary(CabinetHost& host, TSymbole symbol, int size, DragOrigin o
 {
     MettreSymboleAEchelleDuFolio(host.document(), symbol);
     PlacerNewSymbole(host, cabinetPlacing(host, origin), std::move(symbol), size);
+}
+
+/// A palette's symbol, if its file is there.
+void Btn_TailleS(EditorWindow& window, const QString& path, int size)
+{
+    if (!VerifierFichierExiste(path))
+        return;
+    auto& host = static_cast<TChild&>(window);
+    host.selectTool(TMode::mNul);
+    placeFromLibrary(host, readSymbolFile(path), size, DragOrigin::symbolChooser);
+}
+
+void addPalettes(TMDI& frame)
+{
+    addSymbolPalettes(frame, {.bars = frame.toolBars(),
+                              .options = OptionsCourantes,
+                              .reload = [] { loadPalettes(); },
+                              .place = Btn_TailleS,
+                              .fileTitle = tr("Ouvrir ( Palette Mokran )"),
+                              .fileFilter = tr("Palette Mokran KVP|*.kvp"),
+                              .folder = &OptionDossier.ZV_RepExt});
 }
 
 /// The dialog stays beside the cabinet, so that symbols can be dragged from it.
@@ -54,6 +79,7 @@ void Btn_NewSymbole148(CabinetHost& host)
 
 void bindPlacingCommands(const Binder& bind, TMDI& frame)
 {
+    addPalettes(frame);
     bind.onDocument(Cmd::SearchSymbol, Btn_NewSymbole148);
     bind.onDocument(Cmd::PlaceSymbol, [&frame, dialog = std::make_shared<TDlg100*>()](
                                           CabinetHost&) { Btn_NewSymbole100(frame, *dialog); });
