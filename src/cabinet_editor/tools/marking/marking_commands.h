@@ -4,7 +4,7 @@
 
 namespace quimbel::mokran {
 
-/// Highlights, and what the cabinet holds.
+/// Highlights, the search, and what the cabinet holds.
 void bindMarkingCommands(const Binder& bind);
 
 } // namespace quimbel::mokran
