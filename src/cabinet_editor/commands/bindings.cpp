@@ -1,6 +1,7 @@
 #include "cabinet_editor/commands/bindings.h"
 
 #include "cabinet_editor/commands/view_commands.h"
+#include "cabinet_editor/dialogs/dialog_bindings.h"
 #include "cabinet_editor/files/cabinet_files.h"
 #include "cabinet_editor/frame/frame_commands.h"
 #include "cabinet_editor/frame/main_frame.h"
@@ -26,6 +27,7 @@ void bindCommands(TMDI& frame)
     bindMarkingCommands(bind);
     bindModifyingCommands(bind);
     bindToolWindowCommands(bind, frame);
+    bindFolioAndTextDialogs(bind);
 }
 
 } // namespace quimbel::mokran

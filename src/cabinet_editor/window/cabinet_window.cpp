@@ -1,4 +1,6 @@
 #include "cabinet_editor/window/cabinet_window.h"
+
+#include "cabinet_editor/dialogs/folio/copied_parts.h"
 #include "cabinet_editor/window/cabinet_snaps.h"
 
 #include "cabinet_editor/tools/placing/cabinet_placing.h"
@@ -60,6 +62,7 @@ DocumentKind TChild::documentKind() const
 {
     return {.document = {tr("Vue armoire MKVU"), "mkvu", OptionDossier.MK_RepArm},
             .model = {tr("Modèle de Vue armoire MKMO"), "mkmo", OptionDossier.MK_RepMod},
+            .copiedParts = cabinetCopiedParts(),
             .create = [] { return std::make_unique<TArmoire>(); },
             .write =
                 [](const FolioDocument& document, const QString& path) {

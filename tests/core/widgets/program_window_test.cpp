@@ -1,8 +1,12 @@
 #include "core/widgets/program_window/program_window.h"
 
+#include "core/foundation/journal/journal.h"
+#include "core/widgets/journal/journal_browser.h"
 #include "core/widgets/journal/journal_window.h"
 #include "support/foundation/recorded_launches.h"
 #include "support/widgets/ui.h"
+
+#include <QScrollBar>
 
 namespace quimbel {
 namespace {
@@ -27,8 +31,13 @@ TEST(ProgramWindow, ButtonRowRunsItsActionsAndDisablesTheMissingOnes)
     ASSERT_EQ(launches.opened.size(), 1);
     EXPECT_TRUE(launches.opened.front().toString().endsWith(".html"));
 
+    for (int line = 0; line < 200; ++line)
+        journal().Texte(QString("Ligne %1").arg(line));
     ui.click("BtnJournal");
     EXPECT_TRUE(journalWindow().isVisible());
+    const QScrollBar& scroll = *Ui(journalWindow()).get<JournalBrowser>("WB").verticalScrollBar();
+    EXPECT_GT(scroll.value(), 0);
+    EXPECT_EQ(scroll.value(), scroll.maximum()) << "the journal opens on its last lines";
     journalWindow().hide();
     ui.click("BtnFermer");
     EXPECT_FALSE(window.isVisible());

@@ -11,7 +11,6 @@ namespace quimbel::mokran {
 
 void bindFolioCommands(const Binder& bind)
 {
-    bind.onDocument(Cmd::NewFolio, MenuNouveauFolio);
     bind.onDocument(Cmd::InsertFolio, MenuInsererFolio);
     bind.dialog<TDlg101>(Cmd::RenameFolios);
     bind.onDocument(Cmd::SortFolios, [](CabinetHost& host) { TDlg127(host).run(); });

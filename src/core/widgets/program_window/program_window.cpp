@@ -43,7 +43,7 @@ void ProgramWindow::buildButtonRow(QWidget* row)
     ownButtons_ = bar.row();
     bar.stretch();
     bar.button(
-        "BtnJournal", tr("Journal"), [] { journal().Afficher(); }, "text-x-generic");
+        "BtnJournal", tr("Journal"), [] { journal().AfficherALaFin(); }, "text-x-generic");
     bar.button(
         "BtnAide", tr("Aide"), [this] { AfficherAide(helpTopic_); }, "help-contents");
     about_ = bar.button(
