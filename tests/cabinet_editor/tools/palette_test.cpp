@@ -1,6 +1,8 @@
 #include "core/editor/palettes/palette_button.h"
+#include "core/foundation/settings/folder_options.h"
 #include "core/model/symbol/symbol_file.h"
 #include "support/cabinet_editor/mokran_test.h"
+#include "support/foundation/test_environment.h"
 #include "support/model/sample_symbols.h"
 
 #include <QDir>
@@ -12,11 +14,14 @@ using Palette = MokranTest;
 
 TEST_F(Palette, APalettesSymbolIsPlacedAtTheFoliosScale)
 {
+    OptionDossier.ZV_RepSym1 = test::scratchPath("sym_essai/");
     TArmoire halved;
     halved.ListFo.push_back(TFolioMK()).Echelle.Facteur = 0.5;
     open(std::move(halved));
     auto* button = frame().findChild<PaletteButton*>("dxBB301");
     ASSERT_NE(button, nullptr);
+    button->setEntry({.Abr = "Q", .Fichier = "Divers\\disjoncteur", .Dossier = 1});
+    ASSERT_TRUE(button->path().startsWith(test::scratchPath())) << button->path().toStdString();
     QDir().mkpath(QFileInfo(button->path()).path());
     TSymbole device = sampleDevice("", {}, {0, samplePinSpan});
     device.Divers.Designator = "Q";
