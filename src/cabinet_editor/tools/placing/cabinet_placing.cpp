@@ -33,10 +33,7 @@ void startDropTool(CabinetHost& host, const DraggedItem& item)
         host.setTool(std::make_unique<SymbolTool>(host, cabinetPlacing(host, item.origin),
                                                   std::move(symbol), SymbolTool::Start::Dragged));
     } else if (item.Objet == TObjetZV::zvImage) {
-        Picture::load(item.Fichier); // Refuses an unreadable one, of which the object says nothing.
-        TLogoQH image(0, 0, item.Fichier, host.activeFolio());
-        image.InitTaille();
-        host.setTool(std::make_unique<ImageTool>(host, image));
+        placeDroppedImage(host, item.Fichier);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "cabinet_editor/frame/main_frame.h"
 #include "cabinet_editor/tools/placing/cabinet_placing.h"
 #include "cabinet_editor/window/cabinet_window.h"
+#include "core/editor/library/dialogs/placing_chooser.h"
 #include "core/editor/library/dialogs/symbol_chooser_dialog.h"
 #include "core/editor/library/dialogs/symbol_search_dialog.h"
 #include "core/editor/palettes/palette_bars.h"
@@ -10,7 +11,6 @@
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/cabinet/cabinet_operations.h"
 #include "core/model/symbol/symbol_file.h"
-#include "core/widgets/application/failure.h"
 
 namespace quimbel::mokran {
 
@@ -49,25 +49,6 @@ void addPalettes(TMDI& frame)
                               .folder = &OptionDossier.ZV_RepExt});
 }
 
-/// The dialog stays beside the cabinet, so that symbols can be dragged from it.
-void Btn_NewSymbole100(TMDI& frame, TDlg100*& dialog)
-{
-    frame.activeChild()->selectTool(TMode::mNul);
-    if (!dialog) {
-        dialog = new TDlg100(&frame, OptionsCourantes);
-        const auto place = [&frame, &chooser = *dialog] {
-            if (TChild* window = frame.activeChild())
-                placeFromLibrary(*window, chooser.symbol(), chooser.TailleSymbole(),
-                                 DragOrigin::symbolChooser);
-        };
-        QObject::connect(dialog, &QDialog::accepted, &frame, guarded(place));
-    }
-    dialog->prepare(
-        {.Mode = TModeDlg100::mPlacerSymbole, .ZoneUnite = ZoneUnite(*frame.activeChild())});
-    dialog->show();
-    dialog->activateWindow();
-}
-
 void Btn_NewSymbole148(CabinetHost& host)
 {
     host.selectTool(TMode::mNul);
@@ -81,8 +62,12 @@ void bindPlacingCommands(const Binder& bind, TMDI& frame)
 {
     addPalettes(frame);
     bind.onDocument(Cmd::SearchSymbol, Btn_NewSymbole148);
-    bind.onDocument(Cmd::PlaceSymbol, [&frame, dialog = std::make_shared<TDlg100*>()](
-                                          CabinetHost&) { Btn_NewSymbole100(frame, *dialog); });
+    const auto place = [](EditorWindow& window, const TSymbole& symbol, int size) {
+        placeFromLibrary(static_cast<TChild&>(window), symbol, size, DragOrigin::symbolChooser);
+    };
+    bind.onDocument(Cmd::PlaceSymbol,
+                    [chooser = std::make_shared<PlacingChooser>(frame, OptionsCourantes, place)](
+                        CabinetHost&) { chooser->Btn_NewSymbole100(); });
 }
 
 } // namespace quimbel::mokran

@@ -6,6 +6,7 @@
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/cabinet/cabinet_operations.h"
+#include "core/model/symbol/operations/replacement.h"
 #include "core/widgets/application/failure.h"
 
 #include <QMenu>
@@ -76,13 +77,9 @@ void RemplacerSymbole(CabinetHost& host, const TSymbole& symbol)
     if (!dialog.run())
         return;
 
-    TSymbole replacement = dialog.symbol();
-    MettreSymboleAEchelleDuFolio(host.document(), replacement);
-    replacement.Positionner(symbol.Origine);
-    replacement.AssignAutre(symbol);
-    replacement.Divers.Fichier = dialog.symbol().Divers.Fichier;
-    if (symbol.IsMaitre())
-        replacement.LRe = symbol.LRe; // Else its slaves would name a master that ignores them.
+    TSymbole chosen = dialog.symbol();
+    MettreSymboleAEchelleDuFolio(host.document(), chosen);
+    TSymbole replacement = replacementOf(symbol, chosen);
 
     CabinetEdit edit(host, tr("Remplacer le symbole..."));
     TArmoire& cabinet = edit.document();

@@ -127,6 +127,14 @@ void Btn_Image(EditorHost& host)
         host.selectTool(TMode::mNul);
 }
 
+void placeDroppedImage(EditorHost& host, const QString& file)
+{
+    Picture::load(file); // Refuses an unreadable one, of which the object says nothing.
+    TLogoQH image(0, 0, file, host.activeFolio());
+    image.InitTaille();
+    host.setTool(std::make_unique<ImageTool>(host, image));
+}
+
 void MenuEditionCollerImage(EditorHost& host)
 {
     if (const auto file = clipboardPictureFile(host))
