@@ -3,6 +3,7 @@
 #include "cabinet_editor/frame/main_frame.h"
 #include "cabinet_editor/options/color_roles.h"
 #include "cabinet_editor/options/options_file.h"
+#include "cabinet_editor/window/cabinet_cursors.h"
 #include "core/editor/files/document_saver.h"
 #include "core/editor/files/save_trace.h"
 #include "core/editor/view/paint_settings_of.h"
@@ -44,6 +45,7 @@ void saveAndEnd(TMDI& frame)
 void prepareCore()
 {
     registerCabinetKind();
+    addCabinetCursors();
     setProgramProfile({.symbolLibraries = TSoft::ZV,
                        .extensionFolder = &TOptionDossier::ZV_RepExt,
                        .help = {.pageSetup = "Dlg104_MiseEnPage",

@@ -3,9 +3,10 @@
 #include "cabinet_editor/commands/view_commands.h"
 #include "cabinet_editor/dialogs/dialog_bindings.h"
 #include "cabinet_editor/files/cabinet_files.h"
+#include "cabinet_editor/frame/docked_windows.h"
 #include "cabinet_editor/frame/frame_commands.h"
 #include "cabinet_editor/frame/main_frame.h"
-#include "cabinet_editor/tool_windows/tool_window_commands.h"
+#include "cabinet_editor/frame/palette_bars.h"
 #include "cabinet_editor/tools/folios/folio_commands.h"
 #include "cabinet_editor/tools/marking/marking_commands.h"
 #include "cabinet_editor/tools/modifying/modifying_commands.h"
@@ -22,10 +23,11 @@ void bindCommands(TMDI& frame)
     bindFrameCommands(bind, frame);
     bindViewCommands(bind, frame);
     bindFolioCommands(bind);
-    bindPageCommands(bind, frame);
+    bindPageCommands(bind);
     bindPlacingCommands(bind, frame);
     bindMarkingCommands(bind);
     bindModifyingCommands(bind);
+    addSymbolPalettes(bind, frame);
     bindToolWindowCommands(bind, frame);
     bindFolioAndTextDialogs(bind);
 }

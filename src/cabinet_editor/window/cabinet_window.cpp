@@ -13,6 +13,7 @@
 #include "core/foundation/settings/folder_options.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/cabinet/cabinet_operations.h"
+#include "core/model/cabinet/cabinet_texts.h"
 #include "core/model/cabinet/file/cabinet_file.h"
 #include "core/model/cabinet/folio_operations.h"
 #include "core/model/document/field_text.h"
@@ -80,6 +81,11 @@ void TChild::ActualiserTextesEtPositions()
     ActualiserTexteChamp(*Arm);
     ActualiserPositionRefCroise(*Arm);
     Rafraichir();
+}
+
+QString TChild::visibleFolioText() const
+{
+    return TexteFolioVisibleAvecEchelle(*Arm);
 }
 
 PaintOptions TChild::paintOptions() const

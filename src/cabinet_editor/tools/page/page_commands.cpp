@@ -1,7 +1,5 @@
 #include "cabinet_editor/tools/page/page_commands.h"
 
-#include "cabinet_editor/frame/main_frame.h"
-#include "cabinet_editor/options/options.h"
 #include "cabinet_editor/window/cabinet_host.h"
 #include "core/editor/dialogs/find_replace/find_replace_dialog.h"
 #include "core/editor/dialogs/folio/title_block/title_block_commands.h"
@@ -11,8 +9,6 @@
 #include "core/editor/dialogs/reports/folio_list_dialog.h"
 #include "core/editor/dialogs/reports/table_export_dialog.h"
 #include "core/editor/online/document_mail.h"
-#include "core/editor/online/internet_resources_dialog.h"
-#include "core/editor/online/library_update_dialog.h"
 #include "core/editor/online/translation_dialog.h"
 #include "core/editor/tools/image/image_tool.h"
 #include "core/editor/tools/text/text_tools.h"
@@ -51,7 +47,7 @@ void MenuTraduireArmoireIA(CabinetHost& host)
 
 } // namespace
 
-void bindPageCommands(const Binder& bind, TMDI& frame)
+void bindPageCommands(const Binder& bind)
 {
     bind.onDocument(Cmd::DeleteTitleBlock, MenuCartoucheSupprimer);
     bind.onDocument(Cmd::MergeIntoTitleBlock, MenuCartoucheIntegrer);
@@ -67,12 +63,6 @@ void bindPageCommands(const Binder& bind, TMDI& frame)
     bind.dialog<TDlg157>(Cmd::ExportTables);
     bind.dialog<TDlg162>(Cmd::LinkManager);
     bind.onDocument(Cmd::Translate, MenuTraduireArmoireIA);
-    bind.always(Cmd::InternetResources, [&frame] {
-        TDlgInternetZV(
-            &frame, [](QWidget* owner) { OuvrirDlgMAJ(owner, OptionsCourantes.Proxy); },
-            "telecharger_zv")
-            .run();
-    });
 }
 
 } // namespace quimbel::mokran

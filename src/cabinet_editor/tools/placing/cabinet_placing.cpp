@@ -55,6 +55,12 @@ SymbolPlacing cabinetPlacing(CabinetHost& host, DragOrigin origin)
     return placing;
 }
 
+void placeFromLibrary(CabinetHost& host, TSymbole symbol, int size, DragOrigin origin)
+{
+    MettreSymboleAEchelleDuFolio(host.document(), symbol);
+    PlacerNewSymbole(host, cabinetPlacing(host, origin), std::move(symbol), size);
+}
+
 void acceptLibraryDrops(CabinetHost& host, FolioWindow& window)
 {
     acceptDrops(window, [&host](const DraggedItem& item) { startDropTool(host, item); });

@@ -19,6 +19,9 @@ bool SymboleSurZoneReserve(const TArmoire& cabinet, const TSymbole& symbol);
 /// zone, and the name of the options for what comes from the library or the symbol list.
 SymbolPlacing cabinetPlacing(CabinetHost& host, DragOrigin origin);
 
+/// Starts placing a symbol of the library, or of a palette, at the scale of the active folio.
+void placeFromLibrary(CabinetHost& host, TSymbole symbol, int size, DragOrigin origin);
+
 /// Lets symbols and pictures be dragged onto the window: a symbol takes the folio's
 /// scale when it comes from the library or the explorer; the lists of the cabinet already have it.
 void acceptLibraryDrops(CabinetHost& host, FolioWindow& window);

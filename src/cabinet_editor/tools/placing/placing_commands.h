@@ -4,7 +4,7 @@
 
 namespace quimbel::mokran {
 
-/// The library's dialogs, the one that stays beside the cabinet and the search, and the palettes.
+/// The library's dialogs: the one that stays beside the cabinet, and the search.
 void bindPlacingCommands(const Binder& bind, TMDI& frame);
 
 } // namespace quimbel::mokran

@@ -8,9 +8,9 @@ namespace quimbel {
 /// update and a contact mail.
 class TDlgInternetZV : public FormDialog {
 public:
-    /// `openUpdate` opens the library update over this dialog; the download and video buttons
-    /// open the maker's page of that key.
-    TDlgInternetZV(QWidget* parent, std::function<void(QWidget*)> openUpdate,
+    /// `openUpdate` opens the library update over this dialog; without one, "Mise à jour" stays
+    /// disabled. The download and video buttons open the maker's page of that key.
+    TDlgInternetZV(QWidget* parent, std::function<void(QWidget*)> openUpdate = {},
                    QString downloadsPage = QStringLiteral("zarvel_video"));
 
 private:

@@ -4,8 +4,8 @@
 
 namespace quimbel::mokran {
 
-/// The docked windows of folios, mounted symbols and the explorer, from which symbols, blocks and
-/// pictures are dragged onto the cabinet.
+/// Docks the folio, symbol and explorer windows, and binds the commands that show them. Also lets
+/// file choosers preview cabinet blocks.
 void bindToolWindowCommands(const Binder& bind, TMDI& frame);
 
 } // namespace quimbel::mokran
