@@ -8,6 +8,11 @@
 #include "cabinet_editor/frame/frame_commands.h"
 #include "cabinet_editor/frame/main_frame.h"
 #include "cabinet_editor/frame/palette_bars.h"
+#include "cabinet_editor/tools/folios/folio_commands.h"
+#include "cabinet_editor/tools/marking/marking_commands.h"
+#include "cabinet_editor/tools/modifying/modifying_commands.h"
+#include "cabinet_editor/tools/page/page_commands.h"
+#include "cabinet_editor/tools/placing/placing_commands.h"
 #include "cabinet_editor/window/cabinet_host.h"
 
 namespace quimbel::mokran {
@@ -18,6 +23,11 @@ void bindCommands(TMDI& frame)
     bindFileCommands(bind, frame);
     bindFrameCommands(bind, frame);
     bindViewCommands(bind, frame);
+    bindFolioCommands(bind);
+    bindPageCommands(bind);
+    bindPlacingCommands(bind, frame);
+    bindMarkingCommands(bind);
+    bindModifyingCommands(bind);
     addSymbolPalettes(bind, frame);
     bindToolWindowCommands(bind, frame);
     bindFolioAndTextDialogs(bind);
