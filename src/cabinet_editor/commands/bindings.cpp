@@ -1,6 +1,7 @@
 #include "cabinet_editor/commands/bindings.h"
 
 #include "cabinet_editor/commands/view_commands.h"
+#include "cabinet_editor/dialogs/cabinet_settings_commands.h"
 #include "cabinet_editor/dialogs/dialog_bindings.h"
 #include "cabinet_editor/files/cabinet_files.h"
 #include "cabinet_editor/frame/docked_windows.h"
@@ -10,6 +11,11 @@
 #include "cabinet_editor/merge/merge_command.h"
 #include "cabinet_editor/print/print_command.h"
 #include "cabinet_editor/tags/tags_dialog.h"
+#include "cabinet_editor/tools/folios/folio_commands.h"
+#include "cabinet_editor/tools/marking/marking_commands.h"
+#include "cabinet_editor/tools/modifying/modifying_commands.h"
+#include "cabinet_editor/tools/page/page_commands.h"
+#include "cabinet_editor/tools/placing/placing_commands.h"
 #include "cabinet_editor/translation/translation_command.h"
 #include "cabinet_editor/window/cabinet_host.h"
 
@@ -21,9 +27,15 @@ void bindCommands(TMDI& frame)
     bindFileCommands(bind, frame);
     bindFrameCommands(bind, frame);
     bindViewCommands(bind, frame);
+    bindFolioCommands(bind);
+    bindPageCommands(bind);
+    bindPlacingCommands(bind, frame);
+    bindMarkingCommands(bind);
+    bindModifyingCommands(bind);
     addSymbolPalettes(bind, frame);
     bindToolWindowCommands(bind, frame);
     bindFolioAndTextDialogs(bind);
+    bindCabinetSettingsCommands(bind, frame);
     bindPrintCommands(bind);
     bindMergeCommands(bind);
     bindTagCommands(bind);

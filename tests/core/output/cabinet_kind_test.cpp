@@ -52,7 +52,8 @@ TEST(CabinetKind, SharedFolioPaintingDrawsACabinetWithItsOwnLayers)
                                                    {.order = cabinetPreviewOrder()});
                              },
                              false));
-        EXPECT_NE(paper, QImage(kindTestSize, QImage::Format_RGB32)) << "something was drawn";
+        EXPECT_NE(paper, kindTestPicture([](const PaintContext&) {}, false))
+            << "something was drawn";
     }
 }
 
