@@ -8,7 +8,6 @@
 #include "cabinet_editor/frame/frame_commands.h"
 #include "cabinet_editor/frame/main_frame.h"
 #include "cabinet_editor/frame/palette_bars.h"
-#include "cabinet_editor/merge/merge_command.h"
 #include "cabinet_editor/print/print_command.h"
 #include "cabinet_editor/tags/tags_dialog.h"
 #include "cabinet_editor/tools/folios/folio_commands.h"
@@ -16,7 +15,6 @@
 #include "cabinet_editor/tools/modifying/modifying_commands.h"
 #include "cabinet_editor/tools/page/page_commands.h"
 #include "cabinet_editor/tools/placing/placing_commands.h"
-#include "cabinet_editor/translation/translation_command.h"
 #include "cabinet_editor/window/cabinet_host.h"
 
 namespace quimbel::mokran {
@@ -37,9 +35,7 @@ void bindCommands(TMDI& frame)
     bindFolioAndTextDialogs(bind);
     bindCabinetSettingsCommands(bind, frame);
     bindPrintCommands(bind);
-    bindMergeCommands(bind);
     bindTagCommands(bind);
-    bindTranslationCommands(bind);
 }
 
 } // namespace quimbel::mokran
