@@ -130,4 +130,31 @@ TEST_F(CabinetOptionsDialog, InitialiserLeavesOtherProgramsSettingsAlone)
     ui.cancel();
 }
 
+TEST_F(CabinetOptionsDialog, InitialiserTousAsksTwiceThenDeletesEveryIniFileOfTheSettingsFolders)
+{
+    const QString folder = DossierFichiersIni();
+    const QStringList ini{folder + "/Zarvel_4_0.ini", folder + "/autre.ini",
+                          CheminFichierIni(SettingsFile::Suite)};
+    const QString kept = folder + "/notes.txt";
+    for (const QString& path : ini + QStringList{kept})
+        writeTextFile(path, u"[Preference]\r\n", TextEncoding::Ansi);
+    {
+        TDlgOption dialog(frame(), 1);
+        Ui ui(dialog);
+        expectMessage("les barres d'outils", Answer::Yes);
+        expectMessage("autre.ini", Answer::No);
+        ui.click("Button6");
+        for (const QString& path : ini)
+            EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+        expectMessage("TOUS les fichiers INI", Answer::Yes);
+        expectMessage("Zarvel_4_0.ini", Answer::Yes);
+        ui.click("Button6");
+    }
+    QApplication::processEvents();
+    for (const QString& path : ini)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFile::exists(kept));
+    restart();
+}
+
 } // namespace quimbel::mokran
