@@ -7,6 +7,7 @@
 #include "core/editor/tools/drawing/drawing_handlers.h"
 #include "core/editor/tools/editing/editing_tools.h"
 #include "core/editor/tools/image/image_handlers.h"
+#include "core/editor/tools/table/table_tools.h"
 #include "core/editor/tools/text/text_handlers.h"
 #include "core/foundation/text/translate.h"
 
@@ -57,18 +58,21 @@ std::optional<Target> modifyPlainDrawing(const CabinetPick& pick)
 
 void startModifyTool(CabinetHost& host)
 {
-    // Symbols and texts lie over the drawings, which lie over the zones, ducts and rails.
+    // The first object hit decides: symbols and texts before the rails, ducts and zones that
+    // they lie on, the title block last.
     const std::vector<ClickOrder::Handler> handlers{
         modifySymbol,
         modifyCabinetText,
+        modifyRail,
+        modifyDuct,
+        modifyReservedZone,
         modifyPlainDrawing,
         modifyCaptionedDrawing,
+        modifyCurve,
         modifyTextZone,
         modifyImage,
         modifyNote,
-        modifyReservedZone,
-        modifyDuct,
-        modifyRail,
+        modifyTable,
         modifyTextOfTitleBlock,
         modifyTitleBlockDrawing,
         modifyTitleBlockImage,

@@ -18,7 +18,10 @@ using ModifyByMouse = MokranTest;
 
 TEST_F(ModifyByMouse, EachObjectChangedInItsDialogComesBackWithOneUndo)
 {
-    open(everyKindCabinet());
+    TArmoire sample = everyKindCabinet();
+    // The duct comes before a text zone lying on it; this one lies beside it.
+    sample.ListZt[0].Pos = {22000, 17000};
+    open(std::move(sample));
     const std::vector<Click> clicks{
         {"mounted symbol",
          {6000, 5000},
@@ -38,7 +41,7 @@ TEST_F(ModifyByMouse, EachObjectChangedInItsDialogComesBackWithOneUndo)
          "Dlg105ZV",
          [](Ui& ui) { ui.type("Edit1", "Armoire secondaire").press("Edit1", Qt::Key_Return); }},
         {"text zone",
-         {20200, 3200},
+         {22200, 17200},
          "Dlg131ZV",
          [](Ui& ui) { ui.choose("CBAlign", 1).press("CBAlign", Qt::Key_Return); }},
         {"reserved zone",
