@@ -4,6 +4,7 @@
 #include "cabinet_editor/files/cabinet_files.h"
 #include "cabinet_editor/frame/frame_commands.h"
 #include "cabinet_editor/frame/main_frame.h"
+#include "cabinet_editor/output/cad_commands.h"
 #include "cabinet_editor/window/cabinet_host.h"
 
 namespace quimbel::mokran {
@@ -14,6 +15,7 @@ void bindCommands(TMDI& frame)
     bindFileCommands(bind, frame);
     bindFrameCommands(bind, frame);
     bindViewCommands(bind, frame);
+    bindCadCommands(bind);
 }
 
 } // namespace quimbel::mokran
