@@ -6,6 +6,9 @@
 namespace quimbel {
 namespace {
 
+/// In characters: the cabinet's own objects have short names, "Zone de réserve" the longest.
+constexpr int objectLayerWidth = 18;
+
 /// The symbol's parts and the cabinet's own objects side by side, the rest under them.
 void cabinetKindLayers(const Form& page, TLayerName& names, QWidget* perKind)
 {
@@ -28,7 +31,7 @@ void cabinetKindLayers(const Form& page, TLayerName& names, QWidget* perKind)
                    {"EditRa", tr("Rail"), &names.Rail},
                    {"EditGou", tr("Goulotte"), &names.Goulotte},
                    {"EditZre", tr("Zone de réserve"), &names.ZoneReserve}},
-                  perKind);
+                  perKind, objectLayerWidth);
     addLayerGroup(page.row(), tr("Autre"),
                   {{"EditTex", tr("Texte"), &names.Texte},
                    {"EditZon", tr("Zone de texte"), &names.ZoneTexte},

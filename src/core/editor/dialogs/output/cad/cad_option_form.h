@@ -37,8 +37,13 @@ struct LayerRow {
     QString* layer;
 };
 
-/// A group of layer edits, enabled, captions and all, by the mode of a layer per kind.
+/// In characters: room for the longest name that the kinds get by default, "Symboles
+/// d'arrière-plan", with a little to spare.
+inline constexpr int kindLayerWidth = 24;
+
+/// A group of layer edits of that width, enabled, captions and all, by the mode of a layer per
+/// kind.
 Form addLayerGroup(const Form& parent, const QString& title, std::initializer_list<LayerRow> rows,
-                   QWidget* perKind);
+                   QWidget* perKind, int width = kindLayerWidth);
 
 } // namespace quimbel

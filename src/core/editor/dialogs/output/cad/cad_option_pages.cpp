@@ -9,9 +9,6 @@ namespace {
 constexpr int firstPrefixItem = 8;
 /// In characters: most names are a word or two.
 constexpr int layerNameWidth = 16;
-/// In characters: room for the longest name that the kinds get by default, "Symboles
-/// d'arrière-plan", with a little to spare.
-constexpr int kindLayerWidth = 24;
 
 QStringList folioLayerNames()
 {
@@ -47,13 +44,11 @@ void addSingleFile(const Form& group, TCADOption::TMultiFolio& multi, QRadioButt
 } // namespace
 
 Form addLayerGroup(const Form& parent, const QString& title, std::initializer_list<LayerRow> rows,
-                   QWidget* perKind)
+                   QWidget* perKind, int width)
 {
     const Form group = parent.group(title);
     for (const LayerRow& row : rows)
-        group.text(row.name, row.caption, {.width = kindLayerWidth})
-            .bind(*row.layer)
-            .enabledBy(perKind);
+        group.text(row.name, row.caption, {.width = width}).bind(*row.layer).enabledBy(perKind);
     group.box().enabledBy(perKind);
     return group;
 }
