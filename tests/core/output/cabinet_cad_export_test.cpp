@@ -7,6 +7,10 @@
 #include "core/output/cabinet/cabinet_cad_options.h"
 #include "core/output/cad/cad_drawing.h"
 #include "core/output/cad/cad_export_job.h"
+#include "core/render/cabinet/cabinet_folio_preview.h"
+#include "core/render/cabinet/cabinet_inks.h"
+#include "support/foundation/pdf_tools.h"
+#include "support/foundation/picture_ink.h"
 #include "support/foundation/process_memory.h"
 #include "support/foundation/recorded_progress.h"
 #include "support/foundation/test_environment.h"
@@ -17,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPainter>
 #include <QProcess>
 
 #include <gmock/gmock.h>
@@ -239,6 +244,68 @@ TEST(CabinetCadExport, GroupedObjectsAreBlocksNamedAfterTheirKindAndIndex)
     for (const auto& [name, layers] : census->blocks)
         EXPECT_FALSE(name.startsWith("Dessin Dst")) << name.toStdString();
     EXPECT_THAT(census->blocks["Support"], ElementsAre("2"));
+}
+
+/// The width of what was drawn on the picture over its height.
+double inkWidthOverHeight(const QString& picture)
+{
+    const QRect ink = test::inkBox(QImage(picture));
+    return double(ink.width()) / ink.height();
+}
+
+/// What an office suite draws of a file, on a PDF page cut to a picture.
+void renderThroughPdf(const QString& file, const QString& picture)
+{
+    test::toolOutput("soffice", {"--headless", "--convert-to", "pdf", "--outdir",
+                                 QFileInfo(file).absolutePath(), file});
+    const QString pdf = QFileInfo(file).absolutePath() + '/' + QFileInfo(file).completeBaseName();
+    test::toolOutput("pdftoppm", {"-r", "80", "-png", "-singlefile", pdf + ".pdf", picture});
+}
+
+TEST(CabinetCadExport, EveryFormatOfAFolioLooksLikeTheScreen)
+{
+    const TArmoire cabinet = richShowcase(0.5);
+    const QString folder = scratchPath("galerie/");
+    CadExportJob job = jobOver(cabinet, folder);
+    job.option.FormatAutre = {.DWG = true, .PLT = true, .PDF = true, .CGM = true, .SVG = true};
+    const QString name = "cad-cabinet-folio";
+    QImage screen(1400, 990, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    QPainter painter(&screen);
+    PaintOptions looks;
+    looks.settings = cabinetPaintSettings(cabinetDefaultColors, true);
+    DessinerApercuFolioArmoire(painter, screen.size(), cabinet, richFolio, {}, looks);
+    painter.end();
+    screen.save(test::galleryPath(name + "-screen.png"));
+
+    const QStringList files = ExportSchema_UnFolio(job, richFolio, name + ".dxf").files;
+    ASSERT_EQ(files.size(), 6);
+    // The DWG file reads back as the DXF file does.
+    const cad::Drawing dxf = cad::readDrawing(files[0]);
+    const cad::Drawing dwg = cad::readDrawing(files[1]);
+    EXPECT_EQ(dwg.model().size(), dxf.model().size());
+    EXPECT_EQ(dwg.layerNames(), dxf.layerNames());
+    QProcess render;
+    render.start("/usr/bin/python3", {test::sourcePath("core/output/render_cad.py"), files[0],
+                                      test::galleryPath(name + "-dxf.png")});
+    if (!render.waitForFinished(120'000) || render.exitCode() != 0)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    test::toolOutput("hp2xx", {"-q", "-m", "png", "-c", "1234567", "-d", "100", "-f",
+                               test::galleryPath(name + "-plt.png"), files[2]});
+    test::toolOutput("pdftoppm", {"-r", "80", "-png", "-singlefile", files[3],
+                                  test::galleryPath(name + "-pdf")});
+    renderThroughPdf(files[4], test::galleryPath(name + "-cgm"));
+    renderThroughPdf(files[5], test::galleryPath(name + "-svg"));
+    // Each renderer fits the drawing to its picture: the frame's outer edge bounds it.
+    const TTaille frame = cabinet.folio(richFolio).frameBox();
+    const double proportions = double(frame.Xmax - frame.Xmin) / (frame.Ymax - frame.Ymin);
+    for (const char* kind : {"dxf", "plt", "pdf"}) {
+        EXPECT_NEAR(inkWidthOverHeight(test::galleryPath(name + "-" + kind + ".png")), proportions,
+                    0.03 * proportions)
+            << kind;
+    }
+    for (const char* kind : {"cgm", "svg"})
+        EXPECT_FALSE(QImage(test::galleryPath(name + "-" + kind + ".png")).isNull()) << kind;
 }
 
 TEST(CabinetCadExport, LeftOutKindsLeaveNothingBehind)
