@@ -3,6 +3,7 @@
 #include "cabinet_editor/frame/main_frame.h"
 #include "cabinet_editor/options/color_roles.h"
 #include "cabinet_editor/options/options_file.h"
+#include "cabinet_editor/window/cabinet_cursors.h"
 #include "core/editor/files/document_saver.h"
 #include "core/editor/files/save_trace.h"
 #include "core/editor/view/paint_settings_of.h"
@@ -44,13 +45,18 @@ void saveAndEnd(TMDI& frame)
 void prepareCore()
 {
     registerCabinetKind();
+    addCabinetCursors();
     setProgramProfile({.symbolLibraries = TSoft::ZV,
                        .extensionFolder = &TOptionDossier::ZV_RepExt,
-                       .help = {.pageSetup = "Dlg104MK_MiseEnPage",
+                       .help = {.pageSetup = "Dlg104_MiseEnPage",
                                 .placeText = "Dlg105MK_PlacerUnTexte",
-                                .selectFolios = "Dlg115MK_SelectionnerDesFolios",
-                                .editTexts = "Dlg168MK_EditerTexte",
-                                .merge = "Dlg180MK_FusionnerArmoire"},
+                                .selectFolios = "Dlg115_SelectionnerDesFolios",
+                                .editTexts = "Dlg168MK_EditerTousTexte",
+                                .merge = "Dlg180MK_FusionnerArmoire",
+                                .textZone = "Dlg131MK_ZoneDeTexte",
+                                .insertField = "Dlg125_InsererUnChamp"},
+                       .wordings = {.emptyText = tr("Le texte ne peut être vide."),
+                                    .letterFormat = tr("Lettre US ( 215.9 x 279.4 mm )")},
                        .colorRoles = cabinetColorRoles,
                        .paletteSection = "Palette_Symbole_MK"});
     setOwnPaintSettings([](PaintSettings& settings, const EditorOptions& options) {

@@ -1,4 +1,6 @@
 #include "cabinet_editor/window/cabinet_window.h"
+
+#include "cabinet_editor/dialogs/folio/copied_parts.h"
 #include "cabinet_editor/window/cabinet_snaps.h"
 
 #include "core/editor/files/document_saver.h"
@@ -9,6 +11,7 @@
 #include "core/foundation/settings/folder_options.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/cabinet/cabinet_operations.h"
+#include "core/model/cabinet/cabinet_texts.h"
 #include "core/model/cabinet/file/cabinet_file.h"
 #include "core/model/cabinet/folio_operations.h"
 #include "core/model/document/field_text.h"
@@ -57,6 +60,7 @@ DocumentKind TChild::documentKind() const
 {
     return {.document = {tr("Vue armoire MKVU"), "mkvu", OptionDossier.MK_RepArm},
             .model = {tr("Modèle de Vue armoire MKMO"), "mkmo", OptionDossier.MK_RepMod},
+            .copiedParts = cabinetCopiedParts(),
             .create = [] { return std::make_unique<TArmoire>(); },
             .write =
                 [](const FolioDocument& document, const QString& path) {
@@ -74,6 +78,11 @@ void TChild::ActualiserTextesEtPositions()
     ActualiserTexteChamp(*Arm);
     ActualiserPositionRefCroise(*Arm);
     Rafraichir();
+}
+
+QString TChild::visibleFolioText() const
+{
+    return TexteFolioVisibleAvecEchelle(*Arm);
 }
 
 PaintOptions TChild::paintOptions() const

@@ -29,6 +29,8 @@ public:
     TTypeDuFichier TypeDuFichier() const { return TypeDuFichier_; }
 
     void ActualiserTextesEtPositions() override;
+    /// With the folio's scale, which every measure on it depends on.
+    QString visibleFolioText() const override;
     PaintOptions paintOptions() const override;
     DocumentSaver saver() override;
 

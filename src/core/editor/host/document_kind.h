@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/model/folio/new_folio_options.h"
+
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace quimbel {
 
@@ -20,8 +23,17 @@ struct DocumentKind {
         QString filter() const { return description + '|' + mask(); }
     };
 
+    /// A part of the visible folio that a new folio may copy, with its box in the dialogs.
+    struct CopiedPart {
+        bool TOptionNouveauFolio::Copied::*part;
+        QString name;
+        QString caption;
+    };
+
     FileType document;
     FileType model;
+    /// In the order of their boxes; none gives a schematic's.
+    std::vector<CopiedPart> copiedParts;
     /// A document without folios.
     std::function<std::unique_ptr<FolioDocument>()> create;
     std::function<void(const FolioDocument&, const QString& path)> write;

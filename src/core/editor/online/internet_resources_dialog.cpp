@@ -142,7 +142,8 @@ void TDlgInternetZV::buildSchematicPage(Form page)
     Form row = page.row();
     addContactAndForum(row);
     row.button(
-        "BtnMAJ", tr("Mise à jour"), [this] { openUpdate_(this); }, "system-software-update");
+           "BtnMAJ", tr("Mise à jour"), [this] { openUpdate_(this); }, "system-software-update")
+        .enabled(bool(openUpdate_));
     productButton(row, "BtnTelechargement", tr("Téléchargements"), openingPage("zarvel_video"));
     productButton(row, "BtnVideo", tr("Vidéo "), openingPage("zarvel_video"));
     row.stretch();

@@ -8,8 +8,9 @@ namespace quimbel {
 /// update and a contact mail.
 class TDlgInternetZV : public FormDialog {
 public:
-    /// `openUpdate` opens the library update over this dialog.
-    TDlgInternetZV(QWidget* parent, std::function<void(QWidget*)> openUpdate);
+    /// `openUpdate` opens the library update over this dialog; without one, "Mise à jour" stays
+    /// disabled.
+    TDlgInternetZV(QWidget* parent, std::function<void(QWidget*)> openUpdate = {});
 
 private:
     void buildSitePage(Form page);

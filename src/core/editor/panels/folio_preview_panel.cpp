@@ -21,17 +21,29 @@ constexpr double closestPreviewZoom = 30;
 } // namespace
 
 FolioPreview::FolioPreview(const EditorHost& host, FolioPreviewFeatures features)
-    : host_(host), features_(features), parts_{.Numero = host.options().Afficher.Numero_Texte}
+    : host_(&host), features_(features), parts_{.Numero = host.options().Afficher.Numero_Texte}
+{
+    build();
+    showFolio(host.document(), host.activeFolio());
+}
+
+FolioPreview::FolioPreview(SheetPainter painter, FolioPreviewFeatures features)
+    : sheetPainter_(std::move(painter)), features_(features)
+{
+    build();
+    refresh();
+}
+
+void FolioPreview::build()
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     const Form form(this);
     picture_ = form.add(new TScrollBoxPaint([this](QPainter& p) { paint(p); }), "ImAp");
-    picture_->setMinimumSize(features.minimumSize);
+    picture_->setMinimumSize(features_.minimumSize);
     picture_->Effacer(previewDeskColor);
     picture_->viewport()->installEventFilter(this);
-    if (features.caption || features.navigation || features.zoom)
+    if (features_.caption || features_.navigation || features_.zoom)
         addControls(form);
-    showFolio(host.document(), host.activeFolio());
 }
 
 FolioPreview::~FolioPreview() = default;
@@ -168,6 +180,10 @@ QRect FolioPreview::sheetRect() const
 
 void FolioPreview::paint(QPainter& painter)
 {
+    if (sheetPainter_) {
+        paintOwnSheet(painter);
+        return;
+    }
     const QRect sheet = sheetRect();
     if (sheet.isEmpty()) {
         painter.drawText(picture_->area(), Qt::AlignCenter | Qt::TextWordWrap,
@@ -180,7 +196,26 @@ void FolioPreview::paint(QPainter& painter)
         cache_.setDevicePixelRatio(devicePixelRatioF());
         cache_.fill(previewDeskColor.toQColor());
         QPainter cached(&cache_);
-        paintFolioPreview(cached, sheet, *document_, folio_, host_.previewOptions(), parts_);
+        paintFolioPreview(cached, sheet, *document_, folio_, host_->previewOptions(), parts_);
+    }
+    painter.drawPixmap(0, 0, cache_);
+}
+
+void FolioPreview::paintOwnSheet(QPainter& painter)
+{
+    const QRect area = picture_->area();
+    if (!message_.isEmpty() || !document_) {
+        painter.fillRect(area, clSilver.toQColor());
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
+                         QString(message_).replace('\r', '\n'));
+        return;
+    }
+    const QSize pixels = area.size() * devicePixelRatioF();
+    if (cache_.size() != pixels) {
+        cache_ = QPixmap(pixels);
+        cache_.setDevicePixelRatio(devicePixelRatioF());
+        QPainter cached(&cache_);
+        sheetPainter_(cached, QRect(QPoint(), area.size()), Sheet{document_, folio_});
     }
     painter.drawPixmap(0, 0, cache_);
 }

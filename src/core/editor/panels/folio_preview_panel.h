@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/model/object/folio_set.h"
+#include "core/output/sheet.h"
 #include "core/render/folio/folio_preview.h"
 
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -27,6 +29,10 @@ struct FolioPreviewFeatures {
     bool givesWay = false;
 };
 
+/// Lays out and paints one sheet over the whole surface, for a program that shows its page
+/// in a way of its own. What it paints is kept like the plain sheet.
+using SheetPainter = std::function<void(QPainter& painter, const QRect& area, const Sheet& sheet)>;
+
 /// One folio of any document, as the window would paint it. Only that folio is ever drawn, and
 /// only again after `showFolio`, `refresh` or a change of view.
 class FolioPreview : public QWidget {
@@ -35,6 +41,8 @@ class FolioPreview : public QWidget {
 public:
     /// Starts on the visible folio of the window, whose display options it keeps for any document.
     explicit FolioPreview(const EditorHost& host, FolioPreviewFeatures features = {});
+    /// Outside any editor: it shows nothing until it is given a sheet, painted by `painter`.
+    FolioPreview(SheetPainter painter, FolioPreviewFeatures features);
     ~FolioPreview() override;
 
     QSize sizeHint() const override;
@@ -45,6 +53,7 @@ public:
     void showFolio(const FolioDocument& document, int folio);
     /// Keeps the copy on which a change was tried.
     void showFolio(std::unique_ptr<FolioDocument> document, int folio);
+    void showSheet(const Sheet& sheet) { showFolio(*sheet.document, sheet.index); }
     /// In place of any document.
     void showMessage(const QString& text);
     /// After the document has changed.
@@ -68,6 +77,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void build();
     void addControls(const Form& form);
     std::vector<int> browsedFolios() const;
     void step(int (*next)(int rank, int count));
@@ -75,8 +85,10 @@ private:
     void zoomBy(int steps, QPointF anchor);
     QRect sheetRect() const;
     void paint(QPainter& painter);
+    void paintOwnSheet(QPainter& painter);
 
-    const EditorHost& host_;
+    const EditorHost* host_ = nullptr;
+    SheetPainter sheetPainter_;
     FolioPreviewFeatures features_;
     const FolioDocument* document_ = nullptr;
     std::unique_ptr<FolioDocument> owned_;

@@ -15,6 +15,14 @@ struct SharedHelpTopics {
     QString selectFolios; ///< "Sélectionner des folios"
     QString editTexts;    ///< "Editer tous les textes"
     QString merge;        ///< "Fusionner"
+    QString textZone;     ///< "Zone de texte"; else the dialog's own.
+    QString insertField;  ///< "Insérer un champ"; else the chooser's own.
+};
+
+/// Texts of shared dialogs that each program words a little differently, Zarvel's by default.
+struct SharedWordings {
+    QString emptyText = QStringLiteral("Le texte ne peut pas être vide.");
+    QString letterFormat = QStringLiteral("Lettre US ( 216.9 x 279.4 mm )");
 };
 
 /// What the shared code asks of the program that runs it, which fills it once at start.
@@ -24,6 +32,7 @@ struct ProgramProfile {
     /// The setting of the folder that holds palettes and the settings files of generators.
     QString TOptionDossier::*extensionFolder = nullptr;
     SharedHelpTopics help;
+    SharedWordings wordings;
     ColorRoles colorRoles{};
     /// The section of the program's symbol palette files: each program reads only its own.
     QString paletteSection = QStringLiteral("Palette_Symbole_KV");

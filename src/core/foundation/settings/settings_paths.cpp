@@ -74,7 +74,10 @@ QString TexteSuffixeVersion()
 
 QString CheminImageApercu(const QString& document)
 {
-    const QString prefix = LogicielActif() == TSoft::MK ? "Mokran_Aperçu_" : "Zarvel_Aperçu_";
+    const TSoft program = LogicielActif();
+    const QString prefix = program == TSoft::MK    ? "Mokran_Aperçu_"
+                           : program == TSoft::ZVP ? "Tessup_Aperçu_"
+                                                   : "Zarvel_Aperçu_";
     return DossierFichiersIni() + prefix + NomFichierSansExtension(document) + ".jpg";
 }
 

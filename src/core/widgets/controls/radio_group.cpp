@@ -53,6 +53,14 @@ void RadioGroup::setIndex(int index)
         button->setChecked(true);
 }
 
+void RadioGroup::clear()
+{
+    buttons_->setExclusive(false);
+    for (QAbstractButton* button : buttons_->buttons())
+        button->setChecked(false);
+    buttons_->setExclusive(true);
+}
+
 QRadioButton* RadioGroup::buttonAt(int index) const
 {
     return static_cast<QRadioButton*>(buttons_->button(index));

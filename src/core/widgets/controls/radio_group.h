@@ -21,6 +21,8 @@ public:
 
     int index() const;
     void setIndex(int index);
+    /// No button checked: a stored value that none stands for is shown so, and read back as it was.
+    void clear();
 
     /// The button that stands for a value, or null.
     template <typename Value>
@@ -44,7 +46,8 @@ inline void writeControl(RadioGroup* group, int value)
 
 inline void readControl(const RadioGroup* group, int& value)
 {
-    value = group->value();
+    if (group->index() >= 0)
+        value = group->value();
 }
 
 inline void readControl(const RadioGroup* group, bool& value)

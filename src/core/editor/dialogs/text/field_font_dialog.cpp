@@ -6,6 +6,8 @@
 #include "core/foundation/program/program_profile.h"
 #include "core/foundation/text/compare.h"
 
+#include <QSet>
+
 namespace quimbel {
 
 namespace {
@@ -104,14 +106,24 @@ void TDlgPoliceZV::fillLists()
         return;
     named_ = std::move(symbols);
 
+    // One line per file whatever its case, as the first symbol met spells it.
     QStringList names;
-    QMap<QString, QString> files;
+    QStringList files;
+    QSet<QString> seenFiles;
     for (const TSymbole* symbol : named_) {
         names << symbol->Nom();
-        files.insert(symbol->PathName().toLower(), symbol->PathName());
+        const QString file = symbol->PathName();
+        const QString key = file.toLower();
+        if (seenFiles.contains(key))
+            continue;
+        seenFiles.insert(key);
+        files << file;
     }
+    std::ranges::stable_sort(files, [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
     fillUnticked(names_, names);
-    fillUnticked(files_, files.values());
+    fillUnticked(files_, files);
 }
 
 std::vector<const TSymbole*> TDlgPoliceZV::chosenSymbols() const
@@ -137,10 +149,9 @@ std::vector<const TSymbole*> TDlgPoliceZV::chosenSymbols() const
 bool TDlgPoliceZV::validate()
 {
     return !byPrefix_->isChecked() || !prefix_->text().isEmpty() ||
-           refuse(
-               tr("Onglet: Symbole: \rSymbole concerné / %1: \r\rLe texte ne peut pas être vide.")
-                   .arg(byPrefix_->text()),
-               prefix_);
+           refuse(tr("Onglet: Symbole: \rSymbole concerné / %1: \r\r%2")
+                      .arg(byPrefix_->text(), programProfile().wordings.emptyText),
+                  prefix_);
 }
 
 void TDlgPoliceZV::apply()

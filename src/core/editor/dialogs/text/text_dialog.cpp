@@ -143,7 +143,10 @@ void TDlg105ZV::addAdvancedPage()
 
 void TDlg105ZV::chooseField()
 {
-    TDlg125ZV chooser(this, host_.document(), text_.IndexChamp);
+    FieldChooserNames names;
+    if (!programProfile().help.insertField.isEmpty())
+        names.helpTopic = programProfile().help.insertField;
+    TDlg125ZV chooser(this, host_.document(), text_.IndexChamp, names);
     if (chooser.run()) {
         const int code = chooser.Index();
         const bool composed = code == connectedEquipmentField && !isPlacing();

@@ -2,6 +2,7 @@
 
 #include "core/editor/dialogs/symbol/text_code_panel.h"
 #include "core/editor/dialogs/text/web_link_button.h"
+#include "core/foundation/program/program_profile.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/product/text_code.h"
 #include "core/render/drawing/text_painter.h"
@@ -14,7 +15,8 @@ namespace quimbel {
 TDlg131ZV::TDlg131ZV(EditorHost& host, const TZoneTexte& zone, TDlgActionMode mode)
     : TextDialogBase(host, "Dlg131ZV", zone, mode), initial_(zone)
 {
-    setHelpTopic("Dlg131_ZoneDeTexte");
+    const QString& ownTopic = programProfile().help.textZone;
+    setHelpTopic(ownTopic.isEmpty() ? QStringLiteral("Dlg131_ZoneDeTexte") : ownTopic);
     setTitle(isPlacing() ? tr("Placer une zone de texte") : tr("Modifier une zone de texte"));
     addLinesPage();
     addFontPage();

@@ -30,15 +30,21 @@ void FolioSourcePanel::addCopiedParts(const Form& form, const EditorHost& host)
 {
     form.note("( " + TexteFolioActif(host.document()) + " )").named("LabFol");
     const Form boxes = form.grid(2);
-    const auto add = [&](Part part, const char* name, const QString& text) {
-        parts_.emplace_back(part, boxes.check(name, text, true));
-    };
+    std::vector<DocumentKind::CopiedPart> parts = host.documentKind().copiedParts;
+    if (parts.empty())
+        parts = schematicCopiedParts();
+    for (const auto& [part, name, caption] : parts)
+        parts_.emplace_back(part, boxes.check(name, caption, true));
+}
+
+std::vector<DocumentKind::CopiedPart> FolioSourcePanel::schematicCopiedParts()
+{
     using Copied = TOptionNouveauFolio::Copied;
-    add(&Copied::Cartouche, "CB1", tr("Le cartouche"));
-    add(&Copied::MK_SymboleSupport, "CB4", tr("Les symboles d'arrière-plan"));
-    add(&Copied::CadreRepere, "CB2", tr("Le cadre repère"));
-    add(&Copied::MK_DxfDwgAP, "CB5", tr("Le fichier Dxf/Dwg d'arrière-plan"));
-    add(&Copied::MiseEnPage, "CB3", tr("La mise en page"));
+    return {{&Copied::Cartouche, "CB1", tr("Le cartouche")},
+            {&Copied::MK_SymboleSupport, "CB4", tr("Les symboles d'arrière-plan")},
+            {&Copied::CadreRepere, "CB2", tr("Le cadre repère")},
+            {&Copied::MK_DxfDwgAP, "CB5", tr("Le fichier Dxf/Dwg d'arrière-plan")},
+            {&Copied::MiseEnPage, "CB3", tr("La mise en page")}};
 }
 
 void FolioSourcePanel::addModels(const Form& form)

@@ -33,6 +33,7 @@ private:
     using Part = bool TOptionNouveauFolio::Copied::*;
 
     void addCopiedParts(const Form& form, const EditorHost& host);
+    static std::vector<DocumentKind::CopiedPart> schematicCopiedParts();
     void addModels(const Form& form);
     void InitDossierModele();
     void browseModels();

@@ -89,7 +89,7 @@ void TDlg104ZV::addFormatPage(const Form& page)
                            {ftA2, tr("A2 ( 420 x 594 mm )"), "RBA2"},
                            {ftA1, tr("A1 ( 594 x 840 mm )"), "RBA1"},
                            {ftA0, tr("A0 ( 840 x 1188 mm )"), "RBA0"},
-                           {ftUSlettre, tr("Lettre US ( 216.9 x 279.4 mm )"), "RBUSLet"},
+                           {ftUSlettre, programProfile().wordings.letterFormat, "RBUSLet"},
                            {ftUSlegal, tr("Legal US ( 215.9 x 355.6 mm )"), "RBUSLeg"},
                            {ftUSExecutif, tr("Exécutif ( US 184.2 x 266.7 mm )"), "RBUSEx"},
                            {ftPerso, tr("Taille personnelle:"), "RBp"}})

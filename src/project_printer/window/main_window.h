@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/widgets/dialog/dialog_state.h"
+#include "core/widgets/program_window/program_window.h"
+#include "project_printer/options/tessup_options.h"
+#include "project_printer/window/document_tab.h"
+#include "project_printer/window/merge_tab.h"
+#include "project_printer/window/option_tab.h"
+#include "project_printer/window/project_state.h"
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+
+namespace quimbel {
+class TJppPageControl;
+}
+
+namespace quimbel::tessup {
+
+class FolioHint;
+
+/// Tessup's window: one project, its two documents, and the tabs that merge and change them.
+class TChild : public ProgramWindow {
+public:
+    TChild();
+    ~TChild() override;
+
+    /// Shows the window, then the start dialog; the first time, the example project instead.
+    void start();
+
+    ProjectState& state() { return state_; }
+    TOption& options() { return options_; }
+
+    // The project, in project_life.cpp.
+    void Nouveau();
+    void Ouvrir();
+    void Sauver();
+    void SauverSous();
+    /// Opens a project file; false when it is missing or damaged, and then nothing changed.
+    bool OuvrirProjet(const QString& path);
+    /// Asks to save a changed project; false when the user cancels.
+    bool SaveProjectPrompt();
+    /// Refuses, with a warning, a project that lacks one of its documents.
+    bool ProjetValide() const;
+
+    // The folios of the merged order, in folio_actions.cpp.
+    void SupprimerCartouches();
+    void CopierCartouche();
+    void ActualiserTextesChamps();
+    void OuvrirFolioDansEditeur(TNatureFolio nature, int index);
+
+    // The shared dialogs on a document, in document_dialogs.cpp.
+    void MiseEnPage(TNatureFolio nature);
+    void EditerTextes(TNatureFolio nature);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showStartDialog();
+    /// Where the tabs' boxes and choices are kept between runs.
+    DialogState windowState() const;
+    /// The picture that the start dialog shows of this project.
+    void saveProjectPicture() const;
+    void buildOperationsPage(const Form& page);
+    void buildPrintPage(const Form& page);
+    void buildProjectButtons();
+    /// The folio lists show the picture of the folio under the mouse.
+    void watchFolioLists();
+    void redrawAll();
+    /// The options dialog on that page; on OK every preview is drawn again.
+    void editOptions(int page);
+    void refillTitleBlockChoice();
+    void showPopup(TNatureFolio nature, int index, const QPoint& at);
+    void setCaption();
+    void closeProject();
+    void openDocuments();
+    void openDocument(DocumentTab& tab);
+    void newProjectState();
+    void saveTo(const QString& path);
+    void finishOperation(ChangedFolios changed);
+    /// Runs a dialog on the document of that nature, after the refusal when it is not read;
+    /// a committed change marks the document changed here and redraws.
+    void onDocument(TNatureFolio nature, const QString& refusal,
+                    const std::function<void(EditorHost&)>& run);
+
+    ProjectState state_;
+    DatabaseResolver cabinetFields_; ///< The product base's values in the cabinet's previews.
+    TOption options_;
+    TJppPageControl* tabs_;
+    std::unique_ptr<OptionTab> optionSch_;
+    std::unique_ptr<OptionTab> optionArm_;
+    std::unique_ptr<DocumentTab> schematic_;
+    std::unique_ptr<DocumentTab> cabinet_;
+    std::unique_ptr<MergeTab> merge_;
+    std::unique_ptr<FolioHint> hint_;
+    QComboBox* titleBlockFolio_;
+    QLabel* titleBlockSource_;
+    QRadioButton* keepOriginals_;
+    QRadioButton* saveAtOnce_;
+    QRadioButton* offerAtClose_;
+    QCheckBox* numberFolios_;
+    QCheckBox* countFolios_;
+    bool shownOnce_ = false;
+    bool firstStart_ = false; ///< No options file yet: the example project opens.
+};
+
+} // namespace quimbel::tessup
