@@ -17,6 +17,7 @@
 #include "support/model/cabinet_showcase.h"
 #include "support/model/every_kind_cabinet.h"
 #include "support/model/sample_symbols.h"
+#include "support/model/sketch.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -356,6 +357,26 @@ TEST(CabinetCadExport, TheCabinetsOptionsHaveTheirOwnKeysAndDefaults)
     EXPECT_EQ(read.FolioActif, 7);
     read.FolioActif = option.FolioActif;
     EXPECT_EQ(read, option);
+}
+
+TEST(CabinetCadExport, SheetsOfACabinetAndASchematicOfOneNameMakeFilesApart)
+{
+    TArmoire cabinet = cabinetShowcase(1);
+    cabinet.FileName = scratchPath("projet.mkvu");
+    cabinet.folio(0).Numero = "01";
+    TSchema schematic = Sketch(2).line({1000, 1000}, {5000, 5000});
+    schematic.FileName = scratchPath("projet.zvsh");
+    const QString folder = scratchPath("feuilles/");
+    QDir(folder).removeRecursively();
+    CadExportJob job = jobOver(cabinet, folder);
+    job.option.OuvrirFichierApres = false;
+    const Sheets sheets = {{&cabinet, 0}, {&cabinet, 2}, {&schematic, 0}};
+    const QStringList files = exportCadSheets(job, sheets).files;
+    EXPECT_EQ(files, (QStringList{folder + "projet - Folio 01.dxf", folder + "projet - Folio 3.dxf",
+                                  folder + "projet - Folio 01 (2).dxf"}));
+    // Each document's objects on the layers of its own kinds.
+    EXPECT_THAT(cad::readDrawing(files[0]).layerNames(), Contains("Rail"));
+    EXPECT_THAT(cad::readDrawing(files[2]).layerNames(), Not(Contains("Rail")));
 }
 
 TEST(CabinetCadExport, FiveHundredFoliosTakeSecondsWithProgress)
