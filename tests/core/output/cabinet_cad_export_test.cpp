@@ -4,6 +4,7 @@
 #include "core/model/folio/cad_background.h"
 #include "core/model/object/folio_set.h"
 #include "core/model/table/string_table.h"
+#include "core/model/text/field_codes.h"
 #include "core/output/cabinet/cabinet_cad_options.h"
 #include "core/output/cad/cad_drawing.h"
 #include "core/output/cad/cad_export_job.h"
@@ -307,6 +308,33 @@ TEST(CabinetCadExport, EveryFormatOfAFolioLooksLikeTheScreen)
     }
     for (const char* kind : {"cgm", "svg"})
         EXPECT_FALSE(QImage(test::galleryPath(name + "-" + kind + ".png")).isNull()) << kind;
+}
+
+/// The texts of the drawing's model space, each once.
+QStringList textsOf(const cad::Drawing& drawing)
+{
+    QStringList texts;
+    for (const cad::Entity& entity : drawing.model()) {
+        if (const auto* text = std::get_if<cad::Text>(&entity.shape))
+            texts << text->text;
+        if (const auto* text = std::get_if<cad::MText>(&entity.shape))
+            texts << text->text;
+    }
+    return texts;
+}
+
+TEST(CabinetCadExport, FieldsShowTheValuesOfTheirFolio)
+{
+    TArmoire cabinet = cabinetShowcase(1);
+    cabinet.FileName = scratchPath("champs.mkvu");
+    const int nameField = int(fieldCaptions().indexOf("Folio: Nom du folio"));
+    const int countField = int(fieldCaptions().indexOf("Folio: Nombre de folios"));
+    for (const int code : {nameField, countField}) {
+        TTexte& field = cabinet.ListT.push_back({2, {2000, 20000}, {}, {}, alignLeft, TPolice()});
+        field.IndexChamp = code;
+    }
+    const cad::Drawing drawing = cadDrawingOfFolio(jobOver(cabinet, scratchPath("champs/")), 2);
+    EXPECT_THAT(textsOf(drawing), IsSupersetOf({"Grille en quinconce", "3"}));
 }
 
 TEST(CabinetCadExport, LeftOutKindsLeaveNothingBehind)
