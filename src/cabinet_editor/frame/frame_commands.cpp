@@ -68,9 +68,10 @@ void bindTools(const Binder& bind, TMDI& frame)
         dialog.run();
     });
     bind.always(Cmd::InternetResources, [&frame] {
-        TDlgInternetZV(&frame, [](QWidget* owner) {
-            OuvrirDlgMAJ(owner, OptionsCourantes.Proxy);
-        }).run();
+        TDlgInternetZV(
+            &frame, [](QWidget* owner) { OuvrirDlgMAJ(owner, OptionsCourantes.Proxy); },
+            "telecharger_zv")
+            .run();
     });
     bind.always(Cmd::ShowJournal, [] { journal().Afficher(); });
     bind.always(Cmd::Help, [] { AfficherAide(); });

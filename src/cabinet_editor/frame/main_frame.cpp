@@ -3,6 +3,7 @@
 #include "cabinet_editor/commands/command_specs.h"
 #include "cabinet_editor/frame/menus.h"
 #include "cabinet_editor/options/options_file.h"
+#include "cabinet_editor/tools/action_menu/cabinet_action_menu.h"
 #include "cabinet_editor/window/cabinet_snaps.h"
 #include "core/editor/files/document_preview.h"
 #include "core/editor/frame/bar_icons.h"
@@ -38,6 +39,7 @@ TMDI::TMDI()
     if (OptionsCourantes.Afficher.IconeLang_FR)
         ChargerIconesBarre(bars_, personalIconsPrefix("mk_"));
     connect(this, &EditorFrame::optionsChanged, this, &TMDI::applyOptions);
+    connect(this, &EditorFrame::actionMenuRequested, this, [this] { MenuContextuelAction(*this); });
     applyOptions();
     TMDI::SynchroniserCadre();
 }

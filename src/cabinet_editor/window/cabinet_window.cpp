@@ -3,6 +3,8 @@
 #include "cabinet_editor/dialogs/folio/copied_parts.h"
 #include "cabinet_editor/window/cabinet_snaps.h"
 
+#include "cabinet_editor/tools/placing/cabinet_placing.h"
+
 #include "core/editor/files/document_saver.h"
 #include "core/editor/host/document_kind.h"
 #include "core/editor/view/paint_settings_of.h"
@@ -49,6 +51,7 @@ TChild::TChild(std::unique_ptr<TArmoire> cabinet, DocumentOrigin origin)
     });
     Arm->OptionCotation = OptionsCourantes.Cotation;
     start();
+    acceptLibraryDrops(*this, *this);
 }
 
 TChild::~TChild()

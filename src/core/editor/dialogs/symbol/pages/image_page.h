@@ -1,8 +1,8 @@
 #pragma once
 
-#include "schematic_editor/dialogs/symbol/symbol_page.h"
+#include "core/editor/dialogs/symbol/symbol_form.h"
 
-namespace quimbel::zarvel {
+namespace quimbel {
 
 /// The size of the SVG drawing that the symbol carries.
 class ImagePage : public SymbolPage {
@@ -10,6 +10,8 @@ public:
     ImagePage(SymbolForm& shared, const Form& page);
 
     void write(TSymbole& symbol) const override;
+    /// False while a new size is asked for and one of its entries is not a valid value.
+    bool sizeValid() const;
 
 private:
     void keepProportions(TSaisieNombre& changed, TSaisieNombre& other, double factor);
@@ -17,8 +19,11 @@ private:
     bool resize_ = false;
     int width_;
     int height_;
+    QCheckBox* resizeBox_;
+    TSaisieNombre* widthEntry_;
+    TSaisieNombre* heightEntry_;
     QCheckBox* proportional_;
     bool following_ = false;
 };
 
-} // namespace quimbel::zarvel
+} // namespace quimbel

@@ -1,10 +1,10 @@
-#include "schematic_editor/dialogs/symbol/pages/image_page.h"
+#include "core/editor/dialogs/symbol/pages/image_page.h"
 
 #include "core/foundation/text/number_text.h"
 
 #include <QScopedValueRollback>
 
-namespace quimbel::zarvel {
+namespace quimbel {
 
 ImagePage::ImagePage(SymbolForm& shared, const Form& page)
     : SymbolPage(shared), width_(draft_.ImageSVG.L), height_(draft_.ImageSVG.H)
@@ -19,6 +19,9 @@ ImagePage::ImagePage(SymbolForm& shared, const Form& page)
     const NumberOptions range{.min = 1, .max = 5000, .decimals = 2};
     const auto width = size.millimetres("SNSVGL", tr("Largeur"), range).bind(width_);
     const auto height = size.millimetres("SNSVGH", tr("Hauteur"), range).bind(height_);
+    resizeBox_ = resize;
+    widthEntry_ = width;
+    heightEntry_ = height;
     const Form ratio = size.row();
     proportional_ = ratio.check("CBProp", tr("Respecter les proportions d'origine"), true);
     ratio.label("( " + ReelEnTexte(2, SVGProp) + " )", Tone::muted).named("LabProp");
@@ -37,6 +40,12 @@ void ImagePage::keepProportions(TSaisieNombre& changed, TSaisieNombre& other, do
     other.setValeurR(std::round(*changed.number() * factor));
 }
 
+bool ImagePage::sizeValid() const
+{
+    return !resizeBox_->isChecked() ||
+           (widthEntry_->ValeurValide() && heightEntry_->ValeurValide());
+}
+
 void ImagePage::write(TSymbole& symbol) const
 {
     if (resize_) {
@@ -45,4 +54,4 @@ void ImagePage::write(TSymbole& symbol) const
     }
 }
 
-} // namespace quimbel::zarvel
+} // namespace quimbel

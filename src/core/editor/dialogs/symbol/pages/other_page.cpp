@@ -1,4 +1,4 @@
-#include "schematic_editor/dialogs/symbol/pages/other_page.h"
+#include "core/editor/dialogs/symbol/pages/other_page.h"
 
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/desktop/standard_folders.h"
@@ -7,7 +7,7 @@
 #include "core/foundation/text/cutting.h"
 #include "core/model/symbol/operations/appearance.h"
 
-namespace quimbel::zarvel {
+namespace quimbel {
 
 namespace {
 
@@ -16,12 +16,14 @@ constexpr int commentRow = 9;
 constexpr int linkEditorToRow = 110 - 19;
 
 /// The usual kinds, and the symbol's own if it is another.
-Choices specialKindChoices(TSpecialQH own)
+Choices specialKindChoices(TSpecialQH own, bool inputOutput)
 {
     using enum TSpecialQH;
+    std::vector<TSpecialQH> offered{sNone, sBorne, sCable, sVueArmoire};
+    if (inputOutput)
+        offered.push_back(sEntreeSortie);
     Choices choices;
-    for (int number = 1;
-         const TSpecialQH kind : {sNone, sBorne, sCable, sVueArmoire, sEntreeSortie})
+    for (int number = 1; const TSpecialQH kind : offered)
         choices.items.emplace_back(kind, TexteSpecialQH(kind), "RBZV" + QString::number(number++));
     if (own != sNone && own != sBorne && own < sCable)
         choices.items.emplace_back(own, TexteSpecialQH(own));
@@ -49,13 +51,14 @@ QString lostKindWarning(TSpecialQH kind)
 
 } // namespace
 
-OtherPage::OtherPage(SymbolForm& shared, const Form& page) : SymbolPage(shared)
+OtherPage::OtherPage(SymbolForm& shared, const Form& page, OtherPageOptions options)
+    : SymbolPage(shared), options_(std::move(options))
 {
     TDivers& data = draft_.Divers;
     page.text("Edit101", tr("Abréviation"), {.width = 12}).bind(data.Designator);
     shared.historyCombo(page, "CB104", tr("Commentaire"), data.Commentaire, commentRow);
     page.number("SN1", tr("Prix"),
-                {.max = 10'000'000,
+                {.max = double(options_.highestPrice),
                  .decimals = 2,
                  .unit = OptionDossier.International.Devise,
                  .scale = 100})
@@ -63,7 +66,7 @@ OtherPage::OtherPage(SymbolForm& shared, const Form& page) : SymbolPage(shared)
 
     const Form groups = page.row();
     groups.group(tr("Spécial"))
-        .radios("RBZV", {}, specialKindChoices(data.Special))
+        .radios("RBZV", {}, specialKindChoices(data.Special, options_.offerInputOutput))
         .bind(data.Special);
     const Form right = groups.column();
     addColour(right.group(tr("Couleur")));
@@ -121,7 +124,7 @@ void OtherPage::addFileLink(const Form& page, int number, QString& text)
     row.iconButton("Btn" + suffix + "Open", "document-open", tr("Parcourir..."),
                    [this, editor] { chooseLinkedFile(*editor.get()); });
     QPushButton* open = row.button("Btn" + suffix, {}, [this, &text] {
-        OuvrirFichierDansDossiers(text, folderOf(shared_.schema().FileName));
+        OuvrirFichierDansDossiers(text, folderOf(shared_.documentFile()));
     });
     const auto showName = [=] {
         const QString name = fileNameOf(editor->currentText());
@@ -161,11 +164,8 @@ void OtherPage::warn(const TSymbole& before, const TSymbole& after) const
         tr("Avertissement: Le champ \" spécial \" de ce symbole a été modifié.\r\r");
     if (const QString lost = lostKindWarning(before.Divers.Special); !lost.isEmpty())
         AfficherMessage(head + lost);
-    if (after.IsVueArmoire()) {
-        AfficherMessage(head + tr("L'utilisation d'un symbole de type \"Vue armoire\"\r"
-                                  "dans Zarvel est illogique. Les armoires sont normalement\r"
-                                  "dessinées dans le logiciel Mokran."));
-    }
+    if (after.IsVueArmoire() && !options_.cabinetViewRemark.isEmpty())
+        AfficherMessage(head + options_.cabinetViewRemark);
 }
 
-} // namespace quimbel::zarvel
+} // namespace quimbel

@@ -1,17 +1,18 @@
-#include "schematic_editor/dialogs/symbol/pages/pins_page.h"
+#include "core/editor/dialogs/symbol/pages/pins_page.h"
 
 #include "core/editor/dialogs/symbol/pin_check_dialog.h"
 #include "core/editor/dialogs/symbol/pin_table_dialog.h"
+#include "core/model/document/folio_document.h"
 #include "core/model/document/folio_text.h"
-#include "core/model/schematic/schematic_operations.h"
 #include "core/model/symbol/list/symbol_edits.h"
 #include "core/model/symbol/operations/descriptions.h"
 #include "core/model/symbol/operations/pins.h"
 
-namespace quimbel::zarvel {
+namespace quimbel {
 
-PinsPage::PinsPage(SymbolForm& shared, const Form& page, int IndiceBroche)
-    : SymbolPage(shared), shownPin_(IndiceBroche < 0 ? BrocheNumeroMin(draft_) : IndiceBroche)
+PinsPage::PinsPage(SymbolForm& shared, const Form& page, int IndiceBroche, PinsPageOptions options)
+    : SymbolPage(shared), options_(std::move(options)),
+      shownPin_(IndiceBroche < 0 ? BrocheNumeroMin(draft_) : IndiceBroche)
 {
     const bool hasPins = draft_.HasBroche();
     TDivers& flags = draft_.Divers;
@@ -28,10 +29,12 @@ PinsPage::PinsPage(SymbolForm& shared, const Form& page, int IndiceBroche)
     const Form buttons = page.row();
     buttons.button("Button5", tr("Numéro && Nom..."), [this] { editNumbersAndNames(); })
         .enabled(hasPins);
-    buttons
-        .button("Button1", tr("Vérifier la position..."),
-                [this] { TDlg24(&shared_.dialog, draft_, shared_.schema().Dive0.Origine).run(); })
-        .enabled(hasPins);
+    if (const std::optional<TPoint> origin = options_.gridOrigin) {
+        buttons
+            .button("Button1", tr("Vérifier la position..."),
+                    [this, origin] { TDlg24(&shared_.dialog, draft_, *origin).run(); })
+            .enabled(hasPins);
+    }
     priorityText_ = buttons.label({}, Tone::muted).named("LabTypeP");
     buttons.stretch();
     showPin();
@@ -79,6 +82,12 @@ void PinsPage::addGeometry(const Form& group)
     group.check("CB5", tr("Replacer les numéros sur les broches")).bind(placeNumbers_);
     group.check("CB6", tr("Forcer l'orientation de la police ( = Orientation broche )"))
         .bind(turnTexts_);
+    if (options_.resizePins)
+        addLength(group);
+}
+
+void PinsPage::addLength(const Form& group)
+{
     const Form length = group.row();
     const auto change =
         length.check("CB4A", tr("Modifier la longueur ( toutes les broches )")).bind(changeLength_);
@@ -113,7 +122,9 @@ void PinsPage::showPin()
 void PinsPage::editNumbersAndNames()
 {
     const TPoint shown = hasShownPin() ? draft_.LBr[shownPin_].Pos : TPoint();
-    if (!TDlg128(&shared_.dialog, draft_.LBr, shared_.host.document().FileName).run())
+    if (!TDlg128(&shared_.dialog, draft_.LBr,
+                 options_.tableNamedForDocument ? shared_.documentFile() : QString())
+             .run())
         return;
     // The dialog sorts the pins.
     if (hasShownPin())
@@ -126,8 +137,7 @@ void PinsPage::follow()
 {
     bool spreading = false;
     for (const Display& display : displays_) {
-        display.spread->setText(
-            TexteSetFolio(shared_.schema(), display.folios, FolioSetText::Short));
+        display.spread->setText(shared_.folioSetText(display.folios));
         spreading |= display.spread->isChecked();
     }
     setTone(spreadCaption_, spreading ? Tone::error : Tone::muted);
@@ -168,18 +178,18 @@ void PinsPage::preview(TSymbole& symbol) const
     }
 }
 
-void PinsPage::apply(TSchema& schema, TSymbole& symbol)
+void PinsPage::apply(FolioDocument& document, TSymbole& symbol)
 {
     if (displays_[0].spread->isChecked())
-        StateBroche_Numero(schema.ListS, displays_[0].folios, symbol.Divers.AfficherNumeroBroche);
+        StateBroche_Numero(document.ListS, displays_[0].folios, symbol.Divers.AfficherNumeroBroche);
     if (displays_[1].spread->isChecked())
-        StateBroche_Nom(schema.ListS, displays_[1].folios, symbol.Divers.AfficherNomBroche);
+        StateBroche_Nom(document.ListS, displays_[1].folios, symbol.Divers.AfficherNomBroche);
     if (displays_[2].spread->isChecked())
-        StateBroche_Alim(schema.ListS, displays_[2].folios, symbol.Divers.AfficherBrocheAlim);
+        StateBroche_Alim(document.ListS, displays_[2].folios, symbol.Divers.AfficherBrocheAlim);
     if (changeLength_) {
-        ModifierLongueurBroche(schema, symbol, length_);
+        options_.resizePins(document, symbol, length_);
         placeTexts(symbol);
     }
 }
 
-} // namespace quimbel::zarvel
+} // namespace quimbel

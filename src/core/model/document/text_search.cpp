@@ -1,10 +1,9 @@
-#include "core/model/schematic/text_search.h"
+#include "core/model/document/text_search.h"
 
 #include "core/foundation/text/translate.h"
+#include "core/model/document/folio_document.h"
 #include "core/model/document/position_text.h"
 #include "core/model/document/text_walk.h"
-#include "core/model/schematic/schematic.h"
-#include "core/model/schematic/schematic_text_kinds.h"
 
 namespace quimbel {
 
@@ -18,25 +17,23 @@ bool answers(const QString& text, const QString& wanted, bool wholeText)
 
 } // namespace
 
-std::vector<FoundText> searchTexts(const TSchema& schema, const QString& wanted, bool wholeText)
+std::vector<FoundText> searchTexts(const FolioDocument& document, const QStringList& kinds,
+                                   const QString& wanted, bool wholeText)
 {
-    const std::vector<ObjectTexts> kinds = objectTexts(schema);
-    const QStringList searched = {
-        textKeys::symbols,           textKeys::cables,   textKeys::wireNumbers,
-        textKeys::folioReferences,   textKeys::texts,    textKeys::textZones,
-        textKeys::captionedDrawings, textKeys::revisions};
+    const std::vector<ObjectTexts> known = objectTexts(document);
     std::vector<FoundText> found;
-    for (const QString& key : searched) {
-        const ObjectTexts* kind = findObjectTexts(kinds, key);
+    for (const QString& key : kinds) {
+        const ObjectTexts* kind = findObjectTexts(known, key);
         if (!kind)
             continue;
-        readTexts(schema, {key}, nullptr, [&](const PlacedText& placed) {
+        readTexts(document, {key}, nullptr, [&](const PlacedText& placed) {
             const QString& text = placed.slot.text;
             if (!answers(text, wanted, wholeText))
                 return;
             const QString where =
-                placed.object ? tr("Folio ") + PositionPoint(schema, placed.place, placed.folio, 1)
-                              : tr("Schéma");
+                placed.object
+                    ? tr("Folio ") + PositionPoint(document, placed.place, placed.folio, 1)
+                    : document.words().name;
             const QString detail =
                 placed.slot.name.isEmpty() ? "" : " ( " + placed.slot.name + " )";
             found.push_back({placed.object, placed.folio, placed.place,
