@@ -1,6 +1,7 @@
 #include "cabinet_editor/dialogs/options/options_dialog.h"
 #include "cabinet_editor/options/options_file.h"
 #include "core/foundation/files/text_file.h"
+#include "core/foundation/journal/journal.h"
 #include "core/foundation/settings/ini_file.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "core/widgets/grid/grid.h"
@@ -127,6 +128,17 @@ TEST_F(CabinetOptionsDialog, InitialiserLeavesOtherProgramsSettingsAlone)
     const TCAOIniFile common(CheminFichierIni(SettingsFile::Suite));
     EXPECT_EQ(common.ReadString("Ombrix", "vue", {}), "grande");
     EXPECT_TRUE(readTextFile(CheminFichierIni(SettingsFile::Suite)).contains("mk-armoire"));
+    ui.cancel();
+}
+
+TEST_F(CabinetOptionsDialog, ListerLesIconesNamesEveryButtonOfTheBarsInTheJournal)
+{
+    TDlgOption dialog(frame(), 3);
+    Ui ui(dialog);
+    ui.click("Button3");
+    const QString page = journal().page();
+    EXPECT_TRUE(page.contains("personnelles / Lister les ic")); // Accents become entities.
+    EXPECT_TRUE(page.contains(QString("Nom: command%1 / Titre: Nouveau").arg(int(Cmd::New))));
     ui.cancel();
 }
 
