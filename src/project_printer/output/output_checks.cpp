@@ -37,7 +37,7 @@ void markChanged(ProjectState& state, TNatureFolio nature)
 
 } // namespace
 
-bool checkMergedFolios(ProjectState& state, OutsideDetection detection)
+bool VerifierObjetsHorsFolio(ProjectState& state, OutsideDetection detection)
 {
     for (const TNatureFolio nature : {nfSchema, nfArmoire}) {
         FolioDocument* document = documentOf(state, nature);
@@ -56,15 +56,19 @@ bool checkMergedFolios(ProjectState& state, OutsideDetection detection)
             break;
         }
     }
+    return true;
+}
+
+void VerifierPolicesFusion(const ProjectState& state)
+{
     for (const TNatureFolio nature : {nfSchema, nfArmoire}) {
-        if (const FolioDocument* document = documentOf(state, nature))
+        if (const FolioDocument* document = state.document(nature))
             VerifierPolice(*document, state.Fusion.LFusion.FolioDansListe(nature),
                            {.EffacerJournal = true,
                             .ShowMessage = true,
                             .ShowFileName = true,
                             .InfoSup = fontReminder});
     }
-    return true;
 }
 
 QString zarvelOptionsPath()

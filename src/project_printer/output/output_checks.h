@@ -12,9 +12,12 @@ struct OutsideDetection {
 };
 
 /// Before an output of the merged order: asks what to do with the objects that lie outside its
-/// folios, document by document, then tells of missing fonts, which stop nothing. False when the
-/// user gave up. A document whose objects were deleted is marked changed.
-bool checkMergedFolios(ProjectState& state, OutsideDetection detection);
+/// folios, document by document. False when the user gave up. A document whose objects were
+/// deleted is marked changed.
+bool VerifierObjetsHorsFolio(ProjectState& state, OutsideDetection detection);
+
+/// Tells of the fonts that the folios of the merged order use and that are missing; stops nothing.
+void VerifierPolicesFusion(const ProjectState& state);
 
 /// The schematic editor's options file, which holds its wire and cable looks.
 QString zarvelOptionsPath();

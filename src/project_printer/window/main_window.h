@@ -80,6 +80,9 @@ private:
     void buildPngPage(const Form& page);
     /// The project is whole, the merged order holds folios and the user went on past the checks.
     bool outputReady(const QString& emptyMessage);
+    /// The objects outside the merged folios, then their missing fonts; false when the user gave
+    /// up.
+    bool checkFolios();
     /// For "Imprimer différemment ", which is unticked when they cannot be read.
     void loadPrintedWires();
     void numberFieldsInMergedOrder();

@@ -51,8 +51,16 @@ bool TChild::outputReady(const QString& emptyMessage)
         AfficherMessage(emptyMessage);
         return false;
     }
-    return checkMergedFolios(state_, {.schematic = optionSch_->detectsOutsideObjects(),
-                                      .cabinet = optionArm_->detectsOutsideObjects()});
+    return checkFolios();
+}
+
+bool TChild::checkFolios()
+{
+    if (!VerifierObjetsHorsFolio(state_, {.schematic = optionSch_->detectsOutsideObjects(),
+                                          .cabinet = optionArm_->detectsOutsideObjects()}))
+        return false;
+    VerifierPolicesFusion(state_);
+    return true;
 }
 
 void TChild::loadPrintedWires()
@@ -159,8 +167,7 @@ void TChild::GenererPNG()
     const std::optional<PictureSize> size = png_->size();
     if (!size)
         return;
-    if (!checkMergedFolios(state_, {.schematic = optionSch_->detectsOutsideObjects(),
-                                    .cabinet = optionArm_->detectsOutsideObjects()}))
+    if (!checkFolios())
         return;
     const int failures = writeMergedPngFiles(mergedOrder(state_),
                                              {.folder = typed,

@@ -1,6 +1,7 @@
 #include "project_printer/window/tessup_test.h"
 
 #include "core/foundation/journal/journal.h"
+#include "project_printer/output/output_checks.h"
 #include "support/foundation/pdf_tools.h"
 
 #include <QDir>
@@ -80,6 +81,20 @@ TEST_F(MergedOutputTest, OnePdfHoldsTheMergedOrderWithLinksOnlyOnSchematicPages)
     EXPECT_THAT(test::toolOutput("pdftohtml", {"-xml", "-stdout", "-i", path}),
                 HasSubstr("#3\">vers</a>"))
         << "the reference's first end leads to the page of its second";
+}
+
+TEST_F(MergedOutputTest, PrintingDifferentlyWithoutTheEditorsOptionsIsDroppedAndTheRunGoesOn)
+{
+    merge("Sch", 0);
+    // Under test, every program's settings share one name: this is also Tessup's own file.
+    QFile::remove(zarvelOptionsPath());
+    ui.click("RBCouleur3Sch").check("CBImprimerDifferemment");
+    test::expectMessage(zarvelOptionsPath());
+    const QString path = test::scratchPath("plan.pdf");
+    test::expectChooser(path);
+    ui.click("BtnPDF");
+    EXPECT_FALSE(ui.isChecked("CBImprimerDifferemment"));
+    EXPECT_TRUE(QFileInfo::exists(path));
 }
 
 TEST_F(MergedOutputTest, PdfFilesPerFolioAreDistinctWhenTwoFoliosShareALabel)
