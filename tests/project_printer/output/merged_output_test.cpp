@@ -161,5 +161,10 @@ TEST_F(MergedOutputTest, PngRunsStopOnAnEmptyOrMissingFolder)
     ui.click("BtnGenererPng");
 }
 
+TEST_F(MergedOutputTest, ThePrintAndPictureTabsShowWhole)
+{
+    ui.gallery("tessup_outputs");
+}
+
 } // namespace
 } // namespace quimbel::tessup
