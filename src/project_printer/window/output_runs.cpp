@@ -107,7 +107,7 @@ void TChild::Imprimer()
     const PrintStyle schematic = printStyleOf(nfSchema);
     const PrintStyle cabinet = printStyleOf(nfArmoire);
     const FolioDocument* schematicDocument = state_.Sch.get();
-    sendToPrinter(
+    sendToPrinterInStyles(
         mergedPrintJobs(order, state_.Fusion.FileName, print_->copies(), print_->collated()),
         [&](const Sheet& sheet) -> const PrintStyle& {
             return sheet.document == schematicDocument ? schematic : cabinet;

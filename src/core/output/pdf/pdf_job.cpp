@@ -65,7 +65,7 @@ private:
         const auto styleOf = [this](const Sheet& sheet) -> const PrintStyle& {
             return job_.styleOf(*sheet.document);
         };
-        paintPages(*writer, sheets, styleOf, progress_, [&](const Sheet& sheet) {
+        paintPagesInStyles(*writer, sheets, styleOf, progress_, [&](const Sheet& sheet) {
             writer->setPageLayout(fullPageLayout(styleOf(sheet).paperOf(sheet)));
         });
     }

@@ -55,13 +55,13 @@ void paintPagedDevice(QPagedPaintDevice& device, int pageCount,
 void paintPages(QPagedPaintDevice& device, const Sheets& sheets, const PrintStyle& style,
                 Progress& progress, const std::function<void(const Sheet&)>& setUpPage)
 {
-    paintPages(
+    paintPagesInStyles(
         device, sheets, [&style](const Sheet&) -> const PrintStyle& { return style; }, progress,
         setUpPage);
 }
 
-void paintPages(QPagedPaintDevice& device, const Sheets& sheets, const SheetStyles& styles,
-                Progress& progress, const std::function<void(const Sheet&)>& setUpPage)
+void paintPagesInStyles(QPagedPaintDevice& device, const Sheets& sheets, const SheetStyles& styles,
+                        Progress& progress, const std::function<void(const Sheet&)>& setUpPage)
 {
     paintPagedDevice(
         device, int(sheets.size()),

@@ -36,8 +36,8 @@ void paintPages(QPagedPaintDevice& device, const Sheets& sheets, const PrintStyl
                 Progress& progress, const std::function<void(const Sheet&)>& setUpPage);
 
 /// The same, each sheet in its own style.
-void paintPages(QPagedPaintDevice& device, const Sheets& sheets, const SheetStyles& styles,
-                Progress& progress, const std::function<void(const Sheet&)>& setUpPage);
+void paintPagesInStyles(QPagedPaintDevice& device, const Sheets& sheets, const SheetStyles& styles,
+                        Progress& progress, const std::function<void(const Sheet&)>& setUpPage);
 
 /// That paper, with no margins.
 QPageLayout fullPageLayout(const TPage& paper);

@@ -24,7 +24,7 @@ Sheets sheetsOfJobs(const std::vector<PrintJob>& jobs)
 void printPages(QPagedPaintDevice& device, const Sheets& sheets, const SheetStyles& styles,
                 Progress& progress)
 {
-    paintPages(device, sheets, styles, progress, [&](const Sheet& sheet) {
+    paintPagesInStyles(device, sheets, styles, progress, [&](const Sheet& sheet) {
         const bool landscape =
             styles(sheet).paperOf(sheet).Orientation == TPrinterOrientation::poLandscape;
         device.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -35,10 +35,10 @@ void printPages(QPagedPaintDevice& device, const Sheets& sheets, const SheetStyl
 
 void sendToPrinter(const std::vector<PrintJob>& jobs, const PrintStyle& style)
 {
-    sendToPrinter(jobs, [&style](const Sheet&) -> const PrintStyle& { return style; });
+    sendToPrinterInStyles(jobs, [&style](const Sheet&) -> const PrintStyle& { return style; });
 }
 
-void sendToPrinter(const std::vector<PrintJob>& jobs, const SheetStyles& styles)
+void sendToPrinterInStyles(const std::vector<PrintJob>& jobs, const SheetStyles& styles)
 {
     QPrinter& printer = activePrinter();
     const auto restore =

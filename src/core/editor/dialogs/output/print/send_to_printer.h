@@ -8,7 +8,7 @@ namespace quimbel {
 void sendToPrinter(const std::vector<PrintJob>& jobs, const PrintStyle& style);
 
 /// The same, each sheet in its own style.
-void sendToPrinter(const std::vector<PrintJob>& jobs, const SheetStyles& styles);
+void sendToPrinterInStyles(const std::vector<PrintJob>& jobs, const SheetStyles& styles);
 
 /// What the built-in printer does: the pages of all the jobs, on its paper, in one PDF file.
 void printToFile(const std::vector<PrintJob>& jobs, const PrintStyle& style, const QString& path);
