@@ -334,6 +334,7 @@ void TChild::closeEvent(QCloseEvent* event)
     closeProject();
     options_.OngletActif = tabs_->currentIndex();
     windowState().SauverEtatControles(tabs_);
+    print_->storePdfSettings();
     EnregistrerOptionsZVP(options_);
     ProgramWindow::closeEvent(event);
 }
