@@ -3,12 +3,16 @@
 #include "cabinet_editor/frame/main_frame.h"
 #include "cabinet_editor/options/color_roles.h"
 #include "cabinet_editor/options/options_file.h"
+#include "cabinet_editor/window/cabinet_cursors.h"
+#include "core/editor/dialogs/drawing/line_style_dialog.h"
 #include "core/editor/files/document_saver.h"
 #include "core/editor/files/save_trace.h"
 #include "core/editor/view/paint_settings_of.h"
 #include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/program/command_line.h"
 #include "core/foundation/program/program_profile.h"
+#include "core/foundation/settings/ini_file.h"
+#include "core/foundation/settings/settings_paths.h"
 #include "core/output/cabinet/cabinet_kind.h"
 #include "core/widgets/application/application.h"
 
@@ -44,6 +48,7 @@ void saveAndEnd(TMDI& frame)
 void prepareCore()
 {
     registerCabinetKind();
+    addCabinetCursors();
     setProgramProfile({.symbolLibraries = TSoft::ZV,
                        .extensionFolder = &TOptionDossier::ZV_RepExt,
                        .help = {.pageSetup = "Dlg104_MiseEnPage",
@@ -54,11 +59,23 @@ void prepareCore()
                                 .textZone = "Dlg131MK_ZoneDeTexte",
                                 .insertField = "Dlg125_InsererUnChamp"},
                        .wordings = {.emptyText = tr("Le texte ne peut être vide."),
-                                    .letterFormat = tr("Lettre US ( 215.9 x 279.4 mm )")},
+                                    .letterFormat = tr("Lettre US ( 215.9 x 279.4 mm )"),
+                                    .twinTerminals = tr("Avertir si 2 bornes ont le même nom"),
+                                    .closingZoom = tr("Zoom de l'armoire lors de sa fermeture"),
+                                    .fileSnapFirst = tr("Valeur du fichier armoire prioritaire"),
+                                    .wheelClickPans = tr("Clic = Mode Se déplacer dans l'armoire")},
                        .colorRoles = cabinetColorRoles,
                        .paletteSection = "Palette_Symbole_MK"});
     setOwnPaintSettings([](PaintSettings& settings, const EditorOptions& options) {
         settings.Rail_Axe = options.Afficher.Rail_Axe;
+    });
+    // The gaps are the whole program's, kept as E1 and E2 of the options file's [Cotation].
+    setDimensionGapsKeeper([](const TOptionCotation& gaps) {
+        OptionsCourantes.Cotation.Espace1 = gaps.Espace1;
+        OptionsCourantes.Cotation.Espace2 = gaps.Espace2;
+        TCAOIniFile file(CheminFichierIni(SettingsFile::Options));
+        EcrireCotationMK(file);
+        file.UpdateFile();
     });
 }
 

@@ -1,10 +1,19 @@
 #include "cabinet_editor/commands/bindings.h"
 
 #include "cabinet_editor/commands/view_commands.h"
+#include "cabinet_editor/dialogs/cabinet_settings_commands.h"
 #include "cabinet_editor/dialogs/dialog_bindings.h"
 #include "cabinet_editor/files/cabinet_files.h"
+#include "cabinet_editor/frame/docked_windows.h"
 #include "cabinet_editor/frame/frame_commands.h"
 #include "cabinet_editor/frame/main_frame.h"
+#include "cabinet_editor/frame/palette_bars.h"
+#include "cabinet_editor/output/cad_commands.h"
+#include "cabinet_editor/tools/folios/folio_commands.h"
+#include "cabinet_editor/tools/marking/marking_commands.h"
+#include "cabinet_editor/tools/modifying/modifying_commands.h"
+#include "cabinet_editor/tools/page/page_commands.h"
+#include "cabinet_editor/tools/placing/placing_commands.h"
 #include "cabinet_editor/window/cabinet_host.h"
 
 namespace quimbel::mokran {
@@ -15,7 +24,16 @@ void bindCommands(TMDI& frame)
     bindFileCommands(bind, frame);
     bindFrameCommands(bind, frame);
     bindViewCommands(bind, frame);
+    bindFolioCommands(bind);
+    bindPageCommands(bind);
+    bindPlacingCommands(bind, frame);
+    bindMarkingCommands(bind);
+    bindModifyingCommands(bind);
+    addSymbolPalettes(bind, frame);
+    bindToolWindowCommands(bind, frame);
     bindFolioAndTextDialogs(bind);
+    bindCabinetSettingsCommands(bind, frame);
+    bindCadCommands(bind);
 }
 
 } // namespace quimbel::mokran

@@ -3,6 +3,7 @@
 #include "cabinet_editor/files/cabinet_loading.h"
 #include "cabinet_editor/frame/main_frame.h"
 #include "core/editor/files/document_saver.h"
+#include "core/editor/files/file_commands.h"
 #include "core/editor/files/new_file_dialog.h"
 #include "core/editor/view/paint_settings_of.h"
 #include "core/foundation/files/file_checks.h"
@@ -20,7 +21,9 @@
 #include "core/widgets/dialog/file_chooser.h"
 #include "core/widgets/printer/printer.h"
 
+#include <QAction>
 #include <QFileInfo>
+#include <QPrinter>
 
 namespace quimbel::mokran {
 
@@ -48,7 +51,8 @@ NewFileChoices newCabinetChoices()
                         std::make_unique<TArmoire>(blankCabinet(name, number, frame)));
                 },
             .preview = {.settings = paintSettingsOf(OptionsCourantes)},
-            .previewNeedsPrinter = true};
+            .previewNeedsPrinter = true,
+            .landscapeFirst = activePrinter().pageLayout().orientation() == QPageLayout::Landscape};
 }
 
 /// The folio that a cabinet made from an equipment list starts with, when no template is used.
@@ -118,7 +122,29 @@ void CabinetFiles::showNew(TArmoire cabinet)
 {
     ActualiserTexteChamp_DateDeCreation(cabinet);
     ActualiserTexteChamp(cabinet);
+    const bool atFullScale = cabinet.EchelleFolio1() == 1;
     show(std::move(cabinet), {.isNew = true});
+    if (atFullScale)
+        RappelFacteurEchelle();
+}
+
+void CabinetFiles::RappelFacteurEchelle()
+{
+    if (!OptionsCourantes.FERappelerEtChoisir)
+        return;
+    const Reply reply = AfficherMessageNePlusPrevenir(
+        tr("Rappel : il faut régler le facteur d'échelle avant de placer les\r"
+           "les symboles vues armoire, les rails...\r"
+           "( Chaque folio ayant son facteur d'échelle )\r\r"
+           "Pour régler ce facteur d'échelle :\r"
+           "Menu Fichier / Préférence : Onglet Echelle\r\r"
+           "Voulez vous ouvrir ce dialogue maintenant ?"),
+        MessageKind::Information, Buttons::YesNo);
+    if (reply.ticked)
+        OptionsCourantes.FERappelerEtChoisir = false;
+    QAction& preferences = frame_.commands().action(Cmd::CabinetPreferences);
+    if (reply.answer == Answer::Yes && preferences.isEnabled())
+        preferences.trigger();
 }
 
 void CabinetFiles::MenuFichierNouveau()
@@ -134,15 +160,18 @@ void CabinetFiles::MenuFichierNouveau()
         TArmoire cabinet = model ? ChargerArmoire(*model, OptionsCourantes)
                                  : std::move(dynamic_cast<TArmoire&>(*dialog.blankDocument()));
         cabinet.FileName = name;
-        if (isTemplate) {
-            show(std::move(cabinet), {.isNew = true, .type = TTypeDuFichier::tfModeleMKMO});
-        } else {
-            showNew(std::move(cabinet));
-            if (model)
-                frame_.activeChild()->history().setModified(true);
-        }
         if (model)
             endJournalReport();
+        if (isTemplate) {
+            show(std::move(cabinet), {.isNew = true, .type = TTypeDuFichier::tfModeleMKMO});
+            RappelFacteurEchelle();
+            return;
+        }
+        // Made from a file, it differs from a blank one: closing it asks.
+        const bool fromFile = model.has_value();
+        showNew(std::move(cabinet));
+        if (fromFile)
+            frame_.activeChild()->history().setModified(true);
     });
 }
 
@@ -245,9 +274,9 @@ void CabinetFiles::newFromEquipmentList(const QString& path)
         const std::optional<QString> model = transferTemplate(path);
         TArmoire cabinet = model ? ChargerArmoire(*model, OptionsCourantes) : AjouterFolioVierge();
         cabinet.FileName = asCabinetName(path);
-        showNew(std::move(cabinet));
         if (model)
             endJournalReport();
+        showNew(std::move(cabinet));
     });
 }
 
@@ -282,18 +311,8 @@ void bindFileCommands(const Binder& bind, TMDI& frame)
     bind.always(Cmd::Open, [&frame] { frame.files().MenuFichierOuvrir(); });
     bind.always(Cmd::Quit, [&frame] { frame.close(); });
 
-    const auto isUnsaved = [&frame] {
-        return frame.activeWindow()->history().isModified() || frame.activeWindow()->isNewFile();
-    };
-    bind.onWindow(
-        Cmd::Save, [](FolioWindow& window) { window.saver().MenuFichierSauver(); }, isUnsaved);
-    bind.onWindow(Cmd::SaveAs, [](FolioWindow& window) { window.saver().MenuFichierSauverSous(); });
-    bind.onWindow(Cmd::SaveAll, [&frame](FolioWindow&) {
-        for (EditorWindow* window : frame.windows())
-            static_cast<FolioWindow*>(window)->saver().MenuFichierSauver();
-    });
-    bind.onWindow(Cmd::Close, [](FolioWindow& window) { window.parentWidget()->close(); });
-    bind.onWindow(Cmd::CloseAll, [&frame](FolioWindow&) { frame.closeAllWindows(); });
+    bindSavingCommands(bind, frame,
+                       {Cmd::Save, Cmd::SaveAs, Cmd::SaveAll, Cmd::Close, Cmd::CloseAll});
     bind.onWindow(Cmd::PrinterSetup, [&frame](FolioWindow&) { ConfigurerImprimante(&frame); });
 }
 

@@ -49,6 +49,8 @@ private:
     TChild& show(TArmoire cabinet, DocumentOrigin origin);
     QString newCabinetName();
     void showNew(TArmoire cabinet);
+    /// Each folio has its scale, which is best set before anything is placed on it.
+    void RappelFacteurEchelle();
 
     TMDI& frame_;
     RecentDocuments recent_;

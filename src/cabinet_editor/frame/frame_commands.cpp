@@ -6,6 +6,7 @@
 #include "core/editor/frame/customize_bars_dialog.h"
 #include "core/editor/frame/window_arrangement.h"
 #include "core/editor/online/info_dialog.h"
+#include "core/editor/online/internet_resources_dialog.h"
 #include "core/editor/online/library_folders_dialog.h"
 #include "core/editor/online/library_update_dialog.h"
 #include "core/foundation/desktop/help.h"
@@ -54,8 +55,6 @@ void bindBars(const Binder& bind, TMDI& frame)
     bind.always(Cmd::CustomizeBars, [&frame] {
         CustomizeBarsDialog(frame, frame.toolBars(), commandCategories()).run();
     });
-    bind.always(Cmd::ShowPalette2, [&frame] { frame.toolBars().bar("2-Symbole 2").show(); });
-    bind.always(Cmd::ShowPalette3, [&frame] { frame.toolBars().bar("3-Symbole 3").show(); });
 }
 
 void bindTools(const Binder& bind, TMDI& frame)
@@ -67,6 +66,12 @@ void bindTools(const Binder& bind, TMDI& frame)
         if (const EditorWindow* window = frame.activeWindow())
             dialog.FichierDeTravail = window->fileName();
         dialog.run();
+    });
+    bind.always(Cmd::InternetResources, [&frame] {
+        TDlgInternetZV(
+            &frame, [](QWidget* owner) { OuvrirDlgMAJ(owner, OptionsCourantes.Proxy); },
+            "telecharger_zv")
+            .run();
     });
     bind.always(Cmd::ShowJournal, [] { journal().Afficher(); });
     bind.always(Cmd::Help, [] { AfficherAide(); });

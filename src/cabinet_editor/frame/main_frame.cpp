@@ -3,14 +3,18 @@
 #include "cabinet_editor/commands/command_specs.h"
 #include "cabinet_editor/frame/menus.h"
 #include "cabinet_editor/options/options_file.h"
+#include "cabinet_editor/tools/action_menu/cabinet_action_menu.h"
 #include "cabinet_editor/window/cabinet_snaps.h"
 #include "core/editor/files/document_preview.h"
 #include "core/editor/frame/bar_icons.h"
 #include "core/editor/frame/start_page.h"
 #include "core/editor/frame/view_controls.h"
 #include "core/editor/frame/window_arrangement.h"
+#include "core/model/cabinet/cabinet_operations.h"
+#include "core/render/cabinet/cabinet_inks.h"
 #include "core/widgets/font/font_field.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -20,6 +24,7 @@ namespace quimbel::mokran {
 
 TMDI::TMDI()
     : EditorFrame(commandSpecs()), files_(*this), bars_(*this), autosave_(*this, OptionsCourantes),
+      plateColour_(OptionsCourantes.Couleur[CabinetInk::plate]),
       InviteDernierFichier(QFileInfo::exists(files_.recent().files().value(0)))
 {
     // Whoever hands equipment lists over looks for the frame under this name.
@@ -34,6 +39,7 @@ TMDI::TMDI()
     if (OptionsCourantes.Afficher.IconeLang_FR)
         ChargerIconesBarre(bars_, personalIconsPrefix("mk_"));
     connect(this, &EditorFrame::optionsChanged, this, &TMDI::applyOptions);
+    connect(this, &EditorFrame::actionMenuRequested, this, [this] { MenuContextuelAction(*this); });
     applyOptions();
     TMDI::SynchroniserCadre();
 }
@@ -46,10 +52,14 @@ TMDI::~TMDI()
 void TMDI::applyOptions()
 {
     autosave_.restart();
+    SetListeAccrochage();
+    followPlateColour();
     bars_.showHints(OptionsCourantes.Hint);
     setFontButtonsByDefault(OptionsCourantes.BtnSurgissant);
-    for (EditorWindow* window : windows())
+    for (EditorWindow* window : windows()) {
         static_cast<TChild*>(window)->documentWithoutUndo().RevLe = OptionsCourantes.RevisionLettre;
+        window->Rafraichir(); // In the colours of the options.
+    }
     emit files_.recent().changed();
 }
 
@@ -62,22 +72,41 @@ void TMDI::createMenus()
 
 void TMDI::createBars()
 {
-    for (const std::vector<MenuItem>& row : topBars()) {
-        addToolBarBreak(Qt::TopToolBarArea);
-        for (const MenuItem& bar : row)
-            bars_.add(bar, Qt::TopToolBarArea);
-    }
-    for (const MenuItem& bar : sideBars()) {
-        addToolBarBreak(Qt::LeftToolBarArea);
-        bars_.add(bar, Qt::LeftToolBarArea);
-    }
-    for (const QString& name : barsHiddenAtFirst())
-        bars_.bar(name).hide();
+    addBars(*this, bars_, barLayout());
 
     bars_.bar("Ecran").addWidget(makeZoomList(*this));
-    bars_.bar("Accrochage").addWidget(makeSnapList(*this, cabinetSnapTable()));
+    listedSnaps_ = OptionsCourantes.AGPerso;
+    snapList_ = bars_.bar("Accrochage").addWidget(makeSnapList(*this, cabinetSnapTable()));
     bars_.bar("Accrochage").addWidget(makeUnitButton(*this));
     bars_.bar("Folio").addWidget(makeFolioList(*this));
+}
+
+void TMDI::SetListeAccrochage()
+{
+    if (OptionsCourantes.AGPerso == listedSnaps_)
+        return;
+    listedSnaps_ = OptionsCourantes.AGPerso;
+    QToolBar& bar = bars_.bar("Accrochage");
+    QAction* replaced = std::exchange(
+        snapList_, bar.insertWidget(snapList_, makeSnapList(*this, cabinetSnapTable())));
+    bar.removeAction(replaced);
+    delete replaced;
+    for (EditorWindow* window : windows())
+        window->setSnapTable(cabinetSnapTable());
+    if (EditorWindow* window = activeWindow())
+        window->ChangerAccro(0);
+}
+
+void TMDI::followPlateColour()
+{
+    const TColor colour = OptionsCourantes.Couleur[CabinetInk::plate];
+    if (std::exchange(plateColour_, colour) == colour)
+        return;
+    for (EditorWindow* window : windows()) {
+        CabinetEdit edit(*static_cast<TChild*>(window), tr("Options"));
+        ModifierColorSupport(edit.document(), colour);
+        edit.commitIfChanged();
+    }
 }
 
 void TMDI::createStartPage()

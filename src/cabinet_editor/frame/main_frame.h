@@ -38,11 +38,20 @@ private:
     void createBars();
     void createStartPage();
     void applyOptions();
+    /// When the user's own snap steps changed, the list and the windows take the new ones, and the
+    /// active window the first step.
+    void SetListeAccrochage();
+    /// When the plates' colour of the options changed, every cabinet's plates take it, in an
+    /// undo step of their window.
+    void followPlateColour();
     void showTitle();
 
     CabinetFiles files_;
     ToolBars bars_;
     Autosave autosave_;
+    QAction* snapList_ = nullptr;
+    TAGPerso listedSnaps_;
+    TColor plateColour_;
     bool InviteDernierFichier; ///< Until a document is shown, a click opens the latest one.
     bool SauverOptionsEnSortie = true;
 };

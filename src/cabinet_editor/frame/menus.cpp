@@ -2,9 +2,6 @@
 
 #include "cabinet_editor/commands/command_tags.h"
 
-#include <algorithm>
-#include <string_view>
-
 namespace quimbel::mokran {
 
 namespace {
@@ -79,14 +76,6 @@ MenuItem toolsMenu()
              StartDusquel, StartTessup, separator, Help, InternetResources, About}};
 }
 
-} // namespace
-
-std::vector<MenuItem> mainMenu()
-{
-    return {fileMenu(), editMenu(),   optimisationMenu(), folioMenu(),
-            viewMenu(), windowMenu(), toolsMenu()};
-}
-
 std::vector<std::vector<MenuItem>> topBars()
 {
     using enum Cmd;
@@ -127,6 +116,19 @@ QStringList barsHiddenAtFirst()
     return {"2-Symbole 2", "3-Symbole 3", "Outils"};
 }
 
+} // namespace
+
+std::vector<MenuItem> mainMenu()
+{
+    return {fileMenu(), editMenu(),   optimisationMenu(), folioMenu(),
+            viewMenu(), windowMenu(), toolsMenu()};
+}
+
+BarLayout barLayout()
+{
+    return {topBars(), sideBars(), barsHiddenAtFirst()};
+}
+
 QStringList essentialBars()
 {
     return {"Fichier", "Accrochage", "Ecran",  "Bloc",       "Action",
@@ -135,25 +137,18 @@ QStringList essentialBars()
 
 std::vector<MenuItem> commandCategories()
 {
-    std::vector<MenuItem> categories{{"Menu Fichier", {fileMenu()}},
-                                     {"Menu Edition", {editMenu()}},
-                                     {"Menu Optimisation", {optimisationMenu()}},
-                                     {"Menu Folio", {folioMenu()}},
-                                     {"Menu Affichage", {viewMenu()}},
-                                     {"Menu Fenêtre", {windowMenu()}},
-                                     {"Menu Outils", {toolsMenu()}}};
-    static constexpr std::pair<std::string_view, const char*> categoryOfBar[] = {
+    static constexpr BarCategory categoryOfBar[] = {
         {"Ecran", "Palette Ecran"},     {"Bloc", "Palette Bloc"},     {"Action", "Palette Action"},
         {"Nouveau", "Palette Nouveau"}, {"Dessin", "Palette Dessin"}, {"Divers", "Palette Divers"},
         {"Information", "Information"}};
-    std::vector<MenuItem> bars = sideBars();
-    for (const std::vector<MenuItem>& row : topBars())
-        bars.insert(bars.end(), row.begin(), row.end());
-    for (const auto& [title, category] : categoryOfBar) {
-        if (const auto bar = std::ranges::find(bars, title, &MenuItem::title); bar != bars.end())
-            categories.emplace_back(category, bar->items);
-    }
-    return categories;
+    return quimbel::commandCategories({{"Menu Fichier", {fileMenu()}},
+                                       {"Menu Edition", {editMenu()}},
+                                       {"Menu Optimisation", {optimisationMenu()}},
+                                       {"Menu Folio", {folioMenu()}},
+                                       {"Menu Affichage", {viewMenu()}},
+                                       {"Menu Fenêtre", {windowMenu()}},
+                                       {"Menu Outils", {toolsMenu()}}},
+                                      barLayout(), categoryOfBar);
 }
 
 } // namespace quimbel::mokran

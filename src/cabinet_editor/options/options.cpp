@@ -54,7 +54,15 @@ const TOption& OptionsDefaut()
 
 void InitialiserOptionsDefautMK(TOption& options)
 {
+    // What the defaults do not set: the folders of the palette buttons and two naming counts.
+    const TOption kept = options;
     options = OptionsDefaut();
+    for (const auto palette : {&TOption::Palette1, &TOption::Palette2, &TOption::Palette3}) {
+        for (std::size_t button = 0; button < (kept.*palette).Btn.size(); ++button)
+            (options.*palette).Btn[button].Dossier = (kept.*palette).Btn[button].Dossier;
+    }
+    options.CNom.NbChiffreFolio = kept.CNom.NbChiffreFolio;
+    options.CNom.NbChiffreIndice = kept.CNom.NbChiffreIndice;
 }
 
 void InitialiserCouleursDefautMK(TOption& options)

@@ -2,6 +2,7 @@
 
 #include "core/foundation/options/editor_options.h"
 #include "core/model/drawing/captioned_drawing.h"
+#include "core/render/cabinet/cabinet_print_order.h"
 
 namespace quimbel::mokran {
 
@@ -35,7 +36,7 @@ struct TOptionMkli {
 };
 
 /// The number of kinds of object on a cabinet folio that the print order ranks.
-inline constexpr int cabinetPrintKinds = 27;
+inline constexpr int cabinetPrintKinds = cabinetPrintKindCount;
 
 /// All of the cabinet editor's options. A new one holds the defaults that do not depend on the
 /// machine; `OptionsDefaut()` adds the rest.

@@ -4,11 +4,11 @@
 #include "core/foundation/settings/ini_fields.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "core/foundation/style/fonts.h"
+#include "core/render/cabinet/cabinet_print_order.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
-#include <numeric>
 
 namespace quimbel::mokran {
 namespace {
@@ -202,12 +202,13 @@ void keepUnsavedOptions(const TOption& from, TOption& to)
     to.CNom.IncSiBorne = from.CNom.IncSiBorne;
 }
 
-/// An order that names a kind twice would leave another off the paper.
-bool isCabinetPrintOrder(const PrintOrder& order)
+/// An order that names a kind twice would leave another off the paper: each kind once, those
+/// missing last.
+void completePrintOrder(PrintOrder& order)
 {
-    std::array<int, cabinetPrintKinds> ranks{};
-    std::iota(ranks.begin(), ranks.end(), 0);
-    return std::is_permutation(order.begin(), order.begin() + cabinetPrintKinds, ranks.begin());
+    const CabinetPrintOrder completed =
+        completedCabinetPrintOrder(std::span(order).first(cabinetPrintKinds));
+    std::ranges::copy(completed, order.begin());
 }
 
 } // namespace
@@ -237,8 +238,7 @@ void LireOptionsMK(const QString& path, TOption& options)
     const TCAOIniFile file(path);
     optionKeys(IniReader(file), read);
 
-    if (!isCabinetPrintOrder(read.Impression.Ordre))
-        read.Impression.Ordre = OptionsDefaut().Impression.Ordre;
+    completePrintOrder(read.Impression.Ordre);
     CompleterPolice(read.Police_User);
     keepUnsavedOptions(options, read);
     options = std::move(read);

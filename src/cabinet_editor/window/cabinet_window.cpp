@@ -3,6 +3,8 @@
 #include "cabinet_editor/dialogs/folio/copied_parts.h"
 #include "cabinet_editor/window/cabinet_snaps.h"
 
+#include "cabinet_editor/tools/placing/cabinet_placing.h"
+
 #include "core/editor/files/document_saver.h"
 #include "core/editor/host/document_kind.h"
 #include "core/editor/view/paint_settings_of.h"
@@ -11,6 +13,7 @@
 #include "core/foundation/settings/folder_options.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/cabinet/cabinet_operations.h"
+#include "core/model/cabinet/cabinet_texts.h"
 #include "core/model/cabinet/file/cabinet_file.h"
 #include "core/model/cabinet/folio_operations.h"
 #include "core/model/document/field_text.h"
@@ -48,6 +51,7 @@ TChild::TChild(std::unique_ptr<TArmoire> cabinet, DocumentOrigin origin)
     });
     Arm->OptionCotation = OptionsCourantes.Cotation;
     start();
+    acceptLibraryDrops(*this, *this);
 }
 
 TChild::~TChild()
@@ -77,6 +81,11 @@ void TChild::ActualiserTextesEtPositions()
     ActualiserTexteChamp(*Arm);
     ActualiserPositionRefCroise(*Arm);
     Rafraichir();
+}
+
+QString TChild::visibleFolioText() const
+{
+    return TexteFolioVisibleAvecEchelle(*Arm);
 }
 
 PaintOptions TChild::paintOptions() const

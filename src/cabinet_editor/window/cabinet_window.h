@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cabinet_editor/window/cabinet_host.h"
+#include "cabinet_editor/window/display_scale.h"
 #include "core/editor/window/folio_window.h"
 
 namespace quimbel::mokran {
@@ -29,18 +30,26 @@ public:
     TTypeDuFichier TypeDuFichier() const { return TypeDuFichier_; }
 
     void ActualiserTextesEtPositions() override;
+    /// With the folio's scale, which every measure on it depends on.
+    QString visibleFolioText() const override;
     PaintOptions paintOptions() const override;
     DocumentSaver saver() override;
+    PointerPosition describePointer(TPoint point) const override;
+    void addRulerMenuItems(QMenu& menu) override;
+    TEchelleAffichage EchelleAffichage() const { return EchelleAffichage_; }
+    void ChangerEchelleAffichage(TEchelleAffichage scale);
 
 protected:
     int initialSnap() const override;
     std::optional<TTaille> drawingExtent() const override;
+    bool characterTyped(QChar character, const PointerEvent& pointer) override;
 
 private:
     bool isTemplate() const;
 
     TArmoire* const Arm; ///< Owned by the base window.
     TTypeDuFichier TypeDuFichier_;
+    TEchelleAffichage EchelleAffichage_ = TEchelleAffichage::eaEchelle1;
 };
 
 } // namespace quimbel::mokran

@@ -8,10 +8,7 @@ namespace quimbel::bravik {
 
 CorrespondenceTable TOption::defaultCorrespondence()
 {
-    CorrespondenceTable table;
-    table[0] = {"CONTINU", TStyloStyle::pSolid};
-    table[1] = {"AXES", TStyloStyle::pDashDot};
-    return table;
+    return defaultLineTypeCorrespondences();
 }
 
 void InitialiserCorrespondanceLignes(TOption& options)

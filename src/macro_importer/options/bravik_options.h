@@ -3,6 +3,7 @@
 #include "core/foundation/settings/ini_fields.h"
 #include "core/foundation/style/color.h"
 #include "core/foundation/style/line_style.h"
+#include "core/model/drawing_import/import_settings.h"
 
 #include <QPoint>
 #include <QString>
@@ -12,16 +13,10 @@
 
 namespace quimbel::bravik {
 
-/// A drawing's line type and the schematic line style that replaces it on import.
-struct TCorresLigne {
-    QString Name;
-    TStyloStyle StyloStyle = TStyloStyle::pSolid;
+using quimbel::TCorresLigne;
 
-    bool operator==(const TCorresLigne&) const = default;
-};
-
-constexpr int correspondenceCount = 10;
-using CorrespondenceTable = std::array<TCorresLigne, correspondenceCount>;
+constexpr int correspondenceCount = lineTypeCorrespondenceCount;
+using CorrespondenceTable = LineTypeCorrespondences;
 
 struct MacroOptions {
     /// Spreadsheet cells are taken with their formatting.

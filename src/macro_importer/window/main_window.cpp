@@ -5,6 +5,7 @@
 #include "core/widgets/controls/page_control.h"
 #include "core/widgets/dialog/dialog_state.h"
 #include "core/widgets/printer/printer.h"
+#include "macro_importer/import/import_tab.h"
 #include "macro_importer/macros/macro_tab.h"
 #include "macro_importer/options/bravik_options.h"
 #include "macro_importer/options/options_dialog.h"
@@ -38,7 +39,10 @@ TForm1::TForm1() : ProgramWindow(mainWindowSection)
     settings_ = readWindowSettings();
     pages_ = content().tabs("JPP1");
     macroTab_ = pages_->addPage(new MacroTab, tr("Macros"));
-    importPage_ = pages_->page(tr("Importation DXF / DWG")).widget();
+    const Form import = pages_->page(tr("Importation DXF / DWG"));
+    importPage_ = import.widget();
+    importTab_ = std::make_unique<ImportTab>(*this, import);
+    addOptionsFollower([this] { importTab_->optionsChanged(); });
 }
 
 TForm1::~TForm1() = default;
@@ -70,6 +74,7 @@ void TForm1::saveState()
         return;
     settings_.JPP1 = pages_->currentIndex();
     Option().OngletActif = settings_.JPP1;
+    importTab_->keepState();
     writeWindowSettings(settings_);
     DialogState state = controlStates();
     state.SauverEtatControles(content());

@@ -5,6 +5,7 @@
 #include "macro_importer/window/window_settings.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace quimbel {
@@ -13,6 +14,7 @@ class TJppPageControl;
 
 namespace quimbel::bravik {
 
+class ImportTab;
 class MacroTab;
 
 /// Bravik's window: the macro tab, which runs macro workbooks over schematics, and the tab of the
@@ -29,6 +31,7 @@ public:
     /// Shared with the import tab, which reads and changes its folders; written when the window
     /// closes.
     WindowSettings& settings() { return settings_; }
+    ImportTab& importTab() const { return *importTab_; }
     /// Told after the options dialog closed with OK, so that the previews follow the options.
     void addOptionsFollower(std::function<void()> follower);
     /// The printer's margins that the schematic preview draws: none without a printer.
@@ -53,6 +56,7 @@ private:
     TJppPageControl* pages_ = nullptr;
     MacroTab* macroTab_ = nullptr;
     QWidget* importPage_ = nullptr;
+    std::unique_ptr<ImportTab> importTab_;
     bool restored_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "schematic_editor/files/schematic_files.h"
 
 #include "core/editor/files/document_saver.h"
+#include "core/editor/files/file_commands.h"
 #include "core/editor/files/new_file_dialog.h"
 #include "core/editor/view/paint_settings_of.h"
 #include "core/foundation/files/file_checks.h"
@@ -138,18 +139,8 @@ void bindFileCommands(const Binder& bind, TMDI& frame)
     bind.always(Cmd::Open, [&frame] { frame.files().MenuFichierOuvrir(); });
     bind.always(Cmd::Quit, [&frame] { frame.close(); });
 
-    const auto isUnsaved = [&frame] {
-        return frame.activeWindow()->history().isModified() || frame.activeWindow()->isNewFile();
-    };
-    bind.onWindow(
-        Cmd::Save, [](FolioWindow& window) { window.saver().MenuFichierSauver(); }, isUnsaved);
-    bind.onWindow(Cmd::SaveAs, [](FolioWindow& window) { window.saver().MenuFichierSauverSous(); });
-    bind.onWindow(Cmd::SaveAll, [&frame](FolioWindow&) {
-        for (EditorWindow* window : frame.windows())
-            static_cast<FolioWindow*>(window)->saver().MenuFichierSauver();
-    });
-    bind.onWindow(Cmd::Close, [](FolioWindow& window) { window.parentWidget()->close(); });
-    bind.onWindow(Cmd::CloseAll, [&frame](FolioWindow&) { frame.closeAllWindows(); });
+    bindSavingCommands(bind, frame,
+                       {Cmd::Save, Cmd::SaveAs, Cmd::SaveAll, Cmd::Close, Cmd::CloseAll});
     bind.onWindow(Cmd::SendByMail,
                   [](FolioWindow& window) { MenuEnvoyerMail(dynamic_cast<TChild&>(window)); });
     bind.onWindow(Cmd::PrinterSetup, [&frame](FolioWindow&) { ConfigurerImprimante(&frame); });

@@ -64,17 +64,7 @@ void TMDI::createMenus()
 
 void TMDI::createBars()
 {
-    for (const std::vector<MenuItem>& row : topBars()) {
-        addToolBarBreak(Qt::TopToolBarArea);
-        for (const MenuItem& bar : row)
-            bars_.add(bar, Qt::TopToolBarArea);
-    }
-    for (const MenuItem& bar : sideBars()) {
-        addToolBarBreak(Qt::LeftToolBarArea);
-        bars_.add(bar, Qt::LeftToolBarArea);
-    }
-    for (const QString& name : barsHiddenAtFirst())
-        bars_.bar(name).hide();
+    addBars(*this, bars_, barLayout());
 
     bars_.bar("Ecran").addWidget(makeZoomList(*this));
     bars_.bar("Accrochage").addWidget(makeSnapList(*this, schematicSnapTable()));

@@ -2,9 +2,6 @@
 
 #include "schematic_editor/commands/command_tags.h"
 
-#include <algorithm>
-#include <string_view>
-
 namespace quimbel::zarvel {
 
 namespace {
@@ -107,14 +104,6 @@ MenuItem toolsMenu()
              InternetResources, About}};
 }
 
-} // namespace
-
-std::vector<MenuItem> mainMenu()
-{
-    return {fileMenu(), editMenu(),   optimisationMenu(), folioMenu(),
-            viewMenu(), windowMenu(), toolsMenu()};
-}
-
 std::vector<std::vector<MenuItem>> topBars()
 {
     using enum Cmd;
@@ -159,6 +148,19 @@ QStringList barsHiddenAtFirst()
     return {"2-Symbole 2", "3-Symbole 3", "Optimisation", "Outils"};
 }
 
+} // namespace
+
+std::vector<MenuItem> mainMenu()
+{
+    return {fileMenu(), editMenu(),   optimisationMenu(), folioMenu(),
+            viewMenu(), windowMenu(), toolsMenu()};
+}
+
+BarLayout barLayout()
+{
+    return {topBars(), sideBars(), barsHiddenAtFirst()};
+}
+
 QStringList essentialBars()
 {
     return {"Fichier", "Accrochage", "Ecran",  "Bloc",       "Action",
@@ -167,25 +169,18 @@ QStringList essentialBars()
 
 std::vector<MenuItem> commandCategories()
 {
-    std::vector<MenuItem> categories{{"Menu Fichier", {fileMenu()}},
-                                     {"Menu Edition", {editMenu()}},
-                                     {"Menu Optimisation", {optimisationMenu()}},
-                                     {"Menu Folio", {folioMenu()}},
-                                     {"Menu Affichage", {viewMenu()}},
-                                     {"Menu Fenêtre", {windowMenu()}},
-                                     {"Menu Outils", {toolsMenu()}}};
-    static constexpr std::pair<std::string_view, const char*> categoryOfBar[] = {
+    static constexpr BarCategory categoryOfBar[] = {
         {"Ecran", "Palette Ecran"},     {"Bloc", "Palette Bloc"},     {"Action", "Palette Action"},
         {"Nouveau", "Palette Nouveau"}, {"Dessin", "Palette Dessin"}, {"Divers", "Palette Divers"},
         {"Information", "Information"}};
-    std::vector<MenuItem> bars = sideBars();
-    for (const std::vector<MenuItem>& row : topBars())
-        bars.insert(bars.end(), row.begin(), row.end());
-    for (const auto& [title, category] : categoryOfBar) {
-        if (const auto bar = std::ranges::find(bars, title, &MenuItem::title); bar != bars.end())
-            categories.emplace_back(category, bar->items);
-    }
-    return categories;
+    return quimbel::commandCategories({{"Menu Fichier", {fileMenu()}},
+                                       {"Menu Edition", {editMenu()}},
+                                       {"Menu Optimisation", {optimisationMenu()}},
+                                       {"Menu Folio", {folioMenu()}},
+                                       {"Menu Affichage", {viewMenu()}},
+                                       {"Menu Fenêtre", {windowMenu()}},
+                                       {"Menu Outils", {toolsMenu()}}},
+                                      barLayout(), categoryOfBar);
 }
 
 } // namespace quimbel::zarvel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editor/commands/command_layout.h"
+#include "core/editor/frame/bar_layout.h"
 
 #include <QStringList>
 
@@ -8,11 +8,9 @@ namespace quimbel::zarvel {
 
 std::vector<MenuItem> mainMenu();
 
-/// The tool bars as they are at first start: each a title and its buttons.
-std::vector<std::vector<MenuItem>> topBars();
-std::vector<MenuItem> sideBars();
+/// The tool bars as they are at first start.
+BarLayout barLayout();
 
-QStringList barsHiddenAtFirst();
 /// Those that "show all palettes" brings back.
 QStringList essentialBars();
 

@@ -1,5 +1,5 @@
 #include "cabinet_editor/options/options_file.h"
-#include "cabinet_editor/program.h"
+#include "cabinet_editor/options/preview_painting.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/program/startup.h"
 #include "core/foundation/settings/ini_file.h"
@@ -20,7 +20,6 @@ protected:
     OptionsFile()
     {
         startProgram(TSoft::MK);
-        prepareCore();
         QFile::remove(CheminFichierIni(SettingsFile::Options));
     }
 
@@ -112,10 +111,12 @@ TEST_F(OptionsFile, ChangesComeBackWholeAndTheGapsOnlyThroughTheirOwnKeys)
     EXPECT_EQ(read.Cotation, changed.Cotation);
 }
 
-TEST_F(OptionsFile, AnOrderThatRanksAKindTwiceGoesBackToTheFirst)
+TEST_F(OptionsFile, AnOrderThatRanksAKindTwiceKeepsItOnceAndPutsTheMissingOneLast)
 {
     const TOption read = optionsFrom("[OrdreImp]\nImp_ordre0=1\n");
-    EXPECT_EQ(read.Impression.Ordre, OptionsDefaut().Impression.Ordre);
+    EXPECT_EQ(read.Impression.Ordre[0], 1);
+    EXPECT_EQ(read.Impression.Ordre[1], 2);
+    EXPECT_EQ(read.Impression.Ordre[cabinetPrintKinds - 1], 0);
 }
 
 TEST_F(OptionsFile, ACabinetPaletteFileIsReadUnderItsOwnSection)
@@ -146,6 +147,30 @@ TEST_F(OptionsFile, TheBuiltInPalettesHoldTheMakersProducts)
     EXPECT_EQ(defaults.Palette2.Btn[13].Abr, "Disj 006645");
     EXPECT_EQ(defaults.Palette3.Btn[14].Hint, "Relais thermique Schneider LR2K");
     EXPECT_EQ(defaults.Palette3.Btn[0].Dossier, 0);
+}
+
+TEST_F(OptionsFile, InitialisingKeepsThePaletteFoldersAndTheNamingCounts)
+{
+    TOption options = OptionsDefaut();
+    options.Palette2.Btn[3].Dossier = 4;
+    options.CNom.NbChiffreFolio = 3;
+    options.Bak.Minute = 30;
+    InitialiserOptionsDefautMK(options);
+    EXPECT_EQ(options.Bak.Minute, 5);
+    EXPECT_EQ(options.Palette2.Btn[3].Dossier, 4);
+    EXPECT_EQ(options.CNom.NbChiffreFolio, 3);
+}
+
+TEST(PreviewPainting, AtZoom50ATenMillimetreLineIs500UnitsLongOnTheOptionsBackground)
+{
+    TOption options = OptionsDefaut();
+    options.Couleur[CabinetInk::pin] = clFuchsia;
+    options.Afficher.Symbole_CarreBroche = false;
+    const CabinetPreviewContext context = InitialiserContexteApercuMK(50, options);
+    EXPECT_EQ(context.view.map(QPointF(1000, 0)).x(), 500);
+    EXPECT_EQ(context.options.settings.CouleurFond, options.Couleur[CabinetInk::background]);
+    EXPECT_EQ(context.options.settings.CouleurBroche, clFuchsia);
+    EXPECT_FALSE(context.options.settings.CarreBroche);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/foundation/test_environment.h"
 #include "support/model/every_kind_cabinet.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace quimbel::mokran {
@@ -124,6 +125,23 @@ TEST_F(Saving, SaveAsOfASchematicModelProposesATemplate)
     run(Cmd::SaveAs);
     EXPECT_EQ(window().TypeDuFichier(), TTypeDuFichier::tfModeleMKMO);
     EXPECT_TRUE(QFileInfo::exists(scratchPath("modèle.mkmo")));
+}
+
+TEST_F(Saving, TheAutosaveSavesAtEveryTickUnlessAskedToConfirmAChange)
+{
+    OptionsCourantes.Bak.SAuto = false;
+    open();
+    frame().autosave().TimerSauverFichierTimer();
+    EXPECT_TRUE(QFileInfo::exists(scratchPath("essai.mkvu"))) << "even unchanged";
+
+    QFile::remove(scratchPath("essai.mkvu"));
+    OptionsCourantes.Bak.SAuto = true;
+    frame().autosave().TimerSauverFichierTimer();
+    EXPECT_FALSE(QFileInfo::exists(scratchPath("essai.mkvu"))) << "nothing to ask about";
+    addRail(8000);
+    expectMessage("Enregistrer automatiquement le fichier: ", Answer::Yes);
+    frame().autosave().TimerSauverFichierTimer();
+    EXPECT_TRUE(QFileInfo::exists(scratchPath("essai.mkvu")));
 }
 
 } // namespace quimbel::mokran

@@ -17,7 +17,7 @@ QString line(const ObjectCount& count)
 } // namespace
 
 void Btn_Info(const FolioDocument& document, const QString& heading,
-              const std::vector<ObjectCount>& own)
+              const std::vector<ObjectCount>& own, const QStringList& ownLines)
 {
     QStringList lines = {heading, line({tr("Symbole"), document.ListS.size()})};
     for (const ObjectCount& count : own)
@@ -33,8 +33,10 @@ void Btn_Info(const FolioDocument& document, const QString& heading,
              ObjectCount{tr("Note"), document.ListZn.size()},
          })
         lines << line(count);
-    lines << QString() << line({tr("Folio"), document.folioCount()}) << QString()
-          << tr("Compteur: %1").arg(FormaterDuree(document.Compteur.Compteur));
+    lines << QString() << line({tr("Folio"), document.folioCount()}) << QString();
+    if (!ownLines.isEmpty())
+        lines << ownLines << QString();
+    lines << tr("Compteur: %1").arg(FormaterDuree(document.Compteur.Compteur));
     AfficherMessage(lines.join('\r'), MessageKind::Information);
 }
 

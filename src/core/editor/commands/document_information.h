@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -15,8 +15,9 @@ struct ObjectCount {
 };
 
 /// Tells how many objects of each kind the document holds, and how long it was worked on. The
-/// document's own kinds come after its symbols, in the order given.
+/// document's own kinds come after its symbols, in the order given; its own lines, if any, come
+/// in a paragraph before the time.
 void Btn_Info(const FolioDocument& document, const QString& heading,
-              const std::vector<ObjectCount>& own);
+              const std::vector<ObjectCount>& own, const QStringList& ownLines = {});
 
 } // namespace quimbel

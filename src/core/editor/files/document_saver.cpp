@@ -118,6 +118,8 @@ bool DocumentSaver::EnregistrerFichier(const QString& path, bool showWait)
         window_.cancelGesture();
     if (!DossierFichierInscriptible(path, true))
         return false;
+    if (format_.mayWrite && !format_.mayWrite())
+        return false;
 
     window_.MemoriserVueAct();
     try {

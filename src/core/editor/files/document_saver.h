@@ -21,6 +21,9 @@ struct DocumentFormat {
     /// one, they go beside the document.
     const QString* backupFolder = nullptr;
 
+    /// Asked once the file is named, before anything is written: false gives the save up quietly,
+    /// as the user has said why. None lets every save go on.
+    std::function<bool()> mayWrite;
     /// Atomic; throws an Error when it fails.
     std::function<void(const QString& path)> write;
 
@@ -51,6 +54,8 @@ public:
     /// Whether "Sauver" would write over a file that was read cut short.
     bool overwritesCutFile() const;
     bool MenuFichierSauverSous();
+    /// Writes the document at that path, which becomes its name once the file is written.
+    bool saveTo(const QString& path) { return EnregistrerFichier(path, true); }
 
     /// Offers to save a modified document, and keeps the copy of the day. False to stay open.
     bool Fermer();

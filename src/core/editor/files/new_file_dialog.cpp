@@ -98,7 +98,8 @@ void TDlg119::addPreview(const Form& column)
     const Form groups = firstFolio.row();
     const Form orientation = groups.group(tr("Orientation"));
     portrait_ = orientation.radio("RBPo", tr("Portrait"));
-    landscape_ = orientation.radio("RBPa", tr("Paysage")).set(true);
+    landscape_ = orientation.radio("RBPa", tr("Paysage"));
+    (choices_.landscapeFirst ? landscape_ : portrait_)->setChecked(true);
     const Form naming = groups.group(tr("Folio n°1"));
     number_ = naming.text("EditNum", tr("Numéro"), {.value = "01"}).transient();
     name_ = naming.text("EditNom", tr("Nom"), {.value = tr("Folio 1")}).transient();

@@ -23,6 +23,8 @@ struct NewFileChoices {
     TOptionApercuFolio shown;
     /// Previews of the folio are drawn only at the size of an installed printer.
     bool previewNeedsPrinter = false;
+    /// The orientation that the blank folio's choice offers first.
+    bool landscapeFirst = true;
 };
 
 /// Chooses what a new document, or a new model, starts from.

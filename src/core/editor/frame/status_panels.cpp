@@ -155,7 +155,7 @@ void StatusPanels::AfficherPositionSouris(TPoint point)
 
 void StatusPanels::showFolio()
 {
-    const QString text = folioWindow_ ? TexteFolioVisible(folioWindow_->document()) : QString();
+    const QString text = folioWindow_ ? folioWindow_->visibleFolioText() : QString();
     folio_->setText(folio_->fontMetrics().elidedText(text, Qt::ElideRight, folio_->width()));
 }
 

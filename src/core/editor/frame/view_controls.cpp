@@ -50,10 +50,13 @@ QString zoomText(double zoom)
     return "x " + ReelEnTexte(zoom < 10 ? 1 : 0, zoom);
 }
 
-TUnite nextUnit(TUnite unit)
+/// Counting by the frame marks needs a folio that has them.
+TUnite nextUnit(TUnite unit, bool hasFrameMarks)
 {
     using enum TUnite;
-    return unit == uMm ? uCm : unit == uCm ? uRe : unit == uRe ? uInch : uMm;
+    if (unit == uCm)
+        return hasFrameMarks ? uRe : uInch;
+    return unit == uMm ? uCm : unit == uRe ? uInch : uMm;
 }
 
 } // namespace
@@ -83,7 +86,8 @@ QWidget* makeSnapList(EditorFrame& frame, const SnapTable& snaps)
     // With no current item, the list shows a short caption in place of the item's long text.
     followFrame(list, frame, &EditorFrame::viewChanged, [list](EditorWindow* window) {
         const Viewport view = window ? window->viewport() : Viewport();
-        list->setPlaceholderText(tr("Ac.") + view.snapText());
+        const QString own = window ? window->snapTable().at(view.IndexTabAccro).caption : QString();
+        list->setPlaceholderText(own.isEmpty() ? tr("Ac.") + view.snapText() : own);
         list->setCurrentIndex(-1);
     });
     return list;
@@ -116,7 +120,8 @@ QWidget* makeUnitButton(EditorFrame& frame)
     button->setText(tr("Unité"));
     button->setFocusPolicy(Qt::NoFocus);
     QObject::connect(button, &QToolButton::clicked, button, [&frame] {
-        frame.activeWindow()->ChangerUnite(nextUnit(frame.activeWindow()->Unite()));
+        EditorWindow& window = *frame.activeWindow();
+        window.ChangerUnite(nextUnit(window.Unite(), window.markedFolio() != nullptr));
     });
     followFrame(button, frame, &EditorFrame::viewChanged, [](EditorWindow*) {});
     return button;

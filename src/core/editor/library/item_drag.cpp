@@ -78,6 +78,9 @@ private:
             send(QEvent::MouseButtonPress, pixel, Qt::LeftButton);
             send(QEvent::MouseButtonRelease, pixel, Qt::LeftButton);
             window_.selectTool(isSymbol ? TMode::mDeplacer : TMode::mNul);
+            // Whatever the drop did, the drag is over: the ghost may not stay on the pointer.
+            if (window_.tool().mode() != TMode::mDeplacer)
+                window_.selectTool(TMode::mNul);
             window_.setFocus();
         };
         QMetaObject::invokeMethod(this, guarded(place), Qt::QueuedConnection);

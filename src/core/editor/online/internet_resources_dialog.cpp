@@ -87,14 +87,15 @@ void EnvoyerMailContact()
     TOptionEnvoiMail& options = OptionEnvoiMail();
     options.aTo = contactAddress();
     options.Corps = tr("< Votre message >");
-    options.Sujet = NomLogiciel(TSoft::ZV) + " ( " + versionText() + " )";
+    options.Sujet = NomLogiciel() + " ( " + versionText() + " )";
     options.SenderName = NomUtilisateur();
     EnvoyerMailSelonMethode(int(TMethodeEnvoiMail::tmMAPI));
 }
 
-TDlgInternetZV::TDlgInternetZV(QWidget* parent, std::function<void(QWidget*)> openUpdate)
+TDlgInternetZV::TDlgInternetZV(QWidget* parent, std::function<void(QWidget*)> openUpdate,
+                               QString downloadsPage)
     : FormDialog(parent, "DlgInternetZV", tr("Ressources Internet")),
-      openUpdate_(std::move(openUpdate))
+      openUpdate_(std::move(openUpdate)), downloadsPage_(std::move(downloadsPage))
 {
     setCloseOnly();
     buildSitePage(addPage(tr("Site Internet officiel"), "internet-web-browser"));
@@ -142,9 +143,10 @@ void TDlgInternetZV::buildSchematicPage(Form page)
     Form row = page.row();
     addContactAndForum(row);
     row.button(
-        "BtnMAJ", tr("Mise à jour"), [this] { openUpdate_(this); }, "system-software-update");
-    productButton(row, "BtnTelechargement", tr("Téléchargements"), openingPage("zarvel_video"));
-    productButton(row, "BtnVideo", tr("Vidéo "), openingPage("zarvel_video"));
+           "BtnMAJ", tr("Mise à jour"), [this] { openUpdate_(this); }, "system-software-update")
+        .enabled(bool(openUpdate_));
+    productButton(row, "BtnTelechargement", tr("Téléchargements"), openingPage(downloadsPage_));
+    productButton(row, "BtnVideo", tr("Vidéo "), openingPage(downloadsPage_));
     row.stretch();
     page.stretch();
 }

@@ -8,8 +8,10 @@ namespace quimbel {
 /// update and a contact mail.
 class TDlgInternetZV : public FormDialog {
 public:
-    /// `openUpdate` opens the library update over this dialog.
-    TDlgInternetZV(QWidget* parent, std::function<void(QWidget*)> openUpdate);
+    /// `openUpdate` opens the library update over this dialog; without one, "Mise à jour" stays
+    /// disabled. The download and video buttons open the maker's page of that key.
+    TDlgInternetZV(QWidget* parent, std::function<void(QWidget*)> openUpdate = {},
+                   QString downloadsPage = QStringLiteral("zarvel_video"));
 
 private:
     void buildSitePage(Form page);
@@ -20,9 +22,11 @@ private:
     void addContactAndForum(Form row);
 
     std::function<void(QWidget*)> openUpdate_;
+    QString downloadsPage_;
 };
 
-/// The mail to the maker, handed to the desktop's mail program for the user to write.
+/// The mail to the maker about the running program, handed to the desktop's mail program for the
+/// user to write.
 void EnvoyerMailContact();
 /// The maker's contact address: setting [Web] "contact".
 QString contactAddress();

@@ -8,8 +8,12 @@
 namespace quimbel {
 
 class SymbolHost;
+class TArc;
 class TBroche;
+class TContour;
+class TMiniDessin;
 class TSymbole;
+class TZoneDessin;
 
 /// Finds what lies under the pointer in a symbol window, one kind at a time; each test gives the
 /// first part of its list that passes.
@@ -25,6 +29,21 @@ public:
 
     /// By its point; the hit's index is the pin's.
     Hit<TBroche> ChercherBroche() const;
+
+    // What the symbol editor's tools ask, by the tests of its own window. `snap` is the window's
+    // snap step. Each hit's index is the object's in its list.
+
+    /// The nearest outline within 2 mm, whatever the zoom; the later one among equals.
+    Hit<TContour> ContourSousPoint() const;
+    /// The nearest arc within a quarter of the snap step; with `centres`, an arc whose centre is
+    /// that near comes first.
+    Hit<TArc> ArcSousPoint(double snap, bool centres) const;
+    /// A corner, a side or the inside of a closed outline, then of a plain background, from the
+    /// last to the first; `fromBackgrounds` tells which list the index is in.
+    Hit<TZoneDessin> ZoneSousPoint(double snap, bool* fromBackgrounds = nullptr) const;
+    /// Within half the snap step of its point, or of its line when `onLine`.
+    Hit<TBroche> BrocheSousPoint(double snap, bool onLine) const;
+    Hit<TMiniDessin> MiniDessinSousPoint() const;
 
 private:
     const TSymbole& symbol_;

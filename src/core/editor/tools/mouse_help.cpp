@@ -2,15 +2,23 @@
 
 #include "core/foundation/text/translate.h"
 
+#include <QStringList>
+
 namespace quimbel {
 
 QString MouseHelp::text() const
 {
-    const auto part = [](const QString& lead, const QString& text) {
-        return text.isEmpty() ? QString() : lead + text;
+    QStringList parts;
+    const auto add = [&parts](const QString& lead, const QString& text) {
+        if (!text.isEmpty())
+            parts << lead + text;
     };
-    return part(tr("BG: "), left) + part(tr(" | BD: "), right) + part(tr(" | ESC: "), escape) +
-           part(" | ", extra);
+    add(tr("BG: "), left);
+    add(tr("BD: "), right);
+    add(tr("ESC: "), escape);
+    add({}, extra);
+    // A help without a left button's part starts with the right one's, not with a bar.
+    return parts.join(" | ");
 }
 
 } // namespace quimbel

@@ -11,6 +11,8 @@ struct SnapStep {
     double length; ///< In model units.
     QString label; ///< As the frame's list of steps shows it.
     bool inInches = false;
+    /// What the list shows while the step is chosen; empty for "Ac." and the length.
+    QString caption = {};
 };
 
 /// The snap steps that an editor offers, in the order of the frame's list. Each editor hands its

@@ -149,6 +149,8 @@ protected:
     virtual void AppliquerVueInitiale() = 0;
     /// The bounding box of what the document shows, if anything.
     virtual std::optional<TTaille> drawingExtent() const = 0;
+    /// Tells that there is nothing to frame in the whole view.
+    virtual void refuseWholeView();
     TVue currentView() const;
     void AppliquerVue(const TVue& stored);
     /// The user has acted on the view: the first view no longer follows the window's size.

@@ -79,7 +79,12 @@ void EditorWindow::Btn_ZoomSchemaEntier()
     if (const std::optional<TTaille> box = drawingExtent())
         CadrerRectangle(*box, wholeDrawingMargin);
     else
-        AfficherTexteBarreEtat(tr("Opération impossible: Erreur calcul taille du schéma"));
+        refuseWholeView();
+}
+
+void EditorWindow::refuseWholeView()
+{
+    AfficherTexteBarreEtat(tr("Opération impossible: Erreur calcul taille du schéma"));
 }
 
 void EditorWindow::ChangerAccro(int index)

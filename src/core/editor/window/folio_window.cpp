@@ -7,6 +7,7 @@
 #include "core/foundation/files/lock_file.h"
 #include "core/foundation/options/editor_options.h"
 #include "core/model/document/checks/linked_files.h"
+#include "core/model/document/folio_text.h"
 #include "core/widgets/dialog/dialog_state.h"
 
 #include <QTimerEvent>
@@ -98,6 +99,11 @@ void FolioWindow::followDocument()
     }
     tellExtensions(&Extension::documentChanged);
     Rafraichir();
+}
+
+QString FolioWindow::visibleFolioText() const
+{
+    return TexteFolioVisible(document());
 }
 
 PointerPosition FolioWindow::describePointer(TPoint point) const

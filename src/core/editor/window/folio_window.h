@@ -31,6 +31,8 @@ public:
     TPoint referenceOrigin() const override { return document().settings().Origine; }
     const TFolio* markedFolio() const override { return &document().folio(activeFolio()); }
     PointerPosition describePointer(TPoint point) const override;
+    /// What the status bar says of the folio shown.
+    virtual QString visibleFolioText() const;
 
 signals:
     void activeFolioChanged();

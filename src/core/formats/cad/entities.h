@@ -118,7 +118,8 @@ struct Text : Lettering {
     QString tag;
     double widthFactor = 1;
     double oblique = 0;
-    QPointF end; ///< Where an `Aligned` or `Fit` text stops.
+    QPointF end;     ///< Where an `Aligned` or `Fit` text stops.
+    QPointF first{}; ///< Where the text starts, which an aligned text keeps beside `position`.
 };
 
 /// Lines are parted by '\n'. It aligns left, centre or right, and top, middle or bottom.

@@ -23,6 +23,11 @@ struct SharedHelpTopics {
 struct SharedWordings {
     QString emptyText = QStringLiteral("Le texte ne peut pas être vide.");
     QString letterFormat = QStringLiteral("Lettre US ( 216.9 x 279.4 mm )");
+    // The options dialog's, which name the program's kind of document.
+    QString twinTerminals = QStringLiteral("Prévenir si 2 bornes ont le même nom");
+    QString closingZoom = QStringLiteral("Zoom du schéma lors de sa fermeture");
+    QString fileSnapFirst = QStringLiteral("Valeur du fichier schéma prioritaire");
+    QString wheelClickPans = QStringLiteral("Clic = Mode Se déplacer dans le schéma");
 };
 
 /// What the shared code asks of the program that runs it, which fills it once at start.

@@ -56,6 +56,7 @@ public:
     TListFolio& folios() override { return ListFo; }
     DocumentHeader& settings() override { return Dive0; }
     DimensionStyle dimensionStyle() const override { return OptionCotation; }
+    void setDimensionStyle(const TOptionCotation& style) override { OptionCotation = style; }
 
     TFolioMK& folioMK(int index) { return ListFo[index]; }
     const TFolioMK& folioMK(int index) const { return ListFo[index]; }

@@ -55,6 +55,8 @@ public:
     virtual DocumentHeader& settings() = 0;
     const DocumentHeader& settings() const;
     virtual DimensionStyle dimensionStyle() const { return std::nullopt; }
+    /// For a document that has a dimension style; others ignore it.
+    virtual void setDimensionStyle(const TOptionCotation&) {}
 
     int folioCount() const { return folios().size(); }
     bool FolioValide(int index) const { return folios().FolioValide(index); }

@@ -4,6 +4,8 @@
 #include "core/foundation/geometry/hit_test.h"
 #include "core/foundation/geometry/rectangle.h"
 
+#include <cmath>
+
 namespace quimbel {
 
 TCustomDessin::TCustomDessin(int folio, TPoint a1, TPoint a2, const TTraitStyle& style)
@@ -65,14 +67,16 @@ TTaille TCustomDessin::Taille() const
     return TailleDeuxPoints(A1, A2);
 }
 
-std::optional<Span> TCustomDessin::AlignerAvec(const Span& other) const
+std::optional<Span> TCustomDessin::AlignerAvec(const Span& other, double distance,
+                                               double slope) const
 {
-    if (CoefDir() != other.CoefDir())
+    if (!(std::abs(CoefDir() - other.CoefDir()) <= slope))
         return std::nullopt;
-    double exactly = 0;
-    if (DistanceSegmentMin(A1, A2, other.A1, exactly))
+    double reach = distance;
+    if (DistanceSegmentMin(A1, A2, other.A1, reach))
         return Span{A1, other.A2};
-    if (DistanceSegmentMin(A1, A2, other.A2, exactly))
+    reach = distance;
+    if (DistanceSegmentMin(A1, A2, other.A2, reach))
         return Span{other.A1, A2};
     return std::nullopt;
 }

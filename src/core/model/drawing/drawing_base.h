@@ -39,8 +39,9 @@ public:
     double AngleRpn() const { return A1.Y < A2.Y ? -Angle() : Angle(); }
     int AngleI() const { return roundToInt(Angle()); }
 
-    /// The single segment that would replace two of one line, when they meet.
-    std::optional<Span> AlignerAvec(const Span& other) const;
+    /// The single segment that would replace two of one line, when they meet: their slopes differ
+    /// by `slope` at most, and an end of the other lies within `distance` of this one.
+    std::optional<Span> AlignerAvec(const Span& other, double distance = 0, double slope = 0) const;
 
     bool operator==(const TCustomDessin&) const = default;
 

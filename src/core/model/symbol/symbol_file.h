@@ -21,6 +21,11 @@ void writeSymbol(DocumentWriter& writer, const TSymbole& symbol);
 /// Reads a symbol file; the symbol takes its folder and file names from the path. A file is parsed
 /// again only when it has changed. A failure is an Error that names the file.
 TSymbole readSymbolFile(const QString& path);
+
+/// The drawing's sections alone, outlines to texts, as a symbol block keeps them; reading appends
+/// to the lists.
+void writeDrawingSections(DocumentWriter& writer, const TSymbole& symbol);
+void readDrawingSections(const Block& lines, TSymbole& symbol);
 /// Atomic. A failure is an Error that names the file.
 void writeSymbolFile(const TSymbole& symbol, const QString& path,
                      TextEncoding encoding = documentEncoding());

@@ -20,8 +20,8 @@ constexpr QStringView author = u"#AuteurSymbole";
 constexpr QStringView image = u"#ImageSVG";
 } // namespace symbolKey
 
-/// The sections that are nothing but a list, in file order.
-void forEachPlainSection(auto& symbol, const auto& visit)
+/// The sections of the drawing alone, in file order.
+void forEachDrawingSection(auto& symbol, const auto& visit)
 {
     visit(u"#Contour", symbol.LCo);
     visit(u"#Arc", symbol.LAr);
@@ -31,6 +31,12 @@ void forEachPlainSection(auto& symbol, const auto& visit)
     visit(u"#Broche", symbol.LBr);
     visit(u"#MDessin", symbol.LMd);
     visit(u"#TexteSym", symbol.LTe);
+}
+
+/// The sections that are nothing but a list, in file order.
+void forEachPlainSection(auto& symbol, const auto& visit)
+{
+    forEachDrawingSection(symbol, visit);
     visit(u"#Porte", symbol.LPo);
 }
 
@@ -248,6 +254,22 @@ void writeSymbol(DocumentWriter& writer, const TSymbole& symbol)
     if (symbol.ImageSVG.Present)
         writeEmbeddedImage(writer, symbol.ImageSVG);
     writer.end();
+}
+
+void writeDrawingSections(DocumentWriter& writer, const TSymbole& symbol)
+{
+    forEachDrawingSection(symbol, [&](QStringView key, const auto& parts) {
+        if (!parts.empty())
+            writer.records(key, parts);
+    });
+}
+
+void readDrawingSections(const Block& lines, TSymbole& symbol)
+{
+    forEachDrawingSection(symbol, [&](QStringView key, auto& parts) {
+        if (const Section section = lines.LireSection(key))
+            readParts(section, parts);
+    });
 }
 
 } // namespace quimbel

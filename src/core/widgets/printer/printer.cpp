@@ -82,9 +82,9 @@ TPage LireInfosImprimante(bool landscape, bool wholeMillimetres)
     page.Y = paper.Y;
     page.mH = page.mB = margin(unprintable.top(), unprintable.bottom());
     page.mD = page.mG = margin(unprintable.left(), unprintable.right());
-    page.Orientation = layout.orientation() == QPageLayout::Landscape
-                           ? TPrinterOrientation::poLandscape
-                           : TPrinterOrientation::poPortrait;
+    // The page asked for, which may not be the one that the printer is set to.
+    page.Orientation =
+        landscape ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait;
     return page;
 }
 

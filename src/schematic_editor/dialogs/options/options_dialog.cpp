@@ -1,6 +1,7 @@
 #include "schematic_editor/dialogs/options/options_dialog.h"
 
 #include "core/editor/dialogs/options/palette_editor.h"
+#include "core/editor/dialogs/options/settings_reset.h"
 #include "core/editor/host/editor_host.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/settings/settings_paths.h"
@@ -10,8 +11,7 @@
 #include "schematic_editor/options/options_file.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QRegularExpression>
+#include <QFile>
 
 namespace quimbel::zarvel {
 
@@ -22,35 +22,6 @@ FileRequest optionSetFiles()
     return {.filter = tr("Sauvegarde des options Zarvel ZVOPT|*.zvopt"),
             .folder = OptionsCourantes.DossierZVOPT,
             .defaultSuffix = "zvopt"};
-}
-
-/// Those of every program and version, and nobody else's.
-QStringList suiteSettingsFiles()
-{
-    static const QRegularExpression ownName(
-        R"(^(Zarvel|Mokran|Plenor|Tessup|Bravik|Dusquel|Ombrix|Kalvet)_\d+_\d+\w*\.ini$)",
-        QRegularExpression::CaseInsensitiveOption);
-    const QDir folder(DossierFichiersIni());
-    QStringList files;
-    for (const QString& name : folder.entryList(QDir::Files).filter(ownName))
-        files << folder.filePath(name);
-    return files << CheminFichierIni(SettingsFile::Suite);
-}
-
-bool confirmDeletingSettings(const QStringList& files)
-{
-    const QString restart = tr("Puis il vous faudra RELANCER Zarvel.\r\rPoursuivre  ?");
-    QString folders = DossierFichiersIni();
-    if (const QString common = DossierFichiersIni(SettingsFile::Suite); common != folders)
-        folders += tr("\ret du dossier: \r") + common;
-    return confirm(tr("Cette procedure va supprimer TOUS les fichiers INI du dossier: \r%1\r\r"
-                      "et donc ré-initialiser TOUTES les options, les configurations et les "
-                      "sauvegardes des dialogues\rdes logiciels Zarvel, Mokran, Plenor, Tessup, "
-                      "Bravik, Dusquel & Ombrix.\r\r")
-                       .arg(folders) +
-                   restart) &&
-           confirm(tr("Les fichiers INI suivants vont donc être supprimés: \r\r") +
-                   files.join('\r') + "\r\r" + restart);
 }
 
 } // namespace
@@ -135,7 +106,7 @@ void TDlgOption::resetOptions()
 void TDlgOption::resetAllPrograms()
 {
     const QStringList files = suiteSettingsFiles();
-    if (!confirmDeletingSettings(files))
+    if (!confirmDeletingSettings(files, "Zarvel"))
         return;
     frame_.keepSettingsDeleted();
     for (const QString& file : files)

@@ -1,5 +1,6 @@
 #include "schematic_editor/dialogs/options/preferences_dialog.h"
 
+#include "core/editor/dialogs/preferences/document_preferences.h"
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/files/file_checks.h"
 #include "core/foundation/files/file_names.h"
@@ -32,24 +33,6 @@ QString linkNatureText(TNatureLiaisonXLS nature)
     return {};
 }
 
-QString folioNumberingText(TGestionNumeroFolio mode)
-{
-    const QString title = TexteGestionNumeroFolio(mode) + ": \n";
-    if (mode == TGestionNumeroFolio::gnfOrdre) {
-        return title + tr("Ordre de création des folios: Les numéros\nsont gérés automatiquement, "
-                          "et ne sont donc\n"
-                          "pas modifiables (01,02,03,04,05,06...)");
-    }
-    if (mode == TGestionNumeroFolio::gnfNumero) {
-        return title + tr("Numéro libre, saisi par l'utilisateur. \nPermet donc une numérotation "
-                          "non continue:\n"
-                          "Exemple: 01,02,03, 10,11, 20A,20B...\n( Méthode conseillée )");
-    }
-    return title + tr("Nom des folios, saisie par l'utilisateur\nUtilisée anciennement par "
-                      "Vorrant(tm-drovank).\n"
-                      "(Compatibilité avec des anciens schémas)");
-}
-
 } // namespace
 
 TDlg120::TDlg120(SchematicHost& host)
@@ -60,8 +43,10 @@ TDlg120::TDlg120(SchematicHost& host)
     addReferences(addPage(tr("Renvoi de folio")));
     addWorkbookLink(addPage(tr("Liaison XLS")));
     const Form advanced = addPage(tr("Avancé"));
-    addFolioNumbers(advanced.group(tr("Gestion des numéro de folio")));
-    addDates(advanced.group(tr("Champ Date de révision")));
+    using enum TGestionNumeroFolio;
+    numbering_.emplace(advanced.group(tr("Gestion des numéro de folio")),
+                       header_.GestionNumeroFolio, std::vector{gnfOrdre, gnfNumero, gnfNom});
+    addDateRefreshers(host, advanced.group(tr("Champ Date de révision")));
     onAnyChange(this, [this] { showExamples(); });
     showExamples();
 }
@@ -133,39 +118,6 @@ void TDlg120::addWorkbookLink(const Form& page)
     buttons.stretch();
 }
 
-void TDlg120::addFolioNumbers(const Form& group)
-{
-    using enum TGestionNumeroFolio;
-    group.label(tr("Valeur à utiliser comme numéro de folio:"));
-    group
-        .radios("GestionNumeroFolio", {},
-                {{gnfOrdre, tr("Ordre")}, {gnfNumero, tr("Numero")}, {gnfNom, tr("Nom")}},
-                Qt::Horizontal)
-        .bind(header_.GestionNumeroFolio);
-    numberingText_ = group.label({}, Tone::muted);
-}
-
-void TDlg120::addDates(const Form& group)
-{
-    const auto add = [&](const QString& name, const QString& caption, int count,
-                         void (*refresh)(FolioDocument&)) {
-        const Form row = group.row(caption);
-        row.button(name, tr("Actualiser"), [=, this] {
-            Edit edit(host(), caption);
-            refresh(edit.document());
-            edit.commitIfChanged();
-        });
-        row.stretch();
-        row.widget()->setEnabled(count > 0);
-    };
-    const TSchema& schema = document();
-    add("DateCreation", tr("Date de création"), NbChampDateDeCreation(schema),
-        ActualiserTexteChamp_DateDeCreation);
-    add("DateRevision", tr("Date de révision"),
-        schema.ListT.NbChampDateActualisable() + schema.ListFo.NbChampDateActualisable(),
-        ActualiserTexteChamp_Actualisable);
-}
-
 void TDlg120::showExamples()
 {
     store();
@@ -176,7 +128,7 @@ void TDlg120::showExamples()
     path_->setText("[ " + workbookPath() + " ]");
     setTone(path_, !link_.Active || QFileInfo(workbookPath()).isFile() ? Tone::muted : Tone::error);
     natureText_->setText(link_.Active ? linkNatureText(link_.Nature) : QString());
-    numberingText_->setText(folioNumberingText(header_.GestionNumeroFolio));
+    numbering_->refresh();
 }
 
 QString TDlg120::schematicFolder() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editor/dialogs/preferences/document_preferences.h"
 #include "core/editor/host/dialog.h"
 #include "schematic_editor/window/schematic_host.h"
 
@@ -13,8 +14,6 @@ public:
 private:
     void addReferences(const Form& page);
     void addWorkbookLink(const Form& page);
-    void addFolioNumbers(const Form& group);
-    void addDates(const Form& group);
 
     void showExamples();
     QString schematicFolder() const;
@@ -34,7 +33,7 @@ private:
     QCheckBox* besideSchematic_;
     QLabel* path_;
     QLabel* natureText_;
-    QLabel* numberingText_;
+    std::optional<FolioNumberingChoice> numbering_;
 };
 
 } // namespace quimbel::zarvel

@@ -1,10 +1,10 @@
 #include "schematic_editor/dialogs/search/object_search_dialog.h"
 
-#include "core/editor/marks/blinking_marks.h"
+#include "core/editor/dialogs/search/object_search_dialog.h"
 #include "core/editor/marks/highlights.h"
-#include "core/foundation/line_format/version_section.h"
-#include "core/model/document/object_text.h"
 #include "core/model/document/position_text.h"
+#include "core/model/document/text_walk.h"
+#include "core/model/schematic/schematic_text_kinds.h"
 #include "schematic_editor/tools/wiring/equipotential.h"
 #include "schematic_editor/window/schematic_host.h"
 
@@ -12,18 +12,15 @@ namespace quimbel::zarvel {
 
 namespace {
 
-FoundText listedAt(const TSchema& schema, const TAvecFolio& object, TPoint place,
-                   const QString& text)
+std::vector<FoundText> listNumbers(const TSchema& schema, const QString& filter)
 {
-    return {&object, object.Folio, place,
-            text + "   [ " + PositionPoint(schema, place, object.Folio, 1) + " ]"};
-}
-
-std::vector<FoundText> sortedByLine(std::vector<FoundText> found)
-{
-    std::ranges::stable_sort(found, [](const FoundText& a, const FoundText& b) {
-        return a.line.compare(b.line, Qt::CaseInsensitive) < 0;
-    });
+    std::vector<FoundText> found;
+    for (const TNumero& number : schema.ListN) {
+        if (number.Text.contains(filter))
+            found.push_back({&number, number.Folio, number.Pos,
+                             number.Text + "   [ " +
+                                 PositionPoint(schema, number.Pos, number.Folio, 1) + " ]"});
+    }
     return found;
 }
 
@@ -36,189 +33,32 @@ void highlightNetOf(SchematicHost& host, const TNumero& number)
     }
 }
 
+void highlightNumber(SchematicHost& host, const FoundText& found, bool withNet)
+{
+    const auto* number = dynamic_cast<const TNumero*>(found.object);
+    if (!number)
+        return;
+    host.extension<Highlights>().addAll(host.document().ListN.NumeroExiste(number->Text));
+    if (withNet)
+        highlightNetOf(host, *number);
+}
+
 } // namespace
-
-TDlg121::TDlg121(SchematicHost& host)
-    : FormDialog(host.widget(), "Dlg121", tr("Chercher un objet")), host_(host)
-{
-    setHelpTopic("Dlg121_ChercherObjet");
-    addSymbolPage(addPage(tr("Symbole")));
-    addNumberPage(addPage(tr("Numéro")));
-    addAnyPage(addPage(tr("Tous")));
-    addButton(
-        "BitBtn5", tr("Sauver"), [this] { saveList(); }, "document-save");
-
-    const Highlights& highlights = host.extension<Highlights>();
-    clearSymbols_->setEnabled(highlights.hasSymbols() || !host.extension<TListCligno>().empty());
-    clearNetsByNumber_->setEnabled(highlights.hasNet());
-    clearNets_->setEnabled(highlights.hasNet());
-    listSymbols({});
-    listNumbers({});
-    rememberState();
-}
-
-void TDlg121::addList(const Form& form, Page page, const QString& name)
-{
-    QListWidget* list = results_[page].list = form.list(name).transient();
-    list->setUniformItemSizes(true);
-    list->setMinimumSize(480, 280);
-    connect(list, &QListWidget::itemDoubleClicked, this, &TDlg121::accept);
-}
-
-void TDlg121::addSymbolPage(const Form& page)
-{
-    const Form row = page.row(tr("Nom"));
-    const auto filter = row.text("EditS", {}, {.anyCharacter = true}).transient();
-    filter.onChange([this, filter] { listSymbols(filter->text()); });
-    row.button("BitBtn3", tr("Effacer"), [filter] { filter->clear(); });
-    addList(page, symbolPage, "LBS");
-    clearSymbols_ = page.check("CBSym", tr("Effacer les symboles déjà en surbrillance"));
-}
-
-void TDlg121::addNumberPage(const Form& page)
-{
-    const auto filter = page.text("EditN", tr("Numéro"), {.anyCharacter = true}).transient();
-    filter.onChange([this, filter] { listNumbers(filter->text()); });
-    addList(page, numberPage, "LBN");
-    showNet_ = page.check("CBReseauN", tr("Mettre en surbrillance l'équipotentiel associé"));
-    clearNetsByNumber_ =
-        page.check("CBClearN", tr("Effacer les équipotentiels déjà en surbrillance"));
-}
-
-void TDlg121::addAnyPage(const Form& page)
-{
-    const Form row = page.row(tr("Texte"));
-    wanted_ = row.text("EditT", {}, {.anyCharacter = true});
-    wholeText_ = row.check("CB100", tr("Texte entier"));
-    row.button(
-        "SpeedButton2", tr("Chercher"), [this] { searchEverywhere(); }, "edit-find");
-    addList(page, anyPage, "LBO");
-    clearNets_ = page.check("CBClearT", tr("Effacer les équipotentiels déjà en surbrillance"));
-    clearFrames_ = page.check("CBClearO", tr("Effacer les objets déjà encadrés"));
-}
-
-void TDlg121::listSymbols(const QString& filter)
-{
-    const TSchema& schema = host_.document();
-    std::vector<FoundText> found;
-    for (const TSymbole& symbol : schema.ListS) {
-        if (symbol.Nom().contains(filter))
-            found.push_back(
-                listedAt(schema, symbol, symbol.Centre(), TexteInfo_Symbole(schema, symbol, 0)));
-    }
-    show(symbolPage, sortedByLine(std::move(found)));
-}
-
-void TDlg121::listNumbers(const QString& filter)
-{
-    std::vector<FoundText> found;
-    for (const TNumero& number : host_.document().ListN) {
-        if (number.Text.contains(filter))
-            found.push_back(listedAt(host_.document(), number, number.Pos, number.Text));
-    }
-    show(numberPage, sortedByLine(std::move(found)));
-}
-
-void TDlg121::searchEverywhere()
-{
-    if (wanted_->text().isEmpty()) {
-        refuse(tr("Le texte à chercher ne peut être vide."), wanted_);
-        return;
-    }
-    show(anyPage, searchTexts(host_.document(), wanted_->text(), wholeText_->isChecked()));
-    if (results_[anyPage].found.empty())
-        results_[anyPage].list->addItem(tr("[Aucun résultat trouvé]"));
-}
-
-void TDlg121::show(Page page, std::vector<FoundText> found)
-{
-    QStringList lines;
-    for (const FoundText& each : found)
-        lines << each.line;
-    results_[page].found = std::move(found);
-    results_[page].list->clear();
-    results_[page].list->addItems(lines);
-}
-
-void TDlg121::saveList()
-{
-    const QString proposed =
-        tr("%1 ( %2 - %3 ).txt")
-            .arg(host_.document().FileName, windowTitle(), pages()->title(page()));
-    const auto path = chooseFileToSave(
-        this,
-        {.filter = tr("Fichier texte TXT|*.txt"), .fileName = proposed, .defaultSuffix = "txt"});
-    if (!path)
-        return;
-    QStringList lines;
-    for (const FoundText& found : results_[page()].found)
-        lines << found.line;
-    EnregistrerListeFichier(lines, *path);
-}
-
-const FoundText* TDlg121::selected() const
-{
-    const Results& results = results_[page()];
-    const int row = results.list->currentRow();
-    return row >= 0 && row < std::ssize(results.found) ? &results.found[row] : nullptr;
-}
-
-bool TDlg121::validate()
-{
-    const QString refusals[] = {tr("Aucun symbole sélectionné."), tr("Aucun numéro sélectionné."),
-                                tr("Aucun objet sélectionné.")};
-    return selected() || (page() == anyPage && results_[anyPage].found.empty()) ||
-           refuse(refusals[page()]);
-}
-
-void TDlg121::clearFormerMarks() const
-{
-    auto& highlights = host_.extension<Highlights>();
-    const auto asks = [this](Page asked, const QCheckBox* box) {
-        return page() == asked && box->isChecked();
-    };
-    if (asks(symbolPage, clearSymbols_))
-        highlights.clearSymbols();
-    if (asks(symbolPage, clearSymbols_) || asks(anyPage, clearFrames_))
-        host_.extension<TListCligno>().EffacerObjetCligno();
-    if (asks(numberPage, clearNetsByNumber_) || asks(anyPage, clearNets_))
-        highlights.clearNet();
-}
-
-void TDlg121::mark(const FoundText& found) const
-{
-    auto& marks = host_.extension<TListCligno>();
-    if (const auto* symbol = dynamic_cast<const TSymbole*>(found.object))
-        marks.AjouterSymbole(*symbol);
-    else if (const auto* text = dynamic_cast<const TTexte*>(found.object))
-        marks.AjouterRectangle(*text, text->CalculerTaille(), found.folio);
-    else if (const auto* zone = dynamic_cast<const TZoneTexte*>(found.object))
-        marks.AjouterRectangle(*zone, zone->CalculerTaille(), found.folio);
-    else
-        marks.AjouterCercle(*found.object, found.place, found.folio);
-
-    if (const auto* number = dynamic_cast<const TNumero*>(found.object)) {
-        host_.extension<Highlights>().addAll(host_.document().ListN.NumeroExiste(number->Text));
-        if (page() == numberPage && showNet_->isChecked())
-            highlightNetOf(host_, *number);
-    }
-}
-
-void TDlg121::apply()
-{
-    clearFormerMarks();
-    if (const FoundText* found = selected(); found && found->object) {
-        host_.showPoint(found->folio, found->place);
-        mark(*found);
-    }
-}
 
 void Btn_Chercher(SchematicHost& host)
 {
-    if (host.document().ListS.empty())
-        AfficherMessage(tr("Aucun symbole sur ce schéma."));
-    else
-        TDlg121(host).run();
+    const QStringList kinds = {
+        textKeys::symbols,           textKeys::cables,   textKeys::wireNumbers,
+        textKeys::folioReferences,   textKeys::texts,    textKeys::textZones,
+        textKeys::captionedDrawings, textKeys::revisions};
+    quimbel::Btn_Chercher(
+        host,
+        {.kinds = kinds,
+         .numbers = NumberSearch{
+             .list =
+                 [&host](const QString& filter) { return listNumbers(host.document(), filter); },
+             .highlight = [&host](const FoundText& found,
+                                  bool withNet) { highlightNumber(host, found, withNet); }}});
 }
 
 } // namespace quimbel::zarvel

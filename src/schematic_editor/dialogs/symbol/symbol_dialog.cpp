@@ -1,19 +1,20 @@
 #include "schematic_editor/dialogs/symbol/symbol_dialog.h"
 
+#include "core/editor/dialogs/symbol/pages/image_page.h"
+#include "core/editor/dialogs/symbol/pages/other_page.h"
+#include "core/editor/dialogs/symbol/pages/pins_page.h"
 #include "core/editor/library/automatic_name.h"
 #include "core/editor/panels/symbol_preview.h"
 #include "core/model/document/object_text.h"
 #include "core/model/document/position_text.h"
+#include "core/model/schematic/schematic_operations.h"
 #include "core/model/symbol/list/symbol_links.h"
 #include "core/model/symbol/operations/fields.h"
 #include "schematic_editor/dialogs/symbol/fields/fields_page.h"
 #include "schematic_editor/dialogs/symbol/pages/advanced_page.h"
 #include "schematic_editor/dialogs/symbol/pages/cabinet_page.h"
-#include "schematic_editor/dialogs/symbol/pages/image_page.h"
 #include "schematic_editor/dialogs/symbol/pages/link_page.h"
 #include "schematic_editor/dialogs/symbol/pages/master_page.h"
-#include "schematic_editor/dialogs/symbol/pages/other_page.h"
-#include "schematic_editor/dialogs/symbol/pages/pins_page.h"
 #include "schematic_editor/dialogs/symbol/pages/products_page.h"
 #include "schematic_editor/dialogs/symbol/pages/slave_page.h"
 
@@ -62,10 +63,21 @@ void TDlg109::addPages(int pin)
     const TSymbole& symbol = shared_.placed();
 
     const Form firstFields = page(tr("Champs 1 à 4"));
-    add<FieldsPage>(firstFields, page(tr("Champs 5 à 8")));
-    add<PinsPage>(page(tr("Broche")), pin);
+    add<SchematicFieldsPage>(firstFields, page(tr("Champs 5 à 8")));
+    add<PinsPage>(page(tr("Broche")), pin,
+                  PinsPageOptions{.gridOrigin = document().Dive0.Origine,
+                                  .resizePins =
+                                      [](FolioDocument& schema, TSymbole& symbol, int length) {
+                                          ModifierLongueurBroche(static_cast<TSchema&>(schema),
+                                                                 symbol, length);
+                                      },
+                                  .tableNamedForDocument = true});
     add<ProductsPage>(page(tr("Ref. constructeur")), *cabinetPreview_);
-    add<OtherPage>(page(tr("Autre")));
+    add<OtherPage>(page(tr("Autre")),
+                   OtherPageOptions{.cabinetViewRemark =
+                                        tr("L'utilisation d'un symbole de type \"Vue armoire\"\r"
+                                           "dans Zarvel est illogique. Les armoires sont "
+                                           "normalement\rdessinées dans le logiciel Mokran.")});
     add<CabinetPage>(page(tr("Vue armoire")), *cabinetPreview_);
     if (symbol.IsMaitre())
         add<MasterPage>(page(tr("Réf. Croisée (Maître)")));
@@ -133,7 +145,7 @@ void TDlg109::ActualiserApercu()
 bool TDlg109::validate()
 {
     ActualiserApercu();
-    return std::ranges::all_of(subjects_, &SymbolPage::validate);
+    return std::ranges::all_of(subjects_, &SymbolSubject::validate);
 }
 
 void TDlg109::apply(DocumentEdit& edit)

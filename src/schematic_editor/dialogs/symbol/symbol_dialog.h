@@ -28,8 +28,8 @@ private:
     bool validate() override;
     void apply(DocumentEdit& edit) override;
 
-    SymbolForm shared_;
-    std::vector<std::unique_ptr<SymbolPage>> subjects_;
+    SchematicSymbolForm shared_;
+    std::vector<std::unique_ptr<SymbolSubject>> subjects_;
     TJppPageControl* pageTree_;
     TJppPageControl* previews_;
     SymbolPreview* preview_;

@@ -1,10 +1,12 @@
 #include "schematic_editor/tools/placing/placing_commands.h"
 
+#include "core/editor/library/dialogs/placing_chooser.h"
 #include "core/editor/library/dialogs/symbol_chooser_dialog.h"
 #include "core/editor/library/dialogs/symbol_search_dialog.h"
 #include "core/editor/library/item_drag.h"
 #include "core/editor/tools/block/block_files.h"
 #include "core/editor/tools/image/image_tool.h"
+#include "core/model/symbol/operations/replacement.h"
 #include "schematic_editor/dialogs/symbol/definition/define_symbol_dialog.h"
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/tools/block/block_commands.h"
@@ -19,24 +21,6 @@ namespace {
 TZoneUnite ZoneUnite(const EditorHost& host)
 {
     return host.viewport().inInches() ? TZoneUnite::zuAngloSax : TZoneUnite::zuMetrique;
-}
-
-/// The dialog stays beside the schematic, so that symbols can be dragged from it.
-void Btn_NewSymbole100(TMDI& frame, TDlg100*& dialog)
-{
-    frame.activeChild()->selectTool(TMode::mNul);
-    if (!dialog) {
-        dialog = new TDlg100(&frame, OptionsCourantes);
-        const auto place = [&frame, &chooser = *dialog] {
-            if (TChild* window = frame.activeChild())
-                PlacerNewSymbole(*window, chooser.symbol(), chooser.TailleSymbole());
-        };
-        QObject::connect(dialog, &QDialog::accepted, &frame, guarded(place));
-    }
-    dialog->prepare(
-        {.Mode = TModeDlg100::mPlacerSymbole, .ZoneUnite = ZoneUnite(*frame.activeChild())});
-    dialog->show();
-    dialog->activateWindow();
 }
 
 void Btn_NewSymbole148(SchematicHost& host)
@@ -54,10 +38,7 @@ void startDropTool(SchematicHost& host, const DraggedItem& item)
     } else if (item.Objet == TObjetZV::zvBloc) {
         placeBlockFile(host, schematicBlockRules(), item.Fichier, tr("Ajouter le bloc"));
     } else if (item.Objet == TObjetZV::zvImage) {
-        Picture::load(item.Fichier); // Refuses an unreadable one, of which the object says nothing.
-        TLogoQH image(0, 0, item.Fichier, host.activeFolio());
-        image.InitTaille();
-        host.setTool(std::make_unique<ImageTool>(host, image));
+        placeDroppedImage(host, item.Fichier);
     }
 }
 
@@ -68,8 +49,12 @@ void bindPlacingCommands(const Binder& bind, TMDI& frame)
     addSymbolPalettes(bind, frame);
     bind.onDocument(Cmd::SearchSymbol, Btn_NewSymbole148);
     bind.onDocument(Cmd::DefineSymbol, [](SchematicHost& host) { defineSymbol(host); });
-    bind.onDocument(Cmd::PlaceSymbol, [&frame, dialog = std::make_shared<TDlg100*>()](
-                                          SchematicHost&) { Btn_NewSymbole100(frame, *dialog); });
+    const auto place = [](EditorWindow& window, const TSymbole& symbol, int size) {
+        PlacerNewSymbole(static_cast<TChild&>(window), symbol, size);
+    };
+    bind.onDocument(Cmd::PlaceSymbol,
+                    [chooser = std::make_shared<PlacingChooser>(frame, OptionsCourantes, place)](
+                        SchematicHost&) { chooser->Btn_NewSymbole100(); });
 }
 
 void acceptLibraryDrops(TChild& window)
@@ -84,13 +69,7 @@ void RemplacerSymbole(SchematicHost& host, const TSymbole& symbol)
     if (!dialog.run())
         return;
 
-    TSymbole replacement = dialog.symbol();
-    replacement.Positionner(symbol.Origine);
-    replacement.AssignAutre(symbol);
-    replacement.Divers.Fichier = dialog.symbol().Divers.Fichier;
-    if (symbol.IsMaitre())
-        replacement.LRe = symbol.LRe; // Else its slaves would name a master that ignores them.
-
+    TSymbole replacement = replacementOf(symbol, dialog.symbol());
     Edit edit(host, tr("Remplacer le symbole..."));
     edit.change(symbol) = std::move(replacement);
     host.ActualiserTextesEtPositions();

@@ -1,3 +1,4 @@
+#include "core/output/cabinet/cabinet_kind.h"
 #include "core/output/schematic/schematic_kind.h"
 
 #include <gtest/gtest.h>
@@ -5,10 +6,14 @@
 namespace {
 
 /// A program hands core its kinds of document at start; these tests paint and export schematics
-/// without one.
+/// and cabinets without one.
 class SchematicKindSetup : public testing::Environment {
 public:
-    void SetUp() override { quimbel::registerSchematicKind(); }
+    void SetUp() override
+    {
+        quimbel::registerSchematicKind();
+        quimbel::registerCabinetKind();
+    }
 };
 
 [[maybe_unused]] testing::Environment* const setup =

@@ -10,6 +10,12 @@ namespace quimbel {
 
 namespace {
 
+std::function<void(const TOptionCotation&)>& dimensionGapsKeeper()
+{
+    static std::function<void(const TOptionCotation&)> keep;
+    return keep;
+}
+
 /// What the three kinds share. `Figure` is edited as a copy until OK.
 template <typename Figure>
 class FigureStyleDialog : public TDlg108ZV {
@@ -111,8 +117,12 @@ public:
             addRectangleSize(group.row());
         else
             addDiameter(group.row());
-        if constexpr (captioned)
+        if constexpr (captioned) {
             restrictArrows(group);
+            const DimensionStyle gaps = host.document().dimensionStyle();
+            if (drawing.IsCotationAvecLigneAttache() && gaps && dimensionGapsKeeper())
+                addGapsPage(*gaps);
+        }
         this->complete(0.9);
     }
 
@@ -163,6 +173,39 @@ private:
                        [=, this] { figure_.ImposerDimensionCercle(diameter->hundredths()); });
     }
 
+    /// The gaps are the program's, shared by all its documents.
+    void addGapsPage(const TOptionCotation& gaps)
+    {
+        gaps_ = gaps;
+        const Form page = this->addPage(tr("Options"));
+        const Form group = page.group(tr("Cotation avec lignes d'attache"));
+        const NumberOptions range{.min = 0, .max = 10, .unit = "mm", .scale = 100};
+        group.number("SNE1", tr("E1"), range)
+            .bind(gaps_->Espace1)
+            .tip(tr("Espace vide Objet / Lignes d'attache"));
+        group.note(tr("E1: Espace vide Objet / Lignes d'attache"));
+        group.number("SNE2", tr("E2"), range)
+            .bind(gaps_->Espace2)
+            .tip(tr("Prolongement lignes d'attache"));
+        group.note(tr("E2: Prolongement lignes d'attache"));
+        const Form important = page.group(tr("Important"));
+        important.note(tr("Ces options sont communes à l'ensemble de l'armoire\n"
+                          "( Option globale de Mokran )"));
+        placeDimensions_ = page.check("CBCot", tr("Repositionner les textes des cotations"));
+    }
+
+    void spreadGaps(FolioDocument& document) const
+    {
+        if (!gaps_)
+            return;
+        if (gaps_ != document.dimensionStyle()) {
+            document.setDimensionStyle(*gaps_);
+            dimensionGapsKeeper()(*gaps_);
+        }
+        if (placeDimensions_->isChecked())
+            document.ListDat.PositionnerTexteInitial_Cotation(true);
+    }
+
     void restrictArrows(const Form& sizes)
     {
         placeText_ = sizes.check(figure_.IsLigne() ? "CBLigne1" : "CBRect1",
@@ -187,6 +230,7 @@ private:
     {
         if constexpr (captioned) {
             spreadOver(document.ListDat, changed);
+            spreadGaps(document);
         } else {
             spreadOver(document.ListDst, changed);
             if (this->titleBlock_->isChecked())
@@ -203,6 +247,8 @@ private:
     }
 
     Control<QCheckBox> placeText_;
+    std::optional<TOptionCotation> gaps_;
+    Control<QCheckBox> placeDimensions_;
 };
 
 class CurveStyleDialog : public FigureStyleDialog<TDessinCourbe> {
@@ -268,6 +314,11 @@ private:
 };
 
 } // namespace
+
+void setDimensionGapsKeeper(std::function<void(const TOptionCotation&)> keep)
+{
+    dimensionGapsKeeper() = std::move(keep);
+}
 
 void ModifierDessinDst(EditorHost& host, const TDessinDsT& drawing, TDlgActionMode mode)
 {

@@ -63,6 +63,10 @@ private:
 /// The style of the drawings to come, which is also kept from one run to the next.
 void Btn_StyleTrait(EditorHost& host, bool AShowOngletDefaut);
 
+/// Where a program keeps the gaps of dimensions with attachment lines, which it shares between
+/// its documents. Without it, the dialog of such a dimension has no page for them.
+void setDimensionGapsKeeper(std::function<void(const TOptionCotation&)> keep);
+
 // The same dialog on a drawing of the active folio; OK is one undo step.
 void ModifierDessinDst(EditorHost& host, const TDessinDsT& drawing, TDlgActionMode mode);
 void ModifierDessinDat(EditorHost& host, const TDessinDaT& drawing);

@@ -30,7 +30,8 @@ void FolderRows::add(const Form& form, const QString& caption, QString& folder, 
     row.button("Dossier" + QString::number(rows_.size()), tr("Parcourir..."), [=, this, &folder] {
         if (const auto chosen = SelectionnerDir(row, folder, mustBeWritable)) {
             folder = *chosen;
-            EcrireCleDossierCommun(&folder);
+            if (savedAtOnce_)
+                EcrireCleDossierCommun(&folder);
             refresh();
         }
     });

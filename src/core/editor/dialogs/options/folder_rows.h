@@ -4,10 +4,13 @@
 
 namespace quimbel {
 
-/// The rows that show the suite's folders. A folder that is chosen is saved at once.
+/// The rows that show the suite's folders. A folder that is chosen is saved at once, or, for a
+/// dialog that keeps its folders until OK, only shown.
 class FolderRows {
 public:
-    /// `folder` is a member of `OptionDossier`.
+    explicit FolderRows(bool savedAtOnce = true) : savedAtOnce_(savedAtOnce) {}
+
+    /// `folder` is a member of `OptionDossier`, or of the dialog's copy of it.
     void add(const Form& form, const QString& caption, QString& folder, bool mustBeWritable = true);
     /// A folder that can only be opened.
     void addFixed(const Form& form, const QString& caption, const QString& folder);
@@ -19,6 +22,7 @@ public:
 private:
     std::vector<std::pair<QLabel*, const QString*>> rows_;
     QLabel* missing_ = nullptr;
+    bool savedAtOnce_;
 };
 
 } // namespace quimbel

@@ -37,7 +37,7 @@ void addOpeningZoom(const Form& group, TOptionDemarre& start)
     const auto fixed = row.radio("ZoomFixe", tr("Zoom")).bind(start.ModeZoom, 1);
     row.combo("Zoom", {}, zooms).bind(start.Zoom).enabledBy(fixed);
     row.stretch();
-    group.radio("ZoomFermeture", tr("Zoom du schéma lors de sa fermeture")).bind(start.ModeZoom, 2);
+    group.radio("ZoomFermeture", programProfile().wordings.closingZoom).bind(start.ModeZoom, 2);
     group.radio("ZoomFolio", tr("Zoom \" Vue du folio entier \" ( Pour tous les folios )"))
         .bind(start.ModeZoom, 3);
 }
@@ -48,8 +48,7 @@ void addOpeningSnap(const Form& row, TOptionDemarre& start, const SnapTable& sna
     for (const SnapStep& step : snaps.steps)
         steps << ReelEnTexte(2, step.length / 100) + tr(" mm");
     row.combo("Accro", {}, steps).bind(start.Accro);
-    row.check("AccroDuFichier", tr("Valeur du fichier schéma prioritaire"))
-        .bind(start.AccroDuFichier);
+    row.check("AccroDuFichier", programProfile().wordings.fileSnapFirst).bind(start.AccroDuFichier);
     row.stretch();
 }
 
@@ -79,8 +78,7 @@ void addSymbolPreferences(const Form& page, EditorOptions& options)
     placing.check("ModifierNow", tr("Modifier dès le placement")).bind(symbol.ModifierNow);
     placing.check("ModifierUn", tr("Terminer la pose après le 1er symbole"))
         .bind(symbol.ModifierUn);
-    placing.check("BorneDouble", tr("Prévenir si 2 bornes ont le même nom"))
-        .bind(symbol.BorneDouble);
+    placing.check("BorneDouble", programProfile().wordings.twinTerminals).bind(symbol.BorneDouble);
 
     page.group(tr("Editeur de texte"))
         .file("Editeur", {}, {.filter = tr("Programme|*")})
@@ -160,7 +158,8 @@ void addDateOption(const Form& group, TOptionDossier& suite)
     showSample();
 }
 
-void addOpeningOptions(const Form& page, EditorOptions& options, const SnapTable& snaps)
+void addOpeningOptions(const Form& page, EditorOptions& options, const SnapTable& snaps,
+                       const QString& association)
 {
     page.note(tr("Ouvrir et créer les fichiers avec les paramètres suivants"));
     // The zoom above the snap and the rulers: beside them, it overflows a small screen.
@@ -170,12 +169,12 @@ void addOpeningOptions(const Form& page, EditorOptions& options, const SnapTable
     view.group(tr("Règles")).check("Regle", tr("Afficher les règles")).bind(options.Regle);
 
     const Form start = page.group(tr("Au lancement du logiciel"));
-    const Form association = start.row();
-    association
-        .check("VerifierEXT", tr("Vérifier l'association Extension / Application ( KVS / Zarvel )"))
+    const Form link = start.row();
+    link.check("VerifierEXT",
+               tr("Vérifier l'association Extension / Application ( %1 )").arg(association))
         .bind(options.Demarre.VerifierEXT);
-    association.button("Kalvet", tr("Kalvet"), startKalvet);
-    association.stretch();
+    link.button("Kalvet", tr("Kalvet"), startKalvet);
+    link.stretch();
     start.check("AfficherApercuMDI", tr("Afficher l'aperçu des derniers fichiers ouverts"))
         .bind(options.AfficherApercuMDI);
 
@@ -232,7 +231,7 @@ void addMouseOptions(const Form& page, EditorOptions& options)
 
     const Form buttons = page.row();
     buttons.group(tr("Menu Bouton droit"))
-        .check("ClicSourisDeplacer", tr("Clic = Mode Se déplacer dans le schéma"))
+        .check("ClicSourisDeplacer", programProfile().wordings.wheelClickPans)
         .bind(mouse.ClicSourisDeplacer);
     buttons.group(tr("Double clic"))
         .check("DCModifier", tr("Double clic = Modifier"))

@@ -17,7 +17,9 @@ void addGridOptions(const Form& group, EditorOptions& options);
 void addPreviewHintOptions(const Form& page, EditorOptions& options);
 void addDateOption(const Form& group, TOptionDossier& suite);
 /// The snaps offered are those of the editor's table.
-void addOpeningOptions(const Form& page, EditorOptions& options, const SnapTable& snaps);
+/// `association` names the document kind and the program whose link the start checks.
+void addOpeningOptions(const Form& page, EditorOptions& options, const SnapTable& snaps,
+                       const QString& association = QStringLiteral("KVS / Zarvel"));
 void addMouseOptions(const Form& page, EditorOptions& options);
 void addExportOptions(const Form& page, EditorOptions& options);
 /// Gives the place of the backup folder's row.

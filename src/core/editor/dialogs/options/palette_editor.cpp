@@ -5,6 +5,7 @@
 #include "core/foundation/options/editor_options.h"
 #include "core/foundation/program/program_profile.h"
 #include "core/foundation/settings/folder_options.h"
+#include "core/foundation/text/number_parsing.h"
 #include "core/foundation/text/translate.h"
 #include "core/widgets/grid/grid.h"
 
@@ -88,17 +89,32 @@ void PaletteEditor::showButton(int row, const TOptionBtn& button)
     grid_->setText(row, hintColumn, button.Hint);
 }
 
-TOptionBtn PaletteEditor::buttonAt(int row) const
+std::optional<TOptionBtn> PaletteEditor::buttonAt(int row) const
 {
-    return {grid_->text(row, captionColumn), grid_->text(row, hintColumn),
-            grid_->text(row, symbolFileColumn), grid_->text(row, libraryColumn).toInt()};
+    const QString library = grid_->text(row, libraryColumn);
+    const std::optional<int> folder = LireEntier(library);
+    if (!folder) {
+        // A damaged cell would otherwise become folder 0 without a word.
+        AfficherMessage(tr("Btn %1 / D.: \"%2\" n'est pas un nombre entier.\r\r"
+                           "L'action en cours est annulée.")
+                            .arg(row + 1)
+                            .arg(library),
+                        MessageKind::Warning);
+        return std::nullopt;
+    }
+    return TOptionBtn{grid_->text(row, captionColumn), grid_->text(row, hintColumn),
+                      grid_->text(row, symbolFileColumn), *folder};
 }
 
 void PaletteEditor::chooseSymbol(int row, bool preselected)
 {
     SymbolRequest request{.IndiceBouton = row + 1};
-    if (const TOptionBtn present = buttonAt(row); preselected)
-        request.PreSelection = {present.Dossier, present.Fichier};
+    if (preselected) {
+        const std::optional<TOptionBtn> present = buttonAt(row);
+        if (!present)
+            return;
+        request.PreSelection = {present->Dossier, present->Fichier};
+    }
     if (TDlg100 chooser(this, options_, request); chooser.run()) {
         const TDossierFichier& file = chooser.symbol().Divers.Fichier;
         showButton(row, {chooser.Abreviation(), file.Fichier, file.PathName(),
@@ -114,12 +130,16 @@ void PaletteEditor::open()
 
 void PaletteEditor::save()
 {
+    T15OptionBtn buttons;
+    for (int row = 0; TOptionBtn & button : buttons) {
+        const std::optional<TOptionBtn> read = buttonAt(row++);
+        if (!read)
+            return;
+        button = *read;
+    }
     const auto path = chooseFileToSave(this, paletteFiles());
     if (!path)
         return;
-    T15OptionBtn buttons;
-    for (int row = 0; TOptionBtn & button : buttons)
-        button = buttonAt(row++);
     EcrirePaletteSymbole(buttons, *path);
     show(buttons, fileNameOf(*path));
 }

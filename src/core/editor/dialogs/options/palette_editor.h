@@ -3,6 +3,8 @@
 #include "core/foundation/options/symbol_palette.h"
 #include "core/widgets/form/form.h"
 
+#include <optional>
+
 namespace quimbel {
 
 struct EditorOptions;
@@ -24,7 +26,8 @@ public:
 private:
     void show(const T15OptionBtn& buttons, const QString& origin);
     void showButton(int row, const TOptionBtn& button);
-    TOptionBtn buttonAt(int row) const;
+    /// Nothing, once the user is told, when its folder number is not a whole number.
+    std::optional<TOptionBtn> buttonAt(int row) const;
     void chooseSymbol(int row, bool preselected);
     void open();
     void save();

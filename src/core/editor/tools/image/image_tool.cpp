@@ -3,6 +3,7 @@
 #include "core/editor/dialogs/image/image_dialog.h"
 #include "core/editor/tools/editing/title_block.h"
 #include "core/foundation/files/file_checks.h"
+#include "core/model/document/folio_document.h"
 #include "core/model/picture/pasted_picture.h"
 
 #include <QClipboard>
@@ -31,13 +32,16 @@ QImage onWhite(const QImage& image)
 /// Why a picture cannot be saved beside the document; empty when it can.
 QString pasteObstacle(const EditorHost& host, const QString& folder)
 {
+    const DocumentWords words = host.document().words();
     if (host.isNewFile()) {
-        return tr("L'image doit être sauvée sur le disque,\rmais le dossier du schéma n'est pas "
-                  "encore défini.\r\r( Sauvegarder le schéma )");
+        return tr("L'image doit être sauvée sur le disque,\rmais le dossier %1 n'est pas "
+                  "encore défini.\r\r( Sauvegarder %2 )")
+            .arg(words.of, words.the);
     }
     if (DossierEnLectureSeule(folder, false)) {
-        return tr("L'image doit être sauvée sur le disque,\rmais le dossier du schéma est en "
-                  "lecture seule.\r\r") +
+        return tr("L'image doit être sauvée sur le disque,\rmais le dossier %1 est en "
+                  "lecture seule.\r\r")
+                   .arg(words.of) +
                folder;
     }
     return {};
@@ -121,6 +125,14 @@ void Btn_Image(EditorHost& host)
         host.setTool(std::make_unique<ImageTool>(host, dialog.Lo(), dialog.crossesTitleBlock()));
     else
         host.selectTool(TMode::mNul);
+}
+
+void placeDroppedImage(EditorHost& host, const QString& file)
+{
+    Picture::load(file); // Refuses an unreadable one, of which the object says nothing.
+    TLogoQH image(0, 0, file, host.activeFolio());
+    image.InitTaille();
+    host.setTool(std::make_unique<ImageTool>(host, image));
 }
 
 void MenuEditionCollerImage(EditorHost& host)

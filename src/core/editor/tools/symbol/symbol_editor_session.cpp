@@ -90,13 +90,22 @@ bool SymbolEditorSession::accept(EditorHost& host, const QString& operation,
                                  const std::function<bool(const TSymbole&)>& redrawn,
                                  RedrawnFields taken, bool keepSize)
 {
+    return accept(host, operation, redrawn, [&](TSymbole& placed, const TSymbole& drawing) {
+        RelireSymbole(placed, drawing, taken, keepSize);
+    });
+}
+
+bool SymbolEditorSession::accept(EditorHost& host, const QString& operation,
+                                 const std::function<bool(const TSymbole&)>& redrawn,
+                                 const Reload& reload)
+{
     const std::optional<TSymbole> drawing = takeBack();
     if (!drawing)
         return false;
     Edit edit(host, operation);
     for (TSymbole& symbol : edit.document().ListS) {
         if (redrawn(symbol))
-            RelireSymbole(symbol, *drawing, taken, keepSize);
+            reload(symbol, *drawing);
     }
     edit.commitIfChanged();
     return true;

@@ -36,6 +36,11 @@ public:
                 const std::function<bool(const TSymbole&)>& redrawn, RedrawnFields taken,
                 bool keepSize);
 
+    /// The same with the program's own way of giving a symbol the drawing that came back.
+    using Reload = std::function<void(TSymbole& placed, const TSymbole& drawing)>;
+    bool accept(EditorHost& host, const QString& operation,
+                const std::function<bool(const TSymbole&)>& redrawn, const Reload& reload);
+
     /// Ends the session, forgetting whatever the editor saved.
     void discard();
 

@@ -59,7 +59,10 @@ void MenuSymbole(EditorHost& host, const SymbolHit& hit, const SymbolMenuActions
     const auto add = [&](const QString& caption, std::function<void()> run) {
         return menu.addAction(caption, guarded(std::move(run)));
     };
-    add(tr("Modifier le symbole..."), [&] { actions.modify(hit); });
+    // Left out by an editor whose symbol dialog is not there yet.
+    add(tr("Modifier le symbole..."), [&] {
+        actions.modify(hit);
+    })->setEnabled(bool(actions.modify));
     add(tr("Remplacer le symbole..."), [&] { actions.replace(symbol); });
     add(tr("Tourner le symbole..."), [&] { TDlg19(host, symbol).run(); });
     add(tr("Editer le symbole ( PN )"), [&] {

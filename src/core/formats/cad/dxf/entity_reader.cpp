@@ -140,7 +140,8 @@ Shape readText(const Record& record)
     const bool stretched = text.hAlign == HAlign::Aligned || text.hAlign == HAlign::Fit;
     const bool aligned = text.hAlign != HAlign::Left || text.vAlign != VAlign::Baseline;
     text.end = record.point(record.find(11) ? 11 : 10);
-    text.position = aligned && !stretched ? text.end : record.point(10);
+    text.first = record.point(10);
+    text.position = aligned && !stretched ? text.end : text.first;
     return text;
 }
 

@@ -2,116 +2,45 @@
 
 #include "core/editor/dialogs/symbol/text_code_panel.h"
 #include "core/editor/products/permanent_bases.h"
-#include "core/foundation/style/special_symbols.h"
-#include "core/foundation/text/characters.h"
 #include "core/model/product/product_lookup.h"
 #include "core/model/product/spreadsheet_link.h"
-#include "core/model/symbol/operations/fields.h"
 #include "core/render/paint_options.h"
 #include "core/render/text_resolver.h"
 
-#include <QApplication>
-
 namespace quimbel::zarvel {
 
-namespace {
-
-constexpr int fieldsPerPage = 4;
-constexpr int firstFreeField = 3;
-/// The texts take the spare width; narrower, the row of a field fits a small screen.
-constexpr int narrowestEditor = 100;
-
-QString fieldCaption(int number)
+SchematicFieldsPage::SchematicFieldsPage(SchematicSymbolForm& shared, const Form& first,
+                                         const Form& second)
+    : FieldsPage(shared), schematic_(shared)
 {
-    return number == 1 ? tr("Nom") : number == 2 ? tr("Valeur") : tr("Champ %1").arg(number);
+    build(first, second);
 }
 
-QString hidingAdvice(const QString& what)
+void SchematicFieldsPage::addNameTools(const Form& row)
 {
-    return tr("\r\rCela est déconseillé: Pour rendre un champ non visible,\r"
-              "utiliser de préférence la case \"Visible\" de ce champ,\ret indiquer un %1 valide.")
-        .arg(what);
+    name_.emplace(schematic_, row);
 }
 
-} // namespace
-
-FieldsPage::FieldsPage(SymbolForm& shared, const Form& first, const Form& second)
-    : SymbolPage(shared)
+void SchematicFieldsPage::addBelowFields(const Form& first)
 {
-    for (int number = 1; number <= SymbolFields::count; ++number)
-        addField(number <= fieldsPerPage ? first : second, number);
     name_->addPanels(first);
-    feet_ = {addFoot(first, 0), addFoot(second, 1)};
-    addLinkButtons(first);
-    summary_.emplace(shared, first);
-
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        const auto found = std::ranges::find(shared_.fieldEditors, now);
-        if (now && found != shared_.fieldEditors.end())
-            AnalyserChamp(int(found - shared_.fieldEditors.begin()));
-    });
 }
 
-void FieldsPage::addField(const Form& page, int number)
+void SchematicFieldsPage::addActions(const Form& row, int page)
 {
-    TChamp& field = draft_.Champ[number];
-    const QString suffix = QString::number(number);
-    const bool suggest = shared_.dialog.state().LireBool("saisieA", true);
-    const Form line = page.row(fieldCaption(number));
-    shared_.fieldEditors[number] =
-        shared_.historyCombo(line, "E" + suffix, {}, field.Text, number, suggest);
-    editor(number).setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    editor(number).setMinimumWidth(narrowestEditor);
-    if (number == 1)
-        name_.emplace(shared_, line);
-
-    Row& row = rows_[number];
-    row.visible = line.check("CB" + suffix + "_3", tr("Visible")).bind(field.Visible);
-    line.alignment("CBox" + suffix, {}).bind(field.AlignH);
-    row.font = page.font("SPPolice" + suffix, " ", {.OrientationV = true, .CBox = true})
-                   .bind(field.Police)
-                   .tip(tr("Roulette = Taille -/+"));
-    row.font->context = {.TexteIn = fieldCaption(number),
-                         .TexteCBox = tr("Appliquer aux 8 autres champs de ce symbole")};
-    connect(row.font, &TSaisiePolice::cboxChecked, this, [this, &row] {
-        for (int other = 1; other <= SymbolFields::count; ++other)
-            rows_[other].font->setPolice(TPolice(row.font->Police()));
-    });
-
-    if (draft_.IsAlim() && number >= firstFreeField) {
-        editor(number).setEditText(tr("Inutilisé: Alimentation"));
-        editor(number).setEnabled(false);
-    }
-    connect(&editor(number), &QComboBox::editTextChanged, this,
-            [=, this] { AnalyserChamp(number); });
-}
-
-FieldsPage::Foot FieldsPage::addFoot(const Form& page, int index)
-{
-    Foot foot;
-    const Form tools = page.row();
-    foot.align = tools.check("CBAlign" + QString::number(index + 1),
-                             tr("Aligner les champs sous le champ 1"));
-    tools.stretch();
-    addSignButtons(tools, index);
-    // The clearing and linking buttons go on a second row: one row overflows a small screen.
-    const Form actions = page.row();
-    actions.stretch();
-    if (index == 0) {
-        addClearButton(actions, "BitBtn5", 1, fieldsPerPage);
-        addClearButton(actions, "BitBtn6", 1, SymbolFields::count);
-    } else {
-        addClearButton(actions, "BitBtn7", fieldsPerPage + 1, SymbolFields::count);
-    }
-    if (index == 0) {
-        actions.button("BtnXLS", tr("Liaison XLS..."), [this] { editLinks(); })
-            .enabled(shared_.host.extension<CellLinkEditing>().available());
-    }
-    if (index == 0 && draft_.IsEsclave()) {
-        actions.button("BtnEsc", tr("Ch.3+4 > M"), [this] { copyFootprintsOfMaster(); })
+    if (page != 0)
+        return;
+    row.button("BtnXLS", tr("Liaison XLS..."), [this] { editLinks(); })
+        .enabled(schematic_.host.extension<CellLinkEditing>().available());
+    if (draft_.IsEsclave()) {
+        row.button("BtnEsc", tr("Ch.3+4 > M"), [this] { copyFootprintsOfMaster(); })
             .tip(tr("Recopier les champs 3 et 4 du maître"));
     }
+}
 
+void SchematicFieldsPage::addBelowButtons(const Form& page, int index)
+{
+    Foot& foot = feet_[index];
     QStringList columns;
     for (const QStringView column : productColumnNames)
         columns << column.toString();
@@ -125,36 +54,16 @@ FieldsPage::Foot FieldsPage::addFoot(const Form& page, int index)
                                        "non active ( Dialogue Générer la nomenclature )"))
                             .named(index == 0 ? "PanA1" : "PanA2");
     foot.noConnection->hide();
-    foot.code = shared_.addCodePanel(page, index == 0 ? "PanXLSInfo" : "PanXLSInfo2");
-    return foot;
+    foot.code = schematic_.addCodePanel(page, index == 0 ? "PanXLSInfo" : "PanXLSInfo2");
 }
 
-void FieldsPage::addSignButtons(const Form& row, int index)
+void SchematicFieldsPage::addBelowAll(const Form& first)
 {
-    const std::tuple<SpecialSymbol, QString, QString> signs[] = {
-        {SpecialSymbol::Ohm, "Ω", "Ohm"},
-        {SpecialSymbol::Sigma, "Σ", "Sigma"},
-        {SpecialSymbol::Phi, "Φ", "Phi"}};
-    for (const auto& [sign, letter, name] : signs) {
-        QToolButton* button = row.iconButton(
-            "SB_" + name + (index == 0 ? "" : "2"), {}, tr("Ajouter le symbole ") + name,
-            [this, which = sign] { InsererCaractereSpecial(which); });
-        button->setText(letter);
-        button->setFocusPolicy(Qt::NoFocus);
-    }
+    addLinkButtons(first);
+    summary_.emplace(schematic_, first);
 }
 
-void FieldsPage::addClearButton(const Form& row, const QString& name, int first, int last)
-{
-    row.button(name, tr("RAZ %1 à %2").arg(first).arg(last), [=, this] {
-        for (int number = first; number <= last; ++number) {
-            if (editor(number).isEnabled())
-                editor(number).clearEditText();
-        }
-    });
-}
-
-void FieldsPage::addLinkButtons(const Form& page)
+void SchematicFieldsPage::addLinkButtons(const Form& page)
 {
     const Form buttons = page.grid(2);
     for (int number = 13; const int last : {fieldsPerPage, SymbolFields::count}) {
@@ -173,9 +82,8 @@ void FieldsPage::addLinkButtons(const Form& page)
     linkButtons_->hide();
 }
 
-void FieldsPage::AnalyserChamp(int number)
+void SchematicFieldsPage::analyse(int number)
 {
-    current_ = number;
     const QString text = editor(number).currentText();
     const Foot& foot = feet_[(number - 1) / fieldsPerPage];
     if (!foot.code)
@@ -185,26 +93,13 @@ void FieldsPage::AnalyserChamp(int number)
     foot.columns->setVisible(connected && startsProductCode);
     // A short "#1" may as well be the start of a spreadsheet link, when there is one.
     const bool mayBeLink =
-        text.size() <= 2 && shared_.host.extension<CellLinkEditing>().available();
+        text.size() <= 2 && schematic_.host.extension<CellLinkEditing>().available();
     foot.noConnection->setVisible(!connected && IsCodeReserve(text) && !mayBeLink);
     foot.code->analyse(text, &draft_);
     linkButtons_->setVisible(isSpreadsheetLink(CodeTexteDe(text)));
 }
 
-void FieldsPage::InsererCaractereSpecial(SpecialSymbol sign)
-{
-    if (current_ == 0 || shared_.dialog.focusWidget() != &editor(current_)) {
-        AfficherMessage(tr("Aucun champ actif."));
-        return;
-    }
-    TSaisiePolice& font = *rows_[current_].font;
-    if (!VerifierPoliceSymbolesSpeciaux(font.Police().Nom, sign))
-        return;
-    font.ModifierNom(specialSymbolsFont.toString());
-    editor(current_).setEditText(editor(current_).currentText() + storedCharacterOf(sign));
-}
-
-void FieldsPage::fillFromLink(bool rightward, int lastField)
+void SchematicFieldsPage::fillFromLink(bool rightward, int lastField)
 {
     const auto links = DevelopperLienXLSChamps(draft_.Nom(), rightward, !rightward);
     if (!links) {
@@ -215,7 +110,7 @@ void FieldsPage::fillFromLink(bool rightward, int lastField)
         editor(number).setEditText(links->at(number - 2));
 }
 
-void FieldsPage::fillAllFromLink(bool rightward)
+void SchematicFieldsPage::fillAllFromLink(bool rightward)
 {
     constexpr int linkCount = SymbolFields::count - 1 + 3;
     auto links = DevelopperLienXLS(draft_.Nom(), rightward, !rightward, linkCount);
@@ -227,14 +122,14 @@ void FieldsPage::fillAllFromLink(bool rightward)
         maker->setEditText(links->takeFirst());
 }
 
-void FieldsPage::copyFootprintsOfMaster()
+void SchematicFieldsPage::copyFootprintsOfMaster()
 {
-    const TSymbole* master = shared_.schema().ListS.SymboleID(draft_.RefCroise.Maitre.ID);
+    const TSymbole* master = schematic_.schema().ListS.SymboleID(draft_.RefCroise.Maitre.ID);
     if (!master) {
         AfficherMessage(tr("Symbole maître non trouvé"));
         return;
     }
-    const PaintOptions painting = shared_.host.paintOptions();
+    const PaintOptions painting = schematic_.host.paintOptions();
     for (const int number : {3, 4}) {
         const TChamp& field = master->Champ[number];
         const TCodeTexte code = CodeTexteDe(field.Text);
@@ -247,10 +142,10 @@ void FieldsPage::copyFootprintsOfMaster()
     }
 }
 
-void FieldsPage::editLinks()
+void SchematicFieldsPage::editLinks()
 {
-    const LinkOwners owners{.Sy = {&draft_, shared_.index}};
-    if (!shared_.host.extension<CellLinkEditing>().run(&shared_.dialog, owners, linkEdits_))
+    const LinkOwners owners{.Sy = {&draft_, schematic_.index}};
+    if (!schematic_.host.extension<CellLinkEditing>().run(&shared_.dialog, owners, linkEdits_))
         return;
     for (int number = 1; number <= SymbolFields::count; ++number) {
         if (editor(number).isEnabled())
@@ -259,67 +154,22 @@ void FieldsPage::editLinks()
     shared_.refresh();
 }
 
-void FieldsPage::follow()
+void SchematicFieldsPage::follow()
 {
-    for (int number = 1; number <= SymbolFields::count; ++number) {
-        rows_[number].font->setVisible(draft_.Champ[number].Visible);
-        rows_[number].font->context.TexteEx = draft_.Champ[number].Text;
-    }
+    FieldsPage::follow();
     name_->follow();
     summary_->follow();
 }
 
-bool FieldsPage::ConfirmerChampVide(int number) const
+bool SchematicFieldsPage::validate()
 {
-    const TChamp& field = draft_.Champ[number];
-    return !field.Visible || !TexteBlanc(field.Text) ||
-           agreesToGoOn(fieldCaption(number) + tr(": Ce champ est vide.") +
-                        hidingAdvice(tr("champ")));
+    return FieldsPage::validate() && name_->confirmTerminalName();
 }
 
-bool FieldsPage::validate()
-{
-    if (TexteBlanc(draft_.Nom()) &&
-        !agreesToGoOn(tr("Le nom est vide, ou ne contient que des espaces.") +
-                          hidingAdvice(tr("nom")),
-                      MessageKind::Information))
-        return false;
-    for (int number = 2; number <= SymbolFields::count; ++number) {
-        if (!ConfirmerChampVide(number))
-            return false;
-    }
-    return name_->confirmTerminalName();
-}
-
-void FieldsPage::write(TSymbole& symbol) const
-{
-    if (shared_.placed().IsAlim()) {
-        for (int number = firstFreeField; number <= SymbolFields::count; ++number)
-            symbol.Champ[number].Text.clear();
-    }
-    MasquerChampVide(symbol);
-    if (feet_[0].align->isChecked() || feet_[1].align->isChecked())
-        PlacerChampSousChamp1(symbol, false);
-}
-
-void FieldsPage::apply(TSchema& schema, TSymbole&)
+void SchematicFieldsPage::apply(FolioDocument& document, TSymbole&)
 {
     if (linkEdits_)
-        linkEdits_->applyTo(schema);
-}
-
-void FieldsPage::warn(const TSymbole&, const TSymbole& after) const
-{
-    for (const TChamp& field : after.Champ) {
-        const TCodeTexte code = CodeTexteDe(field.Text);
-        const bool raised = code == TCodeTexte::tcExposant || code == TCodeTexte::tcIndice;
-        if (raised && field.Police.Angle != 0 && field.Police.Angle != 90) {
-            AfficherMessage(field.Text +
-                            tr(": \rLes exposants et les indices ne sont gérés que pour les\r"
-                               "polices orientées à 0° (horizontales ) et 90° (verticales)"));
-            return;
-        }
-    }
+        linkEdits_->applyTo(document);
 }
 
 } // namespace quimbel::zarvel

@@ -32,7 +32,7 @@ QStringList specialNameWarning(const TSymbole& symbol)
 
 } // namespace
 
-NameAssistant::NameAssistant(SymbolForm& shared, const Form& row) : shared_(shared)
+NameAssistant::NameAssistant(SchematicSymbolForm& shared, const Form& row) : shared_(shared)
 {
     using enum TTypeIncrement;
     QComboBox* editor = shared.fieldEditors[1];

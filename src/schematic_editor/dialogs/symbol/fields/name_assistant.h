@@ -9,7 +9,7 @@ namespace quimbel::zarvel {
 class NameAssistant {
 public:
     /// Puts its buttons in the name's row.
-    NameAssistant(SymbolForm& shared, const Form& row);
+    NameAssistant(SchematicSymbolForm& shared, const Form& row);
     void addPanels(const Form& page);
 
     void follow();
@@ -27,7 +27,7 @@ private:
     bool confirmInsertion(const TDesignBorne& terminal) const;
     void insertTerminal();
 
-    SymbolForm& shared_;
+    SchematicSymbolForm& shared_;
     std::optional<QString> checkedName_;
     QWidget* takenPanel_ = nullptr;
     QLabel* taken_ = nullptr;

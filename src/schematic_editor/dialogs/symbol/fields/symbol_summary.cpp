@@ -53,7 +53,7 @@ QString masterText(const TSchema& schema, const TSymbole& slave)
         .arg(TexteFolio(schema, link.Folio, TCodeFormatFolio::f_space), QString::number(link.ID));
 }
 
-SymbolSummary::SymbolSummary(const SymbolForm& shared, const Form& page) : shared_(shared)
+SymbolSummary::SymbolSummary(const SchematicSymbolForm& shared, const Form& page) : shared_(shared)
 {
     const TSymbole& symbol = shared.draft;
     const Form group = page.group(tr("Informations"));

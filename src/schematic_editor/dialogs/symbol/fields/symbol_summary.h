@@ -7,12 +7,12 @@ namespace quimbel::zarvel {
 /// What the first page tells of the symbol: its file, its links, its products and its kind.
 class SymbolSummary {
 public:
-    SymbolSummary(const SymbolForm& shared, const Form& page);
+    SymbolSummary(const SchematicSymbolForm& shared, const Form& page);
 
     void follow();
 
 private:
-    const SymbolForm& shared_;
+    const SchematicSymbolForm& shared_;
     QLabel* links_;
     QLabel* products_;
     QLabel* special_;

@@ -8,8 +8,8 @@
 
 namespace quimbel::zarvel {
 
-AdvancedPage::AdvancedPage(SymbolForm& shared, const Form& page)
-    : SymbolPage(shared), page_(page),
+AdvancedPage::AdvancedPage(SchematicSymbolForm& shared, const Form& page)
+    : SchematicSymbolPage(shared), page_(page),
       SaisieAutoActive(shared.dialog.state().LireBool("saisieA", true))
 {
     addRedrawing(page.group(tr("Modifier le symbole")));
@@ -170,7 +170,7 @@ bool AdvancedPage::validate()
                            "Les modifications n'ont pas été acceptées."));
 }
 
-void AdvancedPage::apply(TSchema&, TSymbole&)
+void AdvancedPage::applyToSchema(TSchema&, TSymbole&)
 {
     shared_.dialog.state().EcrireBool("saisieA", SaisieAutoActive);
 }

@@ -7,14 +7,14 @@
 namespace quimbel::zarvel {
 
 /// What goes beyond the symbol's properties: its drawing, its file, its use as a background.
-class AdvancedPage : public SymbolPage {
+class AdvancedPage : public SchematicSymbolPage {
 public:
-    AdvancedPage(SymbolForm& shared, const Form& page);
+    AdvancedPage(SchematicSymbolForm& shared, const Form& page);
 
     ~AdvancedPage() override;
 
     bool validate() override;
-    void apply(TSchema& schema, TSymbole& symbol) override;
+    void applyToSchema(TSchema& schema, TSymbole& symbol) override;
 
 private:
     void addRedrawing(const Form& group);

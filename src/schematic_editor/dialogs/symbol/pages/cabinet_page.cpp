@@ -16,8 +16,8 @@ namespace {
 enum CabinetHistoryRow { locationRow = 23, cabinetSymbolRow, cabinetSizeRow };
 }
 
-CabinetPage::CabinetPage(SymbolForm& shared, const Form& page, SymbolPreview& picture)
-    : SymbolPage(shared), picture_(picture), designator_(draft_.Divers.Designator)
+CabinetPage::CabinetPage(SchematicSymbolForm& shared, const Form& page, SymbolPreview& picture)
+    : SchematicSymbolPage(shared), picture_(picture), designator_(draft_.Divers.Designator)
 {
     addLocation(page.group(tr("Localisation")));
     addView(page.group(tr("Vue armoire")));
@@ -171,7 +171,7 @@ bool CabinetPage::validate()
                         MessageKind::Warning);
 }
 
-void CabinetPage::apply(TSchema& schema, TSymbole& symbol)
+void CabinetPage::applyToSchema(TSchema& schema, TSymbole& symbol)
 {
     AffecterMemeVueArmoire(schema.ListS, symbol, toSameFile_,
                            toDesignator_ ? std::optional(designator_) : std::nullopt);

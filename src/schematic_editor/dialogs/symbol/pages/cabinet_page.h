@@ -9,13 +9,13 @@ class SymbolPreview;
 namespace quimbel::zarvel {
 
 /// Where the device is mounted, and what stands for it in a cabinet.
-class CabinetPage : public SymbolPage {
+class CabinetPage : public SchematicSymbolPage {
 public:
-    CabinetPage(SymbolForm& shared, const Form& page, SymbolPreview& picture);
+    CabinetPage(SchematicSymbolForm& shared, const Form& page, SymbolPreview& picture);
 
     void follow() override;
     bool validate() override;
-    void apply(TSchema& schema, TSymbole& symbol) override;
+    void applyToSchema(TSchema& schema, TSymbole& symbol) override;
 
 private:
     void addLocation(const Form& group);

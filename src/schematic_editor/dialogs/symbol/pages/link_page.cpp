@@ -19,7 +19,7 @@ constexpr int stepButtonWidth = 36;
 
 } // namespace
 
-LinkPage::LinkPage(SymbolForm& shared, const Form& page) : SymbolPage(shared)
+LinkPage::LinkPage(SchematicSymbolForm& shared, const Form& page) : SchematicSymbolPage(shared)
 {
     const Form filters = page.column();
     filters_ = filters;
@@ -121,7 +121,7 @@ void LinkPage::addProposal(const Form& page)
 bool LinkPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
-        return SymbolPage::eventFilter(watched, event);
+        return SchematicSymbolPage::eventFilter(watched, event);
     const QModelIndex line = list_->indexAt(static_cast<QHelpEvent*>(event)->pos());
     if (line.isValid()) {
         const int side = shared_.host.options().ApercuHint.ToolSym.Taille;

@@ -5,15 +5,15 @@
 namespace quimbel::zarvel {
 
 /// Makes the symbol the master of others, or the slave of one.
-class LinkPage : public SymbolPage {
+class LinkPage : public SchematicSymbolPage {
 public:
-    LinkPage(SymbolForm& shared, const Form& page);
+    LinkPage(SchematicSymbolForm& shared, const Form& page);
 
     ~LinkPage() override;
 
     void follow() override;
     void preview(TSymbole& symbol) const override;
-    void apply(TSchema& schema, TSymbole& symbol) override;
+    void applyToSchema(TSchema& schema, TSymbole& symbol) override;
 
 private:
     void addFolioFilters(const Form& row);

@@ -111,7 +111,7 @@ void LinkPage::preview(TSymbole& symbol) const
     symbol = scratch.ListS[0];
 }
 
-void LinkPage::apply(TSchema& schema, TSymbole& symbol)
+void LinkPage::applyToSchema(TSchema& schema, TSymbole& symbol)
 {
     if (!Liaison_Valide)
         return;

@@ -10,7 +10,7 @@
 
 namespace quimbel::zarvel {
 
-MasterPage::MasterPage(SymbolForm& shared, const Form& page) : SymbolPage(shared)
+MasterPage::MasterPage(SchematicSymbolForm& shared, const Form& page) : SchematicSymbolPage(shared)
 {
     TJppPageControl* tabs = page.tabs();
     const Form display = tabs->page(tr("Présentation"));
@@ -156,7 +156,7 @@ void MasterPage::preview(TSymbole& symbol) const
     }
 }
 
-void MasterPage::apply(TSchema& schema, TSymbole& symbol)
+void MasterPage::applyToSchema(TSchema& schema, TSymbole& symbol)
 {
     if (remember_) {
         DialogState state = shared_.dialog.state();

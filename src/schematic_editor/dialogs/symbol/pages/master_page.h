@@ -6,14 +6,14 @@
 namespace quimbel::zarvel {
 
 /// How a master shows where its slaves are.
-class MasterPage : public SymbolPage {
+class MasterPage : public SchematicSymbolPage {
 public:
-    MasterPage(SymbolForm& shared, const Form& page);
+    MasterPage(SchematicSymbolForm& shared, const Form& page);
 
     void follow() override;
     void write(TSymbole& symbol) const override;
     void preview(TSymbole& symbol) const override;
-    void apply(TSchema& schema, TSymbole& symbol) override;
+    void applyToSchema(TSchema& schema, TSymbole& symbol) override;
 
 private:
     void addRepresentation(const Form& group);

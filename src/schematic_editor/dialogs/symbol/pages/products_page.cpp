@@ -23,8 +23,9 @@ namespace {
 enum ProductHistoryRow { makerRow = 10, makerRef1Row, makerRef2Row, classRow, codeRow };
 }
 
-ProductsPage::ProductsPage(SymbolForm& shared, const Form& page, SymbolPreview& cabinetPicture)
-    : SymbolPage(shared), cabinetPicture_(cabinetPicture),
+ProductsPage::ProductsPage(SchematicSymbolForm& shared, const Form& page,
+                           SymbolPreview& cabinetPicture)
+    : SchematicSymbolPage(shared), cabinetPicture_(cabinetPicture),
       baseInUse_(shared.host.options().UseDusquel),
       listShown_(shared.host.options().Afficher.Symbole_Produits)
 {
@@ -255,7 +256,7 @@ bool ProductsPage::validate()
                         MessageKind::Warning);
 }
 
-void ProductsPage::apply(TSchema&, TSymbole&)
+void ProductsPage::applyToSchema(TSchema&, TSymbole&)
 {
     shared_.host.options().Afficher.Symbole_Produits = listShown_;
     shared_.host.Rafraichir();

@@ -9,13 +9,13 @@ class SymbolPreview;
 namespace quimbel::zarvel {
 
 /// The maker's references, and the products that the bill of materials counts.
-class ProductsPage : public SymbolPage {
+class ProductsPage : public SchematicSymbolPage {
 public:
-    ProductsPage(SymbolForm& shared, const Form& page, SymbolPreview& cabinetPicture);
+    ProductsPage(SchematicSymbolForm& shared, const Form& page, SymbolPreview& cabinetPicture);
 
     void follow() override;
     bool validate() override;
-    void apply(TSchema& schema, TSymbole& symbol) override;
+    void applyToSchema(TSchema& schema, TSymbole& symbol) override;
 
 private:
     void addMaker(const Form& group);

@@ -7,7 +7,7 @@
 
 namespace quimbel::zarvel {
 
-SlavePage::SlavePage(SymbolForm& shared, const Form& page) : SymbolPage(shared)
+SlavePage::SlavePage(SchematicSymbolForm& shared, const Form& page) : SchematicSymbolPage(shared)
 {
     addContacts(page.group(tr("Contact")));
     addRelease(page.group(tr("Liaison")));
@@ -121,7 +121,7 @@ void SlavePage::preview(TSymbole& symbol) const
         RenommerEx(symbol);
 }
 
-void SlavePage::apply(TSchema& schema, TSymbole& symbol)
+void SlavePage::applyToSchema(TSchema& schema, TSymbole& symbol)
 {
     if (release_)
         InformerLeMaitre(schema.ListS, symbol, staysAvailable_);

@@ -5,13 +5,13 @@
 namespace quimbel::zarvel {
 
 /// The contacts that a slave draws, and its link to its master.
-class SlavePage : public SymbolPage {
+class SlavePage : public SchematicSymbolPage {
 public:
-    SlavePage(SymbolForm& shared, const Form& page);
+    SlavePage(SchematicSymbolForm& shared, const Form& page);
 
     bool validate() override;
     void preview(TSymbole& symbol) const override;
-    void apply(TSchema& schema, TSymbole& symbol) override;
+    void applyToSchema(TSchema& schema, TSymbole& symbol) override;
 
 private:
     void addContacts(const Form& group);

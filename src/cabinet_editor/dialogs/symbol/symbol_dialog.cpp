@@ -1,0 +1,151 @@
+#include "cabinet_editor/dialogs/symbol/symbol_dialog.h"
+
+#include "cabinet_editor/dialogs/symbol/advanced_page.h"
+#include "cabinet_editor/dialogs/symbol/cabinet_fields_page.h"
+#include "cabinet_editor/dialogs/symbol/maker_page.h"
+#include "cabinet_editor/dialogs/symbol/margins_page.h"
+#include "core/editor/dialogs/symbol/pages/image_page.h"
+#include "core/editor/dialogs/symbol/pages/other_page.h"
+#include "core/editor/dialogs/symbol/pages/pins_page.h"
+#include "core/editor/panels/symbol_preview.h"
+#include "core/foundation/options/editor_options.h"
+#include "core/model/document/object_text.h"
+#include "core/model/symbol/operations/fields.h"
+
+#include <QScopedValueRollback>
+
+namespace quimbel::mokran {
+
+namespace {
+
+constexpr int highestPrice = 2'000'000;
+constexpr QSize previewSize(180, 200);
+constexpr int gridColourEntry = 7;
+
+} // namespace
+
+TDlg109::TDlg109(CabinetHost& host, const TSymbole& symbol, int IndiceChamp, int IndiceBroche)
+    : CabinetDialog(host, "Dlg109", tr("Modifier un symbole")), shared_(host, *this, symbol)
+{
+    setWindowTitle(windowTitle() + ": " + TexteInfo_RefCroise(document(), symbol, 1));
+    setHelpTopic("Dlg109_ModifierUnSymbole");
+    shared_.refresh = [this] { ActualiserApercu(); };
+
+    pageTree_ = form().pageTree("JPP");
+    auto* previewColumn = new QWidget;
+    addPreview(Form(previewColumn));
+    pageTree_->addBelowTree(previewColumn);
+    {
+        const QScopedValueRollback building(refreshing_, true);
+        addPages(IndiceBroche);
+    }
+    onAnyChange(pageTree_, shared_.refresh);
+    ActualiserApercu();
+    focusOn(IndiceChamp);
+}
+
+template <typename Page>
+Page& TDlg109::add(auto&&... arguments)
+{
+    subjects_.push_back(std::make_unique<Page>(shared_, arguments...));
+    return static_cast<Page&>(*subjects_.back());
+}
+
+void TDlg109::addPages(int pin)
+{
+    const auto page = [this](const QString& title) { return pageTree_->page(title); };
+    const Form firstFields = page(tr("Champs 1 à 4"));
+    add<CabinetFieldsPage>(firstFields, page(tr("Champs 5 à 8")));
+    add<PinsPage>(page(tr("Broche")), pin);
+    const Form maker = page(tr("Ref. constructeur"));
+    add<OtherPage>(maker,
+                   OtherPageOptions{.highestPrice = highestPrice, .offerInputOutput = false});
+    add<MakerPage>(maker, host().options().UseDusquel);
+    add<MarginsPage>(page(tr("Vue armoire")));
+    add<AdvancedPage>(page(tr("Avancé")));
+    if (shared_.draft.HasImageSVGVisible())
+        image_ = &add<ImagePage>(page(tr("Image SVG")));
+}
+
+void TDlg109::addPreview(const Form& column)
+{
+    preview_ = column.add(new SymbolPreview(host().previewOptions()), "SBP");
+    preview_->setMinimumSize(previewSize);
+    preview_->setPreferredSize(previewSize);
+    preview_->setLook({.fitCrossReferences = true,
+                       .grid = TModeGrille::mPoint,
+                       .gridColor = host().options().Couleur[gridColourEntry]});
+    preview_->setZoom({.value = 0.8, .min = 0.2, .max = 5, .step = 0.2});
+
+    const Form zoom = column.row();
+    zoom.label(tr("Grille : 4 mm"), Tone::muted).named("LabGrille");
+    zoom.stretch();
+    zoom.iconButton("BtnZm", "zoom-out", tr("Zoom -"), [this] { preview_->zoomBy(-1); });
+    zoom.iconButton("BtnZp", "zoom-in", tr("Zoom +"), [this] { preview_->zoomBy(1); });
+    if (shared_.draft.IsSpecial())
+        column.banner(" " + TexteSpecialQH(shared_.draft.Divers.Special)).named("PanSpecial2");
+}
+
+void TDlg109::focusOn(int field)
+{
+    const bool slave = shared_.draft.IsEsclave();
+    const bool named = field >= 1 && field <= SymbolFields::count;
+    QComboBox* editor = shared_.fieldEditors[named ? field : 1];
+    pageTree_->setCurrentIndex(named && field > FieldsPage::fieldsPerPage ? 1 : 0);
+    // A slave takes its name and value from its master.
+    if (!named || (slave && field <= 2) || !editor->isEnabled())
+        return;
+    revealControl(editor);
+    editor->lineEdit()->selectAll();
+}
+
+void TDlg109::ActualiserApercu()
+{
+    if (refreshing_ || shared_.detached)
+        return;
+    const QScopedValueRollback busy(refreshing_, true);
+    store();
+    for (const auto& subject : subjects_)
+        subject->follow();
+    store();
+    if (image_ && !image_->sizeValid()) {
+        preview_->setMessage(tr("Aperçu non disponible.") + "\n" +
+                             tr("( Saisie utilisateur non valide )"));
+        return;
+    }
+    TSymbole shown = shared_.draft;
+    for (const auto& subject : subjects_) {
+        subject->write(shown);
+        subject->preview(shown);
+    }
+    preview_->setSymbol(shown);
+}
+
+bool TDlg109::validate()
+{
+    ActualiserApercu();
+    return std::ranges::all_of(subjects_, &SymbolSubject::validate);
+}
+
+void TDlg109::apply(DocumentEdit& edit)
+{
+    edit.rename(tr("Modifier un symbole"));
+    FolioDocument& cabinet = edit.document();
+    TSymbole& symbol = edit.change(shared_.original);
+    const TSymbole before = std::exchange(symbol, shared_.draft);
+    for (const auto& subject : subjects_) {
+        subject->write(symbol);
+        subject->apply(cabinet, symbol);
+    }
+    VerifierChamp(symbol);
+    shared_.history.MemoriserHistorique();
+    for (const auto& subject : subjects_)
+        subject->warn(before, symbol);
+}
+
+bool ModifierSymbole(CabinetHost& host, const TSymbole& symbol, int field, int pin)
+{
+    return TDlg109(host, symbol, field, pin).run();
+}
+
+} // namespace quimbel::mokran

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace quimbel::mokran {
+
+class TMDI;
+
+/// The pop-up of the right button: the main tools, those that usually follow the present one,
+/// and the slaves of a master under the pointer.
+void MenuContextuelAction(TMDI& frame);
+
+} // namespace quimbel::mokran

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+namespace quimbel {
+
+/// The settings files of every program of the suite, of any version, and the suite's own: those
+/// that "Initialiser (Tous)" deletes, and no other file of their folders.
+QStringList suiteSettingsFiles();
+
+/// The two questions before they are deleted; `program` is the one to start again.
+bool confirmDeletingSettings(const QStringList& files, const QString& program);
+
+} // namespace quimbel

@@ -1,0 +1,304 @@
+#include "macro_importer/import/import_tab.h"
+
+#include "core/foundation/error.h"
+#include "core/foundation/interaction/messages.h"
+#include "core/foundation/text/translate.h"
+#include "core/model/document/folios/folio_geometry.h"
+#include "core/model/drawing_import/conversion_run.h"
+#include "core/model/drawing_import/drawing_importer.h"
+#include "macro_importer/import/conversion_page.h"
+#include "macro_importer/import/drawing_files_page.h"
+#include "macro_importer/import/drawing_view.h"
+#include "macro_importer/import/entity_selection_window.h"
+#include "macro_importer/import/preview_tools.h"
+#include "macro_importer/import/schematic_preview.h"
+#include "macro_importer/import/table_tools.h"
+#include "macro_importer/import/table_window.h"
+#include "macro_importer/options/bravik_options.h"
+#include "macro_importer/window/main_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFileInfo>
+#include <QSplitter>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace quimbel::bravik {
+namespace {
+
+constexpr int leftWidth = 330;
+
+} // namespace
+
+ImportTab::ImportTab(TForm1& window, const Form& page)
+    : QObject(page.widget()), window_(window), settings_(window.settings())
+{
+    if (settings_.DossierCAD.isEmpty() || !settings_.DossierCAD.endsWith('/'))
+        settings_.DossierCAD += '/';
+    selection_ = new TToolSel(&window);
+    selection_->move(Option().PosToolSel);
+    if (Option().VisToolSel)
+        selection_->show();
+    tableWindow_ = new TToolTab(&window);
+    tableWindow_->changed = [this](bool rows, int count) { resizeTable(rows, count); };
+
+    auto* bar = new QToolBar;
+    bar->setObjectName("BarImport");
+    page.add(bar);
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->setObjectName("SplImport");
+    page.add(splitter);
+    splitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    auto* left = new QWidget;
+    left->setMinimumWidth(leftWidth);
+    splitter->addWidget(left);
+    buildLeft(Form(left));
+
+    drawingPanel_ = new QWidget;
+    auto* drawingLayout = new QVBoxLayout(drawingPanel_);
+    drawingLayout->setContentsMargins(0, 0, 0, 0);
+    auto* drawingTitle = new QLabel(tr("Aperçu DXF/DWG"));
+    drawingTitle->setObjectName("PanFichierDXF");
+    drawingTitle->setAlignment(Qt::AlignCenter);
+    drawingLayout->addWidget(drawingTitle);
+    drawingView_ = new DrawingView;
+    drawingLayout->addWidget(drawingView_, 1);
+    splitter->addWidget(drawingPanel_);
+
+    preview_ = new SchematicPreview;
+    splitter->addWidget(preview_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(2, 1);
+    emptyViews_ = new QLabel(tr("Aucun aperçu visible: Utiliser les boutons DXF ou KVS"));
+    emptyViews_->setObjectName("PanVide");
+    emptyViews_->setAlignment(Qt::AlignCenter);
+    splitter->addWidget(emptyViews_);
+    emptyViews_->hide();
+
+    dimensions_ = page.label().get();
+    dimensions_->setObjectName("LabDimFolioKVS");
+    connect(preview_, &SchematicPreview::dimensionsChanged, dimensions_, &QLabel::setText);
+    preview_->showInfo({tr("Utilisation de la souris: "), tr("Bouton gauche = Zoomer une zone"),
+                        tr("Bouton droit = Se déplacer ( Aperçu DXF/DWG )"), QString(),
+                        tr("Autre: Sur le titre"), tr("Clic gauche = Agrandir / Réduire l'aperçu"),
+                        tr("Clic droit = Grille : Point / Ligne")});
+    preview_->titleClicked = [this](bool leftButton) {
+        action(leftButton ? "800" : "810")->trigger();
+    };
+    preview_->setTool(std::make_unique<ZoomZoneTool>(*preview_));
+    preview_->table().ModifierCouleur(Option().Couleur[tableColourEntry]);
+    preview_->setPrintableArea(Option().Afficher_Marge, window_.previewMargins());
+    buildToolBar(bar);
+
+    files_->viewChanged = [this, drawingTitle] {
+        drawingTitle->setText(QFileInfo(files_->selectedPath()).fileName());
+        preview_->changeZoom(1);
+        ActualiserApercuKVS();
+    };
+    files_->loadFailed = [this](const QString& message) {
+        preview_->showInfo({tr("Erreur: "), message});
+    };
+    selection_->changed = [this] { ActualiserApercuKVS(); };
+}
+
+ImportTab::~ImportTab() = default;
+
+void ImportTab::buildLeft(const Form& left)
+{
+    TJppPageControl* pages = left.tabs("JPPImport");
+    files_ = std::make_unique<DrawingFilesPage>(pages->page(tr("Fichiers DXF / DWG")),
+                                                settings_.DossierCAD);
+    const Form parameters = pages->page(tr("Paramètres"));
+    parameters.button("BtnSelection", tr("Sélectionner"), [this] { selection_->showOnScreen(); })
+        ->setToolTip(tr("Sélection des entités DXF/DWG"));
+    conversion_ = std::make_unique<ConversionPage>(parameters);
+    parameters.button("BtnOptions2", tr("Options"), [this] { window_.showOptions(); });
+    conversion_->setFileName(settings_.SchemaCAD);
+    conversion_->changed = [this] { ActualiserApercuKVS(); };
+    conversion_->automaticFactor = [this] { BtnDAutoClick(); };
+    const Form run = left.row();
+    run.stretch();
+    run.button("BtnConvertir", tr("Convertir"), [this] { BtnConvertirClick(); });
+}
+
+QAction* ImportTab::action(const QString& name) const
+{
+    return preview_->findChild<QAction*>(name);
+}
+
+void ImportTab::chooseTool(const QString& name)
+{
+    if (name == "201")
+        preview_->setTool(std::make_unique<ZoomZoneTool>(*preview_));
+    else if (name == "205")
+        preview_->setTool(std::make_unique<PanTool>(*preview_));
+    else if (name == "903")
+        preview_->setTool(std::make_unique<TableFrameTool>(
+            *preview_, [this](const TDessinDsT& frame) { completeTable(frame); }));
+    else if (name == "904")
+        preview_->setTool(std::make_unique<TableModifyTool>(*preview_));
+}
+
+void ImportTab::buildToolBar(QToolBar* bar)
+{
+    const auto add = [this, bar](const QString& name, const QString& icon, const QString& text,
+                                 auto&& triggered, bool checkable = false) {
+        QAction* action = bar->addAction(QIcon::fromTheme(icon), text);
+        action->setObjectName(name);
+        action->setParent(preview_);
+        action->setToolTip(text);
+        action->setCheckable(checkable);
+        connect(action, &QAction::triggered, this, triggered);
+        return action;
+    };
+    auto* tools = new QActionGroup(bar);
+    add("100", "zoom-fit-best", tr("Aperçu du fichier entier"), [this] { drawingView_->update(); });
+    for (const auto& [name, icon, text] :
+         {std::tuple{"205", "transform-move", tr("Se déplacer dans le schéma")},
+          std::tuple{"201", "zoom-in", tr("Zoomer sur une zone")}}) {
+        const QString tool = name;
+        tools->addAction(add(
+            name, icon, text, [this, tool] { chooseTool(tool); }, true));
+    }
+    action("201")->setChecked(true);
+    bar->addSeparator();
+    add(
+        "800", "view-preview", tr("Aperçu DXF/DWG visible"), [this] { DisposerApercus(); }, true)
+        ->setChecked(true);
+    add(
+        "801", "view-preview", tr("Aperçu KVS visible"), [this] { DisposerApercus(); }, true)
+        ->setChecked(true);
+    add(
+        "810", "view-grid", tr("Afficher la grille ( Aperçu KVS )"),
+        [this](bool lines) { preview_->setGridLines(lines); }, true);
+    add("820", "zoom-fit-page", tr("Vue du folio entier"), [this] { preview_->wholeFolio(); });
+    add("BtnSauverApercu", "document-save-as", tr("Sauver l'aperçu KVS sous..."), [this] {
+        savePreview();
+    })->setToolTip(tr("Sauver l'aperçu sous..."));
+    bar->addSeparator();
+    bar->addWidget(new QLabel(tr("Tableau à extraire") + " "));
+    for (const auto& [name, icon, text] :
+         {std::tuple{"903", "draw-rectangle", tr("Tracer le tableau à extraire")},
+          std::tuple{"904", "transform-scale", tr("Modifier le tableau à extraire")}}) {
+        const QString tool = name;
+        tools->addAction(add(
+            name, icon, text, [this, tool] { chooseTool(tool); }, true));
+    }
+    add("905", "x-office-spreadsheet", tr("Extraire le tableau tracé"), [this] { extractTable(); });
+    add(
+        "906", "view-hidden", tr("Cacher le tableau"),
+        [this](bool hidden) { preview_->setTableHidden(hidden); }, true);
+    bar->addSeparator();
+    bar->addWidget(new QLabel(tr("Optimation KVS") + " "));
+    add("BtnOptimiser", "run-build", tr("Optimiser"), [this] { optimise(); });
+    add("BtnAnnuler", "edit-undo", tr("Annuler"), [this] {
+        undoOptimisation();
+    })->setEnabled(false);
+    add("BtnStopper", "process-stop", tr("Stopper"), [this] {
+        stopOptimisation_ = true;
+    })->setEnabled(false);
+    optimisationResult_ = new QLabel(tr("Optimisation ( du nombre de traits )"));
+    optimisationResult_->setObjectName("PanOpti");
+    bar->addWidget(optimisationResult_);
+}
+
+void ImportTab::DisposerApercus()
+{
+    const bool drawing = action("800")->isChecked();
+    const bool schematic = action("801")->isChecked();
+    drawingPanel_->setVisible(drawing);
+    preview_->setVisible(schematic);
+    emptyViews_->setVisible(!drawing && !schematic);
+}
+
+bool ImportTab::readOptions(ConversionOptions& options, bool warn)
+{
+    if (const auto error = conversion_->read(options)) {
+        if (warn)
+            AfficherMessage(*error);
+        else
+            preview_->showInfo({tr("Erreur: ") + *error});
+        return false;
+    }
+    return true;
+}
+
+void ImportTab::ActualiserApercuKVS()
+{
+    TSchema& schematic = preview_->schematic();
+    schematic = TSchema();
+    previewBuilt_ = true;
+    undoLines_.clear();
+    action("BtnAnnuler")->setEnabled(false);
+    preview_->hideWarning();
+    const EntityKinds kinds = selection_->LireSelection();
+    const cad::Drawing* drawing = files_->drawing();
+    drawingView_->show(drawing, files_->layout(),
+                       files_->hasLayers() ? files_->checkedLayers() : QStringList());
+    if (kinds.none()) {
+        preview_->showInfo({tr("Aperçu non disponible"), tr("( Aucune entité sélectionnée )")});
+        preview_->refresh();
+        return;
+    }
+    preview_->hideInfo();
+    ConversionOptions options;
+    readOptions(options, false);
+    options.import.selection = kinds;
+    if (!drawing) {
+        preview_->refresh();
+        return;
+    }
+    if (files_->hasLayers()) {
+        const QStringList layers = files_->checkedLayers();
+        if (layers.isEmpty()) {
+            preview_->showInfo({tr("Il faut sélectionner au minimum un calque.")});
+            preview_->refresh();
+            return;
+        }
+        options.import.layers = LayerChoice(layers);
+    }
+
+    const int layout = files_->layout();
+    const QString layoutName = drawing->layouts[layout].name;
+    const bool several = drawing->layouts.size() > 1;
+    preview_->title().setText(several ? tr("Aperçu KVS ( ") + layoutName + " )" : tr("Aperçu KVS"));
+    try {
+        DrawingImporter importer(*drawing, options.import, schematic, 0);
+        selection_->showCounts(importer.importLayout(layout));
+        if (folioExtent(schematic, 0).isNone()) {
+            preview_->showWarning(tr("Attention : Présentation (layout) vide: ") + layoutName);
+            preview_->refresh();
+            return;
+        }
+        const ImportedFolio made = appendImportedFolio(
+            schematic, 0, options.format, QFileInfo(files_->selectedPath()).fileName());
+        if (made.tooSmall)
+            preview_->showWarning(tr("Attention : Folio trop petit"));
+    } catch (const Error& error) {
+        schematic = TSchema();
+        preview_->showInfo({tr("Erreur: ") + error.message()});
+    }
+    if (options.blackOutlines)
+        schematic.ListDst.ModifierCouleur(clBlack);
+    if (options.blackTexts)
+        schematic.ListT.ModifierCouleur(clBlack);
+    preview_->refresh();
+}
+
+void ImportTab::keepState()
+{
+    settings_.SchemaCAD = conversion_->fileName();
+    Option().PosToolSel = selection_->pos();
+    Option().VisToolSel = selection_->isVisible();
+}
+
+void ImportTab::optionsChanged()
+{
+    preview_->table().ModifierCouleur(Option().Couleur[tableColourEntry]);
+    preview_->setPrintableArea(Option().Afficher_Marge, window_.previewMargins());
+    ActualiserApercuKVS();
+}
+
+} // namespace quimbel::bravik

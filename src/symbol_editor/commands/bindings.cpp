@@ -1,0 +1,21 @@
+#include "symbol_editor/commands/bindings.h"
+
+#include "symbol_editor/blocks/block_commands.h"
+#include "symbol_editor/commands/symbol_commands.h"
+#include "symbol_editor/commands/view_commands.h"
+#include "symbol_editor/frame/frame_commands.h"
+#include "symbol_editor/frame/main_frame.h"
+
+namespace quimbel::plenor {
+
+void bindCommands(TMDI& frame)
+{
+    const Binder bind(frame);
+    bindFileCommands(bind, frame);
+    bindFrameCommands(bind, frame);
+    bindViewCommands(bind, frame);
+    bindSymbolCommands(bind);
+    bindBlockCommands(bind, frame);
+}
+
+} // namespace quimbel::plenor

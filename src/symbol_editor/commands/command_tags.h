@@ -1,0 +1,107 @@
+#pragma once
+
+namespace quimbel::plenor {
+
+/// The commands of the frame. The saved layout of the bars keeps these numbers; the tool
+/// buttons keep the tags that the window routes by.
+enum class Cmd {
+    New = 10001,
+    Open = 10002,
+    ImportCad = 10003,
+    Save = 10004,
+    SaveAs = 10005,
+    Rename = 10006,
+    Close = 10007,
+    CloseAll = 10008,
+    NewFolder = 10009,
+    Quit = 10010,
+
+    Undo = 10070,
+    CutPart = 10071,
+    CopyPart = 10072,
+    PastePart = 10073,
+    DelimitSymbol = 10074,
+    BackgroundImage = 10075,
+    SvgImage = 10076,
+    SizeAndPosition = 10077,
+
+    Rotate90 = 10101,
+    RotateOther = 10102,
+    MirrorHorizontal = 10103,
+    MirrorVertical = 10104,
+    SizeAndColour = 10105,
+    AddBackground = 10106,
+    PlaceSimpleShape = 10107,
+    ConvertMiniDrawings = 10108,
+    EditTexts = 10109,
+    DeleteOutlines = 10110,
+    DeletePins = 10111,
+    DeleteMiniDrawings = 10112,
+    DeleteTexts = 10113,
+    ReplacePinNames = 10114,
+    ReplacePinNumbers = 10115,
+    AlignPinFonts = 10116,
+    ObjectList = 10117,
+    CheckPinPositions = 10118,
+
+    Refresh = 300,
+    ZoomZone = 301,
+    PreviousView = 302,
+    WholeSymbol = 304,
+    Hand = 305,
+    ToggleRulers = 10201,
+    ShowAllBars = 10202,
+    ResetBars = 10203,
+    CustomizeBars = 10204,
+
+    ShowInformation = 10301,
+    Cascade = 10302,
+    TileVertically = 10303,
+    TileHorizontally = 10304,
+    ArrangeIcons = 10305,
+    MinimizeAll = 10306,
+
+    Options = 10401,
+    Help = 10402,
+    InternetResources = 10403,
+    About = 10404,
+    StartZarvel = 10405,
+    StartLurvex = 10406,
+    StartOmbrix = 10407,
+
+    NewOutline = 400,
+    NewArc = 401,
+    NewClosedOutline = 402,
+    InsertCorner = 403,
+    NewCurve = 404,
+    NewPin = 405,
+    NewMiniDrawing = 410,
+    NewText = 411,
+    NewCircle = 412,
+
+    SymbolOrigin = 602,
+    ReferenceOrigin = 603,
+    TableOrigin = 604,
+
+    Fields = 700,
+    Characteristics = 701,
+    EditPins = 702,
+    Gates = 703,
+    SorvigParameters = 704,
+    CrossReferences = 705,
+
+    Move = 800,
+    Delete = 801,
+    Modify = 805,
+    CopyFormat = 806,
+    DetectedObjects = 807,
+    RenumberPin = 810,
+
+    BlockCopy = 900,
+    BlockMove = 901,
+    BlockDelete = 902,
+    BlockOpen = 903,
+    BlockSave = 904,
+};
+
+} // namespace quimbel::plenor

@@ -1,0 +1,202 @@
+#include "symbol_editor/window/symbol_window.h"
+
+#include "core/editor/files/document_saver.h"
+#include "core/editor/view/paint_settings_of.h"
+#include "core/foundation/geometry/grid.h"
+#include "core/foundation/settings/folder_options.h"
+#include "core/model/symbol/symbol_file.h"
+#include "core/render/paint_options.h"
+#include "symbol_editor/files/save_checks.h"
+#include "symbol_editor/keys/symbol_keys.h"
+#include "symbol_editor/options/options.h"
+#include "symbol_editor/window/symbol_painting.h"
+#include "symbol_editor/window/symbol_snaps.h"
+
+#include <QPainter>
+
+namespace quimbel::plenor {
+
+namespace {
+
+/// 3567 mm each way.
+constexpr int drawableExtent = 356700;
+constexpr int extentMargin = 100;
+constexpr double usualGridStep = 400;
+
+} // namespace
+
+TChild::TChild(TSymbole symbol, const QString& name, SymbolOrigin origin)
+    : EditorWindow(std::make_unique<SymbolDocument>(std::move(symbol)),
+                   origin != SymbolOrigin::File, OptionSymbole, symbolSnapTable(OptionSymbole)),
+      document_(&static_cast<SymbolDocument&>(ownedDocument())),
+      opened_(origin != SymbolOrigin::New)
+{
+    document_->FileName = name;
+    if (opened_)
+        placeReferenceOrigin();
+    start();
+    applyOptions();
+}
+
+TChild::~TChild()
+{
+    dropHostUsers();
+}
+
+EditorOptions& TChild::options() const
+{
+    return OptionSymbole;
+}
+
+const TOption& TChild::plenorOptions() const
+{
+    return OptionSymbole;
+}
+
+void TChild::applyOptions()
+{
+    setSnapTable(symbolSnapTable(OptionSymbole));
+    ChangerAccro(viewport().IndexTabAccro);
+    Rafraichir();
+}
+
+void TChild::placeReferenceOrigin()
+{
+    const TTaille extent = symbol().CalculerTaille(false);
+    Origine =
+        OptionSymbole.OrigineHG && !symbol().IsVide_Taille(false) ? extent.Min() : TPoint{400, 400};
+}
+
+void TChild::ChangerOrigine(TPoint origin)
+{
+    // The reference origin belongs to the window, not the file: no undo step.
+    Origine = origin;
+    Rafraichir();
+}
+
+PaintOptions TChild::paintOptions() const
+{
+    return {
+        .settings = paintSettingsOf(options()), .screenItems = true, .leftOut = liftedObjects()};
+}
+
+int TChild::initialSnap() const
+{
+    return OptionSymbole.Demarre.Accro;
+}
+
+void TChild::AppliquerVueInitiale()
+{
+    if (opened_) {
+        Btn_ZoomSchemaEntier();
+    } else {
+        const std::size_t zoom = std::size_t(OptionSymbole.Demarre.Zoom);
+        ChangerZoom(zoomSteps.at(std::min(zoom, zoomSteps.size() - 1)), true);
+    }
+    settle(false);
+}
+
+std::optional<TTaille> TChild::drawingExtent() const
+{
+    const TTaille extent = symbol().CalculerTaille();
+    if (symbol().IsVide_Taille(true))
+        return std::nullopt;
+    constexpr int half = extentMargin / 2;
+    return TTaille{extent.Xmin - half, extent.Ymin - half, extent.Xmax + half, extent.Ymax + half};
+}
+
+void TChild::refuseWholeView()
+{
+    AfficherMessageStatut(tr("Impossible de centrer le circuit"));
+}
+
+TPoint TChild::extent() const
+{
+    return {drawableExtent, drawableExtent};
+}
+
+void TChild::paintContents(QPainter& painter)
+{
+    showExtent_ = false;
+    paintSymbolWindow(painter, {.symbol = symbol(),
+                                .view = viewport(),
+                                .options = plenorOptions(),
+                                .painting = paintOptions(),
+                                .referenceOrigin = Origine,
+                                .guides = Croix});
+}
+
+void TChild::paintOverlay(QPainter& painter)
+{
+    if (showExtent_)
+        paintSymbolExtent(painter, viewport(), symbol());
+    if (plenorOptions().Afficher_CadreAbr)
+        paintDesignatorPanel(painter, symbol());
+    EditorWindow::paintOverlay(painter);
+}
+
+void TChild::BasculerCroix(TPoint point)
+{
+    if (const auto known = Croix.PointExiste(point))
+        Croix.erase(Croix.begin() + *known);
+    else
+        Croix.push_back(point);
+    Rafraichir();
+}
+
+void TChild::clearGuides()
+{
+    Croix.clear();
+    Rafraichir();
+}
+
+void TChild::DessinerTaillePourInfo()
+{
+    Rafraichir();
+    showExtent_ = true;
+    updateOverlay();
+}
+
+DocumentSaver TChild::saver()
+{
+    const auto write = [this](const QString& path) {
+        SymbolEdit save(*this, tr("Enregistrer"));
+        TSymbole& written = save.document().symbol();
+        const int removed = removeZeroLengthOutlines(written);
+        prepareForWriting(written, path);
+        writeSymbolFile(written, path);
+        save.amendIfChanged();
+        if (removed > 0)
+            reportRemovedOutlines(removed);
+    };
+    return {*this,
+            {.extension = ".xsy",
+             .saveFilter = tr("Fichier symbole XSY|*.xsy"),
+             .folder = OptionDossier.ZV_RepSym1,
+             .mayWrite =
+                 [this] {
+                     return passesSaveChecks(symbol(), viewport().inInches(),
+                                             plenorOptions().Verif);
+                 },
+             .write = write},
+            false};
+}
+
+bool TChild::keyPressed(const QKeyEvent& key, const PointerEvent& pointer)
+{
+    return EditorWindow::keyPressed(key, pointer) || runSymbolKey(*this, key, pointer);
+}
+
+void TChild::nextGridStep()
+{
+    static const std::map<double, double> metric = {
+        {200, 400}, {400, 800}, {800, 1600}, {1600, 200}};
+    static const std::map<double, double> mils = {{127, 254}, {254, 508}, {508, 127}};
+    const auto& steps = viewport().inInches() ? mils : metric;
+    const auto next = steps.find(viewport().PasGrille);
+    view().setGridStep(next != steps.end() ? next->second : usualGridStep);
+    AfficherAccrochage();
+    Rafraichir();
+}
+
+} // namespace quimbel::plenor

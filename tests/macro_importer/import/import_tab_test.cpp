@@ -1,0 +1,166 @@
+#include "core/foundation/journal/html.h"
+#include "core/foundation/journal/journal.h"
+#include "core/model/schematic/file/schematic_file.h"
+#include "macro_importer/import/drawing_files_page.h"
+#include "macro_importer/import/import_tab.h"
+#include "macro_importer/import/schematic_preview.h"
+#include "macro_importer/import/table_tools.h"
+#include "macro_importer/window/main_window.h"
+#include "support/widgets/ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QListWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace quimbel::bravik {
+namespace {
+
+class ImportTabTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QProcess maker;
+        maker.start("/usr/bin/python3",
+                    {test::sourcePath("core/model/drawing_import/make_drawings.py"), dir_.path()});
+        ASSERT_TRUE(maker.waitForFinished());
+        ASSERT_EQ(maker.exitCode(), 0);
+        window_.settings().DossierCAD = dir_.path() + "/";
+        tab().files().ActualiserListeFichiersCAD();
+        window_.pages()->setCurrentIndex(1);
+    }
+
+    ImportTab& tab() { return window_.importTab(); }
+    SchematicPreview& preview() { return tab().preview(); }
+
+    void view(const QString& name)
+    {
+        auto& files = ui_.get<QListWidget>("CLBFichierCAD");
+        files.setCurrentItem(files.findItems(name, Qt::MatchExactly).value(0));
+    }
+
+    QPoint pixelOf(TPoint point)
+    {
+        return preview().view().view().ModeleVersEcran(point).toPoint();
+    }
+
+    void press(TPoint point, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(preview().view().viewport(), button, {}, pixelOf(point));
+    }
+
+    void moveTo(TPoint point) { QTest::mouseMove(preview().view().viewport(), pixelOf(point)); }
+
+    void release(TPoint point, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(preview().view().viewport(), button, {}, pixelOf(point));
+    }
+
+    QTemporaryDir dir_;
+    TForm1 window_;
+    test::Ui ui_{window_};
+};
+
+TEST_F(ImportTabTest, OnlyDrawingsAreListedAndLayersFilterThePreview)
+{
+    EXPECT_EQ(ui_.items("CLBFichierCAD"),
+              (QStringList{"feuilles.dxf", "loin.dxf", "PLAN.DXF", "tableau.dxf"}));
+    view("PLAN.DXF");
+    EXPECT_EQ(preview().schematic().ListDst.size(), 3);
+    EXPECT_EQ(preview().schematic().ListT.size(), 1);
+    EXPECT_EQ(preview().schematic().folioCount(), 1);
+    EXPECT_TRUE(ui_.items("CLBCalque").contains("murs: 3 Entités"));
+
+    auto& layers = ui_.get<QListWidget>("CLBCalque");
+    layers.findItems("murs: 3 Entités", Qt::MatchExactly)[0]->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(preview().schematic().ListDst.size(), 0);
+    EXPECT_EQ(preview().schematic().ListT.size(), 1);
+
+    ui_.click("BtnCalqueAucun");
+    EXPECT_TRUE(preview().info().isVisible());
+    EXPECT_EQ(preview().info().text(), "Il faut sélectionner au minimum un calque.");
+}
+
+TEST_F(ImportTabTest, TheZoomStopsAtItsLimitAndSaysSo)
+{
+    view("PLAN.DXF");
+    EXPECT_FALSE(preview().changeZoom(301));
+    EXPECT_EQ(preview().title().text(), "Zoom: Limite atteinte");
+    EXPECT_DOUBLE_EQ(preview().view().view().Zoom, 1);
+    EXPECT_TRUE(preview().changeZoom(300 / SchematicPreview::wheelStep));
+}
+
+TEST_F(ImportTabTest, AFrameDrawnOverATableSnapsToItsLinesAndEscapeLeavesItAsItWas)
+{
+    view("tableau.dxf");
+    preview().wholeFolio();
+    // The drawn table, 60 × 40 mm, lies centred on the page of its folio.
+    TTaille box = TTaille::none();
+    for (const TDessinDsT& line : preview().schematic().ListDst)
+        box = {std::min(box.Xmin, line.A1.X), std::min(box.Ymin, std::min(line.A1.Y, line.A2.Y)),
+               std::max(box.Xmax, line.A2.X), std::max(box.Ymax, std::max(line.A1.Y, line.A2.Y))};
+    tab().action("903")->trigger();
+    const TPoint from{box.Xmin - 150, box.Ymin - 150};
+    const TPoint to{box.Xmax + 150, box.Ymax + 150};
+    press(from);
+    release(from);
+    moveTo(to);
+    press(to);
+    release(to);
+    const TTableauExtrait& table = preview().table();
+    ASSERT_TRUE(table.Defini);
+    EXPECT_EQ(table.NbLigne, 4);
+    EXPECT_EQ(table.NbColonne, 3);
+
+    tab().action("904")->trigger();
+    const TDessinDsT frame = table.Cadre;
+    press(table.Cadre.A1);
+    moveTo(table.Cadre.A1 + TPoint{-500, -500});
+    EXPECT_NE(preview().table().Cadre.A1, frame.A1);
+    QTest::keyClick(preview().view().viewport(), Qt::Key_Escape);
+    release(frame.A1 + TPoint{-500, -500});
+    EXPECT_EQ(preview().table().Cadre, frame);
+}
+
+TEST_F(ImportTabTest, ConvertingTwoCheckedDrawingsSavesOneSchematicBesideThem)
+{
+    auto& files = ui_.get<QListWidget>("CLBFichierCAD");
+    for (const char* name : {"PLAN.DXF", "feuilles.dxf"})
+        files.findItems(name, Qt::MatchExactly)[0]->setCheckState(Qt::Checked);
+    EXPECT_EQ(ui_.text("LabelNbDXF"), "2 / 4");
+    ui_.type("EditSKVS", "converti").check("CBSKVS");
+    test::expectMessage("Importation DXF/DWG terminée avec succès");
+    ui_.click("BtnConvertir");
+    const TSchema converted = readSchematic(dir_.filePath("converti.kvs"));
+    ASSERT_EQ(converted.folioCount(), 4);
+    EXPECT_EQ(converted.folio(3).Numero, "04");
+    EXPECT_TRUE(journal().page().contains(EchapperHTML(u"Point: 1")));
+}
+
+TEST_F(ImportTabTest, ThePreviewStandsInTheGalleryBesideTheDrawingsOwnRendering)
+{
+    view("tableau.dxf");
+    preview().wholeFolio();
+    test::saveToGallery(preview().grab().toImage(), "bravik_import_preview");
+    QProcess renderer;
+    renderer.start("/usr/bin/python3",
+                   {test::sourcePath("macro_importer/import/render_drawing.py"),
+                    dir_.filePath("tableau.dxf"), test::galleryPath("bravik_import_ezdxf.png")});
+    ASSERT_TRUE(renderer.waitForFinished(60000));
+    EXPECT_EQ(renderer.exitCode(), 0) << renderer.readAllStandardError().toStdString();
+    EXPECT_EQ(preview().schematic().ListT.size(), 12);
+}
+
+TEST_F(ImportTabTest, UndoingAnOptimisationGivesBackTheSameSchematic)
+{
+    view("PLAN.DXF");
+    const TSchema before = preview().schematic();
+    tab().optimise();
+    tab().undoOptimisation();
+    EXPECT_TRUE(preview().schematic() == before);
+}
+
+} // namespace
+} // namespace quimbel::bravik

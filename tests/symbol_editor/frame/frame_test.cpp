@@ -1,0 +1,186 @@
+#include "core/editor/files/document_saver.h"
+#include "core/foundation/settings/folder_options.h"
+#include "core/model/symbol/symbol_file.h"
+#include "support/foundation/test_environment.h"
+#include "support/symbol_editor/plenor_test.h"
+#include "support/widgets/ui.h"
+#include "symbol_editor/frame/information_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace quimbel::plenor {
+
+using PlenorFrame = PlenorTest;
+
+TEST_F(PlenorFrame, WithoutAWindowOnlyTheFileHelpOptionsAndToolsCommandsWork)
+{
+    for (const Cmd always : {Cmd::New, Cmd::Open, Cmd::Quit, Cmd::Help, Cmd::Options,
+                             Cmd::StartLurvex, Cmd::NewFolder})
+        EXPECT_TRUE(frame().commands().action(always).isEnabled()) << int(always);
+    for (const Cmd needsWindow : {Cmd::Save, Cmd::Undo, Cmd::Rotate90, Cmd::CopyPart})
+        EXPECT_FALSE(frame().commands().action(needsWindow).isEnabled()) << int(needsWindow);
+    open();
+    EXPECT_TRUE(frame().commands().action(Cmd::Rotate90).isEnabled());
+    // The drawing tools and the data dialogs come later: never a button that does nothing.
+    EXPECT_FALSE(frame().commands().action(Cmd::NewPin).isEnabled());
+}
+
+TEST_F(PlenorFrame, ANewSymbolIsNumberedAndTheTitleSaysWhichIsActive)
+{
+    run(Cmd::New);
+    run(Cmd::New);
+    EXPECT_EQ(window().fileName(), "Symbole 1");
+    EXPECT_TRUE(frame().windowTitle().startsWith("Symbole 1"));
+    run(Cmd::WholeSymbol); // An empty symbol has nothing to frame.
+    EXPECT_EQ(statusText(), "Impossible de centrer le circuit");
+}
+
+TEST_F(PlenorFrame, RenameRefusesAnExistingFileAndTypedFolders)
+{
+    open();
+    ASSERT_TRUE(window().saver().MenuFichierSauver());
+    const QString taken = test::scratchPath("pris.xsy");
+    writeSymbolFile(TSymbole(), taken);
+    test::expectDialog("Dlg08", [](test::Ui& ui) {
+        ui.type("Edit1", "../ailleurs");
+        test::expectMessage("caractères non valides");
+        EXPECT_FALSE(ui.ok());
+        ui.type("Edit1", "pris");
+        EXPECT_TRUE(ui.ok());
+    });
+    test::expectMessage("Erreur lors du renommage du fichier");
+    EXPECT_FALSE(MenuFichierRenommer(window()));
+    EXPECT_EQ(window().fileName(), test::scratchPath("essai.xsy"));
+
+    test::expectDialog("Dlg08", [](test::Ui& ui) {
+        ui.type("Edit1", "nouveau");
+        EXPECT_TRUE(ui.ok());
+    });
+    EXPECT_TRUE(MenuFichierRenommer(window()));
+    EXPECT_EQ(window().fileName(), test::scratchPath("nouveau.xsy"));
+    EXPECT_FALSE(QFile::exists(test::scratchPath("essai.xsy")));
+    EXPECT_EQ(readSymbolFile(window().fileName()).LBr.size(), 2u);
+}
+
+TEST_F(PlenorFrame, ANewFolderGoesUnderTheFirstLibrary)
+{
+    test::expectDialog("Dlg08", [](test::Ui& ui) {
+        ui.type("Edit1", "Mes symboles");
+        EXPECT_TRUE(ui.ok());
+    });
+    test::expectMessage("Succès");
+    run(Cmd::NewFolder);
+    EXPECT_TRUE(QDir(QDir(OptionDossier.ZV_RepSym1).filePath("Mes symboles")).exists());
+}
+
+TEST_F(PlenorFrame, TheInformationWindowFollowsTheActiveSymbol)
+{
+    run(Cmd::New);
+    auto& info = frame().information();
+    const auto row = [&info](const char* name) { return info.findChild<QLabel*>(name)->text(); };
+    EXPECT_THAT(row("PanOrigine").toStdString(), testing::HasSubstr("Origine non positionnée"));
+    EXPECT_THAT(row("PanAbr").toStdString(), testing::HasSubstr("Abréviation non définie"));
+    TSymbole wide = sampleSymbol();
+    wide.LCo.emplace_back(TPoint{10000, 10000}, TPoint{11250, 10000});
+    open(wide);
+    EXPECT_EQ(row("PanBroche"), "Nb de broches: 2");
+    EXPECT_EQ(row("PanX"), "Taille X: 12.5 mm");
+    EXPECT_THAT(row("PanAbr").toStdString(), testing::HasSubstr("Abréviation: KM"));
+
+    QPushButton* special = info.findChild<QPushButton*>("PanSpecial");
+    EXPECT_EQ(special->text(), "Spécial: Néant");
+    std::vector<TSpecialQH> kinds;
+    for (int click = 0; click < 4; ++click) {
+        special->click();
+        kinds.push_back(symbol().Divers.Special);
+    }
+    EXPECT_EQ(kinds, (std::vector{TSpecialQH::sBorne, TSpecialQH::sCable, TSpecialQH::sVueArmoire,
+                                  TSpecialQH::sNone}));
+    photograph("plenor_information");
+}
+
+} // namespace quimbel::plenor
+
+namespace quimbel::plenor {
+
+TEST_F(PlenorFrame, TheUnitButtonGoesFromMillimetresToCentimetresToInches)
+{
+    open();
+    auto* button = frame().findChild<QAbstractButton*>("BtnUnite");
+    std::vector<TUnite> units;
+    for (int click = 0; click < 3; ++click) {
+        button->click();
+        units.push_back(window().Unite());
+    }
+    EXPECT_EQ(units, (std::vector{TUnite::uCm, TUnite::uInch, TUnite::uMm}));
+}
+
+} // namespace quimbel::plenor
+
+namespace quimbel::plenor {
+
+TEST_F(PlenorFrame, ARightClickWithNoToolOpensTheActionMenuAndAnotherPressSaysSo)
+{
+    open();
+    test::expectMenu("Se déplacer dans le symbole");
+    press({10000, 10400}, Qt::RightButton);
+    release({10000, 10400}, Qt::RightButton);
+    EXPECT_EQ(window().currentTool().mode(), TMode::mMain);
+    key(Qt::Key_Escape);
+    click({10000, 10400});
+    EXPECT_EQ(statusText(), "Bouton non actif actuellement");
+    EXPECT_FALSE(window().history().isModified());
+}
+
+} // namespace quimbel::plenor
+
+namespace quimbel::plenor {
+
+TEST_F(PlenorFrame, TheSnapListShowsTheChosenStepInItsOwnWords)
+{
+    open();
+    auto* list = frame().findChild<QComboBox*>("Accro");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->count(), 15); // Thirteen steps and two separators.
+    struct Case {
+        int index;
+        const char* caption;
+    };
+    for (const Case c : {Case{0, "4 mm"}, Case{5, "0.1 mm"}, Case{6, "100 mils"},
+                         Case{10, "6.25 mils"}, Case{11, "[ 5 mm ]"}}) {
+        window().ChangerAccro(c.index);
+        QApplication::processEvents();
+        EXPECT_EQ(list->placeholderText(), c.caption) << c.index;
+    }
+    EXPECT_EQ(list->itemText(7), "100 mils | 2.54 mm"); // After the separator.
+}
+
+} // namespace quimbel::plenor
+
+namespace quimbel::plenor {
+
+TEST_F(PlenorFrame, TheDetectionPanelShowsAFilterAndARightClickLiftsIt)
+{
+    open();
+    auto* panel = frame().findChild<QLabel*>("PanD");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->text(), "-");
+    TDetection noPins;
+    noPins.Broche_Dessin = false;
+    window().setDetection(noPins);
+    emit frame().activeWindowChanged();
+    EXPECT_EQ(panel->text(), "D");
+    QTest::mouseClick(panel, Qt::RightButton);
+    EXPECT_EQ(panel->text(), "-");
+    EXPECT_TRUE(window().detection().AllSelect());
+}
+
+} // namespace quimbel::plenor

@@ -1,0 +1,82 @@
+#include "core/render/symbol/symbol_thumbnail.h"
+#include "support/foundation/test_environment.h"
+#include "support/symbol_editor/plenor_test.h"
+#include "symbol_editor/options/options.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace quimbel::plenor {
+
+using SymbolPainting = PlenorTest;
+
+namespace {
+
+struct GridLook {
+    const char* name;
+    bool lines;
+    bool paper;
+    bool growing;
+    bool inFront;
+};
+
+} // namespace
+
+TEST_F(SymbolPainting, EveryKindWithEachGridLookBesideItsThumbnail)
+{
+    const GridLook looks[] = {{"points", false, false, false, false},
+                              {"gros_points", false, false, true, false},
+                              {"lignes", true, false, false, false},
+                              {"papier", true, true, false, false},
+                              {"avant_plan", false, false, true, true}};
+    open(showcaseSymbol());
+    for (const GridLook& look : looks) {
+        auto& grid = OptionSymbole.Afficher.Grille;
+        grid.Ligne = look.lines;
+        grid.Zoom = look.growing;
+        grid.Point = look.inFront;
+        OptionSymbole.GrillePapierMM = look.paper;
+        window().Rafraichir();
+        photograph(QString("plenor_grille_") + look.name);
+    }
+    QImage thumbnail(QSize(200, 150), QImage::Format_ARGB32);
+    thumbnail.fill(Qt::white);
+    QPainter painter(&thumbnail);
+    DessinerVignetteSymbole(painter, thumbnail.rect(), symbol());
+    painter.end();
+    test::saveToGallery(thumbnail, "plenor_vignette");
+}
+
+TEST_F(SymbolPainting, TheGridInFrontCoversAFilledClosedOutline)
+{
+    TSymbole filled;
+    TZoneDessin zone;
+    zone.LPt = {{1000, 1000}, {3000, 1000}, {3000, 3000}, {1000, 3000}};
+    zone.Interieur.Style = TBrushStyle::bsSolid;
+    zone.Interieur.Color = clYellow;
+    filled.LZo.push_back(zone);
+    filled.Origine = {0, 0};
+    open(filled);
+    window().ChangerAccro(0);
+    window().ChangerZoom(4, false);
+    window().scrollTo({0, 0});
+    OptionSymbole.Couleur[ColorRole::grid] = clBlue;
+    OptionSymbole.Afficher.Grille.Zoom = true;
+    const auto markedInside = [this] {
+        window().Rafraichir();
+        const QImage picture = window().view().viewport()->grab().toImage();
+        int marked = 0;
+        // Inside the outline, clear of the origin marks at its corner.
+        for (int y = 240; y < 560; ++y) {
+            for (int x = 240; x < 560; ++x)
+                marked += picture.pixelColor(x, y) != QColor(Qt::yellow) ? 1 : 0;
+        }
+        return marked;
+    };
+    OptionSymbole.Afficher.Grille.Point = false;
+    EXPECT_EQ(markedInside(), 0);
+    OptionSymbole.Afficher.Grille.Point = true;
+    EXPECT_GT(markedInside(), 0);
+}
+
+} // namespace quimbel::plenor
