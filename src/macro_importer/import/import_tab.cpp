@@ -19,10 +19,13 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QFileInfo>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quimbel::bravik {
 namespace {
@@ -41,15 +44,18 @@ ImportTab::ImportTab(TForm1& window, const Form& page)
     if (Option().VisToolSel)
         selection_->show();
     tableWindow_ = new TToolTab(&window);
+    tableWindow_->move(Option().PosToolTab);
     tableWindow_->changed = [this](bool rows, int count) { resizeTable(rows, count); };
 
     auto* bar = new QToolBar;
     bar->setObjectName("BarImport");
     page.add(bar);
-    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter_ = new QSplitter(Qt::Horizontal);
+    auto* splitter = splitter_;
     splitter->setObjectName("SplImport");
     page.add(splitter);
     splitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    splitter->installEventFilter(this);
 
     auto* left = new QWidget;
     left->setMinimumWidth(leftWidth);
@@ -64,12 +70,14 @@ ImportTab::ImportTab(TForm1& window, const Form& page)
     drawingTitle->setAlignment(Qt::AlignCenter);
     drawingLayout->addWidget(drawingTitle);
     drawingView_ = new DrawingView;
+    drawingView_->pressed = [this] { drawingPressed(); };
     drawingLayout->addWidget(drawingView_, 1);
     splitter->addWidget(drawingPanel_);
 
     preview_ = new SchematicPreview;
     splitter->addWidget(preview_);
-    splitter->setStretchFactor(1, 1);
+    // The drawing keeps its width; the schematic preview takes what the window gains.
+    splitter->setStretchFactor(1, 0);
     splitter->setStretchFactor(2, 1);
     emptyViews_ = new QLabel(tr("Aucun aperçu visible: Utiliser les boutons DXF ou KVS"));
     emptyViews_->setObjectName("PanVide");
@@ -287,11 +295,51 @@ void ImportTab::ActualiserApercuKVS()
     preview_->refresh();
 }
 
+void ImportTab::drawingPressed()
+{
+    const Tool* tool = preview_->tool();
+    if (tool && tool->mode() == TMode::mNewDst_rect)
+        AfficherMessage(tr("Le tableau à extraire se trace sur l'apercu KVS."));
+}
+
+bool ImportTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == splitter_ && event->type() == QEvent::Show && !widthsRestored_) {
+        widthsRestored_ = true;
+        restorePanelWidths();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ImportTab::restorePanelWidths()
+{
+    QList<int> widths = splitter_->sizes();
+    const int handles = 2 * splitter_->handleWidth();
+    widths[0] = settings_.Spl1;
+    widths[1] = settings_.Spl2;
+    // The splitter shares out any difference by weight: the preview's share makes the sum right.
+    widths[2] = std::max(1, splitter_->width() - settings_.Spl1 - settings_.Spl2 - handles);
+    splitter_->setSizes(widths);
+}
+
 void ImportTab::keepState()
 {
     settings_.SchemaCAD = conversion_->fileName();
+    keepPanelWidths();
+    Option().PosToolTab = tableWindow_->pos();
     Option().PosToolSel = selection_->pos();
     Option().VisToolSel = selection_->isVisible();
+}
+
+void ImportTab::keepPanelWidths()
+{
+    // Widths never shown, or of a hidden drawing preview, stay as they were read.
+    if (!widthsRestored_)
+        return;
+    const QList<int> widths = splitter_->sizes();
+    settings_.Spl1 = widths[0];
+    if (drawingPanel_->isVisible())
+        settings_.Spl2 = widths[1];
 }
 
 void ImportTab::optionsChanged()

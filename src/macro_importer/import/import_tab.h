@@ -8,6 +8,7 @@
 #include <memory>
 
 class QAction;
+class QSplitter;
 class QToolBar;
 
 namespace quimbel {
@@ -54,7 +55,13 @@ public:
     /// Before the window writes its settings: the schematic's name and the selection window.
     void keepState();
 
+protected:
+    /// Gives the panels their kept widths once the tab is first shown at its real size.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void restorePanelWidths();
+    void keepPanelWidths();
     void buildToolBar(QToolBar* bar);
     void buildLeft(const Form& left);
     void DisposerApercus();
@@ -62,12 +69,14 @@ private:
     void completeTable(const TDessinDsT& frame);
     void resizeTable(bool rows, int count);
     void chooseTool(const QString& name);
+    void drawingPressed();
 
     TForm1& window_;
     WindowSettings& settings_;
     std::unique_ptr<DrawingFilesPage> files_;
     std::unique_ptr<ConversionPage> conversion_;
     DrawingView* drawingView_ = nullptr;
+    QSplitter* splitter_ = nullptr;
     QWidget* drawingPanel_ = nullptr;
     SchematicPreview* preview_ = nullptr;
     QLabel* emptyViews_ = nullptr;
@@ -78,6 +87,7 @@ private:
     TListDst undoLines_;
     bool stopOptimisation_ = false;
     bool previewBuilt_ = false;
+    bool widthsRestored_ = false;
     bool autoFactorNoticeShown_ = false;
 };
 

@@ -65,7 +65,8 @@ protected:
 
 TEST_F(ImportTabTest, OnlyDrawingsAreListedAndLayersFilterThePreview)
 {
-    EXPECT_EQ(ui_.items("CLBFichierCAD"), (QStringList{"feuilles.dxf", "loin.dxf", "PLAN.DXF", "tableau.dxf"}));
+    EXPECT_EQ(ui_.items("CLBFichierCAD"),
+              (QStringList{"feuilles.dxf", "loin.dxf", "PLAN.DXF", "tableau.dxf"}));
     view("PLAN.DXF");
     EXPECT_EQ(preview().schematic().ListDst.size(), 3);
     EXPECT_EQ(preview().schematic().ListT.size(), 1);
@@ -89,6 +90,19 @@ TEST_F(ImportTabTest, TheZoomStopsAtItsLimitAndSaysSo)
     EXPECT_EQ(preview().title().text(), "Zoom: Limite atteinte");
     EXPECT_DOUBLE_EQ(preview().view().view().Zoom, 1);
     EXPECT_TRUE(preview().changeZoom(300 / SchematicPreview::wheelStep));
+}
+
+TEST_F(ImportTabTest, APressOnTheDrawingWithTheFrameToolSaysWhereTablesAreDrawn)
+{
+    view("tableau.dxf");
+    auto* drawing = window_.findChild<QWidget*>("PanDXF");
+    ASSERT_NE(drawing, nullptr);
+    QTest::mouseClick(drawing, Qt::LeftButton);
+    EXPECT_TRUE(test::lastMessage().isEmpty());
+    tab().action("903")->trigger();
+    test::expectMessage("Le tableau à extraire se trace sur l'apercu KVS.");
+    QTest::mouseClick(drawing, Qt::RightButton);
+    EXPECT_FALSE(preview().table().Defini);
 }
 
 TEST_F(ImportTabTest, AFrameDrawnOverATableSnapsToItsLinesAndEscapeLeavesItAsItWas)
