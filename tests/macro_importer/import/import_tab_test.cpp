@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -81,6 +82,24 @@ TEST_F(ImportTabTest, OnlyDrawingsAreListedAndLayersFilterThePreview)
     ui_.click("BtnCalqueAucun");
     EXPECT_TRUE(preview().info().isVisible());
     EXPECT_EQ(preview().info().text(), "Il faut sélectionner au minimum un calque.");
+}
+
+TEST_F(ImportTabTest, AMissingFolderShowsTheRedPanelUntilParcourirChoosesOne)
+{
+    auto& missing = ui_.get<QLabel>("PanDossierDXF");
+    EXPECT_FALSE(missing.isVisible());
+    const QString gone = dir_.path() + "/disparu/";
+    window_.settings().DossierCAD = gone;
+    tab().files().ActualiserListeFichiersCAD();
+    EXPECT_TRUE(missing.isVisible());
+    EXPECT_EQ(missing.text(), "Dossier introuvable: \n" + gone);
+    EXPECT_TRUE(ui_.items("CLBFichierCAD").isEmpty());
+
+    test::expectChooser(dir_.path());
+    ui_.click("BtnParcourir");
+    EXPECT_EQ(window_.settings().DossierCAD, dir_.path() + "/");
+    EXPECT_FALSE(missing.isVisible());
+    EXPECT_EQ(ui_.items("CLBFichierCAD").size(), 4);
 }
 
 TEST_F(ImportTabTest, TheZoomStopsAtItsLimitAndSaysSo)
