@@ -8,6 +8,7 @@
 #include <memory>
 
 class QAction;
+class QActionGroup;
 class QSplitter;
 class QToolBar;
 
@@ -62,7 +63,14 @@ protected:
 private:
     void restorePanelWidths();
     void keepPanelWidths();
-    void buildToolBar(QToolBar* bar);
+    template <class Slot>
+    QAction* addButton(QToolBar* bar, const QString& name, const QString& icon, const QString& text,
+                       Slot&& triggered, bool checkable = false);
+    void addToolButton(QToolBar* bar, QActionGroup* tools, const QString& name, const QString& icon,
+                       const QString& text);
+    void buildToolsBar(QToolBar* bar, QActionGroup* tools);
+    void buildTableBar(QToolBar* bar, QActionGroup* tools);
+    void buildOptimisationBar(QToolBar* bar);
     void buildLeft(const Form& left);
     void DisposerApercus();
     bool readOptions(ConversionOptions& options, bool warn);

@@ -11,6 +11,9 @@
 
 #include <QFile>
 #include <QSplitter>
+#include <QToolBar>
+
+#include <utility>
 
 namespace quimbel::bravik {
 
@@ -81,6 +84,30 @@ TEST(BravikWindow, ThePanelWidthsAndTheTableWindowComeBackWhereTheyWereLeft)
     TForm1 again;
     test::Ui ui(again);
     EXPECT_EQ(again.importTab().tableWindow().pos(), place);
+}
+
+TEST(BravikWindow, TheThreeToolbarsShowOnlyOnTheImportTab)
+{
+    TForm1 window;
+    test::Ui ui(window);
+    const std::pair<const char*, QStringList> bars[] = {
+        {"BarOutils", {"100", "205", "201", "800", "801", "810", "820", "BtnSauverApercu"}},
+        {"BarTableau", {"903", "904", "905", "906"}},
+        {"BarOptimation", {"BtnOptimiser", "BtnAnnuler", "BtnStopper"}},
+    };
+    for (int tab : {0, 1}) {
+        window.pages()->setCurrentIndex(tab);
+        for (const auto& [name, buttons] : bars) {
+            auto* bar = window.findChild<QToolBar*>(name);
+            ASSERT_NE(bar, nullptr) << name;
+            EXPECT_EQ(bar->isVisible(), tab == 1) << name;
+            QStringList held;
+            for (QAction* action : bar->actions())
+                if (!action->objectName().isEmpty())
+                    held << action->objectName();
+            EXPECT_EQ(held, buttons) << name;
+        }
+    }
 }
 
 TEST(BravikWindow, OptionsChangeOnlyOnOkAndTellTheirFollowers)
