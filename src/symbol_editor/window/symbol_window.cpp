@@ -1,6 +1,8 @@
 #include "symbol_editor/window/symbol_window.h"
 
 #include "core/editor/files/document_saver.h"
+#include "core/editor/host/edit_history.h"
+#include "core/editor/host/extension.h"
 #include "core/editor/view/paint_settings_of.h"
 #include "core/foundation/geometry/grid.h"
 #include "core/foundation/settings/folder_options.h"
@@ -32,6 +34,11 @@ TChild::TChild(TSymbole symbol, const QString& name, SymbolOrigin origin)
       opened_(origin != SymbolOrigin::New)
 {
     document_->FileName = name;
+    // What the tools and hit tests keep of the symbol must follow every edit and undo.
+    connect(&editHistory(), &EditHistory::documentRestored, this,
+            [this] { tellExtensions(&Extension::documentRestored); });
+    connect(&editHistory(), &EditHistory::documentChanged, this,
+            [this] { tellExtensions(&Extension::documentChanged); });
     if (opened_)
         placeReferenceOrigin();
     start();
