@@ -160,6 +160,10 @@ bool runViewCharacter(TChild& window, QChar typed, const PointerEvent& pointer)
     case u'w':
         window.DessinerTaillePourInfo();
         return true;
+    case u'K':
+    case u'k':
+        window.MontrerFondSymbole();
+        return true;
     case u'V':
     case u'v':
         OptionSymbole.Afficher.Grille.Point = !OptionSymbole.Afficher.Grille.Point;

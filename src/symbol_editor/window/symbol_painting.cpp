@@ -3,6 +3,7 @@
 #include "core/editor/view/grid_painter.h"
 #include "core/editor/view/viewport.h"
 #include "core/model/symbol/symbol.h"
+#include "core/render/drawing/outline_painter.h"
 #include "core/render/paint_context.h"
 #include "core/render/symbol/symbol_painter.h"
 #include "symbol_editor/options/options.h"
@@ -192,6 +193,20 @@ void paintSymbolExtent(QPainter& painter, const Viewport& view, const TSymbole& 
     painter.drawRect(
         QRectF(view.ModeleVersEcran(extent.Min()), view.ModeleVersEcran(extent.Max())));
     painter.restore();
+}
+
+void paintBackgroundHighlight(QPainter& painter, const SymbolScene& scene)
+{
+    const TColor ink = scene.options.Couleur[ColorRole::highlight];
+    const PaintContext context(painter, scene.view.transform(), scene.painting);
+    for (TZoneDessin background : scene.symbol.LFs) {
+        background.Trait.Color = ink;
+        background.Trait.ColorDef = false;
+        background.Trait.Style = TStyloStyle::pSolid;
+        background.Interieur.Style = TBrushStyle::bsDiagCross;
+        background.Interieur.Color = ink;
+        paint(context, background);
+    }
 }
 
 } // namespace quimbel::plenor

@@ -39,4 +39,7 @@ void paintDesignatorPanel(QPainter& painter, const TSymbole& symbol);
 /// The symbol's extent, without pins, in red.
 void paintSymbolExtent(QPainter& painter, const Viewport& view, const TSymbole& symbol);
 
+/// The symbol's plain backgrounds, outlined and cross-hatched in the highlight colour.
+void paintBackgroundHighlight(QPainter& painter, const SymbolScene& scene);
+
 } // namespace quimbel::plenor

@@ -5,6 +5,7 @@
 #include "core/editor/host/extension.h"
 #include "core/editor/view/paint_settings_of.h"
 #include "core/foundation/geometry/grid.h"
+#include "core/foundation/interaction/messages.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/render/paint_options.h"
@@ -15,6 +16,8 @@
 #include "symbol_editor/window/symbol_snaps.h"
 
 #include <QPainter>
+
+#include <utility>
 
 namespace quimbel::plenor {
 
@@ -124,19 +127,26 @@ TPoint TChild::extent() const
 
 void TChild::paintContents(QPainter& painter)
 {
-    showExtent_ = false;
-    paintSymbolWindow(painter, {.symbol = symbol(),
-                                .view = viewport(),
-                                .options = plenorOptions(),
-                                .painting = paintOptions(),
-                                .referenceOrigin = Origine,
-                                .guides = Croix});
+    shown_ = std::exchange(asked_, {});
+    paintSymbolWindow(painter, scene());
+}
+
+SymbolScene TChild::scene() const
+{
+    return {.symbol = symbol(),
+            .view = viewport(),
+            .options = plenorOptions(),
+            .painting = paintOptions(),
+            .referenceOrigin = Origine,
+            .guides = Croix};
 }
 
 void TChild::paintOverlay(QPainter& painter)
 {
-    if (showExtent_)
+    if (shown_.extent)
         paintSymbolExtent(painter, viewport(), symbol());
+    if (shown_.backgrounds)
+        paintBackgroundHighlight(painter, scene());
     if (plenorOptions().Afficher_CadreAbr)
         paintDesignatorPanel(painter, symbol());
     EditorWindow::paintOverlay(painter);
@@ -160,7 +170,18 @@ void TChild::clearGuides()
 void TChild::DessinerTaillePourInfo()
 {
     Rafraichir();
-    showExtent_ = true;
+    asked_.extent = true;
+    updateOverlay();
+}
+
+void TChild::MontrerFondSymbole()
+{
+    if (symbol().LFs.empty()) {
+        AfficherMessage(tr("Ce symbole ne comporte pas de fond."), MessageKind::Information);
+        return;
+    }
+    Rafraichir();
+    asked_.backgrounds = true;
     updateOverlay();
 }
 

@@ -6,6 +6,7 @@
 #include "core/model/folio/folio_records.h"
 #include "symbol_editor/commands/pin_repeat.h"
 #include "symbol_editor/window/detection.h"
+#include "symbol_editor/window/symbol_painting.h"
 
 namespace quimbel::plenor {
 
@@ -42,6 +43,9 @@ public:
 
     /// The symbol's extent drawn in red until the next repaint.
     void DessinerTaillePourInfo();
+    /// The symbol's plain backgrounds highlighted until the next repaint, or a message that it
+    /// has none.
+    void MontrerFondSymbole();
 
     /// The options changed: colours, snap steps and rulers.
     void applyOptions();
@@ -70,6 +74,7 @@ protected:
 
 private:
     void placeReferenceOrigin();
+    SymbolScene scene() const;
 
     SymbolDocument* const document_; ///< Owned by the base window.
     ViewHistory views_;
@@ -78,7 +83,13 @@ private:
     TListPoint Croix; ///< The points of the guide lines.
     PinRepeat pinRepeat_;
     bool opened_; ///< Read from a file, or imported: it opens on the whole symbol.
-    bool showExtent_ = false;
+    /// What is drawn over the symbol until the next repaint of the symbol itself.
+    struct InfoMarks {
+        bool extent = false;
+        bool backgrounds = false;
+    };
+    InfoMarks shown_;
+    InfoMarks asked_; ///< Shown from the repaint that follows the asking.
 };
 
 } // namespace quimbel::plenor

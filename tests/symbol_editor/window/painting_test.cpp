@@ -79,4 +79,47 @@ TEST_F(SymbolPainting, TheGridInFrontCoversAFilledClosedOutline)
     EXPECT_GT(markedInside(), 0);
 }
 
+TEST_F(SymbolPainting, KeysKAndWMarkTheBackgroundsAndTheExtentUntilTheNextRepaint)
+{
+    TSymbole backed;
+    TZoneDessin background;
+    background.LPt = {{1000, 1000}, {3000, 1000}, {3000, 3000}, {1000, 3000}};
+    background.Interieur.Style = TBrushStyle::bsSolid;
+    background.Interieur.Color = clYellow;
+    backed.LFs.push_back(background);
+    backed.Origine = {0, 0};
+    open(backed);
+    window().ChangerAccro(0);
+    window().ChangerZoom(4, false);
+    window().scrollTo({0, 0});
+    OptionSymbole.Afficher.Grille.Point = false;
+    const auto inked = [this](const QColor& ink) {
+        const QImage picture = window().view().viewport()->grab().toImage();
+        int count = 0;
+        for (int y = 200; y < 600; ++y) {
+            for (int x = 200; x < 600; ++x)
+                count += picture.pixelColor(x, y) == ink ? 1 : 0;
+        }
+        return count;
+    };
+    const std::vector<std::pair<Qt::Key, QColor>> marks = {
+        {Qt::Key_K, OptionSymbole.Couleur[ColorRole::highlight].toQColor()},
+        {Qt::Key_W, QColor(Qt::red)},
+    };
+    for (const auto& [code, ink] : marks) {
+        window().Rafraichir();
+        ASSERT_EQ(inked(ink), 0);
+        key(code);
+        EXPECT_GT(inked(ink), 0) << code;
+        EXPECT_GT(inked(ink), 0) << code; // Repainting what lies over it keeps it.
+        key(Qt::Key_Space);
+        EXPECT_EQ(inked(ink), 0) << code;
+    }
+    EXPECT_FALSE(window().history().isModified());
+
+    open(sampleSymbol(), "sans_fond.xsy");
+    test::expectMessage("Ce symbole ne comporte pas de fond.");
+    key(Qt::Key_K);
+}
+
 } // namespace quimbel::plenor
