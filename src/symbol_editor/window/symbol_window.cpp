@@ -15,6 +15,7 @@
 #include "symbol_editor/window/symbol_painting.h"
 #include "symbol_editor/window/symbol_snaps.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <utility>
@@ -42,6 +43,7 @@ TChild::TChild(TSymbole symbol, const QString& name, SymbolOrigin origin)
             [this] { tellExtensions(&Extension::documentRestored); });
     connect(&editHistory(), &EditHistory::documentChanged, this,
             [this] { tellExtensions(&Extension::documentChanged); });
+    view().installEventFilter(this);
     if (opened_)
         placeReferenceOrigin();
     start();
@@ -165,6 +167,17 @@ void TChild::clearGuides()
 {
     Croix.clear();
     Rafraichir();
+}
+
+bool TChild::eventFilter(QObject* watched, QEvent* event)
+{
+    // Alt+F presses "Copier un bloc" rather than opening "&Fichier".
+    if (event->type() == QEvent::ShortcutOverride &&
+        isToolButtonKey(static_cast<const QKeyEvent&>(*event))) {
+        event->accept();
+        return true;
+    }
+    return EditorWindow::eventFilter(watched, event);
 }
 
 void TChild::DessinerTaillePourInfo()

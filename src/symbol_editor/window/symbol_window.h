@@ -71,6 +71,7 @@ protected:
     void paintContents(QPainter& painter) override;
     void paintOverlay(QPainter& painter) override;
     bool keyPressed(const QKeyEvent& key, const PointerEvent& pointer) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void placeReferenceOrigin();

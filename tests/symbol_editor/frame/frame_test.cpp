@@ -183,4 +183,19 @@ TEST_F(PlenorFrame, TheDetectionPanelShowsAFilterAndARightClickLiftsIt)
     EXPECT_TRUE(window().detection().AllSelect());
 }
 
+TEST_F(PlenorFrame, AltLettersPressToolButtonsBeforeTheMenusSeeThem)
+{
+    open();
+    const std::vector<std::pair<Qt::Key, TMode>> keys = {
+        {Qt::Key_F, TMode::mBlockCopier}, // Not "&Fichier".
+        {Qt::Key_E, TMode::mBlockDeplacer},
+        {Qt::Key_G, TMode::mBlockSupprimer},
+    };
+    for (const auto& [code, mode] : keys) {
+        key(code, Qt::AltModifier);
+        EXPECT_EQ(window().tool().mode(), mode) << code;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << code;
+    }
+}
+
 } // namespace quimbel::plenor
