@@ -31,8 +31,8 @@ std::optional<Target> modifySymbol(const CabinetPick& pick)
 void startModifyTool(CabinetHost& host)
 {
     const std::vector<ClickOrder::Handler> handlers{
-        modifySymbol,       modifyCaptionedDrawing,  modifyTextZone,         modifyImage,
-        modifyNote,         modifyTitleBlockDrawing, modifyTitleBlockImage,
+        modifySymbol, modifyCaptionedDrawing,  modifyTextZone,        modifyImage,
+        modifyNote,   modifyTitleBlockDrawing, modifyTitleBlockImage,
     };
     host.setTool(std::make_unique<ModifyTool>(host, ClickOrder::inOrder(host, handlers)));
 }
