@@ -170,6 +170,10 @@ bool runViewCharacter(TChild& window, QChar typed, const PointerEvent& pointer)
     case u'k':
         window.MontrerFondSymbole();
         return true;
+    case u'I':
+    case u'i':
+        window.BasculerImageAP();
+        return true;
     case u'V':
     case u'v':
         OptionSymbole.Afficher.Grille.Point = !OptionSymbole.Afficher.Grille.Point;

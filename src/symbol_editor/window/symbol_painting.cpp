@@ -2,7 +2,9 @@
 
 #include "core/editor/view/grid_painter.h"
 #include "core/editor/view/viewport.h"
+#include "core/model/picture/background_image.h"
 #include "core/model/symbol/symbol.h"
+#include "core/render/drawing/image_painter.h"
 #include "core/render/drawing/outline_painter.h"
 #include "core/render/paint_context.h"
 #include "core/render/symbol/symbol_painter.h"
@@ -145,6 +147,8 @@ void paintSymbolWindow(QPainter& painter, const SymbolScene& scene)
                      options.Couleur[ColorRole::background].toQColor());
     painter.setRenderHint(QPainter::Antialiasing);
     const PaintContext context(painter, scene.view.transform(), scene.painting);
+    if (scene.backgroundPicture && scene.backgroundPicture->FichierExiste())
+        paint(context, *scene.backgroundPicture);
     const bool gridInFront = options.Afficher.Grille.Point;
     if (!gridInFront) {
         paintGridOf(context, scene);

@@ -6,6 +6,8 @@
 #include "core/editor/view/paint_settings_of.h"
 #include "core/foundation/geometry/grid.h"
 #include "core/foundation/interaction/messages.h"
+#include "core/foundation/line_format/line_reader.h"
+#include "core/foundation/line_format/line_writer.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/render/paint_options.h"
@@ -46,6 +48,7 @@ TChild::TChild(TSymbole symbol, const QString& name, SymbolOrigin origin)
     view().installEventFilter(this);
     if (opened_)
         placeReferenceOrigin();
+    restoreBackgroundPicture();
     start();
     applyOptions();
 }
@@ -53,6 +56,39 @@ TChild::TChild(TSymbole symbol, const QString& name, SymbolOrigin origin)
 TChild::~TChild()
 {
     dropHostUsers();
+}
+
+bool TChild::Fermer()
+{
+    if (!EditorWindow::Fermer())
+        return false;
+    rememberBackgroundPicture();
+    return true;
+}
+
+void TChild::restoreBackgroundPicture()
+{
+    const TImageAPMemo& memo = plenorOptions().ImageAP;
+    const bool ours = !isNewFile() && !memo.FileName.isEmpty() &&
+                      memo.FileName.compare(document().FileName, Qt::CaseInsensitive) == 0;
+    if (ours && TImageAP::ParametreValide(memo.Parametre))
+        ImageAP = fromLine<TImageAP>(memo.Parametre);
+    else
+        ImageAP.Visible = false;
+}
+
+void TChild::rememberBackgroundPicture() const
+{
+    // The last window closed decides which file gets its picture back.
+    OptionSymbole.ImageAP = {.FileName = document().FileName, .Parametre = toLine(ImageAP)};
+}
+
+void TChild::BasculerImageAP()
+{
+    if (!ImageAP.FichierExiste())
+        return;
+    ImageAP.Visible = !ImageAP.Visible;
+    Rafraichir();
 }
 
 EditorOptions& TChild::options() const
@@ -140,7 +176,8 @@ SymbolScene TChild::scene() const
             .options = plenorOptions(),
             .painting = paintOptions(),
             .referenceOrigin = Origine,
-            .guides = Croix};
+            .guides = Croix,
+            .backgroundPicture = &ImageAP};
 }
 
 void TChild::paintOverlay(QPainter& painter)
