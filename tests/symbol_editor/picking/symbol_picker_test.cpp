@@ -113,6 +113,31 @@ TPoint middleOf(const PlacedText& text)
 
 } // namespace
 
+TEST_F(SymbolPicking, ACurveByItsEndsItsControlPointsThenItsLine)
+{
+    TSymbole symbol;
+    TCourbe curve({0, 0}, {3000, 0});
+    curve.Pc1 = {1000, 1000};
+    curve.Pc2 = {2000, 1000};
+    symbol.LCb.push_back(curve);
+    open(symbol);
+    const auto partAt = [this](TPoint point) {
+        const Hit<TCourbe> hit =
+            SymbolPicker(
+                window(),
+                PointerEvent::at(window().viewport().ModeleVersEcran(point), window().viewport()),
+                point)
+                .CourbeSousPoint(100);
+        return hit ? hit.part : TPositionSD::pNul;
+    };
+    EXPECT_EQ(partAt({20, 0}), TPositionSD::BzA1);
+    EXPECT_EQ(partAt({3000, 30}), TPositionSD::BzA2);
+    EXPECT_EQ(partAt({1000, 990}), TPositionSD::BzPc1);
+    EXPECT_EQ(partAt({2010, 1000}), TPositionSD::BzPc2);
+    EXPECT_EQ(partAt({1500, 750}), TPositionSD::BzCbe); // Its middle.
+    EXPECT_EQ(partAt({1500, 300}), TPositionSD::pNul);
+}
+
 TEST_F(SymbolPicking, NamesNumbersTextsFieldsAndTheImageWhereTheyAreShown)
 {
     open(textsAndImage());

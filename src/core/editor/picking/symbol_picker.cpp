@@ -3,12 +3,16 @@
 #include "core/editor/host/symbol_host.h"
 #include "core/editor/picking/placed_text_cache.h"
 #include "core/foundation/geometry/distance.h"
+#include "core/foundation/geometry/arithmetic.h"
 #include "core/foundation/geometry/hit_test.h"
+#include "core/model/drawing/bezier.h"
 #include "core/render/drawing/text_painter.h"
 #include "core/render/symbol/pin_painter.h"
 #include "core/render/symbol/symbol_painter.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace quimbel {
 
@@ -100,6 +104,28 @@ Hit<TArc> SymbolPicker::ArcSousPoint(double snap, bool centres) const
         }
     }
     return found;
+}
+
+Hit<TCourbe> SymbolPicker::CourbeSousPoint(double snap) const
+{
+    const double handleReach = snap / 2;
+    const int lineReach = roundToInt(snap / 4);
+    for (int index = 0; index < int(symbol_.LCb.size()); ++index) {
+        const TCourbe& curve = symbol_.LCb[index];
+        const std::array<std::pair<TPoint, TPositionSD>, 4> handles = {{
+            {curve.A1, TPositionSD::BzA1},
+            {curve.A2, TPositionSD::BzA2},
+            {curve.Pc1, TPositionSD::BzPc1},
+            {curve.Pc2, TPositionSD::BzPc2},
+        }};
+        for (const auto& [handle, part] : handles) {
+            if (DistancePoints(point_, handle) < handleReach)
+                return {&curve, part, index};
+        }
+        if (PointSurPolyBezier(curve.RemplirTab(), point_, lineReach))
+            return {&curve, TPositionSD::BzCbe, index};
+    }
+    return {};
 }
 
 Hit<TZoneDessin> SymbolPicker::ZoneSousPoint(double snap, bool* fromBackgrounds) const

@@ -15,6 +15,7 @@ class SymbolHost;
 class TArc;
 class TBroche;
 class TContour;
+class TCourbe;
 class TMiniDessin;
 class TSymbole;
 class TTexte;
@@ -43,6 +44,9 @@ public:
     /// The nearest arc within a quarter of the snap step; with `centres`, an arc whose centre is
     /// that near comes first.
     Hit<TArc> ArcSousPoint(double snap, bool centres) const;
+    /// The first curve with an end (`BzA1`, `BzA2`) within half the snap step, else a control
+    /// point (`BzPc1`, `BzPc2`), else its line within a quarter of the step (`BzCbe`).
+    Hit<TCourbe> CourbeSousPoint(double snap) const;
     /// A corner, a side or the inside of a closed outline, then of a plain background, from the
     /// last to the first; `fromBackgrounds` tells which list the index is in.
     Hit<TZoneDessin> ZoneSousPoint(double snap, bool* fromBackgrounds = nullptr) const;
