@@ -8,7 +8,17 @@
 
 namespace quimbel::plenor {
 
-using SymbolPainting = PlenorTest;
+class SymbolPainting : public PlenorTest {
+protected:
+    /// Without snapping, at zoom 4, from the model's origin.
+    void showCloseUp(TSymbole symbol)
+    {
+        open(std::move(symbol));
+        window().ChangerAccro(0);
+        window().ChangerZoom(4, false);
+        window().scrollTo({0, 0});
+    }
+};
 
 namespace {
 
@@ -19,6 +29,16 @@ struct GridLook {
     bool growing;
     bool inFront;
 };
+
+/// Filled yellow, from 10 to 30 mm each way.
+TZoneDessin yellowSquare()
+{
+    TZoneDessin zone;
+    zone.LPt = {{1000, 1000}, {3000, 1000}, {3000, 3000}, {1000, 3000}};
+    zone.Interieur.Style = TBrushStyle::bsSolid;
+    zone.Interieur.Color = clYellow;
+    return zone;
+}
 
 } // namespace
 
@@ -50,16 +70,9 @@ TEST_F(SymbolPainting, EveryKindWithEachGridLookBesideItsThumbnail)
 TEST_F(SymbolPainting, TheGridInFrontCoversAFilledClosedOutline)
 {
     TSymbole filled;
-    TZoneDessin zone;
-    zone.LPt = {{1000, 1000}, {3000, 1000}, {3000, 3000}, {1000, 3000}};
-    zone.Interieur.Style = TBrushStyle::bsSolid;
-    zone.Interieur.Color = clYellow;
-    filled.LZo.push_back(zone);
+    filled.LZo.push_back(yellowSquare());
     filled.Origine = {0, 0};
-    open(filled);
-    window().ChangerAccro(0);
-    window().ChangerZoom(4, false);
-    window().scrollTo({0, 0});
+    showCloseUp(filled);
     OptionSymbole.Couleur[ColorRole::grid] = clBlue;
     OptionSymbole.Afficher.Grille.Zoom = true;
     const auto markedInside = [this] {
@@ -82,16 +95,9 @@ TEST_F(SymbolPainting, TheGridInFrontCoversAFilledClosedOutline)
 TEST_F(SymbolPainting, KeysKAndWMarkTheBackgroundsAndTheExtentUntilTheNextRepaint)
 {
     TSymbole backed;
-    TZoneDessin background;
-    background.LPt = {{1000, 1000}, {3000, 1000}, {3000, 3000}, {1000, 3000}};
-    background.Interieur.Style = TBrushStyle::bsSolid;
-    background.Interieur.Color = clYellow;
-    backed.LFs.push_back(background);
+    backed.LFs.push_back(yellowSquare());
     backed.Origine = {0, 0};
-    open(backed);
-    window().ChangerAccro(0);
-    window().ChangerZoom(4, false);
-    window().scrollTo({0, 0});
+    showCloseUp(backed);
     OptionSymbole.Afficher.Grille.Point = false;
     const auto inked = [this](const QColor& ink) {
         const QImage picture = window().view().viewport()->grab().toImage();

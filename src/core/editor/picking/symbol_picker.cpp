@@ -2,8 +2,8 @@
 
 #include "core/editor/host/symbol_host.h"
 #include "core/editor/picking/placed_text_cache.h"
-#include "core/foundation/geometry/distance.h"
 #include "core/foundation/geometry/arithmetic.h"
+#include "core/foundation/geometry/distance.h"
 #include "core/foundation/geometry/hit_test.h"
 #include "core/model/drawing/bezier.h"
 #include "core/render/drawing/text_painter.h"
@@ -163,28 +163,28 @@ Hit<TMiniDessin> SymbolPicker::MiniDessinSousPoint() const
     return {};
 }
 
+Hit<TBroche> SymbolPicker::firstPinText(int part, PinTextPlace place) const
+{
+    for (int index = 0; index < int(symbol_.LBr.size()); ++index) {
+        const TBroche& pin = symbol_.LBr[index];
+        if (isOn(&pin, part, [&] { return place(paint_, pin); }))
+            return {&pin, TPositionSD::pDZone, index};
+    }
+    return {};
+}
+
 Hit<TBroche> SymbolPicker::NomBrocheSousPoint() const
 {
     if (!symbol_.Divers.AfficherNomBroche)
         return {};
-    for (int index = 0; index < int(symbol_.LBr.size()); ++index) {
-        const TBroche& pin = symbol_.LBr[index];
-        if (isOn(&pin, PlacedTextCache::name, [&] { return placedName(paint_, pin); }))
-            return {&pin, TPositionSD::pDZone, index};
-    }
-    return {};
+    return firstPinText(PlacedTextCache::name, &placedName);
 }
 
 Hit<TBroche> SymbolPicker::NumeroBrocheSousPoint() const
 {
     if (!symbol_.Divers.AfficherNumeroBroche)
         return {};
-    for (int index = 0; index < int(symbol_.LBr.size()); ++index) {
-        const TBroche& pin = symbol_.LBr[index];
-        if (isOn(&pin, PlacedTextCache::number, [&] { return placedNumber(paint_, pin); }))
-            return {&pin, TPositionSD::pDZone, index};
-    }
-    return {};
+    return firstPinText(PlacedTextCache::number, &placedNumber);
 }
 
 Hit<TTexte> SymbolPicker::TexteSousPoint() const

@@ -70,6 +70,10 @@ public:
     std::optional<TPositionSD> ImageSVGSousPoint(double snap) const;
 
 private:
+    using PinTextPlace = PlacedText (*)(const PaintOptions&, const TBroche&);
+
+    /// The first pin whose text, laid out by `place`, holds the point.
+    Hit<TBroche> firstPinText(int part, PinTextPlace place) const;
     bool isOn(const void* object, int part, const std::function<PlacedText()>& place) const;
 
     const TSymbole& symbol_;
