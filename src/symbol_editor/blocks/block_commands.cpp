@@ -1,6 +1,7 @@
 #include "symbol_editor/blocks/block_commands.h"
 
 #include "core/editor/tools/block/block_tools.h"
+#include "core/editor/tools/tool.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/settings/folder_options.h"
@@ -33,11 +34,20 @@ std::unique_ptr<TBlock> symbolBlock(std::unique_ptr<EditorBlock> block)
     return std::unique_ptr<TBlock>(static_cast<TBlock*>(block.release()));
 }
 
+/// A selection whose dragged rectangle Escape leaves as it is.
+class HeldSelectionTool : public SelectionTool {
+public:
+    using SelectionTool::SelectionTool;
+
+    bool escape() override { return isBusy(); }
+};
+
 /// "Copier une partie": the part goes to the clipboard, and its picture to the desktop's.
-class CopyPartTool : public SelectionTool {
+class CopyPartTool : public HeldSelectionTool {
 public:
     CopyPartTool(TChild& window, PartClipboard& clipboard)
-        : SelectionTool(window, siteOf(window), TMode::mMenuCopierBloc, {}), clipboard_(clipboard)
+        : HeldSelectionTool(window, siteOf(window), TMode::mMenuCopierBloc, {}),
+          clipboard_(clipboard)
     {
     }
 
@@ -82,10 +92,10 @@ private:
 
 /// "Délimiter un nouveau symbole": what lies in the rectangle becomes a symbol file of its own,
 /// opened in a window.
-class DelimitSymbolTool : public SelectionTool {
+class DelimitSymbolTool : public HeldSelectionTool {
 public:
     DelimitSymbolTool(TChild& window, TMDI& frame)
-        : SelectionTool(window, siteOf(window), mMenuDelimiterSymbole, {}), frame_(frame)
+        : HeldSelectionTool(window, siteOf(window), mMenuDelimiterSymbole, {}), frame_(frame)
     {
     }
 
@@ -143,6 +153,13 @@ void openBlockFile(TChild& window)
 }
 
 } // namespace
+
+bool holdsRectangle(const Tool& tool)
+{
+    const bool holding =
+        tool.mode() == TMode::mMenuCopierBloc || tool.mode() == mMenuDelimiterSymbole;
+    return holding && tool.isBusy();
+}
 
 PartClipboard::PartClipboard(std::function<void()> changed) : changed_(std::move(changed)) {}
 

@@ -4,9 +4,17 @@
 
 #include <memory>
 
+namespace quimbel {
+class Tool;
+} // namespace quimbel
+
 namespace quimbel::plenor {
 
 class TBlock;
+
+/// While the rectangle of a part copy or of a delimitation is dragged, the tool may not end nor
+/// an undo run: only choosing another tool leaves it.
+bool holdsRectangle(const Tool& tool);
 
 /// The part that "Copier une partie" and "Couper une partie" keep for "Coller la partie", shared
 /// by all the windows of the frame.

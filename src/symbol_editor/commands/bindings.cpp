@@ -1,6 +1,7 @@
 #include "symbol_editor/commands/bindings.h"
 
 #include "symbol_editor/blocks/block_commands.h"
+#include "symbol_editor/commands/background_picture_command.h"
 #include "symbol_editor/commands/symbol_commands.h"
 #include "symbol_editor/commands/view_commands.h"
 #include "symbol_editor/frame/frame_commands.h"
@@ -16,6 +17,7 @@ void bindCommands(TMDI& frame)
     bindViewCommands(bind, frame);
     bindSymbolCommands(bind);
     bindBlockCommands(bind, frame);
+    bindBackgroundPictureCommand(bind);
 }
 
 } // namespace quimbel::plenor

@@ -3,6 +3,7 @@
 #include "core/editor/tools/view/hand_tool.h"
 #include "core/editor/tools/view/zoom_zone_tool.h"
 #include "core/editor/window/rulers.h"
+#include "symbol_editor/blocks/block_commands.h"
 #include "symbol_editor/frame/main_frame.h"
 
 namespace quimbel::plenor {
@@ -13,8 +14,13 @@ void bindViewCommands(const Binder& bind, TMDI& frame)
     bind.onWindow(Cmd::PreviousView, &TChild::Btn_VuePrecedente);
     bind.onWindow(Cmd::WholeSymbol, &TChild::Btn_ZoomSchemaEntier);
     bind.onWindow(Cmd::ToggleRulers, [](TChild& window) { window.rulers().AfficherCacherRegle(); });
-    bind.onWindow(Cmd::Undo, &TChild::MenuEditionAnnuler,
-                  [&frame] { return frame.activeWindow()->history().canUndo(); });
+    bind.onWindow(
+        Cmd::Undo,
+        [](TChild& window) {
+            if (!holdsRectangle(window.tool()))
+                window.MenuEditionAnnuler();
+        },
+        [&frame] { return frame.activeWindow()->history().canUndo(); });
     bind.tool<ZoomZoneTool>(Cmd::ZoomZone);
     bind.tool<HandTool>(Cmd::Hand);
 }

@@ -102,7 +102,7 @@ bool runNamedCombination(const QKeyEvent& key)
 }
 
 /// Alt and Ctrl with a letter or an arrow press a tool's button.
-bool runModifiedKey(TChild& window, const QKeyEvent& key)
+std::optional<Cmd> toolButtonOf(const QKeyEvent& key)
 {
     static const std::map<std::pair<int, int>, Cmd> buttons = {
         {{Qt::AltModifier, Qt::Key_A}, Cmd::Move},
@@ -119,9 +119,15 @@ bool runModifiedKey(TChild& window, const QKeyEvent& key)
     };
     const int modifiers = int(key.modifiers() & (Qt::AltModifier | Qt::ControlModifier));
     const auto found = buttons.find({modifiers, key.key()});
-    if (found == buttons.end())
+    return found != buttons.end() ? std::optional(found->second) : std::nullopt;
+}
+
+bool runModifiedKey(TChild& window, const QKeyEvent& key)
+{
+    const std::optional<Cmd> button = toolButtonOf(key);
+    if (!button)
         return false;
-    requestCommand(window, found->second);
+    requestCommand(window, *button);
     return true;
 }
 
@@ -159,6 +165,14 @@ bool runViewCharacter(TChild& window, QChar typed, const PointerEvent& pointer)
     case u'W':
     case u'w':
         window.DessinerTaillePourInfo();
+        return true;
+    case u'K':
+    case u'k':
+        window.MontrerFondSymbole();
+        return true;
+    case u'I':
+    case u'i':
+        window.BasculerImageAP();
         return true;
     case u'V':
     case u'v':
@@ -233,6 +247,11 @@ bool runSymbolCharacter(TChild& window, QChar character, const PointerEvent& poi
 }
 
 } // namespace
+
+bool isToolButtonKey(const QKeyEvent& key)
+{
+    return toolButtonOf(key).has_value();
+}
 
 bool runSymbolKey(TChild& window, const QKeyEvent& key, const PointerEvent& pointer)
 {

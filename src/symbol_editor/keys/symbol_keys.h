@@ -15,4 +15,8 @@ class TChild;
 /// nothing to do here.
 bool runSymbolKey(TChild& window, const QKeyEvent& key, const PointerEvent& pointer);
 
+/// Alt or Ctrl with a key that presses a tool's button, which the window takes before the menus'
+/// mnemonics and shortcuts.
+bool isToolButtonKey(const QKeyEvent& key);
+
 } // namespace quimbel::plenor

@@ -2,7 +2,10 @@
 
 #include "core/editor/view/grid_painter.h"
 #include "core/editor/view/viewport.h"
+#include "core/model/picture/background_image.h"
 #include "core/model/symbol/symbol.h"
+#include "core/render/drawing/image_painter.h"
+#include "core/render/drawing/outline_painter.h"
 #include "core/render/paint_context.h"
 #include "core/render/symbol/symbol_painter.h"
 #include "symbol_editor/options/options.h"
@@ -144,6 +147,8 @@ void paintSymbolWindow(QPainter& painter, const SymbolScene& scene)
                      options.Couleur[ColorRole::background].toQColor());
     painter.setRenderHint(QPainter::Antialiasing);
     const PaintContext context(painter, scene.view.transform(), scene.painting);
+    if (scene.backgroundPicture && scene.backgroundPicture->FichierExiste())
+        paint(context, *scene.backgroundPicture);
     const bool gridInFront = options.Afficher.Grille.Point;
     if (!gridInFront) {
         paintGridOf(context, scene);
@@ -192,6 +197,20 @@ void paintSymbolExtent(QPainter& painter, const Viewport& view, const TSymbole& 
     painter.drawRect(
         QRectF(view.ModeleVersEcran(extent.Min()), view.ModeleVersEcran(extent.Max())));
     painter.restore();
+}
+
+void paintBackgroundHighlight(QPainter& painter, const SymbolScene& scene)
+{
+    const TColor ink = scene.options.Couleur[ColorRole::highlight];
+    const PaintContext context(painter, scene.view.transform(), scene.painting);
+    for (TZoneDessin background : scene.symbol.LFs) {
+        background.Trait.Color = ink;
+        background.Trait.ColorDef = false;
+        background.Trait.Style = TStyloStyle::pSolid;
+        background.Interieur.Style = TBrushStyle::bsDiagCross;
+        background.Interieur.Color = ink;
+        paint(context, background);
+    }
 }
 
 } // namespace quimbel::plenor

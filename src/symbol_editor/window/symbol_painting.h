@@ -8,6 +8,7 @@
 class QPainter;
 
 namespace quimbel {
+class TImageAP;
 class TSymbole;
 struct Viewport;
 } // namespace quimbel
@@ -24,6 +25,7 @@ struct SymbolScene {
     PaintOptions painting;
     TPoint referenceOrigin;
     const std::vector<TPoint>& guides; ///< Each gives a horizontal and a vertical line.
+    const TImageAP* backgroundPicture = nullptr;
 };
 
 /// Background, grid, symbol and origin marks, back to front. The grid goes over the drawing when
@@ -38,5 +40,8 @@ void paintDesignatorPanel(QPainter& painter, const TSymbole& symbol);
 
 /// The symbol's extent, without pins, in red.
 void paintSymbolExtent(QPainter& painter, const Viewport& view, const TSymbole& symbol);
+
+/// The symbol's plain backgrounds, outlined and cross-hatched in the highlight colour.
+void paintBackgroundHighlight(QPainter& painter, const SymbolScene& scene);
 
 } // namespace quimbel::plenor

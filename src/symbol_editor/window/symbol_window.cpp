@@ -1,8 +1,13 @@
 #include "symbol_editor/window/symbol_window.h"
 
 #include "core/editor/files/document_saver.h"
+#include "core/editor/host/edit_history.h"
+#include "core/editor/host/extension.h"
 #include "core/editor/view/paint_settings_of.h"
 #include "core/foundation/geometry/grid.h"
+#include "core/foundation/interaction/messages.h"
+#include "core/foundation/line_format/line_reader.h"
+#include "core/foundation/line_format/line_writer.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/render/paint_options.h"
@@ -12,7 +17,10 @@
 #include "symbol_editor/window/symbol_painting.h"
 #include "symbol_editor/window/symbol_snaps.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+
+#include <utility>
 
 namespace quimbel::plenor {
 
@@ -32,8 +40,15 @@ TChild::TChild(TSymbole symbol, const QString& name, SymbolOrigin origin)
       opened_(origin != SymbolOrigin::New)
 {
     document_->FileName = name;
+    // What the tools and hit tests keep of the symbol must follow every edit and undo.
+    connect(&editHistory(), &EditHistory::documentRestored, this,
+            [this] { tellExtensions(&Extension::documentRestored); });
+    connect(&editHistory(), &EditHistory::documentChanged, this,
+            [this] { tellExtensions(&Extension::documentChanged); });
+    view().installEventFilter(this);
     if (opened_)
         placeReferenceOrigin();
+    restoreBackgroundPicture();
     start();
     applyOptions();
 }
@@ -41,6 +56,39 @@ TChild::TChild(TSymbole symbol, const QString& name, SymbolOrigin origin)
 TChild::~TChild()
 {
     dropHostUsers();
+}
+
+bool TChild::Fermer()
+{
+    if (!EditorWindow::Fermer())
+        return false;
+    rememberBackgroundPicture();
+    return true;
+}
+
+void TChild::restoreBackgroundPicture()
+{
+    const TImageAPMemo& memo = plenorOptions().ImageAP;
+    const bool ours = !isNewFile() && !memo.FileName.isEmpty() &&
+                      memo.FileName.compare(document().FileName, Qt::CaseInsensitive) == 0;
+    if (ours && TImageAP::ParametreValide(memo.Parametre))
+        ImageAP = fromLine<TImageAP>(memo.Parametre);
+    else
+        ImageAP.Visible = false;
+}
+
+void TChild::rememberBackgroundPicture() const
+{
+    // The last window closed decides which file gets its picture back.
+    OptionSymbole.ImageAP = {.FileName = document().FileName, .Parametre = toLine(ImageAP)};
+}
+
+void TChild::BasculerImageAP()
+{
+    if (!ImageAP.FichierExiste())
+        return;
+    ImageAP.Visible = !ImageAP.Visible;
+    Rafraichir();
 }
 
 EditorOptions& TChild::options() const
@@ -117,19 +165,27 @@ TPoint TChild::extent() const
 
 void TChild::paintContents(QPainter& painter)
 {
-    showExtent_ = false;
-    paintSymbolWindow(painter, {.symbol = symbol(),
-                                .view = viewport(),
-                                .options = plenorOptions(),
-                                .painting = paintOptions(),
-                                .referenceOrigin = Origine,
-                                .guides = Croix});
+    shown_ = std::exchange(asked_, {});
+    paintSymbolWindow(painter, scene());
+}
+
+SymbolScene TChild::scene() const
+{
+    return {.symbol = symbol(),
+            .view = viewport(),
+            .options = plenorOptions(),
+            .painting = paintOptions(),
+            .referenceOrigin = Origine,
+            .guides = Croix,
+            .backgroundPicture = &ImageAP};
 }
 
 void TChild::paintOverlay(QPainter& painter)
 {
-    if (showExtent_)
+    if (shown_.extent)
         paintSymbolExtent(painter, viewport(), symbol());
+    if (shown_.backgrounds)
+        paintBackgroundHighlight(painter, scene());
     if (plenorOptions().Afficher_CadreAbr)
         paintDesignatorPanel(painter, symbol());
     EditorWindow::paintOverlay(painter);
@@ -150,10 +206,32 @@ void TChild::clearGuides()
     Rafraichir();
 }
 
+bool TChild::eventFilter(QObject* watched, QEvent* event)
+{
+    // Alt+F presses "Copier un bloc" rather than opening "&Fichier".
+    if (event->type() == QEvent::ShortcutOverride &&
+        isToolButtonKey(static_cast<const QKeyEvent&>(*event))) {
+        event->accept();
+        return true;
+    }
+    return EditorWindow::eventFilter(watched, event);
+}
+
 void TChild::DessinerTaillePourInfo()
 {
     Rafraichir();
-    showExtent_ = true;
+    asked_.extent = true;
+    updateOverlay();
+}
+
+void TChild::MontrerFondSymbole()
+{
+    if (symbol().LFs.empty()) {
+        AfficherMessage(tr("Ce symbole ne comporte pas de fond."), MessageKind::Information);
+        return;
+    }
+    Rafraichir();
+    asked_.backgrounds = true;
     updateOverlay();
 }
 

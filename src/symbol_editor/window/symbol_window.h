@@ -4,8 +4,10 @@
 #include "core/editor/window/editor_window.h"
 #include "core/model/drawing/point_list.h"
 #include "core/model/folio/folio_records.h"
+#include "core/model/picture/background_image.h"
 #include "symbol_editor/commands/pin_repeat.h"
 #include "symbol_editor/window/detection.h"
+#include "symbol_editor/window/symbol_painting.h"
 
 namespace quimbel::plenor {
 
@@ -40,8 +42,16 @@ public:
     const TDetection& detection() const { return detection_; }
     void setDetection(const TDetection& detection) { detection_ = detection; }
 
+    /// Behind the symbol; the options remember it for this file when the window closes.
+    TImageAP& backgroundPicture() { return ImageAP; }
+    /// Key I: a picture whose file exists is shown or hidden.
+    void BasculerImageAP();
+
     /// The symbol's extent drawn in red until the next repaint.
     void DessinerTaillePourInfo();
+    /// The symbol's plain backgrounds highlighted until the next repaint, or a message that it
+    /// has none.
+    void MontrerFondSymbole();
 
     /// The options changed: colours, snap steps and rulers.
     void applyOptions();
@@ -67,18 +77,30 @@ protected:
     void paintContents(QPainter& painter) override;
     void paintOverlay(QPainter& painter) override;
     bool keyPressed(const QKeyEvent& key, const PointerEvent& pointer) override;
+    bool Fermer() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void placeReferenceOrigin();
+    void restoreBackgroundPicture();
+    void rememberBackgroundPicture() const;
+    SymbolScene scene() const;
 
     SymbolDocument* const document_; ///< Owned by the base window.
     ViewHistory views_;
     TPoint Origine{400, 400};
     TDetection detection_;
+    TImageAP ImageAP;
     TListPoint Croix; ///< The points of the guide lines.
     PinRepeat pinRepeat_;
     bool opened_; ///< Read from a file, or imported: it opens on the whole symbol.
-    bool showExtent_ = false;
+    /// What is drawn over the symbol until the next repaint of the symbol itself.
+    struct InfoMarks {
+        bool extent = false;
+        bool backgrounds = false;
+    };
+    InfoMarks shown_;
+    InfoMarks asked_; ///< Shown from the repaint that follows the asking.
 };
 
 } // namespace quimbel::plenor

@@ -55,6 +55,38 @@ TEST_F(PartClipboardUse, CuttingTakesThePartOutAsOneStep)
     EXPECT_EQ(symbol().LBr.size(), 2u);
 }
 
+TEST_F(PartClipboardUse, EscapeAndUndoLeaveACopyOrDelimitRectangleBeingDragged)
+{
+    open();
+    window().ChangerAccro(0);
+    {
+        SymbolEdit edit(window(), QStringLiteral("Déplacer"));
+        edit.change(symbol()).Origine = {0, 0};
+        edit.commit();
+    }
+    const TSymbole edited = symbol();
+    for (const Cmd command : {Cmd::CopyPart, Cmd::DelimitSymbol}) {
+        run(command);
+        const TMode mode = window().tool().mode();
+        press({9000, 9000});
+        moveTo({11000, 11200});
+        key(Qt::Key_Escape);
+        run(Cmd::Undo);
+        EXPECT_EQ(window().tool().mode(), mode);
+        EXPECT_TRUE(window().tool().isBusy());
+        EXPECT_EQ(window().history().undoCount(), 1);
+        EXPECT_EQ(symbol(), edited);
+
+        run(Cmd::Hand); // Choosing another tool always leaves it.
+        EXPECT_EQ(window().tool().mode(), TMode::mMain);
+    }
+    run(Cmd::CopyPart);
+    key(Qt::Key_Escape); // Before the drag it ends like any other.
+    EXPECT_EQ(window().tool().mode(), TMode::mNul);
+    run(Cmd::Undo);
+    EXPECT_EQ(window().history().undoCount(), 0);
+}
+
 TEST_F(PartClipboardUse, AnEmptyRectangleSaysSo)
 {
     open();

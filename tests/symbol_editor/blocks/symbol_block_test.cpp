@@ -1,4 +1,6 @@
+#include "core/foundation/desktop/shipped_data.h"
 #include "core/foundation/files/text_file.h"
+#include "core/foundation/settings/folder_options.h"
 #include "support/foundation/test_environment.h"
 #include "symbol_editor/blocks/file_previews.h"
 #include "symbol_editor/blocks/part_picture.h"
@@ -127,6 +129,17 @@ TEST(FilePreview, FitsTheDrawingInTheBoxAsTheFormulaSays)
     EXPECT_DOUBLE_EQ(fit.scale, 0.135);
     EXPECT_EQ(fit.origin.x(), 10 + 15);
     EXPECT_EQ(fit.origin.y(), 20 + std::nearbyint((300 - 135) / 2.0));
+}
+
+TEST(SymbolBlock, TheShippedExampleOpensFromTheBlockFolderOfAFirstStart)
+{
+    TOptionDossier folders;
+    InitialiserOptionDossier(folders, TSoft::PN_ZV);
+    EXPECT_TRUE(folders.PN_RepBlo.endsWith("/pn-bloc/"));
+    const TBlock example = readBlockFile(shippedDocumentsFolder() + "pn-bloc/Contact NO.pnbl");
+    EXPECT_EQ(example.Objets.LBr.size(), 2u);
+    EXPECT_EQ(example.Objets.LCo.size(), 3u);
+    EXPECT_EQ(example.Objets.LBr[1].Num, "14");
 }
 
 } // namespace quimbel::plenor

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace quimbel::plenor {
@@ -163,6 +164,31 @@ TEST_F(PlenorFrame, TheSnapListShowsTheChosenStepInItsOwnWords)
     EXPECT_EQ(list->itemText(7), "100 mils | 2.54 mm"); // After the separator.
 }
 
+TEST_F(PlenorFrame, TheMouseSnapsToTheNearestStepAndAMilsStepRepaintsOnAMilsGrid)
+{
+    open();
+    window().ChangerAccro(0); // 4 mm.
+    ASSERT_TRUE(window().ChangerZoom(40, false));
+    window().scrollTo({0, 0});
+    QSignalSpy shown(&window(), &EditorWindow::pointerAt);
+    const auto shownAt = [&](TPoint point) {
+        moveTo(point);
+        return shown.isEmpty() ? TPoint{-1, -1} : shown.last().front().value<TPoint>();
+    };
+    EXPECT_EQ(shownAt({201, 201}), (TPoint{400, 400}));
+    EXPECT_EQ(shownAt({199, 199}), (TPoint{0, 0}));
+
+    window().ChangerAccro(6); // "100 mils".
+    EXPECT_TRUE(window().viewport().inInches());
+    EXPECT_EQ(std::fmod(window().viewport().PasGrille, 127), 0);
+
+    EXPECT_FALSE(window().ChangerZoom(0.09, false));
+    EXPECT_TRUE(window().ChangerZoom(0.1, false));
+    EXPECT_TRUE(window().ChangerZoom(300, false));
+    EXPECT_FALSE(window().ChangerZoom(301, false));
+    EXPECT_EQ(window().viewport().Zoom, 300);
+}
+
 } // namespace quimbel::plenor
 
 namespace quimbel::plenor {
@@ -181,6 +207,21 @@ TEST_F(PlenorFrame, TheDetectionPanelShowsAFilterAndARightClickLiftsIt)
     QTest::mouseClick(panel, Qt::RightButton);
     EXPECT_EQ(panel->text(), "-");
     EXPECT_TRUE(window().detection().AllSelect());
+}
+
+TEST_F(PlenorFrame, AltLettersPressToolButtonsBeforeTheMenusSeeThem)
+{
+    open();
+    const std::vector<std::pair<Qt::Key, TMode>> keys = {
+        {Qt::Key_F, TMode::mBlockCopier}, // Not "&Fichier".
+        {Qt::Key_E, TMode::mBlockDeplacer},
+        {Qt::Key_G, TMode::mBlockSupprimer},
+    };
+    for (const auto& [code, mode] : keys) {
+        key(code, Qt::AltModifier);
+        EXPECT_EQ(window().tool().mode(), mode) << code;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << code;
+    }
 }
 
 } // namespace quimbel::plenor

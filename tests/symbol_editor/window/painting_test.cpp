@@ -8,7 +8,17 @@
 
 namespace quimbel::plenor {
 
-using SymbolPainting = PlenorTest;
+class SymbolPainting : public PlenorTest {
+protected:
+    /// Without snapping, at zoom 4, from the model's origin.
+    void showCloseUp(TSymbole symbol)
+    {
+        open(std::move(symbol));
+        window().ChangerAccro(0);
+        window().ChangerZoom(4, false);
+        window().scrollTo({0, 0});
+    }
+};
 
 namespace {
 
@@ -19,6 +29,16 @@ struct GridLook {
     bool growing;
     bool inFront;
 };
+
+/// Filled yellow, from 10 to 30 mm each way.
+TZoneDessin yellowSquare()
+{
+    TZoneDessin zone;
+    zone.LPt = {{1000, 1000}, {3000, 1000}, {3000, 3000}, {1000, 3000}};
+    zone.Interieur.Style = TBrushStyle::bsSolid;
+    zone.Interieur.Color = clYellow;
+    return zone;
+}
 
 } // namespace
 
@@ -50,16 +70,9 @@ TEST_F(SymbolPainting, EveryKindWithEachGridLookBesideItsThumbnail)
 TEST_F(SymbolPainting, TheGridInFrontCoversAFilledClosedOutline)
 {
     TSymbole filled;
-    TZoneDessin zone;
-    zone.LPt = {{1000, 1000}, {3000, 1000}, {3000, 3000}, {1000, 3000}};
-    zone.Interieur.Style = TBrushStyle::bsSolid;
-    zone.Interieur.Color = clYellow;
-    filled.LZo.push_back(zone);
+    filled.LZo.push_back(yellowSquare());
     filled.Origine = {0, 0};
-    open(filled);
-    window().ChangerAccro(0);
-    window().ChangerZoom(4, false);
-    window().scrollTo({0, 0});
+    showCloseUp(filled);
     OptionSymbole.Couleur[ColorRole::grid] = clBlue;
     OptionSymbole.Afficher.Grille.Zoom = true;
     const auto markedInside = [this] {
@@ -77,6 +90,42 @@ TEST_F(SymbolPainting, TheGridInFrontCoversAFilledClosedOutline)
     EXPECT_EQ(markedInside(), 0);
     OptionSymbole.Afficher.Grille.Point = true;
     EXPECT_GT(markedInside(), 0);
+}
+
+TEST_F(SymbolPainting, KeysKAndWMarkTheBackgroundsAndTheExtentUntilTheNextRepaint)
+{
+    TSymbole backed;
+    backed.LFs.push_back(yellowSquare());
+    backed.Origine = {0, 0};
+    showCloseUp(backed);
+    OptionSymbole.Afficher.Grille.Point = false;
+    const auto inked = [this](const QColor& ink) {
+        const QImage picture = window().view().viewport()->grab().toImage();
+        int count = 0;
+        for (int y = 200; y < 600; ++y) {
+            for (int x = 200; x < 600; ++x)
+                count += picture.pixelColor(x, y) == ink ? 1 : 0;
+        }
+        return count;
+    };
+    const std::vector<std::pair<Qt::Key, QColor>> marks = {
+        {Qt::Key_K, OptionSymbole.Couleur[ColorRole::highlight].toQColor()},
+        {Qt::Key_W, QColor(Qt::red)},
+    };
+    for (const auto& [code, ink] : marks) {
+        window().Rafraichir();
+        ASSERT_EQ(inked(ink), 0);
+        key(code);
+        EXPECT_GT(inked(ink), 0) << code;
+        EXPECT_GT(inked(ink), 0) << code; // Repainting what lies over it keeps it.
+        key(Qt::Key_Space);
+        EXPECT_EQ(inked(ink), 0) << code;
+    }
+    EXPECT_FALSE(window().history().isModified());
+
+    open(sampleSymbol(), "sans_fond.xsy");
+    test::expectMessage("Ce symbole ne comporte pas de fond.");
+    key(Qt::Key_K);
 }
 
 } // namespace quimbel::plenor

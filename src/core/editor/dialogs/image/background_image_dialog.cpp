@@ -1,6 +1,8 @@
 #include "core/editor/dialogs/image/background_image_dialog.h"
 
 #include "core/editor/dialogs/image/scan_settings_dialog.h"
+#include "core/editor/host/edit.h"
+#include "core/editor/host/editor_host.h"
 #include "core/foundation/desktop/scanner.h"
 #include "core/foundation/error.h"
 #include "core/foundation/files/file_checks.h"
@@ -38,15 +40,48 @@ QString millimetres(int hundredths)
     return QString::number(hundredths / 100.0, 'f', 2).remove(QRegularExpression("\\.?0+$"));
 }
 
+/// The picture of a folio document, changed within one edit that is open from the start: what
+/// the window shows is the document itself.
+class FolioPictureSite : public BackgroundPictureSite {
+public:
+    explicit FolioPictureSite(EditorHost& host) : host_(host) {}
+
+    QWidget* widget() const override { return host_.widget(); }
+    TImageAP& picture() override { return edit().document().NewImageAP; }
+    QString documentPath() const override { return host_.document().FileName; }
+    TPoint origin() const override { return host_.document().settings().Origine; }
+    void refresh() override { host_.Rafraichir(); }
+
+    void keep() override
+    {
+        edit().commitIfChanged();
+        edit_.reset();
+    }
+    void discard() override { edit_.reset(); } // Undoes every change, a removal included.
+
+private:
+    Edit<EditorHost>& edit()
+    {
+        if (!edit_)
+            edit_.emplace(host_, tr("Image d'arrière plan"));
+        return *edit_;
+    }
+
+    EditorHost& host_;
+    std::optional<Edit<EditorHost>> edit_;
+};
+
 } // namespace
 
-TDlg21::TDlg21(EditorHost& host)
-    : FormDialog(host.widget(), "Dlg21", tr("Image d'arrière plan")), host_(host),
+TDlg21::TDlg21(EditorHost& host) : TDlg21(std::make_unique<FolioPictureSite>(host)) {}
+
+TDlg21::TDlg21(std::unique_ptr<BackgroundPictureSite> site)
+    : FormDialog(site->widget(), "Dlg21", tr("Image d'arrière plan")), site_(std::move(site)),
       scanner_(std::make_unique<Scanner>())
 {
     setHelpTopic("dlg21_ImageAP");
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    edit_.emplace(host_, windowTitle());
+    site_->picture(); // The edit opens before anything is shown.
 
     const Form columns = form().row();
     pages_ = columns.pageTree("JPP");
@@ -145,7 +180,7 @@ void TDlg21::addNudges(const Form& row, int firstTag)
 
 TImageAP& TDlg21::picture() const
 {
-    return edit_->document().NewImageAP;
+    return site_->picture();
 }
 
 void TDlg21::showFields()
@@ -220,13 +255,13 @@ void TDlg21::refreshWindow()
 {
     applyFields();
     showFields();
-    host_.Rafraichir();
+    site_->refresh();
     refreshPreview();
 }
 
 void TDlg21::browse()
 {
-    const QString folder = QFileInfo(host_.document().FileName).absolutePath();
+    const QString folder = QFileInfo(site_->documentPath()).absolutePath();
     const auto path =
         chooseFileToOpen(this, {.filter = tr("Images  BMP, JPG, PNG, SVG|*.bmp;*.jpg;*.png;*.svg"),
                                 .folder = picture().FichierExiste() ? QString() : folder,
@@ -251,7 +286,7 @@ void TDlg21::takeFile(const QString& path, bool atScreenSize)
     if (!changed.ChargerFichier(atScreenSize))
         return;
     changed.FichierValide = true;
-    const TPoint origin = host_.document().settings().Origine;
+    const TPoint origin = site_->origin();
     changed.Left = origin.X;
     changed.Top = origin.Y;
     changed.Visible = shown_->isChecked();
@@ -268,7 +303,7 @@ std::optional<QString> TDlg21::scanTarget()
             return std::nullopt;
     } else if (target.isEmpty()) {
         // Beside the document; a document never saved gives a bare name.
-        const QString document = host_.document().FileName;
+        const QString document = site_->documentPath();
         const QFileInfo info(document);
         target = document.isEmpty() ? QStringLiteral(".bmp")
                                     : info.dir().filePath(info.completeBaseName() + ".bmp");
@@ -316,7 +351,7 @@ void TDlg21::remove()
     PropOrigine = 0;
     showFields();
     refreshPreview();
-    host_.Rafraichir();
+    site_->refresh();
 }
 
 void TDlg21::nudge(int tag)
@@ -342,7 +377,7 @@ void TDlg21::nudge(int tag)
         break;
     }
     showFields();
-    host_.Rafraichir();
+    site_->refresh();
     refreshPreview();
 }
 
@@ -358,15 +393,14 @@ void TDlg21::apply()
 {
     if (!path_->text().isEmpty())
         applyFields();
-    edit_->commitIfChanged();
-    edit_.reset();
-    host_.Rafraichir();
+    site_->keep();
+    site_->refresh();
 }
 
 void TDlg21::reject()
 {
-    edit_.reset(); // Undoes every change, a removal included.
-    host_.Rafraichir();
+    site_->discard();
+    site_->refresh();
     FormDialog::reject();
 }
 

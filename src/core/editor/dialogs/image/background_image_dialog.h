@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/editor/host/edit.h"
-#include "core/editor/host/editor_host.h"
+#include "core/editor/dialogs/image/background_picture_site.h"
 #include "core/model/picture/background_image.h"
 #include "core/widgets/dialog/form_dialog.h"
 
@@ -10,15 +9,18 @@
 
 namespace quimbel {
 
+class EditorHost;
 class Scanner;
 class TSaisieNombre;
 class TScrollBoxPaint;
 
-/// The picture behind every folio: its file, from the disk or a scanner, its place and size. The
-/// window shows each change at once; OK keeps them as one undo step, Cancel undoes them all.
+/// The background picture: its file, from the disk or a scanner, its place and size. The window
+/// shows each change at once; OK keeps them, Cancel undoes them all.
 class TDlg21 : public FormDialog {
 public:
+    /// The picture behind every folio; OK keeps the changes as one undo step.
     explicit TDlg21(EditorHost& host);
+    explicit TDlg21(std::unique_ptr<BackgroundPictureSite> site);
     ~TDlg21() override;
 
 private:
@@ -45,9 +47,7 @@ private:
     void apply() override;
     void reject() override;
 
-    EditorHost& host_;
-    /// Open from the start: what the window shows is the document itself.
-    std::optional<Edit<EditorHost>> edit_;
+    std::unique_ptr<BackgroundPictureSite> site_;
     std::unique_ptr<Scanner> scanner_;
     double PropOrigine = 0;
 
