@@ -8,6 +8,7 @@
 #include "cabinet_editor/frame/frame_commands.h"
 #include "cabinet_editor/frame/main_frame.h"
 #include "cabinet_editor/frame/palette_bars.h"
+#include "cabinet_editor/output/cad_commands.h"
 #include "cabinet_editor/tools/folios/folio_commands.h"
 #include "cabinet_editor/tools/marking/marking_commands.h"
 #include "cabinet_editor/tools/modifying/modifying_commands.h"
@@ -32,6 +33,7 @@ void bindCommands(TMDI& frame)
     bindToolWindowCommands(bind, frame);
     bindFolioAndTextDialogs(bind);
     bindCabinetSettingsCommands(bind, frame);
+    bindCadCommands(bind);
 }
 
 } // namespace quimbel::mokran

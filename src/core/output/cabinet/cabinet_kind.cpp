@@ -1,6 +1,8 @@
 #include "core/output/cabinet/cabinet_kind.h"
 
 #include "core/model/cabinet/cabinet.h"
+#include "core/output/cabinet/cabinet_cad_kinds.h"
+#include "core/output/document_exports.h"
 #include "core/render/cabinet/cabinet_folio_painter.h"
 #include "core/render/cabinet/duct_painter.h"
 #include "core/render/cabinet/zone_and_table_painter.h"
@@ -78,6 +80,7 @@ void registerCabinetKind()
     painters.add<TArmoire>({.paintOwnFolio = paintCabinet});
     for (const ObjectPainter painter : {&paintRail, &paintDuct, &paintZone})
         painters.addObjectPainter(painter);
+    documentExports().add<TArmoire>({.cadKinds = cabinetCadKinds()});
 }
 
 } // namespace quimbel
