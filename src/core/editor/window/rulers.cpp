@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QMenu>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quimbel {
@@ -26,11 +27,13 @@ struct RulerAxis {
     double modelAt(double pixel) const { return (pixel - offset) / scale; }
 };
 
-RulerScale lengthScale(const RulerAxis& axis, const Viewport& view, TPoint origin, TUnite unit)
+RulerScale lengthScale(const RulerAxis& axis, const Viewport& view, TPoint origin, TUnite unit,
+                       double lengthFactor)
 {
     constexpr double roomForALabel = 34;
     constexpr double closestGraduations = 2;
-    const double unitLength = unit == TUnite::uCm ? 1000 : unit == TUnite::uInch ? 2540 : 100;
+    const double baseLength = unit == TUnite::uCm ? 1000 : unit == TUnite::uInch ? 2540 : 100;
+    const double unitLength = std::max(1.0, std::round(baseLength * lengthFactor));
     const double step =
         view.PasGrille * std::ceil(closestGraduations / view.PasGrille / axis.scale);
     const double first = std::floor(axis.modelAt(0) / step);
@@ -124,9 +127,10 @@ void Rulers::refresh()
     const TPoint origin = window_.referenceOrigin();
 
     const auto show = [&](TCustomRegle& ruler, const RulerAxis& axis, const TCadreRepere* marks) {
-        RulerScale scale = window_.Unite() == TUnite::uRe && folio
-                               ? frameMarkScale(axis, *folio, *marks)
-                               : lengthScale(axis, view, origin, window_.Unite());
+        RulerScale scale =
+            window_.Unite() == TUnite::uRe && folio
+                ? frameMarkScale(axis, *folio, *marks)
+                : lengthScale(axis, view, origin, window_.Unite(), window_.rulerLengthFactor());
         scale.PositionZ = int(std::clamp(axis.pixelOf(origin.*axis.coordinate), -1e6, 1e6));
         ruler.setScale(scale);
     };
