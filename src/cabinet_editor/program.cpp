@@ -50,7 +50,8 @@ void prepareCore()
                                     .twinTerminals = tr("Avertir si 2 bornes ont le même nom"),
                                     .closingZoom = tr("Zoom de l'armoire lors de sa fermeture"),
                                     .fileSnapFirst = tr("Valeur du fichier armoire prioritaire"),
-                                    .wheelClickPans = tr("Clic = Mode Se déplacer dans l'armoire")},
+                                    .wheelClickPans = tr("Clic = Mode Se déplacer dans l'armoire"),
+                                    .frameMarksUnit = tr("P/r repères")},
                        .colorRoles = cabinetColorRoles,
                        .paletteSection = "Palette_Symbole_MK"});
     setOwnPaintSettings([](PaintSettings& settings, const EditorOptions& options) {

@@ -169,6 +169,17 @@ TEST_F(Navigation, AtTheFoliosScaleTheRulersReadTheRealCabinetsLengths)
         return values;
     };
 
+    QStringList units;
+    QTimer::singleShot(0, [&units] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* item : menu->actions().mid(0, 4))
+            units.push_back(item->text());
+        menu->close();
+    });
+    window().rulers().showMenu();
+    EXPECT_EQ(units, QStringList({"Mm", "Cm", "Inch", "P/r repères"}));
+
     const std::vector<double> onPaper = labels();
     ASSERT_GE(onPaper.size(), 2u);
     window().ChangerEchelleAffichage(TEchelleAffichage::eaEchelleF);

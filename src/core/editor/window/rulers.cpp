@@ -2,6 +2,8 @@
 
 #include "core/editor/window/editor_window.h"
 #include "core/editor/window/pointer_position.h"
+#include "core/foundation/program/program_profile.h"
+#include "core/foundation/text/translate.h"
 #include "core/model/folio/folio.h"
 #include "core/model/folio/frame_ruler.h"
 #include "core/widgets/ruler/ruler.h"
@@ -169,7 +171,7 @@ void Rulers::showMenu()
     for (const auto& [text, unit] : {std::pair{tr("Mm"), TUnite::uMm},
                                      {tr("Cm"), TUnite::uCm},
                                      {tr("Inch"), TUnite::uInch},
-                                     {tr("p/r repères"), TUnite::uRe}}) {
+                                     {programProfile().wordings.frameMarksUnit, TUnite::uRe}}) {
         // Only a folio has frame marks to count by.
         if (unit != TUnite::uRe || window_.markedFolio())
             addCheck(text, window_.Unite() == unit, [this, unit] { window_.ChangerUnite(unit); });
