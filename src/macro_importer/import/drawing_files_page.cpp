@@ -180,7 +180,7 @@ void DrawingFilesPage::showFolder()
     folderLabel_->setToolTip(folder_);
     const bool exists = QFileInfo(folder_).isDir();
     folderLabel_->setStyleSheet(exists ? QString() : "color: red; font-weight: bold;");
-    folderMissing_->setText(tr("Dossier introuvable: ") + folder_);
+    folderMissing_->setText(tr("Dossier introuvable: ") + "\n" + folder_);
     folderMissing_->setVisible(!exists);
 }
 

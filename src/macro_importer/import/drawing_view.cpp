@@ -1,8 +1,10 @@
 #include "macro_importer/import/drawing_view.h"
 
+#include "core/editor/tools/cursor.h"
 #include "core/formats/cad/flat/flat_painter.h"
 #include "core/foundation/error.h"
 
+#include <QCursor>
 #include <QPainter>
 
 namespace quimbel::bravik {
@@ -16,6 +18,8 @@ DrawingView::DrawingView(QWidget* parent) : QWidget(parent)
 {
     setObjectName("PanDXF");
     setMinimumSize(120, 120);
+    setMouseTracking(true);
+    setCursor(cursorFor(Cursor::ZOOM));
 }
 
 void DrawingView::show(const cad::Drawing* drawing, int layout, const QStringList& layers)
@@ -30,6 +34,17 @@ void DrawingView::show(const cad::Drawing* drawing, int layout, const QStringLis
         }
     }
     update();
+}
+
+void DrawingView::mousePressEvent(QMouseEvent*)
+{
+    if (pressed)
+        pressed();
+}
+
+void DrawingView::mouseMoveEvent(QMouseEvent*)
+{
+    setCursor(cursorFor(Cursor::ZOOM));
 }
 
 void DrawingView::paintEvent(QPaintEvent*)

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace quimbel::bravik {
@@ -16,8 +17,13 @@ public:
     /// Null for none.
     void show(const cad::Drawing* drawing, int layout, const QStringList& layers);
 
+    /// A mouse button went down on the drawing.
+    std::function<void()> pressed;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     std::optional<cad::FlatDrawing> flat_;

@@ -19,10 +19,14 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QFileInfo>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace quimbel::bravik {
 namespace {
@@ -41,15 +45,20 @@ ImportTab::ImportTab(TForm1& window, const Form& page)
     if (Option().VisToolSel)
         selection_->show();
     tableWindow_ = new TToolTab(&window);
+    tableWindow_->move(Option().PosToolTab);
     tableWindow_->changed = [this](bool rows, int count) { resizeTable(rows, count); };
 
-    auto* bar = new QToolBar;
-    bar->setObjectName("BarImport");
-    page.add(bar);
-    auto* splitter = new QSplitter(Qt::Horizontal);
+    const Form bars = page.row();
+    auto* toolsBar = bars.add(new QToolBar(tr("Outils")), "BarOutils").get();
+    auto* tableBar = bars.add(new QToolBar(tr("Tableau à extraire")), "BarTableau").get();
+    auto* optimisationBar = bars.add(new QToolBar(tr("Optimation KVS")), "BarOptimation").get();
+    bars.stretch();
+    splitter_ = new QSplitter(Qt::Horizontal);
+    auto* splitter = splitter_;
     splitter->setObjectName("SplImport");
     page.add(splitter);
     splitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    splitter->installEventFilter(this);
 
     auto* left = new QWidget;
     left->setMinimumWidth(leftWidth);
@@ -64,12 +73,14 @@ ImportTab::ImportTab(TForm1& window, const Form& page)
     drawingTitle->setAlignment(Qt::AlignCenter);
     drawingLayout->addWidget(drawingTitle);
     drawingView_ = new DrawingView;
+    drawingView_->pressed = [this] { drawingPressed(); };
     drawingLayout->addWidget(drawingView_, 1);
     splitter->addWidget(drawingPanel_);
 
     preview_ = new SchematicPreview;
     splitter->addWidget(preview_);
-    splitter->setStretchFactor(1, 1);
+    // The drawing keeps its width; the schematic preview takes what the window gains.
+    splitter->setStretchFactor(1, 0);
     splitter->setStretchFactor(2, 1);
     emptyViews_ = new QLabel(tr("Aucun aperçu visible: Utiliser les boutons DXF ou KVS"));
     emptyViews_->setObjectName("PanVide");
@@ -90,7 +101,10 @@ ImportTab::ImportTab(TForm1& window, const Form& page)
     preview_->setTool(std::make_unique<ZoomZoneTool>(*preview_));
     preview_->table().ModifierCouleur(Option().Couleur[tableColourEntry]);
     preview_->setPrintableArea(Option().Afficher_Marge, window_.previewMargins());
-    buildToolBar(bar);
+    auto* tools = new QActionGroup(preview_);
+    buildToolsBar(toolsBar, tools);
+    buildTableBar(tableBar, tools);
+    buildOptimisationBar(optimisationBar);
 
     files_->viewChanged = [this, drawingTitle] {
         drawingTitle->setText(QFileInfo(files_->selectedPath()).fileName());
@@ -141,62 +155,71 @@ void ImportTab::chooseTool(const QString& name)
         preview_->setTool(std::make_unique<TableModifyTool>(*preview_));
 }
 
-void ImportTab::buildToolBar(QToolBar* bar)
+template <class Slot>
+QAction* ImportTab::addButton(QToolBar* bar, const QString& name, const QString& icon,
+                              const QString& text, Slot&& triggered, bool checkable)
 {
-    const auto add = [this, bar](const QString& name, const QString& icon, const QString& text,
-                                 auto&& triggered, bool checkable = false) {
-        QAction* action = bar->addAction(QIcon::fromTheme(icon), text);
-        action->setObjectName(name);
-        action->setParent(preview_);
-        action->setToolTip(text);
-        action->setCheckable(checkable);
-        connect(action, &QAction::triggered, this, triggered);
-        return action;
-    };
-    auto* tools = new QActionGroup(bar);
-    add("100", "zoom-fit-best", tr("Aperçu du fichier entier"), [this] { drawingView_->update(); });
-    for (const auto& [name, icon, text] :
-         {std::tuple{"205", "transform-move", tr("Se déplacer dans le schéma")},
-          std::tuple{"201", "zoom-in", tr("Zoomer sur une zone")}}) {
-        const QString tool = name;
-        tools->addAction(add(
-            name, icon, text, [this, tool] { chooseTool(tool); }, true));
-    }
+    QAction* action = bar->addAction(QIcon::fromTheme(icon), text);
+    action->setObjectName(name);
+    action->setParent(preview_);
+    action->setToolTip(text);
+    action->setCheckable(checkable);
+    connect(action, &QAction::triggered, this, std::forward<Slot>(triggered));
+    return action;
+}
+
+void ImportTab::addToolButton(QToolBar* bar, QActionGroup* tools, const QString& name,
+                              const QString& icon, const QString& text)
+{
+    tools->addAction(addButton(
+        bar, name, icon, text, [this, name] { chooseTool(name); }, true));
+}
+
+void ImportTab::buildToolsBar(QToolBar* bar, QActionGroup* tools)
+{
+    addButton(bar, "100", "zoom-fit-best", tr("Aperçu du fichier entier"),
+              [this] { drawingView_->update(); });
+    addToolButton(bar, tools, "205", "transform-move", tr("Se déplacer dans le schéma"));
+    addToolButton(bar, tools, "201", "zoom-in", tr("Zoomer sur une zone"));
     action("201")->setChecked(true);
     bar->addSeparator();
-    add(
-        "800", "view-preview", tr("Aperçu DXF/DWG visible"), [this] { DisposerApercus(); }, true)
+    addButton(
+        bar, "800", "view-preview", tr("Aperçu DXF/DWG visible"), [this] { DisposerApercus(); },
+        true)
         ->setChecked(true);
-    add(
-        "801", "view-preview", tr("Aperçu KVS visible"), [this] { DisposerApercus(); }, true)
+    addButton(
+        bar, "801", "view-preview", tr("Aperçu KVS visible"), [this] { DisposerApercus(); }, true)
         ->setChecked(true);
-    add(
-        "810", "view-grid", tr("Afficher la grille ( Aperçu KVS )"),
+    addButton(
+        bar, "810", "view-grid", tr("Afficher la grille ( Aperçu KVS )"),
         [this](bool lines) { preview_->setGridLines(lines); }, true);
-    add("820", "zoom-fit-page", tr("Vue du folio entier"), [this] { preview_->wholeFolio(); });
-    add("BtnSauverApercu", "document-save-as", tr("Sauver l'aperçu KVS sous..."), [this] {
-        savePreview();
-    })->setToolTip(tr("Sauver l'aperçu sous..."));
-    bar->addSeparator();
+    addButton(bar, "820", "zoom-fit-page", tr("Vue du folio entier"),
+              [this] { preview_->wholeFolio(); });
+    addButton(bar, "BtnSauverApercu", "document-save-as", tr("Sauver l'aperçu KVS sous..."),
+              [this] { savePreview(); })
+        ->setToolTip(tr("Sauver l'aperçu sous..."));
+}
+
+void ImportTab::buildTableBar(QToolBar* bar, QActionGroup* tools)
+{
     bar->addWidget(new QLabel(tr("Tableau à extraire") + " "));
-    for (const auto& [name, icon, text] :
-         {std::tuple{"903", "draw-rectangle", tr("Tracer le tableau à extraire")},
-          std::tuple{"904", "transform-scale", tr("Modifier le tableau à extraire")}}) {
-        const QString tool = name;
-        tools->addAction(add(
-            name, icon, text, [this, tool] { chooseTool(tool); }, true));
-    }
-    add("905", "x-office-spreadsheet", tr("Extraire le tableau tracé"), [this] { extractTable(); });
-    add(
-        "906", "view-hidden", tr("Cacher le tableau"),
+    addToolButton(bar, tools, "903", "draw-rectangle", tr("Tracer le tableau à extraire"));
+    addToolButton(bar, tools, "904", "transform-scale", tr("Modifier le tableau à extraire"));
+    addButton(bar, "905", "x-office-spreadsheet", tr("Extraire le tableau tracé"),
+              [this] { extractTable(); });
+    addButton(
+        bar, "906", "view-hidden", tr("Cacher le tableau"),
         [this](bool hidden) { preview_->setTableHidden(hidden); }, true);
-    bar->addSeparator();
+}
+
+void ImportTab::buildOptimisationBar(QToolBar* bar)
+{
     bar->addWidget(new QLabel(tr("Optimation KVS") + " "));
-    add("BtnOptimiser", "run-build", tr("Optimiser"), [this] { optimise(); });
-    add("BtnAnnuler", "edit-undo", tr("Annuler"), [this] {
+    addButton(bar, "BtnOptimiser", "run-build", tr("Optimiser"), [this] { optimise(); });
+    addButton(bar, "BtnAnnuler", "edit-undo", tr("Annuler"), [this] {
         undoOptimisation();
     })->setEnabled(false);
-    add("BtnStopper", "process-stop", tr("Stopper"), [this] {
+    addButton(bar, "BtnStopper", "process-stop", tr("Stopper"), [this] {
         stopOptimisation_ = true;
     })->setEnabled(false);
     optimisationResult_ = new QLabel(tr("Optimisation ( du nombre de traits )"));
@@ -287,11 +310,51 @@ void ImportTab::ActualiserApercuKVS()
     preview_->refresh();
 }
 
+void ImportTab::drawingPressed()
+{
+    const Tool* tool = preview_->tool();
+    if (tool && tool->mode() == TMode::mNewDst_rect)
+        AfficherMessage(tr("Le tableau à extraire se trace sur l'apercu KVS."));
+}
+
+bool ImportTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == splitter_ && event->type() == QEvent::Show && !widthsRestored_) {
+        widthsRestored_ = true;
+        restorePanelWidths();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ImportTab::restorePanelWidths()
+{
+    QList<int> widths = splitter_->sizes();
+    const int handles = 2 * splitter_->handleWidth();
+    widths[0] = settings_.Spl1;
+    widths[1] = settings_.Spl2;
+    // The splitter shares out any difference by weight: the preview's share makes the sum right.
+    widths[2] = std::max(1, splitter_->width() - settings_.Spl1 - settings_.Spl2 - handles);
+    splitter_->setSizes(widths);
+}
+
 void ImportTab::keepState()
 {
     settings_.SchemaCAD = conversion_->fileName();
+    keepPanelWidths();
+    Option().PosToolTab = tableWindow_->pos();
     Option().PosToolSel = selection_->pos();
     Option().VisToolSel = selection_->isVisible();
+}
+
+void ImportTab::keepPanelWidths()
+{
+    // Widths never shown, or of a hidden drawing preview, stay as they were read.
+    if (!widthsRestored_)
+        return;
+    const QList<int> widths = splitter_->sizes();
+    settings_.Spl1 = widths[0];
+    if (drawingPanel_->isVisible())
+        settings_.Spl2 = widths[1];
 }
 
 void ImportTab::optionsChanged()

@@ -8,6 +8,8 @@
 #include <memory>
 
 class QAction;
+class QActionGroup;
+class QSplitter;
 class QToolBar;
 
 namespace quimbel {
@@ -54,20 +56,35 @@ public:
     /// Before the window writes its settings: the schematic's name and the selection window.
     void keepState();
 
+protected:
+    /// Gives the panels their kept widths once the tab is first shown at its real size.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void buildToolBar(QToolBar* bar);
+    void restorePanelWidths();
+    void keepPanelWidths();
+    template <class Slot>
+    QAction* addButton(QToolBar* bar, const QString& name, const QString& icon, const QString& text,
+                       Slot&& triggered, bool checkable = false);
+    void addToolButton(QToolBar* bar, QActionGroup* tools, const QString& name, const QString& icon,
+                       const QString& text);
+    void buildToolsBar(QToolBar* bar, QActionGroup* tools);
+    void buildTableBar(QToolBar* bar, QActionGroup* tools);
+    void buildOptimisationBar(QToolBar* bar);
     void buildLeft(const Form& left);
     void DisposerApercus();
     bool readOptions(ConversionOptions& options, bool warn);
     void completeTable(const TDessinDsT& frame);
     void resizeTable(bool rows, int count);
     void chooseTool(const QString& name);
+    void drawingPressed();
 
     TForm1& window_;
     WindowSettings& settings_;
     std::unique_ptr<DrawingFilesPage> files_;
     std::unique_ptr<ConversionPage> conversion_;
     DrawingView* drawingView_ = nullptr;
+    QSplitter* splitter_ = nullptr;
     QWidget* drawingPanel_ = nullptr;
     SchematicPreview* preview_ = nullptr;
     QLabel* emptyViews_ = nullptr;
@@ -78,6 +95,7 @@ private:
     TListDst undoLines_;
     bool stopOptimisation_ = false;
     bool previewBuilt_ = false;
+    bool widthsRestored_ = false;
     bool autoFactorNoticeShown_ = false;
 };
 

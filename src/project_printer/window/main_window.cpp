@@ -104,7 +104,8 @@ TChild::TChild() : ProgramWindow("Child")
                           showPopup(nature, index, at);
                       }});
     buildOperationsPage(tabs_->page(tr("Opérations")));
-    buildPrintPage(tabs_->page(tr("Impression")));
+    buildPrintPage(tabs_->page(tr("Impression / Génération PDF")));
+    buildPngPage(tabs_->page(tr("Génération PNG")));
     buildProjectButtons();
     watchFolioLists();
     setCaption();
@@ -192,7 +193,21 @@ void TChild::buildPrintPage(const Form& page)
         optionArm_->showPrinter();
         redrawAll();
     });
+    print_ = std::make_unique<PrintTab>(
+        page, PrintTabHooks{[this] { Imprimer(); }, [this] { GenererPDF(); }});
     page.stretch();
+}
+
+void TChild::buildPngPage(const Form& page)
+{
+    const auto folderOf = [this](TNatureFolio nature) -> QString {
+        if (!state_.document(nature))
+            return {};
+        return QFileInfo(state_.Fusion.fichier(nature).Fichier).absolutePath() + '/';
+    };
+    png_ = std::make_unique<PngTab>(page, PngTabHooks{[=] { return folderOf(nfSchema); },
+                                                      [=] { return folderOf(nfArmoire); },
+                                                      [this] { GenererPNG(); }});
 }
 
 void TChild::editOptions(int page)
@@ -319,6 +334,7 @@ void TChild::closeEvent(QCloseEvent* event)
     closeProject();
     options_.OngletActif = tabs_->currentIndex();
     windowState().SauverEtatControles(tabs_);
+    print_->storePdfSettings();
     EnregistrerOptionsZVP(options_);
     ProgramWindow::closeEvent(event);
 }

@@ -3,9 +3,12 @@
 #include "core/widgets/dialog/dialog_state.h"
 #include "core/widgets/program_window/program_window.h"
 #include "project_printer/options/tessup_options.h"
+#include "project_printer/output/sheet_style.h"
 #include "project_printer/window/document_tab.h"
 #include "project_printer/window/merge_tab.h"
 #include "project_printer/window/option_tab.h"
+#include "project_printer/window/png_tab.h"
+#include "project_printer/window/print_tab.h"
 #include "project_printer/window/project_state.h"
 
 #include <memory>
@@ -52,6 +55,11 @@ public:
     void ActualiserTextesChamps();
     void OuvrirFolioDansEditeur(TNatureFolio nature, int index);
 
+    // The outputs of the merged order, in output_runs.cpp.
+    void Imprimer();
+    void GenererPDF();
+    void GenererPNG();
+
     // The shared dialogs on a document, in document_dialogs.cpp.
     void MiseEnPage(TNatureFolio nature);
     void EditerTextes(TNatureFolio nature);
@@ -69,6 +77,16 @@ private:
     void buildOperationsPage(const Form& page);
     void buildPrintPage(const Form& page);
     void buildProjectButtons();
+    void buildPngPage(const Form& page);
+    /// The project is whole, the merged order holds folios and the user went on past the checks.
+    bool outputReady(const QString& emptyMessage);
+    /// The objects outside the merged folios, then their missing fonts; false when the user gave
+    /// up.
+    bool checkFolios();
+    /// For "Imprimer différemment ", which is unticked when they cannot be read.
+    void loadPrintedWires();
+    void numberFieldsInMergedOrder();
+    PrintStyle printStyleOf(TNatureFolio nature) const;
     /// The folio lists show the picture of the folio under the mouse.
     void watchFolioLists();
     void redrawAll();
@@ -98,6 +116,9 @@ private:
     std::unique_ptr<DocumentTab> cabinet_;
     std::unique_ptr<MergeTab> merge_;
     std::unique_ptr<FolioHint> hint_;
+    std::unique_ptr<PrintTab> print_;
+    std::unique_ptr<PngTab> png_;
+    PrintedWireTables wireTables_;
     QComboBox* titleBlockFolio_;
     QLabel* titleBlockSource_;
     QRadioButton* keepOriginals_;

@@ -220,6 +220,22 @@ bool OptionTab::detectsOutsideObjects() const
     return outside_->isChecked();
 }
 
+bool OptionTab::printsDifferently() const
+{
+    return printDifferently_ && printDifferently_->isChecked();
+}
+
+bool OptionTab::inCurrentColours() const
+{
+    return colours_->isChecked();
+}
+
+void OptionTab::stopPrintingDifferently()
+{
+    if (printDifferently_)
+        printDifferently_->setChecked(false);
+}
+
 PrintChoices OptionTab::choices() const
 {
     PrintChoices choices;

@@ -38,6 +38,11 @@ public:
     std::vector<bool> present() const;
     void showPrinter();
     bool detectsOutsideObjects() const;
+    /// "Imprimer différemment " is ticked; it is only offered on the schematic's tab.
+    bool printsDifferently() const;
+    bool inCurrentColours() const;
+    /// Unticks it, when the looks it needs cannot be read.
+    void stopPrintingDifferently();
 
 private:
     struct KindBox {

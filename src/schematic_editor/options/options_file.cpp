@@ -104,19 +104,6 @@ void editingKeys(auto& ini, auto& options)
     ini("pal3_kvp", options.Palette3.FichierKVP);
 }
 
-void typeSetKeys(auto& ini, auto& options)
-{
-    const auto table = [&](const char* section, auto& types, const WireKeyNames& names) {
-        ini.section(section);
-        for (int number = 1; auto& type : types)
-            wireTypeKeys(ini, number++, type, names);
-    };
-    table("Fils", options.Fil.CaracEcran, wireKeyNames);
-    table("Fils_Imp", options.Fil.CaracImp, wireKeyNames);
-    table("Cable", options.Cable.CaracEcran, cableKeyNames);
-    table("Cable_Imp", options.Cable.CaracImp, wireKeyNames);
-}
-
 void wireDrawingKeys(auto& ini, auto& options)
 {
     constexpr Bounds spacing = {1, 100'000};

@@ -133,6 +133,34 @@ TEST(PdfJob, RowsOfAFolioListLeadToTheirFolio)
     EXPECT_TRUE(writePdf(job, path).columnMissing);
 }
 
+TEST(PdfJob, RowsOfAFolioListCanStandForFoliosInTheirOrder)
+{
+    TTableau table(0, TNatureObjet::noZV_ListeFolio);
+    table.Origine = {4000, 4000};
+    table.DefinirTableau(1, 3, 4000, 1000);
+    table.CaseALaPos(0, 0)->ZText.Line = {"Titre"};
+    table.CaseALaPos(0, 1)->ZText.Line = {"Premier"};
+    table.CaseALaPos(0, 2)->ZText.Line = {"Second"};
+    table.Positionner();
+    const TSchema schema = Sketch(2).add(table);
+    PdfJob job = jobOver(schema);
+    const QString path = scratchPath("rows.pdf");
+    const auto links = [&](LinkChoices::ListRows rows) {
+        job.links.folioListRows = rows;
+        writePdf(job, path);
+        return toolOutput("pdftohtml", {"-xml", "-stdout", path});
+    };
+
+    const std::string titled = links(LinkChoices::ListRows::titleAtTop);
+    EXPECT_THAT(titled, Not(HasSubstr("\">Titre</a>")));
+    EXPECT_THAT(titled, HasSubstr("#1\">Premier</a>"));
+    EXPECT_THAT(titled, HasSubstr("#2\">Second</a>"));
+    const std::string untitled = links(LinkChoices::ListRows::noTitleAtTop);
+    EXPECT_THAT(untitled, HasSubstr("#1\">Titre</a>"));
+    EXPECT_THAT(untitled, HasSubstr("#2\">Premier</a>"));
+    EXPECT_THAT(untitled, Not(HasSubstr("\">Second</a>"))) << "there is no third folio";
+}
+
 TEST(PdfJob, FilesPerFolioStayInTheFolderAndApart)
 {
     TSchema schema = Sketch(3);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -83,6 +84,24 @@ TEST_F(ImportTabTest, OnlyDrawingsAreListedAndLayersFilterThePreview)
     EXPECT_EQ(preview().info().text(), "Il faut sélectionner au minimum un calque.");
 }
 
+TEST_F(ImportTabTest, AMissingFolderShowsTheRedPanelUntilParcourirChoosesOne)
+{
+    auto& missing = ui_.get<QLabel>("PanDossierDXF");
+    EXPECT_FALSE(missing.isVisible());
+    const QString gone = dir_.path() + "/disparu/";
+    window_.settings().DossierCAD = gone;
+    tab().files().ActualiserListeFichiersCAD();
+    EXPECT_TRUE(missing.isVisible());
+    EXPECT_EQ(missing.text(), "Dossier introuvable: \n" + gone);
+    EXPECT_TRUE(ui_.items("CLBFichierCAD").isEmpty());
+
+    test::expectChooser(dir_.path());
+    ui_.click("BtnParcourir");
+    EXPECT_EQ(window_.settings().DossierCAD, dir_.path() + "/");
+    EXPECT_FALSE(missing.isVisible());
+    EXPECT_EQ(ui_.items("CLBFichierCAD").size(), 4);
+}
+
 TEST_F(ImportTabTest, TheZoomStopsAtItsLimitAndSaysSo)
 {
     view("PLAN.DXF");
@@ -90,6 +109,19 @@ TEST_F(ImportTabTest, TheZoomStopsAtItsLimitAndSaysSo)
     EXPECT_EQ(preview().title().text(), "Zoom: Limite atteinte");
     EXPECT_DOUBLE_EQ(preview().view().view().Zoom, 1);
     EXPECT_TRUE(preview().changeZoom(300 / SchematicPreview::wheelStep));
+}
+
+TEST_F(ImportTabTest, APressOnTheDrawingWithTheFrameToolSaysWhereTablesAreDrawn)
+{
+    view("tableau.dxf");
+    auto* drawing = window_.findChild<QWidget*>("PanDXF");
+    ASSERT_NE(drawing, nullptr);
+    QTest::mouseClick(drawing, Qt::LeftButton);
+    EXPECT_TRUE(test::lastMessage().isEmpty());
+    tab().action("903")->trigger();
+    test::expectMessage("Le tableau à extraire se trace sur l'apercu KVS.");
+    QTest::mouseClick(drawing, Qt::RightButton);
+    EXPECT_FALSE(preview().table().Defini);
 }
 
 TEST_F(ImportTabTest, AFrameDrawnOverATableSnapsToItsLinesAndEscapeLeavesItAsItWas)

@@ -4,10 +4,16 @@
 #include "core/foundation/settings/ini_file.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "core/widgets/controls/page_control.h"
+#include "macro_importer/import/import_tab.h"
+#include "macro_importer/import/table_window.h"
 #include "macro_importer/options/bravik_options.h"
 #include "support/widgets/ui.h"
 
 #include <QFile>
+#include <QSplitter>
+#include <QToolBar>
+
+#include <utility>
 
 namespace quimbel::bravik {
 
@@ -45,6 +51,63 @@ TEST(BravikWindow, ClosingKeepsTheTabAndTheImportFolders)
     test::Ui ui(again);
     EXPECT_EQ(again.pages()->currentIndex(), 1);
     EXPECT_EQ(again.settings().DossierCAD, "/plans/");
+}
+
+TEST(BravikWindow, ThePanelWidthsAndTheTableWindowComeBackWhereTheyWereLeft)
+{
+    {
+        TCAOIniFile file(CheminFichierIni(SettingsFile::Options));
+        file.WriteInteger("Form1", "Spl1", 340);
+        file.WriteInteger("Form1", "Spl2", 300);
+        file.WriteInteger("Form1", "JPP1", 0);
+        file.UpdateFile();
+    }
+    const QPoint place(420, 310);
+    {
+        TForm1 window;
+        test::Ui ui(window);
+        window.pages()->setCurrentIndex(1);
+        auto* splitter = window.findChild<QSplitter*>("SplImport");
+        ASSERT_NE(splitter, nullptr);
+        QList<int> widths = splitter->sizes();
+        EXPECT_NEAR(widths[0], 340, 2);
+        EXPECT_NEAR(widths[1], 300, 2);
+        widths[0] += 20;
+        widths[1] -= 20;
+        splitter->setSizes(widths);
+        window.importTab().tableWindow().move(place);
+        window.close();
+    }
+    const TCAOIniFile file(CheminFichierIni(SettingsFile::Options));
+    EXPECT_NEAR(file.ReadInteger("Form1", "Spl1", -1), 360, 2);
+    EXPECT_NEAR(file.ReadInteger("Form1", "Spl2", -1), 280, 2);
+    TForm1 again;
+    test::Ui ui(again);
+    EXPECT_EQ(again.importTab().tableWindow().pos(), place);
+}
+
+TEST(BravikWindow, TheThreeToolbarsShowOnlyOnTheImportTab)
+{
+    TForm1 window;
+    test::Ui ui(window);
+    const std::pair<const char*, QStringList> bars[] = {
+        {"BarOutils", {"100", "205", "201", "800", "801", "810", "820", "BtnSauverApercu"}},
+        {"BarTableau", {"903", "904", "905", "906"}},
+        {"BarOptimation", {"BtnOptimiser", "BtnAnnuler", "BtnStopper"}},
+    };
+    for (int tab : {0, 1}) {
+        window.pages()->setCurrentIndex(tab);
+        for (const auto& [name, buttons] : bars) {
+            auto* bar = window.findChild<QToolBar*>(name);
+            ASSERT_NE(bar, nullptr) << name;
+            EXPECT_EQ(bar->isVisible(), tab == 1) << name;
+            QStringList held;
+            for (QAction* action : bar->actions())
+                if (!action->objectName().isEmpty())
+                    held << action->objectName();
+            EXPECT_EQ(held, buttons) << name;
+        }
+    }
 }
 
 TEST(BravikWindow, OptionsChangeOnlyOnOkAndTellTheirFollowers)

@@ -27,6 +27,21 @@ void wireTypeKeys(auto& ini, int number, auto& type, const WireKeyNames& names =
     ini(key(7), type.CaracP.Color2);
 }
 
+/// The screen and print tables of wires and of cables, each in its section, as the schematic
+/// editor's options file keeps them and other programs read them.
+void typeSetKeys(auto& ini, auto& options)
+{
+    const auto table = [&](const char* section, auto& types, const WireKeyNames& names) {
+        ini.section(section);
+        for (int number = 1; auto& type : types)
+            wireTypeKeys(ini, number++, type, names);
+    };
+    table("Fils", options.Fil.CaracEcran, wireKeyNames);
+    table("Fils_Imp", options.Fil.CaracImp, wireKeyNames);
+    table("Cable", options.Cable.CaracEcran, cableKeyNames);
+    table("Cable_Imp", options.Cable.CaracImp, wireKeyNames);
+}
+
 void EcrireCaracFil(TCAOIniFile& file, const QString& section, int number, const TCaracFil& type);
 TCaracFil LireCaracFilIni(const TCAOIniFile& file, const QString& section, int number,
                           TCaracFil fallback);

@@ -19,6 +19,14 @@ const TArmoire* asCabinet(const FolioDocument& document)
     return typeid(document) == typeid(TArmoire) ? static_cast<const TArmoire*>(&document) : nullptr;
 }
 
+CabinetPaintOrder givenOrder(const QList<int>& kinds)
+{
+    CabinetPaintOrder order;
+    for (const int kind : kinds)
+        order.append(CabinetPaintKind(kind));
+    return order;
+}
+
 /// Paper and previews leave the notes out; the window shows them.
 CabinetPaintOrder cabinetOrder(const PaintContext& context, FolioLayers layers)
 {
@@ -30,6 +38,8 @@ CabinetPaintOrder cabinetOrder(const PaintContext& context, FolioLayers layers)
     case FolioLayers::Whole:
         break;
     }
+    if (context.ownOrder)
+        return givenOrder(*context.ownOrder);
     return context.screenItems ? cabinetScreenOrder() : cabinetPreviewOrder();
 }
 
@@ -41,6 +51,7 @@ void paintCabinet(const PaintContext& context, const FolioDocument& document, in
         return;
     const CabinetLayers painted{
         .order = cabinetOrder(context, layers),
+        .symbols = {.plainBackground = context.symbolBackgrounds},
         .railAxis = context.settings.Rail_Axe ? RailAxis::Shown : RailAxis::Hidden,
     };
     paintCabinetFolio(context, *cabinet, folio, painted);

@@ -112,6 +112,10 @@ void ActiveLinks::addSlave(const TSymbole& slave)
 
 bool ActiveLinks::addFolioList(const TTableau& table)
 {
+    if (choices_.folioListRows != LinkChoices::ListRows::numberColumn) {
+        addFolioListByRows(table);
+        return true;
+    }
     QHash<int, int> folioOfRow;
     for (const TCase& cell : table.ListCase) {
         if (cell.Pos.X == choices_.folioColumn - 1)
@@ -126,6 +130,18 @@ bool ActiveLinks::addFolioList(const TTableau& table)
             addLink(folioDestination(folio), toRectF(box.Min(), box.Max()));
     }
     return true;
+}
+
+void ActiveLinks::addFolioListByRows(const TTableau& table)
+{
+    const int titleRows = choices_.folioListRows == LinkChoices::ListRows::titleAtTop ? 1 : 0;
+    for (const TCase& cell : table.ListCase) {
+        const int folio = cell.Pos.Y - titleRows;
+        if (folio < 0 || !schematic_.FolioValide(folio))
+            continue;
+        const TTaille box = cell.CalculerTaille();
+        addLink(folioDestination(folio), toRectF(box.Min(), box.Max()));
+    }
 }
 
 void ActiveLinks::addDestination(const QString& name, TPoint point)

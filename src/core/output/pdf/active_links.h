@@ -12,10 +12,18 @@ class TTableau;
 
 /// What can be clicked in a PDF file.
 struct LinkChoices {
+    /// How a row of a folio list tells its folio.
+    enum class ListRows {
+        numberColumn, ///< By the folio number in `folioColumn`.
+        titleAtTop,   ///< Row r is folio r - 1, under a row of titles.
+        noTitleAtTop, ///< Row r is folio r.
+    };
+
     bool folioReferences = false;
     bool crossReferences = false;
     bool folioLists = false;
     int folioColumn = 1; ///< That of the folio numbers in those tables, from 1.
+    ListRows folioListRows = ListRows::numberColumn;
 };
 
 /// Finds the destinations and the link areas of the folios of one schematic.
@@ -33,6 +41,7 @@ private:
     void addMaster(const TSymbole& master);
     void addSlave(const TSymbole& slave);
     bool addFolioList(const TTableau& table);
+    void addFolioListByRows(const TTableau& table);
 
     void addDestination(const QString& name, TPoint point);
     void addLink(const QString& destination, const QRectF& area);

@@ -62,8 +62,11 @@ private:
                 ? std::make_unique<OutliningPdfWriter>(&device)
                 : std::make_unique<QPdfWriter>(&device);
         writer->setResolution(pdfUnitsPerInch);
-        paintPages(*writer, sheets, job_.style, progress_, [&](const Sheet& sheet) {
-            writer->setPageLayout(fullPageLayout(job_.style.paperOf(sheet)));
+        const auto styleOf = [this](const Sheet& sheet) -> const PrintStyle& {
+            return job_.styleOf(*sheet.document);
+        };
+        paintPagesInStyles(*writer, sheets, styleOf, progress_, [&](const Sheet& sheet) {
+            writer->setPageLayout(fullPageLayout(styleOf(sheet).paperOf(sheet)));
         });
     }
 
@@ -85,7 +88,8 @@ private:
             return known->second.get();
         const DocumentExports* own = documentExports().find(document);
         std::unique_ptr<ActiveLinks> links =
-            own && own->pdfLinks ? own->pdfLinks(document, job_.style, job_.links) : nullptr;
+            own && own->pdfLinks ? own->pdfLinks(document, job_.styleOf(document), job_.links)
+                                 : nullptr;
         return links_.emplace(&document, std::move(links)).first->second.get();
     }
 
@@ -96,6 +100,12 @@ private:
 };
 
 } // namespace
+
+const PrintStyle& PdfJob::styleOf(const FolioDocument& document) const
+{
+    const auto own = documentStyles.find(&document);
+    return own == documentStyles.end() ? style : own->second;
+}
 
 PdfOutcome writePdf(const PdfJob& job, const QString& path)
 {

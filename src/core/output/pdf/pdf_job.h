@@ -5,15 +5,21 @@
 
 #include <QStringList>
 
+#include <map>
+
 namespace quimbel {
 
 struct PdfJob {
     Sheets sheets;
     PrintStyle style;
+    /// Where documents are printed each in its own way; the others take `style`.
+    std::map<const FolioDocument*, PrintStyle> documentStyles;
     PdfSettings settings;
     LinkChoices links;
     /// Each file is then named for the chosen one and for its folio.
     bool filePerFolio = false;
+
+    const PrintStyle& styleOf(const FolioDocument& document) const;
 };
 
 struct PdfOutcome {

@@ -17,9 +17,8 @@
 #include <QPainter>
 
 namespace quimbel {
-namespace {
 
-TPoint pixelsOf(const TFolio& folio, PictureSize size)
+TPoint picturePixels(const TFolio& folio, PictureSize size)
 {
     switch (size.side) {
     case PictureSize::Side::width:
@@ -32,9 +31,11 @@ TPoint pixelsOf(const TFolio& folio, PictureSize size)
     return folio.SetDimCanvasApercu(size.pixels);
 }
 
+namespace {
+
 QByteArray pngOf(const Sheet& sheet, PictureSize size, const PaintOptions& painting)
 {
-    const TPoint pixels = pixelsOf(sheet.folio(), size);
+    const TPoint pixels = picturePixels(sheet.folio(), size);
     QImage image(pixels.X, pixels.Y, QImage::Format_RGB32);
     if (!image.isNull()) {
         QPainter painter(&image);

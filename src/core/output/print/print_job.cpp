@@ -55,10 +55,19 @@ void paintPagedDevice(QPagedPaintDevice& device, int pageCount,
 void paintPages(QPagedPaintDevice& device, const Sheets& sheets, const PrintStyle& style,
                 Progress& progress, const std::function<void(const Sheet&)>& setUpPage)
 {
+    paintPagesInStyles(
+        device, sheets, [&style](const Sheet&) -> const PrintStyle& { return style; }, progress,
+        setUpPage);
+}
+
+void paintPagesInStyles(QPagedPaintDevice& device, const Sheets& sheets, const SheetStyles& styles,
+                        Progress& progress, const std::function<void(const Sheet&)>& setUpPage)
+{
     paintPagedDevice(
         device, int(sheets.size()),
         [&](QPainter& painter, int page) {
             const Sheet& sheet = sheets[page];
+            const PrintStyle& style = styles(sheet);
             const double density = device.logicalDpiX() / hundredthsInAnInch;
             paintPrintedSheet(painter, sheet, style, paperTransform(sheet, style, density));
             progress.Inc();

@@ -35,6 +35,10 @@ void paintPagedDevice(QPagedPaintDevice& device, int pageCount,
 void paintPages(QPagedPaintDevice& device, const Sheets& sheets, const PrintStyle& style,
                 Progress& progress, const std::function<void(const Sheet&)>& setUpPage);
 
+/// The same, each sheet in its own style.
+void paintPagesInStyles(QPagedPaintDevice& device, const Sheets& sheets, const SheetStyles& styles,
+                        Progress& progress, const std::function<void(const Sheet&)>& setUpPage);
+
 /// That paper, with no margins.
 QPageLayout fullPageLayout(const TPage& paper);
 

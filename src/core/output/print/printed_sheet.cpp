@@ -50,7 +50,10 @@ void paintPrintedSheet(QPainter& painter, const Sheet& sheet, const PrintStyle& 
                        const ViewTransform& view)
 {
     const PaintContext context(painter, view, style.painting);
-    paintFolio(context, *sheet.document, sheet.index);
+    if (style.painter)
+        style.painter(context, sheet);
+    else
+        paintFolio(context, *sheet.document, sheet.index);
     if (style.stamp) {
         drawText(context,
                  {NomLogiciel() + ' ' + TexteVersionLogiciel(),

@@ -4,11 +4,15 @@
 #include "core/output/sheet.h"
 #include "core/render/paint_context.h"
 
+#include <functional>
 #include <optional>
 
 namespace quimbel {
 
 inline constexpr double hundredthsInAnInch = 2540;
+
+/// Paints a folio in place of its kind's own painter, for a program with print orders of its own.
+using PrintedFolioPainter = std::function<void(const PaintContext&, const Sheet&)>;
 
 /// How folios reach paper, a PDF file or the preview of either.
 struct PrintStyle {
@@ -16,7 +20,8 @@ struct PrintStyle {
     /// The working area of each folio fills this paper inside its margins. Without it, the folio's
     /// own page is the paper, at true size.
     std::optional<TPage> fittedTo;
-    bool stamp = false; ///< The program's name and version, in the bottom right corner.
+    bool stamp = false;          ///< The program's name and version, in the bottom right corner.
+    PrintedFolioPainter painter; ///< None: the document kind's painter.
 
     TPage paperOf(const Sheet& sheet) const;
 };
@@ -24,6 +29,9 @@ struct PrintStyle {
 /// From the model to a device whose origin is the corner of the paper, and that has `density`
 /// units to a hundredth of a millimetre.
 ViewTransform paperTransform(const Sheet& sheet, const PrintStyle& style, double density);
+
+/// The style of each sheet, where the documents of one output differ.
+using SheetStyles = std::function<const PrintStyle&(const Sheet&)>;
 
 void paintPrintedSheet(QPainter& painter, const Sheet& sheet, const PrintStyle& style,
                        const ViewTransform& view);

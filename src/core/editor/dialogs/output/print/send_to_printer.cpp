@@ -21,11 +21,12 @@ Sheets sheetsOfJobs(const std::vector<PrintJob>& jobs)
     return sheets;
 }
 
-void printPages(QPagedPaintDevice& device, const Sheets& sheets, const PrintStyle& style,
+void printPages(QPagedPaintDevice& device, const Sheets& sheets, const SheetStyles& styles,
                 Progress& progress)
 {
-    paintPages(device, sheets, style, progress, [&](const Sheet& sheet) {
-        const bool landscape = style.paperOf(sheet).Orientation == TPrinterOrientation::poLandscape;
+    paintPagesInStyles(device, sheets, styles, progress, [&](const Sheet& sheet) {
+        const bool landscape =
+            styles(sheet).paperOf(sheet).Orientation == TPrinterOrientation::poLandscape;
         device.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     });
 }
@@ -33,6 +34,11 @@ void printPages(QPagedPaintDevice& device, const Sheets& sheets, const PrintStyl
 } // namespace
 
 void sendToPrinter(const std::vector<PrintJob>& jobs, const PrintStyle& style)
+{
+    sendToPrinterInStyles(jobs, [&style](const Sheet&) -> const PrintStyle& { return style; });
+}
+
+void sendToPrinterInStyles(const std::vector<PrintJob>& jobs, const SheetStyles& styles)
 {
     QPrinter& printer = activePrinter();
     const auto restore =
@@ -48,7 +54,7 @@ void sendToPrinter(const std::vector<PrintJob>& jobs, const PrintStyle& style)
     Progress progress(tr("Impression en cours..."), int(sheetsOfJobs(jobs).size()));
     for (const PrintJob& job : jobs) {
         printer.setDocName(job.title);
-        printPages(printer, job.sheets, style, progress);
+        printPages(printer, job.sheets, styles, progress);
     }
 }
 

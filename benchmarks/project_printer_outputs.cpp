@@ -1,0 +1,91 @@
+#include "core/editor/dialogs/output/print/send_to_printer.h"
+#include "core/model/cabinet/cabinet.h"
+#include "core/output/pdf/pdf_job.h"
+#include "core/widgets/printer/printer.h"
+#include "project_printer/output/merged_order.h"
+#include "project_printer/output/png_export.h"
+#include "project_printer/output/sheet_style.h"
+#include "support/foundation/process_memory.h"
+#include "support/foundation/test_environment.h"
+#include "support/model/large_schematic.h"
+
+#include <QDir>
+#include <QPrinter>
+
+#include <benchmark/benchmark.h>
+
+namespace quimbel::tessup {
+namespace {
+
+constexpr int pictureSide = 400;
+
+/// Half the folios of a large schematic, and as many cabinet folios, one of each in turn.
+struct MixedOrder {
+    TSchema schema;
+    TArmoire cabinet;
+    MergedOrder order;
+    TOption options;
+    PrintedWireTables wires;
+    PrintStyle style;
+
+    explicit MixedOrder(int folios)
+        : schema(largeSchematic(folios / 2)),
+          style(sheetPrintStyle({}, {.options = options, .wires = wires}))
+    {
+        for (int folio = 0; folio < folios / 2; ++folio)
+            cabinet.ListFo.push_back(TFolioMK());
+        for (int folio = 0; folio < folios / 2; ++folio) {
+            for (const TNatureFolio nature : {TNatureFolio::nfSchema, TNatureFolio::nfArmoire}) {
+                const bool onSchematic = nature == TNatureFolio::nfSchema;
+                order.sheets.push_back(
+                    {onSchematic ? static_cast<const FolioDocument*>(&schema) : &cabinet, folio});
+                order.texts << TexteNatureFolio(nature) + ": " + QString::number(folio);
+                order.natures.push_back(nature);
+            }
+        }
+    }
+};
+
+void measure(benchmark::State& state, const std::function<void()>& run)
+{
+    const double before = test::mebibytes("VmRSS");
+    test::resetPeakMemory();
+    for (auto _ : state)
+        run();
+    state.counters["peak_extra_MiB"] = test::mebibytes("VmHWM") - before;
+}
+
+void tessup_pdf(benchmark::State& state)
+{
+    const MixedOrder mixed(int(state.range(0)));
+    const QString path = test::scratchPath("merged.pdf");
+    measure(state, [&] { writePdf({.sheets = mixed.order.sheets, .style = mixed.style}, path); });
+}
+
+void tessup_png(benchmark::State& state)
+{
+    const MixedOrder mixed(int(state.range(0)));
+    const QString folder = test::scratchPath("png/");
+    QDir().mkpath(folder);
+    const PngExport run{.folder = folder,
+                        .size = {.pixels = pictureSide},
+                        .sideCaption = "Taille maximale",
+                        .projectFile = "Projet.zvp"};
+    measure(state, [&] { writeMergedPngFiles(mixed.order, run, mixed.options); });
+}
+
+/// With no print server, the program's printer is the built-in one, which writes a file.
+void tessup_print(benchmark::State& state)
+{
+    const MixedOrder mixed(int(state.range(0)));
+    activePrinter().setOutputFileName(test::scratchPath("printed.pdf"));
+    const auto jobs = mergedPrintJobs(mixed.order, "Projet.zvp", 1, true);
+    measure(state, [&] { sendToPrinter(jobs, mixed.style); });
+}
+
+BENCHMARK(tessup_pdf)->Arg(50)->Arg(500)->ArgName("folios")->Unit(benchmark::kMillisecond);
+BENCHMARK(tessup_png)->Arg(50)->Arg(500)->ArgName("folios")->Unit(benchmark::kMillisecond);
+BENCHMARK(tessup_print)->Arg(50)->Arg(500)->ArgName("folios")->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace quimbel::tessup

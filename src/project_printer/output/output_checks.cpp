@@ -1,0 +1,98 @@
+#include "project_printer/output/output_checks.h"
+
+#include "core/foundation/interaction/messages.h"
+#include "core/foundation/options/wire_type_keys.h"
+#include "core/foundation/settings/ini_file.h"
+#include "core/foundation/settings/settings_paths.h"
+#include "core/foundation/text/translate.h"
+#include "core/model/document/checks/font_checks.h"
+#include "core/model/document/checks/outside_folio.h"
+
+#include <QFileInfo>
+
+namespace quimbel::tessup {
+namespace {
+
+using enum TNatureFolio;
+
+const QString fontReminder = QObject::tr(
+    "L'impression et/ou la génération PDF peuvent poser problème.\r\rRappel: Pour remplacer les "
+    "polices absentes:\rMenu Optimisation / Modifier && Exporter le schéma / Police.");
+
+FolioDocument* documentOf(ProjectState& state, TNatureFolio nature)
+{
+    return nature == nfSchema ? static_cast<FolioDocument*>(state.Sch.get()) : state.Arm.get();
+}
+
+QString introOf(TNatureFolio nature, const FolioDocument& document)
+{
+    return (nature == nfSchema ? tr("Schéma: ") : tr("Armoire: ")) + document.FileName + "\r\r";
+}
+
+void markChanged(ProjectState& state, TNatureFolio nature)
+{
+    (nature == nfSchema ? state.SchemaSale : state.ArmoireSale) = true;
+    state.ProjetSale = true;
+}
+
+} // namespace
+
+bool VerifierObjetsHorsFolio(ProjectState& state, OutsideDetection detection)
+{
+    for (const TNatureFolio nature : {nfSchema, nfArmoire}) {
+        FolioDocument* document = documentOf(state, nature);
+        const bool asked = nature == nfSchema ? detection.schematic : detection.cabinet;
+        if (!document || !asked)
+            continue;
+        const TSetFolio folios = state.Fusion.LFusion.FolioDansListe(nature);
+        switch (ObjetHorsFolio(*document, folios, introOf(nature, *document), true)) {
+        case OutsideChoice::Cancelled:
+            return false;
+        case OutsideChoice::Removed:
+            markChanged(state, nature);
+            break;
+        case OutsideChoice::NoneFound:
+        case OutsideChoice::Kept:
+            break;
+        }
+    }
+    return true;
+}
+
+void VerifierPolicesFusion(const ProjectState& state)
+{
+    for (const TNatureFolio nature : {nfSchema, nfArmoire}) {
+        if (const FolioDocument* document = state.document(nature))
+            VerifierPolice(*document, state.Fusion.LFusion.FolioDansListe(nature),
+                           {.EffacerJournal = true,
+                            .ShowMessage = true,
+                            .ShowFileName = true,
+                            .InfoSup = fontReminder});
+    }
+}
+
+QString zarvelOptionsPath()
+{
+    return DossierFichiersIni(SettingsFile::Options) + "Zarvel" + TexteSuffixeVersion() +
+           "_option.ini";
+}
+
+bool ChargerTablesFilsZarvel(PrintedWireTables& tables)
+{
+    const QString path = zarvelOptionsPath();
+    if (!QFileInfo(path).isFile()) {
+        AfficherMessage(
+            tr("Option ( Schéma ) / Couleur / Conducteurs && Câbles : Imprimer différemment: "
+               "\rCette option est cochée, mais le fichier des options de Zarvel est "
+               "introuvable.\r( ") +
+            path + " )" + "\r\r" + tr("Il faut lancer Zarvel et définir ces options.") + "\r\r" +
+            tr("L'impression va se poursuivre, mais sans cette option."));
+        return false;
+    }
+    const TCAOIniFile file(path);
+    IniReader reader(file);
+    typeSetKeys(reader, tables);
+    return true;
+}
+
+} // namespace quimbel::tessup

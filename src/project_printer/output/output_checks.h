@@ -1,0 +1,28 @@
+#pragma once
+
+#include "project_printer/output/sheet_style.h"
+#include "project_printer/window/project_state.h"
+
+namespace quimbel::tessup {
+
+/// Of each document, whether its option tab asks to find the objects outside its folios.
+struct OutsideDetection {
+    bool schematic = true;
+    bool cabinet = true;
+};
+
+/// Before an output of the merged order: asks what to do with the objects that lie outside its
+/// folios, document by document. False when the user gave up. A document whose objects were
+/// deleted is marked changed.
+bool VerifierObjetsHorsFolio(ProjectState& state, OutsideDetection detection);
+
+/// Tells of the fonts that the folios of the merged order use and that are missing; stops nothing.
+void VerifierPolicesFusion(const ProjectState& state);
+
+/// The schematic editor's options file, which holds its wire and cable looks.
+QString zarvelOptionsPath();
+
+/// Reads those looks. False, after a warning that names the file, when it is missing.
+bool ChargerTablesFilsZarvel(PrintedWireTables& tables);
+
+} // namespace quimbel::tessup
