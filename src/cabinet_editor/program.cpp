@@ -5,8 +5,7 @@
 #include "cabinet_editor/options/options_file.h"
 #include "cabinet_editor/window/cabinet_cursors.h"
 #include "core/editor/dialogs/drawing/line_style_dialog.h"
-#include "core/editor/files/document_saver.h"
-#include "core/editor/files/save_trace.h"
+#include "core/editor/frame/traced_save_run.h"
 #include "core/editor/view/paint_settings_of.h"
 #include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/program/command_line.h"
@@ -15,8 +14,6 @@
 #include "core/foundation/settings/settings_paths.h"
 #include "core/output/cabinet/cabinet_kind.h"
 #include "core/widgets/application/application.h"
-
-#include <QTimer>
 
 namespace quimbel::mokran {
 
@@ -31,16 +28,6 @@ QStringList cabinetArguments()
     const QStringList given = QCoreApplication::arguments().mid(1);
     const auto path = DocumentLigneCommande(given, cabinetFileExtension.toString());
     return path ? QStringList{*path} : QStringList();
-}
-
-/// For tests that kill the program as it saves: it saves what it opened, and ends.
-void saveAndEnd(TMDI& frame)
-{
-    QTimer::singleShot(0, &frame, [&frame] {
-        if (EditorWindow* window = frame.activeWindow())
-            window->saver().MenuFichierSauver();
-        QCoreApplication::quit();
-    });
 }
 
 } // namespace
@@ -63,7 +50,8 @@ void prepareCore()
                                     .twinTerminals = tr("Avertir si 2 bornes ont le même nom"),
                                     .closingZoom = tr("Zoom de l'armoire lors de sa fermeture"),
                                     .fileSnapFirst = tr("Valeur du fichier armoire prioritaire"),
-                                    .wheelClickPans = tr("Clic = Mode Se déplacer dans l'armoire")},
+                                    .wheelClickPans = tr("Clic = Mode Se déplacer dans l'armoire"),
+                                    .frameMarksUnit = tr("P/r repères")},
                        .colorRoles = cabinetColorRoles,
                        .paletteSection = "Palette_Symbole_MK"});
     setOwnPaintSettings([](PaintSettings& settings, const EditorOptions& options) {
@@ -93,8 +81,7 @@ int run(int& argc, char** argv)
     frame.show();
     frame.files().openCommandLine(QCoreApplication::arguments().mid(1));
     instance.setReceiver([&](const QStringList& arguments) { frame.receiveHandOver(arguments); });
-    if (isSaveTraced())
-        saveAndEnd(frame);
+    saveAndEndWhenTraced(frame);
     return Application::exec();
 }
 

@@ -1,10 +1,8 @@
 #include "schematic_editor/program.h"
 
-#include "core/editor/files/document_saver.h"
-#include "core/editor/files/save_trace.h"
+#include "core/editor/frame/traced_save_run.h"
 #include "core/editor/products/permanent_bases.h"
 #include "core/editor/view/paint_settings_of.h"
-#include "core/editor/window/folio_window.h"
 #include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/program/command_line.h"
 #include "core/foundation/program/program_profile.h"
@@ -18,7 +16,6 @@
 #include "schematic_editor/tools/schematic_cursors.h"
 
 #include <QScopeGuard>
-#include <QTimer>
 
 namespace quimbel::zarvel {
 
@@ -32,16 +29,6 @@ QStringList documentArguments()
     const QStringList given = QCoreApplication::arguments().mid(1);
     const auto path = DocumentLigneCommande(given, schematicFileExtension.toString());
     return path ? QStringList{*path, '<' + ParametreEntreChevrons(given) + '>'} : QStringList();
-}
-
-/// For tests that kill the program as it saves: it saves what it opened, and ends.
-void saveAndEnd(TMDI& frame)
-{
-    QTimer::singleShot(0, &frame, [&frame] {
-        if (EditorWindow* window = frame.activeWindow())
-            window->saver().MenuFichierSauver();
-        QCoreApplication::quit();
-    });
 }
 
 } // namespace
@@ -81,8 +68,7 @@ int run(int& argc, char** argv)
     const QScopeGuard closeBases(&FermerBasesPermanentes);
     frame.files().openCommandLine(documentArguments());
     instance.setReceiver([&](const QStringList& arguments) { frame.receiveHandOver(arguments); });
-    if (isSaveTraced())
-        saveAndEnd(frame);
+    saveAndEndWhenTraced(frame);
     return Application::exec();
 }
 

@@ -107,9 +107,7 @@ CabinetFiles::CabinetFiles(TMDI& frame)
 TChild& CabinetFiles::show(TArmoire cabinet, DocumentOrigin origin)
 {
     TChild& window = frame_.addCabinet(std::make_unique<TArmoire>(std::move(cabinet)), origin);
-    QObject::connect(&window, &EditorWindow::saved, &recent_, [this, &window] {
-        recent_.AjouterDernierFichier(window.document().FileName);
-    });
+    recent_.followSaves(window);
     return window;
 }
 

@@ -4,38 +4,22 @@
 #include "cabinet_editor/frame/menus.h"
 #include "cabinet_editor/options/options.h"
 #include "core/editor/frame/customize_bars_dialog.h"
-#include "core/editor/frame/window_arrangement.h"
+#include "core/editor/frame/frame_bindings.h"
 #include "core/editor/online/info_dialog.h"
 #include "core/editor/online/internet_resources_dialog.h"
 #include "core/editor/online/library_folders_dialog.h"
 #include "core/editor/online/library_update_dialog.h"
 #include "core/foundation/desktop/help.h"
-#include "core/foundation/desktop/launch.h"
-#include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/program/identity.h"
 #include "core/foundation/text/translate.h"
 
-#include <QFileInfo>
 #include <QToolBar>
 
 namespace quimbel::mokran {
 
 namespace {
-
-void bindArrangements(const Binder& bind, TMDI& frame)
-{
-    for (const auto& [command, arrangement] : {std::pair{Cmd::Cascade, Arrangement::Cascade},
-                                               {Cmd::TileVertically, Arrangement::SideBySide},
-                                               {Cmd::TileHorizontally, Arrangement::Stacked},
-                                               {Cmd::ArrangeIcons, Arrangement::Icons},
-                                               {Cmd::MinimizeAll, Arrangement::Minimized}}) {
-        bind.onWindow(command, [&frame, arrangement](FolioWindow&) {
-            arrangeWindows(frame.documentArea(), arrangement);
-        });
-    }
-}
 
 void resetBars(TMDI& frame)
 {
@@ -77,29 +61,17 @@ void bindTools(const Binder& bind, TMDI& frame)
     bind.always(Cmd::Help, [] { AfficherAide(); });
 }
 
-/// A program that is not installed beside this one keeps its command disabled.
-void bindOtherPrograms(TMDI& frame)
-{
-    for (const Cmd command :
-         {Cmd::StartPlenor, Cmd::StartOmbrix, Cmd::StartDusquel, Cmd::StartTessup}) {
-        const QString program = frame.commands().action(command).iconText();
-        const auto start = [program] {
-            if (!ProgrammeDejaOuvert(program, true))
-                ExecuterProgramme(suiteProgramPath(program));
-        };
-        if (QFileInfo::exists(suiteProgramPath(program)))
-            frame.commands().bind(command, start);
-    }
-}
-
 } // namespace
 
 void bindFrameCommands(const Binder& bind, TMDI& frame)
 {
-    bindArrangements(bind, frame);
+    bindArrangements(bind, frame,
+                     {Cmd::Cascade, Cmd::TileVertically, Cmd::TileHorizontally, Cmd::ArrangeIcons,
+                      Cmd::MinimizeAll});
     bindBars(bind, frame);
     bindTools(bind, frame);
-    bindOtherPrograms(frame);
+    bindSuitePrograms(frame.commands(),
+                      {Cmd::StartPlenor, Cmd::StartOmbrix, Cmd::StartDusquel, Cmd::StartTessup});
 }
 
 } // namespace quimbel::mokran

@@ -140,9 +140,7 @@ TChild& TMDI::addCabinet(std::unique_ptr<TArmoire> cabinet, DocumentOrigin origi
 
 void TMDI::receiveHandOver(const QStringList& arguments)
 {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    raise();
-    activateWindow();
+    bringToFront();
     files_.receive(arguments);
     showTitle();
 }

@@ -36,6 +36,7 @@ public:
     DocumentSaver saver() override;
     PointerPosition describePointer(TPoint point) const override;
     void addRulerMenuItems(QMenu& menu) override;
+    double rulerLengthFactor() const override;
     TEchelleAffichage EchelleAffichage() const { return EchelleAffichage_; }
     void ChangerEchelleAffichage(TEchelleAffichage scale);
 

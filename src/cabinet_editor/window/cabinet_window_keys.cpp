@@ -37,9 +37,16 @@ void TChild::addRulerMenuItems(QMenu& menu)
                          [this](TEchelleAffichage scale) { ChangerEchelleAffichage(scale); });
 }
 
+double TChild::rulerLengthFactor() const
+{
+    return EchelleAffichage_ == TEchelleAffichage::eaEchelleF ? Arm->EchelleFolio(activeFolio())
+                                                              : 1;
+}
+
 void TChild::ChangerEchelleAffichage(TEchelleAffichage scale)
 {
     EchelleAffichage_ = scale;
+    emit unitChanged(); // The rulers read lengths at the new scale.
     Rafraichir();
 }
 

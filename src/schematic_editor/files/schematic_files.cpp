@@ -53,9 +53,7 @@ void SchematicFiles::show(TSchema schema, bool isNew, bool isModel)
 {
     TChild& window =
         frame_.addSchematic(std::make_unique<TSchema>(std::move(schema)), {isNew, isModel});
-    QObject::connect(&window, &FolioWindow::saved, &recent_, [this, &window] {
-        recent_.AjouterDernierFichier(window.document().FileName);
-    });
+    recent_.followSaves(window);
     window.extension<LinkedWorkbook>().open();
 }
 

@@ -1,15 +1,13 @@
 #include "schematic_editor/frame/frame_commands.h"
 
 #include "core/editor/frame/customize_bars_dialog.h"
-#include "core/editor/frame/window_arrangement.h"
+#include "core/editor/frame/frame_bindings.h"
 #include "core/editor/online/info_dialog.h"
 #include "core/editor/online/internet_resources_dialog.h"
 #include "core/editor/online/library_folders_dialog.h"
 #include "core/editor/online/library_update_dialog.h"
 #include "core/editor/window/folio_window.h"
 #include "core/foundation/desktop/help.h"
-#include "core/foundation/desktop/launch.h"
-#include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/journal/journal.h"
 #include "schematic_editor/dialogs/options/options_dialog.h"
 #include "schematic_editor/dialogs/options/preferences_dialog.h"
@@ -17,25 +15,11 @@
 #include "schematic_editor/frame/menus.h"
 #include "schematic_editor/options/options.h"
 
-#include <QFileInfo>
 #include <QToolBar>
 
 namespace quimbel::zarvel {
 
 namespace {
-
-void bindArrangements(const Binder& bind, TMDI& frame)
-{
-    for (const auto& [command, arrangement] : {std::pair{Cmd::Cascade, Arrangement::Cascade},
-                                               {Cmd::TileVertically, Arrangement::SideBySide},
-                                               {Cmd::TileHorizontally, Arrangement::Stacked},
-                                               {Cmd::ArrangeIcons, Arrangement::Icons},
-                                               {Cmd::MinimizeAll, Arrangement::Minimized}}) {
-        bind.onWindow(command, [&frame, arrangement](FolioWindow&) {
-            arrangeWindows(frame.documentArea(), arrangement);
-        });
-    }
-}
 
 void bindBars(const Binder& bind, TMDI& frame)
 {
@@ -69,28 +53,16 @@ void bindBars(const Binder& bind, TMDI& frame)
     });
 }
 
-/// A program that is not installed beside this one keeps its command disabled.
-void bindOtherPrograms(TMDI& frame)
-{
-    for (const Cmd command : {Cmd::StartPlenor, Cmd::StartOmbrix, Cmd::StartDusquel,
-                              Cmd::StartMokran, Cmd::StartBravik, Cmd::StartTessup}) {
-        const QString program = frame.commands().action(command).iconText();
-        const auto start = [program] {
-            if (!ProgrammeDejaOuvert(program, true))
-                ExecuterProgramme(suiteProgramPath(program));
-        };
-        if (QFileInfo::exists(suiteProgramPath(program)))
-            frame.commands().bind(command, start);
-    }
-}
-
 } // namespace
 
 void bindFrameCommands(const Binder& bind, TMDI& frame)
 {
-    bindArrangements(bind, frame);
+    bindArrangements(bind, frame,
+                     {Cmd::Cascade, Cmd::TileVertically, Cmd::TileHorizontally, Cmd::ArrangeIcons,
+                      Cmd::MinimizeAll});
     bindBars(bind, frame);
-    bindOtherPrograms(frame);
+    bindSuitePrograms(frame.commands(), {Cmd::StartPlenor, Cmd::StartOmbrix, Cmd::StartDusquel,
+                                         Cmd::StartMokran, Cmd::StartBravik, Cmd::StartTessup});
     bind.always(Cmd::ShowJournal, [] { journal().Afficher(); });
     bind.always(Cmd::Help, [] { AfficherAide(); });
 }

@@ -103,9 +103,7 @@ TChild& TMDI::addSchematic(std::unique_ptr<TSchema> schematic, DocumentOrigin or
 
 void TMDI::receiveHandOver(const QStringList& arguments)
 {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    raise();
-    activateWindow();
+    bringToFront();
     files_.openCommandLine(arguments);
 }
 

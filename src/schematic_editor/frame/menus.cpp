@@ -163,24 +163,12 @@ BarLayout barLayout()
 
 QStringList essentialBars()
 {
-    return {"Fichier", "Accrochage", "Ecran",  "Bloc",       "Action",
-            "Nouveau", "Dessin",     "Divers", "1-Symbole 1"};
+    return editorEssentialBars();
 }
 
 std::vector<MenuItem> commandCategories()
 {
-    static constexpr BarCategory categoryOfBar[] = {
-        {"Ecran", "Palette Ecran"},     {"Bloc", "Palette Bloc"},     {"Action", "Palette Action"},
-        {"Nouveau", "Palette Nouveau"}, {"Dessin", "Palette Dessin"}, {"Divers", "Palette Divers"},
-        {"Information", "Information"}};
-    return quimbel::commandCategories({{"Menu Fichier", {fileMenu()}},
-                                       {"Menu Edition", {editMenu()}},
-                                       {"Menu Optimisation", {optimisationMenu()}},
-                                       {"Menu Folio", {folioMenu()}},
-                                       {"Menu Affichage", {viewMenu()}},
-                                       {"Menu Fenêtre", {windowMenu()}},
-                                       {"Menu Outils", {toolsMenu()}}},
-                                      barLayout(), categoryOfBar);
+    return editorCommandCategories(mainMenu(), barLayout());
 }
 
 } // namespace quimbel::zarvel

@@ -1,5 +1,6 @@
 #include "cabinet_editor/window/cabinet_snaps.h"
 #include "core/editor/window/rulers.h"
+#include "core/widgets/ruler/ruler.h"
 #include "support/cabinet_editor/mokran_test.h"
 #include "support/foundation/time_budget.h"
 #include "support/model/every_kind_cabinet.h"
@@ -147,6 +148,48 @@ TEST_F(Navigation, EveryUnitAndTheFolioScaleShowThePointer)
     pointAt({4400, 2400});
     EXPECT_EQ(panel("Pan0"), "[ 80 mm ]");
     EXPECT_EQ(panel("Pan1"), "[ 40 mm ]");
+}
+
+TEST_F(Navigation, AtTheFoliosScaleTheRulersReadTheRealCabinetsLengths)
+{
+    TArmoire halved = everyKindCabinet();
+    halved.settings().Origine = {400, 400};
+    halved.ListFo[0].Echelle.Facteur = 0.5;
+    open(std::move(halved));
+    window().ChangerUnite(TUnite::uMm);
+    window().rulers().setVisible(true);
+    const auto* ruler = window().findChild<TRegleHori*>("RH");
+    ASSERT_NE(ruler, nullptr);
+    const auto labels = [ruler] {
+        std::vector<double> values;
+        for (const QString& text : ruler->scale().Texte) {
+            if (!text.isEmpty())
+                values.push_back(text.toDouble());
+        }
+        return values;
+    };
+
+    QStringList units;
+    QTimer::singleShot(0, [&units] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* item : menu->actions().mid(0, 4))
+            units.push_back(item->text());
+        menu->close();
+    });
+    window().rulers().showMenu();
+    EXPECT_EQ(units, QStringList({"Mm", "Cm", "Inch", "P/r repères"}));
+
+    const std::vector<double> onPaper = labels();
+    ASSERT_GE(onPaper.size(), 2u);
+    window().ChangerEchelleAffichage(TEchelleAffichage::eaEchelleF);
+    std::vector<double> doubled;
+    for (const double value : onPaper)
+        doubled.push_back(2 * value);
+    EXPECT_EQ(labels(), doubled) << "1:2, so each paper millimetre is two real ones";
+
+    window().ChangerEchelleAffichage(TEchelleAffichage::eaEchelle1);
+    EXPECT_EQ(labels(), onPaper);
 }
 
 } // namespace quimbel::mokran

@@ -37,4 +37,17 @@ TEST_F(Palette, APalettesSymbolIsPlacedAtTheFoliosScale)
     EXPECT_EQ(window().history().undoCount(), 1);
 }
 
+TEST_F(Palette, ABuiltInButtonLooksInTheFirstLibraryFolder)
+{
+    OptionDossier.ZV_RepSym1 = test::scratchPath("sym_essai/");
+    auto* button = frame().findChild<PaletteButton*>("dxBB301");
+    ASSERT_NE(button, nullptr);
+    for (const int folder : {0, 5, -1}) {
+        button->setEntry({.Abr = "Alim", .Fichier = "Legrand\\046622", .Dossier = folder});
+        EXPECT_TRUE(QFileInfo(button->path()).isAbsolute()) << button->path().toStdString();
+        EXPECT_TRUE(button->path().startsWith(test::scratchPath("sym_essai/")))
+            << folder << ": " << button->path().toStdString();
+    }
+}
+
 } // namespace quimbel::mokran

@@ -86,6 +86,20 @@ TEST_F(Saving, AnUndoAcrossASaveAsKeepsTheNewName)
     EXPECT_TRUE(cabinet().ListR.empty());
 }
 
+TEST_F(Saving, ASavedCabinetComesFirstInTheRecentFiles)
+{
+    for (const char* name : {"première.mkvu", "seconde.mkvu"}) {
+        writeCabinet(everyKindCabinet(), scratchPath(name));
+        ASSERT_TRUE(frame().files().open(scratchPath(name)));
+    }
+    frame().activate(*frame().windows().front());
+    ASSERT_EQ(cabinet().FileName, scratchPath("première.mkvu"));
+    addRail(8000);
+    run(Cmd::Save);
+    EXPECT_EQ(frame().files().recent().files().mid(0, 2),
+              QStringList({scratchPath("première.mkvu"), scratchPath("seconde.mkvu")}));
+}
+
 TEST_F(Saving, UndoAfterDeletingFoliosBringsThemBack)
 {
     open(everyKindCabinet());

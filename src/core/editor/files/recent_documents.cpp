@@ -1,6 +1,7 @@
 #include "core/editor/files/recent_documents.h"
 
 #include "core/editor/files/document_preview.h"
+#include "core/editor/window/editor_window.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/options/editor_options.h"
 
@@ -23,6 +24,12 @@ QStringList RecentDocuments::folders() const
 bool RecentDocuments::hasPreviews() const
 {
     return options_.AfficherApercuMDI;
+}
+
+void RecentDocuments::followSaves(const EditorWindow& window)
+{
+    connect(&window, &EditorWindow::saved, this,
+            [this, &window] { AjouterDernierFichier(window.fileName()); });
 }
 
 void RecentDocuments::AjouterDernierFichier(const QString& path)

@@ -6,6 +6,7 @@ class QMenu;
 
 namespace quimbel {
 
+class EditorWindow;
 struct EditorOptions;
 
 /// The documents and the folders last used, which the options keep.
@@ -21,6 +22,8 @@ public:
 
     /// Puts the document first, and its folder too.
     void AjouterDernierFichier(const QString& path);
+    /// Each file that the window writes comes first, under the name it was written to.
+    void followSaves(const EditorWindow& window);
 
     /// Keeps the latest documents in a menu, before its last item.
     void showIn(QMenu& menu);

@@ -6,8 +6,22 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <array>
 
 namespace quimbel {
+
+namespace {
+
+constexpr std::array editorMenuCategories = {"Menu Fichier", "Menu Edition",   "Menu Optimisation",
+                                             "Menu Folio",   "Menu Affichage", "Menu Fenêtre",
+                                             "Menu Outils"};
+
+constexpr BarCategory editorBarCategories[] = {
+    {"Ecran", "Palette Ecran"},     {"Bloc", "Palette Bloc"},     {"Action", "Palette Action"},
+    {"Nouveau", "Palette Nouveau"}, {"Dessin", "Palette Dessin"}, {"Divers", "Palette Divers"},
+    {"Information", "Information"}};
+
+} // namespace
 
 void addBars(EditorFrame& frame, ToolBars& bars, const BarLayout& layout)
 {
@@ -36,6 +50,22 @@ std::vector<MenuItem> commandCategories(std::vector<MenuItem> menuCategories,
             menuCategories.emplace_back(category, bar->items);
     }
     return menuCategories;
+}
+
+std::vector<MenuItem> editorCommandCategories(const std::vector<MenuItem>& mainMenu,
+                                              const BarLayout& layout)
+{
+    std::vector<MenuItem> menus;
+    const std::size_t count = std::min(mainMenu.size(), editorMenuCategories.size());
+    for (std::size_t index = 0; index < count; ++index)
+        menus.emplace_back(editorMenuCategories[index], std::vector<MenuItem>{mainMenu[index]});
+    return commandCategories(std::move(menus), layout, editorBarCategories);
+}
+
+QStringList editorEssentialBars()
+{
+    return {"Fichier", "Accrochage", "Ecran",  "Bloc",       "Action",
+            "Nouveau", "Dessin",     "Divers", "1-Symbole 1"};
 }
 
 } // namespace quimbel

@@ -34,4 +34,11 @@ std::vector<MenuItem> commandCategories(std::vector<MenuItem> menuCategories,
                                         const BarLayout& layout,
                                         std::span<const BarCategory> barCategories);
 
+/// The same for a document editor: its main menu holds the seven menus "Fichier" to "Outils", in
+/// that order, and its bars are named as in every document editor.
+std::vector<MenuItem> editorCommandCategories(const std::vector<MenuItem>& mainMenu,
+                                              const BarLayout& layout);
+/// The bars of a document editor that showing all bars brings back.
+QStringList editorEssentialBars();
+
 } // namespace quimbel

@@ -110,6 +110,13 @@ void EditorFrame::closeEvent(QCloseEvent* event)
     event->setAccepted(closeAllWindows());
 }
 
+void EditorFrame::bringToFront()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
 void EditorFrame::setActiveWindow(EditorWindow* window)
 {
     if (window == active_ || (window && window->isClosed()))

@@ -34,6 +34,9 @@ public:
     /// From the last to the first. False as soon as one of them stays open.
     bool closeAllWindows();
 
+    /// Restored if minimised, raised and focused: a second start has handed its files over.
+    void bringToFront();
+
 signals:
     /// Tool windows follow these; all but the first come from the active window only.
     void activeWindowChanged();

@@ -26,6 +26,13 @@ constexpr QSize missingHintSize(540, 60);
 constexpr int captionPixels = 10;
 constexpr int widestButton = 96;
 
+/// Built-in buttons name no folder (0): like any number outside the libraries, it means the
+/// first library, so that their paths never fall back on the working folder.
+int libraryOf(const TOptionBtn& entry)
+{
+    return entry.Dossier >= 1 && entry.Dossier <= libraryCount ? entry.Dossier : 1;
+}
+
 std::optional<TSymbole> readableSymbol(const QString& path)
 {
     try {
@@ -77,7 +84,7 @@ void PaletteButton::setEntry(const TOptionBtn& entry)
 
 QString PaletteButton::path() const
 {
-    return resolvePath(libraryFolder(entry_.Dossier) + entry_.Fichier + ".xsy");
+    return resolvePath(libraryFolder(libraryOf(entry_)) + entry_.Fichier + ".xsy");
 }
 
 QSize PaletteButton::sizeHint() const

@@ -78,6 +78,9 @@ public:
     virtual PointerPosition describePointer(TPoint point) const;
     /// What a kind of document adds to the rulers' menu, after the units.
     virtual void addRulerMenuItems(QMenu&) {}
+    /// The rulers' lengths are divided by it: a kind of document whose folios have a scale may
+    /// have them read real sizes.
+    virtual double rulerLengthFactor() const { return 1; }
 
     Tool& currentTool() { return *tool_; }
     /// From a handler of the present tool, this waits until the handler has returned.

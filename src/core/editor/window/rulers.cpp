@@ -2,6 +2,8 @@
 
 #include "core/editor/window/editor_window.h"
 #include "core/editor/window/pointer_position.h"
+#include "core/foundation/program/program_profile.h"
+#include "core/foundation/text/translate.h"
 #include "core/model/folio/folio.h"
 #include "core/model/folio/frame_ruler.h"
 #include "core/widgets/ruler/ruler.h"
@@ -9,6 +11,7 @@
 #include <QGridLayout>
 #include <QMenu>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quimbel {
@@ -26,11 +29,13 @@ struct RulerAxis {
     double modelAt(double pixel) const { return (pixel - offset) / scale; }
 };
 
-RulerScale lengthScale(const RulerAxis& axis, const Viewport& view, TPoint origin, TUnite unit)
+RulerScale lengthScale(const RulerAxis& axis, const Viewport& view, TPoint origin, TUnite unit,
+                       double lengthFactor)
 {
     constexpr double roomForALabel = 34;
     constexpr double closestGraduations = 2;
-    const double unitLength = unit == TUnite::uCm ? 1000 : unit == TUnite::uInch ? 2540 : 100;
+    const double baseLength = unit == TUnite::uCm ? 1000 : unit == TUnite::uInch ? 2540 : 100;
+    const double unitLength = std::max(1.0, std::round(baseLength * lengthFactor));
     const double step =
         view.PasGrille * std::ceil(closestGraduations / view.PasGrille / axis.scale);
     const double first = std::floor(axis.modelAt(0) / step);
@@ -124,9 +129,10 @@ void Rulers::refresh()
     const TPoint origin = window_.referenceOrigin();
 
     const auto show = [&](TCustomRegle& ruler, const RulerAxis& axis, const TCadreRepere* marks) {
-        RulerScale scale = window_.Unite() == TUnite::uRe && folio
-                               ? frameMarkScale(axis, *folio, *marks)
-                               : lengthScale(axis, view, origin, window_.Unite());
+        RulerScale scale =
+            window_.Unite() == TUnite::uRe && folio
+                ? frameMarkScale(axis, *folio, *marks)
+                : lengthScale(axis, view, origin, window_.Unite(), window_.rulerLengthFactor());
         scale.PositionZ = int(std::clamp(axis.pixelOf(origin.*axis.coordinate), -1e6, 1e6));
         ruler.setScale(scale);
     };
@@ -165,7 +171,7 @@ void Rulers::showMenu()
     for (const auto& [text, unit] : {std::pair{tr("Mm"), TUnite::uMm},
                                      {tr("Cm"), TUnite::uCm},
                                      {tr("Inch"), TUnite::uInch},
-                                     {tr("p/r repères"), TUnite::uRe}}) {
+                                     {programProfile().wordings.frameMarksUnit, TUnite::uRe}}) {
         // Only a folio has frame marks to count by.
         if (unit != TUnite::uRe || window_.markedFolio())
             addCheck(text, window_.Unite() == unit, [this, unit] { window_.ChangerUnite(unit); });

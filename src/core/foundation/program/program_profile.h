@@ -28,6 +28,8 @@ struct SharedWordings {
     QString closingZoom = QStringLiteral("Zoom du schéma lors de sa fermeture");
     QString fileSnapFirst = QStringLiteral("Valeur du fichier schéma prioritaire");
     QString wheelClickPans = QStringLiteral("Clic = Mode Se déplacer dans le schéma");
+    /// The rulers' unit that counts by the frame marks.
+    QString frameMarksUnit = QStringLiteral("p/r repères");
 };
 
 /// What the shared code asks of the program that runs it, which fills it once at start.
