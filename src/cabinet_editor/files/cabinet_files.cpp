@@ -52,7 +52,8 @@ NewFileChoices newCabinetChoices()
                 },
             .preview = {.settings = paintSettingsOf(OptionsCourantes)},
             .previewNeedsPrinter = true,
-            .landscapeFirst = activePrinter().pageLayout().orientation() == QPageLayout::Landscape};
+            .landscapeFirst = activePrinter().pageLayout().orientation() == QPageLayout::Landscape,
+            .pageShape = true};
 }
 
 /// The folio that a cabinet made from an equipment list starts with, when no template is used.

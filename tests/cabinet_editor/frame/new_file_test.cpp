@@ -41,6 +41,25 @@ TEST_F(NewFile, ABlankCabinetWithoutPrinterIsA4Portrait)
     EXPECT_FALSE(window().history().isModified());
 }
 
+TEST_F(NewFile, TheBlankFolioChoiceShowsThePageWithoutPrinterAsA4Portrait)
+{
+    expectDialog("Dlg119", [](Ui& ui) {
+        EXPECT_FALSE(ui.get<QWidget>("LabSh1a").isVisibleTo(&ui.window()))
+            << "the template's preview has no page text";
+        EXPECT_FALSE(ui.get<QWidget>("LabSh1").isVisibleTo(&ui.window()));
+        ui.click("RB1");
+        EXPECT_TRUE(ui.get<QWidget>("LabSh1a").isVisibleTo(&ui.window()));
+        EXPECT_EQ(ui.text("LabSh1a"), "Aucune imprimante connectée");
+        EXPECT_EQ(ui.text("LabSh1b"), "Défaut: A4 / Portrait");
+        EXPECT_EQ(ui.text("LabSh1c"), "");
+        ui.click("RB2");
+        EXPECT_FALSE(ui.get<QWidget>("LabSh1b").isVisibleTo(&ui.window()));
+        ui.cancel();
+    });
+    run(Cmd::New);
+    EXPECT_TRUE(frame().windows().empty());
+}
+
 TEST_F(NewFile, AFirstStartOffersTheShippedDefaultTemplate)
 {
     expectDialog("Dlg119", [](Ui& ui) { ui.ok(); });

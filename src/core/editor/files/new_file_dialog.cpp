@@ -24,6 +24,16 @@ QString pageDescription(const TFolio& folio)
              millimetreText(folio.DimPage.Y));
 }
 
+/// A4 portrait, in hundredths of a millimetre.
+constexpr TPage defaultPage{.X = 21000, .Y = 29700};
+/// The outline of a portrait page when no printer gives its proportions.
+constexpr double defaultShapeRatio = 0.7;
+
+QString pageSizeText(const TPage& page)
+{
+    return millimetreText(page.X) + " x " + millimetreText(page.Y) + " " + tr("mm");
+}
+
 } // namespace
 
 TDlg119::TDlg119(QWidget* parent, NewFileChoices choices)
@@ -92,6 +102,12 @@ void TDlg119::addPreview(const Form& column)
     navigation.iconButton("SB2", "go-next", tr("Folio suivant"), [=] { step(IndexSuivant); });
     navigation.stretch();
     navigation_ = navigation;
+
+    const Form shapeTexts = column.column();
+    shapePrinter_ = shapeTexts.label().named("LabSh1a");
+    shapeOrientation_ = shapeTexts.label().named("LabSh1b");
+    shapeSize_ = shapeTexts.label().named("LabSh1c");
+    shapeTexts_ = shapeTexts;
 
     const Form firstFolio = column.column();
     pageText_ = firstFolio.label().named("LabSh1");
@@ -172,6 +188,10 @@ void TDlg119::showChoice()
     firstFolio_->setEnabled(blank_->isChecked());
     loadPreview();
     pageText_->setText(pageDescription(SchApercu->folio(0)));
+    pageText_->setVisible(!choices_.pageShape);
+    shapeTexts_->setVisible(showsPageShape());
+    if (showsPageShape())
+        showPageShape();
     navigation_->setVisible(chosenModel_->isChecked() && SchApercu->folioCount() > 1);
     showFolio(0);
 }
@@ -204,8 +224,49 @@ void TDlg119::showFolio(int folio)
     preview_->update();
 }
 
+bool TDlg119::showsPageShape() const
+{
+    return choices_.pageShape && blank_->isChecked();
+}
+
+void TDlg119::showPageShape()
+{
+    if (!ImprimantePresente()) {
+        Page = defaultPage;
+        shapePrinter_->setText(tr("Aucune imprimante connectée"));
+        shapeOrientation_->setText(tr("Défaut: A4 / Portrait"));
+        shapeSize_->clear();
+        return;
+    }
+    Page = LireInfosImprimante(landscape_->isChecked(), true);
+    shapePrinter_->setText(NomImprimanteActive());
+    shapeOrientation_->setText(landscape_->isChecked() ? tr("Paysage") : tr("Portrait"));
+    shapeSize_->setText(pageSizeText(Page));
+}
+
+/// The page's outline, as high as the preview when portrait and as wide when landscape.
+void TDlg119::paintPageShape(QPainter& painter) const
+{
+    const QRect area = preview_->area();
+    QSize shape;
+    if (!ImprimantePresente())
+        shape = QSize(qRound(area.height() * defaultShapeRatio), area.height());
+    else if (!landscape_->isChecked())
+        shape = QSize(qRound(double(area.height()) * Page.X / Page.Y), area.height());
+    else
+        shape = QSize(area.width(), qRound(double(area.width()) * Page.Y / Page.X));
+    painter.fillRect(area, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRect(area.topLeft(), shape).adjusted(0, 0, -1, -1));
+}
+
 void TDlg119::paintPreview(QPainter& painter) const
 {
+    if (showsPageShape()) {
+        paintPageShape(painter);
+        return;
+    }
     if (!previewMessage_.isEmpty()) {
         painter.drawText(preview_->area(), Qt::AlignCenter | Qt::TextWordWrap, previewMessage_);
         return;

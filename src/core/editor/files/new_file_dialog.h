@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editor/host/document_kind.h"
+#include "core/foundation/page.h"
 #include "core/model/document/folio_document.h"
 #include "core/render/folio/folio_preview.h"
 #include "core/render/paint_options.h"
@@ -25,6 +26,8 @@ struct NewFileChoices {
     bool previewNeedsPrinter = false;
     /// The orientation that the blank folio's choice offers first.
     bool landscapeFirst = true;
+    /// The blank folio's choice shows the page's outline in place of a folio.
+    bool pageShape = false;
 };
 
 /// Chooses what a new document, or a new model, starts from.
@@ -53,6 +56,9 @@ private:
     void loadPreview();
     void showFolio(int folio);
     void paintPreview(QPainter& painter) const;
+    bool showsPageShape() const;
+    void showPageShape();
+    void paintPageShape(QPainter& painter) const;
 
     QRadioButton* blank_ = nullptr;
     QRadioButton* defaultModel_ = nullptr;
@@ -65,6 +71,11 @@ private:
 
     TScrollBoxPaint* preview_ = nullptr;
     QLabel* pageText_ = nullptr;
+    QWidget* shapeTexts_ = nullptr;
+    QLabel* shapePrinter_ = nullptr;
+    QLabel* shapeOrientation_ = nullptr;
+    QLabel* shapeSize_ = nullptr;
+    TPage Page;
     QWidget* navigation_ = nullptr;
     QLabel* folioText_ = nullptr;
     QWidget* firstFolio_ = nullptr;
