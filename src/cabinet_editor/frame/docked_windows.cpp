@@ -1,5 +1,6 @@
 #include "cabinet_editor/frame/docked_windows.h"
 
+#include "cabinet_editor/files/block_picture.h"
 #include "cabinet_editor/frame/main_frame.h"
 #include "cabinet_editor/options/options.h"
 #include "core/editor/dialogs/symbol_parts/copy_attributes_dialog.h"
@@ -32,8 +33,9 @@ BlockFiles cabinetBlocks()
 
 void paintBlockFile(QPainter& painter, const QRect& box, const QString& path)
 {
-    TPrevue_ZVB(std::make_unique<TBlockMK>(), path)
-        .DrawBloc(painter, box, {.settings = paintSettingsOf(OptionsCourantes)});
+    TPrevue_MKB picture;
+    picture.LoadFromFile(path);
+    picture.Draw(painter, box, {.settings = paintSettingsOf(OptionsCourantes)});
 }
 
 } // namespace
