@@ -1,3 +1,4 @@
+#include "cabinet_editor/dialogs/symbol/symbol_dialog.h"
 #include "core/editor/dialogs/folio/select_folios_dialog.h"
 #include "core/editor/dialogs/text/field_font_dialog.h"
 #include "core/editor/dialogs/text_list/text_list_dialog.h"
@@ -6,6 +7,7 @@
 #include "support/cabinet_editor/mokran_test.h"
 #include "support/model/every_kind_cabinet.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -97,6 +99,38 @@ void font_dialog_on_every_folio(State& state)
     mark(state, window.document());
 }
 
+constexpr int sharedNameStep = 50;
+
+/// A cabinet window whose every 50th symbol is named "KA1".
+class NamesDesk : public MokranTest {
+public:
+    using MokranTest::window;
+
+    explicit NamesDesk(const State& state)
+    {
+        TArmoire cabinet = largeCabinet(int(state.range()));
+        for (qsizetype index = 0; index < cabinet.ListS.size(); index += sharedNameStep)
+            cabinet.ListS[index].Champ[1].Text = "KA1";
+        open(std::move(cabinet));
+    }
+
+private:
+    void TestBody() override {}
+};
+
+/// The symbol dialog opened, then given a name that many others bear: they are listed by folio.
+void symbol_dialog_name_in_use(State& state)
+{
+    NamesDesk desk(state);
+    TChild& window = desk.window();
+    const TSymbole& symbol = window.document().ListS[1];
+    for (auto _ : state) {
+        TDlg109 dialog(window, symbol);
+        dialog.findChild<QComboBox*>("E1")->setEditText("KA1");
+    }
+    state.SetComplexityN(std::int64_t(window.document().ListS.size()));
+}
+
 void onBothSizes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Arg(50)
@@ -110,6 +144,7 @@ void onBothSizes(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(folio_selection_counts)->Apply(onBothSizes);
 BENCHMARK(texts_editor_open_and_sort)->Apply(onBothSizes);
 BENCHMARK(font_dialog_on_every_folio)->Apply(onBothSizes);
+BENCHMARK(symbol_dialog_name_in_use)->Apply(onBothSizes);
 
 } // namespace
 } // namespace quimbel::mokran

@@ -55,7 +55,7 @@ void prepareCore()
                                 .placeText = "Dlg105MK_PlacerUnTexte",
                                 .selectFolios = "Dlg115_SelectionnerDesFolios",
                                 .editTexts = "Dlg168MK_EditerTousTexte",
-                                .merge = "Dlg180MK_FusionnerArmoire",
+                                .merge = "Dlg182_FusionArmoire",
                                 .textZone = "Dlg131MK_ZoneDeTexte",
                                 .insertField = "Dlg125_InsererUnChamp"},
                        .wordings = {.emptyText = tr("Le texte ne peut être vide."),

@@ -8,6 +8,9 @@
 #include "cabinet_editor/frame/frame_commands.h"
 #include "cabinet_editor/frame/main_frame.h"
 #include "cabinet_editor/frame/palette_bars.h"
+#include "cabinet_editor/output/cad_commands.h"
+#include "cabinet_editor/print/print_command.h"
+#include "cabinet_editor/tags/tags_dialog.h"
 #include "cabinet_editor/tools/folios/folio_commands.h"
 #include "cabinet_editor/tools/marking/marking_commands.h"
 #include "cabinet_editor/tools/modifying/modifying_commands.h"
@@ -32,6 +35,9 @@ void bindCommands(TMDI& frame)
     bindToolWindowCommands(bind, frame);
     bindFolioAndTextDialogs(bind);
     bindCabinetSettingsCommands(bind, frame);
+    bindCadCommands(bind);
+    bindPrintCommands(bind);
+    bindTagCommands(bind);
 }
 
 } // namespace quimbel::mokran

@@ -6,16 +6,25 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace quimbel {
 
 class CadBuilder;
 class FolioDocument;
 
+/// Exports one kind of object of the builder's folio to a CAD drawing.
+using CadKindExport = std::function<void(CadBuilder&)>;
+
+/// The kinds that every folio document has, in the order in which a kind without an order of its
+/// own exports them.
+std::vector<CadKindExport> commonCadKinds();
+
 /// What one kind of folio document adds to the files that every document is exported to.
 struct DocumentExports {
-    /// Its own objects of the builder's folio, between the drawings and the tables.
-    std::function<void(CadBuilder&)> exportOwnObjects;
+    /// The kinds of a folio, its own among them, in the order in which they are exported to CAD
+    /// files; none: `commonCadKinds()`.
+    std::vector<CadKindExport> cadKinds;
     /// What can be clicked in its PDF pages; none for a kind without links.
     std::function<std::unique_ptr<ActiveLinks>(const FolioDocument&, const PrintStyle&,
                                                LinkChoices)>

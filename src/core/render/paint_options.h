@@ -37,6 +37,10 @@ struct PaintOptions {
 
     /// The kinds that `paintFolio` draws, back to front; none given, the document's screen order.
     std::optional<PaintOrder> order;
+    /// The same for a kind of document that numbers its layers itself, as that kind numbers them.
+    std::optional<QList<int>> ownOrder;
+    /// A print may leave out the plain backgrounds of symbols.
+    bool symbolBackgrounds = true;
 
     /// Objects that `paintFolio` skips, because a tool is dragging them.
     QSet<const TVisible*> leftOut;

@@ -78,7 +78,7 @@ void bindOutputCommands(const Binder& bind)
     });
     bind.onDocument(Cmd::ExportSchematic,
                     [](SchematicHost& host) { MenuModifierSchema(host, drawingExportPage); });
-    bind.onDocument(Cmd::ExportFolio, MenuExporterDXFFolio);
+    bind.onDocument(Cmd::ExportFolio, [](SchematicHost& host) { MenuExporterDXFFolio(host); });
     bind.onDocument(Cmd::CopyFolio, MenuCopierToutFolio);
     bind.dialog<TDlg166Dxf>(Cmd::BackgroundDrawing);
 }

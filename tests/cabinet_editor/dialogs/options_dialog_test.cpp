@@ -1,6 +1,7 @@
 #include "cabinet_editor/dialogs/options/options_dialog.h"
 #include "cabinet_editor/options/options_file.h"
 #include "core/foundation/files/text_file.h"
+#include "core/foundation/journal/journal.h"
 #include "core/foundation/settings/ini_file.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "core/widgets/grid/grid.h"
@@ -128,6 +129,44 @@ TEST_F(CabinetOptionsDialog, InitialiserLeavesOtherProgramsSettingsAlone)
     EXPECT_EQ(common.ReadString("Ombrix", "vue", {}), "grande");
     EXPECT_TRUE(readTextFile(CheminFichierIni(SettingsFile::Suite)).contains("mk-armoire"));
     ui.cancel();
+}
+
+TEST_F(CabinetOptionsDialog, ListerLesIconesNamesEveryButtonOfTheBarsInTheJournal)
+{
+    TDlgOption dialog(frame(), 3);
+    Ui ui(dialog);
+    ui.click("Button3");
+    const QString page = journal().page();
+    EXPECT_TRUE(page.contains("personnelles / Lister les ic")); // Accents become entities.
+    EXPECT_TRUE(page.contains(QString("Nom: command%1 / Titre: Nouveau").arg(int(Cmd::New))));
+    ui.cancel();
+}
+
+TEST_F(CabinetOptionsDialog, InitialiserTousAsksTwiceThenDeletesEveryIniFileOfTheSettingsFolders)
+{
+    const QString folder = DossierFichiersIni();
+    const QStringList ini{folder + "/Zarvel_4_0.ini", folder + "/autre.ini",
+                          CheminFichierIni(SettingsFile::Suite)};
+    const QString kept = folder + "/notes.txt";
+    for (const QString& path : ini + QStringList{kept})
+        writeTextFile(path, u"[Preference]\r\n", TextEncoding::Ansi);
+    {
+        TDlgOption dialog(frame(), 1);
+        Ui ui(dialog);
+        expectMessage("les barres d'outils", Answer::Yes);
+        expectMessage("autre.ini", Answer::No);
+        ui.click("Button6");
+        for (const QString& path : ini)
+            EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+        expectMessage("TOUS les fichiers INI", Answer::Yes);
+        expectMessage("Zarvel_4_0.ini", Answer::Yes);
+        ui.click("Button6");
+    }
+    QApplication::processEvents();
+    for (const QString& path : ini)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFile::exists(kept));
+    restart();
 }
 
 } // namespace quimbel::mokran

@@ -178,6 +178,27 @@ TEST_F(CabinetSymbolRoundTrip, AcceptingForIdenticalSymbolsReloadsEachKeepingFie
     EXPECT_EQ(symbol(0).Nom(), "KM1");
 }
 
+TEST_F(CabinetSymbolRoundTrip,
+       OfTheSameSizeLeavesAnIdenticalSymbolOfAnotherSizeAndOneUndoBacksItOut)
+{
+    {
+        Edit edit(window(), "taille");
+        edit.change(symbol(firstDevice + 2)).Divers.Taille = 2;
+        edit.commit();
+    }
+    const QString before = savedText();
+    TDlg109 dialog(window(), symbol(firstDevice));
+    Ui ui(dialog);
+    ui.click("BtnXS0");
+    saveEdited();
+    ui.check("CBA2").check("CBA4").click("BtnXS1");
+    EXPECT_EQ(symbol(firstDevice).Champ[5].Text, "nouveau");
+    EXPECT_EQ(symbol(firstDevice + 1).Champ[5].Text, "nouveau");
+    EXPECT_EQ(symbol(firstDevice + 2).Champ[5].Text, "ancien");
+    window().history().undo();
+    EXPECT_EQ(savedText(), before);
+}
+
 TEST_F(CabinetSymbolRoundTrip, AnEditorThatQuitsWithoutSavingChangesNothing)
 {
     const QString before = savedText();

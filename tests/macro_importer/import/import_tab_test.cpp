@@ -65,7 +65,8 @@ protected:
 
 TEST_F(ImportTabTest, OnlyDrawingsAreListedAndLayersFilterThePreview)
 {
-    EXPECT_EQ(ui_.items("CLBFichierCAD"), (QStringList{"feuilles.dxf", "loin.dxf", "PLAN.DXF", "tableau.dxf"}));
+    EXPECT_EQ(ui_.items("CLBFichierCAD"),
+              (QStringList{"feuilles.dxf", "loin.dxf", "PLAN.DXF", "tableau.dxf"}));
     view("PLAN.DXF");
     EXPECT_EQ(preview().schematic().ListDst.size(), 3);
     EXPECT_EQ(preview().schematic().ListT.size(), 1);

@@ -8,11 +8,11 @@
 #include "core/model/folio/folios.h"
 #include "support/foundation/https_test_server.h"
 #include "support/foundation/test_environment.h"
+#include "support/foundation/workbook_rows.h"
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTimer>
 
 namespace quimbel::zarvel {
@@ -21,6 +21,7 @@ using test::expectChooser;
 using test::expectDialog;
 using test::expectMessage;
 using test::Ui;
+using test::workbookRows;
 
 const QString serviceKey = "sk-proj-cle-de-test";
 constexpr int stallPollMs = 20;
@@ -77,23 +78,6 @@ protected:
 
     test::HttpsTestServer service_{"support/foundation/translation_stub.py"};
 };
-
-/// The rows of each sheet, as openpyxl reads them.
-QString workbookRows(const QString& path)
-{
-    QProcess python;
-    python.start("/usr/bin/python3",
-                 {"-c",
-                  "import sys, openpyxl\n"
-                  "book = openpyxl.load_workbook(sys.argv[1])\n"
-                  "for sheet in book.worksheets:\n"
-                  "    print('#', sheet.title)\n"
-                  "    for row in sheet.iter_rows(values_only=True):\n"
-                  "        print(' | '.join('' if v is None else str(v) for v in row))\n",
-                  path});
-    python.waitForFinished();
-    return QString::fromUtf8(python.readAllStandardOutput());
-}
 
 TEST_F(TranslationDialog, TraduireTranslatesThreeFoliosAsOneStepThatCancelKeeps)
 {

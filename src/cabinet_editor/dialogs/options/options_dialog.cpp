@@ -102,8 +102,12 @@ void TDlgOption::resetOptions()
 
 void TDlgOption::resetAllPrograms()
 {
-    const QStringList files = suiteSettingsFiles();
-    if (!confirmDeletingSettings(files, "Mokran"))
+    // Mokran's reset empties both settings folders of their ".ini" files, whoever wrote them.
+    const QStringList files = settingsFolderFiles();
+    const QString scope = tr("et donc ré-initialiser TOUTES les options, les barres d'outils, et "
+                             "les sauvegardes des dialogues\rdes logiciels Zarvel, Mokran, "
+                             "Plenor, Tessup, Bravik, Dusquel && Ombrix.");
+    if (!confirmDeletingSettings(files, "Mokran", scope))
         return;
     frame_.keepSettingsDeleted();
     frame_.forgetBarLayout();

@@ -1,10 +1,12 @@
 // The pages of Mokran's options dialog: the shared groups, and what only the cabinet has.
 
 #include "cabinet_editor/dialogs/options/options_dialog.h"
+#include "cabinet_editor/frame/main_frame.h"
 #include "cabinet_editor/window/cabinet_snaps.h"
 #include "core/editor/dialogs/options/naming_group.h"
 #include "core/editor/dialogs/options/option_groups.h"
 #include "core/editor/dialogs/options/palette_editor.h"
+#include "core/editor/frame/bar_icons.h"
 #include "core/editor/online/library_folders_dialog.h"
 #include "core/foundation/settings/settings_paths.h"
 
@@ -159,9 +161,11 @@ void TDlgOption::addDisplay(const Form& page)
     const Form gridAndDate = page.row();
     addGridOptions(gridAndDate.group(tr("Grille")), options_);
     addDateOption(gridAndDate.group(tr("Date")), suite_);
-    const auto own = page.group(tr("Icônes personnelles"))
-                         .check("CB251", tr("Utiliser le dossier lang_FR"))
-                         .bind(shown.IconeLang_FR);
+    const Form icons = page.group(tr("Icônes personnelles"));
+    const auto own =
+        icons.check("CB251", tr("Utiliser le dossier lang_FR")).bind(shown.IconeLang_FR);
+    icons.button("Button3", tr("Lister les icônes"),
+                 [this] { ListerIcones(frame_.toolBars(), TSoft::MK, windowTitle()); });
     // Only a click: filling the dialog says nothing.
     connect(own.get(), &QAbstractButton::clicked, this, [](bool checked) {
         if (checked)

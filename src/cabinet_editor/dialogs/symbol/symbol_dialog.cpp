@@ -21,6 +21,12 @@ namespace {
 constexpr int highestPrice = 2'000'000;
 constexpr QSize previewSize(180, 200);
 constexpr int gridColourEntry = 7;
+/// A cabinet view's picture may span a whole panel, in whole millimetres.
+ImagePageOptions cabinetImageSizes()
+{
+    return {.sizeCaption = tr("Taille actuelle:"),
+            .range = {.min = 1, .max = 100'000, .decimals = 0}};
+}
 
 } // namespace
 
@@ -64,7 +70,7 @@ void TDlg109::addPages(int pin)
     add<MarginsPage>(page(tr("Vue armoire")));
     add<AdvancedPage>(page(tr("Avancé")));
     if (shared_.draft.HasImageSVGVisible())
-        image_ = &add<ImagePage>(page(tr("Image SVG")));
+        image_ = &add<ImagePage>(page(tr("Image SVG")), cabinetImageSizes());
 }
 
 void TDlg109::addPreview(const Form& column)

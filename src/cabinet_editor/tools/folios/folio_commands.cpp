@@ -6,6 +6,7 @@
 #include "core/editor/dialogs/folio/rename_folios_dialog.h"
 #include "core/editor/dialogs/folio/sort_folios_dialog.h"
 #include "core/editor/dialogs/merge/merge_dialog.h"
+#include "core/model/cabinet/cabinet_merge.h"
 
 namespace quimbel::mokran {
 
@@ -18,7 +19,7 @@ void bindFolioCommands(const Binder& bind)
     bind.onDocument(Cmd::DeleteFolios, MenuSupprimerFolio);
     bind.onDocument(Cmd::DuplicateFolio, MenuDupliquerFolio);
     bind.dialog<TDlg141>(Cmd::CopyFolioFrom);
-    bind.dialog<TDlg180>(Cmd::MergeCabinets);
+    bind.dialog<TDlg180>(Cmd::MergeCabinets, cabinetMerge());
     bind.onDocument(Cmd::GoToFolio, MenuAfficherLeFolio);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/editor/frame/tool_bars.h"
 #include "core/foundation/desktop/standard_folders.h"
+#include "core/foundation/journal/journal.h"
 #include "core/foundation/text/translate.h"
 
 #include <QAction>
@@ -75,6 +76,15 @@ QStringList ListerCommandesBarre(const ToolBars& bars)
         }
     }
     return lines;
+}
+
+void ListerIcones(const ToolBars& bars, TSoft program, const QString& document)
+{
+    Journal& report = journal();
+    report.EffacerTout();
+    report.SetEnTete(program, document, tr("Icônes personnelles / Lister les icônes"));
+    report.Texte(ListerCommandesBarre(bars));
+    report.TerminerFin(true);
 }
 
 } // namespace quimbel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/program/identity.h"
+
 #include <QStringList>
 
 namespace quimbel {
@@ -15,5 +17,8 @@ void ChargerIconesBarre(const ToolBars& bars, const QString& prefix);
 
 /// One line per command button of the bars, in their order: bar, name, caption and hint.
 QStringList ListerCommandesBarre(const ToolBars& bars);
+
+/// "Lister les icônes": that list in the journal, headed for the program and the document.
+void ListerIcones(const ToolBars& bars, TSoft program, const QString& document);
 
 } // namespace quimbel

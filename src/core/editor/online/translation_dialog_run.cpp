@@ -171,7 +171,8 @@ void TDlg183::LancerTraduction(FolioDocument& document, bool confirmFirst, bool 
         !confirm(tr("Attention : les textes des éléments sélectionnés vont être remplacés\r"
                     "par les traductions proposées par ChatGPT.\r\r"
                     "Les textes d'origine seront définitivement perdus.\r\r"
-                    "Il est recommandé de traduire une copie du schéma.\r\rPoursuivre  ?")))
+                    "Il est recommandé de traduire une copie %1.\r\rPoursuivre  ?")
+                     .arg(document.words().of)))
         return;
 
     running_ = true;

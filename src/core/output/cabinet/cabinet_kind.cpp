@@ -1,6 +1,8 @@
 #include "core/output/cabinet/cabinet_kind.h"
 
 #include "core/model/cabinet/cabinet.h"
+#include "core/output/cabinet/cabinet_cad_kinds.h"
+#include "core/output/document_exports.h"
 #include "core/render/cabinet/cabinet_folio_painter.h"
 #include "core/render/cabinet/duct_painter.h"
 #include "core/render/cabinet/zone_and_table_painter.h"
@@ -17,6 +19,14 @@ const TArmoire* asCabinet(const FolioDocument& document)
     return typeid(document) == typeid(TArmoire) ? static_cast<const TArmoire*>(&document) : nullptr;
 }
 
+CabinetPaintOrder givenOrder(const QList<int>& kinds)
+{
+    CabinetPaintOrder order;
+    for (const int kind : kinds)
+        order.append(CabinetPaintKind(kind));
+    return order;
+}
+
 /// Paper and previews leave the notes out; the window shows them.
 CabinetPaintOrder cabinetOrder(const PaintContext& context, FolioLayers layers)
 {
@@ -28,6 +38,8 @@ CabinetPaintOrder cabinetOrder(const PaintContext& context, FolioLayers layers)
     case FolioLayers::Whole:
         break;
     }
+    if (context.ownOrder)
+        return givenOrder(*context.ownOrder);
     return context.screenItems ? cabinetScreenOrder() : cabinetPreviewOrder();
 }
 
@@ -39,6 +51,7 @@ void paintCabinet(const PaintContext& context, const FolioDocument& document, in
         return;
     const CabinetLayers painted{
         .order = cabinetOrder(context, layers),
+        .symbols = {.plainBackground = context.symbolBackgrounds},
         .railAxis = context.settings.Rail_Axe ? RailAxis::Shown : RailAxis::Hidden,
     };
     paintCabinetFolio(context, *cabinet, folio, painted);
@@ -78,6 +91,7 @@ void registerCabinetKind()
     painters.add<TArmoire>({.paintOwnFolio = paintCabinet});
     for (const ObjectPainter painter : {&paintRail, &paintDuct, &paintZone})
         painters.addObjectPainter(painter);
+    documentExports().add<TArmoire>({.cadKinds = cabinetCadKinds()});
 }
 
 } // namespace quimbel

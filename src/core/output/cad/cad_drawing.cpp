@@ -18,10 +18,14 @@ constexpr TColor validGreen = TColor::rgb(0, 0x80, 0);
 
 void exportFolioObjects(CadBuilder& builder)
 {
-    exportSheet(builder);
-    exportDrawingsAndSymbols(builder);
-    exportOwnKinds(builder);
-    exportTablesAndTexts(builder);
+    const DocumentExports* own = documentExports().find(builder.document());
+    if (own && !own->cadKinds.empty()) {
+        for (const CadKindExport& kind : own->cadKinds)
+            kind(builder);
+        return;
+    }
+    for (const CadKindExport& kind : commonCadKinds())
+        kind(builder);
 }
 
 /// Reports the folio names and numbers that a layer name cannot hold as they are.
@@ -74,11 +78,9 @@ void buildFolios(CadBuilder& builder, const TSetFolio& folios, const std::functi
 
 } // namespace
 
-void exportOwnKinds(CadBuilder& builder)
+std::vector<CadKindExport> commonCadKinds()
 {
-    const DocumentExports* own = documentExports().find(builder.document());
-    if (own && own->exportOwnObjects)
-        own->exportOwnObjects(builder);
+    return {exportSheet, exportDrawings, exportSymbols, exportTables, exportTexts};
 }
 
 bool LayerNameNonValide(const QString& oldName, QString& newName)

@@ -23,8 +23,8 @@ void addDimensionText(CadBuilder& builder, const TDessinDaT& dimension, const QS
     });
 }
 
-/// As on the schematic's screen, a dimension is its text alone, unless the document draws
-/// dimensions.
+} // namespace
+
 void exportDrawingsWithText(CadBuilder& builder)
 {
     const FolioDocument& document = builder.document();
@@ -44,7 +44,7 @@ void exportDrawingsWithText(CadBuilder& builder)
     }
 }
 
-void exportCurves(CadBuilder& builder)
+void exportCurves(CadBuilder& builder, const QString& blockWord)
 {
     const auto& curves = builder.document().ListDcb;
     const bool grouped = builder.option().Grouper.DessinDcb;
@@ -53,12 +53,13 @@ void exportCurves(CadBuilder& builder)
     builder.setOutlines(CadBuilder::Outlines::ArrowHeads);
     for (const TDessinCourbe* curve : curves.onFolio(builder.folio())) {
         const QString name =
-            grouped ? CadBuilder::blockName(QStringLiteral("Dessin Dcb"), curves.indexOf(curve))
-                    : QString();
+            grouped ? CadBuilder::blockName(blockWord, curves.indexOf(curve)) : QString();
         builder.add(continuousCurve(*curve), name);
     }
     builder.setOutlines(CadBuilder::Outlines::Painted);
 }
+
+namespace {
 
 /// The texts of the cells are text zones, on the layer of text zones; the title and the borders
 /// lie on the table's layer.
@@ -126,36 +127,42 @@ void exportHeldDrawing(CadBuilder& builder, const TDessinDsT& drawing, int index
     builder.setLayer(holderLayer);
 }
 
-void exportDrawingsAndSymbols(CadBuilder& builder)
+void exportImages(CadBuilder& builder)
 {
-    const TCADOption& option = builder.option();
-    const TLayerName& layers = option.LayerName;
-    const FolioDocument& document = builder.document();
-
     builder.setGrouped(false);
-    builder.setLayer(cadLayer(builder, layers.Image));
-    for (const TLogoQH* logo : document.ListLo.onFolio(builder.folio()))
+    builder.setLayer(cadLayer(builder, builder.option().LayerName.Image));
+    for (const TLogoQH* logo : builder.document().ListLo.onFolio(builder.folio()))
         addPicture(builder, *logo, logoBox(*logo), logo->Prop_Garder);
-
-    builder.setLayer(cadLayer(builder, layers.DessinDst));
-    exportIndexed(builder, document.ListDst, QStringLiteral("Dessin Dst"),
-                  option.Grouper.DessinDst);
-    exportDrawingsWithText(builder);
-    exportCurves(builder);
-
-    exportSymbols(builder);
 }
 
-void exportTablesAndTexts(CadBuilder& builder)
+void exportDrawingsWithoutText(CadBuilder& builder)
 {
     const TCADOption& option = builder.option();
-    const TLayerName& layers = option.LayerName;
-    const FolioDocument& document = builder.document();
+    builder.setLayer(cadLayer(builder, option.LayerName.DessinDst));
+    exportIndexed(builder, builder.document().ListDst, QStringLiteral("Dessin Dst"),
+                  option.Grouper.DessinDst);
+}
 
-    builder.setLayer(cadLayer(builder, layers.Tableau));
+void exportDrawings(CadBuilder& builder)
+{
+    exportImages(builder);
+    exportDrawingsWithoutText(builder);
+    exportDrawingsWithText(builder);
+    exportCurves(builder, QStringLiteral("Dessin Dcb"));
+}
+
+void exportTables(CadBuilder& builder)
+{
+    const FolioDocument& document = builder.document();
+    builder.setLayer(cadLayer(builder, builder.option().LayerName.Tableau));
     for (const TTableau* table : document.ListTab.onFolio(builder.folio()))
         exportTable(builder, *table, document.ListTab.indexOf(table));
+}
 
+void exportTexts(CadBuilder& builder)
+{
+    const TLayerName& layers = builder.option().LayerName;
+    const FolioDocument& document = builder.document();
     builder.setLayer(cadLayer(builder, layers.Texte));
     exportIndexed(builder, document.ListT, QStringLiteral("Texte"), false);
     builder.setLayer(cadLayer(builder, layers.ZoneTexte));

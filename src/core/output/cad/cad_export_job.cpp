@@ -277,6 +277,45 @@ CadExportOutcome exportFolios(const CadExportJob& job, const TSetFolio& folios,
     return outcome;
 }
 
+/// The folios of one document, named apart from every file that `paths` already gave.
+CadExportOutcome exportFoliosApart(const CadExportJob& job, const TSetFolio& folios,
+                                   DistinctPaths& paths)
+{
+    const FolioDocument& document = *job.document;
+    if (folios.empty())
+        return {};
+    if (job.option.LayerGestion == TLayerGestion::MultiFolio) {
+        const QString name = cadFileName(document, folios.first(), job.option.CompositionNom);
+        const QString path = paths.next(NomFichierSansExtension(name), ".dxf");
+        return ExportSchema_MultiFolio(job, folios, QFileInfo(path).fileName());
+    }
+    Progress progress(operationText(), folios.size());
+    // The disk takes the files of a folio while the next one is drawn.
+    ExportFiles files;
+    CadExportOutcome outcome;
+    for (const int folio : folios) {
+        const QString name = cadFileName(document, folio, job.option.CompositionNom);
+        const QString path = paths.next(NomFichierSansExtension(name), ".dxf");
+        const CadReport report{folio == folios.first(), folio == folios.last(), &folios};
+        const QString fileName = QFileInfo(path).fileName();
+        outcome.files << exportReportedFolio(job, folio, fileName, report, files, false).files;
+        progress.Inc();
+    }
+    return outcome;
+}
+
+/// Each run of sheets of one document, in their order.
+std::vector<std::pair<const FolioDocument*, TSetFolio>> runsOf(const Sheets& sheets)
+{
+    std::vector<std::pair<const FolioDocument*, TSetFolio>> runs;
+    for (const Sheet& sheet : sheets) {
+        if (runs.empty() || runs.back().first != sheet.document)
+            runs.emplace_back(sheet.document, TSetFolio{});
+        runs.back().second.add(sheet.index);
+    }
+    return runs;
+}
+
 } // namespace
 
 CadExportOutcome ExportSchema_UnFolio(const CadExportJob& job, int folio, const QString& fileName,
@@ -329,25 +368,18 @@ QString cadFileName(const FolioDocument& document, int folio, TCompositionNom co
 
 CadExportOutcome exportCadFolios(const CadExportJob& job, const TSetFolio& folios)
 {
-    const FolioDocument& document = *job.document;
-    if (folios.empty())
-        return {};
-    if (job.option.LayerGestion == TLayerGestion::MultiFolio) {
-        return ExportSchema_MultiFolio(
-            job, folios, cadFileName(document, folios.first(), job.option.CompositionNom));
-    }
-    Progress progress(operationText(), folios.size());
     DistinctPaths paths(withSeparator(job.option.DossierCible));
-    // The disk takes the files of a folio while the next one is drawn.
-    ExportFiles files;
+    return exportFoliosApart(job, folios, paths);
+}
+
+CadExportOutcome exportCadSheets(const CadExportJob& job, const Sheets& sheets)
+{
+    DistinctPaths paths(withSeparator(job.option.DossierCible));
     CadExportOutcome outcome;
-    for (const int folio : folios) {
-        const QString name = cadFileName(document, folio, job.option.CompositionNom);
-        const QString path = paths.next(NomFichierSansExtension(name), ".dxf");
-        const CadReport report{folio == folios.first(), folio == folios.last(), &folios};
-        const QString fileName = QFileInfo(path).fileName();
-        outcome.files << exportReportedFolio(job, folio, fileName, report, files, false).files;
-        progress.Inc();
+    for (const auto& [document, folios] : runsOf(sheets)) {
+        CadExportJob run = job;
+        run.document = document;
+        outcome.files << exportFoliosApart(run, folios, paths).files;
     }
     return outcome;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/output/cad/cad_options.h"
+#include "core/output/sheet.h"
 #include "core/render/paint_settings.h"
 
 #include <QStringList>
@@ -54,6 +55,10 @@ CadExportOutcome ExportSchema_MultiFolio(const CadExportJob& job, const TSetFoli
 /// never the same twice, or one set for all in the multi-folio mode, named so after the first
 /// folio of the set. Shows its progress.
 CadExportOutcome exportCadFolios(const CadExportJob& job, const TSetFolio& folios);
+
+/// The same over sheets of any documents, each run of sheets of one document as `exportCadFolios`
+/// exports it on that document, the files of every run named apart. `job.document` is unused.
+CadExportOutcome exportCadSheets(const CadExportJob& job, const Sheets& sheets);
 
 /// The name of the files of one folio, with ".dxf", safe to put in a folder.
 QString cadFileName(const FolioDocument& document, int folio, TCompositionNom composition);

@@ -17,8 +17,8 @@ QString cadLayer(const CadBuilder& builder, const QString& kind);
 /// A folio's layer in the multi-folio mode, with "-" for each "/".
 QString cadFolioLayer(const CadBuilder& builder, int folio);
 
-// The kinds of a folio, in the order in which they are exported. Each takes the objects of the
-// builder's folio.
+// The kinds of a folio. Each takes the objects of the builder's folio; every document kind lists
+// them in its own order (see document_exports.h).
 
 /// The background image and drawing, which only the export of one folio has.
 void exportBackground(CadBuilder& builder);
@@ -27,8 +27,15 @@ void exportBackground(CadBuilder& builder);
 void DxfDwgAP(CadBuilder& builder);
 /// The support symbols, the frame of reference marks and the title block.
 void exportSheet(CadBuilder& builder);
-/// Images, drawings without and with text, curves, then symbols.
-void exportDrawingsAndSymbols(CadBuilder& builder);
+/// The frame of reference marks and the title block, each as its inclusion says.
+void exportFrameAndTitleBlock(CadBuilder& builder);
+/// Images, drawings without and with text, then curves.
+void exportDrawings(CadBuilder& builder);
+void exportImages(CadBuilder& builder);
+void exportDrawingsWithoutText(CadBuilder& builder);
+void exportDrawingsWithText(CadBuilder& builder);
+/// Each a block named after `blockWord` and its index when curves are grouped.
+void exportCurves(CadBuilder& builder, const QString& blockWord);
 /// Each part of a symbol on its own layer when each kind has one.
 void exportSymbols(CadBuilder& builder);
 /// A drawing that a table, the frame or the title block holds, while its holder is no block and
@@ -36,11 +43,12 @@ void exportSymbols(CadBuilder& builder);
 void exportHeldDrawing(CadBuilder& builder, const TDessinDsT& drawing, int index);
 /// A curve goes to CAD files as a continuous spline, whatever its style on screen.
 TCourbe continuousCurve(const TCourbe& curve);
-/// The visible support symbols of a folio, their bodies alone, as one object.
-void exportSupportSymbols(CadBuilder& builder, const std::array<TSymboleSupport, 3>& supports);
-/// The document's own kinds, which its program hands in: see document_exports.h.
-void exportOwnKinds(CadBuilder& builder);
-/// Tables, texts and text zones.
-void exportTablesAndTexts(CadBuilder& builder);
+/// The visible support symbols of a folio, their bodies alone, as one object: a block of that
+/// name when they are grouped.
+void exportSupportSymbols(CadBuilder& builder, const std::array<TSymboleSupport, 3>& supports,
+                          const QString& blockName);
+void exportTables(CadBuilder& builder);
+/// Texts, then text zones.
+void exportTexts(CadBuilder& builder);
 
 } // namespace quimbel

@@ -6,42 +6,26 @@
 #include "core/foundation/text/translate.h"
 #include "core/model/document/folio_document.h"
 #include "core/model/object/folio_set.h"
+#include "core/output/cad/cad_option_keys.h"
 
 namespace quimbel {
 namespace {
 
 constexpr int maxLayerNameLength = 255;
-constexpr Bounds coefficientBounds = {0.001, 1000};
 /// Fewer would not look round; more would only weigh down the file.
 constexpr Bounds segmentBounds = {3, 10'000};
 
-/// An enumeration stored as its number, of which only `first` to `last` are read.
-template <typename E>
-void enumKey(auto& ini, const char* key, E& value, int first, int last)
-{
-    int number = int(value);
-    ini(key, number, Bounds{double(first), double(last)});
-    if constexpr (std::remove_cvref_t<decltype(ini)>::reading)
-        value = E(number);
-}
+using namespace cad_keys;
 
 void layerKeys(auto& ini, auto& names)
 {
     constexpr bool reading = std::remove_cvref_t<decltype(ini)>::reading;
-    ini("01", names.Symbole.Contour);
-    ini("02", names.Symbole.Arc);
+    symbolLayerKeys(ini, names.Symbole);
     // Older files keep the symbol curves under the key of the curve drawings: they read it
     // unless they have a key of their own.
     if constexpr (reading)
         ini("38", names.Symbole.Courbe);
     ini("42", names.Symbole.Courbe);
-    ini("03", names.Symbole.ZoneDessin);
-    ini("04", names.Symbole.Broche);
-    ini("05", names.Symbole.MiniDessin);
-    ini("06", names.Symbole.Texte);
-    ini("07", names.Symbole.Champ);
-    ini("08", names.Symbole.RefCroise);
-    ini("39", names.Symbole.ImageSVG);
     ini("09", names.Fil);
     ini("10", names.Cable);
     ini("40", names.DefCable);
@@ -63,19 +47,6 @@ void layerKeys(auto& ini, auto& names)
     ini("41", names.ImageAP);
 }
 
-void outputKeys(auto& ini, auto& option)
-{
-    ini("of", option.OuvrirFichierApres);
-    ini("dxf_inc", option.FormatDXF.Inclure);
-    ini("dxf_bin", option.FormatDXF.Binaire);
-    enumKey(ini, "dxf_ver", option.DWGVersion, 0, int(cad::DxfVersion::R2018));
-    ini("exp_dwg", option.FormatAutre.DWG);
-    ini("exp_plt", option.FormatAutre.PLT);
-    ini("exp_pdf", option.FormatAutre.PDF);
-    ini("exp_cgm", option.FormatAutre.CGM);
-    ini("exp_svg", option.FormatAutre.SVG);
-}
-
 void groupKeys(auto& ini, auto& group)
 {
     ini("grSym", group.Symbole);
@@ -91,18 +62,6 @@ void groupKeys(auto& ini, auto& group)
     ini("grSSup", group.SymboleSupport);
 }
 
-void textKeys(auto& ini, auto& text)
-{
-    ini("TeNp", text.RespecterNomPolice);
-    ini("TeSt", text.RespecterStyle);
-    ini("TeCo", text.RespecterCouleur);
-    ini("TeAn", text.RespecterAngle);
-    const int line = int(TTrait::Ligne);
-    enumKey(ini, "TeSoT", text.Souligne_TEXT, 0, line);
-    enumKey(ini, "TeSoM", text.Souligne_MTEXT, 0, line);
-    enumKey(ini, "TeMaM", text.Barre_MTEXT, 0, line);
-}
-
 void inclusionKeys(auto& ini, auto& inclure)
 {
     ini("icr", inclure.CadreRepere);
@@ -114,37 +73,37 @@ void inclusionKeys(auto& ini, auto& inclure)
     ini("iDcfb", inclure.DefCableFondBlanc);
 }
 
-void cadOptionKeys(auto&& ini, auto& option)
+void cadOptionKeys(auto& ini, auto& option)
 {
     ini.section("DXF");
-    enumKey(ini, "lg", option.LayerGestion, 1, int(TLayerGestion::MultiFolio));
-    ini("nu", option.LayerNomUnique);
+    layerModeKeys(ini, option);
     layerKeys(ini, option.LayerName);
-    ini("30", option.Couleur.Origine);
-    ini("31", option.Couleur.Unique);
-    ini("32", option.Qualite);
-    ini("dc", option.DossierCible);
-    ini("33", option.Coefficient.Texte, coefficientBounds);
-    ini("34", option.Coefficient.Width, coefficientBounds);
+    appearanceKeys(ini, option);
     ini("35", option.Coefficient.Jonction, coefficientBounds);
-    enumKey(ini, "cn", option.CompositionNom, 1, int(TCompositionNom::Schema));
+    fileNameKey(ini, option);
     ini("36", option.JonctionAffichageMultiplier);
     inclusionKeys(ini, option.Inclure);
     outputKeys(ini, option);
     groupKeys(ini, option.Grouper);
     textKeys(ini, option.Texte);
-    ini("im1", option.Image.CopierFichier);
-    enumKey(ini, "im2", option.Image.ModeGestionLien, 1, int(TCADOption::TLien::DossierCible));
-    ini("mf1", option.MultiFolio.NomDuCalque, {0, 10});
-    ini("mf2", option.MultiFolio.Prefixe);
+    pictureAndFolioKeys(ini, option);
     ini("nbSegC", option.NbSegment.Cercle, segmentBounds);
     ini("nbSegE", option.NbSegment.Ellipse, segmentBounds);
 }
 
-/// Our writers know no version older than R14.
-cad::DxfVersion writableVersion(cad::DxfVersion version)
+void schematicDefaults(TCADOption& option)
 {
-    return std::max(version, cad::DxfVersion::R14);
+    option = TCADOption();
+}
+
+void readSchematicKeys(IniReader& ini, TCADOption& option)
+{
+    cadOptionKeys(ini, option);
+}
+
+void writeSchematicKeys(IniWriter& ini, const TCADOption& option)
+{
+    cadOptionKeys(ini, option);
 }
 
 void checkName(const QString& label, const QString& name, QStringList& report)
@@ -186,7 +145,7 @@ void checkKindLayers(const TLayerName& names, QStringList& report)
         {tr("Image d'arrière-plan"), &names.ImageAP},
     };
     for (const auto& [label, name] : layers)
-        checkName(label + ": " + tr("Nom de calque incorrect"), *name, report);
+        checkKindLayerName(label, *name, report);
 }
 
 } // namespace
@@ -196,26 +155,41 @@ QString TCADOption::defaultTargetFolder()
     return DossierMesDocuments();
 }
 
-void InitOptionCAD(TCADOption& option)
+const CadOptionTable& schematicCadOptions()
 {
-    option = TCADOption();
+    static const CadOptionTable table{schematicDefaults, readSchematicKeys, writeSchematicKeys,
+                                      checkKindLayers};
+    return table;
 }
 
-void LireOptionCAD(TCADOption& option, const QString& fileName)
+void InitOptionCAD(TCADOption& option, const CadOptionTable& table)
+{
+    table.defaults(option);
+}
+
+void LireOptionCAD(TCADOption& option, const QString& fileName, const CadOptionTable& table)
 {
     TCADOption read;
+    table.defaults(read);
     const TCAOIniFile file(fileName);
-    cadOptionKeys(IniReader(file), read);
+    IniReader ini(file);
+    table.read(ini, read);
     read.DWGVersion = writableVersion(read.DWGVersion);
     read.FolioActif = option.FolioActif;
     option = std::move(read);
 }
 
-void EcrireOptionCAD(const TCADOption& option, const QString& fileName)
+void EcrireOptionCAD(const TCADOption& option, const QString& fileName, const CadOptionTable& table)
 {
     TCAOIniFile file(fileName);
-    cadOptionKeys(IniWriter(file), option);
+    IniWriter ini(file);
+    table.write(ini, option);
     file.UpdateFile();
+}
+
+void checkKindLayerName(const QString& label, const QString& name, QStringList& report)
+{
+    checkName(label + ": " + tr("Nom de calque incorrect"), name, report);
 }
 
 bool isValidLayerName(const QString& name)
@@ -227,7 +201,8 @@ bool isValidLayerName(const QString& name)
 }
 
 bool VerifierNomsFoliosCalques(const FolioDocument& document, const TSetFolio& folios,
-                               const TCADOption& option, QStringList& report)
+                               const TCADOption& option, QStringList& report,
+                               const CadOptionTable& table)
 {
     const qsizetype before = report.size();
     const auto eachFolio = [&](auto layerOf) {
@@ -248,7 +223,7 @@ bool VerifierNomsFoliosCalques(const FolioDocument& document, const TSetFolio& f
             report << option.LayerNomUnique;
         break;
     case TLayerGestion::PerKind:
-        checkKindLayers(option.LayerName, report);
+        table.checkKindLayers(option.LayerName, report);
         break;
     case TLayerGestion::MultiFolio:
         eachFolio(

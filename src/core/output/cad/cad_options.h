@@ -29,6 +29,12 @@ struct TLayerName {
     };
 
     TSymbole Symbole;
+    // Of a cabinet's own objects.
+    QString Support = "Support";
+    QString Rail = "Rail";
+    QString Goulotte = "Goulotte";
+    QString ZoneReserve = "Zone de réserve";
+    // Of a schematic's own objects.
     QString Fil = "Conducteur";
     QString Cable = "Câble";
     QString DefCable = "Câble ( définition )";
@@ -112,6 +118,9 @@ struct TCADOption {
         bool DxfDwgAP = true;
         bool ImageAP = true;
         bool DefCableFondBlanc = true; ///< With the improved quality only.
+        bool Support = true;           ///< A cabinet folio's mounting plate.
+        bool FondSymbole = true;       ///< The plain backgrounds of mounted symbols.
+        bool AxeRail = true;           ///< The centre line of rails, in the improved quality.
         bool operator==(const TInclure&) const = default;
     };
     /// The kinds of which each object becomes a block of its own.
@@ -119,6 +128,7 @@ struct TCADOption {
         bool Symbole = false, RenvoiF = false, EntreCable = false, DessinDst = false,
              DessinDat = false, DessinDcb = false, Tableau = false, Bornier = false,
              CadreRepere = false, Cartouche = false, SymboleSupport = false;
+        bool ZoneReserve = false, Support = false;
         bool operator==(const TGrouper&) const = default;
     };
     struct TTexte {
@@ -176,11 +186,30 @@ struct TCADOption {
     static QString defaultTargetFolder();
 };
 
-void InitOptionCAD(TCADOption& option);
+class IniReader;
+class IniWriter;
+
+/// The defaults of the options and the keys under which a program stores them in the section
+/// "DXF" of its settings file. Programs give some keys different meanings, so each hands its own.
+struct CadOptionTable {
+    void (*defaults)(TCADOption& option);
+    void (*read)(IniReader& ini, TCADOption& option);
+    void (*write)(IniWriter& ini, const TCADOption& option);
+    /// Adds a line to `report` for each layer of a kind, in the mode of a layer per kind, that
+    /// has no valid name.
+    void (*checkKindLayers)(const TLayerName& names, QStringList& report);
+};
+
+/// That of the schematic editor, which every document kind without a table of its own takes.
+const CadOptionTable& schematicCadOptions();
+
+void InitOptionCAD(TCADOption& option, const CadOptionTable& table = schematicCadOptions());
 /// Section "DXF" of a settings file. What is missing or unreadable keeps its default.
-void LireOptionCAD(TCADOption& option, const QString& fileName);
+void LireOptionCAD(TCADOption& option, const QString& fileName,
+                   const CadOptionTable& table = schematicCadOptions());
 /// Throws an Error that names the file.
-void EcrireOptionCAD(const TCADOption& option, const QString& fileName);
+void EcrireOptionCAD(const TCADOption& option, const QString& fileName,
+                     const CadOptionTable& table = schematicCadOptions());
 
 /// 1 to 255 characters, none of which a CAD program reserves.
 bool isValidLayerName(const QString& name);
@@ -188,7 +217,10 @@ bool isValidLayerName(const QString& name);
 /// Whether the layers that an export of those folios will use have valid names. Each invalid
 /// one adds a line to `report`.
 bool VerifierNomsFoliosCalques(const FolioDocument& document, const TSetFolio& folios,
-                               const TCADOption& option, QStringList& report);
+                               const TCADOption& option, QStringList& report,
+                               const CadOptionTable& table = schematicCadOptions());
+/// Adds the line of a kind's layer whose name is invalid, after the kind's label.
+void checkKindLayerName(const QString& label, const QString& name, QStringList& report);
 
 /// The layer of a folio when all go in one file. Not yet made valid.
 QString NomCalqueFolio(const FolioDocument& document, int folio, const TCADOption& option);

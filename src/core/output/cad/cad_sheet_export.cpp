@@ -99,10 +99,18 @@ void exportBackground(CadBuilder& builder)
 
 void exportSheet(CadBuilder& builder)
 {
+    if (builder.option().Inclure.SymboleSupport) {
+        const TFolio& folio = builder.document().folio(builder.folio());
+        exportSupportSymbols(builder, folio.SymboleSupport,
+                             QStringLiteral("Symboles d'arrière-plan"));
+    }
+    exportFrameAndTitleBlock(builder);
+}
+
+void exportFrameAndTitleBlock(CadBuilder& builder)
+{
     const TCADOption& option = builder.option();
     const TFolio& folio = builder.document().folio(builder.folio());
-    if (option.Inclure.SymboleSupport)
-        exportSupportSymbols(builder, folio.SymboleSupport);
     if (option.Inclure.CadreRepere)
         exportFrame(builder, folio);
     if (option.Inclure.Cartouche)

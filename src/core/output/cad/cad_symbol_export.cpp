@@ -23,7 +23,7 @@ public:
     /// A placed symbol: its body, picture, fields, texts and cross references.
     void paintPlaced(const PaintContext& context) const
     {
-        paintLineWork(context, true);
+        paintLineWork(context, true, builder_.option().Inclure.FondSymbole);
         paintPins(context);
         on(layers().ImageSVG);
         addSvgPicture(builder_, symbol_);
@@ -37,7 +37,7 @@ public:
     /// cross references.
     void paintSupport(const PaintContext& context) const
     {
-        paintLineWork(context, false);
+        paintLineWork(context, false, true);
         paintTexts(context);
         paintPins(context);
     }
@@ -45,11 +45,12 @@ public:
 private:
     const TLayerName::TSymbole& layers() const { return builder_.option().LayerName.Symbole; }
 
-    void paintLineWork(const PaintContext& context, bool withCurves) const
+    /// `withBackground`: the plain background too, when the symbol shows it.
+    void paintLineWork(const PaintContext& context, bool withCurves, bool withBackground) const
     {
         on(layers().ZoneDessin);
         builder_.setOutlines(CadBuilder::Outlines::Zones);
-        if (symbol_.VueArmoire.FondVisible)
+        if (withBackground && symbol_.VueArmoire.FondVisible)
             paintAll(context, symbol_.LFs);
         paintAll(context, symbol_.LZo);
         builder_.setOutlines(CadBuilder::Outlines::Painted);
@@ -151,13 +152,14 @@ void exportSymbols(CadBuilder& builder)
     }
 }
 
-void exportSupportSymbols(CadBuilder& builder, const T3SymboleSupport& supports)
+void exportSupportSymbols(CadBuilder& builder, const T3SymboleSupport& supports,
+                          const QString& blockName)
 {
     const TCADOption& option = builder.option();
     const QString layer = cadLayer(builder, option.LayerName.SymboleSupport);
     builder.setLayer(layer);
     builder.setGrouped(option.Grouper.SymboleSupport);
-    builder.addPainted(QStringLiteral("Symboles d'arrière-plan"), [&](const PaintContext& context) {
+    builder.addPainted(blockName, [&](const PaintContext& context) {
         for (const TSymboleSupport& support : supports) {
             if (support.Visible)
                 SymbolParts(builder, support.Symbole).paintSupport(context);

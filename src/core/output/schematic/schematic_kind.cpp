@@ -2,6 +2,7 @@
 
 #include "core/model/schematic/schematic.h"
 #include "core/output/cad/cad_builder.h"
+#include "core/output/cad/cad_kinds.h"
 #include "core/output/cad/cad_wiring_kinds.h"
 #include "core/output/document_exports.h"
 #include "core/render/wiring/schematic_painting.h"
@@ -12,8 +13,11 @@ void registerSchematicKind()
 {
     registerSchematicPainting();
     documentExports().add<TSchema>({
-        .exportOwnObjects =
-            [](CadBuilder& builder) { exportWiring(builder, *asSchematic(&builder.document())); },
+        .cadKinds = {exportSheet, exportDrawings, exportSymbols,
+                     [](CadBuilder& builder) {
+                         exportWiring(builder, *asSchematic(&builder.document()));
+                     },
+                     exportTables, exportTexts},
         .pdfLinks =
             [](const FolioDocument& document, const PrintStyle& style, LinkChoices choices) {
                 return std::make_unique<ActiveLinks>(*asSchematic(&document), style, choices);

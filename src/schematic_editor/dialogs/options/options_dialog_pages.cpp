@@ -3,7 +3,6 @@
 #include "core/editor/dialogs/options/palette_editor.h"
 #include "core/editor/frame/bar_icons.h"
 #include "core/editor/online/library_folders_dialog.h"
-#include "core/foundation/journal/journal.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "schematic_editor/dialogs/options/options_dialog.h"
 #include "schematic_editor/dialogs/options/wire_type_editor.h"
@@ -168,11 +167,7 @@ void TDlgOption::addPersonalIcons(const Form& group)
 
 void TDlgOption::listIcons() const
 {
-    Journal& report = journal();
-    report.EffacerTout();
-    report.SetEnTete(TSoft::ZV, windowTitle(), tr("Icônes personnelles / Lister les icônes"));
-    report.Texte(ListerCommandesBarre(frame_.toolBars()));
-    report.TerminerFin(true);
+    ListerIcones(frame_.toolBars(), TSoft::ZV, windowTitle());
 }
 
 void TDlgOption::addJunctionSize(const Form& page, const QString& name, TOptionJonction& junction)

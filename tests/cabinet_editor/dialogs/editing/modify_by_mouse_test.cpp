@@ -1,6 +1,3 @@
-#include "cabinet_editor/dialogs/modify_targets.h"
-#include "core/editor/tools/editing/editing_tools.h"
-#include "core/editor/tools/text/text_handlers.h"
 #include "support/cabinet_editor/mokran_test.h"
 #include "support/model/every_kind_cabinet.h"
 
@@ -9,21 +6,6 @@ namespace {
 
 using test::expectDialog;
 using test::Ui;
-
-using Handlers = quimbel::Handlers<EditorHost, FolioPicker, Target>;
-
-/// The modify tool with the handlers of the objects whose dialogs these are.
-void startModifying(TChild& window)
-{
-    const std::vector<Handlers::Handler> handlers{
-        [](const Pick& pick) { return modifyText(pick, {}); },
-        modifyTextZone,
-        modifyReservedZone,
-        modifyDuct,
-        modifyRail,
-    };
-    window.setTool(std::make_unique<ModifyTool>(window, Handlers::inOrder(window, handlers)));
-}
 
 struct Click {
     const char* what;
@@ -36,14 +18,30 @@ using ModifyByMouse = MokranTest;
 
 TEST_F(ModifyByMouse, EachObjectChangedInItsDialogComesBackWithOneUndo)
 {
-    open(everyKindCabinet());
+    TArmoire sample = everyKindCabinet();
+    // The duct comes before a text zone lying on it; this one lies beside it.
+    sample.ListZt[0].Pos = {22000, 17000};
+    open(std::move(sample));
     const std::vector<Click> clicks{
+        {"mounted symbol",
+         {6000, 5000},
+         "Dlg109",
+         [](Ui& ui) {
+             ui.type("E1", "Q1");
+             // The other Q1 is on the door, the second folio.
+             const QStringList others = ui.items("LB0");
+             ASSERT_EQ(others.size(), 2);
+             EXPECT_THAT(others[1].toStdString(), testing::HasSubstr("02"));
+             // The sample coil has no value; going on with it is the user's choice.
+             test::expectMessage("Ce champ est vide", Answer::Yes);
+             ui.press("E1", Qt::Key_Return);
+         }},
         {"text",
          {2200, 1400},
          "Dlg105ZV",
          [](Ui& ui) { ui.type("Edit1", "Armoire secondaire").press("Edit1", Qt::Key_Return); }},
         {"text zone",
-         {20200, 3200},
+         {22200, 17200},
          "Dlg131ZV",
          [](Ui& ui) { ui.choose("CBAlign", 1).press("CBAlign", Qt::Key_Return); }},
         {"reserved zone",
@@ -59,9 +57,9 @@ TEST_F(ModifyByMouse, EachObjectChangedInItsDialogComesBackWithOneUndo)
          "Dlg113",
          [](Ui& ui) { ui.click("RBV").press("SNH", Qt::Key_Return); }},
     };
+    run(Cmd::Modify);
     for (const Click& object : clicks) {
         SCOPED_TRACE(object.what);
-        startModifying(window());
         const QString before = savedText();
         const int steps = window().history().undoCount();
         expectDialog(object.form, object.change);
@@ -71,6 +69,22 @@ TEST_F(ModifyByMouse, EachObjectChangedInItsDialogComesBackWithOneUndo)
         run(Cmd::Undo);
         EXPECT_EQ(savedText(), before);
     }
+}
+
+TEST_F(ModifyByMouse, TheSymbolPopUpOpensTheSymbolDialog)
+{
+    open(everyKindCabinet());
+    const QString before = savedText();
+    run(Cmd::Modify);
+    test::expectMenu("Modifier le symbole...");
+    expectDialog("Dlg109", [](Ui& ui) {
+        test::expectMessage("Ce champ est vide", Answer::Yes);
+        ui.type("E3", "changé").press("E3", Qt::Key_Return);
+    });
+    rightClick({6000, 5000});
+    EXPECT_EQ(cabinet().ListS[0].Champ[3].Text, "changé");
+    run(Cmd::Undo);
+    EXPECT_EQ(savedText(), before);
 }
 
 } // namespace

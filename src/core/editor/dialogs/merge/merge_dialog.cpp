@@ -57,12 +57,13 @@ int lastPlace(int, int count)
 
 } // namespace
 
-TDlg180::TDlg180(EditorHost& host) : Dialog(host, "Dlg180", tr("Fusionner des schémas"))
+TDlg180::TDlg180(EditorHost& host, MergeKind kind)
+    : Dialog(host, "Dlg180", kind.words.caption), kind_(std::move(kind))
 {
     setHelpTopic(programProfile().help.merge);
     const Form columns = form().row();
     TJppPageControl* pages = columns.pageTree("JPP");
-    addFilesPage(pages->page(tr("Schéma")));
+    addFilesPage(pages->page(kind_.words.document));
     addOptionsPage(pages->page(tr("Options")));
     // A short screen scrolls the pages down, never sideways.
     ensurePolished();
@@ -78,8 +79,8 @@ TDlg180::TDlg180(EditorHost& host) : Dialog(host, "Dlg180", tr("Fusionner des sc
 
 void TDlg180::addFilesPage(const Form& page)
 {
-    const Form group = page.group(tr("Schémas à fusionner"));
-    group.note(tr("( Les schémas suivants seront ajoutés au schéma actuel )"));
+    const Form group = page.group(kind_.words.filesTitle);
+    group.note(kind_.words.filesNote);
     const Form row = group.row();
     list_ = row.list("LBFusion").transient();
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -106,24 +107,27 @@ void TDlg180::addFilesPage(const Form& page)
 void TDlg180::addOptionsPage(const Form& page)
 {
     const Form adding = page.group(tr("Lors de l'ajout"));
-    adding.heading(tr("Sur le schéma, ne pas modifier:"));
+    adding.heading(kind_.words.keepHeading);
     names_ = adding.check("CBNom", tr("Le nom des folios"));
     numbers_ = adding.check("CBNum", tr("Le numéro des folios"), true);
-    pictures_ =
-        adding.check("CBIm", tr("Copier les images des schémas ajoutés dans le dossier du schéma"));
+    pictures_ = adding.check("CBIm", kind_.words.copyPictures);
     adding.indented()
         .note("( " + QFileInfo(document().FileName).absolutePath() + " )")
         .named("LabDir");
     checkNumbers_ = adding.check(
         "CBCon1", tr("Contrôler et avertir si des doublons de numéros existent"), true);
 
-    const Form backgrounds = page.group(tr("Symboles d'arrière-plan ( des folios )"));
-    backgrounds_ = backgrounds.check("CBSymS", tr("Inclure les symboles d'arrière-plan"));
+    const Form backgrounds = page.group(kind_.words.backgroundsTitle);
+    backgrounds_ = backgrounds.check("CBSymS", kind_.words.backgroundsBox);
+    if (kind_.hasPlate)
+        plates_ = page.group(tr("Support")).check("CBSupport", tr("Inclure le support"));
 
-    const Form symbols = page.group(tr("Nom des symboles des schémas ajoutés"));
+    const Form symbols = page.group(kind_.words.symbolNames);
     keepSymbolNames_ = symbols.radio("RBs1", tr("Aucune modification")).set(true);
     prefixSymbolNames_ = symbols.radio("RBs2", tr("Renommer ( ajouter le préfixe Ex- )"));
     symbols.radio("RBs3", tr("Renommer ( si besoin / unicité garantie )"));
+    if (!kind_.words.renameNote.isEmpty())
+        symbols.indented().note(kind_.words.renameNote);
 
     showJournal_ =
         page.check("CBJournal", tr("Afficher le Journal")).tip(tr("Afficher le journal à la fin"));
@@ -132,12 +136,13 @@ void TDlg180::addOptionsPage(const Form& page)
 void TDlg180::addPreview(const Form& side)
 {
     setUnreported(side);
-    const Form group = side.group(tr("Schéma"));
+    const Form group = side.group(kind_.words.document);
     previewCaption_ = group.label().named("LabSch");
     preview_ = group.add(new FolioPreview(host(), {.navigation = true}));
     connect(preview_, &FolioPreview::folioChanged, this, [this](int folio) {
         if (previewed_)
-            previewCaption_->setText(tr("Schéma: ") + TexteFolioPublic(*previewed_, folio));
+            previewCaption_->setText(kind_.words.document + ": " +
+                                     TexteFolioPublic(*previewed_, folio));
     });
     preview_->setToolTip(tr("Cliquer pour changer de folio "));
     preview_->setMaximumWidth(previewWidth);
@@ -152,7 +157,7 @@ void TDlg180::addFile()
     if (!path)
         return;
     if (!QFileInfo::exists(*path)) {
-        AfficherMessage(missingFileText(*path) + "\r\r" + tr("Ce schéma ne peut donc être ajouté"));
+        AfficherMessage(missingFileText(*path) + "\r\r" + kind_.words.cannotAdd);
         return;
     }
     try {
@@ -222,7 +227,7 @@ void TDlg180::showPreviewed(std::unique_ptr<FolioDocument> document)
 {
     previewed_ = std::move(document);
     preview_->showFolio(*previewed_, 0);
-    previewCaption_->setText(tr("Schéma: ") + TexteFolioPublic(*previewed_, 0));
+    previewCaption_->setText(kind_.words.document + ": " + TexteFolioPublic(*previewed_, 0));
 }
 
 TOptionFusion TDlg180::options() const
@@ -236,6 +241,7 @@ TOptionFusion TDlg180::options() const
             .GarderNumero = numbers_->isChecked(),
             .CopierImages = pictures_->isChecked(),
             .SymbolesSupport = backgrounds_->isChecked(),
+            .CopierSupport = plates_ && plates_->isChecked(),
             .ControlerNumeros = checkNumbers_->isChecked(),
             .NomSymbole = naming};
 }
@@ -261,7 +267,7 @@ QStringList TDlg180::merge(FolioDocument& target)
 {
     reportChoices(target);
     const DocumentReader read = [this](const QString& path) { return document().readModel(path); };
-    const QStringList pictures = FusionnerSchemas(target, files(), options(), read);
+    const QStringList pictures = FusionnerSchemas(target, files(), options(), read, kind_);
     return pictures;
 }
 
@@ -287,7 +293,7 @@ void TDlg180::previewResult()
 bool TDlg180::validate()
 {
     if (LFusion.empty())
-        return refuse(tr("Il faut sélectionner les schémas à ajouter."), list_);
+        return refuse(kind_.words.noneChosen, list_);
     return true;
 }
 
@@ -296,7 +302,7 @@ void TDlg180::apply(DocumentEdit& edit)
     FolioDocument& target = edit.document();
     const QStringList pictures = merge(target);
     if (!pictures.isEmpty())
-        copyMergedPictures(pictures, QFileInfo(target.FileName).absolutePath());
+        copyMergedPictures(pictures, QFileInfo(target.FileName).absolutePath(), kind_.words);
     ActualiserNumeroFolio(target);
     JournalBilan();
     journal().TerminerFin(showJournal_->isChecked());

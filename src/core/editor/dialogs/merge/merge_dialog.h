@@ -12,7 +12,7 @@ class FolioPreview;
 /// Appends the folios of other documents of the same kind, one file after the other.
 class TDlg180 : public Dialog {
 public:
-    explicit TDlg180(EditorHost& host);
+    explicit TDlg180(EditorHost& host, MergeKind kind = schematicMerge());
 
 private:
     /// One file to append, with what it held when it was added.
@@ -44,6 +44,7 @@ private:
 
     void showPreviewed(std::unique_ptr<FolioDocument> document);
 
+    MergeKind kind_;
     std::vector<TEnrFusion> LFusion;
     std::unique_ptr<FolioDocument> previewed_;
     bool merged_ = false;
@@ -54,6 +55,7 @@ private:
     QCheckBox* numbers_;
     QCheckBox* pictures_;
     QCheckBox* backgrounds_;
+    QCheckBox* plates_ = nullptr;
     QCheckBox* checkNumbers_;
     QRadioButton* keepSymbolNames_;
     QRadioButton* prefixSymbolNames_;

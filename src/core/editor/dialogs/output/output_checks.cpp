@@ -20,7 +20,8 @@ bool checkBeforePrinting(EditorHost& host, const TSetFolio& folios, const QStrin
     if (!settleObjectsOutside(host, folios))
         return false;
     const QString reminder = tr("\r\rRappel: Pour remplacer les polices absentes:\r"
-                                "Menu Optimisation / Modifier & Exporter le schéma / Police.");
+                                "Menu Optimisation / Modifier & Exporter %1 / Police.")
+                                 .arg(host.document().words().the);
     VerifierPolice(
         host.document(), folios,
         {.EffacerJournal = true, .ShowMessage = true, .InfoSup = consequence + reminder});

@@ -15,7 +15,6 @@
 #include "core/model/document/position_text.h"
 #include "core/model/folio/folio_reports.h"
 #include "core/model/folio/new_folio_options.h"
-#include "core/model/symbol/list/symbol_copies.h"
 
 #include <QFileInfo>
 
@@ -72,7 +71,8 @@ void reportFieldTexts(const FolioDocument& added)
     journal().LigneVide();
 }
 
-void addFolios(FolioDocument& target, const FolioDocument& added, const TOptionFusion& options)
+void addFolios(FolioDocument& target, const FolioDocument& added, const TOptionFusion& options,
+               const MergeKind& kind)
 {
     journal().Texte(tr("Ajout des folios ( %1 ): ").arg(added.folioCount()), clBlack, fsBold);
     for (int index = 0; index < added.folioCount(); ++index) {
@@ -90,6 +90,8 @@ void addFolios(FolioDocument& target, const FolioDocument& added, const TOptionF
                           .InclureSymboleSupport = options.SymbolesSupport});
         copy.Nom = options.GarderNom ? source.Nom : formerPrefix + source.Nom;
         copy.Numero = options.GarderNumero ? source.Numero : formerPrefix + source.Numero;
+        if (kind.copyFolio)
+            kind.copyFolio(copy, source, options);
         copy.Vue = source.Vue;
         copy.Verrou = source.Verrou;
     }
@@ -109,13 +111,13 @@ void addFolioReferences(FolioDocument& target, const FolioDocument& added, int s
     }
 }
 
-void collectPictures(const FolioDocument& added, QStringList& pictures)
+void collectPictures(const FolioDocument& added, const MergeWords& words, QStringList& pictures)
 {
     if (added.ListLo.empty())
         return;
     Selection<const TLogoQH> byFolio = added.ListLo.pointers();
     std::ranges::stable_sort(byFolio, {}, &TLogoQH::Folio);
-    journal().Texte(tr("Liste des images du schéma"), clBlack, fsBold);
+    journal().Texte(words.pictureList, clBlack, fsBold);
     for (const TLogoQH* picture : byFolio) {
         journal().Texte(TexteFolioPublic(added, picture->Folio) + ": " + picture->Fichier);
         if (!pictures.contains(picture->Fichier, Qt::CaseInsensitive))
@@ -124,22 +126,24 @@ void collectPictures(const FolioDocument& added, QStringList& pictures)
 }
 
 void addDocument(FolioDocument& target, FolioDocument& added, const TOptionFusion& options,
-                 QStringList& pictures)
+                 const MergeKind& kind, QStringList& pictures)
 {
     reportFieldTexts(added);
     const int shift = target.folioCount();
-    addFolios(target, added, options);
-    nameAddedSymbols(target.ListS, added.ListS, options.NomSymbole,
-                     [&](const TSymbole& symbol) { return TexteInfo_Symbole(target, symbol, 8); });
-    RefC_AjouterSchema(added.ListS, target.ListS, shift);
+    addFolios(target, added, options, kind);
+    nameAddedSymbols(
+        target.ListS, added.ListS, options.NomSymbole,
+        [&](const TSymbole& symbol) { return TexteInfo_Symbole(target, symbol, 8); },
+        kind.words.symbolNames);
+    kind.addSymbols(target, added, shift);
     addFolioReferences(target, added, shift);
     if (options.CopierImages)
-        collectPictures(added, pictures);
+        collectPictures(added, kind.words, pictures);
 }
 
-void refresh(FolioDocument& target, const TOptionFusion& options)
+void refresh(FolioDocument& target, const TOptionFusion& options, const MergeWords& words)
 {
-    journal().Titre(tr("Actualisation du schéma"), target.FileName);
+    journal().Titre(words.refreshing, target.FileName);
     target.folios().InitOrdreFolio();
     journal().Texte(tr("Actualisation : Références croisées"));
     journal().Texte(tr("Actualisation : Renvois de folios"));
@@ -154,39 +158,39 @@ void refresh(FolioDocument& target, const TOptionFusion& options)
 } // namespace
 
 QStringList FusionnerSchemas(FolioDocument& target, const QStringList& files,
-                             const TOptionFusion& options, const DocumentReader& read)
+                             const TOptionFusion& options, const DocumentReader& read,
+                             const MergeKind& kind)
 {
+    const MergeWords& words = kind.words;
     std::vector<MergedFile> all = readAll(files, read);
     refuseOverLimit(target, all);
 
-    journal().Titre(tr("Liste des schémas à ajouter"),
-                    tr("( Les schémas suivants seront ajoutés au schéma actuel )"));
+    journal().Titre(words.toAdd, words.filesNote);
     journal().Texte(files);
     QStringList pictures;
     for (MergedFile& file : all) {
-        journal().Titre(tr("Ajout du schéma"), file.path);
+        journal().Titre(words.adding, file.path);
         if (!file.document) {
-            journal().Texte({file.path + ": ", tr("Erreur lors de l'ajout du schéma")});
-            JournalAvertissement(true,
-                                 {file.path, file.fault, tr("Erreur lors de l'ajout du schéma")});
+            journal().Texte({file.path + ": ", words.addFailed});
+            JournalAvertissement(true, {file.path, file.fault, words.addFailed});
             continue;
         }
-        addDocument(target, *file.document, options, pictures);
+        addDocument(target, *file.document, options, kind, pictures);
     }
     if (options.ControlerNumeros) {
         journal().Titre(tr("Contrôler et avertir si des doublons de numéros existent"));
         VerifierDoublonNumero(target.folios());
     }
-    refresh(target, options);
+    refresh(target, options, words);
     return pictures;
 }
 
-void copyMergedPictures(const QStringList& files, const QString& folder)
+void copyMergedPictures(const QStringList& files, const QString& folder, const MergeWords& words)
 {
     if (files.isEmpty())
         return;
-    journal().Titre(tr("Copie des images des schémas ajoutés"), tr("Dossier cible: ") + folder);
-    CopierFichiers(files, folder);
+    journal().Titre(words.copyingPictures, tr("Dossier cible: ") + folder);
+    CopierFichiers(files, folder, ExistingFile::AskIfOther);
 }
 
 } // namespace quimbel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/document/merge/merge_kind.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -21,6 +23,7 @@ struct TOptionFusion {
     bool GarderNumero = true;     ///< Else in front of their numbers, and folios are renumbered.
     bool CopierImages = false;    ///< Collects the added documents' pictures to copy beside it.
     bool SymbolesSupport = false; ///< Takes the added folios' background symbols.
+    bool CopierSupport = false;   ///< Takes the added folios' mounting plates, where they have one.
     bool ControlerNumeros = true; ///< Reports the folio numbers that several folios bear.
     TNomSymboleFusion NomSymbole = TNomSymboleFusion::Aucun;
 };
@@ -33,9 +36,12 @@ using DocumentReader = std::function<std::unique_ptr<FolioDocument>(const QStrin
 /// nothing changes and that is an Error. A file that is missing or unreadable is reported and
 /// passed over. Gives the picture files that the added documents name, each once, when asked to.
 QStringList FusionnerSchemas(FolioDocument& target, const QStringList& files,
-                             const TOptionFusion& options, const DocumentReader& read);
+                             const TOptionFusion& options, const DocumentReader& read,
+                             const MergeKind& kind = schematicMerge());
 
-/// Copies the files into the folder, keeping those already there, and tells the journal.
-void copyMergedPictures(const QStringList& files, const QString& folder);
+/// Copies the files into the folder and tells the journal. Another file of the same name already
+/// there is replaced only when the user says so.
+void copyMergedPictures(const QStringList& files, const QString& folder,
+                        const MergeWords& words = schematicMerge().words);
 
 } // namespace quimbel

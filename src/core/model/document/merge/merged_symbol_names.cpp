@@ -24,7 +24,7 @@ QSet<QString> foldedNameSet(const TListSym& symbols)
 }
 
 void reportClashes(const TListSym& target, const TListSym& added,
-                   const std::function<QString(const TSymbole&)>& describe)
+                   const std::function<QString(const TSymbole&)>& describe, const QString& heading)
 {
     const FoldedNames& addedNames = added.foldedNames();
     QStringList clashing;
@@ -34,8 +34,7 @@ void reportClashes(const TListSym& target, const TListSym& added,
     }
     if (clashing.isEmpty())
         return;
-    JournalAvertissement(true, {tr("Nom des symboles des schémas ajoutés"),
-                                tr("Des noms de symboles ajoutés sont déjà utilisés"),
+    JournalAvertissement(true, {heading, tr("Des noms de symboles ajoutés sont déjà utilisés"),
                                 tr("Nombre de symbole(s) concerné(s): %1").arg(clashing.size())});
     journal().LigneVide();
     journal().Texte(tr("Des noms de symboles ajoutés sont déjà utilisés"), clBlack, fsBold);
@@ -61,14 +60,16 @@ QHash<QString, QString> designatorsByName(const TListSym& added)
     return designators;
 }
 
-void renameClashes(const TListSym& target, TListSym& added)
+void renameClashes(const TListSym& target, TListSym& added, const QString& heading)
 {
-    journal().Texte(tr("Nom des symboles des schémas ajoutés: Renommer ( si besoin / unicité "
-                       "garantie )"),
-                    clBlack, fsBold);
+    journal().Texte(heading + ": " + tr("Renommer ( si besoin / unicité garantie )"), clBlack,
+                    fsBold);
     const QHash<QString, QString> designators = designatorsByName(added);
     // Grows with each new name, which the target's own index does not hold yet.
     QSet<QString> taken = foldedNameSet(target);
+    // As the names only join `taken`, each designator's search goes on from its last new name:
+    // many clashes on one designator cost one pass over its numbers.
+    QHash<QString, QString> lastGiven;
     QSet<QString> renamed;
     for (const TSymbole& symbol : target) {
         const QString name = symbol.Nom();
@@ -76,7 +77,10 @@ void renameClashes(const TListSym& target, TListSym& added)
         const auto designator = designators.constFind(folded);
         if (designator == designators.cend() || renamed.contains(folded))
             continue;
-        const QString newName = nextFreeDesignator(*designator, taken);
+        QString& last = lastGiven[*designator];
+        const QString newName = last.isEmpty() ? nextFreeDesignator(*designator, taken)
+                                               : nextFreeNameAfter(last, taken);
+        last = newName;
         RenommerSymbole(added, name, newName);
         renamed.insert(folded);
         taken.insert(newName.toCaseFolded());
@@ -88,17 +92,18 @@ void renameClashes(const TListSym& target, TListSym& added)
 } // namespace
 
 void nameAddedSymbols(const TListSym& target, TListSym& added, TNomSymboleFusion naming,
-                      const std::function<QString(const TSymbole&)>& describe)
+                      const std::function<QString(const TSymbole&)>& describe,
+                      const QString& heading)
 {
     switch (naming) {
     case TNomSymboleFusion::Aucun:
-        reportClashes(target, added, describe);
+        reportClashes(target, added, describe, heading);
         break;
     case TNomSymboleFusion::PrefixeEx:
         prefixNames(added);
         break;
     case TNomSymboleFusion::Unicite:
-        renameClashes(target, added);
+        renameClashes(target, added, heading);
         break;
     }
 }

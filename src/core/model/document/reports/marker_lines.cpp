@@ -15,6 +15,7 @@ namespace {
 
 constexpr int byName = 1;
 constexpr int byFolioThenName = 31;
+constexpr int listOrder = 0;
 constexpr int spreadsheetFieldCount = markerFieldCount - 1;
 const QString failed = QStringLiteral("Erreur");
 
@@ -23,7 +24,8 @@ Selection<const TSymbole> symbolsOf(const FolioDocument& document, const TSetFol
 {
     Selection<const TSymbole> symbols = document.ListS.select(
         [&](const TSymbole& symbol) { return folios.contains(symbol.Folio) && wanted(symbol); });
-    TrierSelonOrdre(symbols, order, TTriAlpha::taAlphaN);
+    if (order != listOrder)
+        TrierSelonOrdre(symbols, order, TTriAlpha::taAlphaN);
     return symbols;
 }
 
@@ -173,7 +175,8 @@ MarkerLines symbolMarkers(const FolioDocument& document, const TSetFolio& folios
         });
     };
     MarkerLines lines;
-    for (const TSymbole* symbol : symbolsOf(document, folios, wanted, byFolioThenName)) {
+    const int order = settings.inListOrder ? listOrder : byFolioThenName;
+    for (const TSymbole* symbol : symbolsOf(document, folios, wanted, order)) {
         MarkerLineBuilder line;
         line.add("FOLIO", TexteFolio(document, symbol->Folio, TCodeFormatFolio::f_))
             .add("SYMBOLE", symbol->Nom())

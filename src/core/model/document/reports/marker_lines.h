@@ -62,6 +62,7 @@ struct FieldMarkers {
 };
 
 struct SymbolMarkers {
+    bool inListOrder = false; ///< Else by folio and name.
     bool slaves = false;
     bool terminals = false;
     bool cables = false;
@@ -94,7 +95,8 @@ MarkerLines terminalMarkers(const FolioDocument& document, const TSetFolio& foli
 /// Cable symbols, or inputs and outputs, in the order of terminals.
 MarkerLines fieldMarkers(const FolioDocument& document, const TSetFolio& folios, bool inputsOutputs,
                          const FieldMarkers& settings);
-/// Every other symbol, by folio and name: "FOLIO", "SYMBOLE", "LOC" and what is asked.
+/// Every other symbol, by folio and name or as the list has them: "FOLIO", "SYMBOLE", "LOC" and
+/// what is asked.
 MarkerLines symbolMarkers(const FolioDocument& document, const TSetFolio& folios,
                           const SymbolMarkers& settings);
 /// Texts, then the lines of text zones.

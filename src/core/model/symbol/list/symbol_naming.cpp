@@ -50,9 +50,13 @@ QString GetNewDesignator_Str(const QString& letters, const QStringList& names)
 
 QString nextFreeDesignator(const QString& letters, const QSet<QString>& foldedNames)
 {
-    return nextFreeName(letters + u'1', [&](const QString& next) {
-        return foldedNames.contains(next.toCaseFolded());
-    });
+    return nextFreeNameAfter(letters + u'1', foldedNames);
+}
+
+QString nextFreeNameAfter(const QString& name, const QSet<QString>& foldedNames)
+{
+    return nextFreeName(
+        name, [&](const QString& next) { return foldedNames.contains(next.toCaseFolded()); });
 }
 
 void RenommerSymbole(TListSym& symbols, const QString& oldName, const QString& newName)

@@ -19,6 +19,8 @@ QString GetNewDesignator_Str(const TListSym& symbols, const QString& name);
 QString GetNewDesignator_Str(const QString& letters, const QStringList& names);
 /// The first of KA2, KA3 and so on whose case-folded form is not in `foldedNames`.
 QString nextFreeDesignator(const QString& letters, const QSet<QString>& foldedNames);
+/// The first name after `name`, by its final number, that is not among the folded names.
+QString nextFreeNameAfter(const QString& name, const QSet<QString>& foldedNames);
 
 /// Renames the symbols of that name, a slave only with its master, and writes it in the journal.
 void RenommerSymbole(TListSym& symbols, const QString& oldName, const QString& newName);

@@ -16,51 +16,11 @@ Control<RadioGroup> addLineChoice(const Form& group, const QString& prefix, TTra
         .bind(trait);
 }
 
-QStringList fileNameCaptions()
-{
-    return {tr("Nom du schéma + \" Folio \" + Numéro du folio"),
-            tr("\" Folio \" + Numéro du folio"),
-            tr("Numéro + Nom du folio"),
-            tr("Numéro du folio"),
-            tr("Nom du folio"),
-            tr("Nom du schéma")};
-}
-
 Choices dwgVersions()
 {
     using V = cad::DxfVersion;
     return {{V::R14, "R14"},    {V::R2000, "2000"}, {V::R2004, "2004"}, {V::R2007, "2007"},
             {V::R2010, "2010"}, {V::R2013, "2013"}, {V::R2018, "2018"}};
-}
-
-std::vector<QCheckBox*> addInclusions(const Form& group, TCADOption::TInclure& inclure)
-{
-    return {
-        group.check("CBInc1", tr("Le cadre repère")).bind(inclure.CadreRepere),
-        group.check("CBInc2", tr("Le cartouche")).bind(inclure.Cartouche),
-        group.check("CBInc3", tr("Le carré  ( Extrémité )")).bind(inclure.CarreBroche),
-        group.check("CBInc4a", tr("Les symboles d'arrière plan")).bind(inclure.SymboleSupport),
-        group.check("CBInc4b", tr("Le fichier Dxf/Dwg d'arrière-plan")).bind(inclure.DxfDwgAP),
-        group.check("CBInc5", tr("Remplir ( fond blanc )")).bind(inclure.DefCableFondBlanc),
-        group.check("CBInc6", tr("L'image d'arrière-plan")).bind(inclure.ImageAP),
-    };
-}
-
-std::vector<QCheckBox*> addGroupings(const Form& group, TCADOption::TGrouper& grouper)
-{
-    return {
-        group.check("CBGrSym", tr("Symbole")).bind(grouper.Symbole),
-        group.check("CBGrRen", tr("Renvoi de folio")).bind(grouper.RenvoiF),
-        group.check("CBGrEnt", tr("Entrée de câble")).bind(grouper.EntreCable),
-        group.check("CBGrDst", tr("Dessin Dst")).bind(grouper.DessinDst),
-        group.check("CBGrDat", tr("Dessin Dat")).bind(grouper.DessinDat),
-        group.check("CBGrDcb", tr("Dessin Dcb")).bind(grouper.DessinDcb),
-        group.check("CBGrTab", tr("Tableau")).bind(grouper.Tableau),
-        group.check("CBGrBor", tr("Bornier")).bind(grouper.Bornier),
-        group.check("CBGrCad", tr("Cadre repère")).bind(grouper.CadreRepere),
-        group.check("CBGrCar", tr("Cartouche")).bind(grouper.Cartouche),
-        group.check("CBGrSSup", tr("Symboles d'arrière plan")).bind(grouper.SymboleSupport),
-    };
 }
 
 } // namespace
@@ -107,13 +67,14 @@ void addTextPage(const Form& page, TCADOption& option, const QString& title)
     });
 }
 
-void addContentPage(const Form& page, TCADOption& option, const QString& title)
+void addContentPage(const Form& page, TCADOption& option, const QString& title,
+                    const CadOptionForm& form)
 {
     const Form columns = page.row();
     const Form left = columns.column();
     const std::vector<QCheckBox*> inclusions =
-        addInclusions(left.group(tr("Inclure")), option.Inclure);
-    const QStringList captions = fileNameCaptions();
+        form.addInclusions(left.group(tr("Inclure")), option.Inclure);
+    const QStringList captions = form.fileNames();
     Choices names;
     for (int code = 1; code <= int(captions.size()); ++code)
         names.items.emplace_back(code, captions[code - 1], "RBNom" + QString::number(code));
@@ -131,7 +92,7 @@ void addContentPage(const Form& page, TCADOption& option, const QString& title)
                              .combo("CBoVersion", tr("Version"), dwgVersions())
                              .bind(option.DWGVersion);
     const std::vector<QCheckBox*> groupings =
-        addGroupings(right.group(tr("Grouper ( Bloc )")), option.Grouper);
+        form.addGroupings(right.group(form.groupingTitle), option.Grouper);
 
     page.stretch();
     page.row().button("BitBtn5", tr("Défaut"), [=] {

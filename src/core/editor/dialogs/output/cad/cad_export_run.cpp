@@ -44,10 +44,11 @@ bool acceptMissingFonts(EditorHost& host)
     return true;
 }
 
-bool acceptLayerNames(const EditorHost& host, const TSetFolio& folios, const TCADOption& option)
+bool acceptLayerNames(const EditorHost& host, const TSetFolio& folios, const TCADOption& option,
+                      const CadOptionTable& table)
 {
     QStringList report;
-    if (VerifierNomsFoliosCalques(host.document(), folios, option, report))
+    if (VerifierNomsFoliosCalques(host.document(), folios, option, report, table))
         return true;
     AfficherMessage(operationText() +
                     tr(": \rCertains noms de calque sont incorrects ( ou vides ).\r\rListe des "
@@ -69,12 +70,12 @@ void openFirstFile(const CadExportOutcome& outcome)
 } // namespace
 
 bool exportCadFiles(EditorHost& host, const TSetFolio& folios, const TCADOption& option,
-                    bool continuesReport)
+                    bool continuesReport, const CadOptionTable& table)
 {
     // The report begins before the checks, so that it keeps what they find.
     if (!continuesReport)
         beginJournalReport(host.document().FileName, operationText());
-    if (!acceptMissingFonts(host) || !acceptLayerNames(host, folios, option)) {
+    if (!acceptMissingFonts(host) || !acceptLayerNames(host, folios, option, table)) {
         // A report that the caller began is the caller's to end.
         if (!continuesReport)
             journal().Terminer(true);
@@ -92,9 +93,9 @@ bool exportCadFiles(EditorHost& host, const TSetFolio& folios, const TCADOption&
     return true;
 }
 
-void MenuExporterDXFFolio(EditorHost& host)
+void MenuExporterDXFFolio(EditorHost& host, const CadOptionForm& form)
 {
-    TDlg161ZV dialog(host, true);
+    TDlg161ZV dialog(host, true, form);
     if (!dialog.run())
         return;
     TCADOption option = dialog.option();
@@ -103,11 +104,11 @@ void MenuExporterDXFFolio(EditorHost& host)
     if (!folder)
         return;
     option.DossierCible = AjouterSeparateurChemin(*folder);
-    EcrireOptionCAD(option, CheminFichierIni(SettingsFile::Options));
+    EcrireOptionCAD(option, CheminFichierIni(SettingsFile::Options), *form.options);
     // The command is the folio's DXF export, whatever other formats the options add.
     option.FormatDXF.Inclure = true;
     try {
-        exportCadFiles(host, {host.activeFolio()}, option);
+        exportCadFiles(host, {host.activeFolio()}, option, false, *form.options);
     } catch (const Error& error) {
         AfficherMessage(error.message(), MessageKind::Error);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/output/cad/cad_options.h"
+#include "core/editor/dialogs/output/cad/cad_option_form.h"
 
 namespace quimbel {
 
@@ -11,10 +11,13 @@ class TSetFolio;
 /// fonts and layer names, and opens the first file written when the options ask for it. False
 /// when a check or the user stopped it; a file that cannot be written is an Error. The checks
 /// and the export make one journal report, or write into the one that the caller began.
+/// `table` is the document kind's, whose layers of each kind are checked.
 bool exportCadFiles(EditorHost& host, const TSetFolio& folios, const TCADOption& option,
-                    bool continuesReport = false);
+                    bool continuesReport = false,
+                    const CadOptionTable& table = schematicCadOptions());
 
-/// Asks for the options and the folder, then exports the visible folio.
-void MenuExporterDXFFolio(EditorHost& host);
+/// Asks for the options, in the document kind's `form`, and the folder, then exports the visible
+/// folio.
+void MenuExporterDXFFolio(EditorHost& host, const CadOptionForm& form = schematicCadOptionForm());
 
 } // namespace quimbel

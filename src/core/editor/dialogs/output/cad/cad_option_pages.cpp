@@ -9,69 +9,6 @@ namespace {
 constexpr int firstPrefixItem = 8;
 /// In characters: most names are a word or two.
 constexpr int layerNameWidth = 16;
-/// In characters: room for the longest name that the kinds get by default, "Symboles
-/// d'arrière-plan", with a little to spare.
-constexpr int kindLayerWidth = 24;
-
-struct LayerRow {
-    const char* name;
-    QString caption;
-    QString* layer;
-};
-
-void addLayerRows(const Form& group, std::initializer_list<LayerRow> rows, QWidget* perKind)
-{
-    for (const LayerRow& row : rows)
-        group.text(row.name, row.caption, {.width = kindLayerWidth})
-            .bind(*row.layer)
-            .enabledBy(perKind);
-}
-
-/// Two groups side by side and the third under them: three abreast overflow a small screen.
-void addKindLayers(const Form& page, TLayerName& names, QWidget* perKind)
-{
-    const Form columns = page.row();
-    const Form symbol = columns.group(tr("Symbole"));
-    addLayerRows(symbol,
-                 {{"EditCo", tr("Contour"), &names.Symbole.Contour},
-                  {"EditAr", tr("Arc"), &names.Symbole.Arc},
-                  {"EditCbe", tr("Courbe"), &names.Symbole.Courbe},
-                  {"EditZo", tr("Contour fermé"), &names.Symbole.ZoneDessin},
-                  {"EditBr", tr("Broche"), &names.Symbole.Broche},
-                  {"EditMi", tr("Mini dessin"), &names.Symbole.MiniDessin},
-                  {"EditTe", tr("Texte"), &names.Symbole.Texte},
-                  {"EditCh", tr("Champs"), &names.Symbole.Champ},
-                  {"EditRe", tr("Ref. croisé"), &names.Symbole.RefCroise},
-                  {"EditImSVg", tr("Image SVG"), &names.Symbole.ImageSVG}},
-                 perKind);
-    const Form electric = columns.group(tr("Electrique"));
-    addLayerRows(electric,
-                 {{"EditFi", tr("Conducteur"), &names.Fil},
-                  {"EditCa", tr("Câble"), &names.Cable},
-                  {"EditDCa", tr("Câble ( Déf. )"), &names.DefCable},
-                  {"EditJo", tr("Jonction"), &names.Jonction},
-                  {"EditRen", tr("Renvoi de F."), &names.RenvoiF},
-                  {"EditNu", tr("Numéro"), &names.Numero},
-                  {"EditEn", tr("Ent.de câble"), &names.EntreCable}},
-                 perKind);
-    const Form other = page.row().group(tr("Autre"));
-    addLayerRows(other,
-                 {{"EditTex", tr("Texte"), &names.Texte},
-                  {"EditZon", tr("Zone de texte"), &names.ZoneTexte},
-                  {"EditDst", tr("Dessin Dst"), &names.DessinDst},
-                  {"EditDat", tr("Dessin Dat"), &names.DessinDat},
-                  {"EditDcb", tr("Dessin Dcb"), &names.DessinDcb},
-                  {"EditIma", tr("Image"), &names.Image},
-                  {"EditTab", tr("Tableau"), &names.Tableau},
-                  {"EditBor", tr("Bornier"), &names.Bornier},
-                  {"EditCad", tr("Cadre repère"), &names.CadreRepere},
-                  {"EditCar", tr("Cartouche"), &names.Cartouche},
-                  {"EditSSup", tr("Symboles d'arrière plan"), &names.SymboleSupport},
-                  {"EditImAP", tr("Image d'arrière plan"), &names.ImageAP}},
-                 perKind);
-    for (const Form& group : {symbol, electric, other})
-        group.box().enabledBy(perKind);
-}
 
 QStringList folioLayerNames()
 {
@@ -106,12 +43,22 @@ void addSingleFile(const Form& group, TCADOption::TMultiFolio& multi, QRadioButt
 
 } // namespace
 
+Form addLayerGroup(const Form& parent, const QString& title, std::initializer_list<LayerRow> rows,
+                   QWidget* perKind, int width)
+{
+    const Form group = parent.group(title);
+    for (const LayerRow& row : rows)
+        group.text(row.name, row.caption, {.width = width}).bind(*row.layer).enabledBy(perKind);
+    group.box().enabledBy(perKind);
+    return group;
+}
+
 bool confirmPageReset(const QString& title)
 {
     return confirm(title + ": " + "\r\r" + tr("Réinitialiser les options de cet onglet") + " ?");
 }
 
-void addLayerPage(const Form& page, TCADOption& option)
+void addLayerPage(const Form& page, TCADOption& option, const CadOptionForm& form)
 {
     const Form modes = page.group(tr("Nom des calques"));
     const auto mode = [&](const Form& row, TLayerGestion value, const char* name,
@@ -133,7 +80,7 @@ void addLayerPage(const Form& page, TCADOption& option)
     QRadioButton* singleFile = mode(modes, TLayerGestion::MultiFolio, "RBC5",
                                     tr(" Un fichier DXF unique pour tous les folios"));
     addSingleFile(modes, option.MultiFolio, singleFile);
-    addKindLayers(page, option.LayerName, perKind);
+    form.addKindLayers(page, option.LayerName, perKind);
 }
 
 } // namespace quimbel

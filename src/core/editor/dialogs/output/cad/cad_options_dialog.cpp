@@ -18,18 +18,18 @@ NumberOptions coefficientField(double defaultValue)
 
 } // namespace
 
-TDlg161ZV::TDlg161ZV(EditorHost& host, bool checkLayerNames)
-    : FormDialog(host.widget(), "Dlg161ZV", tr("Exportation DXF ( et autres formats )")),
-      host_(host), Dlg161_VerifierLayerName(checkLayerNames)
+TDlg161ZV::TDlg161ZV(EditorHost& host, bool checkLayerNames, const CadOptionForm& form)
+    : FormDialog(host.widget(), form.dialogName, tr("Exportation DXF ( et autres formats )")),
+      host_(host), form_(form), Dlg161_VerifierLayerName(checkLayerNames)
 {
-    setHelpTopic("Dlg161_ExportationDXF");
-    LireOptionCAD(CADOption, CheminFichierIni(SettingsFile::Options));
-    addSettingsPage(addPage(tr("Paramètres")));
-    addLayerPage(addPage(tr("Calque")), CADOption);
+    setHelpTopic(form.helpTopic);
+    LireOptionCAD(CADOption, CheminFichierIni(SettingsFile::Options), *form.options);
+    addSettingsPage(addPage(form.settingsTitle));
+    addLayerPage(addPage(tr("Calque")), CADOption, form);
     const QString text = tr("Avancé ( 1 )");
     addTextPage(addPage(text), CADOption, text);
     const QString content = tr("Avancé ( 2 )");
-    addContentPage(addPage(content), CADOption, content);
+    addContentPage(addPage(content), CADOption, content, form);
     rememberState({.controls = false, .placement = true});
 }
 
@@ -45,7 +45,8 @@ void TDlg161ZV::addSettingsPage(const Form& page)
     TCADOption::TCoefficient& coefficient = CADOption.Coefficient;
     sizes.number("SNTexte", tr("Texte"), coefficientField(0.65)).bind(coefficient.Texte);
     sizes.number("SNWidth", tr("Trait"), coefficientField(1)).bind(coefficient.Width);
-    sizes.number("SNJonction", tr("Jonction"), coefficientField(1)).bind(coefficient.Jonction);
+    if (form_.junctionFactor)
+        sizes.number("SNJonction", tr("Jonction"), coefficientField(1)).bind(coefficient.Jonction);
 
     const Form colours = page.group(tr("Couleur"));
     colours.radio("RBColorO", tr("Les couleurs d'origine des objets"))
@@ -95,7 +96,8 @@ bool TDlg161ZV::validate()
     store();
     std::swap(checked, CADOption);
     QStringList report;
-    if (VerifierNomsFoliosCalques(host_.document(), {host_.activeFolio()}, checked, report))
+    if (VerifierNomsFoliosCalques(host_.document(), {host_.activeFolio()}, checked, report,
+                                  *form_.options))
         return true;
     return refuse(tr("Exportation au format DXF, DWG et autres formats: \rCertains noms de calque "
                      "sont incorrects ( ou vides ).\r\rListe des folios et/ou des noms de calques "

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/output/cad/cad_options.h"
+#include "core/editor/dialogs/output/cad/cad_option_form.h"
 #include "core/widgets/dialog/form_dialog.h"
 
 namespace quimbel {
@@ -12,8 +12,9 @@ class EditorHost;
 class TDlg161ZV : public FormDialog {
 public:
     /// With `checkLayerNames`, OK refuses layer names that the visible folio's export would make
-    /// invalid.
-    TDlg161ZV(EditorHost& host, bool checkLayerNames);
+    /// invalid. `form` is the document kind's.
+    TDlg161ZV(EditorHost& host, bool checkLayerNames,
+              const CadOptionForm& form = schematicCadOptionForm());
 
     const TCADOption& option() const { return CADOption; }
 
@@ -23,6 +24,7 @@ private:
     bool validate() override;
 
     EditorHost& host_;
+    const CadOptionForm& form_;
     const bool Dlg161_VerifierLayerName;
     TCADOption CADOption;
 };

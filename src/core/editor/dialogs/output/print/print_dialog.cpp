@@ -4,6 +4,7 @@
 #include "core/editor/dialogs/output/output_checks.h"
 #include "core/editor/dialogs/output/print/print_order_dialog.h"
 #include "core/editor/dialogs/output/print/print_preview_dialog.h"
+#include "core/editor/dialogs/output/print/printed_kinds.h"
 #include "core/editor/dialogs/output/print/send_to_printer.h"
 #include "core/editor/panels/folio_bar.h"
 #include "core/editor/panels/folio_scope.h"
@@ -31,6 +32,11 @@ TPage presentPrinterPage()
     return LireInfosImprimante(isLandscapePage(LireInfosImprimante(false, false)), false);
 }
 
+std::unique_ptr<PrintSelection> schematicKinds(const Form& page, const Callback& changed)
+{
+    return std::make_unique<PrintedKinds>(page, changed);
+}
+
 /// The tabs keep their width beside it on a small screen; it grows with the window.
 constexpr QSize previewSize(260, 190);
 
@@ -47,7 +53,9 @@ TDlg114::TDlg114(EditorHost& host, PrintServices services)
     TJppPageControl* tabs = columns.tabs("JPP");
     scope_ = tabs->page(tr("Folio")).add(new FolioScope(host, *this, {.required = false}));
     addConfiguration(tabs->page(tr("Configuration")));
-    kinds_.emplace(tabs->page(tr("Sélection")), [this] { preview_->update(); });
+    const PrintSelectionMaker& selection =
+        services_.selection ? services_.selection : PrintSelectionMaker(schematicKinds);
+    kinds_ = selection(tabs->page(tr("Sélection")), [this] { preview_->update(); });
     pdf_.emplace(tabs->page(tr("Fichier PDF")), host, services_.sendByMail);
     addPreview(columns.column());
     addActions();
@@ -132,6 +140,7 @@ void TDlg114::addColors(const Form& group)
     wiresDiffer_ = wires_.check("CBDifferemment", tr("Imprimer différemment "));
     wires_.stretch();
     addOptionsButton(wires_, "BtnFils", tr("Définir..."), PrintServices::printedWires);
+    wires_.widget()->setVisible(services_.hasWires);
 }
 
 Control<QPushButton> TDlg114::addOptionsButton(const Form& row, const QString& name,
@@ -203,12 +212,11 @@ PrintStyle TDlg114::printStyle() const
                      .stamp = OptionDossier.InclureFiligraneVersion};
     if (fitted_->isChecked())
         style.fittedTo = presentPrinterPage();
-    style.painting.order = kinds_->order(printing.Ordre);
+    kinds_->applyTo(style.painting, host_.options());
 
     PaintSettings& settings = style.painting.settings;
     settings.ModeCouleur = colors_.value(TNiveauGris::ngColor);
     settings.CouleurFond = clWhite;
-    settings.CarreBroche = kinds_->squarePinEnds();
     settings.Numero_Texte = true;
     settings.NePasEpaissirBrochePrioritaire = printing.NePasEpaissirBrochePrioritaire;
     settings.pictures = {.MethodeBMP = printing.ImageBMP,
@@ -217,7 +225,7 @@ PrintStyle TDlg114::printStyle() const
                          .MethodePNGTransparent = printing.ImagePNGtr,
                          .MethodeSVG = printing.ImageSVG};
     if (services_.completeSettings)
-        services_.completeSettings(settings, wiresDiffer_->isChecked() &&
+        services_.completeSettings(settings, services_.hasWires && wiresDiffer_->isChecked() &&
                                                  settings.ModeCouleur == TNiveauGris::ngColor);
     return style;
 }
@@ -283,7 +291,7 @@ bool TDlg114::SetFolioActif(bool ASuivant)
 
 void TDlg114::editPrintOrder(QWidget* parent)
 {
-    TDlg149ZV(parent, host_.options().Impression.Ordre, kinds_->ObjetPresent()).exec();
+    kinds_->editOrder(parent, host_.options());
     refresh();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/editor/dialogs/output/print/pdf_page.h"
-#include "core/editor/dialogs/output/print/printed_kinds.h"
+#include "core/editor/dialogs/output/print/print_selection.h"
 #include "core/output/print/printed_sheet.h"
 #include "core/widgets/dialog/form_dialog.h"
 
@@ -19,6 +19,10 @@ struct PrintServices {
     std::function<void(OptionsPage)> openOptions;
     Callback editTexts;
     SendByMail sendByMail;
+    /// The kinds of object that the document has; none given, the schematic's.
+    PrintSelectionMaker selection;
+    /// Whether wires and cables may print otherwise than the screen shows them.
+    bool hasWires = true;
 };
 
 /// Prints folios, or writes them as PDF files, beside a preview. It stays open after either.
@@ -69,7 +73,7 @@ private:
     QCheckBox* wiresDiffer_;
     Control<TSaisieNombre> copies_;
     QCheckBox* collated_;
-    std::optional<PrintedKinds> kinds_;
+    std::unique_ptr<PrintSelection> kinds_;
     std::optional<PdfPage> pdf_;
     TScrollBoxPaint* preview_;
     QLabel* warning_;

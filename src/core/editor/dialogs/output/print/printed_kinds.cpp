@@ -1,5 +1,6 @@
 #include "core/editor/dialogs/output/print/printed_kinds.h"
 
+#include "core/editor/dialogs/output/print/print_order_dialog.h"
 #include "core/foundation/text/translate.h"
 
 namespace quimbel {
@@ -81,6 +82,17 @@ PaintOrder PrintedKinds::order(const PrintOrder& stored) const
     kinds.removeIf(
         [this](PaintKind kind) { return !boxOfKind_.at(std::size_t(kind))->isChecked(); });
     return kinds;
+}
+
+void PrintedKinds::applyTo(PaintOptions& painting, const EditorOptions& options) const
+{
+    painting.order = order(options.Impression.Ordre);
+    painting.settings.CarreBroche = squarePinEnds();
+}
+
+void PrintedKinds::editOrder(QWidget* parent, EditorOptions& options) const
+{
+    TDlg149ZV(parent, options.Impression.Ordre, ObjetPresent()).exec();
 }
 
 } // namespace quimbel

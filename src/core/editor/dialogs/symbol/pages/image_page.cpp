@@ -6,19 +6,18 @@
 
 namespace quimbel {
 
-ImagePage::ImagePage(SymbolForm& shared, const Form& page)
+ImagePage::ImagePage(SymbolForm& shared, const Form& page, const ImagePageOptions& options)
     : SymbolPage(shared), width_(draft_.ImageSVG.L), height_(draft_.ImageSVG.H)
 {
     const double SVGProp = height_ == 0 ? 0 : double(width_) / height_;
-    page.info("LabSVG1", tr("Taille"),
+    page.info("LabSVG1", options.sizeCaption,
               tr("%1 x %2 mm").arg(millimetreText(width_), millimetreText(height_)));
     const auto resize = page.check("CBSVG", tr("Modifier la taille de l'image SVG")).bind(resize_);
     const Form size = page.indented();
     enableWhen(resize, size.widget());
 
-    const NumberOptions range{.min = 1, .max = 5000, .decimals = 2};
-    const auto width = size.millimetres("SNSVGL", tr("Largeur"), range).bind(width_);
-    const auto height = size.millimetres("SNSVGH", tr("Hauteur"), range).bind(height_);
+    const auto width = size.millimetres("SNSVGL", tr("Largeur"), options.range).bind(width_);
+    const auto height = size.millimetres("SNSVGH", tr("Hauteur"), options.range).bind(height_);
     resizeBox_ = resize;
     widthEntry_ = width;
     heightEntry_ = height;

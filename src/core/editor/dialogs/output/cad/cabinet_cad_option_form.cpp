@@ -1,0 +1,104 @@
+#include "core/editor/dialogs/output/cad/cabinet_cad_option_form.h"
+
+#include "core/foundation/text/translate.h"
+#include "core/output/cabinet/cabinet_cad_options.h"
+
+namespace quimbel {
+namespace {
+
+/// In characters: the cabinet's own objects have short names, "Zone de réserve" the longest.
+constexpr int objectLayerWidth = 18;
+
+/// The symbol's parts and the cabinet's own objects side by side, the rest under them.
+void cabinetKindLayers(const Form& page, TLayerName& names, QWidget* perKind)
+{
+    const Form columns = page.row();
+    addLayerGroup(columns, tr("Symbole"),
+                  {{"EditCo", tr("Contour"), &names.Symbole.Contour},
+                   {"EditAr", tr("Arc"), &names.Symbole.Arc},
+                   {"EditCbe", tr("Courbe"), &names.Symbole.Courbe},
+                   {"EditZo", tr("Contour fermé"), &names.Symbole.ZoneDessin},
+                   {"EditBr", tr("Broche"), &names.Symbole.Broche},
+                   {"EditMi", tr("Mini dessin"), &names.Symbole.MiniDessin},
+                   {"EditTe", tr("Texte"), &names.Symbole.Texte},
+                   {"EditCh", tr("Champs"), &names.Symbole.Champ},
+                   {"EditRe", tr("Ref. croisé"), &names.Symbole.RefCroise},
+                   {"EditImSVg", tr("Image SVG"), &names.Symbole.ImageSVG}},
+                  perKind);
+    addLayerGroup(columns, tr("Objets de base"),
+                  {{"EditSup", tr("Support"), &names.Support},
+                   {"EditSymSup", tr("Symbole Support"), &names.SymboleSupport},
+                   {"EditRa", tr("Rail"), &names.Rail},
+                   {"EditGou", tr("Goulotte"), &names.Goulotte},
+                   {"EditZre", tr("Zone de réserve"), &names.ZoneReserve}},
+                  perKind, objectLayerWidth);
+    addLayerGroup(page.row(), tr("Autre"),
+                  {{"EditTex", tr("Texte"), &names.Texte},
+                   {"EditZon", tr("Zone de texte"), &names.ZoneTexte},
+                   {"EditDst", tr("Dessin Dst"), &names.DessinDst},
+                   {"EditDat", tr("Dessin Dat"), &names.DessinDat},
+                   {"EditDcb", tr("Dessin Dcb"), &names.DessinDcb},
+                   {"EditIma", tr("Image"), &names.Image},
+                   {"EditTab", tr("Tableau"), &names.Tableau},
+                   {"EditCad", tr("Cadre repère"), &names.CadreRepere},
+                   {"EditCar", tr("Cartouche"), &names.Cartouche},
+                   {"EditImAP", tr("Image d'arrière plan"), &names.ImageAP}},
+                  perKind);
+}
+
+std::vector<QCheckBox*> cabinetInclusions(const Form& group, TCADOption::TInclure& inclure)
+{
+    return {
+        group.check("CBInc1", tr("Le cadre repère")).bind(inclure.CadreRepere),
+        group.check("CBInc2", tr("Le cartouche")).bind(inclure.Cartouche),
+        group.check("CBInc3", tr("Le support")).bind(inclure.Support),
+        group.check("CBInc4a", tr("Le symbole Support")).bind(inclure.SymboleSupport),
+        group.check("CBInc4b", tr("Le fichier Dxf/Dwg d'arrière-plan")).bind(inclure.DxfDwgAP),
+        group.check("CBIncS1", tr("Le carré des broches")).bind(inclure.CarreBroche),
+        group.check("CBIncS2", tr("Le fond")).bind(inclure.FondSymbole),
+        group.check("CBIncRa", tr("le trait d'axe")).bind(inclure.AxeRail),
+        group.check("CBInc6", tr("L'image d'arrière-plan")).bind(inclure.ImageAP),
+    };
+}
+
+std::vector<QCheckBox*> cabinetGroupings(const Form& group, TCADOption::TGrouper& grouper)
+{
+    return {
+        group.check("CBGrSym", tr("Symbole")).bind(grouper.Symbole),
+        group.check("CBGrZre", tr("Zone de réserve")).bind(grouper.ZoneReserve),
+        group.check("CBGrDst", tr("Dessin Dst")).bind(grouper.DessinDst),
+        group.check("CBGrDat", tr("Dessin Dat")).bind(grouper.DessinDat),
+        group.check("CBGrDcb", tr("Dessin Dcb")).bind(grouper.DessinDcb),
+        group.check("CBGrTab", tr("Tableau")).bind(grouper.Tableau),
+        group.check("CBGrCad", tr("Cadre repère")).bind(grouper.CadreRepere),
+        group.check("CBGrCar", tr("Cartouche")).bind(grouper.Cartouche),
+        group.check("CBGrSup", tr("Support")).bind(grouper.Support),
+        group.check("CBGrSSup", tr("Symbole Support")).bind(grouper.SymboleSupport),
+    };
+}
+
+QStringList cabinetFileNames()
+{
+    return {tr("Nom de l'armoire + \" Folio \" + Num. du folio"),
+            tr("\" Folio \" + Numéro du folio"), tr("Numéro + Nom du folio"), tr("Numéro du folio"),
+            tr("Nom du folio")};
+}
+
+} // namespace
+
+const CadOptionForm& cabinetCadOptionForm()
+{
+    static const CadOptionForm form{.options = &cabinetCadOptions(),
+                                    .dialogName = QStringLiteral("Dlg161MK"),
+                                    .helpTopic = QStringLiteral("Dlg161MK_ExportationDXF"),
+                                    .settingsTitle = tr("Paramètre"),
+                                    .junctionFactor = false,
+                                    .groupingTitle = tr("Regrouper les objets par"),
+                                    .addKindLayers = cabinetKindLayers,
+                                    .addInclusions = cabinetInclusions,
+                                    .addGroupings = cabinetGroupings,
+                                    .fileNames = cabinetFileNames};
+    return form;
+}
+
+} // namespace quimbel
