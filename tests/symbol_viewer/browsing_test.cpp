@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
+
+#include <algorithm>
 
 namespace quimbel::ombrix {
 namespace {
@@ -72,6 +75,71 @@ TEST_F(Browsing, TheElectronicKindHidesTheStandardsAndHasNoFourthFolder)
     EXPECT_TRUE(ui.isEnabled("BitBtnEmp"));
     ui.click("RBZV");
     EXPECT_FALSE(ui.isEnabled("BitBtnEmp"));
+}
+
+} // namespace
+} // namespace quimbel::ombrix
+
+namespace quimbel::ombrix {
+namespace {
+
+/// The rows that a drawing's pin marks and the blue dimension line cover in one grid cell.
+struct CellRows {
+    int lowestPin = -1;
+    int dimensionTop = -1;
+};
+
+bool isBlue(QColor colour)
+{
+    return colour.blue() > 2 * std::max(colour.red(), colour.green()) + 40;
+}
+
+bool isRed(QColor colour)
+{
+    return colour.red() > 2 * std::max(colour.green(), colour.blue()) + 40;
+}
+
+bool rowHas(const QImage& image, QRect box, int y, bool (*test)(QColor))
+{
+    for (int x = box.left(); x <= box.right(); ++x)
+        if (test(image.pixelColor(x, y)))
+            return true;
+    return false;
+}
+
+/// The dimension line is the lowest run of rows holding blue; the body above it may be blue too.
+CellRows rowsOf(const QImage& image, QRect cell)
+{
+    // The cell's own grey border is neither a pin nor text.
+    const QRect inside = cell.adjusted(1, 1, -2, -2);
+    CellRows rows;
+    int y = inside.bottom();
+    while (y >= inside.top() && !rowHas(image, inside, y, isBlue))
+        --y;
+    while (y >= inside.top() && rowHas(image, inside, y, isBlue))
+        rows.dimensionTop = y--;
+    for (y = inside.top(); y <= inside.bottom(); ++y)
+        if (rowHas(image, inside, y, isRed))
+            rows.lowestPin = y;
+    return rows;
+}
+
+TEST_F(Browsing, TheDimensionLineOfACellStaysUnderTheLowestPin)
+{
+    window.resize(900, 700);
+    window.show();
+    window.browser().select(1, "Relais", {});
+    ui.check("CBNom").check("CBTaille");
+    auto& gallery = ui.get<SymbolGallery>("SBPTous");
+    for (const int perRow : {5, 8, 15, 30}) {
+        ui.type("SN1", QString::number(perRow));
+        const QImage image = gallery.viewport()->grab().toImage();
+        const QRect cell = gallery.cellRect(0);
+        const CellRows rows = rowsOf(image, cell);
+        ASSERT_GE(rows.lowestPin, 0) << perRow << " per row: no pin drawn";
+        ASSERT_GE(rows.dimensionTop, 0) << perRow << " per row: no dimension line";
+        EXPECT_LT(rows.lowestPin, rows.dimensionTop) << perRow << " per row";
+    }
 }
 
 } // namespace

@@ -8,10 +8,14 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace quimbel {
 
@@ -140,7 +144,9 @@ void SymbolGallery::paintSymbol(QPainter& painter, int cell) const
             box.setTop(box.top() + captionRoom);
         // The footer has a line of its own, under the drawing rather than over its lowest pins.
         if (captions_.footer)
-            box.setBottom(box.bottom() - captionRoom);
+            box.setBottom(box.bottom() - std::max(captionRoom, footerRoom()));
+        if (box.height() < 1)
+            return;
         painter.drawPixmap(box.topLeft(), thumbnail(symbol, cell, box.size()));
         if (captions_.text)
             paintCaption(painter, cell, symbol);
@@ -184,12 +190,22 @@ QPixmap SymbolGallery::thumbnail(const TSymbole& symbol, int cell, QSize size) c
     return picture;
 }
 
-void SymbolGallery::paintFooter(QPainter& painter, int cell, const TSymbole& symbol) const
+QFont SymbolGallery::footerFont() const
 {
     QFont font("Arial");
     font.setPointSizeF(std::max(cellSide() * footerShare, smallestCaption));
     font.setBold(true);
-    painter.setFont(font);
+    return font;
+}
+
+int SymbolGallery::footerRoom() const
+{
+    return QFontMetrics(footerFont(), viewport()).height() + footerGap;
+}
+
+void SymbolGallery::paintFooter(QPainter& painter, int cell, const TSymbole& symbol) const
+{
+    painter.setFont(footerFont());
     painter.setPen(Qt::blue);
     const QRect line = cellRect(cell).adjusted(2, 0, -2, -footerGap);
     painter.drawText(

@@ -56,6 +56,9 @@ private:
     void paintSymbol(QPainter& painter, int cell) const;
     void paintCaption(QPainter& painter, int cell, const TSymbole& symbol) const;
     void paintFooter(QPainter& painter, int cell, const TSymbole& symbol) const;
+    QFont footerFont() const;
+    /// The height kept under the drawing for the footer, so that it never covers the lowest pin.
+    int footerRoom() const;
     /// The symbol alone, drawn once for each file, size and look, and then taken from the cache.
     QPixmap thumbnail(const TSymbole& symbol, int cell, QSize size) const;
 
