@@ -51,6 +51,9 @@ struct PaintOptions {
     /// Gives field texts and folio references their values. `paintFolio` sets both by itself.
     const FolioDocument* document = nullptr;
     int folio = 0;
+    /// Folio number and count fields show the text that they hold, not the folio's own place:
+    /// a print order of several documents numbers the folios in its own order.
+    bool storedFolioNumbers = false;
     /// How much larger than they are a cabinet folio's plate, rails and ducts are drawn: the
     /// folio's own scale, never the copy that a rail or a duct keeps. The cabinet's folio painter
     /// sets it; whoever paints one such object alone sets it from the object's folio.

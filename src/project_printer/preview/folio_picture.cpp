@@ -16,6 +16,8 @@ PaintOptions pictureOptions(const Sheet& sheet, const TOption& options)
         return cabinet ? options.ArmoireCouleur.at(index) : options.SchemaCouleur.at(index);
     };
     PaintOptions paint;
+    // "Actualiser" numbers the folios in merged order.
+    paint.storedFolioNumbers = true;
     paint.settings.CouleurImposee = colour(contourColor);
     paint.settings.CouleurBroche = colour(pinColor);
     paint.settings.CouleurMiniDessin = colour(miniDrawingColor);

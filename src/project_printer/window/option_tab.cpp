@@ -241,6 +241,8 @@ PrintChoices OptionTab::choices() const
     PrintChoices choices;
     choices.respectPage = respectPage_->isChecked();
     choices.options.resolver = &linkedFields_;
+    // "Actualiser" and the print run number the folios in merged order.
+    choices.options.storedFolioNumbers = true;
     PaintSettings& settings = choices.options.settings;
     settings.ModeCouleur = blackWhite_->isChecked() ? TNiveauGris::ngNB
                            : grey_->isChecked()     ? TNiveauGris::ngNG

@@ -104,6 +104,22 @@ TEST(TextPainting, AFieldShowsItsPresentValue)
     EXPECT_EQ(placedText(options, field).text, "Commande");
 }
 
+TEST(TextPainting, AStoredFolioNumberStandsWhenTheOrderIsAnotherDocuments)
+{
+    const TSchema sheet = blankSheet();
+    PaintOptions options;
+    options.document = &sheet;
+    options.storedFolioNumbers = true;
+    for (const int code : {0, 2, 3, 5}) {
+        TTexte field = textAt({}, "17");
+        field.IndexChamp = code;
+        EXPECT_EQ(placedText(options, field).text, "17") << code;
+    }
+    TTexte name = textAt({}, "stale");
+    name.IndexChamp = 6;
+    EXPECT_EQ(placedText(options, name).text, "Commande") << "other fields keep their value";
+}
+
 TEST(CrossReferences, OpenContactsGoLeftAndClosedOnesRight)
 {
     TSymbole coil = sampleCoil("KM1");

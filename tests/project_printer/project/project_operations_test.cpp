@@ -1,8 +1,11 @@
 #include "core/model/cabinet/cabinet.h"
+#include "core/model/cabinet/file/cabinet_file.h"
+#include "core/model/schematic/file/schematic_file.h"
 #include "core/model/schematic/schematic.h"
 #include "project_printer/project/document_reread.h"
 #include "project_printer/project/folio_operations.h"
 #include "project_printer/project/merge_moves.h"
+#include "support/foundation/test_environment.h"
 #include "support/model/sketch.h"
 
 #include <gmock/gmock.h>
@@ -128,6 +131,20 @@ TEST(FolioOperations, TheCopiedTitleBlockNumbersEveryFolioInMergedOrder)
     EXPECT_EQ(fieldTexts(schema.folio(2)), QStringList({"253", "253", "253", "500", "500", "500"}));
     EXPECT_EQ(fieldTexts(schema.folio(folios - 1)),
               QStringList({"500", "500", "500", "500", "500", "500"}));
+
+    // The editors read the documents back with their own readers.
+    const QString schemaPath = test::scratchPath("fusion.kvs");
+    const QString cabinetPath = test::scratchPath("fusion.mkvu");
+    writeSchematic(schema, schemaPath);
+    writeCabinet(cabinet, cabinetPath);
+    const TSchema schemaRead = readSchematic(schemaPath);
+    const TArmoire cabinetRead = readCabinet(cabinetPath);
+    EXPECT_EQ(fieldTexts(cabinetRead.folio(0)),
+              QStringList({"1", "01", "001", "500", "500", "500"}));
+    EXPECT_EQ(fieldTexts(cabinetRead.folio(folios - 1)),
+              QStringList({"250", "250", "250", "500", "500", "500"}));
+    EXPECT_EQ(fieldTexts(schemaRead.folio(2)),
+              QStringList({"253", "253", "253", "500", "500", "500"}));
 
     EffacerCartouches(project, {nullptr, &cabinet});
     EXPECT_TRUE(cabinet.folio(0).LCartoucheTex.empty());

@@ -4,6 +4,7 @@
 #include "core/foundation/settings/folder_options.h"
 #include "core/render/cabinet/recorded_shapes.h"
 #include "core/render/paint_order.h"
+#include "core/render/text_resolver.h"
 #include "core/widgets/controls/paint_box.h"
 #include "core/widgets/form/form.h"
 #include "project_printer/preview/folio_hint.h"
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPainter>
+
+#include <gmock/gmock.h>
 
 namespace quimbel::tessup {
 namespace {
@@ -126,6 +129,44 @@ TEST(TessupOptionTab, UntickedKindsLeaveThePrintOrderInBothPasses)
     EXPECT_TRUE(order.contains(PaintKind::FilBus));
     EXPECT_EQ(order.indexOf(PaintKind::ImageAP), 0) << "the stored order stands";
     EXPECT_FALSE(tab.present().at(int(PaintKind::SymboleContour)));
+}
+
+/// The title-block texts that the option tab's choices paint on folio 0.
+QStringList paintedTitleBlock(const FolioDocument& document, TNatureFolio nature)
+{
+    TOption options = InitialiserOptionsDefautZVP();
+    QWidget page;
+    const TextResolver shownAsWritten;
+    const OptionTab tab(Form(&page), nature, options, shownAsWritten,
+                        {[] {}, [] {}, [](int) {}, [] {}, [] {}});
+    const PrintChoices choices = tab.choices();
+    const ShapeRecorder recorder = recorded(choices.options, [&](const PaintContext& context) {
+        paintSheet(context, {&document, 0}, choices);
+    });
+    QStringList texts;
+    for (const RecordedText& text : recorder.texts)
+        texts << text.text.text;
+    return texts;
+}
+
+TEST(TessupOptionTab, TitleBlocksShowTheNumbersOfTheMergedOrder)
+{
+    static const bool prepared = (prepareCore(), true);
+    (void)prepared;
+    TSchema schema = Sketch(1).schema();
+    TArmoire cabinet;
+    cabinet.ListFo.push_back(TFolioMK());
+    for (FolioDocument* document : std::initializer_list<FolioDocument*>{&schema, &cabinet}) {
+        for (const auto& [code, stored] : {std::pair(0, "7"), std::pair(5, "012")}) {
+            TTexte field(0, {1000 * code, 20000}, stored, "", 0, {});
+            field.IndexChamp = code;
+            document->folio(0).LCartoucheTex.push_back(field);
+        }
+    }
+    EXPECT_THAT(paintedTitleBlock(schema, TNatureFolio::nfSchema),
+                testing::IsSupersetOf({"7", "012"}));
+    EXPECT_THAT(paintedTitleBlock(cabinet, TNatureFolio::nfArmoire),
+                testing::IsSupersetOf({"7", "012"}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/model/document/field_text.h"
 #include "core/model/document/folio_document.h"
 #include "core/model/product/text_code.h"
+#include "core/model/text/field_codes.h"
 #include "core/model/text/note.h"
 #include "core/model/text/text.h"
 #include "core/render/canvas/shapes.h"
@@ -127,6 +128,8 @@ PlacedText placedText(const PaintOptions& options, const TTexte& text)
     placed.source = &text;
     if (!text.IsChamp())
         return resolveCodes(options, std::move(placed));
+    if (options.storedFolioNumbers && isFolioNumberField(text.IndexChamp))
+        return placed;
     if (options.document && options.document->FolioValide(options.folio))
         placed.text = TexteChampDyn(*options.document, text, text.IndexChamp, options.folio);
     return placed;
