@@ -4,7 +4,9 @@
 #include "core/editor/host/edit_history.h"
 #include "core/editor/host/extension.h"
 #include "core/editor/view/paint_settings_of.h"
+#include "core/foundation/geometry/arithmetic.h"
 #include "core/foundation/geometry/grid.h"
+#include "core/foundation/geometry/rectangle.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/line_format/line_reader.h"
 #include "core/foundation/line_format/line_writer.h"
@@ -144,13 +146,36 @@ void TChild::AppliquerVueInitiale()
     settle(false);
 }
 
+TTaille TChild::drawnExtent() const
+{
+    TTaille extent = symbol().CalculerTaille();
+    for (const TMiniDessin& drawing : symbol().LMd)
+        extent = UnionTailles(extent, drawing.CalculerTaille());
+    return extent;
+}
+
 std::optional<TTaille> TChild::drawingExtent() const
 {
-    const TTaille extent = symbol().CalculerTaille();
-    if (symbol().IsVide_Taille(true))
+    if (symbol().IsVide_Taille(true) && symbol().LMd.empty())
         return std::nullopt;
+    const TTaille extent = drawnExtent();
     constexpr int half = extentMargin / 2;
     return TTaille{extent.Xmin - half, extent.Ymin - half, extent.Xmax + half, extent.Ymax + half};
+}
+
+TTaille TChild::scrollBounds() const
+{
+    // Library symbols are drawn around their origin at (0, 0): what lies before it must be
+    // reachable, and with a window's room around it the whole view can centre it.
+    const TTaille drawable{0, 0, drawableExtent, drawableExtent};
+    const std::optional<TTaille> drawing = drawingExtent();
+    if (!drawing)
+        return drawable;
+    const QSize room = viewport().size;
+    const TPoint roomInModel{roundToInt(room.width() / viewport().scale()),
+                             roundToInt(room.height() / viewport().scale())};
+    return UnionTailles(
+        drawable, TailleDeuxPoints(drawing->Min() - roomInModel, drawing->Max() + roomInModel));
 }
 
 void TChild::refuseWholeView()

@@ -74,6 +74,7 @@ protected:
     std::optional<TTaille> drawingExtent() const override;
     void refuseWholeView() override;
     TPoint extent() const override;
+    TTaille scrollBounds() const override;
     void paintContents(QPainter& painter) override;
     void paintOverlay(QPainter& painter) override;
     bool keyPressed(const QKeyEvent& key, const PointerEvent& pointer) override;
@@ -85,6 +86,8 @@ private:
     void restoreBackgroundPicture();
     void rememberBackgroundPicture() const;
     SymbolScene scene() const;
+    /// All that the window draws of the symbol, mini drawings included.
+    TTaille drawnExtent() const;
 
     SymbolDocument* const document_; ///< Owned by the base window.
     ViewHistory views_;

@@ -1,4 +1,5 @@
 #include "core/editor/files/document_saver.h"
+#include "core/foundation/geometry/rectangle.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/symbol/symbol_file.h"
 #include "support/foundation/test_environment.h"
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 namespace quimbel::plenor {
 
@@ -42,6 +45,75 @@ TEST_F(PlenorFrame, ANewSymbolIsNumberedAndTheTitleSaysWhichIsActive)
     EXPECT_TRUE(frame().windowTitle().startsWith("Symbole 1"));
     run(Cmd::WholeSymbol); // An empty symbol has nothing to frame.
     EXPECT_EQ(statusText(), "Impossible de centrer le circuit");
+}
+
+namespace {
+
+/// A library symbol, drawn around its origin at (0, 0), with one more object reaching further.
+TSymbole symbolAroundTheOrigin(const std::function<void(TSymbole&)>& reach)
+{
+    TSymbole symbol;
+    symbol.Origine = {0, 0};
+    symbol.LCo.emplace_back(TPoint{0, 100}, TPoint{-300, 500});
+    TBroche pin;
+    pin.Pos = pin.PosNom = pin.PosNum = {0, 1600};
+    pin.Long = 300;
+    symbol.LBr.push_back(pin);
+    reach(symbol);
+    return symbol;
+}
+
+} // namespace
+
+TEST_F(PlenorFrame, AFileOpensWithAllOfItsDrawingInView)
+{
+    const std::vector<std::pair<const char*, std::function<void(TSymbole&)>>> reaches = {
+        {"outline far left",
+         [](TSymbole& s) {
+             s.LCo.emplace_back(TPoint{-6000, 0}, TPoint{0, 0});
+         }},
+        {"pin above",
+         [](TSymbole& s) {
+             s.LBr.back().PosNum = {0, -4000};
+         }},
+        {"text above left",
+         [](TSymbole& s) {
+             s.LTe.emplace_back(0, TPoint{-2500, -1500}, "K", "K", 0, TPolice());
+         }},
+        {"mini drawing above",
+         [](TSymbole& s) {
+             TMiniDessin trigger;
+             trigger.Dessin = TMicroDessin::mdTrigger;
+             trigger.Pos = {-800, -3000};
+             trigger.Taille = {400, 400};
+             s.LMd.push_back(trigger);
+         }},
+    };
+    for (const auto& [name, reach] : reaches) {
+        SCOPED_TRACE(name);
+        const TSymbole symbol = symbolAroundTheOrigin(reach);
+        const QString path = test::scratchPath("autour.xsy");
+        writeSymbolFile(symbol, path);
+        ASSERT_TRUE(frame().files().open(path));
+        QApplication::processEvents();
+        TTaille extent = symbol.CalculerTaille();
+        for (const TMiniDessin& drawing : symbol.LMd)
+            extent = UnionTailles(extent, drawing.CalculerTaille());
+        const QRectF room(QPointF(), QSizeF(window().viewport().size));
+        for (const TPoint corner : {extent.Min(), extent.Max()})
+            EXPECT_TRUE(room.contains(window().viewport().ModeleVersEcran(corner)))
+                << corner.X << ", " << corner.Y;
+        // Centred, and filling the window along one of its sides.
+        const QPointF first = window().viewport().ModeleVersEcran(extent.Min());
+        const QPointF last = window().viewport().ModeleVersEcran(extent.Max());
+        const QPointF offCentre = (first + last) / 2 - room.center();
+        EXPECT_LT(offCentre.manhattanLength(), 4);
+        EXPECT_GT(
+            std::max((last.x() - first.x()) / room.width(), (last.y() - first.y()) / room.height()),
+            0.8);
+        window().close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(PlenorFrame, RenameRefusesAnExistingFileAndTypedFolders)

@@ -4,20 +4,25 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <cmath>
+
 namespace quimbel {
 
 namespace {
 
 constexpr int scrollLineMillimetres = 5;
 
-void setScrollRange(QScrollBar& bar, double contents, int window, int line)
+/// The contents run from `first` to `last` pixels of the model's scale.
+void setScrollRange(QScrollBar& bar, double first, double last, int window, int line)
 {
     constexpr double longestRange = 1e9;
-    const int slack = int(std::min(contents, longestRange)) - window;
+    const int start = int(std::clamp(std::floor(first), -longestRange, longestRange));
+    const int slack = int(std::min(last - start, longestRange)) - window;
     if (slack > 0)
-        bar.setRange(0, slack);
+        bar.setRange(start, start + slack);
     else
-        bar.setRange(slack / 2, slack / 2);
+        bar.setRange(start + slack / 2, start + slack / 2);
     bar.setPageStep(window);
     bar.setSingleStep(line);
 }
@@ -93,10 +98,13 @@ void CanvasView::Rafraichir()
 
 void CanvasView::AjusterBarresDefilement()
 {
-    const TPoint extent = client_.extent();
+    const TTaille bounds = client_.scrollBounds();
+    const double scale = view_.scale();
     const int line = std::max(1, roundToInt(view_.PasReal() * scrollLineMillimetres));
-    setScrollRange(*horizontalScrollBar(), extent.X * view_.scale(), view_.size.width(), line);
-    setScrollRange(*verticalScrollBar(), extent.Y * view_.scale(), view_.size.height(), line);
+    setScrollRange(*horizontalScrollBar(), bounds.Xmin * scale, bounds.Xmax * scale,
+                   view_.size.width(), line);
+    setScrollRange(*verticalScrollBar(), bounds.Ymin * scale, bounds.Ymax * scale,
+                   view_.size.height(), line);
 }
 
 void CanvasView::scrollContentsBy(int, int)

@@ -2,6 +2,7 @@
 
 #include "core/editor/tools/pointer_event.h"
 #include "core/editor/view/snap_table.h"
+#include "core/foundation/geometry/point.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -17,6 +18,8 @@ public:
 
     /// The model lies between (0, 0) and this point.
     virtual TPoint extent() const = 0;
+    /// What the scroll bars reach: a model whose drawing may lie before (0, 0) widens it.
+    virtual TTaille scrollBounds() const { return {0, 0, extent().X, extent().Y}; }
 
     /// Kept in a picture until `CanvasView::Rafraichir`.
     virtual void paintContents(QPainter& painter) = 0;
