@@ -1,14 +1,27 @@
+#include "core/foundation/files/text_file.h"
 #include "support/foundation/test_environment.h"
 #include "support/symbol_editor/plenor_test.h"
 #include "support/widgets/ui.h"
 #include "symbol_editor/options/options.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 
 namespace quimbel::plenor {
 
 class BackgroundPicture : public PlenorTest {
 protected:
+    /// The dialog lists the scanners: with no backend configured, none of the machine's is
+    /// loaded, nor unloaded with what it allocated.
+    BackgroundPicture()
+    {
+        const QString folder = test::scratchPath("sane");
+        QDir().mkpath(folder);
+        writeFileAtomically(folder + "/dll.conf", "");
+        qputenv("SANE_CONFIG_DIR", QFile::encodeName(folder));
+    }
+
     static QString pictureFile()
     {
         const QString file = test::scratchPath("fond.png");
