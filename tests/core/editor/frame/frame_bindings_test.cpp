@@ -51,9 +51,9 @@ TEST(FrameBindings, OnlyAProgramInstalledBesideThisOneCanBeStarted)
     program.close();
 
     QWidget frame;
-    const CommandSpec specs[] = {{Tag::Installed, "QuimbelStartProbe"},
-                                 {Tag::Missing, "QuimbelAbsentProbe"}};
-    CommandTable commands(specs, frame);
+    const CommandSpec programs[] = {{Tag::Installed, "QuimbelStartProbe"},
+                                    {Tag::Missing, "QuimbelAbsentProbe"}};
+    CommandTable commands(programs, frame);
     bindSuitePrograms(commands, {Tag::Installed, Tag::Missing});
     commands.refresh();
     EXPECT_TRUE(commands.action(Tag::Installed).isEnabled());
