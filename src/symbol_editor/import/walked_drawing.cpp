@@ -1,0 +1,32 @@
+#include "symbol_editor/import/walked_drawing.h"
+
+namespace quimbel::plenor {
+
+WalkedDrawing::WalkedDrawing(cad::Drawing drawing)
+    : drawing_(std::make_unique<const cad::Drawing>(std::move(drawing)))
+{
+    QStringList used;
+    cad::EntityWalker(*drawing_).walk(
+        drawing_->layouts.front(),
+        [this, &used](const cad::Entity& entity, const cad::Placement& place) {
+            entities_.push_back({&entity, place});
+            const QString key = place.layer.toUpper();
+            if (!counts_.contains(key))
+                used.push_back(place.layer);
+            ++counts_[key];
+        });
+    // A layer is named once, in its declared spelling, whatever case its entities use.
+    QSet<QString> folded;
+    const auto addLayer = [&](const QString& name) {
+        if (!folded.contains(name.toUpper())) {
+            folded.insert(name.toUpper());
+            layers_ << name;
+        }
+    };
+    for (const cad::Layer& layer : drawing_->layers)
+        addLayer(layer.name);
+    for (const QString& name : used)
+        addLayer(name);
+}
+
+} // namespace quimbel::plenor
