@@ -3,7 +3,12 @@
 namespace quimbel::plenor {
 
 WalkedDrawing::WalkedDrawing(cad::Drawing drawing)
-    : drawing_(std::make_unique<const cad::Drawing>(std::move(drawing)))
+    : WalkedDrawing(std::make_shared<const cad::Drawing>(std::move(drawing)))
+{
+}
+
+WalkedDrawing::WalkedDrawing(std::shared_ptr<const cad::Drawing> drawing)
+    : drawing_(std::move(drawing))
 {
     QStringList used;
     cad::EntityWalker(*drawing_).walk(

@@ -20,6 +20,7 @@ class WalkedDrawing {
 public:
     /// Walking too deep a drawing is an Error.
     explicit WalkedDrawing(cad::Drawing drawing);
+    explicit WalkedDrawing(std::shared_ptr<const cad::Drawing> drawing);
 
     const cad::Drawing& drawing() const { return *drawing_; }
     const std::vector<WalkedEntity>& entities() const { return entities_; }
@@ -32,7 +33,7 @@ public:
 
 private:
     // The entities point into the drawing, which must not move.
-    std::unique_ptr<const cad::Drawing> drawing_;
+    std::shared_ptr<const cad::Drawing> drawing_;
     std::vector<WalkedEntity> entities_;
     QStringList layers_;
     QHash<QString, int> counts_; ///< By upper-case name: layers ignore case.
