@@ -11,9 +11,17 @@ WalkedDrawing::WalkedDrawing(std::shared_ptr<const cad::Drawing> drawing)
     : drawing_(std::move(drawing))
 {
     QStringList used;
+    // What a dimension's block holds is its picture, which the dimension stands for.
+    std::optional<int> insideDimension;
     cad::EntityWalker(*drawing_).walk(
         drawing_->layouts.front(),
-        [this, &used](const cad::Entity& entity, const cad::Placement& place) {
+        [&, this](const cad::Entity& entity, const cad::Placement& place) {
+            if (insideDimension && place.depth > *insideDimension)
+                return;
+            insideDimension.reset();
+            if (const auto* insert = std::get_if<cad::Insert>(&entity.shape);
+                insert && insert->dimension)
+                insideDimension = place.depth;
             entities_.push_back({&entity, place});
             const QString key = place.layer.toUpper();
             if (!counts_.contains(key))
