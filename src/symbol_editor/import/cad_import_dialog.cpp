@@ -96,7 +96,7 @@ void TDlgCAD::buildPreviewPage()
     buildLayerPanel(layerPanel_);
     drawingView_ = new CadDrawingPreview;
     drawingView_->setObjectName("FsgPaintBox");
-    drawingView_->setMinimumSize(360, 300);
+    drawingView_->setMinimumSize(300, 300);
     splitter_->addWidget(layerPanel_);
     splitter_->addWidget(drawingView_);
     splitter_->setStretchFactor(1, 1);
@@ -171,23 +171,25 @@ void TDlgCAD::buildAdvancedPage()
             .number("SNEl", tr("Ellipses"), {.min = 1, .max = 500, .value = 24, .defaultValue = 24})
             .onChange(changed);
 
-    auto limits = page.group(tr("Ne pas importer"), 2);
-    const auto limit = [&](QCheckBox*& box, TSaisieNombre*& field, const char* boxName,
-                           const QString& text, const char* fieldName, const QString& caption,
-                           NumberOptions options) {
-        box = limits.check(boxName, text);
-        field = limits.number(fieldName, caption, options).onChange(changed).enabledBy(box);
+    const auto limit = [&](const QString& title, QCheckBox*& box, TSaisieNombre*& field,
+                           const char* boxName, const QString& text, const char* fieldName,
+                           const QString& caption, NumberOptions options) {
+        auto row = page.group(title).row();
+        box = row.check(boxName, text);
+        field = row.number(fieldName, caption, options).onChange(changed).enabledBy(box);
     };
-    limit(arcRadiusBox_, arcRadius_, "CBArcR", tr("Arcs: Ne pas importer si le rayon dépasse"),
-          "SNArcR", tr("Rayon max"), {.min = 0, .max = 10000, .value = 1000, .unit = "mm"});
-    limit(arcAngleBox_, arcAngle_, "CBArcA", tr("Arcs: Ne pas importer si l'angle est inférieur à"),
-          "SNArcA", tr("Angle min"), {.min = 0, .max = 360, .value = 5, .unit = "°"});
-    limit(circleRadiusBox_, circleRadius_, "CBCercle",
-          tr("Cercles: Ne pas importer si le rayon dépasse"), "SNCercle", tr("Rayon max"),
+    limit(tr("Arcs"), arcRadiusBox_, arcRadius_, "CBArcR",
+          tr("Ne pas importer si le rayon dépasse"), "SNArcR", tr("Rayon max"),
           {.min = 0, .max = 10000, .value = 1000, .unit = "mm"});
-    limit(lineLengthBox_, lineLength_, "CBTrait",
-          tr("Traits: Ne pas importer si la longueur est inférieure"), "SNTrait",
-          tr("Longueur min"), {.min = 0, .max = 1000, .value = 1, .decimals = 2, .unit = "mm"});
+    limit(tr("Arcs"), arcAngleBox_, arcAngle_, "CBArcA",
+          tr("Ne pas importer si l'angle est inférieur à"), "SNArcA", tr("Angle min"),
+          {.min = 0, .max = 360, .value = 5, .unit = "°"});
+    limit(tr("Cercles"), circleRadiusBox_, circleRadius_, "CBCercle",
+          tr("Ne pas importer si le rayon dépasse"), "SNCercle", tr("Rayon max"),
+          {.min = 0, .max = 10000, .value = 1000, .unit = "mm"});
+    limit(tr("Traits"), lineLengthBox_, lineLength_, "CBTrait",
+          tr("Ne pas importer si la longueur est inférieure"), "SNTrait", tr("Longueur min"),
+          {.min = 0, .max = 1000, .value = 1, .decimals = 2, .unit = "mm"});
     noZones_ = page.check("CBZone1", tr("Ne pas utiliser les contours fermés ( Entité Polygone )"));
     unfilledZones_ = page.check("CBZone2", tr("Ne pas remplir les contours fermés"));
 
@@ -406,7 +408,7 @@ void TDlgCAD::ApercuDirect()
     if (SaisiesNonValides())
         return showLive(tr("  Erreur : Saisie non valide"), red);
     if (hasLayers() && checkedLayers().isEmpty())
-        return showLive(oneLayerAtLeast(), red);
+        return showLive("  " + oneLayerAtLeast(), red);
     S_Live = TSymbole();
     ConversionReport report;
     if (walked_) {

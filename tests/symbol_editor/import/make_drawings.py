@@ -8,7 +8,7 @@ import ezdxf
 
 def every_kind(path):
     """One entity of each kind that a drawing may hold, and the counts that the tests expect."""
-    doc = ezdxf.new("R2010")
+    doc = ezdxf.new("R2010", setup=True)
     doc.layers.add("traits")
     msp = doc.modelspace()
     msp.add_line((0, 0), (10, 0), dxfattribs={"layer": "traits"})
@@ -43,13 +43,13 @@ def every_kind(path):
 
 
 def line(path):
-    doc = ezdxf.new("R2010")
+    doc = ezdxf.new("R2010", setup=True)
     doc.modelspace().add_line((0, 0), (10, 0))
     doc.saveas(path)
 
 
 def layers(path):
-    doc = ezdxf.new("R2010")
+    doc = ezdxf.new("R2010", setup=True)
     for name in ("A", "B"):
         doc.layers.add(name)
     msp = doc.modelspace()
@@ -62,7 +62,7 @@ def layers(path):
 def many(folder, count):
     """A folder of small drawings for a batch, each with a line and a circle of its own size."""
     for index in range(count):
-        doc = ezdxf.new("R2010")
+        doc = ezdxf.new("R2010", setup=True)
         msp = doc.modelspace()
         msp.add_line((0, 0), (10 + index % 7, 0))
         msp.add_circle((5, 5), 2 + index % 3)
