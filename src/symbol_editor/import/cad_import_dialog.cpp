@@ -101,6 +101,7 @@ void TDlgCAD::buildPreviewPage()
     splitter_->addWidget(drawingView_);
     splitter_->setStretchFactor(1, 1);
     splitter_->setCollapsible(0, false);
+    splitter_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(splitter_, &QSplitter::splitterMoved, this,
             [this] { setLayerPanelWidth(splitter_->sizes().front()); });
 }
@@ -171,23 +172,22 @@ void TDlgCAD::buildAdvancedPage()
             .number("SNEl", tr("Ellipses"), {.min = 1, .max = 500, .value = 24, .defaultValue = 24})
             .onChange(changed);
 
-    const auto limit = [&](const QString& title, QCheckBox*& box, TSaisieNombre*& field,
+    const auto limit = [&](const Form& group, QCheckBox*& box, TSaisieNombre*& field,
                            const char* boxName, const QString& text, const char* fieldName,
                            const QString& caption, NumberOptions options) {
-        auto row = page.group(title).row();
+        auto row = group.row();
         box = row.check(boxName, text);
         field = row.number(fieldName, caption, options).onChange(changed).enabledBy(box);
     };
-    limit(tr("Arcs"), arcRadiusBox_, arcRadius_, "CBArcR",
-          tr("Ne pas importer si le rayon dépasse"), "SNArcR", tr("Rayon max"),
-          {.min = 0, .max = 10000, .value = 1000, .unit = "mm"});
-    limit(tr("Arcs"), arcAngleBox_, arcAngle_, "CBArcA",
-          tr("Ne pas importer si l'angle est inférieur à"), "SNArcA", tr("Angle min"),
-          {.min = 0, .max = 360, .value = 5, .unit = "°"});
-    limit(tr("Cercles"), circleRadiusBox_, circleRadius_, "CBCercle",
+    const auto arcs = page.group(tr("Arcs"));
+    limit(arcs, arcRadiusBox_, arcRadius_, "CBArcR", tr("Ne pas importer si le rayon dépasse"),
+          "SNArcR", tr("Rayon max"), {.min = 0, .max = 10000, .value = 1000, .unit = "mm"});
+    limit(arcs, arcAngleBox_, arcAngle_, "CBArcA", tr("Ne pas importer si l'angle est inférieur à"),
+          "SNArcA", tr("Angle min"), {.min = 0, .max = 360, .value = 5, .unit = "°"});
+    limit(page.group(tr("Cercles")), circleRadiusBox_, circleRadius_, "CBCercle",
           tr("Ne pas importer si le rayon dépasse"), "SNCercle", tr("Rayon max"),
           {.min = 0, .max = 10000, .value = 1000, .unit = "mm"});
-    limit(tr("Traits"), lineLengthBox_, lineLength_, "CBTrait",
+    limit(page.group(tr("Traits")), lineLengthBox_, lineLength_, "CBTrait",
           tr("Ne pas importer si la longueur est inférieure"), "SNTrait", tr("Longueur min"),
           {.min = 0, .max = 1000, .value = 1, .decimals = 2, .unit = "mm"});
     noZones_ = page.check("CBZone1", tr("Ne pas utiliser les contours fermés ( Entité Polygone )"));
