@@ -123,7 +123,7 @@ TEST_F(CadImport, UncheckedLayersStayOutAndNoLayerIsRefused)
 TEST_F(CadImport, ABatchJournalsABrokenFileAsksBeforeReplacingAndOkOpensTheLastSymbolWritten)
 {
     const QString batch = test::scratchPath("lot");
-    makeDrawings(batch, "6");
+    makeDrawings(batch, "500");
     QFile broken(QDir(batch).filePath("symbole_003.dxf"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
     broken.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nnot a number\n");
@@ -146,7 +146,7 @@ TEST_F(CadImport, ABatchJournalsABrokenFileAsksBeforeReplacingAndOkOpensTheLastS
     test::expectMessage("Chaque fichier DXF / DWG de ce dossier va générer un symbole XSY",
                         Answer::Yes);
     test::expectMessage("symbole_001.xsy: \rCe fichier symbole existe déjà.", Answer::No);
-    test::expectMessage("Nombre de symboles XSY générés: 4\rNombre de fichiers DXF / DWG en "
+    test::expectMessage("Nombre de symboles XSY générés: 498\rNombre de fichiers DXF / DWG en "
                         "erreur: 1");
     ui.click("BtnConversionLot");
 
@@ -154,10 +154,10 @@ TEST_F(CadImport, ABatchJournalsABrokenFileAsksBeforeReplacingAndOkOpensTheLastS
     QFile kept(existing);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), before);
-    const QString last = QDir(batch).filePath("symbole_005.xsy");
+    const QString last = QDir(batch).filePath("symbole_499.xsy");
     const TSymbole written = readSymbolFile(last);
     EXPECT_EQ(written.Divers.Designator, "KM");
-    EXPECT_EQ(dialog.FichierCAD, QDir(batch).filePath("symbole_005.dxf"));
+    EXPECT_EQ(dialog.FichierCAD, QDir(batch).filePath("symbole_499.dxf"));
 
     EXPECT_TRUE(ui.ok());
     EXPECT_EQ(dialog.symbol().LCo, written.LCo);

@@ -61,11 +61,13 @@ def layers(path):
 
 def many(folder, count):
     """A folder of small drawings for a batch, each with a line and a circle of its own size."""
+    doc = ezdxf.new("R2010", setup=True)
+    msp = doc.modelspace()
+    stroke = msp.add_line((0, 0), (10, 0))
+    circle = msp.add_circle((5, 5), 2)
     for index in range(count):
-        doc = ezdxf.new("R2010", setup=True)
-        msp = doc.modelspace()
-        msp.add_line((0, 0), (10 + index % 7, 0))
-        msp.add_circle((5, 5), 2 + index % 3)
+        stroke.dxf.end = (10 + index % 7, 0)
+        circle.dxf.radius = 2 + index % 3
         doc.saveas(os.path.join(folder, f"symbole_{index:03}.dxf"))
 
 
