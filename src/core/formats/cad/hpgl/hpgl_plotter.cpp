@@ -76,7 +76,6 @@ void HpglPlotter::initialise()
 
 void HpglPlotter::run(const HpglCommand& command)
 {
-    ++commands_;
     const std::vector<double>& numbers = command.numbers;
     if (command.is("IN")) {
         initialise();
@@ -127,7 +126,10 @@ void HpglPlotter::run(const HpglCommand& command)
         inputWindow(numbers);
     } else if (command.is("SC")) {
         scale(numbers);
+    } else {
+        return; // Drawn by no pen here, or not an instruction at all.
     }
+    ++commands_;
 }
 
 Drawing HpglPlotter::finish()

@@ -16,6 +16,7 @@ public:
     void run(const HpglCommand& command);
     /// Ends what the pen was drawing.
     Drawing finish();
+    /// Of the instructions that it knows.
     int commandCount() const { return commands_; }
 
 private:
