@@ -47,7 +47,7 @@ QString className(const cad::Entity& entity)
 QString headOf(const WalkedEntity& walked)
 {
     const cad::Entity& entity = *walked.entity;
-    QString head = lineEnd + "ClassName=" + className(entity) + "; Entity name=" +
+    QString head = "\r\nClassName=" + className(entity) + "; Entity name=" +
                    (*entity.readAs ? QString(entity.readAs) : className(entity).mid(6).toUpper());
     head += " layer = " + walked.placement.layer;
     head += " style = " + penStyleName(walked.placement);
@@ -77,20 +77,53 @@ QString pointsList(const cad::Placement& placement, const QString& title, const 
     return text + lineEnd;
 }
 
-QString textItem(const cad::Placement& placement, const cad::Text& text)
+/// The line of each style bit that the text's style sets.
+QString styleBits(const cad::TextStyle* style, const cad::Text& text)
+{
+    QString bits;
+    if (style && style->bold)
+        bits += "  fmBold" + lineEnd;
+    if (style && style->italic)
+        bits += "  fmItalic" + lineEnd;
+    if (text.underlined)
+        bits += "  fmUnderline" + lineEnd;
+    return bits;
+}
+
+QString fontPart(const cad::Drawing& drawing, const cad::Placement& placement,
+                 const cad::Text& text)
+{
+    const cad::TextStyle* style = drawing.textStyle(text.style);
+    QString part;
+    if (style)
+        part += " Text Style:" + lineEnd + "  BigFont=" + lineEnd +
+                "  WidthFactor=" + real(style->widthFactor) + lineEnd;
+    const QString family =
+        style ? (style->family.isEmpty() ? style->fontFile : style->family) : QString();
+    part += " Font: Name=" + family + "; " + " Height=" + real(text.height) + "; " + " Color=$" +
+            QString::number(placement.color, 16).rightJustified(8, '0').toUpper() + "; " + lineEnd +
+            " Style:" + lineEnd + styleBits(style, text);
+    part += " Thickness=0" + lineEnd + " Generation=0" + lineEnd +
+            " VAlign=" + QString::number(int(text.vAlign)) + lineEnd +
+            " HAlign=" + QString::number(int(text.hAlign));
+    return part;
+}
+
+QString textItem(const cad::Drawing& drawing, const cad::Placement& placement,
+                 const cad::Text& text)
 {
     const QPointF placed = placement.transform.map(text.position);
     QString item = " Start point: " + lineEnd + " X=" + real(placed.x()) + lineEnd +
                    " Y=" + real(placed.y()) + lineEnd + " Z=0" + " Angle=" + real(text.angle) +
                    lineEnd;
-    item += " Font: Name=" + text.style + "; " + " Height=" + real(text.height) + "; " + lineEnd;
-    item += lineEnd + " Text: " + text.text;
+    item += fontPart(drawing, placement, text);
+    item += "\r\n Text: " + text.text;
     if (text.role != cad::Text::Role::Plain)
         item += lineEnd + "Tag: " + text.tag;
     return item;
 }
 
-QString itemOf(const WalkedEntity& walked)
+QString itemOf(const cad::Drawing& drawing, const WalkedEntity& walked)
 {
     const cad::Placement& place = walked.placement;
     const cad::Shape& shape = walked.entity->shape;
@@ -129,7 +162,10 @@ QString itemOf(const WalkedEntity& walked)
         return item;
     }
     if (const auto* text = std::get_if<cad::Text>(&shape))
-        return textItem(place, *text);
+        return textItem(drawing, place, *text);
+    if (const auto* other = std::get_if<cad::Other>(&shape);
+        other && other->type.compare(u"POINT", Qt::CaseInsensitive) == 0)
+        return " Point: \r\n" + xyz(place, other->position) + lineEnd;
     return {};
 }
 
@@ -140,7 +176,7 @@ QStringList describeEntities(const WalkedDrawing& drawing)
     QStringList lines;
     for (const WalkedEntity& entity : drawing.entities()) {
         lines << headOf(entity);
-        if (QString item = itemOf(entity); !item.isEmpty())
+        if (QString item = itemOf(drawing.drawing(), entity); !item.isEmpty())
             lines << item;
     }
     return lines;
