@@ -20,6 +20,7 @@
 #include "symbol_editor/options/options.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSplitter>
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/foundation/geometry/point.h"
-
+#include <QPointF>
 #include <QSet>
 #include <QStringList>
 

@@ -1,5 +1,7 @@
 #include "symbol_editor/import/walked_drawing.h"
 
+#include <QSet>
+
 namespace quimbel::plenor {
 
 WalkedDrawing::WalkedDrawing(cad::Drawing drawing)

@@ -3,6 +3,7 @@
 #include "core/formats/cad/flat/entity_walker.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <memory>
 
