@@ -11,11 +11,14 @@
 #include "cabinet_editor/output/cad_commands.h"
 #include "cabinet_editor/print/print_command.h"
 #include "cabinet_editor/tags/tags_dialog.h"
+#include "cabinet_editor/tools/drawing/drawing_commands.h"
+#include "cabinet_editor/tools/editing/editing_commands.h"
 #include "cabinet_editor/tools/folios/folio_commands.h"
 #include "cabinet_editor/tools/marking/marking_commands.h"
 #include "cabinet_editor/tools/modifying/modifying_commands.h"
 #include "cabinet_editor/tools/page/page_commands.h"
 #include "cabinet_editor/tools/placing/placing_commands.h"
+#include "cabinet_editor/tools/text/text_commands.h"
 #include "cabinet_editor/window/cabinet_host.h"
 
 namespace quimbel::mokran {
@@ -31,6 +34,9 @@ void bindCommands(TMDI& frame)
     bindPlacingCommands(bind, frame);
     bindMarkingCommands(bind);
     bindModifyingCommands(bind);
+    bindEditingCommands(bind);
+    bindDrawingCommands(bind);
+    bindTextCommands(bind);
     addSymbolPalettes(bind, frame);
     bindToolWindowCommands(bind, frame);
     bindFolioAndTextDialogs(bind);
