@@ -21,7 +21,7 @@ void startMoveTool(CabinetHost& host)
     const std::vector<MoveOrder::Handler> handlers{
         MoveOrder::leftOnly(movePinNumber),
         MoveOrder::leftOnly(movePinName),
-        moveCaptionedDrawing,
+        moveCabinetCaptionedDrawing,
         MoveOrder::leftOnly(moveSymbolField),
         MoveOrder::leftOnly(moveCrossReferences),
         moveMountedSymbol,
@@ -29,13 +29,13 @@ void startMoveTool(CabinetHost& host)
         moveText,
         moveTextZone,
         MoveOrder::onHover(moveNote),
-        moveDrawing,
-        moveCurve,
+        moveCabinetDrawing,
+        moveCabinetCurve,
         moveImage,
         MoveOrder::onPress(moveNote),
         moveTable,
         moveTitleBlockText,
-        moveTitleBlockDrawing,
+        moveCabinetTitleBlockDrawing,
         moveTitleBlockImage,
     };
     host.setTool(std::make_unique<MoveTool>(host, MoveOrder::inOrder(host, handlers)));

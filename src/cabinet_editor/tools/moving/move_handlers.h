@@ -10,5 +10,11 @@ namespace quimbel::mokran {
 std::optional<MoveTarget> moveMountedSymbol(const CabinetPick& pick);
 /// Its text, or its frame by a side or a corner; the right button moves the whole zone.
 std::optional<MoveTarget> moveReservedZone(const CabinetPick& pick);
+/// Function blocks, arrows and dimensions, which keep the length that they show.
+std::optional<MoveTarget> moveCabinetCaptionedDrawing(const CabinetPick& pick);
+/// The shared handlers, with the words of the cabinet for circles and curves.
+std::optional<MoveTarget> moveCabinetDrawing(const CabinetPick& pick);
+std::optional<MoveTarget> moveCabinetTitleBlockDrawing(const CabinetPick& pick);
+std::optional<MoveTarget> moveCabinetCurve(const CabinetPick& pick);
 
 } // namespace quimbel::mokran
