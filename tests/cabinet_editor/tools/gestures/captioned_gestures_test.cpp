@@ -107,8 +107,57 @@ std::vector<Hover> captionedHovers()
     };
 }
 
+/// A click in the modify tool, and the dialog that it opens answered.
+Gesture modified(std::string name, TPoint at, const QString& dialog, const QString& control,
+                 const QString& text, Check check)
+{
+    const auto begin = [=](Gestures& user) {
+        user.run(Cmd::Modify);
+        user.moveTo(at);
+    };
+    const auto end = [=](Gestures& user) {
+        test::expectDialog(dialog, [=](test::Ui& ui) { EXPECT_TRUE(ui.type(control, text).ok()); });
+        user.click(at);
+    };
+    return {std::move(name), drawnCabinet, begin, end, std::move(check)};
+}
+
+std::vector<Gesture> captionedModifications()
+{
+    return {
+        modified("FunctionBlockText", blockText + TPoint{400, 200}, "Dlg106", "Edit1", "Puissance",
+                 [](const TArmoire& c) { EXPECT_EQ(c.ListDat[0].Text, "Puissance"); }),
+    };
+}
+
+std::vector<Hover> modifyHovers()
+{
+    const QString order = " | BD: Mettre devant/derrière";
+    return {
+        {"Dimension", Cmd::Modify, dimensionLine, CabinetCursor::DAT_FL,
+         "BG: Modifier la cotation ( avec ligne d'attache )" + order, drawnCabinet},
+        {"SimpleDimension",
+         Cmd::Modify,
+         {2600, 22000},
+         CabinetCursor::DAT_FL,
+         "BG: Modifier la double flèche cotation" + order,
+         drawnCabinet},
+        {"Arrow",
+         Cmd::Modify,
+         {10000, 18000},
+         CabinetCursor::DAT_FL,
+         "BG: Modifier la flèche simple" + order,
+         drawnCabinet},
+        {"FunctionBlockText", Cmd::Modify, blockText + TPoint{400, 200}, Cursor::DAT_FCT_TE,
+         "BG: Modifier le bloc fonctionnel " + order, drawnCabinet},
+    };
+}
+
 } // namespace
 
+INSTANTIATE_TEST_SUITE_P(ModifiedDrawings, Gestures, testing::ValuesIn(captionedModifications()),
+                         gestureName);
+INSTANTIATE_TEST_SUITE_P(ModifyingDrawings, Hovers, testing::ValuesIn(modifyHovers()), hoverName);
 INSTANTIATE_TEST_SUITE_P(MovedDrawings, Gestures, testing::ValuesIn(captionedMoves()), gestureName);
 INSTANTIATE_TEST_SUITE_P(MovingDrawings, Hovers, testing::ValuesIn(captionedHovers()), hoverName);
 

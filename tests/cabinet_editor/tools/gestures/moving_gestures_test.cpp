@@ -83,6 +83,14 @@ std::vector<Hover> moveHovers()
         {"ZoneText", Cmd::Move, zoneText + TPoint{600, 200}, CabinetCursor::ZRE_TE,
          "BG: Déplacer le texte", laidOutCabinet},
         {"InsideAZone", Cmd::Move, {7000, 14000}, Cursor::DEPLACER, "", laidOutCabinet},
+        {"ModifyZone",
+         Cmd::Modify,
+         {7000, 14000},
+         CabinetCursor::ZRE,
+         "BG: Modifier la zone de réserve",
+         laidOutCabinet},
+        {"ModifyZoneText", Cmd::Modify, zoneText + TPoint{600, 200}, CabinetCursor::ZRE_TE,
+         "BG: Modifier la zone de réserve", laidOutCabinet},
     };
 }
 
