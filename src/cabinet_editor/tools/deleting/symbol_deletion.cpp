@@ -5,6 +5,7 @@
 #include "core/editor/tools/editing/symbol_deletion.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/style/font.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/cabinet/mounted_symbols.h"
 
@@ -24,8 +25,13 @@ void SupprimerSymbole(CabinetHost& host, const TSymbole& symbol, ListEntry entry
 {
     CabinetEdit edit(host, deletionOf(symbol));
     TArmoire& cabinet = edit.document();
+    const QString description = symbol.Nom() + " (" + symbol.Champ[2].Text + ')';
     beginJournalReport(cabinet.FileName, titleOf(entry));
     const bool done = RemoveSymbole(cabinet, edit.change(symbol), entry == ListEntry::Deleted);
+    if (done) {
+        journal().Texte(tr("Liste des symboles supprimés: "), clBlack, fsBold);
+        journal().Texte(description);
+    }
     journal().Terminer();
     if (done)
         edit.commit();
