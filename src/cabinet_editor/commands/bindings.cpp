@@ -16,6 +16,7 @@
 #include "cabinet_editor/tools/modifying/modifying_commands.h"
 #include "cabinet_editor/tools/page/page_commands.h"
 #include "cabinet_editor/tools/placing/placing_commands.h"
+#include "cabinet_editor/tools/rail_duct/rail_duct_commands.h"
 #include "cabinet_editor/window/cabinet_host.h"
 
 namespace quimbel::mokran {
@@ -29,6 +30,7 @@ void bindCommands(TMDI& frame)
     bindFolioCommands(bind);
     bindPageCommands(bind);
     bindPlacingCommands(bind, frame);
+    bindRailDuctCommands(bind);
     bindMarkingCommands(bind);
     bindModifyingCommands(bind);
     addSymbolPalettes(bind, frame);
