@@ -11,6 +11,7 @@
 #include "cabinet_editor/output/cad_commands.h"
 #include "cabinet_editor/print/print_command.h"
 #include "cabinet_editor/tags/tags_dialog.h"
+#include "cabinet_editor/tools/block/block_commands.h"
 #include "cabinet_editor/tools/folios/folio_commands.h"
 #include "cabinet_editor/tools/marking/marking_commands.h"
 #include "cabinet_editor/tools/modifying/modifying_commands.h"
@@ -31,6 +32,7 @@ void bindCommands(TMDI& frame)
     bindPageCommands(bind);
     bindPlacingCommands(bind, frame);
     bindRailDuctCommands(bind);
+    bindBlockCommands(bind, frame);
     bindMarkingCommands(bind);
     bindModifyingCommands(bind);
     addSymbolPalettes(bind, frame);
