@@ -12,12 +12,14 @@
 #include "cabinet_editor/print/print_command.h"
 #include "cabinet_editor/tags/tags_dialog.h"
 #include "cabinet_editor/tools/block/block_commands.h"
+#include "cabinet_editor/tools/dimension/dimension_commands.h"
 #include "cabinet_editor/tools/folios/folio_commands.h"
 #include "cabinet_editor/tools/marking/marking_commands.h"
 #include "cabinet_editor/tools/modifying/modifying_commands.h"
 #include "cabinet_editor/tools/page/page_commands.h"
 #include "cabinet_editor/tools/placing/placing_commands.h"
 #include "cabinet_editor/tools/rail_duct/rail_duct_commands.h"
+#include "cabinet_editor/tools/view/view_tool_commands.h"
 #include "cabinet_editor/window/cabinet_host.h"
 
 namespace quimbel::mokran {
@@ -33,6 +35,8 @@ void bindCommands(TMDI& frame)
     bindPlacingCommands(bind, frame);
     bindRailDuctCommands(bind);
     bindBlockCommands(bind, frame);
+    bindViewToolCommands(bind);
+    bindDimensionCommands(bind);
     bindMarkingCommands(bind);
     bindModifyingCommands(bind);
     addSymbolPalettes(bind, frame);

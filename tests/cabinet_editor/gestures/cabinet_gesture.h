@@ -27,6 +27,8 @@ struct CabinetGesture {
     TPoint hoverAt;
     Cursor cursor;
     MouseHelp help;
+    /// What the status bar shows there in place of the help: a description of the object.
+    QString status = {};
 };
 
 class CabinetGestures : public MokranTest, public testing::WithParamInterface<CabinetGesture> {
@@ -43,6 +45,12 @@ public:
     /// The move tool with the handlers of rails and ducts.
     void useRailDuctMoveTool();
 };
+
+using GestureStep = std::function<void(CabinetGestures&)>;
+
+GestureStep command(Cmd tool);
+GestureStep pointAt(TPoint at);
+GestureStep clickAt(TPoint at);
 
 inline std::string rowName(const testing::TestParamInfo<CabinetGesture>& row)
 {

@@ -14,6 +14,21 @@ void CabinetGestures::useRailDuctMoveTool()
         host, Order::inOrder(host, {moveRailLabel, moveDuctLabel, moveRail, moveDuct})));
 }
 
+GestureStep command(Cmd tool)
+{
+    return [tool](CabinetGestures& user) { user.run(tool); };
+}
+
+GestureStep pointAt(TPoint at)
+{
+    return [at](CabinetGestures& user) { user.moveTo(at); };
+}
+
+GestureStep clickAt(TPoint at)
+{
+    return [at](CabinetGestures& user) { user.click(at); };
+}
+
 TEST_P(CabinetGestures, GivesItsResultAsOneUndoStep)
 {
     open(GetParam().cabinet());
@@ -56,7 +71,8 @@ TEST_P(CabinetGestures, HoverNamesWhatLiesUnderThePointer)
     const QCursor wanted = cursorFor(GetParam().cursor);
     EXPECT_EQ(shown.shape(), wanted.shape());
     EXPECT_EQ(shown.pixmap().toImage(), wanted.pixmap().toImage());
-    EXPECT_EQ(statusText(), GetParam().help.text());
+    const QString status = GetParam().status;
+    EXPECT_EQ(statusText(), status.isEmpty() ? GetParam().help.text() : status);
 }
 
 } // namespace quimbel::mokran

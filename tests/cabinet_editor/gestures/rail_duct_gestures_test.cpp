@@ -71,11 +71,6 @@ void moveTool(CabinetGestures& user)
     user.useRailDuctMoveTool();
 }
 
-Step pointAt(TPoint at)
-{
-    return [at](CabinetGestures& user) { user.moveTo(at); };
-}
-
 /// Pressed at `from`, dragged to `to`; the release ends it.
 CabinetGesture drag(std::string name, TPoint from, TPoint to, Cursor cursor, MouseHelp help,
                     std::function<void(Cabinet)> expectResult)
