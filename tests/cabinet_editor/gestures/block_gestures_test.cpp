@@ -1,4 +1,7 @@
+#include "cabinet_editor/tools/block/cabinet_block_rules.h"
 #include "cabinet_gesture.h"
+#include "core/editor/tools/block/folio_block_site.h"
+#include "core/model/cabinet/block/cabinet_block.h"
 #include "support/model/sample_symbols.h"
 #include "support/widgets/ui.h"
 
@@ -163,6 +166,20 @@ TEST_F(PartClipboard, APartPastedThriceInAnotherCabinetNumbersItsTagsAndRelinksI
         identifiers << master.RefCroise.ID << slave.RefCroise.ID;
     }
     EXPECT_EQ(identifiers.size(), 6) << "each copy has identifiers of its own";
+}
+
+TEST_F(PartClipboard, ABlockWhosePinWouldLieOnAnotherPinIsNotPutDown)
+{
+    open(partCabinet());
+    TBlockMK block;
+    ASSERT_TRUE(block.Creer(cabinet(), {5000, 5000}, {8600, 7000})) << "Q5 alone";
+    FolioBlockSite site(window(), cabinetBlockRules());
+
+    block.Deplacer({samplePinSpan, 0});
+    EXPECT_FALSE(site.mayLand(block, {})) << "its first pin on Q5's second";
+    EXPECT_EQ(statusText(), "Juxtaposition d'un des symboles");
+    block.Deplacer({200, 0});
+    EXPECT_TRUE(site.mayLand(block, {}));
 }
 
 TEST_F(PartClipboard, ABlockSavedToAFileIsPlacedFromIt)
