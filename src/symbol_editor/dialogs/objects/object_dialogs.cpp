@@ -1,0 +1,31 @@
+#include "symbol_editor/dialogs/objects/object_dialogs.h"
+
+#include "core/editor/host/symbol_host.h"
+#include "symbol_editor/dialogs/objects/outline_dialog.h"
+
+namespace quimbel::plenor {
+
+namespace {
+
+bool editLine(SymbolHost& host, LineKind kind, int index)
+{
+    return TDlg09(host, kind, index).run();
+}
+
+} // namespace
+
+bool editSymbolObject(SymbolHost& host, const SymbolObjectHit& hit)
+{
+    switch (hit.kind) {
+    case SymbolObjectKind::Outline:
+        return editLine(host, LineKind::Outline, hit.index);
+    case SymbolObjectKind::Arc:
+        return editLine(host, LineKind::Arc, hit.index);
+    case SymbolObjectKind::Curve:
+        return editLine(host, LineKind::Curve, hit.index);
+    default:
+        return false;
+    }
+}
+
+} // namespace quimbel::plenor
