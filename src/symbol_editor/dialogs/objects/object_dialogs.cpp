@@ -1,6 +1,8 @@
 #include "symbol_editor/dialogs/objects/object_dialogs.h"
 
 #include "core/editor/host/symbol_host.h"
+#include "symbol_editor/dialogs/objects/background_outline_dialog.h"
+#include "symbol_editor/dialogs/objects/closed_outline_dialog.h"
 #include "symbol_editor/dialogs/objects/outline_dialog.h"
 
 namespace quimbel::plenor {
@@ -23,6 +25,10 @@ bool editSymbolObject(SymbolHost& host, const SymbolObjectHit& hit)
         return editLine(host, LineKind::Arc, hit.index);
     case SymbolObjectKind::Curve:
         return editLine(host, LineKind::Curve, hit.index);
+    case SymbolObjectKind::ClosedOutline:
+        return TDlg11(host, hit.index).run();
+    case SymbolObjectKind::Background:
+        return TDlg23(host, hit.index).run();
     default:
         return false;
     }

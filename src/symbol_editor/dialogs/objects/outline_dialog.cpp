@@ -12,7 +12,7 @@ namespace quimbel::plenor {
 
 namespace {
 
-const NumberOptions widthEntry{
+const NumberOptions lineWidthEntry{
     .min = 0.05, .max = 10, .step = 0.1, .decimals = 2, .unit = "mm", .defaultValue = 0.25};
 const NumberOptions arrowEntry{.min = 0.1, .max = 100, .step = 0.1, .decimals = 2, .unit = "mm"};
 
@@ -75,7 +75,7 @@ TDlg09::TDlg09(SymbolHost& host, LineKind kind, int index)
 void TDlg09::addWidthGroup(const Form& column)
 {
     const Form group = column.group(tr("Epaisseur"));
-    width_ = group.number("SN1", tr("Epaisseur"), widthEntry);
+    width_ = group.number("SN1", tr("Epaisseur"), lineWidthEntry);
     const Form boxes = group.grid(2);
     widthTo_.symbol = boxes.check("CBw1", tr("Au symbole entier"));
     widthTo_.outlines = boxes.check("CBw2", tr("A tous les contours"));
