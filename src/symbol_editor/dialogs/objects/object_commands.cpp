@@ -1,12 +1,15 @@
 #include "symbol_editor/dialogs/objects/object_commands.h"
 
 #include "symbol_editor/dialogs/objects/add_background_dialog.h"
+#include "symbol_editor/dialogs/objects/shape_dialog.h"
 
 namespace quimbel::plenor {
 
 void bindObjectDialogCommands(const Binder& bind)
 {
     bind.dialog<TDlg22>(Cmd::AddBackground);
+    bind.onWindow(Cmd::PlaceSimpleShape,
+                  [](TChild& window) { TDlg26(window, window.referenceOrigin()).run(); });
 }
 
 } // namespace quimbel::plenor

@@ -1,6 +1,8 @@
 #include "symbol_editor/dialogs/objects/object_dialogs.h"
 
 #include "core/editor/host/symbol_host.h"
+#include "core/model/symbol/symbol.h"
+#include "symbol_editor/dialogs/objects/arc_dialog.h"
 #include "symbol_editor/dialogs/objects/background_outline_dialog.h"
 #include "symbol_editor/dialogs/objects/closed_outline_dialog.h"
 #include "symbol_editor/dialogs/objects/outline_dialog.h"
@@ -32,6 +34,20 @@ bool editSymbolObject(SymbolHost& host, const SymbolObjectHit& hit)
     default:
         return false;
     }
+}
+
+bool modifyArcShape(SymbolHost& host, int index)
+{
+    return TDlg03(host, host.symbol().LAr.at(index), TDlgActionMode::aModifier, index).run();
+}
+
+bool askArc(SymbolHost& host, TArc& arc)
+{
+    TDlg03 dialog(host, arc, TDlgActionMode::aPlacer);
+    if (!dialog.run())
+        return false;
+    arc = dialog.Ar();
+    return true;
 }
 
 } // namespace quimbel::plenor

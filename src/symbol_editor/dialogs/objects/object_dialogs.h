@@ -2,7 +2,8 @@
 
 namespace quimbel {
 class SymbolHost;
-}
+class TArc;
+} // namespace quimbel
 
 namespace quimbel::plenor {
 
@@ -32,5 +33,11 @@ struct SymbolObjectHit {
 /// Opens the dialog of that object in modify mode; its OK is one undo step. False when the
 /// dialog was cancelled, or when that kind has none here.
 bool editSymbolObject(SymbolHost& host, const SymbolObjectHit& hit);
+
+/// The level menu's "Modifier l'arc de cercle...": the arc's angles and radius; OK is one step.
+bool modifyArcShape(SymbolHost& host, int index);
+
+/// Before an arc is placed: its angles, radius and looks, from `arc` and into it on OK.
+bool askArc(SymbolHost& host, TArc& arc);
 
 } // namespace quimbel::plenor
