@@ -25,7 +25,7 @@ constexpr int previewSide = 366;
 constexpr int presetRadii = 6;
 constexpr double radiusSteps[] = {-0.1, -0.2, -0.5, 0.1, 0.2, 0.5};
 
-QString titleFor(TDlgActionMode mode)
+QString arcTitle(TDlgActionMode mode)
 {
     return mode == TDlgActionMode::aPlacer ? tr("Placer un arc de cercle")
                                            : tr("Modifier un arc de cercle");
@@ -34,7 +34,7 @@ QString titleFor(TDlgActionMode mode)
 } // namespace
 
 TDlg03::TDlg03(SymbolHost& host, const TArc& arc, TDlgActionMode mode, int index)
-    : BasicDialog(host, "Dlg03", titleFor(mode)), initial_(arc), mode_(mode), index_(index)
+    : BasicDialog(host, "Dlg03", arcTitle(mode)), initial_(arc), mode_(mode), index_(index)
 {
     setHelpTopic("Dlg03_Cercle");
     const Form columns = form().row();

@@ -1,6 +1,7 @@
 #include "symbol_editor/dialogs/objects/object_commands.h"
 
 #include "symbol_editor/dialogs/objects/add_background_dialog.h"
+#include "symbol_editor/dialogs/objects/mini_drawing_dialog.h"
 #include "symbol_editor/dialogs/objects/shape_dialog.h"
 
 namespace quimbel::plenor {
@@ -8,6 +9,9 @@ namespace quimbel::plenor {
 void bindObjectDialogCommands(const Binder& bind)
 {
     bind.dialog<TDlg22>(Cmd::AddBackground);
+    bind.onWindow(Cmd::ConvertMiniDrawings, [](TChild& window) {
+        TDlg05(window, TMiniDessin(), TDlgActionMode::aAutre).run();
+    });
     bind.onWindow(Cmd::PlaceSimpleShape,
                   [](TChild& window) { TDlg26(window, window.referenceOrigin()).run(); });
 }

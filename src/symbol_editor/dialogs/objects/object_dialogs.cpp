@@ -5,6 +5,7 @@
 #include "symbol_editor/dialogs/objects/arc_dialog.h"
 #include "symbol_editor/dialogs/objects/background_outline_dialog.h"
 #include "symbol_editor/dialogs/objects/closed_outline_dialog.h"
+#include "symbol_editor/dialogs/objects/mini_drawing_dialog.h"
 #include "symbol_editor/dialogs/objects/outline_dialog.h"
 
 namespace quimbel::plenor {
@@ -31,6 +32,9 @@ bool editSymbolObject(SymbolHost& host, const SymbolObjectHit& hit)
         return TDlg11(host, hit.index).run();
     case SymbolObjectKind::Background:
         return TDlg23(host, hit.index).run();
+    case SymbolObjectKind::MiniDrawing:
+        return TDlg05(host, host.symbol().LMd.at(hit.index), TDlgActionMode::aModifier, hit.index)
+            .run();
     default:
         return false;
     }
@@ -39,6 +43,15 @@ bool editSymbolObject(SymbolHost& host, const SymbolObjectHit& hit)
 bool modifyArcShape(SymbolHost& host, int index)
 {
     return TDlg03(host, host.symbol().LAr.at(index), TDlgActionMode::aModifier, index).run();
+}
+
+bool askMiniDrawing(SymbolHost& host, TMiniDessin& drawing)
+{
+    TDlg05 dialog(host, drawing, TDlgActionMode::aPlacer);
+    if (!dialog.run())
+        return false;
+    drawing = dialog.M();
+    return true;
 }
 
 bool askArc(SymbolHost& host, TArc& arc)

@@ -3,6 +3,7 @@
 namespace quimbel {
 class SymbolHost;
 class TArc;
+class TMiniDessin;
 } // namespace quimbel
 
 namespace quimbel::plenor {
@@ -36,6 +37,9 @@ bool editSymbolObject(SymbolHost& host, const SymbolObjectHit& hit);
 
 /// The level menu's "Modifier l'arc de cercle...": the arc's angles and radius; OK is one step.
 bool modifyArcShape(SymbolHost& host, int index);
+
+/// Before a mini drawing is placed: its kind and height, from `drawing` and into it on OK.
+bool askMiniDrawing(SymbolHost& host, TMiniDessin& drawing);
 
 /// Before an arc is placed: its angles, radius and looks, from `arc` and into it on OK.
 bool askArc(SymbolHost& host, TArc& arc);

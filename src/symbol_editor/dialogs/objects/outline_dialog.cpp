@@ -16,7 +16,7 @@ const NumberOptions lineWidthEntry{
     .min = 0.05, .max = 10, .step = 0.1, .decimals = 2, .unit = "mm", .defaultValue = 0.25};
 const NumberOptions arrowEntry{.min = 0.1, .max = 100, .step = 0.1, .decimals = 2, .unit = "mm"};
 
-QString titleOf(LineKind kind)
+QString lineTitle(LineKind kind)
 {
     switch (kind) {
     case LineKind::Outline:
@@ -56,7 +56,7 @@ TTaille extentOf(const auto& line)
 } // namespace
 
 TDlg09::TDlg09(SymbolHost& host, LineKind kind, int index)
-    : BasicDialog(host, "Dlg09", titleOf(kind)), kind_(kind), index_(index),
+    : BasicDialog(host, "Dlg09", lineTitle(kind)), kind_(kind), index_(index),
       original_(lineOf(host.symbol(), kind, index))
 {
     setHelpTopic("Dlg09_ModifierContour");
