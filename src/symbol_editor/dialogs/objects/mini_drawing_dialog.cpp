@@ -68,7 +68,8 @@ void convertMiniDrawings(TSymbole& symbol, bool all, int index)
 }
 
 TDlg05::TDlg05(SymbolHost& host, const TMiniDessin& drawing, TDlgActionMode mode, int index)
-    : BasicDialog(host, "Dlg05", miniDrawingTitle(mode)), initial_(drawing), mode_(mode), index_(index)
+    : BasicDialog(host, "Dlg05", miniDrawingTitle(mode)), initial_(drawing), mode_(mode),
+      index_(index)
 {
     setHelpTopic("Dlg05_MiniDessin");
     addDrawingPage();
