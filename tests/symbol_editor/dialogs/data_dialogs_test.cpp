@@ -5,6 +5,8 @@
 #include "support/symbol_editor/plenor_test.h"
 #include "support/widgets/ui.h"
 
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 
 namespace quimbel::plenor {
@@ -46,6 +48,15 @@ void typeCell(test::Ui& ui, int row, int column, const QString& text)
 
 using DataDialogs = PlenorTest;
 
+/// Questions that a change may raise are answered Yes.
+void answerOtherModals()
+{
+    test::answerOtherModals([](QWidget& window) {
+        if (auto* box = qobject_cast<QMessageBox*>(&window))
+            box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click() : box->accept();
+    });
+}
+
 struct CancelCase {
     Cmd command;
     QString dialog;
@@ -56,6 +67,12 @@ TEST_F(DataDialogs, CancelAfterChangesLeavesTheSavedTextEqual)
 {
     const std::vector<CancelCase> cases{
         {Cmd::Gates, "Dlg14", [](test::Ui& ui) { ui.click("SB1"); }},
+        {Cmd::Fields, "Dlg02",
+         [](test::Ui& ui) {
+             ui.type("E1", "autre").type("E5", "cinq").type("Edit20", "K").check("CBPolice");
+             ui.get<QWidget>("E2").setFocus();
+             ui.click("SB_Ohm"); // Asks for the symbol font, for the copy only.
+         }},
         {Cmd::SorvigParameters, "Dlg13",
          [](test::Ui& ui) { ui.type("Edit1", "R1 %n").click("SB1").click("SB1"); }},
         {Cmd::EditPins, "Dlg10",
@@ -69,6 +86,7 @@ TEST_F(DataDialogs, CancelAfterChangesLeavesTheSavedTextEqual)
         const QString before = savedText(symbol());
         if (test.command == Cmd::SorvigParameters)
             test::expectMessage("Poursuivre", Answer::Yes);
+        answerOtherModals();
         test::expectDialog(test.dialog, [&](test::Ui& ui) {
             test.change(ui);
             ui.cancel();
@@ -224,6 +242,48 @@ TEST_F(DataDialogs, PinListOrderButtonsAndSortWorkOnTheCopy)
     run(Cmd::EditPins);
     EXPECT_EQ(symbol().LBr[0].Num, "1");
     EXPECT_EQ(symbol().LBr[1].Sens, TSens::bas);
+}
+
+TEST_F(DataDialogs, AProductCodeOffersTheColumnsAndOkWritesTheEightFields)
+{
+    open();
+    test::expectDialog("Dlg02", [](test::Ui& ui) {
+        EXPECT_FALSE(ui.isShown("CBoBase1To4"));
+        ui.type("E2", "#2");
+        EXPECT_TRUE(ui.isShown("CBoBase1To4"));
+        ui.choose("CBoBase1To4", "FABRICANT");
+        EXPECT_EQ(ui.text("E2"), "#2#FABRICANT");
+        EXPECT_FALSE(ui.isShown("CBoBase1To4"));
+        EXPECT_THAT(ui.text("PanXLSInfo/LabXLSI0").toStdString(), testing::HasSubstr("Champ BDD"));
+        for (int number = 3; number <= 8; ++number)
+            ui.type("E" + QString::number(number), "texte " + QString::number(number));
+        ui.type("E1", "K1").type("Edit20", "KA");
+        ui.gallery("plenor_fields");
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::Fields);
+    EXPECT_EQ(symbol().Champ[1].Text, "K1");
+    EXPECT_EQ(symbol().Champ[2].Text, "#2#FABRICANT");
+    for (int number = 3; number <= 8; ++number)
+        EXPECT_EQ(symbol().Champ[number].Text, "texte " + QString::number(number));
+    EXPECT_EQ(symbol().Divers.Designator, "KA");
+    EXPECT_EQ(window().history().undoCount(), 1);
+}
+
+TEST_F(DataDialogs, ABlankNameIsAskedAboutAndAForbiddenCharacterRefused)
+{
+    open();
+    test::expectDialog("Dlg02", [](test::Ui& ui) {
+        ui.type("E1", "   ");
+        test::expectMessage("Le nom est vide, ou ne contient que des espaces.", Answer::No);
+        EXPECT_FALSE(ui.ok());
+        ui.type("E1", QString("a") + QChar(0xB7));
+        test::expectMessage("");
+        EXPECT_FALSE(ui.ok());
+        ui.cancel();
+    });
+    run(Cmd::Fields);
+    EXPECT_EQ(window().history().undoCount(), 0);
 }
 
 } // namespace quimbel::plenor

@@ -2,6 +2,7 @@
 
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/text/translate.h"
+#include "symbol_editor/dialogs/data/fields_dialog.h"
 #include "symbol_editor/dialogs/data/gates_dialog.h"
 #include "symbol_editor/dialogs/data/pin_list_dialog.h"
 #include "symbol_editor/dialogs/data/simulation_dialog.h"
@@ -25,6 +26,7 @@ void editSimulationParameters(TChild& window)
 
 void bindDataCommands(const Binder& bind)
 {
+    bind.onWindow(Cmd::Fields, [](TChild& window) { TDlg02(window).run(); });
     bind.onWindow(Cmd::EditPins, [](TChild& window) { EditerBroches(window); });
     bind.onWindow(Cmd::Gates, [](TChild& window) { DefinirPortes(window); });
     bind.onWindow(Cmd::SorvigParameters, editSimulationParameters);
