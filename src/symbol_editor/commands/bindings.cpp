@@ -19,7 +19,7 @@ void bindCommands(TMDI& frame)
     bindSymbolCommands(bind);
     bindBlockCommands(bind, frame);
     bindBackgroundPictureCommand(bind);
-    bindDataCommands(bind);
+    bindDataCommands(bind, frame);
 }
 
 } // namespace quimbel::plenor

@@ -73,6 +73,12 @@ TEST_F(DataDialogs, CancelAfterChangesLeavesTheSavedTextEqual)
              ui.get<QWidget>("E2").setFocus();
              ui.click("SB_Ohm"); // Asks for the symbol font, for the copy only.
          }},
+        {Cmd::Characteristics, "Dlg04",
+         [](test::Ui& ui) {
+             ui.type("CB104", "autre").click("RBZV4").click("RB30");
+             ui.type("CB108", "RELAIS").type("CB109", "R1").click("Btn10");
+             ui.type("CBVueA3", "10x20").type("CB110", "https://exemple.fr");
+         }},
         {Cmd::SorvigParameters, "Dlg13",
          [](test::Ui& ui) { ui.type("Edit1", "R1 %n").click("SB1").click("SB1"); }},
         {Cmd::EditPins, "Dlg10",

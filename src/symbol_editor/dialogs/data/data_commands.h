@@ -6,6 +6,6 @@ namespace quimbel::plenor {
 
 /// The dialogs of the symbol's electrical data: fields, characteristics, pins, gates,
 /// simulation parameters and cross references.
-void bindDataCommands(const Binder& bind);
+void bindDataCommands(const Binder& bind, TMDI& frame);
 
 } // namespace quimbel::plenor
