@@ -1,37 +1,18 @@
 #pragma once
 
-#include <QString>
+#include "core/model/drawing_import/entity_kind.h"
 
 #include <array>
 
 namespace quimbel::plenor {
 
-/// The kinds of entity that a symbol cannot hold, counted for the report, in its order.
-enum class IgnoredEntity {
-    Point,
-    Leader,
-    Dimension,
-    Insert,
-    MText,
-    Hatch,
-    Image,
-    Region,
-    Ole2Frame,
-    FlatPolygon,
-    XRef,
-};
-
-inline constexpr int ignoredEntityKinds = 11;
-
-/// "Point", "Maitre (Leader)"...
-QString ignoredEntityLabel(IgnoredEntity kind);
-
+/// How many entities of each kind that a symbol cannot hold a drawing had.
 struct IgnoredCounts {
-    std::array<int, ignoredEntityKinds> counts{};
+    std::array<int, ignoredKindCount> counts{};
 
-    void count(IgnoredEntity kind) { ++counts[std::size_t(kind)]; }
+    void count(IgnoredKind kind) { ++counts[std::size_t(kind)]; }
     int total() const;
-    /// "Point: 3\r", one line for each kind met, in order.
+    /// "Point: 3\r", one line for each kind met, in the order of the kinds.
     QString listText() const;
 };
 

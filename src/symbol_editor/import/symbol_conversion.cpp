@@ -26,35 +26,8 @@ enum class Rule { Line, Solid, Face, Circle, Arc, Curve, Polyline, Text, Polygon
 
 struct Kind {
     Rule rule = Rule::Nothing;
-    std::optional<IgnoredEntity> ignored;
+    std::optional<IgnoredKind> ignored;
 };
-
-std::optional<IgnoredEntity> ignoredOf(IgnoredKind kind)
-{
-    switch (kind) {
-    case IgnoredKind::Point:
-        return IgnoredEntity::Point;
-    case IgnoredKind::Leader:
-        return IgnoredEntity::Leader;
-    case IgnoredKind::Dimension:
-        return IgnoredEntity::Dimension;
-    case IgnoredKind::Insert:
-        return IgnoredEntity::Insert;
-    case IgnoredKind::MText:
-        return IgnoredEntity::MText;
-    case IgnoredKind::Hatch:
-        return IgnoredEntity::Hatch;
-    case IgnoredKind::Image:
-        return IgnoredEntity::Image;
-    case IgnoredKind::Region:
-        return IgnoredEntity::Region;
-    case IgnoredKind::Ole2Frame:
-        return IgnoredEntity::Ole2Frame;
-    case IgnoredKind::XRef:
-        return IgnoredEntity::XRef;
-    }
-    return std::nullopt;
-}
 
 Rule ruleOf(EntityKind kind)
 {
@@ -99,10 +72,10 @@ Kind kindOf(const cad::Entity& entity, const cad::Drawing& drawing)
         return {Rule::Polygon, {}};
     if (const auto* other = std::get_if<cad::Other>(&entity.shape);
         other && other->type.compare(u"POLYLINE", Qt::CaseInsensitive) == 0)
-        return {Rule::Nothing, IgnoredEntity::FlatPolygon};
+        return {Rule::Nothing, IgnoredKind::FlatPolygon};
     const EntityClass kind = classify(entity, drawing);
     if (kind.ignored)
-        return {Rule::Nothing, ignoredOf(*kind.ignored)};
+        return {Rule::Nothing, kind.ignored};
     return {kind.kept ? ruleOf(*kind.kept) : Rule::Nothing, {}};
 }
 
