@@ -1,12 +1,17 @@
 #include "core/formats/cad/cad_file.h"
+#include "core/output/cad/cad_drawing.h"
+#include "core/output/schematic/schematic_kind.h"
 #include "core/render/paint_context.h"
 #include "core/render/symbol/symbol_painter.h"
 #include "support/foundation/test_environment.h"
+#include "support/model/sketch.h"
 #include "symbol_editor/import/symbol_conversion.h"
 
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -78,13 +83,16 @@ int farPixelsEitherWay(const QImage& ours, const QImage& theirs)
 
 QImage hp2xxPicture(const QString& plot)
 {
-    const QString png = plot + ".png";
+    // hp2xx keeps file names in buffers of a fixed size: it is given short ones.
+    const QFileInfo file(plot);
+    const QString png = file.fileName() + ".png";
     QProcess hp2xx;
+    hp2xx.setWorkingDirectory(file.path());
     hp2xx.start("hp2xx", {"-m", "png", "-t", "-d", QString::number(dotsPerInch), "-p", "1", "-c",
-                          "1", "-f", png, plot});
+                          "1", "-f", png, file.fileName()});
     EXPECT_TRUE(hp2xx.waitForFinished(60'000)) << "hp2xx draws the plot";
     EXPECT_EQ(hp2xx.exitCode(), 0) << hp2xx.readAllStandardError().toStdString();
-    return QImage(png).convertToFormat(QImage::Format_RGB32);
+    return QImage(QDir(file.path()).filePath(png)).convertToFormat(QImage::Format_RGB32);
 }
 
 QImage symbolPicture(const QString& plot)
@@ -146,6 +154,21 @@ TEST(HpglPicture, OurOwnPlotImportsAsHp2xxDrawsIt)
     const QString plot = test::scratchPath("folio.plt");
     cad::writeDrawing(drawing, plot, cad::Format::Plt);
     expectAgreement(plot, "hpgl_export");
+}
+
+TEST(HpglPicture, AFolioPlottedByTheSchematicsExportImportsAsHp2xxDrawsIt)
+{
+    // Plenor paints no folio of its own: the schematic's painters make the plot here.
+    registerSchematicKind();
+    const TSchema schema = Sketch(1)
+                               .coil("KM1", {4000, 4000})
+                               .contact("KM1", {8000, 4000})
+                               .wire({4000, 8000}, {8000, 8000})
+                               .text("Moteur", {5000, 10000});
+    CadExportJob job{.document = &schema};
+    const QString plot = test::scratchPath("folio_schema.plt");
+    cad::writeDrawing(cadDrawingOfFolio(job, 0), plot, cad::Format::Plt);
+    expectAgreement(plot, "hpgl_folio");
 }
 
 } // namespace quimbel::plenor
