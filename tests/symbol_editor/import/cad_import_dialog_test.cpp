@@ -165,6 +165,38 @@ TEST_F(CadImport, ABatchJournalsABrokenFileAsksBeforeReplacingAndOkOpensTheLastS
     EXPECT_EQ(dialog.symbol().Divers.Designator, "KM");
 }
 
+TEST_F(CadImport, ADrawingBeyondASymbolIsRefusedWithAMessageAndTheDialogStaysOpen)
+{
+    cad::Drawing far;
+    far.model().push_back({cad::Line{{0, 0}, {1e6, 0}}});
+    const QString file = path("loin.dxf");
+    cad::writeDrawing(far, file, cad::Format::Dxf);
+    TDlgCAD dialog(&frame(), file);
+    test::Ui ui(dialog);
+    ui.type("SNCD", "5000");
+    dialog.ApercuDirect();
+    EXPECT_THAT(dialog.livePreviewText().toStdString(), HasSubstr("dépasse les limites"));
+    test::expectMessage("Une coordonnée de ce dessin dépasse les limites d'un symbole.");
+    EXPECT_FALSE(ui.ok());
+    EXPECT_TRUE(dialog.isVisible());
+    ui.cancel();
+}
+
+TEST_F(CadImport, TextsWithReservedCharactersAreJournaledWhenImported)
+{
+    cad::Drawing drawing;
+    cad::Text text;
+    text.text = QString("K") + QChar(0xA4) + "M";
+    drawing.model().push_back({text});
+    const QString file = path("texte.dxf");
+    cad::writeDrawing(drawing, file, cad::Format::Dxf);
+    const TSymbole imported = importedOk(file);
+    ASSERT_EQ(imported.LTe.size(), 1u);
+    EXPECT_EQ(imported.LTe[0].Text[0], "K M");
+    EXPECT_TRUE(journal().page().contains("texte.dxf"));
+    EXPECT_TRUE(journal().page().contains("par des espaces"));
+}
+
 TEST_F(CadImport, TheTextDescriptionListsEachEntityWithItsPoints)
 {
     TDlgCAD dialog(&frame(), path("trait.dxf"));
