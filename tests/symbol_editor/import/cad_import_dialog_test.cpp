@@ -1,3 +1,4 @@
+#include "core/editor/panels/cad_drawing_preview.h"
 #include "core/formats/cad/cad_file.h"
 #include "core/formats/cad/dwg_converter.h"
 #include "core/foundation/journal/journal.h"
@@ -7,8 +8,10 @@
 #include "support/widgets/ui.h"
 #include "symbol_editor/import/cad_import_dialog.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QProcess>
 
 namespace quimbel::plenor {
@@ -163,6 +166,26 @@ TEST_F(CadImport, ABatchJournalsABrokenFileAsksBeforeReplacingAndOkOpensTheLastS
     EXPECT_EQ(dialog.symbol().LCo, written.LCo);
     EXPECT_EQ(dialog.symbol().LAr, written.LAr);
     EXPECT_EQ(dialog.symbol().Divers.Designator, "KM");
+}
+
+TEST_F(CadImport, ARectangleDrawnWithTheRightButtonZoomsThePreviewOnIt)
+{
+    TDlgCAD dialog(&frame(), path("toutes_entites.dxf"));
+    test::Ui ui(dialog);
+    auto& view = ui.get<CadDrawingPreview>("FsgPaintBox");
+    QWidget* surface = view.viewport();
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, surface->mapToGlobal(at), Qt::RightButton, held, {});
+        QApplication::sendEvent(surface, &event);
+    };
+    const QPoint corner = surface->rect().center();
+    send(QEvent::MouseButtonPress, corner, Qt::RightButton);
+    send(QEvent::MouseMove, corner + QPoint(30, 20), Qt::RightButton);
+    send(QEvent::MouseButtonRelease, corner + QPoint(30, 20), Qt::NoButton);
+    EXPECT_GT(view.zoom(), 4) << "a rectangle of a tenth of the view fills it";
+    view.fitAll();
+    EXPECT_EQ(view.zoom(), 1);
+    ui.cancel();
 }
 
 TEST_F(CadImport, ADrawingBeyondASymbolIsRefusedWithAMessageAndTheDialogStaysOpen)
