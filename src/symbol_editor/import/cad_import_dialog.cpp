@@ -114,19 +114,18 @@ void TDlgCAD::buildLayerPanel(QWidget* panel)
     layers.heading(tr("Calques"));
     layerCount_ = layers.label().named("LabLayer");
     layers_ = layers.list("CLBCalque");
-    layers_->setProperty("notRemembered", true);
     checkedCount_ = layers.label().named("LabelNb");
     auto all = layers.row();
     all.button("BitBtn5", tr("Tous"), [this] { checkAllLayers(true); });
     all.button("BitBtn6", tr("Aucun"), [this] { checkAllLayers(false); });
     auto width = layers.row();
     width.iconButton("BtnTailleP", "list-add", tr("Augmenter la largeur de la liste"), [this] {
-        if (layerPanel_->width() < widestLayerPanel)
-            setLayerPanelWidth(layerPanel_->width() + layerPanelStep);
+        if (layerWidth_ < widestLayerPanel)
+            setLayerPanelWidth(layerWidth_ + layerPanelStep);
     });
     width.iconButton("BtnTailleM", "list-remove", tr("Réduire la largeur de la liste"), [this] {
-        if (layerPanel_->width() > narrowestLayerPanel)
-            setLayerPanelWidth(layerPanel_->width() - layerPanelStep);
+        if (layerWidth_ > narrowestLayerPanel)
+            setLayerPanelWidth(layerWidth_ - layerPanelStep);
     });
     layers.button("BtnFtS", tr("Aperçu du fichier entier"), [this] { drawingView_->fitAll(); });
     connect(layers_, &QListWidget::itemChanged, this, [this] { layersChecked(); });
@@ -251,17 +250,16 @@ void TDlgCAD::applyEnabling()
 
 void TDlgCAD::setLayerPanelWidth(int width)
 {
-    width = std::clamp(width, narrowestLayerPanel + 1, widestLayerPanel - 1);
-    const int total = std::max(splitter_->width(), width + drawingView_->minimumWidth());
-    splitter_->setSizes({width, total - width});
-    layerPanel_->setMinimumWidth(width);
-    layerPanel_->setMaximumWidth(width);
+    // The splitter takes only widths strictly between the two limits.
+    layerWidth_ = std::clamp(width, narrowestLayerPanel + 1, widestLayerPanel - 1);
+    const int total = std::max(splitter_->width(), layerWidth_ + drawingView_->minimumWidth());
+    splitter_->setSizes({layerWidth_, total - layerWidth_});
 }
 
 void TDlgCAD::saveState(DialogState& state)
 {
     FormDialog::saveState(state);
-    state.EcrireEntier("panc", layerPanel_->maximumWidth());
+    state.EcrireEntier("panc", layerWidth_);
 }
 
 void TDlgCAD::ChargerFichierCAD(const QString& path, bool initialiseLayers)

@@ -76,6 +76,7 @@ private:
     CadDrawingPreview* drawingView_ = nullptr;
     QSplitter* splitter_ = nullptr;
     QWidget* layerPanel_ = nullptr;
+    int layerWidth_ = 0;
     QLabel* layerCount_ = nullptr;
     QListWidget* layers_ = nullptr;
     QLabel* checkedCount_ = nullptr;
