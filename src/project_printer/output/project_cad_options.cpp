@@ -212,20 +212,23 @@ bool validateNames(const FolioDocument& document, const TSetFolio& folios, const
                    QStringList& report)
 {
     bool valid = true;
-    const auto eachFolio = [&](auto layerOf) {
+    const auto eachFolio = [&](auto layerOf, bool emptyAllowed) {
         for (const int index : folios) {
             if (const TFolio* folio = document.GetFolio(index)) {
                 const QString name = layerOf(index, *folio);
+                if (emptyAllowed && name.isEmpty())
+                    continue;
                 valid &= checkName(folio->TextePublic_sansGNF() + ": " + name, name, report);
             }
         }
     };
+    // A folio without number or name puts its objects on the drawing's own layer, "0".
     switch (own.LayerGestion) {
     case TLayerGestion::FolioNumber:
-        eachFolio([](int, const TFolio& folio) { return folio.Numero; });
+        eachFolio([](int, const TFolio& folio) { return folio.Numero; }, true);
         break;
     case TLayerGestion::FolioName:
-        eachFolio([](int, const TFolio& folio) { return folio.Nom; });
+        eachFolio([](int, const TFolio& folio) { return folio.Nom; }, true);
         break;
     case TLayerGestion::Single:
         valid = checkName(own.LayerNomUnique, own.LayerNomUnique, report);
@@ -236,7 +239,8 @@ bool validateNames(const FolioDocument& document, const TSetFolio& folios, const
     case TLayerGestion::MultiFolio: {
         const TCADOption inForce = option.withDocument(own);
         eachFolio(
-            [&](int index, const TFolio&) { return NomCalqueFolio(document, index, inForce); });
+            [&](int index, const TFolio&) { return NomCalqueFolio(document, index, inForce); },
+            false);
         break;
     }
     }

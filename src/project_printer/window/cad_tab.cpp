@@ -5,6 +5,7 @@
 #include "core/foundation/text/translate.h"
 #include "core/widgets/dialog/file_chooser.h"
 
+#include <QButtonGroup>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,13 @@ CadTab::CadTab(const Form& page, CadTabHooks hooks) : hooks_(std::move(hooks)), 
                                        {CadRunFormat::Cgm, "RBCgm"},
                                        {CadRunFormat::Svg, "RBSvg"}})
         others_.emplace_back(choices.radio(name, cadFormatWord(format)), format);
+    // No format is chosen until the user chooses one.
+    if (QButtonGroup* set = others_.front().first->group()) {
+        set->setExclusive(false);
+        for (const auto& [radio, format] : others_)
+            radio->setChecked(false);
+        set->setExclusive(true);
+    }
     choices.stretch();
     const Form run = other.row();
     run.stretch();
