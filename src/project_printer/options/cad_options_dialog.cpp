@@ -62,8 +62,9 @@ void TDlg161::addKindPages(TNatureFolio nature)
     const QString title = kind + tr(" [ Avancé ]");
     const Form content = addPage(title);
     const Form columns = content.row();
-    const KindContentControls controls =
-        addKindContent(columns.column(), columns.column(), own, form);
+    const Form inclusions = columns.column();
+    const Form groupings = columns.column();
+    const KindContentControls controls = addKindContent(inclusions, groupings, own, form);
     content.stretch();
     content.row().button(schema ? "BitBtn5" : "BitBtn6", tr("Défaut"), [=, this] {
         if (!confirmPageReset(title))

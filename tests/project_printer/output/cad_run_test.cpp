@@ -1,13 +1,19 @@
 #include "project_printer/window/tessup_test.h"
 
+#include "core/formats/cad/cad_file.h"
+#include "core/foundation/files/file_names.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "project_printer/output/cad_export.h"
 #include "project_printer/output/project_cad_options.h"
+#include "project_printer/preview/folio_picture.h"
+#include "support/foundation/pdf_tools.h"
 #include "support/foundation/recorded_launches.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 
 #include <gmock/gmock.h>
@@ -233,6 +239,94 @@ TEST_F(CadRunTest, OtherFormatsOfSeveralFoliosGiveTheirNoteOnce)
     EXPECT_EQ(journal().page().count("sur le format DXF et reprennent donc ces limitations"), 1);
     ASSERT_EQ(launches.opened.size(), 1);
     EXPECT_TRUE(launches.opened[0].toLocalFile().endsWith(".svg")) << "the file written";
+}
+
+TEST_F(CadRunTest, TheOptionsDialogEditsEachKindApartAndWritesOnlyOnOk)
+{
+    const QString settings = CheminFichierIni(SettingsFile::Options);
+    test::expectDialog("Dlg161", [](test::Ui& dialog) {
+        EXPECT_TRUE(dialog.isChecked("RBC1ZV"));
+        EXPECT_FALSE(dialog.isEnabled("EditFiZV"));
+        dialog.click("RBC4ZV").type("EditFiZV", "Fils").type("EditDCaZV", "Définitions");
+        EXPECT_TRUE(dialog.isEnabled("EditFiZV"));
+        EXPECT_FALSE(dialog.isEnabled("EditRaMK")) << "the cabinet keeps its own mode";
+        dialog.click("RBC5MK").choose("CBC5MK", 8);
+        EXPECT_TRUE(dialog.isEnabled("EditC5MK"));
+        dialog.check("CBGrZreMK").click("RBNom0").gallery("tessup_cad_options");
+        EXPECT_TRUE(dialog.ok());
+    });
+    ui.click("BtnOptionDXF");
+    TCADOption option;
+    LireOptionCADZVP(option, settings);
+    EXPECT_EQ(option.Schema.LayerGestion, TLayerGestion::PerKind);
+    EXPECT_EQ(option.Schema.LayerName.Fil, "Fils");
+    EXPECT_EQ(option.Schema.LayerName.DefCable, "Définitions") << "kept under a key of its own";
+    EXPECT_EQ(option.Armoire.LayerGestion, TLayerGestion::MultiFolio);
+    EXPECT_EQ(option.Armoire.MultiFolio.NomDuCalque, 8);
+    EXPECT_TRUE(option.Armoire.Grouper.ZoneReserve);
+    EXPECT_FALSE(option.Schema.Grouper.ZoneReserve);
+    EXPECT_EQ(option.CompositionNom, TCompositionNom::ProjectKindFolio);
+
+    test::expectDialog("Dlg161", [](test::Ui& dialog) {
+        dialog.click("RBC1ZV");
+        dialog.cancel();
+    });
+    ui.click("BtnOptionDXF");
+    LireOptionCADZVP(option, settings);
+    EXPECT_EQ(option.Schema.LayerGestion, TLayerGestion::PerKind) << "Cancel writes nothing";
+}
+
+TEST_F(CadRunTest, TheTabShowsWhole)
+{
+    merge("Sch", 0);
+    ui.type("EditDirDXF", folder);
+    EXPECT_EQ(ui.text("LabNombreDXF"), "Nombre de fichiers à générer: 1");
+    EXPECT_THAT(ui.text("LabDansDXF").toStdString(), HasSubstr("cad"));
+    window.findChild<TJppPageControl*>()->setCurrentIndex(
+        window.findChild<TJppPageControl*>()->count() - 2);
+    ui.gallery("tessup_cad_tab");
+}
+
+/// How many entities of each kind lie on each layer, in model space.
+std::map<std::pair<QString, size_t>, int> censusOf(const cad::Drawing& drawing)
+{
+    std::map<std::pair<QString, size_t>, int> census;
+    for (const cad::Entity& entity : drawing.model())
+        ++census[{entity.layer, entity.shape.index()}];
+    return census;
+}
+
+TEST_F(CadRunTest, DwgSvgAndPdfRunsShowWhatTheDxfFileHolds)
+{
+    merge("Arm", 0);
+    store(groupedOptions(TLayerGestion::FolioNumber));
+    generate("BtnGenererDXF");
+    ASSERT_EQ(written("*.dxf").size(), 1);
+    const QString dxf = QDir(folder).filePath(written("*.dxf")[0]);
+    generate("BtnGenererDWG");
+    const QString dwg = SansExtension(dxf) + ".dwg";
+    if (QFileInfo::exists(dwg)) {
+        EXPECT_EQ(censusOf(cad::readDrawing(dwg)), censusOf(cad::readDrawing(dxf)));
+        EXPECT_EQ(journal().page().count("sur le format DXF et reprennent donc ces limitations"),
+                  1);
+    }
+    for (const char* format : {"RBSvg", "RBPdf"})
+        ui.click(format).click("BtnGenererAutre");
+    const QString pdf = SansExtension(dxf) + ".pdf";
+    ASSERT_TRUE(QFileInfo::exists(SansExtension(dxf) + ".svg"));
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    test::toolOutput("pdftoppm", {"-png", "-r", "40", "-singlefile", pdf,
+                                  SansExtension(test::galleryPath("tessup-cad-cabinet-pdf.png"))});
+    QProcess render;
+    render.start("/usr/bin/python3", {test::sourcePath("core/output/render_cad.py"), dxf,
+                                      test::galleryPath("tessup-cad-cabinet-dxf.png")});
+    render.waitForFinished(300'000);
+    QImage screen(1190, 842, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    QPainter painter(&screen);
+    paintFolioPicture(painter, screen.size(), Sheet{window.state().Arm.get(), 0}, window.options());
+    painter.end();
+    screen.save(test::galleryPath("tessup-cad-cabinet-screen.png"));
 }
 
 TEST(CadFileNames, EachCodeComposesItsParts)
