@@ -2,6 +2,7 @@
 
 #include "core/foundation/error.h"
 #include "core/foundation/files/file_names.h"
+#include "core/foundation/interaction/progress.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/text/translate.h"
@@ -89,6 +90,8 @@ public:
 
     CadRunOutcome run()
     {
+        Progress progress(operationText(), int(order_.sheets.size()));
+        progress_ = &progress;
         try {
             exportPerFolio(nfSchema);
             exportPerFolio(nfArmoire);
@@ -127,6 +130,7 @@ private:
             outcome_.files << files;
             if (place == 0)
                 outcome_.firstFile = fileToOpen(files);
+            progress_->Inc();
         }
     }
 
@@ -192,6 +196,7 @@ private:
     const CadRun& run_;
     DistinctPaths paths_;
     CadRunOutcome outcome_;
+    Progress* progress_ = nullptr; ///< Over the files per folio.
 };
 
 } // namespace
