@@ -7,6 +7,7 @@
 #include "core/foundation/settings/settings_paths.h"
 #include "core/foundation/text/translate.h"
 #include "project_printer/options/cad_options_dialog.h"
+#include "project_printer/output/output_checks.h"
 #include "project_printer/output/project_cad_options.h"
 #include "project_printer/window/main_window.h"
 
@@ -96,8 +97,7 @@ void TChild::GenererCAD(CadRunFormat format, const QString& caption)
     if (!ProjetValide())
         return;
     if (state_.Fusion.LFusion.empty()) {
-        AfficherMessage(tr("Onglet Fusion Schéma / Armoire : liste Fusion:\r\rCette liste est "
-                           "vide : Il n'y a donc aucun fichier à générer."));
+        AfficherMessage(emptyFileOrder());
         return;
     }
     const std::optional<QString> folder = targetFolder(cad_->folderTyped());
