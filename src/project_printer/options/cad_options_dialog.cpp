@@ -54,12 +54,11 @@ void TDlg161::addKindPages(TNatureFolio nature)
     const bool schema = nature == nfSchema;
     const CadOptionForm& form = schema ? schematicCadOptionForm() : cabinetCadOptionForm();
     TCADDocumentOption& own = schema ? CADOption.Schema : CADOption.Armoire;
-    const QString kind = schema ? tr("Schéma") : tr("Armoire");
-    const Form layers = addPage(kind + tr(" [ Calque ]"));
+    const Form layers = addPage(schema ? tr("Schéma [ Calque ]") : tr("Armoire [ Calque ]"));
     addLayerPage(layers, own, form);
     suffixControlNames(layers, kindSuffix(nature));
 
-    const QString title = kind + tr(" [ Avancé ]");
+    const QString title = schema ? tr("Schéma [ Avancé ]") : tr("Armoire [ Avancé ]");
     const Form content = addPage(title);
     const Form columns = content.row();
     const Form inclusions = columns.column();
