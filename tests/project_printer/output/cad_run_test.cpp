@@ -165,6 +165,18 @@ TEST_F(CadRunTest, OneFileOfAllFoliosHasALayerPerFolioOfEachKindAndDistinctBlock
     EXPECT_THAT(journal().page().toStdString(), HasSubstr("Nombre de folio Armoire: 1"));
 }
 
+TEST_F(CadRunTest, AFileOfAllFoliosAndFilesPerCabinetFolioGoTogether)
+{
+    merge("Sch", 0);
+    merge("Arm", 0);
+    TCADOption option = groupedOptions(TLayerGestion::MultiFolio);
+    option.Armoire.LayerGestion = TLayerGestion::FolioName;
+    store(option);
+    generate("BtnGenererDXF");
+    EXPECT_EQ(written("*.dxf"),
+              QStringList({"Fichier Tessup 1 - Armoire - Folio 1.dxf", "Fichier Tessup 1.dxf"}));
+}
+
 TEST_F(CadRunTest, APdfOfAllFoliosOnLayersIsRefusedBeforeTheJournal)
 {
     merge("Sch", 0);
@@ -346,6 +358,8 @@ TEST(CadFileNames, EachCodeComposesItsParts)
     EXPECT_EQ(name(Number, 0), "Schéma - 01.dxf");
     EXPECT_EQ(name(Name, 1), "Schéma - Folio 2.dxf");
     EXPECT_EQ(name(Schema, 1), "Schéma - Moteur.dxf");
+    schema.ListFo[1].Nom = "../../etc/passwd";
+    EXPECT_FALSE(name(Name, 1).contains('/')) << "a folio's text never leaves the folder";
     EXPECT_EQ(cadProjectFileName("/projets/Ligne.zvp", schema, 0, ProjectKindFolio), "Ligne.dxf");
     EXPECT_EQ(cadProjectFileName("/projets/Ligne.zvp", schema, 0, NumberAndName),
               "01 - Folio 1.dxf");
