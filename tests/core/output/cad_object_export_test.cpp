@@ -187,6 +187,26 @@ TEST(CadObjectExport, DrawingsHeldByAnObjectThatIsNoBlockAreBlocksOfTheirOwn)
     EXPECT_EQ(QSet<QString>(grouped.begin(), grouped.end()).size(), grouped.size());
 }
 
+TEST(CadObjectExport, AGroupedStripInsertsItsGroupedDrawingsIntoItsBlock)
+{
+    const TSchema schema = everyKindSchematic();
+    const CadExportJob job = groupingJob(schema);
+    int strips = 0;
+    for (int folio = 0; folio < schema.folioCount(); ++folio) {
+        const cad::Drawing drawing = cadDrawingOfFolio(job, folio);
+        for (const TBornier* strip : schema.ListB.onFolio(folio)) {
+            const size_t drawings = strip->LDstEnt.size() + strip->LDstBor.size();
+            const QString name = "Bornier_" + QString::number(schema.ListB.indexOf(strip));
+            const cad::Block* block = blockNamed(drawing, name);
+            if (!block || drawings == 0)
+                continue;
+            ++strips;
+            EXPECT_EQ(insertedStems(block->entities).filter("Dessin Dst_").size(), drawings);
+        }
+    }
+    EXPECT_GT(strips, 0);
+}
+
 TEST(CadObjectExport, TheTextsOfATerminalStripAreOneLineTexts)
 {
     const TSchema schema = everyKindSchematic();
