@@ -317,11 +317,9 @@ TEST_F(CadRunTest, DwgSvgAndPdfRunsShowWhatTheDxfFileHolds)
     const QString dxf = QDir(folder).filePath(written("*.dxf")[0]);
     generate("BtnGenererDWG");
     const QString dwg = SansExtension(dxf) + ".dwg";
-    if (QFileInfo::exists(dwg)) {
-        EXPECT_EQ(censusOf(cad::readDrawing(dwg)), censusOf(cad::readDrawing(dxf)));
-        EXPECT_EQ(journal().page().count("sur le format DXF et reprennent donc ces limitations"),
-                  1);
-    }
+    ASSERT_TRUE(QFileInfo::exists(dwg));
+    EXPECT_EQ(censusOf(cad::readDrawing(dwg)), censusOf(cad::readDrawing(dxf)));
+    EXPECT_EQ(journal().page().count("sur le format DXF et reprennent donc ces limitations"), 1);
     for (const char* format : {"RBSvg", "RBPdf"})
         ui.click(format).click("BtnGenererAutre");
     const QString pdf = SansExtension(dxf) + ".pdf";
