@@ -68,18 +68,7 @@ void schematicKeys(auto& ini, auto& own)
     ini("icb", own.Inclure.CarreBroche);
     ini("iSSup", own.Inclure.SymboleSupport);
     ini("iDcfb", own.Inclure.DefCableFondBlanc);
-    auto& group = own.Grouper;
-    ini("grSym", group.Symbole);
-    ini("grRen", group.RenvoiF);
-    ini("grEnt", group.EntreCable);
-    ini("grDst", group.DessinDst);
-    ini("grDat", group.DessinDat);
-    ini("grDcb", group.DessinDcb);
-    ini("grTab", group.Tableau);
-    ini("grBor", group.Bornier);
-    ini("grCad", group.CadreRepere);
-    ini("grCar", group.Cartouche);
-    ini("grSSup", group.SymboleSupport);
+    schematicGroupKeys(ini, own.Grouper);
 }
 
 void cabinetKeys(auto& ini, auto& own)
@@ -88,27 +77,8 @@ void cabinetKeys(auto& ini, auto& own)
     layerModeAndFolioKeys(ini, own);
     layerNameKeys(ini, own.LayerName, symbolLayers);
     layerNameKeys(ini, own.LayerName, cabinetLayers);
-    auto& inclure = own.Inclure;
-    ini("icr", inclure.CadreRepere);
-    ini("ica", inclure.Cartouche);
-    ini("isu", inclure.Support);
-    ini("issu", inclure.SymboleSupport);
-    ini("iDxfAP", inclure.DxfDwgAP);
-    ini("iImAP", inclure.ImageAP);
-    ini("icb", inclure.CarreBroche);
-    ini("ifs", inclure.FondSymbole);
-    ini("axer", inclure.AxeRail);
-    auto& group = own.Grouper;
-    ini("grSym", group.Symbole);
-    ini("grZre", group.ZoneReserve);
-    ini("grDst", group.DessinDst);
-    ini("grDat", group.DessinDat);
-    ini("grDcb", group.DessinDcb);
-    ini("grTab", group.Tableau);
-    ini("grCad", group.CadreRepere);
-    ini("grCar", group.Cartouche);
-    ini("grSup", group.Support);
-    ini("grSSup", group.SymboleSupport);
+    cabinetInclusionKeys(ini, own.Inclure);
+    cabinetGroupKeys(ini, own.Grouper);
 }
 
 /// The schematic's background file and picture are common keys.
@@ -156,53 +126,55 @@ bool checkKindNames(std::span<const LayerCheck> checks, const TLayerName& names,
     return valid;
 }
 
+/// The symbol's parts, then those of the kind.
+std::vector<LayerCheck> afterSymbolChecks(std::initializer_list<LayerCheck> own)
+{
+    std::vector<LayerCheck> all(symbolLayerChecks().begin(), symbolLayerChecks().end());
+    all.insert(all.end(), own);
+    return all;
+}
+
 const std::vector<LayerCheck>& schematicChecks()
 {
-    static const std::vector<LayerCheck> checks = [] {
-        std::vector<LayerCheck> all(symbolLayerChecks().begin(), symbolLayerChecks().end());
-        all.insert(all.end(), {{tr("Conducteur"), &L::Fil},
-                               {tr("Câble"), &L::Cable},
-                               {tr("Jonction"), &L::Jonction},
-                               {tr("Renvoi de folio"), &L::RenvoiF},
-                               {tr("Numéro"), &L::Numero},
-                               {tr("Entrée de câble"), &L::EntreCable},
-                               {tr("Texte"), &L::Texte},
-                               {tr("Zone de texte"), &L::ZoneTexte},
-                               {tr("Dessin Dst"), &L::DessinDst},
-                               {tr("Dessin Dat"), &L::DessinDat},
-                               {tr("Dessin Courbe"), &L::DessinDcb},
-                               {tr("Image"), &L::Image},
-                               {tr("Tableau"), &L::Tableau},
-                               {tr("Borne"), &L::Bornier},
-                               {tr("Cadre repère"), &L::CadreRepere},
-                               {tr("Cartouche"), &L::Cartouche},
-                               {tr("Symbole d'arrière-plan"), &L::SymboleSupport}});
-        return all;
-    }();
+    static const std::vector<LayerCheck> checks =
+        afterSymbolChecks({{tr("Conducteur"), &L::Fil},
+                           {tr("Câble"), &L::Cable},
+                           {tr("Jonction"), &L::Jonction},
+                           {tr("Renvoi de folio"), &L::RenvoiF},
+                           {tr("Numéro"), &L::Numero},
+                           {tr("Entrée de câble"), &L::EntreCable},
+                           {tr("Texte"), &L::Texte},
+                           {tr("Zone de texte"), &L::ZoneTexte},
+                           {tr("Dessin Dst"), &L::DessinDst},
+                           {tr("Dessin Dat"), &L::DessinDat},
+                           {tr("Dessin Courbe"), &L::DessinDcb},
+                           {tr("Image"), &L::Image},
+                           {tr("Tableau"), &L::Tableau},
+                           {tr("Borne"), &L::Bornier},
+                           {tr("Cadre repère"), &L::CadreRepere},
+                           {tr("Cartouche"), &L::Cartouche},
+                           {tr("Symbole d'arrière-plan"), &L::SymboleSupport}});
     return checks;
 }
 
 const std::vector<LayerCheck>& cabinetChecks()
 {
-    static const std::vector<LayerCheck> checks = [] {
-        std::vector<LayerCheck> all(symbolLayerChecks().begin(), symbolLayerChecks().end());
-        all.insert(all.end(), {{tr("Support"), &L::Support},
-                               {tr("Symbole Support"), &L::SymboleSupport},
-                               {tr("Rail"), &L::Rail},
-                               {tr("Goulotte"), &L::Goulotte},
-                               {tr("Zone de réserve"), &L::ZoneReserve},
-                               {tr("Texte"), &L::Texte},
-                               {tr("Zone de texte"), &L::ZoneTexte},
-                               {tr("Dessin Dst"), &L::DessinDst},
-                               {tr("Dessin Dat"), &L::DessinDat},
-                               {tr("Dessin Courbe"), &L::DessinDcb},
-                               {tr("Image"), &L::Image},
-                               {tr("Tableau"), &L::Tableau},
-                               {tr("Cadre repère"), &L::CadreRepere},
-                               {tr("Cartouche"), &L::Cartouche},
-                               {tr("Image d'arrière-plan"), &L::ImageAP}});
-        return all;
-    }();
+    static const std::vector<LayerCheck> checks =
+        afterSymbolChecks({{tr("Support"), &L::Support},
+                           {tr("Symbole Support"), &L::SymboleSupport},
+                           {tr("Rail"), &L::Rail},
+                           {tr("Goulotte"), &L::Goulotte},
+                           {tr("Zone de réserve"), &L::ZoneReserve},
+                           {tr("Texte"), &L::Texte},
+                           {tr("Zone de texte"), &L::ZoneTexte},
+                           {tr("Dessin Dst"), &L::DessinDst},
+                           {tr("Dessin Dat"), &L::DessinDat},
+                           {tr("Dessin Courbe"), &L::DessinDcb},
+                           {tr("Image"), &L::Image},
+                           {tr("Tableau"), &L::Tableau},
+                           {tr("Cadre repère"), &L::CadreRepere},
+                           {tr("Cartouche"), &L::Cartouche},
+                           {tr("Image d'arrière-plan"), &L::ImageAP}});
     return checks;
 }
 

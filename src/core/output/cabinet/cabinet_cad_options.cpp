@@ -31,33 +31,6 @@ constexpr LayerKey cabinetLayers[] = {
     {"24", &L::ImageAP},
 };
 
-void inclusionKeys(auto& ini, auto& inclure)
-{
-    ini("icr", inclure.CadreRepere);
-    ini("ica", inclure.Cartouche);
-    ini("isu", inclure.Support);
-    ini("issu", inclure.SymboleSupport);
-    ini("iDxfAP", inclure.DxfDwgAP);
-    ini("icb", inclure.CarreBroche);
-    ini("ifs", inclure.FondSymbole);
-    ini("axer", inclure.AxeRail);
-    ini("iImAP", inclure.ImageAP);
-}
-
-void groupKeys(auto& ini, auto& group)
-{
-    ini("grSym", group.Symbole);
-    ini("grZre", group.ZoneReserve);
-    ini("grDst", group.DessinDst);
-    ini("grDat", group.DessinDat);
-    ini("grDcb", group.DessinDcb);
-    ini("grTab", group.Tableau);
-    ini("grCad", group.CadreRepere);
-    ini("grCar", group.Cartouche);
-    ini("grSup", group.Support);
-    ini("grSSup", group.SymboleSupport);
-}
-
 /// In the order in which the file has always held them.
 void cabinetKeys(auto& ini, auto& option)
 {
@@ -66,9 +39,9 @@ void cabinetKeys(auto& ini, auto& option)
     layerNameKeys(ini, option.LayerName, cabinetLayers);
     appearanceKeys(ini, option);
     fileNameKey(ini, option);
-    inclusionKeys(ini, option.Inclure);
+    cabinetInclusionKeys(ini, option.Inclure);
     outputKeys(ini, option);
-    groupKeys(ini, option.Grouper);
+    cabinetGroupKeys(ini, option.Grouper);
     textKeys(ini, option.Texte);
     pictureAndFolioKeys(ini, option);
 }

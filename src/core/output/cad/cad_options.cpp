@@ -43,21 +43,6 @@ void layerKeys(auto& ini, auto& names)
     layerNameKeys(ini, names, schematicLayers);
 }
 
-void groupKeys(auto& ini, auto& group)
-{
-    ini("grSym", group.Symbole);
-    ini("grRen", group.RenvoiF);
-    ini("grEnt", group.EntreCable);
-    ini("grDst", group.DessinDst);
-    ini("grDat", group.DessinDat);
-    ini("grDcb", group.DessinDcb);
-    ini("grTab", group.Tableau);
-    ini("grBor", group.Bornier);
-    ini("grCad", group.CadreRepere);
-    ini("grCar", group.Cartouche);
-    ini("grSSup", group.SymboleSupport);
-}
-
 void inclusionKeys(auto& ini, auto& inclure)
 {
     ini("icr", inclure.CadreRepere);
@@ -80,7 +65,7 @@ void cadOptionKeys(auto& ini, auto& option)
     ini("36", option.JonctionAffichageMultiplier);
     inclusionKeys(ini, option.Inclure);
     outputKeys(ini, option);
-    groupKeys(ini, option.Grouper);
+    schematicGroupKeys(ini, option.Grouper);
     textKeys(ini, option.Texte);
     pictureAndFolioKeys(ini, option);
     ini("nbSegC", option.NbSegment.Cercle, segmentBounds);
