@@ -89,15 +89,24 @@ void TDlg161::checkImages()
     Journal& log = journal();
     log.EffacerTout();
     log.SetEnTete(TSoft::ZVP, state_.Fusion.FileName, tr("Vérification de la présence des images"));
-    const std::pair<FolioDocument*, QString> documents[] = {{state_.Sch.get(), tr("Schéma: ")},
-                                                            {state_.Arm.get(), tr("Armoire: ")}};
-    for (const auto& [document, word] : documents) {
-        if (!document)
+    struct Checked {
+        FolioDocument* document;
+        QString word;
+        bool* changed;
+    };
+    const Checked documents[] = {{state_.Sch.get(), tr("Schéma: "), &state_.SchemaSale},
+                                 {state_.Arm.get(), tr("Armoire: "), &state_.ArmoireSale}};
+    for (const Checked& checked : documents) {
+        if (!checked.document)
             continue;
-        log.SousTitre(word + QFileInfo(document->FileName).fileName(),
+        log.SousTitre(checked.word + QFileInfo(checked.document->FileName).fileName(),
                       tr("Vérification des images"));
-        VerifierFichierImage(*document,
+        // A picture found beside the document is linked to it there: the document has changed.
+        const QStringList before = ListeImage(*checked.document);
+        VerifierFichierImage(*checked.document,
                              {.ShowListe = true, .Avertissement = false, .Titre = false});
+        if (ListeImage(*checked.document) != before)
+            *checked.changed = true;
     }
     log.TerminerFin(true);
 }
