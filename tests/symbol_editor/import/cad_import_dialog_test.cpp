@@ -188,6 +188,22 @@ TEST_F(CadImport, ARectangleDrawnWithTheRightButtonZoomsThePreviewOnIt)
     ui.cancel();
 }
 
+TEST_F(CadImport, MoreThanAThousandOutlinesAreWarnedAboutAndStillImported)
+{
+    cad::Drawing drawing;
+    for (int index = 0; index < 1001; ++index)
+        drawing.model().push_back({cad::Line{{0, double(index)}, {10, double(index)}}});
+    const QString file = path("lourd.dxf");
+    cad::writeDrawing(drawing, file, cad::Format::Dxf);
+    TDlgCAD dialog(&frame(), file);
+    test::Ui ui(dialog);
+    EXPECT_TRUE(ui.isShown("PanInfo"));
+    EXPECT_THAT(ui.text("LabInfo1").toStdString(), HasSubstr("beaucoup de contours ( 1001 )"));
+    test::expectMessage("Ce symbole comporte beaucoup de contours.\r\rNombre de contours: 1001");
+    EXPECT_TRUE(ui.ok());
+    EXPECT_EQ(dialog.symbol().LCo.size(), 1001u);
+}
+
 TEST_F(CadImport, ADrawingBeyondASymbolIsRefusedWithAMessageAndTheDialogStaysOpen)
 {
     cad::Drawing far;
