@@ -1,5 +1,6 @@
 #include "symbol_editor/dialogs/objects/object_commands.h"
 
+#include "core/editor/dialogs/symbol_parts/symbol_texts_dialog.h"
 #include "symbol_editor/dialogs/objects/add_background_dialog.h"
 #include "symbol_editor/dialogs/objects/mini_drawing_dialog.h"
 #include "symbol_editor/dialogs/objects/shape_dialog.h"
@@ -8,8 +9,28 @@
 
 namespace quimbel::plenor {
 
+namespace {
+
+/// The texts are edited on a copy, which OK makes one step.
+void MenuEditerTexte(TChild& window)
+{
+    TSymbole edited = window.symbol();
+    const SymbolTextsOptions options{
+        .caption = tr("Editer les textes"),
+        .helpTopic = "Dlg20_EditerTexte",
+        .documentPath = window.isNewFile() ? QString() : window.document().FileName};
+    if (!editSymbolTexts(window.widget(), edited, options))
+        return;
+    SymbolEdit edit(window, tr("Editer les textes"));
+    edit.document().symbol() = std::move(edited);
+    edit.commitIfChanged();
+}
+
+} // namespace
+
 void bindObjectDialogCommands(const Binder& bind)
 {
+    bind.onWindow(Cmd::EditTexts, MenuEditerTexte);
     bind.dialog<TDlg22>(Cmd::AddBackground);
     bind.onWindow(Cmd::ConvertMiniDrawings, [](TChild& window) {
         TDlg05(window, TMiniDessin(), TDlgActionMode::aAutre).run();

@@ -7,6 +7,7 @@
 #include "symbol_editor/dialogs/objects/closed_outline_dialog.h"
 #include "symbol_editor/dialogs/objects/mini_drawing_dialog.h"
 #include "symbol_editor/dialogs/objects/outline_dialog.h"
+#include "symbol_editor/dialogs/objects/text_dialog.h"
 
 namespace quimbel::plenor {
 
@@ -35,6 +36,9 @@ bool editSymbolObject(SymbolHost& host, const SymbolObjectHit& hit)
     case SymbolObjectKind::MiniDrawing:
         return TDlg05(host, host.symbol().LMd.at(hit.index), TDlgActionMode::aModifier, hit.index)
             .run();
+    case SymbolObjectKind::Text:
+        return TDlg105(host, host.symbol().LTe.at(hit.index), TDlgActionMode::aModifier, hit.index)
+            .run();
     default:
         return false;
     }
@@ -51,6 +55,15 @@ bool askMiniDrawing(SymbolHost& host, TMiniDessin& drawing)
     if (!dialog.run())
         return false;
     drawing = dialog.M();
+    return true;
+}
+
+bool askText(SymbolHost& host, TTexte& text)
+{
+    TDlg105 dialog(host, text, TDlgActionMode::aPlacer);
+    if (!dialog.run())
+        return false;
+    text = dialog.T();
     return true;
 }
 

@@ -4,6 +4,7 @@ namespace quimbel {
 class SymbolHost;
 class TArc;
 class TMiniDessin;
+class TTexte;
 } // namespace quimbel
 
 namespace quimbel::plenor {
@@ -40,6 +41,9 @@ bool modifyArcShape(SymbolHost& host, int index);
 
 /// Before a mini drawing is placed: its kind and height, from `drawing` and into it on OK.
 bool askMiniDrawing(SymbolHost& host, TMiniDessin& drawing);
+
+/// Before a text is placed: its words and font, from `text` and into it on OK.
+bool askText(SymbolHost& host, TTexte& text);
 
 /// Before an arc is placed: its angles, radius and looks, from `arc` and into it on OK.
 bool askArc(SymbolHost& host, TArc& arc);
