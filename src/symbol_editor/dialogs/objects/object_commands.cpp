@@ -6,6 +6,7 @@
 #include "symbol_editor/dialogs/objects/shape_dialog.h"
 #include "symbol_editor/dialogs/objects/size_colour_dialog.h"
 #include "symbol_editor/dialogs/objects/size_position_dialog.h"
+#include "symbol_editor/dialogs/objects/svg_image_dialog.h"
 
 namespace quimbel::plenor {
 
@@ -40,6 +41,9 @@ void bindObjectDialogCommands(const Binder& bind)
     bind.onWindow(Cmd::SizeAndColour, [](TChild& window) {
         if (TDlg17(window).run())
             window.Btn_ZoomSchemaEntier();
+    });
+    bind.onWindow(Cmd::SvgImage, [](TChild& window) {
+        TDlg27(window, TDlgActionMode::aPlacer, window.referenceOrigin()).run();
     });
     bind.onWindow(Cmd::PlaceSimpleShape,
                   [](TChild& window) { TDlg26(window, window.referenceOrigin()).run(); });

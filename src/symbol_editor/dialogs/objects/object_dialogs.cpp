@@ -7,6 +7,7 @@
 #include "symbol_editor/dialogs/objects/closed_outline_dialog.h"
 #include "symbol_editor/dialogs/objects/mini_drawing_dialog.h"
 #include "symbol_editor/dialogs/objects/outline_dialog.h"
+#include "symbol_editor/dialogs/objects/svg_image_dialog.h"
 #include "symbol_editor/dialogs/objects/text_dialog.h"
 
 namespace quimbel::plenor {
@@ -39,6 +40,8 @@ bool editSymbolObject(SymbolHost& host, const SymbolObjectHit& hit)
     case SymbolObjectKind::Text:
         return TDlg105(host, host.symbol().LTe.at(hit.index), TDlgActionMode::aModifier, hit.index)
             .run();
+    case SymbolObjectKind::SvgImage:
+        return TDlg27(host, TDlgActionMode::aModifier).run();
     default:
         return false;
     }
