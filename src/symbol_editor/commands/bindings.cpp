@@ -19,7 +19,7 @@ void bindCommands(TMDI& frame)
     bindSymbolCommands(bind);
     bindBlockCommands(bind, frame);
     bindBackgroundPictureCommand(bind);
-    bindObjectDialogCommands(bind);
+    bindObjectDialogCommands(bind, frame);
 }
 
 } // namespace quimbel::plenor

@@ -2,11 +2,15 @@
 
 #include "core/editor/dialogs/symbol_parts/symbol_texts_dialog.h"
 #include "symbol_editor/dialogs/objects/add_background_dialog.h"
+#include "symbol_editor/dialogs/objects/detection_dialog.h"
 #include "symbol_editor/dialogs/objects/mini_drawing_dialog.h"
+#include "symbol_editor/dialogs/objects/object_list_dialog.h"
 #include "symbol_editor/dialogs/objects/shape_dialog.h"
 #include "symbol_editor/dialogs/objects/size_colour_dialog.h"
 #include "symbol_editor/dialogs/objects/size_position_dialog.h"
 #include "symbol_editor/dialogs/objects/svg_image_dialog.h"
+#include "symbol_editor/frame/detection_panel.h"
+#include "symbol_editor/frame/main_frame.h"
 
 namespace quimbel::plenor {
 
@@ -27,10 +31,30 @@ void MenuEditerTexte(TChild& window)
     edit.commitIfChanged();
 }
 
+void MenuListeObjet(TChild& window)
+{
+    TDlg12 dialog(window.widget(), window.symbol(), window.document().FileName,
+                  window.backgroundPicture());
+    dialog.AfficherListe();
+    dialog.exec();
+}
+
+void Btn_Detection(TMDI& frame, TChild& window)
+{
+    TDetection detection = window.detection();
+    if (!TDlg25(window.widget(), detection).run())
+        return;
+    window.setDetection(detection);
+    if (auto* panel = frame.findChild<DetectionPanel*>("PanD"))
+        panel->SetInfoDetection(&window.detection());
+}
+
 } // namespace
 
-void bindObjectDialogCommands(const Binder& bind)
+void bindObjectDialogCommands(const Binder& bind, TMDI& frame)
 {
+    bind.onWindow(Cmd::ObjectList, MenuListeObjet);
+    bind.onWindow(Cmd::DetectedObjects, [&frame](TChild& window) { Btn_Detection(frame, window); });
     bind.onWindow(Cmd::EditTexts, MenuEditerTexte);
     bind.dialog<TDlg22>(Cmd::AddBackground);
     bind.onWindow(Cmd::ConvertMiniDrawings, [](TChild& window) {
