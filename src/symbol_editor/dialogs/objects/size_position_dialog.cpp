@@ -64,7 +64,7 @@ void TDlg07::addSizePage()
     addButtonRow(page, tr("Taille horizontale"), 9);
     addButtonRow(page, tr("Taille verticale"), 13);
 
-    const Form sizes = page.group(tr("Taille"), 3);
+    const Form sizes = page.group(tr("Taille"), 4);
     sizes.label();
     sizes.label(tr("Taille initiale"), Tone::heading);
     sizes.label(tr("Taille actuelle"), Tone::heading);

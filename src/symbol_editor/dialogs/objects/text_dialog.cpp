@@ -4,6 +4,7 @@
 #include "core/editor/dialogs/symbol/text_code_panel.h"
 #include "core/foundation/options/editor_options.h"
 #include "core/foundation/program/program_profile.h"
+#include "core/foundation/style/fonts.h"
 #include "core/foundation/style/style_text.h"
 #include "core/model/symbol/symbol.h"
 #include "core/render/drawing/text_painter.h"
@@ -11,7 +12,6 @@
 #include "core/widgets/controls/forbidden_characters.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
 
 namespace quimbel::plenor {
 
@@ -26,13 +26,6 @@ constexpr int quarter = 90;
 QString textTitle(TDlgActionMode mode)
 {
     return mode == TDlgActionMode::aPlacer ? tr("Placer un texte") : tr("Modifier un texte");
-}
-
-QStringList screenFonts()
-{
-    QStringList families = QFontDatabase::families();
-    families.sort(Qt::CaseInsensitive);
-    return families;
 }
 
 } // namespace
@@ -76,7 +69,7 @@ void TDlg105::addTextGroup()
 void TDlg105::addFontGroup(const Form& column)
 {
     const Form group = column.group(tr("Police"));
-    fontName_ = group.combo("ComboBox1", tr("Police"), screenFonts());
+    fontName_ = group.combo("ComboBox1", tr("Police"), availableFontNames());
     alignment_ = group.alignment("CBo2", tr("Alignement"));
     fontToAll_ = group.check("CBAP1", tr("Appliquer à tous les textes du symbole"));
     sample_ = group.label().named("PPolice");
