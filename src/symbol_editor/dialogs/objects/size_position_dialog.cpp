@@ -169,8 +169,10 @@ void TDlg07::apply()
 
 void TDlg07::done(int result)
 {
-    if (result != Accepted)
+    if (result != Accepted && edit_) {
         edit_.reset();
+        host_.Rafraichir();
+    }
     FormDialog::done(result);
 }
 

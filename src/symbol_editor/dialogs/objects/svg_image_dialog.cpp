@@ -328,8 +328,10 @@ void TDlg27::apply()
 
 void TDlg27::done(int result)
 {
-    if (result != Accepted)
+    if (result != Accepted && edit_) {
         edit_.reset();
+        host_.Rafraichir();
+    }
     FormDialog::done(result);
 }
 
