@@ -91,3 +91,16 @@ TEST_F(CancelledDialogs, EachCancelledAfterChangesLeavesTheSavedTextAsItWas)
 }
 
 } // namespace quimbel::plenor
+
+namespace quimbel::plenor {
+
+TEST_F(CancelledDialogs, AFieldAndTheCabinetLabelOpenTheirDataDialogs)
+{
+    test::expectDialog("Dlg02", [](test::Ui& ui) { ui.cancel(); });
+    EXPECT_FALSE(edit(SymbolObjectKind::Field, 2));
+    test::expectDialog("Dlg04", [](test::Ui& ui) { ui.cancel(); });
+    EXPECT_FALSE(edit(SymbolObjectKind::CabinetLabel));
+    EXPECT_FALSE(edit(SymbolObjectKind::Pin)); // Not yet a dialog of the symbol editor.
+}
+
+} // namespace quimbel::plenor

@@ -2,6 +2,8 @@
 
 #include "core/editor/host/symbol_host.h"
 #include "core/model/symbol/symbol.h"
+#include "symbol_editor/dialogs/data/characteristics_dialog.h"
+#include "symbol_editor/dialogs/data/fields_dialog.h"
 #include "symbol_editor/dialogs/objects/arc_dialog.h"
 #include "symbol_editor/dialogs/objects/background_outline_dialog.h"
 #include "symbol_editor/dialogs/objects/closed_outline_dialog.h"
@@ -13,6 +15,8 @@
 namespace quimbel::plenor {
 
 namespace {
+
+constexpr int cabinetViewPage = 3;
 
 bool editLine(SymbolHost& host, LineKind kind, int index)
 {
@@ -42,6 +46,10 @@ bool editSymbolObject(SymbolHost& host, const SymbolObjectHit& hit)
             .run();
     case SymbolObjectKind::SvgImage:
         return TDlg27(host, TDlgActionMode::aModifier).run();
+    case SymbolObjectKind::Field:
+        return TDlg02(host, hit.index).run();
+    case SymbolObjectKind::CabinetLabel:
+        return TDlg04(host, cabinetViewPage, 0).run();
     default:
         return false;
     }

@@ -33,7 +33,8 @@ struct SymbolObjectHit {
 };
 
 /// Opens the dialog of that object in modify mode; its OK is one undo step. False when the
-/// dialog was cancelled, or when that kind has none here.
+/// dialog was cancelled, or when that kind has none here: the pin's dialog is not yet one of
+/// the symbol editor's.
 bool editSymbolObject(SymbolHost& host, const SymbolObjectHit& hit);
 
 /// The level menu's "Modifier l'arc de cercle...": the arc's angles and radius; OK is one step.
