@@ -1,4 +1,5 @@
 #include "symbol_editor/dialogs/objects/closed_outline_dialog.h"
+#include "symbol_editor/dialogs/objects/preview_grid.h"
 
 #include "core/editor/dialogs/drawing/object_preview.h"
 #include "core/model/symbol/operations/appearance.h"
@@ -36,7 +37,8 @@ TDlg11::TDlg11(SymbolHost& host, int index)
         return toRectF(extent.Min(), extent.Max());
     };
     const auto draw = [this](const PaintContext& context) { paint(context, edited()); };
-    preview_ = form().add(new ObjectPreview(host, {box, draw}, {.value = 0.9}));
+    preview_ =
+        form().add(new ObjectPreview(host, {box, draw, previewGridOf(host)}, {.value = 0.9}));
     preview_->setMinimumHeight(previewHeight);
     rememberState();
     showZone();

@@ -1,4 +1,5 @@
 #include "symbol_editor/dialogs/objects/outline_dialog.h"
+#include "symbol_editor/dialogs/objects/preview_grid.h"
 
 #include "core/editor/dialogs/drawing/object_preview.h"
 #include "core/foundation/style/style_text.h"
@@ -166,7 +167,8 @@ void TDlg09::addPreview(const Form& column)
     const auto draw = [this](const PaintContext& context) {
         std::visit([&context](const auto& line) { paint(context, line); }, edited());
     };
-    preview_ = column.add(new ObjectPreview(host(), {box, draw}, {.value = 0.9}));
+    preview_ =
+        column.add(new ObjectPreview(host(), {box, draw, previewGridOf(host())}, {.value = 0.9}));
 }
 
 /// "Aucun" and "Tous", named by the button numbers from `first`.
