@@ -15,21 +15,6 @@ QString zoneMove()
     return tr("Déplacer une zone de réserve");
 }
 
-/// The zone's text follows the pointer by the point where it was taken.
-class ZoneTextDrag : public LiveDrag {
-public:
-    ZoneTextDrag(const CabinetPick& pick, const TZoneReserve& zone)
-        : LiveDrag(pick.host, zoneMove()), zone_(lift(zone)), grip_(zone.PosT, pick.event)
-    {
-    }
-
-    void move(const PointerEvent& event) override { zone_.PosT = grip_.follow(event); }
-
-private:
-    TZoneReserve& zone_;
-    AnchorGrip grip_;
-};
-
 /// A side or a corner follows the left button, unchecked: a zone may be flat or turned inside
 /// out, and stays so. The right button carries the whole zone.
 class ZoneFrameDrag : public LiveDrag {
@@ -79,10 +64,7 @@ std::unique_ptr<Drag> grabZone(const CabinetPick& pick, Hit<TZoneReserve> hit)
 {
     if (hit.part != TPositionSD::ptext)
         return std::make_unique<ZoneFrameDrag>(pick, hit);
-    if (pick.event.button == Qt::LeftButton)
-        return std::make_unique<ZoneTextDrag>(pick, *hit);
-    pick.host.AfficherMessageStatut(tr("Bouton non actif actuellement"));
-    return nullptr;
+    return grabCaption(pick, *hit, zoneMove());
 }
 
 } // namespace
