@@ -1,3 +1,4 @@
+#include "cabinet_editor/window/cabinet_modes.h"
 #include "gesture.h"
 
 namespace quimbel::mokran {
@@ -125,5 +126,31 @@ std::vector<Hover> drawingHovers()
 
 INSTANTIATE_TEST_SUITE_P(New, Gestures, testing::ValuesIn(creations()), gestureName);
 INSTANTIATE_TEST_SUITE_P(Drawing, Hovers, testing::ValuesIn(drawingHovers()), hoverName);
+
+} // namespace quimbel::mokran
+
+namespace quimbel::mokran {
+
+using DrawingTools = MokranTest;
+
+TEST_F(DrawingTools, EachNewDrawingIsAnUndoStepOfItsOwnName)
+{
+    open();
+    test::expectDialog("Dlg106",
+                       [](test::Ui& ui) { EXPECT_TRUE(ui.type("Edit1", "Sortie").ok()); });
+    run(Cmd::Arrow);
+    EXPECT_EQ(window().tool().mode(), CabinetMode::mNewDat_Fle) << "its button shows down";
+    click({4000, 4000});
+    moveTo({8000, 4000});
+    click({8000, 4000});
+    EXPECT_EQ(window().history().undoCaption(), "Annuler: Nouvelle flèche");
+
+    run(Cmd::ReservedZone);
+    click({4000, 8000});
+    moveTo({8000, 10000});
+    click({8000, 10000});
+    EXPECT_EQ(window().history().undoCaption(), "Annuler: Nouvelle zone de réserve");
+    EXPECT_EQ(window().tool().mode(), CabinetMode::mZoneReserveNew) << "it goes on with another";
+}
 
 } // namespace quimbel::mokran
