@@ -31,6 +31,8 @@ std::vector<Gesture> deletions()
                 [](const TArmoire& c) { EXPECT_TRUE(c.ListZr.empty()); }),
         deleted("Text", textAnchor + TPoint{400, 200}, "Supprimer le texte ?",
                 [](const TArmoire& c) { EXPECT_TRUE(c.ListT.empty()); }),
+        deleted("Note", notePosition + TPoint{200, 400}, "Supprimer la note ?",
+                [](const TArmoire& c) { EXPECT_TRUE(c.ListZn.empty()); }),
     };
 }
 

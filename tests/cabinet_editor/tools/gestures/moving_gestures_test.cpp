@@ -59,10 +59,40 @@ std::vector<Gesture> moves()
                     EXPECT_EQ(c.ListZr[0].PosT, (zoneText + TPoint{1000, 1000}));
                     EXPECT_EQ(c.ListZr[0].A1, zoneTopLeft) << "the frame stays";
                 }),
+        dragged("Note", notePosition + TPoint{200, 400}, notePosition + TPoint{1200, 1400},
+                [](const TArmoire& c) {
+                    EXPECT_EQ(c.ListZn[0].Pos, (notePosition + TPoint{1000, 1000}));
+                }),
         dragged("Text", textAnchor + TPoint{400, 200}, textAnchor + TPoint{2400, 1200},
                 [](const TArmoire& c) {
                     EXPECT_EQ(c.ListT[0].Pos, (textAnchor + TPoint{2000, 1000}));
                 }),
+    };
+}
+
+/// A click in the modify tool, and the dialog that it opens answered.
+Gesture modifiedInItsDialog(std::string name, TPoint at, const QString& dialog,
+                            const QString& control, const QString& text, Check check)
+{
+    const auto begin = [=](Gestures& user) {
+        user.run(Cmd::Modify);
+        user.moveTo(at);
+    };
+    const auto end = [=](Gestures& user) {
+        test::expectDialog(dialog, [=](test::Ui& ui) { EXPECT_TRUE(ui.type(control, text).ok()); });
+        user.click(at);
+    };
+    return {std::move(name), laidOutCabinet, begin, end, std::move(check)};
+}
+
+std::vector<Gesture> modifications()
+{
+    return {
+        modifiedInItsDialog(
+            "Note", notePosition + TPoint{200, 400}, "DlgNote", "Memo", "Vu",
+            [](const TArmoire& c) { EXPECT_EQ(c.ListZn[0].Line, QStringList{"Vu"}); }),
+        modifiedInItsDialog("Zone", {7000, 14000}, "Dlg117", "Edit1", "Réserve",
+                            [](const TArmoire& c) { EXPECT_EQ(c.ListZr[0].Text, "Réserve"); }),
     };
 }
 
@@ -96,6 +126,7 @@ std::vector<Hover> moveHovers()
 
 } // namespace
 
+INSTANTIATE_TEST_SUITE_P(Modified, Gestures, testing::ValuesIn(modifications()), gestureName);
 INSTANTIATE_TEST_SUITE_P(Moved, Gestures, testing::ValuesIn(moves()), gestureName);
 INSTANTIATE_TEST_SUITE_P(Moving, Hovers, testing::ValuesIn(moveHovers()), hoverName);
 
