@@ -38,7 +38,22 @@ TArmoire drawnCabinet()
     TDessinCourbe curve(0, curveEnd, {18000, 26000});
     curve.PlacerPointControle();
     cabinet.ListDcb.push_back(curve);
+    TTableau table;
+    table.Origine = {2000, 2000};
+    table.DefinirTableau(2, 2, 4000, 2000);
+    cabinet.ListTab.push_back(table);
     return cabinet;
+}
+
+/// Two columns 4000 wide and two rows 2000 high, from (2000, 2000) to (10000, 6000) at first.
+Check tableIs(TPoint origin, int firstWidth, TPoint end)
+{
+    return [=](const TArmoire& cabinet) {
+        const TTableau& table = cabinet.ListTab[0];
+        EXPECT_EQ(table.Origine, origin);
+        EXPECT_EQ(table.Colonne.LDim[0], firstWidth);
+        EXPECT_EQ(table.OrigineBD(), end);
+    };
 }
 
 Check drawingIs(int index, TPoint a1, TPoint a2, const QString& text = {})
@@ -79,6 +94,12 @@ std::vector<Gesture> captionedMoves()
         // An end slides along the measured line only.
         dragged("DimensionEnd", dimensionSecondEnd, {13000, 22600},
                 drawingIs(3, {8000, 24000}, {13000, 24000}, "50 mm")),
+        dragged("WholeTable", {4000, 3000}, {5000, 4000},
+                tableIs({3000, 3000}, 4000, {11000, 7000})),
+        dragged("TableCorner", {2000, 2000}, {1000, 1000},
+                tableIs({1000, 1000}, 5000, {10000, 6000})),
+        dragged("TableRightSideStopsAtItsLastColumn", {10000, 3000}, {2000, 3000},
+                tableIs({2000, 2000}, 4000, {6000, 6000})),
         dragged("WholeDimension", dimensionLine, {11000, 23200},
                 drawingIs(3, {9000, 24000}, {13000, 24000}, "40 mm"), Qt::RightButton),
     };
