@@ -77,3 +77,20 @@ TEST_P(Hovers, AToolNamesWhatLiesUnderThePointer)
 }
 
 } // namespace quimbel::mokran
+
+namespace quimbel::mokran {
+
+TEST_P(Gestures, AnotherToolInMidGestureLeavesTheCabinetAsItWas)
+{
+    open(GetParam().cabinet());
+    const QString before = savedText();
+
+    GetParam().begin(*this);
+    run(Cmd::Hand);
+
+    EXPECT_EQ(savedText(), before);
+    EXPECT_FALSE(window().history().isModified());
+    EXPECT_FALSE(window().history().canUndo());
+}
+
+} // namespace quimbel::mokran
