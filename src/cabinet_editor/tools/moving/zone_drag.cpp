@@ -1,4 +1,3 @@
-#include "cabinet_editor/tools/editing/zone_hit.h"
 #include "cabinet_editor/tools/moving/move_handlers.h"
 #include "cabinet_editor/window/cabinet_cursors.h"
 #include "core/editor/tools/drawing/drawing_drags.h"
@@ -71,7 +70,7 @@ std::unique_ptr<Drag> grabZone(const CabinetPick& pick, Hit<TZoneReserve> hit)
 
 std::optional<MoveTarget> moveReservedZone(const CabinetPick& pick)
 {
-    const Hit<TZoneReserve> hit = ChercherBordZoneReserve(pick);
+    const Hit<TZoneReserve> hit = pick.picker.ChercherZoneReserve();
     if (!hit)
         return {};
     return MoveTarget{zoneCursor(hit.part), zoneHelp(hit.part),

@@ -1,10 +1,71 @@
 #include "cabinet_editor/window/cabinet_cursors.h"
 #include "gesture.h"
 #include "laid_out_cabinet.h"
+#include "support/model/sample_symbols.h"
 
 namespace quimbel::mokran {
 
 namespace {
+
+constexpr TPoint emptyRailEdge{6000, 20000};
+constexpr TPoint loadedRailEdge{16000, 20000};
+constexpr TPoint ductEdge{6000, 26000};
+
+TRail railAt(TPoint origin, int length)
+{
+    TRail rail(0);
+    rail.Origine = origin;
+    rail.Dim.Longueur = length;
+    return rail;
+}
+
+/// An empty rail, a rail that carries a terminal, and a duct below them.
+TArmoire railCabinet()
+{
+    TArmoire cabinet;
+    cabinet.ListR.push_back(railAt({2000, 20000}, 8000));
+    cabinet.ListR.push_back(railAt({12000, 20000}, 6000));
+    cabinet.ListS.push_back(sampleTerminal("X1.2", {14000, 20400}, 0));
+    TGoulotte duct(0);
+    duct.Origine = {2000, 26000};
+    duct.Dim.Longueur = 8000;
+    cabinet.ListG.push_back(duct);
+    return cabinet;
+}
+
+std::vector<Gesture> railDeletions()
+{
+    const auto begin = [](TPoint at) {
+        return [at](Gestures& user) {
+            user.run(Cmd::Delete);
+            user.moveTo(at);
+        };
+    };
+    const auto clickOn = [](TPoint at, std::function<void()> answer) {
+        return [at, answer](Gestures& user) {
+            answer();
+            user.click(at);
+        };
+    };
+    return {
+        {"EmptyRail", railCabinet, begin(emptyRailEdge), clickOn(emptyRailEdge, [] {}),
+         [](const TArmoire& c) { EXPECT_EQ(c.ListR.size(), 1); }},
+        {"RailAndItsSymbols", railCabinet, begin(loadedRailEdge),
+         clickOn(loadedRailEdge, [] { test::expectMenu("Supprimer le rail et les symboles"); }),
+         [](const TArmoire& c) {
+             EXPECT_EQ(c.ListR.size(), 1);
+             EXPECT_TRUE(c.ListS.empty());
+         }},
+        {"RailAlone", railCabinet, begin(loadedRailEdge),
+         clickOn(loadedRailEdge, [] { test::expectMenu("Supprimer le rail seul"); }),
+         [](const TArmoire& c) {
+             EXPECT_EQ(c.ListR.size(), 1);
+             EXPECT_EQ(c.ListS.size(), 1);
+         }},
+        deleteGesture("Duct", railCabinet, ductEdge, "Supprimer la goulotte ?",
+                      [](const TArmoire& c) { EXPECT_TRUE(c.ListG.empty()); }),
+    };
+}
 
 std::vector<Gesture> deletions()
 {
@@ -50,6 +111,12 @@ std::vector<Hover> deleteHovers()
          "BG: Supprimer la zone de réserve",
          laidOutCabinet},
         {"Nothing", Cmd::Delete, {16000, 20000}, Cursor::SUPRIMER, "", laidOutCabinet},
+        {"Rail", Cmd::Delete, emptyRailEdge, CabinetCursor::RAIL_DEP, "BG: Supprimer le rail",
+         railCabinet},
+        {"Duct", Cmd::Delete, ductEdge, CabinetCursor::GOUL_DEP, "BG: Supprimer la goulotte",
+         railCabinet},
+        {"MoveRail", Cmd::Move, emptyRailEdge, CabinetCursor::RAIL_DEP,
+         "BG: Déplacer   CTRL=Dép. H   ALT=Dép. V | BD: Joindre les symboles", railCabinet},
     };
 }
 
@@ -86,6 +153,7 @@ TEST_F(DeleteByMouse, AClickOnNothingSaysSo)
 
 } // namespace
 
+INSTANTIATE_TEST_SUITE_P(DeletedRails, Gestures, testing::ValuesIn(railDeletions()), gestureName);
 INSTANTIATE_TEST_SUITE_P(Deleted, Gestures, testing::ValuesIn(deletions()), gestureName);
 INSTANTIATE_TEST_SUITE_P(Deleting, Hovers, testing::ValuesIn(deleteHovers()), hoverName);
 
