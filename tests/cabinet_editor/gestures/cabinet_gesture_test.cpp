@@ -76,3 +76,21 @@ TEST_P(CabinetGestures, HoverNamesWhatLiesUnderThePointer)
 }
 
 } // namespace quimbel::mokran
+
+namespace quimbel::mokran {
+
+TEST_P(CabinetGestures, AnotherToolInMidGestureLeavesTheCabinetAsItWas)
+{
+    open(GetParam().cabinet());
+    const QString before = savedText();
+
+    GetParam().tool(*this);
+    GetParam().begin(*this);
+    run(Cmd::Hand);
+
+    EXPECT_EQ(savedText(), before);
+    EXPECT_FALSE(window().history().isModified());
+    EXPECT_FALSE(window().history().canUndo());
+}
+
+} // namespace quimbel::mokran

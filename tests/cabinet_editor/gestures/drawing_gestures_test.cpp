@@ -1,11 +1,13 @@
 #include "cabinet_editor/window/cabinet_modes.h"
-#include "gesture.h"
+#include "editing_rows.h"
+#include "support/widgets/ui.h"
 
 namespace quimbel::mokran {
 
 namespace {
 
 constexpr TPoint start{4000, 4000};
+constexpr TPoint placeAt{6000, 8000};
 
 TArmoire blankCabinet()
 {
@@ -34,35 +36,40 @@ void confirmDialog(const QString& name, const QString& control, const QString& t
     test::expectDialog(name, [=](test::Ui& ui) { EXPECT_TRUE(ui.type(control, text).ok()); });
 }
 
+const MouseHelp drawingHelp{"Débuter / Terminer, ALT: Forcer à 45°", "Annuler", "Fin"};
+const MouseHelp zoneHelp{.left = "Nouvelle zone de réserve", .escape = "Fin"};
+
 /// A first click at `start`, the pointer to `to`, and a second click there.
-Gesture drawn(std::string name, Cmd tool, TPoint to, Check check, std::function<void()> answer = {})
+CabinetGesture drawn(std::string name, Cmd tool, TPoint to, Check check,
+                     std::function<void()> answer = {}, MouseHelp help = drawingHelp)
 {
-    const auto begin = [=](Gestures& user) {
-        user.run(tool);
+    const auto begin = [=](CabinetGestures& user) {
         user.click(start);
         user.moveTo(to);
     };
-    const auto end = [=](Gestures& user) {
+    const auto end = [=](CabinetGestures& user) {
         if (answer)
             answer();
         user.click(to);
     };
-    return {std::move(name), blankCabinet, begin, end, std::move(check)};
+    return {std::move(name),  blankCabinet, command(tool), begin, end,
+            std::move(check), start,        Cursor::Arrow, help};
 }
 
 /// The dialog answered first, then a click where the ghost hangs.
-Gesture placed(std::string name, Cmd tool, const std::function<void()>& prepare, Check check)
+CabinetGesture placed(std::string name, Cmd tool, const std::function<void()>& prepare, Check check,
+                      MouseHelp help = {})
 {
-    const auto begin = [=](Gestures& user) {
+    const auto choose = [=](CabinetGestures& user) {
         prepare();
         user.run(tool);
-        user.moveTo({6000, 8000});
     };
-    const auto end = [](Gestures& user) { user.click({6000, 8000}); };
-    return {std::move(name), blankCabinet, begin, end, std::move(check)};
+    return {std::move(name),  blankCabinet,     choose,
+            pointAt(placeAt), clickAt(placeAt), std::move(check),
+            placeAt,          Cursor::Arrow,    help};
 }
 
-std::vector<Gesture> creations()
+std::vector<CabinetGesture> creations()
 {
     constexpr auto plain = &TArmoire::ListDst;
     constexpr auto captioned = &TArmoire::ListDat;
@@ -78,54 +85,44 @@ std::vector<Gesture> creations()
               hasEnds(captioned, start, {8000, 6000}), caption),
         drawn("Arrow", Cmd::Arrow, {8000, 4000}, hasEnds(captioned, start, {8000, 4000}), caption),
         drawn("Curve", Cmd::Curve, {8000, 4000}, hasEnds(&TArmoire::ListDcb, start, {8000, 4000})),
-        drawn("ReservedZone", Cmd::ReservedZone, {2000, 2000},
-              [](const TArmoire& cabinet) {
-                  ASSERT_EQ(cabinet.ListZr.size(), 1);
-                  const TZoneReserve& zone = cabinet.ListZr[0];
-                  EXPECT_EQ(zone.A1, (TPoint{2000, 2000})) << "put in order";
-                  EXPECT_EQ(zone.A2, start);
-                  EXPECT_EQ(zone.PosT, (TPoint{2100, 2000}));
-                  EXPECT_EQ(zone.Text, "Zone de réserve");
-              }),
-        drawn("FlatReservedZone", Cmd::ReservedZone, start,
-              [](const TArmoire& cabinet) {
-                  ASSERT_EQ(cabinet.ListZr.size(), 1) << "a zone of no size is kept";
-                  EXPECT_EQ(cabinet.ListZr[0].PosT, (TPoint{4200, 4000}));
-              }),
-        placed(
-            "Text", Cmd::Text, [] { confirmDialog("Dlg105ZV", "Edit1", "Moteur"); },
-            liesAt(&TArmoire::ListT, {6000, 8000})),
-        placed(
-            "TextZone", Cmd::TextZone, [] { confirmDialog("Dlg131ZV", "Memo", "Moteur"); },
-            liesAt(&TArmoire::ListZt, {6000, 8000})),
+        drawn(
+            "ReservedZone", Cmd::ReservedZone, {2000, 2000},
+            [](const TArmoire& cabinet) {
+                ASSERT_EQ(cabinet.ListZr.size(), 1);
+                const TZoneReserve& zone = cabinet.ListZr[0];
+                EXPECT_EQ(zone.A1, (TPoint{2000, 2000})) << "put in order";
+                EXPECT_EQ(zone.A2, start);
+                EXPECT_EQ(zone.PosT, (TPoint{2100, 2000}));
+                EXPECT_EQ(zone.Text, "Zone de réserve");
+            },
+            {}, zoneHelp),
+        drawn(
+            "FlatReservedZone", Cmd::ReservedZone, start,
+            [](const TArmoire& cabinet) {
+                ASSERT_EQ(cabinet.ListZr.size(), 1) << "a zone of no size is kept";
+                EXPECT_EQ(cabinet.ListZr[0].PosT, (TPoint{4200, 4000}));
+            },
+            {}, zoneHelp),
+        placed("Text", Cmd::Text, [] { confirmDialog("Dlg105ZV", "Edit1", "Moteur"); },
+               liesAt(&TArmoire::ListT, placeAt), {"Placer", "Tourner de 45°", "Fin"}),
+        placed("TextZone", Cmd::TextZone, [] { confirmDialog("Dlg131ZV", "Memo", "Moteur"); },
+               liesAt(&TArmoire::ListZt, placeAt), {"Placer", "Fin", "Fin"}),
         placed(
             "Note", Cmd::Note, [] { confirmDialog("DlgNote", "Memo", "A revoir"); },
-            liesAt(&TArmoire::ListZn, {6000, 8000})),
+            liesAt(&TArmoire::ListZn, placeAt)),
         placed(
             "Table", Cmd::Table,
             [] { test::expectDialog("Dlg145", [](test::Ui& ui) { ui.ok(); }); },
             [](const TArmoire& cabinet) {
                 ASSERT_EQ(cabinet.ListTab.size(), 1);
-                EXPECT_EQ(cabinet.ListTab[0].Origine, (TPoint{6000, 8000}));
+                EXPECT_EQ(cabinet.ListTab[0].Origine, placeAt);
             }),
-    };
-}
-
-std::vector<Hover> drawingHovers()
-{
-    const QString drawing = "BG: Débuter / Terminer, ALT: Forcer à 45° | BD: Annuler | ESC: Fin";
-    return {
-        {"Rectangle", Cmd::Rectangle, start, Cursor::Arrow, drawing, blankCabinet},
-        {"Curve", Cmd::Curve, start, Cursor::Arrow, drawing, blankCabinet},
-        {"ReservedZone", Cmd::ReservedZone, start, Cursor::Arrow,
-         "BG: Nouvelle zone de réserve | ESC: Fin", blankCabinet},
     };
 }
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(New, Gestures, testing::ValuesIn(creations()), gestureName);
-INSTANTIATE_TEST_SUITE_P(Drawing, Hovers, testing::ValuesIn(drawingHovers()), hoverName);
+INSTANTIATE_TEST_SUITE_P(New, CabinetGestures, testing::ValuesIn(creations()), rowName);
 
 } // namespace quimbel::mokran
 
