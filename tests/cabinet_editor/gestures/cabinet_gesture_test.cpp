@@ -1,18 +1,8 @@
 #include "cabinet_gesture.h"
 
-#include "cabinet_editor/tools/rail_duct/rail_duct_targets.h"
-#include "core/editor/tools/editing/editing_tools.h"
 #include "core/editor/view/canvas_view.h"
 
 namespace quimbel::mokran {
-
-void CabinetGestures::useRailDuctMoveTool()
-{
-    using Order = Handlers<CabinetHost, CabinetPicker, MoveTarget>;
-    CabinetHost& host = window();
-    host.setTool(std::make_unique<MoveTool>(
-        host, Order::inOrder(host, {moveRailLabel, moveDuctLabel, moveRail, moveDuct})));
-}
 
 GestureStep command(Cmd tool)
 {
