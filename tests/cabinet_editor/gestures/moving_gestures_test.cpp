@@ -120,6 +120,18 @@ TEST_F(MoveByMouse, InsideAZoneThereIsNothingToMove)
     EXPECT_EQ(statusText(), "il n'y a pas d'objet ici");
 }
 
+TEST_F(MoveByMouse, AReshapedZoneShowsItsNewFrameWhileTheHelpNamesTheCorner)
+{
+    open(laidOutCabinet());
+    run(Cmd::WholeFolio);
+    run(Cmd::Move);
+    press(zoneBottomRight);
+    moveTo({12000, 18000});
+    EXPECT_EQ(statusText(), "BG: Déplacer l'angle | BD: Déplacer tout");
+    photograph("mokran_move_zone_corner");
+    release({12000, 18000});
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Moved, CabinetGestures, testing::ValuesIn(moves()), rowName);
