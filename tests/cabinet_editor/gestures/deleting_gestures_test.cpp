@@ -106,6 +106,12 @@ std::vector<CabinetGesture> deletions()
         deleteGesture("Duct", cabinetWithRails, ductEdge, "Supprimer la goulotte ?",
                       [](const TArmoire& c) { EXPECT_TRUE(c.ListG.empty()); },
                       {CabinetCursor::GOUL_DEP, {"Supprimer la goulotte"}}),
+        modifyGesture("RailInItsDialog", cabinetWithRails, emptyRailEdge, "Dlg113", "SNL", "60",
+                      [](const TArmoire& c) { EXPECT_EQ(c.ListR[0].Dim.Longueur, 6000); },
+                      {CabinetCursor::RAIL_DEP, {"Modifier le rail"}}),
+        modifyGesture("DuctInItsDialog", cabinetWithRails, ductEdge, "Dlg103", "SNL", "60",
+                      [](const TArmoire& c) { EXPECT_EQ(c.ListG[0].Dim.Longueur, 6000); },
+                      {CabinetCursor::GOUL_DEP, {"Modifier la goulotte"}}),
         dragGesture("RailByTheMoveTool", cabinetWithRails, emptyRailEdge,
                     emptyRailEdge + TPoint{0, 1000},
                     [](const TArmoire& c) {
