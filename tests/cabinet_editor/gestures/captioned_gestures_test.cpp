@@ -136,6 +136,24 @@ std::vector<CabinetGesture> captionedModifications()
     };
 }
 
+std::vector<CabinetGesture> captionedDeletions()
+{
+    const auto deleted = [](std::string name, TPoint at, Cursor cursor, Check check) {
+        return deleteGesture(std::move(name), drawnCabinet, at, "Supprimer le dessin ?",
+                             std::move(check), {cursor, {"Supprimer le dessin "}});
+    };
+    // The length of a part shows only for the sides of a function block.
+    return {
+        deleted("DimensionByItsLine", dimensionLine, CabinetCursor::DAT_FL,
+                [](const TArmoire& c) {
+                    ASSERT_EQ(c.ListDat.size(), 3);
+                    EXPECT_FALSE(c.ListDat[2].IsCotationAvecLigneAttache());
+                }),
+        deleted("Arrow", {10000, 18000}, CabinetCursor::DAT_FL,
+                [](const TArmoire& c) { EXPECT_EQ(c.ListDat.size(), 3); }),
+    };
+}
+
 using ModifyByMouse = MokranTest;
 
 TEST_F(ModifyByMouse, EachKindOfArrowAndDimensionIsNamed)
@@ -157,6 +175,8 @@ TEST_F(ModifyByMouse, EachKindOfArrowAndDimensionIsNamed)
 
 INSTANTIATE_TEST_SUITE_P(ModifiedDrawings, CabinetGestures,
                          testing::ValuesIn(captionedModifications()), rowName);
+INSTANTIATE_TEST_SUITE_P(DeletedDrawings, CabinetGestures, testing::ValuesIn(captionedDeletions()),
+                         rowName);
 INSTANTIATE_TEST_SUITE_P(MovedDrawings, CabinetGestures, testing::ValuesIn(captionedMoves()),
                          rowName);
 

@@ -49,7 +49,7 @@ void startMoveTool(CabinetHost& host)
 void startDeleteTool(CabinetHost& host)
 {
     const std::vector<ClickOrder::Handler> handlers{
-        deleteCaptionedDrawing,
+        deleteCabinetCaptionedDrawing,
         deleteMountedSymbol,
         deleteText,
         deleteRail,
