@@ -1,8 +1,10 @@
 #include "cabinet_editor/window/cabinet_cursors.h"
 #include "core/editor/view/canvas_view.h"
+
 #include "editing_rows.h"
 #include "laid_out_cabinet.h"
 #include "support/widgets/ui.h"
+#include <QImage>
 
 namespace quimbel::mokran {
 
@@ -87,6 +89,45 @@ std::vector<CabinetGesture> moves()
     };
 }
 
+QString picture(const QString& name)
+{
+    QImage image(60, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = test::scratchPath(name);
+    image.save(path);
+    return path;
+}
+
+TArmoire cabinetWithPicture()
+{
+    TArmoire cabinet = laidOutCabinet();
+    TLogoQH image(2000, 2000, picture("first.png"), 0);
+    image.Pos = {14000, 12000};
+    cabinet.ListLo.push_back(image);
+    return cabinet;
+}
+
+/// The picture's dialog given another file, made when the row runs.
+CabinetGesture pictureChanged()
+{
+    constexpr TPoint onPicture{15000, 13000};
+    const auto end = [onPicture](CabinetGestures& user) {
+        const QString other = picture("second.png");
+        test::expectDialog("Dlg132",
+                           [=](test::Ui& ui) { EXPECT_TRUE(ui.type("Edit1", other).ok()); });
+        user.click(onPicture);
+    };
+    return {"Picture",
+            cabinetWithPicture,
+            command(Cmd::Modify),
+            pointAt(onPicture),
+            end,
+            [](const TArmoire& c) { EXPECT_TRUE(c.ListLo[0].Fichier.endsWith("second.png")); },
+            onPicture,
+            Cursor::IMAGE,
+            {"Modifier l'image"}};
+}
+
 std::vector<CabinetGesture> modifications()
 {
     const Shown zone{CabinetCursor::ZRE, {"Modifier la zone de réserve"}};
@@ -99,6 +140,7 @@ std::vector<CabinetGesture> modifications()
         modifyGesture(
             "Zone", laidOutCabinet, {7000, 14000}, "Dlg117", "Edit1", "Réserve",
             [](const TArmoire& c) { EXPECT_EQ(c.ListZr[0].Text, "Réserve"); }, zone),
+        pictureChanged(),
         modifyGesture("ZoneByItsText", laidOutCabinet, zoneText + TPoint{600, 200}, "Dlg117",
                       "Edit1", "Réserve",
                       [](const TArmoire& c) { EXPECT_EQ(c.ListZr[0].Text, "Réserve"); },
