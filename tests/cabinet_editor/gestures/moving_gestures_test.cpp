@@ -128,6 +128,28 @@ CabinetGesture pictureChanged()
             {"Modifier l'image"}};
 }
 
+/// The pin's dialog, from the symbol's pop-up under the right button.
+CabinetGesture pinChanged()
+{
+    constexpr TPoint onPin{coilTop.X, coilTop.Y + 200};
+    const auto end = [onPin](CabinetGestures& user) {
+        test::expectMenu("Modifier la broche...");
+        test::expectDialog("Dlg01", [](test::Ui& ui) { EXPECT_TRUE(ui.type("Edit1", "B1").ok()); });
+        user.rightClick(onPin);
+    };
+    const MouseHelp help{"Modifier le symbole",
+                         "Modifier le symbole, la broche ou copier les attributs"};
+    return {"Pin",
+            laidOutCabinet,
+            command(Cmd::Modify),
+            pointAt(onPin),
+            end,
+            [](const TArmoire& c) { EXPECT_EQ(c.ListS[0].LBr[0].Nom, "B1"); },
+            onPin,
+            Cursor::SYMBOLE,
+            help};
+}
+
 std::vector<CabinetGesture> modifications()
 {
     const Shown zone{CabinetCursor::ZRE, {"Modifier la zone de réserve"}};
@@ -141,6 +163,7 @@ std::vector<CabinetGesture> modifications()
             "Zone", laidOutCabinet, {7000, 14000}, "Dlg117", "Edit1", "Réserve",
             [](const TArmoire& c) { EXPECT_EQ(c.ListZr[0].Text, "Réserve"); }, zone),
         pictureChanged(),
+        pinChanged(),
         modifyGesture("ZoneByItsText", laidOutCabinet, zoneText + TPoint{600, 200}, "Dlg117",
                       "Edit1", "Réserve",
                       [](const TArmoire& c) { EXPECT_EQ(c.ListZr[0].Text, "Réserve"); },
