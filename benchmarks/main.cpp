@@ -23,6 +23,8 @@
 #include <benchmark/benchmark.h>
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 namespace quimbel::zarvel {
 namespace {
 
@@ -49,6 +51,10 @@ void start(State& state)
 void open(State& state)
 {
     const QString path = fileOf(state);
+    // The schematic's generation is over: what it freed goes back, so that the peak is the
+    // opening's.
+    malloc_trim(0);
+    test::resetPeakMemory();
     for (auto _ : state) {
         state.PauseTiming();
         std::optional<Desk> desk(std::in_place);
@@ -59,6 +65,7 @@ void open(State& state)
         state.ResumeTiming();
     }
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
+    state.counters["peak_MiB"] = test::mebibytes("VmHWM");
 }
 
 /// The shipped example, whose first folio has a name of that many megabytes, on one line, which its

@@ -2,6 +2,7 @@
 #include "core/model/cabinet/file/cabinet_file.h"
 #include "core/render/folio/folio_preview.h"
 #include "support/cabinet_editor/mokran_test.h"
+#include "support/foundation/process_memory.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/cabinet_showcase.h"
 #include "support/model/every_kind_cabinet.h"
@@ -12,6 +13,8 @@
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 namespace quimbel::mokran {
 namespace {
@@ -67,9 +70,12 @@ private:
     int moves_ = 0;
 };
 
-/// Through the frame: read, checked, and its first folio drawn.
+/// Through the frame: read, checked, and its first folio drawn. The peak is the whole process's,
+/// from the end of the cabinet's generation.
 void openThroughTheFrame(State& state, const QString& path)
 {
+    malloc_trim(0);
+    test::resetPeakMemory();
     for (auto _ : state) {
         state.PauseTiming();
         std::optional<CabinetDesk> desk(std::in_place);
@@ -80,6 +86,7 @@ void openThroughTheFrame(State& state, const QString& path)
         state.ResumeTiming();
     }
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
+    state.counters["peak_MiB"] = test::mebibytes("VmHWM");
 }
 
 void mokran_open(State& state)
