@@ -41,6 +41,9 @@ QString equipmentCabinetOf(const State& state)
     return path;
 }
 
+constexpr int placePitch = 1600;
+constexpr int placeRows = 8;
+
 /// The cabinet editor at 1920 × 1080.
 class CabinetDesk : public MokranTest {
 public:
@@ -58,16 +61,27 @@ public:
         QApplication::processEvents();
     }
 
-    /// A relay of the library on the pointer, at the folio's scale.
-    void holdSymbol() { placeFromLibrary(window(), sampleCoil("KA"), 1, DragOrigin::other); }
+    /// A relay of the library on the pointer, at the folio's scale, with a name of its own.
+    void holdSymbol()
+    {
+        const QString name = "KP" + QString::number(++held_);
+        placeFromLibrary(window(), sampleCoil(name), 1, DragOrigin::other);
+    }
 
-    /// Another point of the snap grid at each call, right of the rails.
-    TPoint nextPoint() { return {27000, 3000 + 400 * (++moves_ % 20)}; }
+    /// Another point of the snap grid at each call, right of the rails, clear of the symbols
+    /// placed at the earlier ones.
+    TPoint nextPoint()
+    {
+        ++moves_;
+        return {26000 + placePitch * (moves_ / placeRows % placeRows),
+                3000 + placePitch * (moves_ % placeRows)};
+    }
 
 private:
     void TestBody() override {}
 
     int moves_ = 0;
+    int held_ = 0;
 };
 
 /// Through the frame: read, checked, and its first folio drawn. The peak is the whole process's,
@@ -138,6 +152,7 @@ void cabinet_place(State& state)
 {
     CabinetDesk desk(equipmentCabinetOf(state));
     desk.window().Btn_ZoomFolio();
+    const int before = desk.window().document().ListS.size();
     for (auto _ : state) {
         state.PauseTiming();
         desk.holdSymbol();
@@ -147,7 +162,10 @@ void cabinet_place(State& state)
         desk.click(point);
         QApplication::processEvents();
     }
-    state.counters["symbols"] = double(desk.window().document().ListS.size());
+    const int placed = desk.window().document().ListS.size() - before;
+    if (placed != state.iterations())
+        state.SkipWithError("A click did not place its symbol");
+    state.counters["placed"] = placed;
 }
 
 /// The folio with its 40 symbols and its plate of 12,800 holes, whole in the window.
