@@ -79,6 +79,8 @@ TEST_F(DataDialogs, CancelAfterChangesLeavesTheSavedTextEqual)
              ui.type("CB108", "RELAIS").type("CB109", "R1").click("Btn10");
              ui.type("CBVueA3", "10x20").type("CB110", "https://exemple.fr");
          }},
+        {Cmd::CrossReferences, "Dlg15",
+         [](test::Ui& ui) { ui.click("RB3").check("CB14").click("RB20").click("SB2"); }},
         {Cmd::SorvigParameters, "Dlg13",
          [](test::Ui& ui) { ui.type("Edit1", "R1 %n").click("SB1").click("SB1"); }},
         {Cmd::EditPins, "Dlg10",
