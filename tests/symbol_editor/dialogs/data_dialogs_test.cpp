@@ -2,6 +2,7 @@
 #include "core/model/symbol/symbol_file.h"
 #include "core/widgets/grid/grid.h"
 #include "support/foundation/test_environment.h"
+#include "support/foundation/workbook_rows.h"
 #include "support/symbol_editor/plenor_test.h"
 #include "support/widgets/ui.h"
 
@@ -250,6 +251,26 @@ TEST_F(DataDialogs, PinListOrderButtonsAndSortWorkOnTheCopy)
     run(Cmd::EditPins);
     EXPECT_EQ(symbol().LBr[0].Num, "1");
     EXPECT_EQ(symbol().LBr[1].Sens, TSens::bas);
+}
+
+TEST_F(DataDialogs, PinListSavesItsNineColumnsAsAWorkbook)
+{
+    open();
+    const QString workbook = test::scratchPath("broches.xlsx");
+    test::expectDialog("Dlg10", [&](test::Ui& ui) {
+        typeCell(ui, 0, 2, "ENTREE");
+        test::expectChooser(workbook);
+        ui.click("SBXLS");
+        ui.cancel();
+    });
+    run(Cmd::EditPins);
+    const QStringList rows = test::workbookRows(workbook).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(rows.size(), 4) << rows.join('\n').toStdString();
+    EXPECT_EQ(rows[1],
+              "Numéro initial | Numéro | Nom | Orientation | Dessin | T. Fonc. | T. Elec. | "
+              "Longueur | Priorité");
+    EXPECT_EQ(rows[2].split(" | ").size(), 9);
+    EXPECT_TRUE(rows[2].contains("| ENTREE |")) << rows[2].toStdString();
 }
 
 TEST_F(DataDialogs, AProductCodeOffersTheColumnsAndOkWritesTheEightFields)
