@@ -4,6 +4,7 @@
 #include "support/symbol_editor/plenor_test.h"
 #include "support/widgets/ui.h"
 #include "symbol_editor/dialogs/data/pin_placement_dialog.h"
+#include "symbol_editor/dialogs/data/renumber_dialog.h"
 
 namespace quimbel::plenor {
 
@@ -85,6 +86,23 @@ TEST_F(PinPlacement, CancelInModifyModeLeavesTheSavedTextEqual)
     EXPECT_FALSE(modifyPin(window(), 1));
     writeSymbolFile(symbol(), path);
     EXPECT_EQ(readTextFile(path), before);
+}
+
+TEST_F(PinPlacement, TheRenumberingStartIsAskedAndKeptForTheNextUse)
+{
+    open();
+    expectDialog("Dlg06", [](Ui& ui) {
+        EXPECT_EQ(ui.text("SN1"), "1");
+        ui.type("SN1", "21");
+        EXPECT_TRUE(ui.ok());
+    });
+    EXPECT_EQ(askFirstPinNumber(window()), 21);
+    expectDialog("Dlg06", [](Ui& ui) {
+        EXPECT_EQ(ui.text("SN1"), "21");
+        ui.cancel();
+    });
+    EXPECT_EQ(askFirstPinNumber(window()), 1);
+    EXPECT_EQ(window().history().undoCount(), 0); // The tool's renumbering takes the steps.
 }
 
 } // namespace quimbel::plenor
