@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/text/translate.h"
 #include "core/model/symbol/parts/pin.h"
 #include "core/widgets/dialog/form_dialog.h"
 

@@ -1,6 +1,7 @@
 #include "core/editor/dialogs/symbol/pages/cross_reference_display.h"
 
 #include "core/foundation/style/style_text.h"
+#include "core/foundation/text/translate.h"
 #include "core/model/symbol/position_format.h"
 
 namespace quimbel {
