@@ -15,6 +15,7 @@
 #include "core/model/symbol/symbol_file.h"
 #include "core/widgets/application/theme.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace quimbel {
