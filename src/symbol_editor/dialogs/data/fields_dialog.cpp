@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
 
 namespace quimbel::plenor {
 
@@ -39,6 +40,9 @@ TDlg02::TDlg02(SymbolHost& host, int ChampInitial)
     onAnyChange(pages, [this] { refresh(); });
     refresh();
     focusOn(ChampInitial);
+    // The explanation of a code lengthens the page: on a small screen it then scrolls, and
+    // keeps its width beside the scroll bar.
+    setMinimumWidth(sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 void TDlg02::addDesignator(const Form& page)

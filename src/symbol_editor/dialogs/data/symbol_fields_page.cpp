@@ -25,7 +25,15 @@ SymbolFieldsPage::SymbolFieldsPage(SymbolForm& shared, const CanvasHost& host, c
     build(first, second);
 }
 
-void SymbolFieldsPage::addNameTools(const Form&) {}
+void SymbolFieldsPage::addFieldTools(const Form& row, int number)
+{
+    if (number == footprintField)
+        row.iconButton("SB1", "edit-paste", tr("Coller (Empreinte) le nom copié dans Ombrix"),
+                       [this] { pasteInto(footprintField); });
+    else if (number == surfaceFootprintField)
+        row.iconButton("SB2", "edit-paste", tr("Coller (Emp. CMS) le nom copié dans Ombrix"),
+                       [this] { pasteInto(surfaceFootprintField); });
+}
 
 void SymbolFieldsPage::addBelowButtons(const Form& page, int index)
 {
@@ -47,13 +55,6 @@ void SymbolFieldsPage::addBelowButtons(const Form& page, int index)
 
 void SymbolFieldsPage::addBelowAll(const Form& first)
 {
-    const Form paste = first.row();
-    paste.button("SB1", tr("Coller (Empreinte)"), [this] { pasteInto(footprintField); })
-        .tip(tr("Coller dans le champ 3 le nom copié dans Ombrix"));
-    paste.button("SB2", tr("Coller (Emp. CMS)"), [this] { pasteInto(surfaceFootprintField); })
-        .tip(tr("Coller dans le champ 4 le nom copié dans Ombrix"));
-    paste.stretch();
-
     const Form links = first.grid(2);
     for (int number = 4; const int last : {fieldsPerPage, SymbolFields::count}) {
         links.button("BitBtn" + QString::number(number++),

@@ -25,7 +25,7 @@ private:
         FieldCodePanel* code = nullptr;
     };
 
-    void addNameTools(const Form& row) override;
+    void addFieldTools(const Form& row, int number) override;
     void addBelowButtons(const Form& page, int index) override;
     void addBelowAll(const Form& first) override;
     void analyse(int number) override;

@@ -62,6 +62,7 @@ void FieldsPage::addField(const Form& page, int number)
     Row& row = rows_[number];
     row.visible = line.check("CB" + suffix + "_3", tr("Visible")).bind(field.Visible);
     line.alignment("CBox" + suffix, {}).bind(field.AlignH);
+    addFieldTools(line, number);
     row.font = page.font("SPPolice" + suffix, " ", {.OrientationV = true, .CBox = true})
                    .bind(field.Police)
                    .tip(tr("Roulette = Taille -/+"));

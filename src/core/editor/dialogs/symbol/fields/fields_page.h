@@ -27,6 +27,8 @@ protected:
 
     /// Beside the name, in its row.
     virtual void addNameTools(const Form& /*row*/) {}
+    /// At the end of the row of a field, after its alignment.
+    virtual void addFieldTools(const Form& /*row*/, int /*number*/) {}
     /// Under the four fields of the first page.
     virtual void addBelowFields(const Form& /*first*/) {}
     /// After the clearing buttons of a page (0 or 1).
