@@ -134,4 +134,29 @@ TEST_F(CrossReferences, RemovingEveryRowLeavesNeitherMasterNorSlave)
     EXPECT_EQ(symbol().RefCroise.Nature, TNatRefCroise::nNone);
 }
 
+TEST_F(CrossReferences, ALeftPressChoosesTheLinkedSymbolAndARightPressOpensIt)
+{
+    open(sampleCoil("K"));
+    expectDialog("Dlg15", [](Ui& ui) {
+        chooseBothContacts(ui);
+        QTableWidget& grid = ui.get<QTableWidget>("CAOGrid");
+        const QPoint first = grid.visualRect(grid.model()->index(0, 0)).center();
+        expectDialog("Dlg100", [](Ui& chooser) {
+            chooser.choose("FLB", "contact no");
+            EXPECT_TRUE(chooser.ok());
+        });
+        QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, first);
+        EXPECT_EQ(grid.item(0, 0)->text(), "Contacts\\contact no");
+
+        QTest::mousePress(grid.viewport(), Qt::RightButton, {}, first);
+        grid.item(1, 0)->setText("Contacts\\perdu");
+        test::expectMessage("Fichier non trouvé: \r\rContacts\\perdu");
+        QTest::mousePress(grid.viewport(), Qt::RightButton, {},
+                          grid.visualRect(grid.model()->index(1, 0)).center());
+        ui.cancel();
+    });
+    run(Cmd::CrossReferences);
+    EXPECT_EQ(frame().windows().size(), 2); // The contact, in a window of its own.
+}
+
 } // namespace quimbel::plenor

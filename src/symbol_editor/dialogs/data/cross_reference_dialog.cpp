@@ -12,11 +12,12 @@
 #include "core/model/symbol/operations/links.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/model/symbol/symbol_library.h"
+#include "core/widgets/application/failure.h"
 #include "core/widgets/controls/page_control.h"
 #include "core/widgets/grid/grid.h"
 
-#include <QGuiApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QRadioButton>
 
 namespace quimbel::plenor {
@@ -78,11 +79,7 @@ void TDlg15::addLinkedPage(const Form& page)
     grid_ = page.add(new TCAOGrid({{tr("Nom du fichier symbole"), nameWidth, ncString_left, true},
                                    {tr("Nombre"), countWidth, ncString_center, true}}),
                      "CAOGrid");
-    connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int column) {
-        pressCell(row, column,
-                  QGuiApplication::mouseButtons() & Qt::RightButton ? Qt::RightButton
-                                                                    : Qt::LeftButton);
-    });
+    grid_->viewport()->installEventFilter(this);
     const Form buttons = page.row();
     rowCount_ = buttons.label().named("LBNb");
     buttons.stretch();
@@ -172,14 +169,23 @@ void TDlg15::removeLastRow()
     followRows();
 }
 
-void TDlg15::pressCell(int row, int column, Qt::MouseButton button)
+bool TDlg15::eventFilter(QObject* watched, QEvent* event)
 {
-    if (column != linkedNameColumn)
-        return;
-    if (button == Qt::LeftButton)
-        chooseLinkedSymbol(row);
+    if (watched != grid_->viewport() || event->type() != QEvent::MouseButtonPress)
+        return SymbolDataDialog::eventFilter(watched, event);
+    const auto* press = static_cast<QMouseEvent*>(event);
+    const QModelIndex cell = grid_->indexAt(press->position().toPoint());
+    if (!cell.isValid() || cell.column() != linkedNameColumn ||
+        press->modifiers() != Qt::NoModifier)
+        return false;
+    // Taken on the press, as the help line says, before the cell's editing starts.
+    if (press->button() == Qt::LeftButton)
+        guarded([this, row = cell.row()] { chooseLinkedSymbol(row); })();
+    else if (press->button() == Qt::RightButton)
+        guarded([this, row = cell.row()] { openLinkedSymbol(row); })();
     else
-        openLinkedSymbol(row);
+        return false;
+    return true;
 }
 
 void TDlg15::chooseLinkedSymbol(int row)

@@ -29,7 +29,7 @@ private:
     void addLinkedSymbols();
     void removeLastRow();
     void followRows();
-    void pressCell(int row, int column, Qt::MouseButton button);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void chooseLinkedSymbol(int row);
     void openLinkedSymbol(int row);
 
