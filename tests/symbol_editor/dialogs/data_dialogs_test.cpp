@@ -1,3 +1,4 @@
+#include "core/editor/panels/symbol_preview.h"
 #include "core/foundation/files/text_file.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/widgets/grid/grid.h"
@@ -304,6 +305,7 @@ TEST_F(DataDialogs, ABlankNameIsAskedAboutAndAForbiddenCharacterRefused)
     open();
     test::expectDialog("Dlg02", [](test::Ui& ui) {
         ui.type("E1", "   ");
+        EXPECT_EQ(ui.get<SymbolPreview>("SBP").symbol(), nullptr); // It says why instead.
         test::expectMessage("Le nom est vide, ou ne contient que des espaces.", Answer::No);
         EXPECT_FALSE(ui.ok());
         ui.type("E1", QString("a") + QChar(0xB7));

@@ -2,6 +2,7 @@
 
 #include "core/editor/panels/symbol_preview.h"
 #include "core/foundation/line_format/syntax.h"
+#include "core/foundation/text/characters.h"
 #include "core/model/symbol/operations/fields.h"
 #include "core/widgets/controls/forbidden_characters.h"
 #include "core/widgets/controls/page_control.h"
@@ -67,6 +68,16 @@ void TDlg02::write(TSymbole& symbol) const
         return;
     for (int number = 2; number <= SymbolFields::count; ++number)
         symbol.Champ[number].Police = symbol.Champ[1].Police;
+}
+
+bool TDlg02::previewable() const
+{
+    const TSymbole& draft = shared_.draft;
+    if (TexteBlanc(draft.Nom()) || !forbiddenCharacterFault(designator_).isEmpty())
+        return false;
+    return std::ranges::all_of(draft.Champ, [](const TChamp& field) {
+        return forbiddenCharacterFault(field.Text).isEmpty();
+    });
 }
 
 bool TDlg02::validate()
