@@ -300,6 +300,23 @@ TEST_F(DataDialogs, AProductCodeOffersTheColumnsAndOkWritesTheEightFields)
     EXPECT_EQ(window().history().undoCount(), 1);
 }
 
+TEST_F(DataDialogs, ASpreadsheetLinkInTheNameSpreadsOverTheOtherFields)
+{
+    open();
+    test::expectDialog("Dlg02", [](test::Ui& ui) {
+        ui.type("E1", "#S1#C1").click("BitBtn14"); // Fields 1 to 4, downwards.
+        EXPECT_EQ(ui.text("E2"), "#S1#C2");
+        EXPECT_EQ(ui.text("E3"), "#S1#C3");
+        EXPECT_EQ(ui.text("E4"), "#S1#C4");
+        EXPECT_EQ(ui.text("E5"), "");
+        ui.type("E1", "texte");
+        test::expectMessage("texte: Ce nom n'est pas un lien XLS valide");
+        ui.click("BitBtn15");
+        ui.cancel();
+    });
+    run(Cmd::Fields);
+}
+
 TEST_F(DataDialogs, ABlankNameIsAskedAboutAndAForbiddenCharacterRefused)
 {
     open();

@@ -31,7 +31,6 @@ private:
     void analyse(int number) override;
 
     void pasteInto(int number);
-    void fillFromLink(bool rightward, int lastField);
 
     const CanvasHost& host_;
     std::array<Foot, 2> feet_;
