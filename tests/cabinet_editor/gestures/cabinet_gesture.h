@@ -44,6 +44,8 @@ public:
 
     /// The move tool with the handlers of rails and ducts.
     void useRailDuctMoveTool();
+    /// The delete tool with the same.
+    void useRailDuctDeleteTool();
 };
 
 using GestureStep = std::function<void(CabinetGestures&)>;

@@ -14,6 +14,14 @@ void CabinetGestures::useRailDuctMoveTool()
         host, Order::inOrder(host, {moveRailLabel, moveDuctLabel, moveRail, moveDuct})));
 }
 
+void CabinetGestures::useRailDuctDeleteTool()
+{
+    using Order = Handlers<CabinetHost, CabinetPicker, Target>;
+    CabinetHost& host = window();
+    host.setTool(
+        std::make_unique<DeleteTool>(host, Order::inOrder(host, {deleteRail, deleteDuct})));
+}
+
 GestureStep command(Cmd tool)
 {
     return [tool](CabinetGestures& user) { user.run(tool); };

@@ -98,7 +98,37 @@ std::vector<CabinetGesture> railDuctGestures()
                              .right = "Joindre les symboles"};
     const MouseHelp ductEnd{.left = "Modifier la taille", .right = "Déplacer tout"};
     const Step placeOneRail = [](CabinetGestures& user) { user.click(nothing); };
+    const Step deleteTool = [](CabinetGestures& user) { user.useRailDuctDeleteTool(); };
+    const TPoint ductTop{ductCorner.X + 2000, ductCorner.Y};
     return {
+        {"DeletingARailWithItsSymbols",
+         [] { return railCabinet(); },
+         deleteTool,
+         pointAt(railTop),
+         [](CabinetGestures& user) {
+             test::expectMenu("Supprimer le rail et les symboles");
+             user.click(railTop);
+         },
+         [](Cabinet c) {
+             EXPECT_TRUE(c.ListR.empty());
+             EXPECT_TRUE(c.ListS.empty());
+             EXPECT_EQ(c.ListG.size(), 1);
+         },
+         railTop,
+         CabinetCursor::RAIL_DEP,
+         {.left = "Supprimer le rail"}},
+        {"DeletingADuct",
+         [] { return railCabinet(); },
+         deleteTool,
+         pointAt(ductTop),
+         clickAt(ductTop),
+         [](Cabinet c) {
+             EXPECT_TRUE(c.ListG.empty());
+             EXPECT_EQ(c.ListR.size(), 1);
+         },
+         ductTop,
+         CabinetCursor::GOUL_DEP,
+         {.left = "Supprimer la goulotte"}},
         drag("StretchingARailStopsAt10mm", railRightEnd, {railCorner.X + 200, 11000},
              CabinetCursor::RAIL_DIMH, railEnd,
              [](Cabinet c) {

@@ -13,6 +13,11 @@ std::optional<MoveTarget> moveRailLabel(const CabinetPick& pick);
 std::optional<MoveTarget> moveDuct(const CabinetPick& pick);
 std::optional<MoveTarget> moveDuctLabel(const CabinetPick& pick);
 
+/// Under the delete tool: a rail that carries symbols asks whether they go with it; a duct is
+/// deleted once the options' question is answered.
+std::optional<Target> deleteRail(const CabinetPick& pick);
+std::optional<Target> deleteDuct(const CabinetPick& pick);
+
 /// The symbols of the rail's folio that stand on it as drawn at that folio's scale.
 Selection<const TSymbole> ListerSymbolesSurRail(const TArmoire& cabinet, const TRail& rail);
 
