@@ -1,28 +1,24 @@
-#include "schematic_editor/dialogs/symbol/pages/cabinet_page.h"
+#include "core/editor/dialogs/symbol/pages/cabinet_page.h"
 
+#include "core/editor/dialogs/symbol/pages/cabinet_check.h"
+#include "core/editor/host/canvas_host.h"
 #include "core/editor/library/dialogs/symbol_search_dialog.h"
 #include "core/editor/panels/symbol_preview.h"
 #include "core/foundation/text/number_parsing.h"
 #include "core/foundation/text/number_text.h"
-#include "core/model/symbol/list/symbol_edits.h"
 #include "core/model/symbol/operations/descriptions.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/model/symbol/symbol_library.h"
-#include "schematic_editor/dialogs/symbol/pages/cabinet_check.h"
 
-namespace quimbel::zarvel {
+namespace quimbel {
 
-namespace {
-enum CabinetHistoryRow { locationRow = 23, cabinetSymbolRow, cabinetSizeRow };
-}
-
-CabinetPage::CabinetPage(SchematicSymbolForm& shared, const Form& page, SymbolPreview& picture)
-    : SchematicSymbolPage(shared), picture_(picture), designator_(draft_.Divers.Designator)
+CabinetPage::CabinetPage(SymbolForm& shared, const CanvasHost& host, const Form& page,
+                         SymbolPreview& picture, CabinetHistoryRows history)
+    : SymbolPage(shared), host_(host), picture_(picture), history_(history)
 {
     addLocation(page.group(tr("Localisation")));
     addView(page.group(tr("Vue armoire")));
-    addSpreading(page.group(tr("Appliquer cette vue")));
-    connect(&picture, &SymbolPreview::clicked, this, [this](Qt::MouseButton button) {
+    connect(&picture_, &SymbolPreview::clicked, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton && !draft_.IsVueArmoire())
             guarded([this] { chooseSymbol(); })();
     });
@@ -34,7 +30,7 @@ void CabinetPage::addLocation(const Form& group)
     location_ = group;
     const auto visible = group.check("CBVueA", tr("Localisation visible")).bind(location.Visible);
     const Form row = group.row(tr("Armoire"));
-    shared_.historyCombo(row, "CBVueA1", {}, location.Text, locationRow)
+    shared_.historyCombo(row, "CBVueA1", {}, location.Text, history_.location)
         ->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     row.alignment("CBoxVueA1", tr("Alignement")).bind(location.AlignH);
     const auto font =
@@ -48,13 +44,13 @@ void CabinetPage::addView(const Form& group)
     view_ = group;
     group.check("CBVueB", tr("A placer dans l'armoire")).bind(view.APlacer);
     const Form symbol = group.row(tr("Symbole"));
-    file_ =
-        shared_.historyCombo(symbol, "CBVueA2", {}, view.SymboleArmoire.Fichier, cabinetSymbolRow);
+    file_ = shared_.historyCombo(symbol, "CBVueA2", {}, view.SymboleArmoire.Fichier,
+                                 history_.cabinetSymbol);
     file_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     symbol.button("BtnVueA2", tr("Sélectionner"), [this] { chooseSymbol(); });
     folder_ = group.info("LabVueA2", tr("Dossier"));
     const Form size = group.row(tr("Taille"));
-    shared_.historyCombo(size, "CBVueA3", {}, view.Dimension.Taille, cabinetSizeRow);
+    shared_.historyCombo(size, "CBVueA3", {}, view.Dimension.Taille, history_.cabinetSize);
     size_ = size.label().named("PanTaille");
     size.stretch();
     addMargins(group.row(tr("Marge")));
@@ -74,18 +70,6 @@ void CabinetPage::addMargins(const Form& row)
                    [this] { takeMargins({}); });
 }
 
-void CabinetPage::addSpreading(const Form& group)
-{
-    const Form identical = group.row();
-    identical.check("CBVueC", tr("aux symboles identiques")).bind(toSameFile_);
-    identical.label("( " + draft_.Divers.Fichier.Fichier + " )", Tone::muted).named("LabVueC");
-    identical.stretch();
-    const Form letters = group.row();
-    const auto box = letters.check("CBVueD", tr("Aux symboles d'abréviation")).bind(toDesignator_);
-    letters.text("EditVueD", {}, {.width = 10}).bind(designator_).enabledBy(box);
-    letters.stretch();
-}
-
 void CabinetPage::takeMargins(const TMarge& margins)
 {
     // Each control that changes stores all four, so they are set from a copy.
@@ -97,7 +81,7 @@ void CabinetPage::takeMargins(const TMarge& margins)
 
 void CabinetPage::chooseSymbol()
 {
-    TDlg148 search(&shared_.dialog, shared_.host.options(), TZoneUnite::zuMetrique);
+    TDlg148 search(&shared_.dialog, host_.options(), TZoneUnite::zuMetrique);
     search.preselect(draft_.VueArmoire.SymboleArmoire);
     if (!search.run())
         return;
@@ -163,18 +147,4 @@ void CabinetPage::DessinerRectangleVueArmoire()
                                            : tr("( Taille saisie non valide )"));
 }
 
-bool CabinetPage::validate()
-{
-    return !toDesignator_ || !designator_.isEmpty() ||
-           agreesToGoOn(tr("Onglet Vue armoire: \rAppliquer cette vue/Aux symboles "
-                           "d'abréviation: \r\rL'abréviation n'est pas définie."),
-                        MessageKind::Warning);
-}
-
-void CabinetPage::applyToSchema(TSchema& schema, TSymbole& symbol)
-{
-    AffecterMemeVueArmoire(schema.ListS, symbol, toSameFile_,
-                           toDesignator_ ? std::optional(designator_) : std::nullopt);
-}
-
-} // namespace quimbel::zarvel
+} // namespace quimbel

@@ -3,11 +3,9 @@
 class QString;
 
 namespace quimbel {
+
 class SymbolPreview;
 struct TNewProduitData;
-} // namespace quimbel
-
-namespace quimbel::zarvel {
 
 /// Draws the outline of a device of that size. False when the text is not a size.
 bool showCabinetRectangle(SymbolPreview& picture, const QString& sizeText);
@@ -16,4 +14,4 @@ bool showCabinetRectangle(SymbolPreview& picture, const QString& sizeText);
 void showProductCabinetView(SymbolPreview& picture, const TNewProduitData& reference,
                             bool baseInUse);
 
-} // namespace quimbel::zarvel
+} // namespace quimbel

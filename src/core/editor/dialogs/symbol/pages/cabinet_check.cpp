@@ -1,4 +1,4 @@
-#include "schematic_editor/dialogs/symbol/pages/cabinet_check.h"
+#include "core/editor/dialogs/symbol/pages/cabinet_check.h"
 
 #include "core/editor/panels/symbol_preview.h"
 #include "core/editor/products/database_options.h"
@@ -17,7 +17,7 @@
 
 #include <QPainter>
 
-namespace quimbel::zarvel {
+namespace quimbel {
 
 namespace {
 
@@ -127,4 +127,4 @@ void showProductCabinetView(SymbolPreview& picture, const TNewProduitData& refer
     }
 }
 
-} // namespace quimbel::zarvel
+} // namespace quimbel

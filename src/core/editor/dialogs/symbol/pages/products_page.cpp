@@ -1,8 +1,10 @@
-#include "schematic_editor/dialogs/symbol/pages/products_page.h"
+#include "core/editor/dialogs/symbol/pages/products_page.h"
 
 #include "core/editor/dialogs/product/product_selection_dialog.h"
+#include "core/editor/dialogs/symbol/pages/cabinet_check.h"
 #include "core/editor/dialogs/symbol/product_reference_dialog.h"
 #include "core/editor/dialogs/symbol/text_code_panel.h"
+#include "core/editor/host/canvas_host.h"
 #include "core/editor/panels/symbol_preview.h"
 #include "core/editor/products/database_messages.h"
 #include "core/editor/workbooks/grid_export.h"
@@ -12,22 +14,16 @@
 #include "core/model/symbol/operations/descriptions.h"
 #include "core/model/symbol/parts/product_owner.h"
 #include "core/widgets/controls/status_label.h"
-#include "schematic_editor/dialogs/symbol/pages/cabinet_check.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
-namespace quimbel::zarvel {
+namespace quimbel {
 
-namespace {
-enum ProductHistoryRow { makerRow = 10, makerRef1Row, makerRef2Row, classRow, codeRow };
-}
-
-ProductsPage::ProductsPage(SchematicSymbolForm& shared, const Form& page,
-                           SymbolPreview& cabinetPicture)
-    : SchematicSymbolPage(shared), cabinetPicture_(cabinetPicture),
-      baseInUse_(shared.host.options().UseDusquel),
-      listShown_(shared.host.options().Afficher.Symbole_Produits)
+ProductsPage::ProductsPage(SymbolForm& shared, const CanvasHost& host, const Form& page,
+                           SymbolPreview& cabinetPicture, ProductsPageOptions options)
+    : SymbolPage(shared), host_(host), cabinetPicture_(cabinetPicture), options_(options),
+      listShown_(options.listShown.value_or(false))
 {
     addMaker(page.group(tr("Référence constructeur")));
     const Form products = page.group(tr("Liste des produits"));
@@ -41,10 +37,13 @@ void ProductsPage::addMaker(const Form& group)
 {
     TParamRefConstr& maker = draft_.RefConstr;
     shared_.makerEditors = {
-        shared_.historyCombo(group, "CB105", tr("Nom"), maker.Nom, makerRow),
-        shared_.historyCombo(group, "CB106", tr("Réf. 1"), maker.Ref1, makerRef1Row),
-        shared_.historyCombo(group, "CB107", tr("Réf. 2"), maker.Ref2, makerRef2Row)};
-    code_ = shared_.addCodePanel(group, "PanXLSInfoA", {.suffix = "a", .namedLineFromOne = false});
+        shared_.historyCombo(group, "CB105", tr("Nom"), maker.Nom, options_.history.maker),
+        shared_.historyCombo(group, "CB106", tr("Réf. 1"), maker.Ref1, options_.history.reference1),
+        shared_.historyCombo(group, "CB107", tr("Réf. 2"), maker.Ref2,
+                             options_.history.reference2)};
+    code_ = group.add(new FieldCodePanel(host_, {.suffix = "a", .namedLineFromOne = false}),
+                      "PanXLSInfoA");
+    code_->hide();
     const Form buttons = group.row();
     buttons.button("BtnXLSAuto1", tr("Incrémenter 3 colonnes à droite"),
                    [this] { fillFromLink(true); });
@@ -60,13 +59,13 @@ void ProductsPage::addBaseState(const Form& group)
 {
     const QString unused = tr("Base de données non utilisée");
     const Form row = group.row();
-    SetImageValide(row.label().named("ImBase"), baseInUse_);
-    row.label(baseInUse_ ? NomFichierBase(LireOptionZVBProduit().ConnectionString) : unused)
+    SetImageValide(row.label().named("ImBase"), options_.baseInUse);
+    row.label(options_.baseInUse ? NomFichierBase(LireOptionZVBProduit().ConnectionString) : unused)
         .named("LabValidation");
     row.stretch();
     row.button("BtnZVBSel", tr("Sélectionner"), [this] { addFromBase(); });
     row.button("BtnZVBMod", tr("Modifier"), [this] { replaceFromBase(); });
-    if (!baseInUse_)
+    if (!options_.baseInUse)
         group
             .banner(unused + tr(" ( Menu Optimisation / Générer / Nomenclature "
                                 "Onglet Dusquel pour la configuration )"))
@@ -75,9 +74,9 @@ void ProductsPage::addBaseState(const Form& group)
 
 void ProductsPage::addNewProduct(const Form& group)
 {
-    shared_.historyCombo(group, "CB108", tr("Classe"), newClass_, classRow);
+    shared_.historyCombo(group, "CB108", tr("Classe"), newClass_, options_.history.productClass);
     const Form code = group.row(tr("Code"));
-    shared_.historyCombo(code, "CB109", {}, newCode_, codeRow)
+    shared_.historyCombo(code, "CB109", {}, newCode_, options_.history.productCode)
         ->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     code.button(
         "Btn10", tr("Ajouter"), [this] { addTypedProduct(); }, "list-add");
@@ -106,7 +105,8 @@ void ProductsPage::addList(const Form& group)
     cabinet.stretch();
 
     const Form foot = group.row();
-    foot.check("CBProd", tr("Liste visible, affichée à 45°")).bind(listShown_);
+    if (options_.listShown)
+        foot.check("CBProd", tr("Liste visible, affichée à 45°")).bind(listShown_);
     foot.stretch();
     count_ = foot.label({}, Tone::muted).named("LabNbPro");
 }
@@ -137,7 +137,7 @@ void ProductsPage::addTypedProduct()
 
 void ProductsPage::addFromBase()
 {
-    if (!baseInUse_)
+    if (!options_.baseInUse)
         return MessageBaseProduitsInactive();
     TDlg154ZVB chooser(&shared_.dialog,
                        {.SymboleInfo = TexteInfo_sansGNF(draft_, 5),
@@ -155,7 +155,7 @@ void ProductsPage::addFromBase()
 
 void ProductsPage::replaceFromBase()
 {
-    if (!baseInUse_)
+    if (!options_.baseInUse)
         return MessageBaseProduitsInactive();
     if (!draft_.HasProduit()) {
         AfficherMessage(tr("Aucun produit à modifier."));
@@ -178,7 +178,7 @@ void ProductsPage::checkCabinetView()
 {
     if (const TNewProduitData* product = selectedProduct()) {
         revealControl(&cabinetPicture_);
-        showProductCabinetView(cabinetPicture_, *product, baseInUse_);
+        showProductCabinetView(cabinetPicture_, *product, options_.baseInUse);
     }
 }
 
@@ -256,10 +256,4 @@ bool ProductsPage::validate()
                         MessageKind::Warning);
 }
 
-void ProductsPage::applyToSchema(TSchema&, TSymbole&)
-{
-    shared_.host.options().Afficher.Symbole_Produits = listShown_;
-    shared_.host.Rafraichir();
-}
-
-} // namespace quimbel::zarvel
+} // namespace quimbel
