@@ -62,6 +62,8 @@ struct Hover {
     Cursor cursor;
     QString help;
     std::function<TArmoire()> cabinet;
+    /// Answers what the tool asks before it starts: its dialog.
+    std::function<void()> prepare = {};
 };
 
 class Hovers : public MokranTest, public testing::WithParamInterface<Hover> {};

@@ -66,6 +66,8 @@ TEST_P(Gestures, EscapeLeavesTheCabinetAsItWas)
 TEST_P(Hovers, AToolNamesWhatLiesUnderThePointer)
 {
     open(GetParam().cabinet());
+    if (GetParam().prepare)
+        GetParam().prepare();
     run(GetParam().tool);
     moveTo(GetParam().at);
 

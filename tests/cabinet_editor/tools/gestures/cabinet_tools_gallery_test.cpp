@@ -1,6 +1,4 @@
-#include "cabinet_editor/tools/rail_duct/rail_duct_targets.h"
-#include "cabinet_gesture.h"
-#include "core/editor/tools/editing/editing_tools.h"
+#include "gesture.h"
 #include "support/model/sample_symbols.h"
 #include "support/widgets/ui.h"
 
@@ -10,7 +8,7 @@ namespace quimbel::mokran {
 
 namespace {
 
-TArmoire mountedCabinet()
+TArmoire railCarryingCabinet()
 {
     TArmoire cabinet;
     cabinet.ListFo.push_back(TFolioMK("Folio 1", "01", 0, twoBands));
@@ -50,24 +48,16 @@ QString galleryPicture()
 
 } // namespace
 
-class ToolsGallery : public MokranTest {
-protected:
-    void useRailDuctMoveTool()
-    {
-        using Order = Handlers<CabinetHost, CabinetPicker, MoveTarget>;
-        CabinetHost& host = window();
-        host.setTool(std::make_unique<MoveTool>(host, Order::inOrder(host, {moveRail})));
-    }
-};
+class CabinetToolsGallery : public MokranTest {};
 
-TEST_F(ToolsGallery, AFolioLaidOutWithEveryCabinetTool)
+TEST_F(CabinetToolsGallery, AFolioLaidOutWithEveryCabinetTool)
 {
     OptionsCourantes.Edition.Confirmer = false;
     OptionsCourantes.RGAvertirSurZoneR = false;
-    open(mountedCabinet());
+    open(railCarryingCabinet());
 
     // The rail's symbols joined with margins, then the rail with them copied below.
-    useRailDuctMoveTool();
+    run(Cmd::Move);
     test::expectMenu("Joindre les symboles ( X - Avec marges )");
     rightClick({8000, 5000});
     run(Cmd::CopyPart);
@@ -101,7 +91,7 @@ TEST_F(ToolsGallery, AFolioLaidOutWithEveryCabinetTool)
     EXPECT_EQ(cabinet().ListDat.size(), 1);
     EXPECT_EQ(cabinet().ListLo.size(), 1);
     window().Btn_ZoomFolio();
-    photograph("mokran_tools");
+    photograph("mokran_rails_parts_and_measures");
 }
 
 } // namespace quimbel::mokran

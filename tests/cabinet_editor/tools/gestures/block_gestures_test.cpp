@@ -1,7 +1,7 @@
 #include "cabinet_editor/tools/block/cabinet_block_rules.h"
-#include "cabinet_gesture.h"
 #include "core/editor/tools/block/folio_block_site.h"
 #include "core/model/cabinet/block/cabinet_block.h"
+#include "gesture.h"
 #include "support/model/sample_symbols.h"
 #include "support/widgets/ui.h"
 
@@ -9,14 +9,12 @@ namespace quimbel::mokran {
 
 namespace {
 
-using Cabinet = const TArmoire&;
-using Step = std::function<void(CabinetGestures&)>;
-
 // A part of a folio: a plain device Q5, a coil K1 with its contact, a rail, a duct and a reserved
 // zone, all inside the rectangle from `partCorner1` to `partCorner2`.
 constexpr TPoint partCorner1{2000, 4000};
 constexpr TPoint partCorner2{26000, 20000};
-constexpr TPoint elsewhere{40000, 30000};
+constexpr TPoint carriedTo = partCorner2 + TPoint(0, 8000);
+constexpr TPoint farFromThePart{40000, 30000};
 constexpr TPoint partRailCorner{4000, 10000};
 
 void linkAsMasterAndSlave(TSymbole& master, TSymbole& slave, TListSym& symbols)
@@ -56,76 +54,77 @@ TArmoire partCabinet()
     return cabinet;
 }
 
-void selectPart(CabinetGestures& user)
+std::vector<Gesture> blockGestures()
 {
-    user.press(partCorner1);
-    user.moveTo(partCorner2);
-    user.release(partCorner2);
-}
-
-std::vector<CabinetGesture> blockGestures()
-{
-    const auto tool = [](Cmd command) {
-        return [command](CabinetGestures& user) { user.run(command); };
+    const auto selectAndCarry = [](Cmd tool) {
+        return [tool](Gestures& user) {
+            user.run(tool);
+            user.press(partCorner1);
+            user.moveTo(partCorner2);
+            user.release(partCorner2);
+            user.moveTo(carriedTo);
+        };
     };
-    const Step selectAndCarry = [](CabinetGestures& user) {
-        selectPart(user);
-        user.moveTo(partCorner2 + TPoint(0, 8000));
-    };
-    const Step selectCarryAndTurn = [selectAndCarry](CabinetGestures& user) {
-        selectAndCarry(user);
-        user.rightClick(partCorner2 + TPoint(0, 8000));
-        user.moveTo(partCorner2 + TPoint(4000, 8000));
-    };
-    const auto dropAt = [](TPoint at) { return [at](CabinetGestures& user) { user.click(at); }; };
-    const MouseHelp delimit{.left = "Délimiter", .escape = "Fin"};
+    const auto dropAt = [](TPoint at) { return [at](Gestures& user) { user.click(at); }; };
     return {
-        {"CopyBlock", partCabinet, tool(Cmd::CopyBlock), selectAndCarry,
-         dropAt(partCorner2 + TPoint(0, 8000)),
-         [](Cabinet c) {
+        {"CopyBlock", partCabinet, selectAndCarry(Cmd::CopyBlock), dropAt(carriedTo),
+         [](const TArmoire& c) {
              EXPECT_EQ(c.ListS.size(), 6);
-             EXPECT_EQ(c.ListR.size(), 2);
-             EXPECT_EQ(c.ListR[1].Origine, partRailCorner + TPoint(0, 8000));
+             ASSERT_EQ(c.ListR.size(), 2);
+             EXPECT_EQ(c.ListR[1].Origine, partRailCorner + (carriedTo - partCorner2));
+         }},
+        {"MoveBlockAfterATurn", partCabinet,
+         [selectAndCarry](Gestures& user) {
+             selectAndCarry(Cmd::MoveBlock)(user);
+             user.rightClick(carriedTo);
+             user.moveTo(carriedTo + TPoint(4000, 0));
          },
-         elsewhere, Cursor::CADRE, delimit},
-        {"MoveBlockAfterATurn",
-         partCabinet,
-         tool(Cmd::MoveBlock),
-         selectCarryAndTurn,
-         dropAt(partCorner2 + TPoint(4000, 8000)),
-         [](Cabinet c) {
+         dropAt(carriedTo + TPoint(4000, 0)),
+         [](const TArmoire& c) {
              EXPECT_EQ(c.ListS.size(), 3);
              EXPECT_TRUE(c.ListR[0].IsVertical());
-         },
-         elsewhere,
-         Cursor::CADRE,
-         {.left = "Délimiter", .right = "Tourner de 90°", .escape = "Fin"}},
+         }},
         {"DeleteBlock", partCabinet,
-         [](CabinetGestures& user) {
+         [](Gestures& user) {
              OptionsCourantes.ConfirmerDelete = true;
              user.run(Cmd::DeleteBlock);
-         },
-         [](CabinetGestures& user) {
              user.press(partCorner1);
              user.moveTo(partCorner2);
          },
-         [](CabinetGestures& user) {
+         [](Gestures& user) {
              test::expectMessage("3 symbole(s),", Answer::Yes);
              user.release(partCorner2);
          },
-         [](Cabinet c) {
+         [](const TArmoire& c) {
              EXPECT_TRUE(c.ListS.empty());
              EXPECT_TRUE(c.ListR.empty());
              EXPECT_TRUE(c.ListG.empty());
              EXPECT_TRUE(c.ListZr.empty());
-         },
-         elsewhere, Cursor::CADRE, delimit},
+         }},
+    };
+}
+
+std::vector<Hover> blockHovers()
+{
+    const auto row = [](std::string name, Cmd tool, MouseHelp help) {
+        return Hover{std::move(name), tool,        farFromThePart,
+                     Cursor::CADRE,   help.text(), partCabinet};
+    };
+    return {
+        row("CopyBlock", Cmd::CopyBlock, {.left = "Délimiter", .escape = "Fin"}),
+        row("MoveBlock", Cmd::MoveBlock,
+            {.left = "Délimiter", .right = "Tourner de 90°", .escape = "Fin"}),
+        row("DeleteBlock", Cmd::DeleteBlock, {.left = "Délimiter", .escape = "Fin"}),
+        row("SaveBlock", Cmd::SaveBlock, {.left = "Délimiter", .escape = "Fin"}),
+        row("CopyPart", Cmd::CopyPart, {.left = "Délimiter", .escape = "Fin"}),
+        row("CutPart", Cmd::CutPart, {.left = "Délimiter", .escape = "Fin"}),
     };
 }
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Blocks, CabinetGestures, testing::ValuesIn(blockGestures()), rowName);
+INSTANTIATE_TEST_SUITE_P(Blocks, Gestures, testing::ValuesIn(blockGestures()), gestureName);
+INSTANTIATE_TEST_SUITE_P(Blocks, Hovers, testing::ValuesIn(blockHovers()), hoverName);
 
 class PartClipboard : public MokranTest {
 protected:
