@@ -5,6 +5,10 @@
 #include "support/model/sample_symbols.h"
 #include "support/widgets/ui.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
 namespace quimbel::mokran {
 
 namespace {
@@ -165,6 +169,29 @@ TEST_F(PartClipboard, APartPastedThriceInAnotherCabinetNumbersItsTagsAndRelinksI
         identifiers << master.RefCroise.ID << slave.RefCroise.ID;
     }
     EXPECT_EQ(identifiers.size(), 6) << "each copy has identifiers of its own";
+}
+
+TEST_F(PartClipboard, ACopiedPartIsPicturedOnTheClipboardAndBesideTheCabinet)
+{
+    OptionsCourantes.Edition.Confirmer = false;
+    OptionsCourantes.Edition.ExportWMF = true;
+    OptionsCourantes.Edition.ExportEMF = true;
+    TArmoire cabinet = partCabinet();
+    cabinet.FileName = test::scratchPath("Arm.mkvu");
+    for (const QString extension : {".wmf", ".emf"})
+        QFile::remove(test::scratchPath("Arm" + extension));
+    QGuiApplication::clipboard()->clear();
+    open(std::move(cabinet));
+    run(Cmd::CopyPart);
+    selectPart();
+
+    EXPECT_TRUE(QFile::exists(test::scratchPath("Arm.wmf")));
+    EXPECT_TRUE(QFile::exists(test::scratchPath("Arm.emf")));
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->hasFormat("image/x-emf"));
+    ASSERT_TRUE(copied->hasImage());
+    test::saveToGallery(qvariant_cast<QImage>(copied->imageData()), "mokran_copied_part");
 }
 
 TEST_F(PartClipboard, ABlockWhosePinWouldLieOnAnotherPinIsNotPutDown)
