@@ -39,4 +39,21 @@ TEST_F(PreparedSymbol, KeepsItsTagAndIsSettledWithinItsUndoStep)
     EXPECT_TRUE(cabinet().ListMkli.empty()) << "one step for both";
 }
 
+TEST_F(PreparedSymbol, APlaceRefusedForItsPinsAsksNothingAboutAReservedZone)
+{
+    TArmoire zoned;
+    zoned.ListS.push_back(listedDevice()).Champ[1].Text = "Q1";
+    TZoneReserve zone(0);
+    zone.A1 = {-4000, -4000};
+    zone.A2 = {4000, 4000};
+    zoned.ListZr.push_back(zone);
+    open(std::move(zoned));
+    placePreparedSymbol(window(), listedDevice());
+    moveTo({samplePinSpan, 0});
+    click({samplePinSpan, 0}); // No question is expected: an unexpected one fails the test.
+
+    EXPECT_EQ(statusText(), "Juxtaposition du symbole");
+    EXPECT_EQ(cabinet().ListS.size(), 1);
+}
+
 } // namespace quimbel::mokran
