@@ -2,6 +2,7 @@
 
 #include "cabinet_editor/tools/editing/cabinet_pick.h"
 #include "core/editor/tools/editing/drag.h"
+#include "core/model/cabinet/rail_duct_base.h"
 
 #include <QList>
 

@@ -4,6 +4,7 @@
 #include "core/render/drawing/outline_painter.h"
 #include "core/render/paint_context.h"
 
+#include <QObject>
 #include <QPainter>
 
 #include <cmath>
