@@ -22,7 +22,7 @@ void bindBlockCommands(const Binder& bind, TMDI& frame)
     const auto clipboard = std::make_shared<BlockClipboard>(
         [&frame] { frame.commands().refresh(); }, ExporterBlocMetafichier);
     bind.tool<CopyPartTool>(Cmd::CopyPart, clipboard);
-    bind.tool<CutPartTool>(Cmd::CutPart, clipboard);
+    bind.tool<CutPartTool>(Cmd::CutPart, clipboard, rules);
     bind.onDocument(Cmd::CopyCabinet,
                     [=](CabinetHost& host) { clipboard->MenuCopierSchemaEntier(host); });
     bind.onDocument(

@@ -1,5 +1,6 @@
 #include "cabinet_editor/tools/block/cabinet_block_rules.h"
 #include "core/editor/tools/block/folio_block_site.h"
+#include "core/foundation/journal/journal.h"
 #include "core/model/cabinet/block/cabinet_block.h"
 #include "gesture.h"
 #include "support/model/sample_symbols.h"
@@ -192,6 +193,21 @@ TEST_F(PartClipboard, ACopiedPartIsPicturedOnTheClipboardAndBesideTheCabinet)
     EXPECT_TRUE(copied->hasFormat("image/x-emf"));
     ASSERT_TRUE(copied->hasImage());
     test::saveToGallery(qvariant_cast<QImage>(copied->imageData()), "mokran_copied_part");
+}
+
+TEST_F(PartClipboard, ACutPartListsItsSymbolsInTheJournal)
+{
+    OptionsCourantes.Edition.Confirmer = false;
+    open(partCabinet());
+    run(Cmd::CutPart);
+    selectPart();
+
+    ASSERT_TRUE(cabinet().ListS.empty());
+    // The page escapes the accents.
+    const QString page = journal().page();
+    EXPECT_TRUE(page.contains("font-weight:bold\">Liste des symboles supprim&eacute;s: </p>"));
+    EXPECT_TRUE(page.contains(">Q5,  (Folio 1)</p>")) << "each deleted symbol has its line";
+    EXPECT_EQ(page.count(">K1,  (Folio 1)</p>"), 2);
 }
 
 TEST_F(PartClipboard, ABlockWhosePinWouldLieOnAnotherPinIsNotPutDown)

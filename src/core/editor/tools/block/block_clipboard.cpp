@@ -72,8 +72,10 @@ void CopyPartTool::selected(std::unique_ptr<EditorBlock> block, const PointerEve
     clipboard_->store(folioBlock(std::move(block)));
 }
 
-CutPartTool::CutPartTool(EditorHost& host, std::shared_ptr<BlockClipboard> clipboard)
-    : SelectionTool(host, std::make_shared<FolioBlockSite>(host), TMode::mMenuCouperBloc,
+CutPartTool::CutPartTool(EditorHost& host, std::shared_ptr<BlockClipboard> clipboard,
+                         BlockRules rules)
+    : SelectionTool(host, std::make_shared<FolioBlockSite>(host, std::move(rules)),
+                    TMode::mMenuCouperBloc,
                     {.action = TFutureActionBlock::fabSupprimer,
                      .GarderExt = true,
                      .GarderCadre = host.options().Edition.ExportCadre}),

@@ -45,7 +45,7 @@ private:
 
 class CutPartTool : public SelectionTool {
 public:
-    CutPartTool(EditorHost& host, std::shared_ptr<BlockClipboard> clipboard);
+    CutPartTool(EditorHost& host, std::shared_ptr<BlockClipboard> clipboard, BlockRules rules = {});
 
 private:
     void selected(std::unique_ptr<EditorBlock> block, const PointerEvent& event) override;
