@@ -49,11 +49,11 @@ void startMoveTool(CabinetHost& host)
 void startDeleteTool(CabinetHost& host)
 {
     const std::vector<ClickOrder::Handler> handlers{
-        deleteCaptionedDrawing,
+        deleteCabinetCaptionedDrawing,
         deleteMountedSymbol,
+        deleteText,
         deleteRail,
         deleteDuct,
-        deleteText,
         deleteReservedZone,
         deleteTextZone,
         ClickOrder::onHover(deleteNote),

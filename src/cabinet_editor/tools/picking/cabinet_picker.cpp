@@ -3,6 +3,7 @@
 #include "cabinet_editor/window/cabinet_host.h"
 #include "core/foundation/geometry/hit_test.h"
 #include "core/render/canvas/placed_text.h"
+#include "core/render/drawing/drawing_painter.h"
 
 namespace quimbel::mokran {
 
@@ -56,6 +57,16 @@ Hit<TGoulotte> CabinetPicker::ChercherChampGoulotte() const
 {
     return first<TGoulotte>(cabinet_.ListG.onFolio(folio_),
                             [this](const TGoulotte& duct) { return isOnLabel(duct.Champ); });
+}
+
+Hit<TZoneReserve> CabinetPicker::ChercherZoneReserve() const
+{
+    const auto part = [this](const TZoneReserve& zone) -> std::optional<TPositionSD> {
+        if (isOn(placedText(paint_, zone)))
+            return TPositionSD::ptext;
+        return ChercherPoigneeRectangle(point_, zone.A1, zone.A2, reach);
+    };
+    return first<TZoneReserve>(cabinet_.ListZr.onFolio(folio_), part);
 }
 
 } // namespace quimbel::mokran

@@ -1,19 +1,21 @@
 #pragma once
 
 #include "core/editor/picking/folio_picker.h"
+#include "core/editor/tools/editing/target.h"
 
 namespace quimbel {
 struct TChamp;
 class TArmoire;
 class TGoulotte;
 class TRail;
+class TZoneReserve;
 } // namespace quimbel
 
 namespace quimbel::mokran {
 
 class CabinetHost;
 
-/// Adds the hit tests of rails and ducts. Rails and ducts are found by their outline
+/// Adds the hit tests of the cabinet's own objects. Rails and ducts are found by their outline
 /// only, as drawn at the folio's scale: a rail within two snap steps, a duct within half of one,
 /// so that the pointer follows the grid on the screen at every zoom.
 class CabinetPicker : public FolioPicker {
@@ -27,6 +29,8 @@ public:
     /// By its shown label.
     Hit<TRail> ChercherChampRail() const;
     Hit<TGoulotte> ChercherChampGoulotte() const;
+    /// By its text (`ptext`), a corner or a side, within a millimetre.
+    Hit<TZoneReserve> ChercherZoneReserve() const;
 
 private:
     std::optional<TPositionSD> outlinePart(const TTaille& box, double reach) const;
@@ -35,5 +39,8 @@ private:
     const TArmoire& cabinet_;
     double folioScale_;
 };
+
+/// What the handlers of the cabinet's own kinds of object are given.
+using CabinetPick = BasicPick<CabinetHost, CabinetPicker>;
 
 } // namespace quimbel::mokran

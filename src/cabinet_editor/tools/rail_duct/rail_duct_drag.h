@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cabinet_editor/tools/editing/cabinet_pick.h"
+#include "cabinet_editor/tools/picking/cabinet_picker.h"
 #include "core/editor/tools/editing/drag.h"
 #include "core/model/cabinet/rail_duct_base.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cabinet_editor/tools/editing/cabinet_pick.h"
+#include "cabinet_editor/tools/picking/cabinet_picker.h"
 #include "cabinet_editor/window/cabinet_cursors.h"
 #include "cabinet_editor/window/cabinet_modes.h"
 #include "core/foundation/text/translate.h"

@@ -4,11 +4,7 @@
 #include "cabinet_editor/tools/rail_duct/rail_duct_kind.h"
 #include "cabinet_editor/tools/rail_duct/rail_joining.h"
 #include "cabinet_editor/window/cabinet_host.h"
-#include "core/editor/tools/editing/deletion.h"
-#include "core/editor/tools/editing/object_menu.h"
 #include "core/editor/tools/editing/symbol_deletion.h"
-
-#include <QMenu>
 
 namespace quimbel::mokran {
 
@@ -69,22 +65,6 @@ std::optional<MoveTarget> labelTarget(const CabinetPick& pick)
     return MoveTarget{RailDuctKind<Object>::labelCursor, {.left = tr("Déplacer")}, act};
 }
 
-/// With symbols on it, the pop-up says whether they go too; an empty rail goes at once.
-void deleteRailAsked(CabinetHost& host, const TRail& rail)
-{
-    const QString alone = tr("Supprimer le rail seul");
-    if (ListerSymbolesSurRail(host.document(), rail).empty()) {
-        SupprimerRail(host, rail, false, alone);
-        return;
-    }
-    QMenu menu(host.widget());
-    const QAction* railAlone = menu.addAction(alone);
-    const QAction* withSymbols = menu.addAction(tr("Supprimer le rail et les symboles"));
-    const QAction* chosen = execObjectMenu(menu);
-    if (chosen == railAlone || chosen == withSymbols)
-        SupprimerRail(host, rail, chosen == withSymbols, chosen->text());
-}
-
 } // namespace
 
 std::optional<MoveTarget> moveRail(const CabinetPick& pick)
@@ -105,28 +85,6 @@ std::optional<MoveTarget> moveDuct(const CabinetPick& pick)
 std::optional<MoveTarget> moveDuctLabel(const CabinetPick& pick)
 {
     return labelTarget<TGoulotte>(pick);
-}
-
-std::optional<Target> deleteRail(const CabinetPick& pick)
-{
-    const Hit<TRail> hit = pick.picker.ChercherRail();
-    if (!hit)
-        return {};
-    const auto act = [pick, hit] { deleteRailAsked(pick.host, *hit); };
-    return Target{CabinetCursor::RAIL_DEP, {.left = tr("Supprimer le rail")}, act};
-}
-
-std::optional<Target> deleteDuct(const CabinetPick& pick)
-{
-    const Hit<TGoulotte> hit = pick.picker.ChercherGoulotte();
-    if (!hit)
-        return {};
-    const QString operation = tr("Supprimer la goulotte");
-    const auto act = [pick, hit, operation] {
-        if (ConfirmerSuppression(pick.host, operation))
-            SupprimerGoulotte(pick.host, *hit, operation);
-    };
-    return Target{CabinetCursor::GOUL_DEP, {.left = operation}, act};
 }
 
 Selection<const TSymbole> ListerSymbolesSurRail(const TArmoire& cabinet, const TRail& rail)

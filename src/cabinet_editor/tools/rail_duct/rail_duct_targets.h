@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cabinet_editor/tools/editing/cabinet_pick.h"
+#include "cabinet_editor/tools/picking/cabinet_picker.h"
 #include "core/model/object/object_list.h"
 
 // Rails and ducts under the move tool: by their outline, an end stretches them and any other
@@ -13,11 +13,6 @@ std::optional<MoveTarget> moveRail(const CabinetPick& pick);
 std::optional<MoveTarget> moveRailLabel(const CabinetPick& pick);
 std::optional<MoveTarget> moveDuct(const CabinetPick& pick);
 std::optional<MoveTarget> moveDuctLabel(const CabinetPick& pick);
-
-/// Under the delete tool: a rail that carries symbols asks whether they go with it; a duct is
-/// deleted once the options' question is answered.
-std::optional<Target> deleteRail(const CabinetPick& pick);
-std::optional<Target> deleteDuct(const CabinetPick& pick);
 
 /// The symbols of the rail's folio that stand on it as drawn at that folio's scale.
 Selection<const TSymbole> ListerSymbolesSurRail(const TArmoire& cabinet, const TRail& rail);

@@ -1,6 +1,5 @@
 #include "cabinet_editor/tools/view/cabinet_object_info.h"
 
-#include "cabinet_editor/tools/editing/zone_hit.h"
 #include "cabinet_editor/window/cabinet_cursors.h"
 #include "cabinet_editor/window/cabinet_host.h"
 
@@ -36,7 +35,7 @@ std::optional<ObjectInfo> ductInfo(const CabinetPick& pick)
 
 std::optional<ObjectInfo> reservedZoneInfo(const CabinetPick& pick)
 {
-    const Hit<TZoneReserve> zone = ChercherBordZoneReserve(pick);
+    const Hit<TZoneReserve> zone = pick.picker.ChercherZoneReserve();
     if (!zone)
         return {};
     const auto copyLineAndFont = [](TZoneReserve& target, const TZoneReserve& model) {

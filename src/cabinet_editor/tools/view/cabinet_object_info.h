@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cabinet_editor/tools/editing/cabinet_pick.h"
+#include "cabinet_editor/tools/picking/cabinet_picker.h"
 #include "core/editor/tools/format/object_info.h"
 
 // The information and format-painter rows of the cabinet's own objects.
