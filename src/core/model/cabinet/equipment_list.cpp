@@ -42,6 +42,15 @@ bool tagComesFirst(const TMkli& a, const TMkli& b)
     return ComparerTexte(a.Champ.T1, b.Champ.T1) < 0;
 }
 
+/// A library sub-folder as documents store it ("\\Relais"), which cannot lead out of the library.
+bool staysInLibrary(const QString& folder)
+{
+    if (folder.size() > 1 && folder[1] == u':')
+        return false;
+    const QStringList parts = QString(folder).replace(u'/', u'\\').split(u'\\');
+    return !parts.contains(u"..");
+}
+
 } // namespace
 
 TMkli::TMkli(const QString& folioText, const QString& tag, const QString& location,
@@ -78,6 +87,8 @@ TMkli::Lookup TMkli::Placement(const QStringList& libraryFolders, const QStringL
     const QString fileName = file + symbolFileExtension.toString();
     if (!folder.isEmpty()) {
         Lookup lookup{TErreurPlacement::epKO};
+        if (!isBareName(fileName) || !staysInLibrary(folder))
+            return lookup;
         for (const QString& library : libraryFolders) {
             lookup.path = library + folder + u'\\' + fileName;
             if (const auto found = findSymbolFile({library}, folder + u'\\' + file))

@@ -30,7 +30,9 @@ QString yesOrNo(bool value)
     return value ? tr("oui") : tr("non");
 }
 
-void reportFolders(const ViewLibraries& libraries, const QStringList& subFolders)
+} // namespace
+
+void reportSubFolders(const ViewLibraries& libraries, const QStringList& subFolders)
 {
     Journal& out = journal();
     out.Titre(tr("Recensement des sous dossiers disponibles"));
@@ -47,6 +49,8 @@ void reportFolders(const ViewLibraries& libraries, const QStringList& subFolders
         out.Texte(folder);
     out.LigneVide();
 }
+
+namespace {
 
 void reportSettings(const TArmoire& cabinet, const TRail& rail,
                     const TOptionPlacerVueArmoire& options, double scale, int count)
@@ -171,7 +175,7 @@ void PlacerVues(TArmoire& cabinet, const Selection<TMkli>& entries, TRail& rail,
 {
     beginJournalReport(cabinet.FileName, tr("Placer les vues armoires sélectionnées"));
     const QStringList subFolders = viewSubFolders(libraries);
-    reportFolders(libraries, subFolders);
+    reportSubFolders(libraries, subFolders);
     const double scale = cabinet.EchelleFolio(cabinet.activeFolio());
     reportSettings(cabinet, rail, options, scale, int(entries.size()));
 

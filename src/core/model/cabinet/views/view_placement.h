@@ -46,6 +46,9 @@ struct ViewLibraries {
 /// The sub-folders of the explored libraries.
 QStringList viewSubFolders(const ViewLibraries& libraries);
 
+/// The journal's census of the sub-folders where views without one are looked for.
+void reportSubFolders(const ViewLibraries& libraries, const QStringList& subFolders);
+
 /// Mounts the views of the entries side by side on the rail, from its symbol file or as a
 /// rectangle of its size, then adjusts the rail; the journal tells what was done. An entry that
 /// cannot be placed is reported and left.
