@@ -30,8 +30,13 @@ void startDropTool(CabinetHost& host, const DraggedItem& item)
         TSymbole symbol = item.Symbole;
         if (item.origin == DragOrigin::symbolChooser || item.origin == DragOrigin::explorer)
             MettreSymboleAEchelleDuFolio(host.document(), symbol);
-        host.setTool(std::make_unique<SymbolTool>(host, cabinetPlacing(host, item.origin),
-                                                  std::move(symbol), SymbolTool::Start::Dragged));
+        SymbolPlacing placing = cabinetPlacing(host, item.origin);
+        if (item.placed)
+            placing.settle = [placed = item.placed](FolioDocument& cabinet, const TSymbole&) {
+                placed(cabinet);
+            };
+        host.setTool(std::make_unique<SymbolTool>(host, std::move(placing), std::move(symbol),
+                                                  SymbolTool::Start::Dragged));
     } else if (item.Objet == TObjetZV::zvImage) {
         placeDroppedImage(host, item.Fichier);
     }

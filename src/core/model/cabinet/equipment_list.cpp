@@ -29,7 +29,17 @@ bool isBareName(const QString& name)
     return !name.contains(u'\\') && !name.contains(u'/') && name != u".." && name != u".";
 }
 
-/// KM2 before KM10; tags of different prefixes, or without a number, by their text.
+/// A library sub-folder as documents store it ("\\Relais"), which cannot lead out of the library.
+bool staysInLibrary(const QString& folder)
+{
+    if (folder.size() > 1 && folder[1] == u':')
+        return false;
+    const QStringList parts = QString(folder).replace(u'/', u'\\').split(u'\\');
+    return !parts.contains(u"..");
+}
+
+} // namespace
+
 bool tagComesFirst(const TMkli& a, const TMkli& b)
 {
     const auto first = SeparerPrefixeNombre(a.Champ.T1);
@@ -41,17 +51,6 @@ bool tagComesFirst(const TMkli& a, const TMkli& b)
     }
     return ComparerTexte(a.Champ.T1, b.Champ.T1) < 0;
 }
-
-/// A library sub-folder as documents store it ("\\Relais"), which cannot lead out of the library.
-bool staysInLibrary(const QString& folder)
-{
-    if (folder.size() > 1 && folder[1] == u':')
-        return false;
-    const QStringList parts = QString(folder).replace(u'/', u'\\').split(u'\\');
-    return !parts.contains(u"..");
-}
-
-} // namespace
 
 TMkli::TMkli(const QString& folioText, const QString& tag, const QString& location,
              const QString& viewFile)

@@ -87,6 +87,10 @@ public:
     QString TexteMargeGD() const;
 };
 
+/// The natural order of tags: KM2 before KM10; tags of different prefixes, or without a number,
+/// by their text.
+bool tagComesFirst(const TMkli& a, const TMkli& b);
+
 /// The line of an entry, in an equipment-list file and in a cabinet. Indexed, the tag carries the
 /// position of the product, for symbols that have several.
 template <typename Entry>

@@ -89,30 +89,13 @@ std::optional<TSymbole> viewOf(TMkli& entry, const ViewLibraries& libraries,
         }
     }
     *fromLibrary = false;
-    const std::optional<ProductSize> size = entry.TailleValide();
-    if (!size) {
+    std::optional<TSymbole> rectangle = rectangleView(entry);
+    if (!rectangle) {
         const QString invalid = tr("Taille non valide( %1 )").arg(entry.Taille);
         out.Texte(invalid + ": " + tr("symbole non créé et non placé"), clRed, fsBold);
         JournalAvertissement(true, {entry.TexteInfo(1), invalid});
-        return {};
     }
-    TSymbole rectangle;
-    ArmoireRectangle(rectangle, roundToInt(size->width * viewMillimetre),
-                     roundToInt(size->height * viewMillimetre));
-    rectangle.Champ[3].Text = "(" + entry.Taille + ")";
-    rectangle.Champ[3].Visible = true;
     return rectangle;
-}
-
-void fill(TSymbole& view, const TMkli& entry, bool fieldVisibility)
-{
-    view.Champ[1].Text = entry.Champ.T1;
-    view.Champ[2].Text = entry.Champ.T2;
-    if (fieldVisibility) {
-        view.Champ[1].Visible = entry.Champ.Visible1;
-        view.Champ[2].Visible = entry.Champ.Visible2;
-    }
-    view.VueArmoire.Dimension.Marge = entry.Marge;
 }
 
 /// Puts the view at `x` on the rail; gives where the next one goes.
@@ -156,6 +139,30 @@ void adjustRail(TRail& rail, const TOptionPlacerVueArmoire& options)
 
 } // namespace
 
+std::optional<TSymbole> rectangleView(const TMkli& entry)
+{
+    const std::optional<ProductSize> size = entry.TailleValide();
+    if (!size)
+        return {};
+    TSymbole rectangle;
+    ArmoireRectangle(rectangle, roundToInt(size->width * viewMillimetre),
+                     roundToInt(size->height * viewMillimetre));
+    rectangle.Champ[3].Text = "(" + entry.Taille + ")";
+    rectangle.Champ[3].Visible = true;
+    return rectangle;
+}
+
+void fillView(TSymbole& view, const TMkli& entry, bool fieldVisibility)
+{
+    view.Champ[1].Text = entry.Champ.T1;
+    view.Champ[2].Text = entry.Champ.T2;
+    if (fieldVisibility) {
+        view.Champ[1].Visible = entry.Champ.Visible1;
+        view.Champ[2].Visible = entry.Champ.Visible2;
+    }
+    view.VueArmoire.Dimension.Marge = entry.Marge;
+}
+
 QStringList viewSubFolders(const ViewLibraries& libraries)
 {
     QStringList found;
@@ -191,7 +198,7 @@ void PlacerVues(TArmoire& cabinet, const Selection<TMkli>& entries, TRail& rail,
             continue;
         view->setFolio(cabinet.activeFolio());
         view->Agrandir(scale, true, TDirHV::dirHV);
-        fill(*view, *entry, libraries.fieldVisibility);
+        fillView(*view, *entry, libraries.fieldVisibility);
         x = position(*view, x, rail, options, scale);
         const TSymbole& placed = cabinet.ListS.push_back(std::move(*view));
         entry->EnPlace = true;
