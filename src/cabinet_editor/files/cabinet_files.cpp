@@ -296,6 +296,8 @@ void CabinetFiles::newFromEquipmentList(const QString& path)
         TArmoire cabinet =
             model.path ? ChargerArmoire(*model.path, OptionsCourantes) : AjouterFolioVierge();
         cabinet.FileName = asCabinetName(path);
+        // What it has to place is the list's, whatever the template held.
+        cabinet.ListMkli.clear();
         if (model.path)
             endJournalReport();
         showNew(std::move(cabinet));
