@@ -51,7 +51,7 @@ void TDlg134::addSizePage(bool withReminder)
     size_ = size.text("Edit1", tr("Taille"), {.value = W.Taille});
     connect(size_, &QLineEdit::textChanged, this, [this] { showSize(); });
     const Form values = size.row();
-    values.box()->setObjectName("PanTaille");
+    values.widget()->setObjectName("PanTaille");
     sizeX_ = values.label();
     sizeY_ = values.label();
     sizeZ_ = values.label();
