@@ -133,7 +133,7 @@ void TToolListe::dragEntry()
     TMkli entry = *listed;
     const ViewLibraries libraries = viewLibraries(options_);
     const QStringList folders(libraries.folders.begin(), libraries.folders.end());
-    const TMkli::Lookup lookup = entry.Placement(folders, viewSubFolders(libraries));
+    const TMkli::Lookup lookup = entry.Placement(folders, viewIndex());
 
     std::optional<TSymbole> ghost;
     if (lookup.result == TErreurPlacement::epOK || lookup.result == TErreurPlacement::epOK_Dvid) {
@@ -168,6 +168,13 @@ void TToolListe::dragEntry()
                          .placed = markPlaced(index, dragged, entry.SymboleArmoire)});
 }
 
+const ViewIndex& TToolListe::viewIndex()
+{
+    if (!viewIndex_)
+        viewIndex_.emplace(viewSubFolders(viewLibraries(options_)));
+    return *viewIndex_;
+}
+
 bool TToolListe::paintHint(const QModelIndex& index, const QRect& area)
 {
     const TMkli* entry = toPlaceAt(index.row());
@@ -176,7 +183,7 @@ bool TToolListe::paintHint(const QModelIndex& index, const QRect& area)
     const ViewLibraries libraries = viewLibraries(options_);
     const TMkli shown = *entry;
     showPictureHint(*toPlace_->viewport(), area, hintSize, [&](QPainter& painter) {
-        DessinerHintApercu(shown, libraries, painter, QRect({}, hintSize),
+        DessinerHintApercu(shown, libraries, viewIndex(), painter, QRect({}, hintSize),
                            DocumentActif()->previewOptions());
     });
     return true;

@@ -91,13 +91,14 @@ void paintUnsized(QPainter& painter, const QRect& box, const TMkli& entry)
 
 } // namespace
 
-void DessinerHintApercu(const TMkli& entry, const ViewLibraries& libraries, QPainter& painter,
-                        const QRect& box, const PaintOptions& options)
+void DessinerHintApercu(const TMkli& entry, const ViewLibraries& libraries,
+                        const ViewIndex& subFolders, QPainter& painter, const QRect& box,
+                        const PaintOptions& options)
 {
     painter.fillRect(box, Qt::white);
     TMkli probe = entry;
     const QStringList folders(libraries.folders.begin(), libraries.folders.end());
-    const TMkli::Lookup lookup = probe.Placement(folders, viewSubFolders(libraries));
+    const TMkli::Lookup lookup = probe.Placement(folders, subFolders);
     switch (lookup.result) {
     case TErreurPlacement::epOK:
     case TErreurPlacement::epOK_Dvid: {

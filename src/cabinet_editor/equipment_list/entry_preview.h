@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/cabinet/equipment_list.h"
 #include "core/model/cabinet/views/view_placement.h"
 
 #include <QRect>
@@ -13,7 +14,8 @@ struct PaintOptions;
 namespace quimbel::mokran {
 
 /// The picture of an entry in a tip: its view, the rectangle of its size, or why there is none.
-void DessinerHintApercu(const TMkli& entry, const ViewLibraries& libraries, QPainter& painter,
-                        const QRect& box, const PaintOptions& options);
+void DessinerHintApercu(const TMkli& entry, const ViewLibraries& libraries,
+                        const ViewIndex& subFolders, QPainter& painter, const QRect& box,
+                        const PaintOptions& options);
 
 } // namespace quimbel::mokran

@@ -57,6 +57,8 @@ private:
     void dragEntry();
     void editSize(int entry, bool fromMissingView);
     bool paintHint(const QModelIndex& index, const QRect& area);
+    /// The library's sub-folders, read at the first need after each import.
+    const ViewIndex& viewIndex();
 
     void deleteOne();
     void SBSupprimerClick();
@@ -95,6 +97,7 @@ private:
     TModeVue ModeVue = TModeVue::mvLBTV;
     bool ModeRecherche = false;
     bool addWarningSilenced_ = false;
+    std::optional<ViewIndex> viewIndex_;
 };
 
 } // namespace quimbel::mokran

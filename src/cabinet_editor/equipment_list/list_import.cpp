@@ -61,6 +61,7 @@ void TToolListe::OuvrirFichierMKLI(const QString& path, bool fromSchematic, TSou
     }
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    viewIndex_.reset();
     beginJournalReport(cabinet->document().FileName, operationName());
     try {
         CabinetEdit edit(*cabinet, fromSchematic ? operationName() : open_->toolTip());

@@ -24,7 +24,7 @@ constexpr int defaultSide = 4;
 constexpr int defaultBetween = 1;
 
 /// What the placing needs of a view: its box, from its file or its size.
-TPoint viewSize(TMkli& entry, const ViewLibraries& libraries, const QStringList& subFolders)
+TPoint viewSize(TMkli& entry, const ViewLibraries& libraries, const ViewIndex& subFolders)
 {
     const QStringList folders(libraries.folders.begin(), libraries.folders.end());
     const TMkli::Lookup lookup = entry.Placement(folders, subFolders);
@@ -386,7 +386,7 @@ bool TDlg133::validate()
 void placeOnRail(CabinetHost& host, const std::vector<int>& entries, const ViewLibraries& libraries)
 {
     const TArmoire& cabinet = host.document();
-    const QStringList subFolders = viewSubFolders(libraries);
+    const ViewIndex subFolders(viewSubFolders(libraries));
     std::vector<std::pair<int, TMkli>> measured;
     for (const int index : entries) {
         TMkli entry = cabinet.ListMkli[index];

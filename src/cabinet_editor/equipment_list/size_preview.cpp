@@ -100,15 +100,17 @@ void SizePreview::paintEvent(QPaintEvent*)
     const QLineF down(box.left() - gap, box.top(), box.left() - gap, box.bottom());
     painter.drawLine(across);
     painter.drawLine(down);
-    painter.drawText(QRectF(box.left(), across.y1() - 2 * painter.fontMetrics().height(),
-                            box.width(), painter.fontMetrics().height() * 2),
-                     Qt::AlignHCenter | Qt::AlignBottom, millimetres(size_->width()));
+    // Centred on their arrows, however narrow the rectangle.
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QString width = millimetres(size_->width());
+    painter.drawText(QPointF(box.center().x() - metrics.horizontalAdvance(width) / 2.0,
+                             across.y1() - metrics.descent() - 1),
+                     width);
+    const QString height = millimetres(size_->height());
     painter.save();
-    painter.translate(down.x1() - painter.fontMetrics().descent(), box.center().y());
+    painter.translate(down.x1() - metrics.descent() - 1, box.center().y());
     painter.rotate(-90);
-    painter.drawText(QRectF(-box.height() / 2, -painter.fontMetrics().height(), box.height(),
-                            painter.fontMetrics().height()),
-                     Qt::AlignHCenter | Qt::AlignBottom, millimetres(size_->height()));
+    painter.drawText(QPointF(-metrics.horizontalAdvance(height) / 2.0, 0), height);
     painter.restore();
 }
 

@@ -189,7 +189,7 @@ void merge(TArmoire& cabinet, TListMkli read, const MkliImport& import, MkliImpo
 }
 
 void finalReport(TArmoire& cabinet, const MkliImport& import, const ViewLibraries& libraries,
-                 const QStringList& subFolders, MkliImportResult& result)
+                 const ViewIndex& subFolders, MkliImportResult& result)
 {
     Journal& out = journal();
     const bool merged =
@@ -216,7 +216,7 @@ void finalReport(TArmoire& cabinet, const MkliImport& import, const ViewLibrarie
 }
 
 void reportEntry(TMkli& entry, int number, const ViewLibraries& libraries,
-                 const QStringList& subFolders, QStringList& unplaceable, int& count)
+                 const ViewIndex& subFolders, QStringList& unplaceable, int& count)
 {
     Journal& out = journal();
     out.Texte(tr("Symbole %1: ").arg(number) + entry.Champ.T1 + ": ", clBlack, fsBold);
@@ -278,7 +278,7 @@ void reportEntry(TMkli& entry, int number, const ViewLibraries& libraries,
 } // namespace
 
 int NbSymbolesNonValide(TListMkli& list, const ViewLibraries& libraries,
-                        const QStringList& subFolders, QStringList& unplaceable)
+                        const ViewIndex& subFolders, QStringList& unplaceable)
 {
     int count = 0;
     for (int index = 0; index < list.size(); ++index)
@@ -302,7 +302,8 @@ MkliImportResult importEquipmentList(TArmoire& cabinet, const QString& path,
     MkliImportResult result;
     if (import.merge != MkliMerge::reportOnly)
         merge(cabinet, std::move(read), import, result);
-    finalReport(cabinet, import, libraries, subFolders, result);
+    // The library is read once, however many entries look in it.
+    finalReport(cabinet, import, libraries, ViewIndex(subFolders), result);
     return result;
 }
 

@@ -45,7 +45,7 @@ MkliImportResult importEquipmentList(TArmoire& cabinet, const QString& path,
 /// Checks that each entry can be placed, in the journal; gives the number that cannot, whose
 /// descriptions go to `unplaceable`.
 int NbSymbolesNonValide(TListMkli& list, const ViewLibraries& libraries,
-                        const QStringList& subFolders, QStringList& unplaceable);
+                        const ViewIndex& subFolders, QStringList& unplaceable);
 
 /// The journal's record of the template that a received list's cabinet was made from.
 void reportTransferTemplate(TSourceMkmo source, bool templateOption, const QString& templatePath);

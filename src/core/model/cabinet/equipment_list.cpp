@@ -8,6 +8,7 @@
 #include "core/model/symbol/symbol_file.h"
 #include "core/model/symbol/symbol_library.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace quimbel {
@@ -76,7 +77,28 @@ bool TMkli::SymboleArmoireVide() const
     return SymboleArmoire.Dossier.isEmpty() && SymboleArmoire.Fichier.isEmpty();
 }
 
-TMkli::Lookup TMkli::Placement(const QStringList& libraryFolders, const QStringList& subFolders)
+ViewIndex::ViewIndex(const QStringList& subFolders) : subFolders_(subFolders)
+{
+    for (const QString& subFolder : subFolders) {
+        folders_.insert(subFolder.toCaseFolded());
+        const QString folder = resolvePath(subFolder);
+        const QString ending = symbolFileExtension.toString();
+        for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+            if (!name.endsWith(ending, Qt::CaseInsensitive))
+                continue;
+            const QString key = name.toCaseFolded();
+            if (!firstPath_.contains(key))
+                firstPath_.insert(key, QDir(folder).filePath(name));
+        }
+    }
+}
+
+QString ViewIndex::pathOf(const QString& fileName) const
+{
+    return firstPath_.value(fileName.toCaseFolded());
+}
+
+TMkli::Lookup TMkli::Placement(const QStringList& libraryFolders, const ViewIndex& subFolders)
 {
     const QString& folder = SymboleArmoire.Dossier;
     const QString& file = SymboleArmoire.Fichier;
@@ -96,26 +118,25 @@ TMkli::Lookup TMkli::Placement(const QStringList& libraryFolders, const QStringL
         return lookup;
     }
 
-    if (isBareName(fileName)) {
-        for (const QString& subFolder : subFolders) {
-            const QString path = subFolder + u'\\' + fileName;
-            if (!QFileInfo(resolvePath(path)).isFile())
-                continue;
-            // As documents store it, whatever this system's separator.
-            const qsizetype separator =
-                std::max(subFolder.lastIndexOf(u'\\'), subFolder.lastIndexOf(u'/'));
-            SymboleArmoire.Dossier = (u'\\' + subFolder.mid(separator + 1)).left(longestFolderText);
-            return {TErreurPlacement::epOK_Dvid, resolvePath(path)};
-        }
-    }
-    return {TErreurPlacement::epKO_DvidI};
+    const QString path = isBareName(fileName) ? subFolders.pathOf(fileName) : QString();
+    if (path.isEmpty())
+        return {TErreurPlacement::epKO_DvidI};
+    // As documents store it, whatever this system's separator.
+    const QString subFolder = path.left(path.size() - fileName.size() - 1);
+    const qsizetype separator = std::max(subFolder.lastIndexOf(u'\\'), subFolder.lastIndexOf(u'/'));
+    SymboleArmoire.Dossier = (u'\\' + subFolder.mid(separator + 1)).left(longestFolderText);
+    return {TErreurPlacement::epOK_Dvid, path};
 }
 
 bool TMkli::DossierArmoireExiste(const QStringList& libraryFolders,
-                                 const QStringList& subFolders) const
+                                 const ViewIndex& subFolders) const
 {
+    // Stored with a leading separator, which the library's own path already has.
+    QString folder = SymboleArmoire.Dossier;
+    while (folder.startsWith(u'\\') || folder.startsWith(u'/'))
+        folder.remove(0, 1);
     return std::ranges::any_of(libraryFolders, [&](const QString& library) {
-        return subFolders.contains(library + SymboleArmoire.Dossier, Qt::CaseInsensitive);
+        return subFolders.hasFolder(library + folder);
     });
 }
 

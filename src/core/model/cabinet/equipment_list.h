@@ -6,6 +6,9 @@
 #include "core/model/symbol/parts/library_path.h"
 #include "core/model/symbol/parts/records.h"
 
+#include <QHash>
+#include <QSet>
+
 namespace quimbel {
 
 /// Where the view of an entry was found, or why it was not.
@@ -20,6 +23,24 @@ enum class TErreurPlacement {
 
 /// Where the template of a cabinet made from a list came from.
 enum class TSourceMkmo { tswNone, tswOptionMK, tswDepuisZV_OK, tswDepuisZV_Erreur };
+
+/// The symbol files of the library's sub-folders, gathered once for many look-ups: which
+/// sub-folder holds each name first, letter case ignored.
+class ViewIndex {
+public:
+    /// Reads the folders at once.
+    explicit ViewIndex(const QStringList& subFolders = {});
+
+    const QStringList& subFolders() const { return subFolders_; }
+    /// The path of the first sub-folder's file of that name; empty when none has it.
+    QString pathOf(const QString& fileName) const;
+    bool hasFolder(const QString& path) const { return folders_.contains(path.toCaseFolded()); }
+
+private:
+    QStringList subFolders_;
+    QHash<QString, QString> firstPath_;
+    QSet<QString> folders_;
+};
 
 /// One item of equipment that a schematic asks to house in a cabinet. Zarvel writes it into an
 /// equipment-list file; a cabinet keeps the list it was given, with what is already placed.
@@ -75,9 +96,8 @@ public:
         TErreurPlacement result = TErreurPlacement::epKO_DFvide;
         QString path; ///< The file found, else the last one tried.
     };
-    Lookup Placement(const QStringList& libraryFolders, const QStringList& subFolders);
-    bool DossierArmoireExiste(const QStringList& libraryFolders,
-                              const QStringList& subFolders) const;
+    Lookup Placement(const QStringList& libraryFolders, const ViewIndex& subFolders);
+    bool DossierArmoireExiste(const QStringList& libraryFolders, const ViewIndex& subFolders) const;
 
     /// Code 1 is the line of every list of entries, 2 the view, 3 the tag and location.
     QString TexteInfo(int code) const;

@@ -158,7 +158,7 @@ TEST(EquipmentImport, AViewIsLookedForOnlyInsideTheLibraries)
     writeTextFile(test::scratchPath("x.xsy"), u"¤#FIN¤\n", TextEncoding::Utf8);
     writeTextFile(library + "Relais/bobine.xsy", u"¤#FIN¤\n", TextEncoding::Utf8);
     const QStringList libraries{library};
-    const QStringList subFolders{library + "Relais"};
+    const ViewIndex subFolders(QStringList{library + "Relais"});
 
     for (const auto& [folder, file] : {std::pair{"", "../x"},
                                        {"", "/tmp/x"},

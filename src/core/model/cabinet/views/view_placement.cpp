@@ -75,7 +75,7 @@ void reportSettings(const TArmoire& cabinet, const TRail& rail,
 /// The view of an entry: its symbol file, or a rectangle of its size; nothing when it has
 /// neither, which is reported.
 std::optional<TSymbole> viewOf(TMkli& entry, const ViewLibraries& libraries,
-                               const QStringList& subFolders, bool* fromLibrary)
+                               const ViewIndex& subFolders, bool* fromLibrary)
 {
     const QStringList folders(libraries.folders.begin(), libraries.folders.end());
     const TMkli::Lookup lookup = entry.Placement(folders, subFolders);
@@ -188,12 +188,13 @@ void PlacerVues(TArmoire& cabinet, const Selection<TMkli>& entries, TRail& rail,
 
     Journal& out = journal();
     int x = rail.Origine.X + roundToInt((options.Rail_EspaceOccupe + options.MargeG) * scale);
+    const ViewIndex index(subFolders);
     for (TMkli* entry : entries) {
         out.LigneVide();
         out.Texte(entry->TexteInfo(1), clBlack, fsBold);
         out.Texte(entry->TexteInfo(2));
         bool fromLibrary = false;
-        std::optional<TSymbole> view = viewOf(*entry, libraries, subFolders, &fromLibrary);
+        std::optional<TSymbole> view = viewOf(*entry, libraries, index, &fromLibrary);
         if (!view)
             continue;
         view->setFolio(cabinet.activeFolio());
