@@ -4,6 +4,8 @@
 #include "symbol_editor/commands/background_picture_command.h"
 #include "symbol_editor/commands/symbol_commands.h"
 #include "symbol_editor/commands/view_commands.h"
+#include "symbol_editor/dialogs/data/data_commands.h"
+#include "symbol_editor/dialogs/objects/object_commands.h"
 #include "symbol_editor/frame/frame_commands.h"
 #include "symbol_editor/frame/main_frame.h"
 
@@ -18,6 +20,8 @@ void bindCommands(TMDI& frame)
     bindSymbolCommands(bind);
     bindBlockCommands(bind, frame);
     bindBackgroundPictureCommand(bind);
+    bindObjectDialogCommands(bind);
+    bindDataCommands(bind, frame);
 }
 
 } // namespace quimbel::plenor
