@@ -27,16 +27,17 @@ bool isNamedAtPlacing(DragOrigin origin)
 void startDropTool(CabinetHost& host, const DraggedItem& item)
 {
     if (item.Objet == TObjetZV::zvSymbole) {
+        if (item.placed) {
+            placePreparedSymbol(
+                host, item.Symbole,
+                [placed = item.placed](TArmoire& cabinet, const TSymbole&) { placed(cabinet); });
+            return;
+        }
         TSymbole symbol = item.Symbole;
         if (item.origin == DragOrigin::symbolChooser || item.origin == DragOrigin::explorer)
             MettreSymboleAEchelleDuFolio(host.document(), symbol);
-        SymbolPlacing placing = cabinetPlacing(host, item.origin);
-        if (item.placed)
-            placing.settle = [placed = item.placed](FolioDocument& cabinet, const TSymbole&) {
-                placed(cabinet);
-            };
-        host.setTool(std::make_unique<SymbolTool>(host, std::move(placing), std::move(symbol),
-                                                  SymbolTool::Start::Dragged));
+        host.setTool(std::make_unique<SymbolTool>(host, cabinetPlacing(host, item.origin),
+                                                  std::move(symbol), SymbolTool::Start::Dragged));
     } else if (item.Objet == TObjetZV::zvImage) {
         placeDroppedImage(host, item.Fichier);
     }
