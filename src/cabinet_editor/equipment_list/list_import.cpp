@@ -66,7 +66,7 @@ void TToolListe::OuvrirFichierMKLI(const QString& path, bool fromSchematic, TSou
     try {
         CabinetEdit edit(*cabinet, fromSchematic ? operationName() : open_->toolTip());
         importEquipmentList(edit.document(), path, choice, viewLibraries(options_));
-        edit.commit();
+        edit.commitIfChanged();
     } catch (const Error& error) {
         QApplication::restoreOverrideCursor();
         JournalErreurFatale(true, {error.message()});

@@ -2,6 +2,7 @@
 
 #include "core/foundation/text/translate.h"
 
+#include <QButtonGroup>
 #include <QFileInfo>
 
 namespace quimbel::mokran {
@@ -61,6 +62,17 @@ TDlg180::TDlg180(QWidget* parent, const QString& listFile)
         "CB30", tr("Synchroniser également avec les symboles déjà posés dans l'armoire"));
     withMounted_->setEnabled(false);
     journal_ = body.check("CBoxJ", tr("Journal"));
+    // No method is chosen until the user chooses one.
+    QButtonGroup* group = addAll_->group();
+    if (group)
+        group->setExclusive(false);
+    for (QRadioButton* button : {addAll_, addNew_, synchronise_}) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(group == nullptr);
+    }
+    if (group)
+        group->setExclusive(true);
     for (QRadioButton* button : {addAll_, addNew_, synchronise_})
         connect(button, &QRadioButton::toggled, this, [this](bool on) {
             if (on)

@@ -128,7 +128,11 @@ TEST_F(HandOver, TheSameListAgainReachesItsCabinetWhichAsksHowToMerge)
     ASSERT_EQ(cabinet().ListMkli.size(), 1);
     test::expectDialog("Dlg180", [](test::Ui& ui) {
         EXPECT_FALSE(ui.isEnabled("CB30"));
-        ui.check("RB10");
+        expectMessage("Il faut choisir la méthode de synchronisation.");
+        EXPECT_FALSE(ui.ok());
+        ui.check("RB30").check("CB30").check("RB10");
+        EXPECT_FALSE(ui.isEnabled("CB30")) << "the tick stays, but the option is method 30's";
+        expectMessage("Attention, avec cette option, des symboles déjà en place", Answer::Yes);
         EXPECT_TRUE(ui.ok());
     });
     expectMessage("Afficher le Journal ?", Answer::No);
