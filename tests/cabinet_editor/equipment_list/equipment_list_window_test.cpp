@@ -149,8 +149,10 @@ TEST_F(EquipmentListWindow, SelectedViewsArePlacedSideBySideOnTheRailChosen)
         ui.clickCell("LBRail", 0);
         EXPECT_EQ(ui.text("LabRail1"), "129 mm") << "120 + 4 + 4 + 1";
         EXPECT_EQ(ui.text("LabLRail1"), "Ce rail est déjà à la bonne longueur: ");
+        ui.gallery("place-views-dialog");
         expectDialog("Dlg135", [](Ui& order) {
             order.clickCell("LBAPlacer", 1).click("BtnPremier");
+            order.gallery("place-views-order-dialog");
             EXPECT_TRUE(order.ok());
         });
         EXPECT_TRUE(ui.ok());

@@ -128,6 +128,7 @@ TEST_F(HandOver, TheSameListAgainReachesItsCabinetWhichAsksHowToMerge)
     ASSERT_EQ(cabinet().ListMkli.size(), 1);
     test::expectDialog("Dlg180", [](test::Ui& ui) {
         EXPECT_FALSE(ui.isEnabled("CB30"));
+        ui.gallery("equipment-update-dialog");
         expectMessage("Il faut choisir la méthode de synchronisation.");
         EXPECT_FALSE(ui.ok());
         ui.check("RB30").check("CB30").check("RB10");

@@ -88,6 +88,7 @@ TEST_F(Transfer, TheGridListsWhatIsToPlaceAndItsEditsWaitForOk)
     const QString before = savedText();
     expectDialog("Dlg164", [](Ui& ui) {
         EXPECT_EQ(ui.text("LabNb"), "[ 6 ]") << "KM7 is not to be placed";
+        ui.gallery("transfer-dialog");
         grid(ui).setText(0, 2, "B9");
         ui.click("RBA2").type("EditA2", "A2");
         ui.click("BitBtn1");
