@@ -1,10 +1,13 @@
 #include "core/model/cabinet/equipment_list.h"
 
 #include "core/foundation/files/path_resolver.h"
+#include "core/foundation/interaction/messages.h"
 #include "core/foundation/text/compare.h"
 #include "core/foundation/text/number_parsing.h"
 #include "core/foundation/text/number_text.h"
+#include "core/foundation/text/translate.h"
 #include "core/model/symbol/operations/descriptions.h"
+#include "core/model/symbol/symbol.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/model/symbol/symbol_library.h"
 
@@ -252,6 +255,23 @@ void TListMkli::SupprimerSymbole(const QString& tag)
 bool TListMkli::IsPresente(const TMkli& entry) const
 {
     return std::ranges::any_of(*this, [&](const TMkli& listed) { return listed.EgaleA(entry); });
+}
+
+bool TListMkli::AjouterSymboleDepuisArmoire(const TSymbole& symbol, const QString& folioText)
+{
+    QString tag = symbol.Champ[1].Text;
+    if (SymboleExiste(tag, symbol.Divers.Fichier.Fichier)) {
+        if (!confirm(tr("Ce symbole est déjà présent dans la liste du\rmatériel importé. "
+                        "\r\rAjouter une copie ?")))
+            return false;
+        tag += " [" + tr("Copie") + "]";
+    }
+    TMkli entry(folioText, tag, symbol.VueArmoire.Localisation.Text,
+                symbol.VueArmoire.SymboleArmoire.Fichier);
+    entry.SymboleArmoire = symbol.Divers.Fichier;
+    entry.Localisation = "AX";
+    push_back(std::move(entry));
+    return true;
 }
 
 void TListMkli::setAllPlaced(bool placed)

@@ -11,6 +11,8 @@
 
 namespace quimbel {
 
+class TSymbole;
+
 /// Where the view of an entry was found, or why it was not.
 enum class TErreurPlacement {
     epOK,        ///< In the library sub-folder that the entry names.
@@ -152,6 +154,9 @@ public:
     void EnleverSymboleEnPlace(const QString& tag, const QString& viewFile);
     void SupprimerSymbole(const QString& tag);
     bool IsPresente(const TMkli& entry) const;
+    /// A mounted symbol becomes an entry to place, located "AX"; when its tag and file are listed
+    /// already, only a copy the user asks for, tagged " [Copie]". True when one was added.
+    bool AjouterSymboleDepuisArmoire(const TSymbole& symbol, const QString& folioText);
     void setAllPlaced(bool placed);
     /// Code 1: by tag in natural order, KM2 before KM10.
     void TrierSelonOrdre(int code);

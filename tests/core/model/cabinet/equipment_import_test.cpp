@@ -7,6 +7,7 @@
 #include "core/model/cabinet/equipment_import.h"
 #include "core/model/cabinet/equipment_list_writer.h"
 #include "core/model/cabinet/file/cabinet_file.h"
+#include "support/foundation/scripted_messages.h"
 #include "support/foundation/test_environment.h"
 
 #include <QDir>
@@ -237,6 +238,25 @@ TEST(EquipmentImport, MethodsTwentyAndThirtyMergeTwoHundredEntriesOnTheirWholeKe
     EXPECT_EQ(cabinet.ListS.size(), 150);
     EXPECT_TRUE(importJournalHas("Nombre de symboles supprimés de l'armoire: 1"));
     EXPECT_TRUE(importJournalHas(": Présent dans la liste du matériel ( placé )"));
+}
+
+TEST(EquipmentList, AMountedSymbolIsAddedOnceAndACopyOnlyWhenAsked)
+{
+    TListMkli list;
+    TSymbole symbol = mounted("KM1", "contacteur");
+    symbol.VueArmoire.Localisation.Text = "A3";
+    EXPECT_TRUE(list.AjouterSymboleDepuisArmoire(symbol, "02"));
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0].TexteInfo(1), "KM1 - 02 - AX - contacteur");
+    EXPECT_FALSE(list[0].EnPlace);
+
+    ScriptedMessages messages;
+    messages.expect("Ajouter une copie ?", Answer::No);
+    EXPECT_FALSE(list.AjouterSymboleDepuisArmoire(symbol, "02"));
+    messages.expect("Ajouter une copie ?", Answer::Yes);
+    EXPECT_TRUE(list.AjouterSymboleDepuisArmoire(symbol, "02"));
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[1].Champ.T1, "KM1 [Copie]");
 }
 
 } // namespace quimbel
