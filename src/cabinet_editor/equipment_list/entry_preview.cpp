@@ -6,6 +6,7 @@
 #include "core/foundation/text/number_text.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/cabinet/equipment_list.h"
+#include "core/model/symbol/symbol.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/render/symbol/symbol_thumbnail.h"
 
