@@ -1,6 +1,7 @@
 #include "cabinet_editor/equipment_list/equipment_list_window.h"
 #include "core/editor/tool_windows/row_view.h"
 #include "core/foundation/files/text_file.h"
+#include "core/foundation/journal/journal.h"
 #include "core/model/cabinet/equipment_list_writer.h"
 #include "support/cabinet_editor/mokran_test.h"
 #include "support/foundation/test_environment.h"
@@ -165,6 +166,38 @@ TEST_F(EquipmentListWindow, SelectedViewsArePlacedSideBySideOnTheRailChosen)
     EXPECT_EQ(Ui(tool()).text("PanTitreBas"), "Vues armoires déjà placées [ 2 ]");
     window().history().undo();
     EXPECT_TRUE(cabinet().ListS.empty());
+}
+
+TEST_F(EquipmentListWindow, ASynchronisationWithMountedSymbolsIsUndoneInOneStep)
+{
+    std::vector<TMkli> entries;
+    for (int number = 1; number <= 200; ++number)
+        entries.push_back(sized("KM" + QString::number(number), "45x80"));
+    TArmoire plate;
+    plate.ListFo.push_back(TFolioMK("Platine", "01", 0, 2));
+    for (const TMkli& entry : entries)
+        plate.ListMkli.push_back(entry);
+    for (int number = 1; number <= 150; ++number) {
+        TSymbole& symbol = plate.ListS.push_back(TSymbole());
+        symbol.Champ[1].Text = "KM" + QString::number(number * 2);
+    }
+    open(plate);
+    const QString before = savedText();
+
+    entries.resize(100); // The newer list keeps KM1 to KM100.
+    expectDialog("Dlg180", [](Ui& ui) {
+        ui.check("RB30").check("CB30").check("CBoxJ");
+        expectMessage("Attention, avec cette option", Answer::Yes);
+        EXPECT_TRUE(ui.ok());
+    });
+    tool().OuvrirFichierMKLI(storedList(entries, "nouvelle"));
+    EXPECT_EQ(cabinet().ListMkli.size(), 100);
+    EXPECT_EQ(cabinet().ListS.size(), 50) << "KM102 to KM300 have no entry left";
+    const QString page = journal().page();
+    EXPECT_TRUE(page.contains("Nombre de vues armoires supprim&eacute;es: 100"));
+    EXPECT_TRUE(page.contains("Nombre de symboles supprim&eacute;s de l'armoire: 100"));
+    window().history().undo();
+    EXPECT_EQ(savedText(), before);
 }
 
 TEST_F(EquipmentListWindow, TheSizeDialogKeepsWholeMillimetresAndItsZoomStops)
