@@ -8,6 +8,7 @@
 #include "symbol_editor/files/symbol_files.h"
 #include "symbol_editor/frame/main_frame.h"
 #include "symbol_editor/options/options_file.h"
+#include "symbol_editor/tools/symbol_cursors.h"
 
 namespace quimbel::plenor {
 
@@ -39,6 +40,7 @@ void prepareCore()
                        .extensionFolder = &TOptionDossier::ZV_RepExt,
                        .colorRoles = symbolColorRoles});
     registerSymbolPreviews();
+    addSymbolCursors();
 }
 
 int run(int& argc, char** argv)

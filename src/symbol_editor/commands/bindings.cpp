@@ -6,6 +6,7 @@
 #include "symbol_editor/commands/view_commands.h"
 #include "symbol_editor/frame/frame_commands.h"
 #include "symbol_editor/frame/main_frame.h"
+#include "symbol_editor/tools/tool_commands.h"
 
 namespace quimbel::plenor {
 
@@ -18,6 +19,7 @@ void bindCommands(TMDI& frame)
     bindSymbolCommands(bind);
     bindBlockCommands(bind, frame);
     bindBackgroundPictureCommand(bind);
+    bindToolCommands(bind);
 }
 
 } // namespace quimbel::plenor

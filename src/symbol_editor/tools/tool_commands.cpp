@@ -1,0 +1,43 @@
+#include "symbol_editor/tools/tool_commands.h"
+
+#include "core/editor/tools/editing/editing_tools.h"
+#include "symbol_editor/commands/command_tags.h"
+#include "symbol_editor/tools/drawing/circle_tool.h"
+#include "symbol_editor/tools/drawing/closed_outline_tool.h"
+#include "symbol_editor/tools/drawing/corner_insertion_tool.h"
+#include "symbol_editor/tools/drawing/curve_chain_tool.h"
+#include "symbol_editor/tools/drawing/outline_chain_tool.h"
+#include "symbol_editor/tools/moving/move_handlers.h"
+#include "symbol_editor/window/symbol_window.h"
+
+namespace quimbel::plenor {
+
+namespace {
+
+/// Starts a tool that also follows the window's filter of detected kinds.
+template <typename Make>
+void onWindowTool(const Binder& bind, Cmd command, Make make)
+{
+    bind.onDocument(command, [make](SymbolHost& host) {
+        auto& window = dynamic_cast<TChild&>(host);
+        window.setTool(make(window));
+    });
+}
+
+} // namespace
+
+void bindToolCommands(const Binder& bind)
+{
+    bind.tool<OutlineChainTool>(Cmd::NewOutline);
+    bind.tool<ClosedOutlineTool>(Cmd::NewClosedOutline);
+    bind.tool<CurveChainTool>(Cmd::NewCurve);
+    bind.tool<CircleTool>(Cmd::NewCircle);
+    onWindowTool(bind, Cmd::InsertCorner, [](TChild& window) {
+        return std::make_unique<CornerInsertionTool>(window, window.detection());
+    });
+    onWindowTool(bind, Cmd::Move, [](TChild& window) {
+        return std::make_unique<MoveTool>(window, symbolMoveTargets(window, window.detection()));
+    });
+}
+
+} // namespace quimbel::plenor
