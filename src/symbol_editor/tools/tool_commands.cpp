@@ -2,6 +2,7 @@
 
 #include "core/editor/tools/editing/editing_tools.h"
 #include "symbol_editor/commands/command_tags.h"
+#include "symbol_editor/tools/deleting/delete_handlers.h"
 #include "symbol_editor/tools/drawing/circle_tool.h"
 #include "symbol_editor/tools/drawing/closed_outline_tool.h"
 #include "symbol_editor/tools/drawing/corner_insertion_tool.h"
@@ -37,6 +38,10 @@ void bindToolCommands(const Binder& bind)
     });
     onWindowTool(bind, Cmd::Move, [](TChild& window) {
         return std::make_unique<MoveTool>(window, symbolMoveTargets(window, window.detection()));
+    });
+    onWindowTool(bind, Cmd::Delete, [](TChild& window) {
+        return std::make_unique<DeleteTool>(window,
+                                            symbolDeleteTargets(window, window.detection()));
     });
 }
 
