@@ -1,14 +1,19 @@
 #include "symbol_editor/tools/tool_commands.h"
 
 #include "core/editor/tools/editing/editing_tools.h"
+#include "core/editor/tools/format/copy_format_tool.h"
 #include "symbol_editor/commands/command_tags.h"
+#include "symbol_editor/commands/symbol_modes.h"
 #include "symbol_editor/tools/deleting/delete_handlers.h"
 #include "symbol_editor/tools/drawing/circle_tool.h"
 #include "symbol_editor/tools/drawing/closed_outline_tool.h"
 #include "symbol_editor/tools/drawing/corner_insertion_tool.h"
 #include "symbol_editor/tools/drawing/curve_chain_tool.h"
 #include "symbol_editor/tools/drawing/outline_chain_tool.h"
+#include "symbol_editor/tools/format/format_models.h"
+#include "symbol_editor/tools/modifying/modify_handlers.h"
 #include "symbol_editor/tools/moving/move_handlers.h"
+#include "symbol_editor/tools/view/symbol_origin_tool.h"
 #include "symbol_editor/window/symbol_window.h"
 
 namespace quimbel::plenor {
@@ -38,6 +43,21 @@ void bindToolCommands(const Binder& bind)
     });
     onWindowTool(bind, Cmd::Move, [](TChild& window) {
         return std::make_unique<MoveTool>(window, symbolMoveTargets(window, window.detection()));
+    });
+    for (const auto& [command, mode] : {std::pair{Cmd::ReferenceOrigin, mChangerOrigineR},
+                                        std::pair{Cmd::SymbolOrigin, mChangerOrigineS},
+                                        std::pair{Cmd::TableOrigin, mChangerOrigineT}}) {
+        onWindowTool(bind, command, [mode](TChild& window) {
+            return std::make_unique<SymbolOriginTool>(window, mode);
+        });
+    }
+    onWindowTool(bind, Cmd::Modify, [](TChild& window) {
+        return std::make_unique<ModifyTool>(window,
+                                            symbolModifyTargets(window, window.detection()));
+    });
+    onWindowTool(bind, Cmd::CopyFormat, [](TChild& window) {
+        return std::make_unique<CopyFormatTool>(window,
+                                                symbolFormatModels(window, window.detection()));
     });
     onWindowTool(bind, Cmd::Delete, [](TChild& window) {
         return std::make_unique<DeleteTool>(window,

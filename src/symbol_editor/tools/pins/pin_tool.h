@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/editor/host/symbol_host.h"
+#include "core/editor/tools/tool.h"
+#include "symbol_editor/tools/pins/pin_template.h"
+
+#include <functional>
+
+namespace quimbel::plenor {
+
+struct PinRepeat;
+
+/// Places copies of the window's template pin, one undo step each: the first keeps its number,
+/// each later one takes the next. Any click but the left one alone turns the ghost.
+class PinTool : public HostedTool<SymbolHost> {
+public:
+    PinTool(SymbolHost& host, PinTemplate& pins, PinRepeat& repeat);
+
+    MouseHelp help() const override;
+    void press(const PointerEvent& event) override;
+    void move(const PointerEvent& event) override;
+    void paintOverlay(const PaintContext& context) const override;
+
+private:
+    bool isTaken(TPoint point) const;
+    void place(TPoint point);
+
+    PinTemplate& pins_;
+    PinRepeat& repeat_;
+    bool shown_ = false; ///< The ghost shows from the first move.
+};
+
+/// How the pin dialog edits the template before a placement; false when cancelled.
+using AskPin = std::function<bool(SymbolHost&, TBroche& pin)>;
+
+/// The pin button: the template takes the number after the last one placed, the dialog edits
+/// it, and on OK the pin tool starts.
+void Btn_Broche(SymbolHost& host, PinRepeat& repeat, const AskPin& ask);
+
+} // namespace quimbel::plenor
