@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/editor/host/symbol_host.h"
+#include "core/editor/picking/hit.h"
 #include "core/editor/tools/tool.h"
+#include "core/model/symbol/parts/pin.h"
 #include "symbol_editor/window/detection.h"
 
 #include <utility>
