@@ -57,12 +57,13 @@ std::optional<MoveTarget> moveLocation(const SymbolPick& pick, const TDetection&
 {
     if (!filter.Armoire || !pick.picker.LocalisationSousPoint())
         return {};
-    return target(pick, Cursor::CHAMP, tr("Déplacer la localisation") + alongAxes, [pick] {
-        return std::make_unique<SymbolPointDrag>(
-            pick.host, tr("Déplacer la localisation"),
-            [](TSymbole& symbol) -> TPoint& { return symbol.VueArmoire.Localisation.Pos; },
-            pick.event);
-    });
+    return target(
+        pick, Cursor::CHAMP, tr("Déplacer la localisation   CTRL=Dép. H   ALT=Dép. V"), [pick] {
+            return std::make_unique<SymbolPointDrag>(
+                pick.host, tr("Déplacer la localisation"),
+                [](TSymbole& symbol) -> TPoint& { return symbol.VueArmoire.Localisation.Pos; },
+                pick.event);
+        });
 }
 
 std::optional<MoveTarget> moveTable(const SymbolPick& pick, const TDetection&)
@@ -70,11 +71,13 @@ std::optional<MoveTarget> moveTable(const SymbolPick& pick, const TDetection&)
     const TPoint table = pick.host.symbol().RefCroise.Tableau.Pos;
     if (DistancePoints(pick.picker.point(), table) >= tableReach)
         return {};
-    return target(pick, Cursor::TABLEAU, tr("Déplacer le tableau") + alongAxes, [pick] {
-        return std::make_unique<SymbolPointDrag>(
-            pick.host, tr("Déplacer le tableau"),
-            [](TSymbole& symbol) -> TPoint& { return symbol.RefCroise.Tableau.Pos; }, pick.event);
-    });
+    return target(pick, Cursor::TABLEAU, tr("Déplacer le tableau   CTRL=Dép. H   ALT=Dép. V"),
+                  [pick] {
+                      return std::make_unique<SymbolPointDrag>(
+                          pick.host, tr("Déplacer le tableau"),
+                          [](TSymbole& symbol) -> TPoint& { return symbol.RefCroise.Tableau.Pos; },
+                          pick.event);
+                  });
 }
 
 std::optional<MoveTarget> movePin(const SymbolPick& pick, const TDetection& filter)
@@ -83,7 +86,7 @@ std::optional<MoveTarget> movePin(const SymbolPick& pick, const TDetection& filt
         filter.Broche_Dessin ? pick.picker.BrocheSousPoint(snapOf(pick), false) : Hit<TBroche>();
     if (!pin)
         return {};
-    return target(pick, Cursor::BROCHE, tr("Déplacer la broche") + alongAxes,
+    return target(pick, Cursor::BROCHE, tr("Déplacer la broche   CTRL=Dép. H   ALT=Dép. V"),
                   [pick, pin] { return std::make_unique<PinDrag>(pick.host, *pin, pick.event); });
 }
 
@@ -162,13 +165,13 @@ std::optional<MoveTarget> moveCurve(const SymbolPick& pick, const TDetection& fi
     if (!curve)
         return {};
     Cursor cursor = Cursor::BEZIER_CBE;
-    QString help = tr("Déplacer la courbe de Bezier") + alongAxes;
+    QString help = tr("Déplacer la courbe de Bezier   CTRL=Dép. H   ALT=Dép. V");
     if (curve.part == TPositionSD::BzA1 || curve.part == TPositionSD::BzA2) {
         cursor = Cursor::BEZIER_EXT;
-        help = tr("Déplacer la courbe de Bezier ( Extrémité )") + alongAxes;
+        help = tr("Déplacer la courbe de Bezier ( Extrémité )   CTRL=Dép. H   ALT=Dép. V");
     } else if (curve.part == TPositionSD::BzPc1 || curve.part == TPositionSD::BzPc2) {
         cursor = Cursor::BEZIER_PTC;
-        help = tr("Déplacer la courbe de Bezier ( Point de contrôle )") + alongAxes;
+        help = tr("Déplacer la courbe de Bezier ( Point de contrôle )   CTRL=Dép. H   ALT=Dép. V");
     }
     return target(pick, cursor, help, [pick, curve] {
         return std::make_unique<CurveDrag>(pick.host, *curve, curve.part, pick.event);
@@ -201,10 +204,10 @@ std::optional<MoveTarget> moveZone(const SymbolPick& pick, const TDetection& fil
     if (!zone)
         return {};
     Cursor cursor = SymbolCursor::ZONE_DESSIN;
-    QString help = tr("Déplacer le contour fermé") + alongAxes;
+    QString help = tr("Déplacer le contour fermé   CTRL=Dép. H   ALT=Dép. V");
     if (zone.part == TPositionSD::pBout1) {
         cursor = SymbolCursor::ZONE_ANGLE;
-        help = tr("Déplacer l'angle") + alongAxes;
+        help = tr("Déplacer l'angle   CTRL=Dép. H   ALT=Dép. V");
     } else if (zone.part == TPositionSD::pEntre) {
         cursor = SymbolCursor::ZONE_CONTOUR;
         help = tr("Déplacer le coté ") + zone->TexteInfo_LongueurPN(zone.index) + alongAxes;
@@ -220,7 +223,7 @@ std::optional<MoveTarget> moveImage(const SymbolPick& pick, const TDetection& fi
     if (!part)
         return {};
     Cursor cursor = Cursor::IMAGE;
-    QString help = tr("Déplacer l'image SVG") + alongAxes;
+    QString help = tr("Déplacer l'image SVG   CTRL=Dép. H   ALT=Dép. V");
     if (*part != TPositionSD::pDZone) {
         const bool corner = *part >= TPositionSD::angle1 && *part <= TPositionSD::angle4;
         cursor = corner ? Cursor::IMAGE_ANGLE : Cursor::IMAGE_COTE;
