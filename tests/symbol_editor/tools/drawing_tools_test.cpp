@@ -177,6 +177,16 @@ TEST_F(DrawingTools, InsertingACornerSplitsADashedOutlineIntoItAndANewSolidOne)
     EXPECT_EQ(window().history().undoCaption(), "Annuler: Nouvel angle");
 }
 
+TEST_F(DrawingTools, TheWindowShowsEachNewObjectAtOnce)
+{
+    open({});
+    const QImage before = window().view().viewport()->grab().toImage();
+    run(Cmd::NewCircle);
+    click({10000, 10000});
+    click({11000, 10000}); // The circle is no longer a ghost of the tool.
+    EXPECT_NE(window().view().viewport()->grab().toImage(), before);
+}
+
 TEST_F(DrawingTools, CornerInsertionRefusesAClickBesideEveryOutline)
 {
     open({});
