@@ -2,6 +2,10 @@
 #include "core/foundation/files/text_file.h"
 #include "core/model/cabinet/block/cabinet_block.h"
 #include "core/model/cabinet/file/cabinet_file.h"
+#include "core/model/document/checks/font_checks.h"
+#include "core/model/document/checks/linked_files.h"
+#include "core/model/document/position_text.h"
+#include "core/model/symbol/list/symbol_edits.h"
 #include "core/render/folio/folio_preview.h"
 #include "feeds/feeds.h"
 #include "feeds/scratch_file.h"
@@ -24,6 +28,17 @@ void paintEveryCabinetFolio(const TArmoire& cabinet)
         paintFolioPreview(painter, picture.rect(), cabinet, folio);
 }
 
+/// What the cabinet editor checks and mends when it opens a cabinet.
+void checkAsOnOpening(TArmoire& cabinet)
+{
+    VerifierFichierImage(cabinet);
+    VerifierFichierNewImageAP(cabinet);
+    VerifierFichierDxfDwgAP(cabinet);
+    VerifierPolice(cabinet, cabinet.ListFo.SetFolioTous());
+    ActualiserPositionRefCroise(cabinet);
+    MasquerChampVide(cabinet.ListS);
+}
+
 } // namespace
 
 void feedCabinet(const QByteArray& bytes)
@@ -35,6 +50,7 @@ void feedCabinet(const QByteArray& bytes)
     } catch (const Error&) {
         return;
     }
+    checkAsOnOpening(cabinet);
     paintEveryCabinetFolio(cabinet);
     const QString saved = file.sibling(cabinetFileExtension);
     writeCabinet(cabinet, saved);

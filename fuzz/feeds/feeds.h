@@ -11,7 +11,7 @@ namespace quimbel::fuzz {
 void feedSchematic(const QByteArray& bytes);
 /// Read and saved.
 void feedBlock(const QByteArray& bytes);
-/// Read, painted, saved and read again.
+/// Read, checked as on opening, painted, saved and read again.
 void feedCabinet(const QByteArray& bytes);
 void feedCabinetBlock(const QByteArray& bytes);
 /// Read, painted and saved.
@@ -23,5 +23,12 @@ void feedWorkbook(const QByteArray& bytes);
 /// Loaded as a folio's background, painted and written again.
 void feedDxf(const QByteArray& bytes);
 void feedExif(const QByteArray& bytes);
+/// The symbol editor's part file: read, painted, saved and read again.
+void feedSymbolBlock(const QByteArray& bytes);
+/// A project of the merged print order: read, saved and read again.
+void feedProject(const QByteArray& bytes);
+/// A library update's archive: listed and checked; one that passes is installed into an empty
+/// library, and nothing may land outside it.
+void feedLibraryArchive(const QByteArray& bytes);
 
 } // namespace quimbel::fuzz

@@ -5,6 +5,7 @@
 #include "cabinet_editor/options/options_file.h"
 #include "cabinet_editor/window/cabinet_cursors.h"
 #include "core/editor/dialogs/drawing/line_style_dialog.h"
+#include "core/editor/frame/association_check.h"
 #include "core/editor/frame/traced_save_run.h"
 #include "core/editor/view/paint_settings_of.h"
 #include "core/foundation/desktop/single_instance.h"
@@ -79,6 +80,7 @@ int run(int& argc, char** argv)
     ChargerOptionsMK();
     TMDI frame;
     frame.show();
+    checkFileAssociationAtStart(OptionsCourantes.Demarre.VerifierEXT, ".mkvu", programName);
     frame.files().openCommandLine(QCoreApplication::arguments().mid(1));
     instance.setReceiver([&](const QStringList& arguments) { frame.receiveHandOver(arguments); });
     saveAndEndWhenTraced(frame);

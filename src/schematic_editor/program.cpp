@@ -1,5 +1,6 @@
 #include "schematic_editor/program.h"
 
+#include "core/editor/frame/association_check.h"
 #include "core/editor/frame/traced_save_run.h"
 #include "core/editor/products/permanent_bases.h"
 #include "core/editor/view/paint_settings_of.h"
@@ -64,6 +65,7 @@ int run(int& argc, char** argv)
     ChargerOptions();
     TMDI frame;
     frame.show();
+    checkFileAssociationAtStart(OptionsCourantes.Demarre.VerifierEXT, ".kvs", programName);
     openBasesAtStartup();
     const QScopeGuard closeBases(&FermerBasesPermanentes);
     frame.files().openCommandLine(documentArguments());

@@ -1,5 +1,6 @@
 #include "symbol_editor/program.h"
 
+#include "core/editor/frame/association_check.h"
 #include "core/editor/view/paint_settings_of.h"
 #include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/program/program_profile.h"
@@ -55,6 +56,7 @@ int run(int& argc, char** argv)
     ChargerOptionsPN();
     TMDI frame;
     frame.show();
+    checkFileAssociationAtStart(OptionSymbole.Demarre.VerifierEXT, ".xsy", programName);
     frame.files().openCommandLine(arguments);
     instance.setReceiver([&](const QStringList& given) { frame.receiveHandOver(given); });
     return Application::exec();

@@ -16,9 +16,18 @@ struct Reader {
 };
 
 constexpr Reader readers[] = {
-    {"schematic", feedSchematic}, {"block", feedBlock},       {"symbol", feedSymbol},
-    {"settings", feedSettings},   {"workbook", feedWorkbook}, {"dxf", feedDxf},
-    {"exif", feedExif},           {"cabinet", feedCabinet},   {"cabinet_block", feedCabinetBlock},
+    {"schematic", feedSchematic},
+    {"block", feedBlock},
+    {"symbol", feedSymbol},
+    {"settings", feedSettings},
+    {"workbook", feedWorkbook},
+    {"dxf", feedDxf},
+    {"exif", feedExif},
+    {"cabinet", feedCabinet},
+    {"cabinet_block", feedCabinetBlock},
+    {"symbol_block", feedSymbolBlock},
+    {"project", feedProject},
+    {"library_archive", feedLibraryArchive},
 };
 
 /// The seeds that the fuzzers start from, and the inputs with which they found a fault.

@@ -5,6 +5,8 @@
 #include "support/widgets/modals.h"
 #include "viewer_test.h"
 
+#include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -96,6 +98,49 @@ TEST_F(Actions, ThePrintButtonWritesTheGridThroughTheBuiltInPrinter)
     const QString info = QString::fromStdString(toolOutput("pdfinfo", {pdf}));
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\b"))) << qPrintable(info);
     EXPECT_TRUE(QString::fromStdString(pdfText(pdf)).contains("30-bobine 9"));
+}
+
+TEST_F(Actions, TheShownSymbolIsSavedAsAPictureUnderTheNameChosen)
+{
+    window.browser().select(1, "Relais", "relais tempo");
+    const QString path = scratchPath("relais.png");
+    expectChooser(path);
+    runFromMenu("Sauver l'image sous...");
+    QImage saved(path);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_GT(saved.width(), 100);
+    // Something of the symbol is drawn, not only the background.
+    int dark = 0;
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x)
+            dark += qGray(saved.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(dark, 50);
+
+    // A cancelled chooser writes nothing.
+    QFile::remove(path);
+    expectChooser({});
+    runFromMenu("Sauver l'image sous...");
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(Actions, TheExtraFolderIsChosenOnceAndKeptForTheNextStart)
+{
+    const QString extra = scratchPath("Dx");
+    TwoLibraries::store(extra + '/', "Divers/bobine libre", sampleCoil("KX"));
+    expectChooser(extra);
+    ui.click("SBcDx");
+    EXPECT_EQ(window.browser().IndexDossierActuel(), extraLibrary);
+    EXPECT_TRUE(window.browser().DossierActuel().startsWith(extra))
+        << qPrintable(window.browser().DossierActuel());
+    EXPECT_TRUE(window.browser().Dossier().endsWith("Divers"))
+        << qPrintable(window.browser().Dossier());
+    window.show();
+    window.close();
+
+    TChild again;
+    again.browser().openLibrary(extraLibrary);
+    EXPECT_TRUE(again.browser().DossierActuel().startsWith(extra))
+        << qPrintable(again.browser().DossierActuel());
 }
 
 } // namespace

@@ -85,6 +85,8 @@ namespace {
 
 /// The rows that a drawing's pin marks and the blue dimension line cover in one grid cell.
 struct CellRows {
+    int captionBottom = -1;
+    int highestPin = -1;
     int lowestPin = -1;
     int dimensionTop = -1;
 };
@@ -97,6 +99,11 @@ bool isBlue(QColor colour)
 bool isRed(QColor colour)
 {
     return colour.red() > 2 * std::max(colour.green(), colour.blue()) + 40;
+}
+
+bool isBlack(QColor colour)
+{
+    return std::max({colour.red(), colour.green(), colour.blue()}) < 80;
 }
 
 bool rowHas(const QImage& image, QRect box, int y, bool (*test)(QColor))
@@ -119,12 +126,21 @@ CellRows rowsOf(const QImage& image, QRect cell)
     while (y >= inside.top() && rowHas(image, inside, y, isBlue))
         rows.dimensionTop = y--;
     for (y = inside.top(); y <= inside.bottom(); ++y)
-        if (rowHas(image, inside, y, isRed))
+        if (rowHas(image, inside, y, isRed)) {
             rows.lowestPin = y;
+            if (rows.highestPin < 0)
+                rows.highestPin = y;
+        }
+    // The name is the first run of rows holding black, from the top.
+    y = inside.top();
+    while (y <= inside.bottom() && !rowHas(image, inside, y, isBlack))
+        ++y;
+    while (y <= inside.bottom() && rowHas(image, inside, y, isBlack))
+        rows.captionBottom = y++;
     return rows;
 }
 
-TEST_F(Browsing, TheDimensionLineOfACellStaysUnderTheLowestPin)
+TEST_F(Browsing, TheNameStaysAboveTheHighestPinAndTheDimensionLineUnderTheLowest)
 {
     window.resize(900, 700);
     window.show();
@@ -139,6 +155,8 @@ TEST_F(Browsing, TheDimensionLineOfACellStaysUnderTheLowestPin)
         ASSERT_GE(rows.lowestPin, 0) << perRow << " per row: no pin drawn";
         ASSERT_GE(rows.dimensionTop, 0) << perRow << " per row: no dimension line";
         EXPECT_LT(rows.lowestPin, rows.dimensionTop) << perRow << " per row";
+        ASSERT_GE(rows.captionBottom, 0) << perRow << " per row: no name written";
+        EXPECT_LT(rows.captionBottom, rows.highestPin) << perRow << " per row";
     }
 }
 

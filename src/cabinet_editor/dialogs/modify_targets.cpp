@@ -2,9 +2,13 @@
 
 #include "cabinet_editor/dialogs/rail_duct/rail_duct_dialog.h"
 #include "cabinet_editor/dialogs/zone/reserved_zone_dialog.h"
+#include "cabinet_editor/window/cabinet_cursors.h"
+#include "core/foundation/geometry/arithmetic.h"
 #include "core/foundation/geometry/rectangle.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/cabinet/cabinet.h"
+#include "core/render/canvas/placed_text.h"
+#include "core/render/drawing/drawing_painter.h"
 
 namespace quimbel::mokran {
 namespace {
@@ -28,17 +32,17 @@ const Object* topmostAt(const TListObjetAF<Object>& list, int folio, TPoint poin
 }
 
 template <typename Object>
-std::optional<Target> target(const Pick& pick, const Object* hit, const QString& help,
-                             void (*modify)(EditorHost&, const Object&))
+std::optional<Target> target(const Pick& pick, const Object* hit, Cursor cursor,
+                             const QString& help, void (*modify)(EditorHost&, const Object&))
 {
     if (!hit)
         return {};
     EditorHost& host = pick.host;
-    return Target{Cursor::CADRE, {.left = help}, [&host, hit, modify] { modify(host, *hit); }};
+    return Target{cursor, {.left = help}, [&host, hit, modify] { modify(host, *hit); }};
 }
 
 template <typename Object>
-std::optional<Target> railOrDuct(const Pick& pick, const TListObjetAF<Object>& list,
+std::optional<Target> railOrDuct(const Pick& pick, const TListObjetAF<Object>& list, Cursor cursor,
                                  const QString& help, void (*modify)(EditorHost&, const Object&))
 {
     const int folio = pick.host.activeFolio();
@@ -46,19 +50,28 @@ std::optional<Target> railOrDuct(const Pick& pick, const TListObjetAF<Object>& l
     const Object* hit =
         topmostAt<Object>(list, folio, pick.event.fine,
                           [scale](const Object& object) { return object.CalculerTaille(scale); });
-    return target(pick, hit, help, modify);
+    return target(pick, hit, cursor, help, modify);
+}
+
+bool isOnText(const Pick& pick, const TZoneReserve& zone)
+{
+    const QPointF exact = pick.event.exact;
+    return placedText(pick.host.paintOptions(), zone)
+        .contains({roundToInt(exact.x()), roundToInt(exact.y())});
 }
 
 } // namespace
 
 std::optional<Target> modifyRail(const Pick& pick)
 {
-    return railOrDuct(pick, cabinetOf(pick).ListR, tr("Modifier le rail"), ModifierRail);
+    return railOrDuct(pick, cabinetOf(pick).ListR, CabinetCursor::RAIL_DEP, tr("Modifier le rail"),
+                      ModifierRail);
 }
 
 std::optional<Target> modifyDuct(const Pick& pick)
 {
-    return railOrDuct(pick, cabinetOf(pick).ListG, tr("Modifier la goulotte"), ModifierGoulotte);
+    return railOrDuct(pick, cabinetOf(pick).ListG, CabinetCursor::GOUL_DEP,
+                      tr("Modifier la goulotte"), ModifierGoulotte);
 }
 
 std::optional<Target> modifyReservedZone(const Pick& pick)
@@ -66,7 +79,10 @@ std::optional<Target> modifyReservedZone(const Pick& pick)
     const TZoneReserve* hit =
         topmostAt<TZoneReserve>(cabinetOf(pick).ListZr, pick.host.activeFolio(), pick.event.fine,
                                 [](const TZoneReserve& zone) { return zone.CalculerTaille(); });
-    return target(pick, hit, tr("Modifier la zone de réserve"), ModifierZoneReserve);
+    if (!hit)
+        return {};
+    const Cursor cursor = isOnText(pick, *hit) ? CabinetCursor::ZRE_TE : CabinetCursor::ZRE;
+    return target(pick, hit, cursor, tr("Modifier la zone de réserve"), ModifierZoneReserve);
 }
 
 } // namespace quimbel::mokran

@@ -176,11 +176,15 @@ void CabinetFiles::MenuFichierNouveau()
 
 void CabinetFiles::MenuFichierOuvrir(const QString& folder)
 {
+    // Cabinets and their templates are looked for where the last one was opened, schematic
+    // models in the cabinet templates' folder.
+    const QString opening = folder.isEmpty() ? lastFolder_ : folder;
     const QStringList paths = chooseFilesToOpen(
         &frame_, {.filter = tr("Vue armoire MKVU|*.mkvu|Modèle de Vue armoire MKMO|*.mkmo|"
                                "Modèle Zarvel KVM|*.kvm|Fichier sauvegarde BAK|*.bak"),
-                  .folder = folder.isEmpty() ? lastFolder_ : folder,
-                  .defaultSuffix = "mkvu"});
+                  .folder = opening,
+                  .defaultSuffix = "mkvu",
+                  .filterFolders = {opening, opening, OptionDossier.MK_RepMod}});
     for (const QString& path : paths) {
         lastFolder_ = folderOf(path);
         if (ExtensionEgale(path, cabinetFileExtension.toString())) {

@@ -18,6 +18,8 @@ void setCabinetDefaults(TOption& options)
 {
     options.ConfirmerDelete = false;
     options.CopieBloc.Nom_Inc = false;
+    // Pasted parts keep their masters and slaves, linked again under fresh identifiers.
+    options.CopieBloc.ExclureRefC = false;
     options.Symbole.DetecterQueContours = true;
     options.Afficher.Grille.Zoom = false;
     options.Souris.ZoomSurCurseur = false;

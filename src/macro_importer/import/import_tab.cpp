@@ -73,7 +73,7 @@ ImportTab::ImportTab(TForm1& window, const Form& page)
     drawingTitle->setAlignment(Qt::AlignCenter);
     drawingLayout->addWidget(drawingTitle);
     drawingView_ = new DrawingView;
-    drawingView_->pressed = [this] { drawingPressed(); };
+    drawingView_->pressed = [this] { return drawingPressed(); };
     drawingLayout->addWidget(drawingView_, 1);
     splitter->addWidget(drawingPanel_);
 
@@ -178,7 +178,7 @@ void ImportTab::addToolButton(QToolBar* bar, QActionGroup* tools, const QString&
 void ImportTab::buildToolsBar(QToolBar* bar, QActionGroup* tools)
 {
     addButton(bar, "100", "zoom-fit-best", tr("Aperçu du fichier entier"),
-              [this] { drawingView_->update(); });
+              [this] { drawingView_->fitWhole(); });
     addToolButton(bar, tools, "205", "transform-move", tr("Se déplacer dans le schéma"));
     addToolButton(bar, tools, "201", "zoom-in", tr("Zoomer sur une zone"));
     action("201")->setChecked(true);
@@ -310,11 +310,14 @@ void ImportTab::ActualiserApercuKVS()
     preview_->refresh();
 }
 
-void ImportTab::drawingPressed()
+bool ImportTab::drawingPressed()
 {
     const Tool* tool = preview_->tool();
-    if (tool && tool->mode() == TMode::mNewDst_rect)
+    if (tool && tool->mode() == TMode::mNewDst_rect) {
         AfficherMessage(tr("Le tableau à extraire se trace sur l'apercu KVS."));
+        return false;
+    }
+    return true;
 }
 
 bool ImportTab::eventFilter(QObject* watched, QEvent* event)

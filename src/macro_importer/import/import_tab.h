@@ -77,7 +77,7 @@ private:
     void completeTable(const TDessinDsT& frame);
     void resizeTable(bool rows, int count);
     void chooseTool(const QString& name);
-    void drawingPressed();
+    bool drawingPressed();
 
     TForm1& window_;
     WindowSettings& settings_;

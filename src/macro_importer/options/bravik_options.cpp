@@ -1,5 +1,6 @@
 #include "macro_importer/options/bravik_options.h"
 
+#include "core/foundation/desktop/standard_folders.h"
 #include "core/foundation/settings/settings_paths.h"
 
 #include <QFileInfo>
@@ -17,10 +18,17 @@ void InitialiserCorrespondanceLignes(TOption& options)
     options.CorresLigne = TOption::defaultCorrespondence();
 }
 
+QString exampleMacroPath()
+{
+    return DossierDocumentsPublicsSuite() + "zve-macro/Exemple Bravik.xlsx";
+}
+
 void InitialiserOptionsZVE(TOption& options)
 {
     options = TOption();
     InitialiserCorrespondanceLignes(options);
+    // A first start offers the shipped example to reopen.
+    options.DernierFichierXLSOuvert = exampleMacroPath();
 }
 
 TOption& Option()

@@ -100,6 +100,8 @@ private:
     }
 };
 
+/// The macro workbook shipped as an example, beside the files that it uses.
+QString exampleMacroPath();
 /// Fills a record with the defaults, the line-type correspondence included.
 void InitialiserOptionsZVE(TOption& options);
 /// Empties the ten entries and sets "CONTINU" and "AXES"; the import uses them first.

@@ -16,6 +16,8 @@
 namespace quimbel::tessup {
 namespace {
 
+constexpr QSize clientSize{1121, 723};
+constexpr int headerHeight = 137;
 constexpr int pictureSide = 300;
 constexpr int buttonWidth = 200;
 constexpr int buttonHeight = 50;
@@ -67,6 +69,7 @@ TDlgIntro::TDlgIntro(QWidget* parent, const TOption& options) : QDialog(parent),
     body->setContentsMargins(24, 12, 24, 0);
     buildButtons(form);
     buildRecent(form);
+    resize(clientSize);
 }
 
 QWidget* TDlgIntro::buildHeader()
@@ -77,7 +80,7 @@ QWidget* TDlgIntro::buildHeader()
     QPalette palette = header->palette();
     palette.setColor(QPalette::Window, headerBlue);
     header->setPalette(palette);
-    header->setFixedHeight(137);
+    header->setFixedHeight(headerHeight);
     const Form form(header);
     header->setContentsMargins(24, 12, 24, 12);
     const Form row = form.row();

@@ -88,7 +88,7 @@ PreviewFit fitPreview(const TTaille& extent, const QRect& box)
 void registerSymbolPreviews()
 {
     registerFilePreview(".xsy", paintSymbolFile);
-    registerFilePreview(".pnbl", paintBlockFile);
+    registerFilePreview(symbolBlockExtension.toString(), paintBlockFile);
 }
 
 } // namespace quimbel::plenor

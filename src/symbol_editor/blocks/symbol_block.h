@@ -9,6 +9,8 @@
 
 namespace quimbel::plenor {
 
+inline constexpr QStringView symbolBlockExtension = u".pnbl";
+
 /// A part of a symbol's drawing and its reference point: the part clipboard, what the block
 /// tools carry and what a block file holds. It owns copies of its objects, in the eight drawing
 /// lists of `Objets`; a block taken from a symbol remembers where each came from.

@@ -4,6 +4,8 @@
 #include "symbol_editor/commands/background_picture_command.h"
 #include "symbol_editor/commands/symbol_commands.h"
 #include "symbol_editor/commands/view_commands.h"
+#include "symbol_editor/dialogs/data/data_commands.h"
+#include "symbol_editor/dialogs/objects/object_commands.h"
 #include "symbol_editor/frame/frame_commands.h"
 #include "symbol_editor/frame/main_frame.h"
 #include "symbol_editor/tools/tool_commands.h"
@@ -19,6 +21,8 @@ void bindCommands(TMDI& frame)
     bindSymbolCommands(bind);
     bindBlockCommands(bind, frame);
     bindBackgroundPictureCommand(bind);
+    bindObjectDialogCommands(bind);
+    bindDataCommands(bind, frame);
     bindToolCommands(bind);
 }
 

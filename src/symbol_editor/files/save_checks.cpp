@@ -46,15 +46,6 @@ QString offPitchText(int count, bool inMils)
            tr("\r\rLes pas différents ou inférieurs sont très fortement déconseillés") + goOn;
 }
 
-QString noPinText()
-{
-    return tr("Ce symbole ne comporte aucune broche.\r\r"
-              "Note 1: Les broches sont indispensables pour le raccordement des conducteurs "
-              "[fils].\r[Logiciels Lurvex && Zarvel]\r\r"
-              "Note 2: Les symboles \"Vue armoire\" [Logiciel Mokran] peuvent ne pas avoir de "
-              "broches.");
-}
-
 QString noBackgroundText()
 {
     return tr("Ce symbole, de type \"Vue armoire\", ne comporte aucun fond.\r\r"
@@ -142,6 +133,15 @@ bool passesDesignRules(const TSymbole& symbol, const TVerification& rules)
 }
 
 } // namespace
+
+QString noPinText()
+{
+    return tr("Ce symbole ne comporte aucune broche.\r\r"
+              "Note 1: Les broches sont indispensables pour le raccordement des conducteurs "
+              "[fils].\r[Logiciels Lurvex && Zarvel]\r\r"
+              "Note 2: Les symboles \"Vue armoire\" [Logiciel Mokran] peuvent ne pas avoir de "
+              "broches.");
+}
 
 bool passesSaveChecks(const TSymbole& symbol, bool inMils, const TVerification& rules)
 {

@@ -14,6 +14,9 @@ struct TVerification;
 /// `inMils` chooses the pitch on which pins are checked.
 bool passesSaveChecks(const TSymbole& symbol, bool inMils, const TVerification& rules);
 
+/// Why a symbol without pins is unusual.
+QString noPinText();
+
 /// Takes out the outlines of no length, which the file must not keep. Gives how many went.
 int removeZeroLengthOutlines(TSymbole& symbol);
 void reportRemovedOutlines(int count);

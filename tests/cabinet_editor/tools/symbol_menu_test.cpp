@@ -56,8 +56,9 @@ TEST_F(SymbolMenu, ADropOnAReservedZoneAsksFirstAndANoAddsNothing)
         QDropEvent drop(pixel, Qt::CopyAction, &data, {}, {});
         QApplication::sendEvent(surface, &drop);
         QApplication::processEvents();
-        // The drag is over, whatever the drop did.
-        EXPECT_EQ(window().tool().mode(), TMode::mNul);
+        // The drag is over, whatever the drop did: the move tool takes over from it.
+        EXPECT_EQ(window().tool().mode(), TMode::mDeplacer);
+        EXPECT_FALSE(window().tool().isBusy());
     };
     test::expectMessage("Ce symbole va être posé sur une zone de réserve.", Answer::No);
     dropAt({16000, 12000});

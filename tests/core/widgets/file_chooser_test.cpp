@@ -4,7 +4,9 @@
 #include "support/widgets/modals.h"
 #include "support/widgets/ui.h"
 
+#include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -76,6 +78,36 @@ TEST(FileChooser, ShowsSizesAndDatesInFrenchInColumnsThatHoldThem)
         }
     });
     EXPECT_FALSE(chooseFileToOpen(nullptr, {.folder = scratchPath()}));
+}
+
+TEST(FileChooser, ChoosingAFilterMovesToItsFolder)
+{
+    const QString opening = scratchPath("armoires");
+    const QString models = scratchPath("modeles");
+    QDir().mkpath(opening);
+    QDir().mkpath(models);
+    expectDialog("FileChooser", [&](Ui& ui) {
+        auto& chooser = ui.window<QFileDialog>();
+        const auto close = qScopeGuard([&] { chooser.reject(); });
+        auto* kinds = chooser.findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(kinds, nullptr);
+        const auto choose = [&](int filter) {
+            kinds->setCurrentIndex(filter);
+            emit kinds->activated(filter);
+        };
+        choose(2);
+        EXPECT_EQ(chooser.directory().absolutePath(), models);
+        choose(1);
+        EXPECT_EQ(chooser.directory().absolutePath(), opening);
+        // A filter without a folder of its own leaves the chooser where it is.
+        choose(2);
+        choose(3);
+        EXPECT_EQ(chooser.directory().absolutePath(), models);
+    });
+    EXPECT_FALSE(chooseFilesToOpen(nullptr, {.filter = "A|*.a|B|*.b|C|*.c|D|*.d",
+                                             .folder = opening,
+                                             .filterFolders = {opening, opening, models}})
+                     .size());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/foundation/journal/journal.h"
 #include "core/model/schematic/file/schematic_file.h"
 #include "macro_importer/import/drawing_files_page.h"
+#include "macro_importer/import/drawing_view.h"
 #include "macro_importer/import/import_tab.h"
 #include "macro_importer/import/schematic_preview.h"
 #include "macro_importer/import/table_tools.h"
@@ -122,6 +123,39 @@ TEST_F(ImportTabTest, APressOnTheDrawingWithTheFrameToolSaysWhereTablesAreDrawn)
     test::expectMessage("Le tableau à extraire se trace sur l'apercu KVS.");
     QTest::mouseClick(drawing, Qt::RightButton);
     EXPECT_FALSE(preview().table().Defini);
+}
+
+TEST_F(ImportTabTest, TheDrawingZoomsOnAFramedPartPansWithTheRightButtonAndFitsAgain)
+{
+    view("PLAN.DXF");
+    auto* drawing = dynamic_cast<DrawingView*>(window_.findChild<QWidget*>("PanDXF"));
+    ASSERT_NE(drawing, nullptr);
+    const QRectF whole = drawing->shownPart();
+    ASSERT_FALSE(whole.isEmpty());
+
+    const QRect frame(drawing->width() / 4, drawing->height() / 4, drawing->width() / 4,
+                      drawing->height() / 4);
+    QTest::mousePress(drawing, Qt::LeftButton, {}, frame.topLeft());
+    QTest::mouseMove(drawing, frame.center());
+    QTest::mouseRelease(drawing, Qt::LeftButton, {}, frame.bottomRight());
+    const QRectF framed = drawing->shownPart();
+    EXPECT_LT(framed.width(), whole.width() / 2);
+    EXPECT_TRUE(whole.contains(framed.center()));
+
+    // Dragging to the right shows what lay left of the framed part.
+    QTest::mousePress(drawing, Qt::RightButton, {}, frame.center());
+    QTest::mouseMove(drawing, frame.center() + QPoint(40, 0));
+    QTest::mouseRelease(drawing, Qt::RightButton, {}, frame.center() + QPoint(40, 0));
+    EXPECT_LT(drawing->shownPart().left(), framed.left());
+    EXPECT_DOUBLE_EQ(drawing->shownPart().width(), framed.width());
+
+    // A click zooms in twice about the point.
+    const double before = drawing->shownPart().width();
+    QTest::mouseClick(drawing, Qt::LeftButton, {}, frame.center());
+    EXPECT_NEAR(drawing->shownPart().width(), before / 2, before * 1e-9);
+
+    tab().action("100")->trigger();
+    EXPECT_EQ(drawing->shownPart(), whole);
 }
 
 TEST_F(ImportTabTest, AFrameDrawnOverATableSnapsToItsLinesAndEscapeLeavesItAsItWas)

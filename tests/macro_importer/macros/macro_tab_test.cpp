@@ -1,10 +1,14 @@
 #include "macro_importer/macros/macro_tab.h"
 
 #include "core/formats/workbook/workbook_file.h"
+#include "core/foundation/desktop/shipped_data.h"
+#include "core/model/schematic/file/schematic_file.h"
+#include "core/model/schematic/schematic.h"
 #include "core/widgets/grid/grid.h"
 #include "macro_importer/options/bravik_options.h"
 #include "support/widgets/ui.h"
 
+#include <QDir>
 #include <QTabWidget>
 
 namespace quimbel::bravik {
@@ -58,6 +62,8 @@ TEST(MacroTab, SavingUnderAnotherFormatWritesTheSameTexts)
     EXPECT_EQ(tab.workbookPath(), xlsx);
     const Workbook written = readWorkbook(xlsx);
     ASSERT_EQ(written.sheets.size(), 1);
+    // A text file's sheet is known by the file's name, in the tab and in the copy.
+    EXPECT_EQ(written.sheets[0].name, "macro");
     EXPECT_EQ(written.sheets[0].cell(0, 0)->text, "OUVRIR_SCHEMA");
     EXPECT_EQ(written.sheets[0].cell(1, 0)->text, "a;b.kvs");
     EXPECT_EQ(written.sheets[0].cell(1, 1)->text, "seul");
@@ -113,6 +119,27 @@ TEST(MacroTab, OpeningRemembersTheFileAndReopeningReadsItAgain)
     EXPECT_EQ(tab.sheets()->count(), 2);
     ui.click("BitBtn1");
     EXPECT_EQ(tab.session().Variables.Variable_Dossier_KVM, test::scratchPath() + "/");
+}
+
+TEST(MacroTab, TheShippedExampleBuildsItsSchematicBesideItself)
+{
+    const QDir shipped(shippedDocumentsFolder() + "zve-macro");
+    const QString folder = test::scratchPath("exemple");
+    QDir().mkpath(folder);
+    for (const QString& name : shipped.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(shipped.filePath(name), folder + "/" + name)) << qPrintable(name);
+    const QString macro = folder + "/" + QFileInfo(exampleMacroPath()).fileName();
+
+    MacroTab tab;
+    test::Ui ui(tab);
+    ASSERT_TRUE(tab.openWorkbook(macro));
+    ui.click("BitBtn1");
+    EXPECT_TRUE(tab.session().LastErreur.ok()) << qPrintable(tab.session().LastErreur.Info1);
+    const TSchema built = readSchematic(folder + "/Exemple Bravik.kvs");
+    ASSERT_EQ(built.ListS.size(), 2);
+    EXPECT_EQ(built.ListS[0].Nom(), "KM1");
+    EXPECT_EQ(built.ListS[1].Nom(), "KM1");
+    EXPECT_EQ(built.ListS[0].Folio, built.ListS[1].Folio);
 }
 
 } // namespace

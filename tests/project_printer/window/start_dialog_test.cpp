@@ -22,6 +22,7 @@ TEST(StartDialog, OnlyProjectsWithAPictureShowOneAndAClickChoosesIt)
     TDlgIntro intro(nullptr, options);
     test::Ui ui(intro);
     intro.show();
+    EXPECT_EQ(intro.size(), QSize(1121, 723));
     EXPECT_FALSE(ui.isShown("ImAF1"));
     EXPECT_TRUE(ui.isShown("ImAF2"));
     EXPECT_EQ(ui.text("LabelF2a"), "Projet2");

@@ -2,6 +2,7 @@
 
 #include "cabinet_editor/dialogs/modify_targets.h"
 #include "cabinet_editor/dialogs/symbol/symbol_dialog.h"
+#include "cabinet_editor/tools/modifying/modify_handlers.h"
 #include "cabinet_editor/tools/symbol_menu/cabinet_symbol_menu.h"
 #include "cabinet_editor/window/cabinet_host.h"
 #include "core/editor/tools/drawing/drawing_handlers.h"
@@ -14,9 +15,6 @@
 namespace quimbel::mokran {
 
 namespace {
-
-using ClickOrder = Handlers<CabinetHost, FolioPicker, Target>;
-using CabinetPick = ClickOrder::HostPick;
 
 void modifySymbolOf(CabinetHost& host, const SymbolHit& hit)
 {
@@ -67,7 +65,7 @@ void startModifyTool(CabinetHost& host)
         modifyDuct,
         modifyReservedZone,
         modifyPlainDrawing,
-        modifyCaptionedDrawing,
+        modifyCabinetCaptionedDrawing,
         modifyCurve,
         modifyTextZone,
         modifyImage,

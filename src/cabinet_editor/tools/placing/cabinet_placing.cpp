@@ -61,6 +61,19 @@ void placeFromLibrary(CabinetHost& host, TSymbole symbol, int size, DragOrigin o
     PlacerNewSymbole(host, cabinetPlacing(host, origin), std::move(symbol), size);
 }
 
+void placePreparedSymbol(CabinetHost& host, TSymbole symbol,
+                         std::function<void(TArmoire&, const TSymbole&)> settle)
+{
+    SymbolPlacing placing = cabinetPlacing(host, DragOrigin::other);
+    if (settle) {
+        placing.settle = [settle](FolioDocument& document, const TSymbole& placed) {
+            settle(dynamic_cast<TArmoire&>(document), placed);
+        };
+    }
+    host.setTool(std::make_unique<SymbolTool>(host, std::move(placing), std::move(symbol),
+                                              SymbolTool::Start::Dragged));
+}
+
 void acceptLibraryDrops(CabinetHost& host, FolioWindow& window)
 {
     acceptDrops(window, [&host](const DraggedItem& item) { startDropTool(host, item); });

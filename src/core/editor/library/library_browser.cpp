@@ -215,7 +215,8 @@ void LibraryBrowser::InitLibrairies(bool backToFirst)
 
 void LibraryBrowser::RemplirListeDossiers(int library)
 {
-    const int last = buttons_->button(extraLibrary)->isVisible() ? extraLibrary : libraryCount;
+    // Asked of the button itself, so that a window not shown yet may open the extra folder.
+    const int last = !buttons_->button(extraLibrary)->isHidden() ? extraLibrary : libraryCount;
     library_ = std::clamp(library, 1, last);
     buttons_->button(library_)->setChecked(true);
     family_.clear();

@@ -27,7 +27,10 @@ constexpr double shareOfCell = 0.8;
 constexpr double shareOfTerminal = 0.7;
 constexpr double smallestCaption = 7;
 constexpr double footerShare = 1.0 / 30;
+constexpr double specialShare = 1.0 / 25;
+constexpr int captionShareOfCell = 10;
 constexpr int footerGap = 5;
+constexpr int captionGap = 2;
 
 } // namespace
 
@@ -139,12 +142,13 @@ void SymbolGallery::paintSymbol(QPainter& painter, int cell) const
     QRect box = cellRect(cell);
     try {
         const TSymbole symbol = readSymbolFile(paths_[cell]);
-        const int captionRoom = box.height() / 10;
+        const int least = box.height() / captionShareOfCell;
+        // Captions have lines of their own, above and under the drawing rather than over its
+        // highest and lowest pins, however small the cells.
         if (captions_.text)
-            box.setTop(box.top() + captionRoom);
-        // The footer has a line of its own, under the drawing rather than over its lowest pins.
+            box.setTop(box.top() + std::max(least, captionRoom(symbol)));
         if (captions_.footer)
-            box.setBottom(box.bottom() - std::max(captionRoom, footerRoom()));
+            box.setBottom(box.bottom() - std::max(least, footerRoom()));
         if (box.height() < 1)
             return;
         painter.drawPixmap(box.topLeft(), thumbnail(symbol, cell, box.size()));
@@ -190,17 +194,30 @@ QPixmap SymbolGallery::thumbnail(const TSymbole& symbol, int cell, QSize size) c
     return picture;
 }
 
-QFont SymbolGallery::footerFont() const
+QFont SymbolGallery::captionFont(double share, bool bold) const
 {
     QFont font("Arial");
-    font.setPointSizeF(std::max(cellSide() * footerShare, smallestCaption));
-    font.setBold(true);
+    font.setPointSizeF(std::max(cellSide() * share, smallestCaption));
+    font.setBold(bold);
     return font;
+}
+
+QFont SymbolGallery::footerFont() const
+{
+    return captionFont(footerShare, true);
 }
 
 int SymbolGallery::footerRoom() const
 {
     return QFontMetrics(footerFont(), viewport()).height() + footerGap;
+}
+
+int SymbolGallery::captionRoom(const TSymbole& symbol) const
+{
+    int room = QFontMetrics(captionFont(captions_.share, false), viewport()).height();
+    if (symbol.IsSpecial())
+        room += QFontMetrics(captionFont(specialShare, true), viewport()).height();
+    return room + captionGap;
 }
 
 void SymbolGallery::paintFooter(QPainter& painter, int cell, const TSymbole& symbol) const
@@ -217,10 +234,7 @@ void SymbolGallery::paintCaption(QPainter& painter, int cell, const TSymbole& sy
 {
     QRect line = cellRect(cell).adjusted(2, 2, -2, 0);
     const auto write = [&](const QString& text, double share, bool bold) {
-        QFont font("Arial");
-        font.setPointSizeF(std::max(cellSide() * share, smallestCaption));
-        font.setBold(bold);
-        painter.setFont(font);
+        painter.setFont(captionFont(share, bold));
         painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop,
                          painter.fontMetrics().elidedText(text, Qt::ElideMiddle, line.width()));
         line.translate(0, painter.fontMetrics().height());
@@ -228,7 +242,7 @@ void SymbolGallery::paintCaption(QPainter& painter, int cell, const TSymbole& sy
     painter.setPen(Qt::black);
     write(captions_.text(cell, symbol), captions_.share, false);
     if (symbol.IsSpecial())
-        write("( " + TexteSpecial(symbol) + " )", 1.0 / 25, true);
+        write("( " + TexteSpecial(symbol) + " )", specialShare, true);
 }
 
 } // namespace quimbel

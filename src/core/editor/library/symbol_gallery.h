@@ -56,7 +56,10 @@ private:
     void paintSymbol(QPainter& painter, int cell) const;
     void paintCaption(QPainter& painter, int cell, const TSymbole& symbol) const;
     void paintFooter(QPainter& painter, int cell, const TSymbole& symbol) const;
+    QFont captionFont(double share, bool bold) const;
     QFont footerFont() const;
+    /// The height kept above the drawing for the name and, for a special symbol, its kind.
+    int captionRoom(const TSymbole& symbol) const;
     /// The height kept under the drawing for the footer, so that it never covers the lowest pin.
     int footerRoom() const;
     /// The symbol alone, drawn once for each file, size and look, and then taken from the cache.

@@ -10,6 +10,7 @@
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/text/translate.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace quimbel {
@@ -79,7 +80,13 @@ Workbook readWorkbook(const QString& path, const std::optional<CsvSettings>& csv
     const WorkbookCodec& codec = codecOf(path);
     const QByteArray bytes = readNamedFile(path);
     try {
-        return isCsvFile(path) ? decodeCsv(bytes, csv) : codec.decode(bytes);
+        if (!isCsvFile(path))
+            return codec.decode(bytes);
+        // A text file's one sheet is known by the file's name, as spreadsheets show it.
+        Workbook workbook = decodeCsv(bytes, csv);
+        workbook.sheets.front().name = QFileInfo(path).completeBaseName();
+        makeSheetNamesValid(workbook);
+        return workbook;
     } catch (const Error& error) {
         throw Error(tr("Impossible de lire le tableau %1: %2").arg(path, error.message()));
     }

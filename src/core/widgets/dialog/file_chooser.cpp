@@ -5,6 +5,7 @@
 #include "core/widgets/dialog/file_preview.h"
 #include "core/widgets/messages/message_box.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QRegularExpression>
@@ -48,6 +49,20 @@ void showColumnsWhole(QFileDialog& dialog)
     dialog.resize(std::max(dialog.width(), chooserMinimumWidth), dialog.height());
 }
 
+/// The desktop's own chooser tells of the filter chosen; ours shows it in its list of kinds.
+void followFilterFolders(QFileDialog& dialog, const QStringList& filters,
+                         const QStringList& folders)
+{
+    const auto moveTo = [&dialog, folders](int filter) {
+        if (const QString folder = folders.value(filter); !folder.isEmpty())
+            dialog.setDirectory(folder);
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [moveTo, filters](const QString& chosen) { moveTo(filters.indexOf(chosen)); });
+    if (auto* kinds = dialog.findChild<QComboBox*>("fileTypeCombo"))
+        QObject::connect(kinds, &QComboBox::activated, &dialog, moveTo);
+}
+
 void prepareChooser(QFileDialog& dialog, const FileRequest& request)
 {
     dialog.setObjectName("FileChooser");
@@ -58,6 +73,8 @@ void prepareChooser(QFileDialog& dialog, const FileRequest& request)
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.value(request.filterIndex));
     }
+    if (!request.filterFolders.isEmpty())
+        followFilterFolders(dialog, filters, request.filterFolders);
     if (!request.folder.isEmpty())
         dialog.setDirectory(request.folder);
     if (!request.fileName.isEmpty())

@@ -16,6 +16,9 @@ struct FileRequest {
     QString fileName;      ///< Proposed; may be a whole path.
     QString defaultSuffix; ///< For a name typed without one; else that of the chosen filter.
     int filterIndex = 0;   ///< The filter that is chosen at first.
+    /// For each filter in turn, the folder that choosing it moves to; an empty one, or none,
+    /// leaves the folder where it is.
+    QStringList filterFolders;
 };
 
 // Each gives nothing when the user cancels. The parent may be null.

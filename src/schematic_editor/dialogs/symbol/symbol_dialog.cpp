@@ -12,10 +12,10 @@
 #include "core/model/symbol/operations/fields.h"
 #include "schematic_editor/dialogs/symbol/fields/fields_page.h"
 #include "schematic_editor/dialogs/symbol/pages/advanced_page.h"
-#include "schematic_editor/dialogs/symbol/pages/cabinet_page.h"
 #include "schematic_editor/dialogs/symbol/pages/link_page.h"
 #include "schematic_editor/dialogs/symbol/pages/master_page.h"
-#include "schematic_editor/dialogs/symbol/pages/products_page.h"
+#include "schematic_editor/dialogs/symbol/pages/schematic_cabinet_page.h"
+#include "schematic_editor/dialogs/symbol/pages/schematic_products_page.h"
 #include "schematic_editor/dialogs/symbol/pages/slave_page.h"
 
 #include <QScopedValueRollback>
@@ -72,13 +72,13 @@ void TDlg109::addPages(int pin)
                                                                  symbol, length);
                                       },
                                   .tableNamedForDocument = true});
-    add<ProductsPage>(page(tr("Ref. constructeur")), *cabinetPreview_);
+    add<SchematicProductsPage>(page(tr("Ref. constructeur")), *cabinetPreview_);
     add<OtherPage>(page(tr("Autre")),
                    OtherPageOptions{.cabinetViewRemark =
                                         tr("L'utilisation d'un symbole de type \"Vue armoire\"\r"
                                            "dans Zarvel est illogique. Les armoires sont "
                                            "normalement\rdessinées dans le logiciel Mokran.")});
-    add<CabinetPage>(page(tr("Vue armoire")), *cabinetPreview_);
+    add<SchematicCabinetPage>(page(tr("Vue armoire")), *cabinetPreview_);
     if (symbol.IsMaitre())
         add<MasterPage>(page(tr("Réf. Croisée (Maître)")));
     if (symbol.IsEsclave())

@@ -1,6 +1,6 @@
 #include "core/editor/dialogs/drawing/object_preview.h"
 
-#include "core/editor/host/editor_host.h"
+#include "core/editor/host/canvas_host.h"
 #include "core/foundation/options/editor_options.h"
 #include "core/foundation/program/program_profile.h"
 #include "core/render/folio/view_marks.h"
@@ -15,7 +15,7 @@ constexpr QSize narrowestBox(200, 130);
 
 } // namespace
 
-ObjectPreview::ObjectPreview(const EditorHost& host, Subject subject, Zoom zoom)
+ObjectPreview::ObjectPreview(const CanvasHost& host, Subject subject, Zoom zoom)
     : host_(host), subject_(std::move(subject)), zoom_(zoom)
 {
     const Form form(this);
@@ -55,7 +55,8 @@ void ObjectPreview::paintSubject(QPainter& painter) const
     constexpr double border = 100;
     constexpr int gridStep = 400;
 
-    PaintOptions options = host_.previewOptions();
+    PaintOptions options = host_.paintOptions();
+    options.leftOut.clear();
     options.screenItems = true;
     const QRectF subject = subject_.box(options) + (QMarginsF() + border);
     const QRectF area = box_->area();

@@ -8,7 +8,7 @@
 
 namespace quimbel {
 
-class EditorHost;
+class CanvasHost;
 class TScrollBoxPaint;
 
 /// Shows an object being edited on the sheet's 4 mm grid, with buttons and the wheel to zoom.
@@ -26,7 +26,7 @@ public:
         bool fits = true; ///< Else the scale does not depend on the subject, whose size then shows.
     };
 
-    ObjectPreview(const EditorHost& host, Subject subject, Zoom zoom);
+    ObjectPreview(const CanvasHost& host, Subject subject, Zoom zoom);
 
     void refresh();
     double ZoomApercu() const { return zoom_.value; }
@@ -38,7 +38,7 @@ private:
     void zoomBy(int steps);
     void paintSubject(QPainter& painter) const;
 
-    const EditorHost& host_;
+    const CanvasHost& host_;
     Subject subject_;
     Zoom zoom_;
     TScrollBoxPaint* box_;

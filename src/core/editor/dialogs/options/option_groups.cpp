@@ -1,8 +1,7 @@
 #include "core/editor/dialogs/options/option_groups.h"
+#include "core/editor/frame/association_check.h"
 
 #include "core/editor/view/snap_table.h"
-#include "core/foundation/desktop/launch.h"
-#include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/geometry/grid.h"
 #include "core/foundation/options/editor_options.h"
 #include "core/foundation/program/program_profile.h"
@@ -50,12 +49,6 @@ void addOpeningSnap(const Form& row, TOptionDemarre& start, const SnapTable& sna
     row.combo("Accro", {}, steps).bind(start.Accro);
     row.check("AccroDuFichier", programProfile().wordings.fileSnapFirst).bind(start.AccroDuFichier);
     row.stretch();
-}
-
-void startKalvet()
-{
-    if (!ProgrammeDejaOuvert("Kalvet", true))
-        ExecuterProgramme(suiteProgramPath("Kalvet"));
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 
 namespace quimbel {
 
-SymbolForm::SymbolForm(FormDialog& dialog, const TSymbole& symbol) : dialog(dialog), draft(symbol)
+SymbolForm::SymbolForm(FormDialog& dialog, const TSymbole& symbol, const QString& historySection)
+    : dialog(dialog), draft(symbol), history(historySection)
 {
 }
 

@@ -15,7 +15,9 @@ class FolioDocument;
 /// folio choices and linked-file folders are simply not offered.
 class SymbolForm {
 public:
-    SymbolForm(FormDialog& dialog, const TSymbole& symbol);
+    /// The histories of the boxes go to that section of the dialog-state file.
+    SymbolForm(FormDialog& dialog, const TSymbole& symbol,
+               const QString& historySection = QStringLiteral("#TabTexte109"));
     virtual ~SymbolForm() = default;
 
     /// An editable list bound to a text, which offers that row of the history.
@@ -32,7 +34,7 @@ public:
     FormDialog& dialog;
     /// The controls are bound to it, and stored into it at every change.
     TSymbole draft;
-    EntryHistory history{"#TabTexte109"};
+    EntryHistory history;
     /// Brings the pages and the preview in line with the draft.
     Callback refresh;
     bool detached = false; ///< The symbol has left the document.

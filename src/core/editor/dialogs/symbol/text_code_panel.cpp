@@ -1,6 +1,6 @@
 #include "core/editor/dialogs/symbol/text_code_panel.h"
 
-#include "core/editor/host/editor_host.h"
+#include "core/editor/host/canvas_host.h"
 #include "core/foundation/text/number_text.h"
 #include "core/model/product/product_lookup.h"
 #include "core/model/symbol/parts/product_owner.h"
@@ -28,7 +28,7 @@ QString codedProductText(const QString& number, const TSymbole& symbol)
 
 } // namespace
 
-FieldCodePanel::FieldCodePanel(const EditorHost& host, const FieldCodePanelOptions& options)
+FieldCodePanel::FieldCodePanel(const CanvasHost& host, const FieldCodePanelOptions& options)
     : host_(host), options_(options)
 {
     const Form form(this);

@@ -10,7 +10,7 @@ class QLabel;
 
 namespace quimbel {
 
-class EditorHost;
+class CanvasHost;
 class TSymbole;
 
 struct FieldCodePanelOptions {
@@ -22,7 +22,7 @@ struct FieldCodePanelOptions {
 /// Explains the code, if it is one, that the user is typing in a text or a symbol's field.
 class FieldCodePanel : public QGroupBox {
 public:
-    explicit FieldCodePanel(const EditorHost& host, const FieldCodePanelOptions& options = {});
+    explicit FieldCodePanel(const CanvasHost& host, const FieldCodePanelOptions& options = {});
 
     /// Without a symbol, a link to the product database is a plain text.
     void analyse(const QString& text, const TSymbole* symbol);
@@ -33,7 +33,7 @@ private:
     void showVerdict(const QString& kind, const QStringList& parts, bool valid);
     QStringList cellLinkParts(const TLienXLS& link, bool byName) const;
 
-    const EditorHost& host_;
+    const CanvasHost& host_;
     FieldCodePanelOptions options_;
     QLabel* picture_;
     QLabel* kind_;

@@ -8,7 +8,9 @@
 #include "core/model/symbol/list/symbol_sorting.h"
 #include "core/render/folio/block_painter.h"
 
+#include <algorithm>
 #include <span>
+#include <unordered_set>
 
 namespace quimbel {
 
@@ -21,6 +23,33 @@ std::vector<int> objectCountsOn(const FolioDocument& document, int folio)
         counts.push_back(list->NombreObjet(folio));
     return counts;
 }
+
+/// Where the visible pins of some symbols lie.
+class VisiblePins {
+public:
+    explicit VisiblePins(const Selection<const TSymbole>& symbols)
+    {
+        for (const TSymbole* symbol : symbols) {
+            for (const TBroche& pin : symbol->LBr) {
+                if (symbol->BrocheVisible(pin))
+                    places_.insert(key(pin.Pos));
+            }
+        }
+    }
+
+    /// Whether a visible pin of the symbol lies on one of them.
+    bool meets(const TSymbole& symbol) const
+    {
+        return std::ranges::any_of(symbol.LBr, [&](const TBroche& pin) {
+            return symbol.BrocheVisible(pin) && places_.contains(key(pin.Pos));
+        });
+    }
+
+private:
+    static qint64 key(TPoint point) { return (qint64(point.X) << 32) ^ quint32(point.Y); }
+
+    std::unordered_set<qint64> places_;
+};
 
 void highlightAppended(EditorHost& host, const std::vector<int>& formerCounts)
 {
@@ -62,12 +91,16 @@ void FolioBlockSite::follow(EditorBlock& block, bool starting) const
 
 bool FolioBlockSite::mayLand(const EditorBlock& block, const QSet<const TVisible*>& ignored) const
 {
+    if (!host_.options().Symbole.Juxta)
+        return true;
     const FolioBlock& carried = folioBlock(block);
+    // The block's pins are hashed once, so that a large block on a full folio costs one pass
+    // over each.
+    const VisiblePins blockPins(carried.contents().ListS.onFolio(carried.Folio));
     const auto touches = [&](const TSymbole& symbol) {
-        return !ignored.contains(&symbol) && carried.contents().ListS.JuxtaSymbole(symbol);
+        return !ignored.contains(&symbol) && blockPins.meets(symbol);
     };
-    if (!host_.options().Symbole.Juxta ||
-        !host_.document().ListS.firstOnFolio(carried.Folio, touches))
+    if (!host_.document().ListS.firstOnFolio(carried.Folio, touches))
         return true;
     host_.AfficherMessageStatut(tr("Juxtaposition d'un des symboles"));
     return false;
@@ -89,8 +122,9 @@ void FolioBlockSite::place(EditorBlock& block, const QString& operation, int& pl
     const std::vector<int> formerCounts = objectCountsOn(document, carried.Folio);
     carried.Ajouter(document, {copying.ExclureRefC, copying.ExclurerRenvoiF});
     if (copying.Nom_Inc) {
+        PasteNames names(host_);
         for (int index = 0; index < sources.size(); ++index)
-            renameCopy(document.ListS[firstCopy + index], sources[index], placed);
+            renameCopy(document.ListS[firstCopy + index], sources[index], placed, names);
         ++placed;
     }
     host_.ActualiserTextesEtPositions();
@@ -100,7 +134,8 @@ void FolioBlockSite::place(EditorBlock& block, const QString& operation, int& pl
         highlightAppended(host_, formerCounts);
 }
 
-void FolioBlockSite::renameCopy(TSymbole& copy, const TSymbole& source, int placed)
+void FolioBlockSite::renameCopy(TSymbole& copy, const TSymbole& source, int placed,
+                                PasteNames& names)
 {
     QString& name = copy.Champ[1].Text;
     if (source.IsMaitreOrEsclave())
@@ -108,7 +143,7 @@ void FolioBlockSite::renameCopy(TSymbole& copy, const TSymbole& source, int plac
     else if (!host_.options().CopieBloc.Nom_Unique)
         name = NumeroSuivantIncrement(name, 1, placed);
     else
-        NomAutomatique(host_, copy);
+        names.name(copy);
 }
 
 void FolioBlockSite::replaceOriginals(const EditorBlock& block, const QString& operation)

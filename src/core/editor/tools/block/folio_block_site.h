@@ -3,6 +3,7 @@
 #include "core/editor/host/editor_host.h"
 #include "core/editor/tools/block/block_rules.h"
 #include "core/editor/tools/block/block_site.h"
+#include "core/editor/tools/block/paste_names.h"
 #include "core/model/document/block/folio_block.h"
 
 namespace quimbel {
@@ -28,7 +29,7 @@ public:
     QString inventory(const EditorBlock& block) const override;
 
 private:
-    void renameCopy(TSymbole& copy, const TSymbole& source, int placed);
+    void renameCopy(TSymbole& copy, const TSymbole& source, int placed, PasteNames& names);
 
     EditorHost& host_;
     BlockRules rules_;

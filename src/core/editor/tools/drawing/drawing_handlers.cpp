@@ -5,11 +5,9 @@
 #include "core/editor/tools/drawing/drawing_cursors.h"
 #include "core/editor/tools/drawing/drawing_drags.h"
 #include "core/editor/tools/editing/deletion.h"
-#include "core/editor/tools/editing/object_menu.h"
+#include "core/editor/tools/editing/level_menu.h"
 #include "core/editor/tools/editing/title_block.h"
 #include "core/render/drawing/outline_painter.h"
-
-#include <QMenu>
 
 namespace quimbel {
 
@@ -61,25 +59,6 @@ MouseHelp captionedDragHelp(Hit<TDessinDaT> hit)
         return dragHelp(help);
     return dragHelp(hit->Tipe == TDessinAvecTexte::dat_flV ? tr("Déplacer la tension")
                                                            : tr("Déplacer la double flèche"));
-}
-
-template <typename List>
-void offerOrder(EditorHost& host, const List& list, const typename List::value_type& drawing,
-                const std::function<void()>& toSymbol = {})
-{
-    QMenu menu(host.widget());
-    menu.setObjectName("PpMenuNiveau");
-    const QAction* front = menu.addAction(tr("Mettre devant"));
-    menu.addAction(tr("Mettre derrière"));
-    const QAction* convert = toSymbol ? menu.addAction(tr("Transformer en symbole")) : nullptr;
-    const QAction* chosen = execObjectMenu(menu);
-    if (!chosen)
-        return;
-    if (chosen == convert)
-        return toSymbol();
-    Edit edit(host, chosen->text());
-    edit.change(list).move(list.indexOf(&drawing), chosen == front ? list.size() - 1 : 0);
-    edit.commitIfChanged();
 }
 
 std::optional<Target> drawingChange(const Pick& pick, Hit<TDessinDsT> hit, bool inTitleBlock,

@@ -67,8 +67,9 @@ bool DrawingTool::finish()
 }
 
 CaptionedDrawingTool::CaptionedDrawingTool(EditorHost& host, TDessinAvecTexte kind,
-                                           Support isOnSupport)
-    : TwoClickTool(host, captionedModes.at(int(kind))), isOnSupport_(std::move(isOnSupport))
+                                           Support isOnSupport, std::optional<TMode> mode)
+    : TwoClickTool(host, mode.value_or(captionedModes.at(int(kind)))),
+      isOnSupport_(std::move(isOnSupport))
 {
     Dat.Tipe = kind;
 }

@@ -4,6 +4,8 @@
 #include "core/editor/tools/drawing/two_click_tool.h"
 #include "core/editor/tools/tool.h"
 
+#include <optional>
+
 namespace quimbel {
 
 /// The box of the circle drawn from `first` to `pointer`: across it when they are nearly level or
@@ -29,7 +31,9 @@ public:
     /// Says where the pointer is on something that such a drawing is meant for: a wire.
     using Support = std::function<bool(const PointerEvent&)>;
 
-    CaptionedDrawingTool(EditorHost& host, TDessinAvecTexte kind, Support isOnSupport = {});
+    /// An editor whose command for the kind has a mode of its own gives it.
+    CaptionedDrawingTool(EditorHost& host, TDessinAvecTexte kind, Support isOnSupport = {},
+                         std::optional<TMode> mode = {});
 
     void move(const PointerEvent& event) override;
 

@@ -54,9 +54,12 @@ void CopyFormatTool::chooseModel(const ObjectInfo& info)
     model_ = Model{info.kind, info.copy};
     const QScopedValueRollback<const TVisible*> highlighted(announced_, info.object);
     host().updateOverlay();
-    AfficherMessage(tr("Copier la mise en forme") + ": \r" + tr("Le modèle est maintenant") + ": " +
-                        info.kind + ".\r\r" + tr("Sera donc copié:") + "\r\r" + info.format,
-                    MessageKind::Information);
+    QString message = tr("Copier la mise en forme") + ": \r" + tr("Le modèle est maintenant") +
+                      ": " + info.kind + ".";
+    // A kind whose copied format has no words to it says no more.
+    if (!info.format.isEmpty())
+        message += "\r\r" + tr("Sera donc copié:") + "\r\r" + info.format;
+    AfficherMessage(message, MessageKind::Information);
 }
 
 void CopyFormatTool::move(const PointerEvent& event)

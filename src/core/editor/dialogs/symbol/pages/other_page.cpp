@@ -1,10 +1,7 @@
 #include "core/editor/dialogs/symbol/pages/other_page.h"
 
-#include "core/foundation/desktop/launch.h"
-#include "core/foundation/desktop/standard_folders.h"
-#include "core/foundation/files/file_names.h"
+#include "core/editor/dialogs/symbol/pages/external_links.h"
 #include "core/foundation/settings/folder_options.h"
-#include "core/foundation/text/cutting.h"
 #include "core/model/symbol/operations/appearance.h"
 
 namespace quimbel {
@@ -12,8 +9,7 @@ namespace quimbel {
 namespace {
 
 constexpr int commentRow = 9;
-/// The editors `CB110` to `CB113` have the rows 19 to 22.
-constexpr int linkEditorToRow = 110 - 19;
+constexpr int firstLinkRow = 19;
 
 /// The usual kinds, and the symbol's own if it is another.
 Choices specialKindChoices(TSpecialQH own, bool inputOutput)
@@ -79,11 +75,8 @@ OtherPage::OtherPage(SymbolForm& shared, const Form& page, OtherPageOptions opti
 
     TJppPageControl* links = page.tabs("JPP1");
     const Form web = links->page(tr("Lien Internet"));
-    addWebLink(web, 110, draft_.LienExterne.Internet1);
-    addWebLink(web, 111, draft_.LienExterne.Internet2);
     const Form files = links->page(tr("Fichier ( lié )"));
-    addFileLink(files, 112, draft_.LienExterne.Fichier1);
-    addFileLink(files, 113, draft_.LienExterne.Fichier2);
+    new ExternalLinks(shared, web, files, firstLinkRow, this);
 }
 
 void OtherPage::addColour(const Form& group)
@@ -94,55 +87,6 @@ void OtherPage::addColour(const Form& group)
     group.check("CBCt", tr("Modifier aussi la couleur des textes"))
         .bind(recolourTexts_)
         .enabledBy(change);
-}
-
-void OtherPage::addWebLink(const Form& page, int number, QString& text)
-{
-    constexpr int longestCaption = 40;
-    const QString suffix = QString::number(number);
-    const Form row = page.row();
-    const auto editor =
-        shared_.historyCombo(row, "CB" + suffix, {}, text, number - linkEditorToRow);
-    editor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    const auto address = [editor] { return ExtraireLienWeb(editor->currentText()); };
-    QPushButton* open = row.button("BtnLien" + suffix, {}, [=] { OuvrirNavigateur(*address()); });
-    const auto ActualiserBoutonLien = [=] {
-        open->setEnabled(address().has_value());
-        open->setText(address().value_or(tr("Lien")).left(longestCaption));
-    };
-    editor.onChange(ActualiserBoutonLien);
-    ActualiserBoutonLien();
-}
-
-void OtherPage::addFileLink(const Form& page, int number, QString& text)
-{
-    const QString suffix = QString::number(number);
-    const Form row = page.row();
-    const auto editor =
-        shared_.historyCombo(row, "CB" + suffix, {}, text, number - linkEditorToRow);
-    editor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    row.iconButton("Btn" + suffix + "Open", "document-open", tr("Parcourir..."),
-                   [this, editor] { chooseLinkedFile(*editor.get()); });
-    QPushButton* open = row.button("Btn" + suffix, {}, [this, &text] {
-        OuvrirFichierDansDossiers(text, folderOf(shared_.documentFile()));
-    });
-    const auto showName = [=] {
-        const QString name = fileNameOf(editor->currentText());
-        open->setEnabled(!name.isEmpty());
-        open->setText(name.isEmpty() ? tr("Fichier") : name);
-    };
-    editor.onChange(showName);
-    showName();
-}
-
-void OtherPage::chooseLinkedFile(QComboBox& editor)
-{
-    const QString folder = shared_.dialog.state().LireTexte("lien", DossierDocumentsPublicsSuite());
-    if (const auto path =
-            chooseFileToOpen(&shared_.dialog, {.filter = "*.*|*", .folder = folder})) {
-        editor.setEditText(*path);
-        shared_.dialog.state().EcrireTexte("lien", folderOf(*path));
-    }
 }
 
 void OtherPage::write(TSymbole& symbol) const

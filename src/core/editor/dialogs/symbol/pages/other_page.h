@@ -23,9 +23,6 @@ public:
 
 private:
     void addColour(const Form& group);
-    void addWebLink(const Form& page, int number, QString& text);
-    void addFileLink(const Form& page, int number, QString& text);
-    void chooseLinkedFile(QComboBox& editor);
 
     OtherPageOptions options_;
     bool recolour_ = false;

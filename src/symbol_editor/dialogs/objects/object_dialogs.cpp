@@ -1,0 +1,66 @@
+#include "symbol_editor/dialogs/objects/object_dialogs.h"
+
+#include "core/editor/host/symbol_host.h"
+#include "core/model/symbol/symbol.h"
+#include "symbol_editor/dialogs/objects/arc_dialog.h"
+#include "symbol_editor/dialogs/objects/background_outline_dialog.h"
+#include "symbol_editor/dialogs/objects/closed_outline_dialog.h"
+#include "symbol_editor/dialogs/objects/mini_drawing_dialog.h"
+#include "symbol_editor/dialogs/objects/outline_dialog.h"
+
+namespace quimbel::plenor {
+
+namespace {
+
+bool editLine(SymbolHost& host, LineKind kind, int index)
+{
+    return TDlg09(host, kind, index).run();
+}
+
+} // namespace
+
+bool editSymbolObject(SymbolHost& host, const SymbolObjectHit& hit)
+{
+    switch (hit.kind) {
+    case SymbolObjectKind::Outline:
+        return editLine(host, LineKind::Outline, hit.index);
+    case SymbolObjectKind::Arc:
+        return editLine(host, LineKind::Arc, hit.index);
+    case SymbolObjectKind::Curve:
+        return editLine(host, LineKind::Curve, hit.index);
+    case SymbolObjectKind::ClosedOutline:
+        return TDlg11(host, hit.index).run();
+    case SymbolObjectKind::Background:
+        return TDlg23(host, hit.index).run();
+    case SymbolObjectKind::MiniDrawing:
+        return TDlg05(host, host.symbol().LMd.at(hit.index), TDlgActionMode::aModifier, hit.index)
+            .run();
+    default:
+        return false;
+    }
+}
+
+bool modifyArcShape(SymbolHost& host, int index)
+{
+    return TDlg03(host, host.symbol().LAr.at(index), TDlgActionMode::aModifier, index).run();
+}
+
+bool askMiniDrawing(SymbolHost& host, TMiniDessin& drawing)
+{
+    TDlg05 dialog(host, drawing, TDlgActionMode::aPlacer);
+    if (!dialog.run())
+        return false;
+    drawing = dialog.M();
+    return true;
+}
+
+bool askArc(SymbolHost& host, TArc& arc)
+{
+    TDlg03 dialog(host, arc, TDlgActionMode::aPlacer);
+    if (!dialog.run())
+        return false;
+    arc = dialog.Ar();
+    return true;
+}
+
+} // namespace quimbel::plenor
