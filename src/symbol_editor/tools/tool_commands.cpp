@@ -4,6 +4,7 @@
 #include "core/editor/tools/format/copy_format_tool.h"
 #include "symbol_editor/commands/command_tags.h"
 #include "symbol_editor/commands/symbol_modes.h"
+#include "symbol_editor/dialogs/objects/object_dialogs.h"
 #include "symbol_editor/tools/deleting/delete_handlers.h"
 #include "symbol_editor/tools/drawing/circle_tool.h"
 #include "symbol_editor/tools/drawing/closed_outline_tool.h"
@@ -13,6 +14,7 @@
 #include "symbol_editor/tools/format/format_models.h"
 #include "symbol_editor/tools/modifying/modify_handlers.h"
 #include "symbol_editor/tools/moving/move_handlers.h"
+#include "symbol_editor/tools/placing/placing_tools.h"
 #include "symbol_editor/tools/view/symbol_origin_tool.h"
 #include "symbol_editor/window/symbol_window.h"
 
@@ -30,6 +32,26 @@ void onWindowTool(const Binder& bind, Cmd command, Make make)
     });
 }
 
+/// The arc button: its dialog, then copies of the arc at each click.
+void Btn_Arc(SymbolHost& host)
+{
+    TArc& arc = host.extension<PlacingTemplates>().Arc1;
+    if (askArc(host, arc))
+        host.setTool(std::make_unique<ArcPlacingTool>(host, arc));
+    else
+        host.selectTool(TMode::mNul);
+}
+
+/// The mini-drawing button: its dialog, then copies of the figure at each click.
+void Btn_MiniDessin(SymbolHost& host)
+{
+    TMiniDessin& drawing = host.extension<PlacingTemplates>().M1;
+    if (askMiniDrawing(host, drawing))
+        host.setTool(std::make_unique<MiniDrawingTool>(host, drawing));
+    else
+        host.selectTool(TMode::mNul);
+}
+
 } // namespace
 
 void bindToolCommands(const Binder& bind)
@@ -38,6 +60,8 @@ void bindToolCommands(const Binder& bind)
     bind.tool<ClosedOutlineTool>(Cmd::NewClosedOutline);
     bind.tool<CurveChainTool>(Cmd::NewCurve);
     bind.tool<CircleTool>(Cmd::NewCircle);
+    bind.onDocument(Cmd::NewArc, Btn_Arc);
+    bind.onDocument(Cmd::NewMiniDrawing, Btn_MiniDessin);
     onWindowTool(bind, Cmd::InsertCorner, [](TChild& window) {
         return std::make_unique<CornerInsertionTool>(window, window.detection());
     });

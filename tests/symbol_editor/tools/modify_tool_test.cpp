@@ -1,4 +1,5 @@
 #include "support/symbol_editor/plenor_test.h"
+#include "support/widgets/ui.h"
 #include "symbol_editor/tools/modifying/last_outline_format.h"
 
 namespace quimbel::plenor {
@@ -43,6 +44,52 @@ TEST_F(ModifyToolUse, ARightClickGivesAnOutlineTheLastOutlineFormatAsOneStep)
     EXPECT_EQ(symbol().LCo[0].Width, 20);
     EXPECT_EQ(window().history().undoCount(), 1);
     EXPECT_EQ(window().history().undoCaption(), "Annuler: Modifier un contour");
+}
+
+TEST_F(ModifyToolUse, AnOutlineChangedByItsDialogGivesItsLooksToTheNextRightClick)
+{
+    open(twoOutlinesAndTwoZones());
+    run(Cmd::Modify);
+    test::expectDialog("Dlg09", [](test::Ui& ui) {
+        ui.type("SN1", "0.7");
+        EXPECT_TRUE(ui.ok());
+    });
+    click({11000, 10000});
+    EXPECT_EQ(symbol().LCo[0].Width, 70);
+
+    press({11000, 12000}, Qt::RightButton);
+    release({11000, 12000}, Qt::RightButton);
+    EXPECT_EQ(symbol().LCo[1].Width, 70);
+    EXPECT_EQ(window().history().undoCount(), 2);
+}
+
+TEST_F(ModifyToolUse, TheLevelMenuChangesAnArcAsOneStep)
+{
+    open(twoOutlinesAndTwoZones());
+    const QString before = savedText();
+    run(Cmd::Modify);
+    test::expectMenu("Modifier le cercle...");
+    test::expectDialog("Dlg03", [](test::Ui& ui) {
+        ui.type("SN3", "8");
+        EXPECT_TRUE(ui.ok());
+    });
+    press({18500, 10000}, Qt::RightButton);
+    release({18500, 10000}, Qt::RightButton);
+    EXPECT_EQ(symbol().LAr[0].Rayon, 800);
+    EXPECT_EQ(window().history().undoCount(), 1);
+    run(Cmd::Undo);
+    EXPECT_EQ(savedText(), before);
+}
+
+TEST_F(ModifyToolUse, ACancelledDialogLeavesTheSymbolAsItWas)
+{
+    open(twoOutlinesAndTwoZones());
+    const QString before = savedText();
+    run(Cmd::Modify);
+    test::expectDialog("Dlg11", [](test::Ui& ui) { ui.cancel(); });
+    click({14100, 10500});
+    EXPECT_EQ(savedText(), before);
+    EXPECT_FALSE(window().history().isModified());
 }
 
 TEST_F(ModifyToolUse, TheLevelMenuPutsAClosedOutlineBehindTheOthers)

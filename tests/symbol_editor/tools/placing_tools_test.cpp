@@ -1,4 +1,5 @@
 #include "support/symbol_editor/plenor_test.h"
+#include "support/widgets/ui.h"
 #include "symbol_editor/commands/symbol_modes.h"
 #include "symbol_editor/tools/placing/placing_tools.h"
 
@@ -59,6 +60,36 @@ TEST_F(PlacingToolUse, TheArcTurnsAQuarterAtEachRightClickAndKeepsTurningAfterAP
     EXPECT_EQ(symbol().LAr[0].Fin, 360);
     EXPECT_EQ(symbol().LAr[1].Debut, 180);
     EXPECT_EQ(symbol().LAr[1].Fin, 270);
+}
+
+TEST_F(PlacingToolUse, TheArcButtonAsksForTheArcThenPlacesCopies)
+{
+    open({});
+    test::expectDialog("Dlg03", [](test::Ui& ui) {
+        ui.type("SND", "0").type("SNF", "180").type("SN3", "2");
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::NewArc);
+    click({10000, 10000});
+    click({12000, 10000});
+    ASSERT_EQ(symbol().LAr.size(), 2u);
+    EXPECT_EQ(symbol().LAr[1].Pos, TPoint(12000, 10000));
+    EXPECT_EQ(symbol().LAr[1].Rayon, 200);
+    EXPECT_EQ(window().history().undoCaption(), "Annuler: Nouvel arc de cercle");
+
+    key(Qt::Key_Escape);
+    test::expectDialog("Dlg03", [](test::Ui& ui) { ui.cancel(); });
+    run(Cmd::NewArc);
+    EXPECT_NE(window().tool().mode(), mMoveNewArc);
+}
+
+TEST_F(PlacingToolUse, TheMiniDrawingButtonAsksForTheFigureThenPlacesIt)
+{
+    open({});
+    test::expectDialog("Dlg05", [](test::Ui& ui) { EXPECT_TRUE(ui.ok()); });
+    run(Cmd::NewMiniDrawing);
+    click({10000, 10000});
+    EXPECT_EQ(symbol().LMd.size(), 1u);
 }
 
 } // namespace quimbel::plenor

@@ -2,6 +2,7 @@
 
 #include "core/editor/host/symbol_host.h"
 #include "core/foundation/text/translate.h"
+#include "symbol_editor/dialogs/objects/object_dialogs.h"
 
 #include <QMenu>
 #include <QWidget>
@@ -60,10 +61,8 @@ void showLevelMenu(SymbolHost& host, const LevelTarget& target, const PointerEve
         const bool circle = host.symbol().LAr.at(std::size_t(target.index)).IsCercle();
         const QString caption =
             circle ? tr("Modifier le cercle...") : tr("Modifier l'arc de cercle...");
-        QAction* modify = menu.addAction(caption);
-        modify->setObjectName("PPMNiveau3");
-        // Its dialog is not part of this window yet.
-        modify->setEnabled(false);
+        menu.addAction(caption, [&] { modifyArcShape(host, target.index); })
+            ->setObjectName("PPMNiveau3");
     }
     menu.exec(host.widget()->mapToGlobal(at.pixel.toPoint() + menuOffset));
 }

@@ -1,8 +1,13 @@
 #include "symbol_editor/tools/modifying/modify_handlers.h"
 
 #include "core/foundation/text/translate.h"
+#include "symbol_editor/dialogs/data/characteristics_dialog.h"
+#include "symbol_editor/dialogs/data/fields_dialog.h"
+#include "symbol_editor/dialogs/objects/object_dialogs.h"
 #include "symbol_editor/tools/modifying/last_outline_format.h"
 #include "symbol_editor/tools/modifying/level_menu.h"
+#include "symbol_editor/tools/pins/pin_template.h"
+#include "symbol_editor/tools/placing/placing_templates.h"
 #include "symbol_editor/tools/symbol_cursors.h"
 #include "symbol_editor/tools/symbol_pick.h"
 
@@ -24,18 +29,29 @@ bool leftOnly(const SymbolPick& pick)
     return !pick.isPress() || pick.event.isLeft();
 }
 
+/// The page of the characteristics dialog that holds the cabinet view.
+constexpr int cabinetViewPage = 3;
+
+/// Opens the object's dialog; false when it was cancelled.
+bool edit(SymbolHost& host, SymbolObjectKind kind, int index)
+{
+    return editSymbolObject(host, {kind, index});
+}
+
 std::optional<Target> modifyField(const SymbolPick& pick, const TDetection& filter)
 {
     const std::optional<int> field = filter.Champ ? pick.picker.ChampSousPoint() : std::nullopt;
     if (!field)
         return {};
     return target(Cursor::CHAMP, tr("Modifier le champ"), [pick, number = *field] {
-        if (!pick.event.isRight())
+        if (!pick.event.isRight()) {
+            TDlg02(pick.host, number).run();
             return;
+        }
         // A right click hides the field.
-        SymbolEdit edit(pick.host, tr("Cacher le champ"));
-        edit.document().symbol().Champ[number].Visible = false;
-        edit.commit();
+        SymbolEdit hide(pick.host, tr("Cacher le champ"));
+        hide.document().symbol().Champ[number].Visible = false;
+        hide.commit();
     });
 }
 
@@ -43,7 +59,8 @@ std::optional<Target> modifyLocation(const SymbolPick& pick, const TDetection& f
 {
     if (!filter.Armoire || !pick.picker.LocalisationSousPoint())
         return {};
-    return target(Cursor::CHAMP, tr("Modifier la localisation"), [] {});
+    return target(Cursor::CHAMP, tr("Modifier la localisation"),
+                  [pick] { TDlg04(pick.host, cabinetViewPage, 0).run(); });
 }
 
 std::optional<Target> modifyPin(const SymbolPick& pick, const TDetection& filter)
@@ -61,21 +78,41 @@ std::optional<Target> modifyPin(const SymbolPick& pick, const TDetection& filter
         pin = pick.picker.NumeroBrocheSousPoint();
     if (!pin)
         return {};
-    return target(Cursor::BROCHE, tr("Modifier la broche"), [] {});
+    SymbolObjectKind kind = SymbolObjectKind::Pin;
+    if (!filter.Broche_Dessin || !pick.picker.BrocheSousPoint(snap, true))
+        kind = pin.object == pick.picker.NumeroBrocheSousPoint().object
+                   ? SymbolObjectKind::PinNumber
+                   : SymbolObjectKind::PinName;
+    return target(Cursor::BROCHE, tr("Modifier la broche"), [pick, kind, index = pin.index] {
+        // The next pin placed starts from the one modified.
+        if (edit(pick.host, kind, index))
+            pick.host.extension<PinTemplate>().B1 = pick.host.symbol().LBr.at(std::size_t(index));
+    });
 }
 
 std::optional<Target> modifyMiniDrawing(const SymbolPick& pick, const TDetection& filter)
 {
-    if (!leftOnly(pick) || !filter.MiniDessin || !pick.picker.MiniDessinSousPoint())
+    const Hit<TMiniDessin> drawing = leftOnly(pick) && filter.MiniDessin
+                                         ? pick.picker.MiniDessinSousPoint()
+                                         : Hit<TMiniDessin>();
+    if (!drawing)
         return {};
-    return target(SymbolCursor::DESSIN, tr("Modifier le mini dessin"), [] {});
+    return target(SymbolCursor::DESSIN, tr("Modifier le mini dessin"),
+                  [pick, index = drawing.index] {
+                      if (edit(pick.host, SymbolObjectKind::MiniDrawing, index))
+                          pick.host.extension<PlacingTemplates>().M1 =
+                              pick.host.symbol().LMd.at(std::size_t(index));
+                  });
 }
 
 std::optional<Target> modifyText(const SymbolPick& pick, const TDetection& filter)
 {
-    if (!leftOnly(pick) || !filter.Texte || !pick.picker.TexteSousPoint())
+    const Hit<TTexte> text =
+        leftOnly(pick) && filter.Texte ? pick.picker.TexteSousPoint() : Hit<TTexte>();
+    if (!text)
         return {};
-    return target(Cursor::TEXTE, tr("Modifier le texte"), [] {});
+    return target(Cursor::TEXTE, tr("Modifier le texte"),
+                  [pick, index = text.index] { edit(pick.host, SymbolObjectKind::Text, index); });
 }
 
 std::optional<Target> modifyArc(const SymbolPick& pick, const TDetection& filter)
@@ -88,15 +125,22 @@ std::optional<Target> modifyArc(const SymbolPick& pick, const TDetection& filter
         [pick, index = arc.index] {
             if (pick.event.isRight())
                 showLevelMenu(pick.host, {LevelTarget::Kind::arc, index}, pick.event);
+            else
+                edit(pick.host, SymbolObjectKind::Arc, index);
         },
         tr("Modifier les dimensions ") + arc->TexteInfo_RayonPN());
 }
 
 std::optional<Target> modifyCurve(const SymbolPick& pick, const TDetection& filter)
 {
-    if (!filter.Courbe || !pick.picker.CourbeSousPoint(snapOf(pick)))
+    const Hit<TCourbe> curve =
+        filter.Courbe ? pick.picker.CourbeSousPoint(snapOf(pick)) : Hit<TCourbe>();
+    if (!curve)
         return {};
-    return target(Cursor::BEZIER_CBE, tr("Modifier l'épaisseur"), [] {});
+    return target(Cursor::BEZIER_CBE, tr("Modifier l'épaisseur"), [pick, index = curve.index] {
+        if (!pick.event.isRight())
+            edit(pick.host, SymbolObjectKind::Curve, index);
+    });
 }
 
 /// A right click gives the outline the looks of the last one changed by its dialog.
@@ -121,6 +165,9 @@ std::optional<Target> modifyOutline(const SymbolPick& pick, const TDetection& fi
                   [pick, index = outline.index] {
                       if (pick.event.isRight())
                           giveLastFormat(pick.host, index);
+                      else if (edit(pick.host, SymbolObjectKind::Outline, index))
+                          pick.host.extension<LastOutlineFormat>().MemoriserDernierContour(
+                              pick.host.symbol().LCo.at(std::size_t(index)));
                   });
 }
 
@@ -137,8 +184,13 @@ std::optional<Target> modifyZone(const SymbolPick& pick, const TDetection& filte
         SymbolCursor::ZONE_DESSIN,
         tr("Modifier le contour fermé ") + zone->TexteInfo_LongueurPN(std::max(zone.index, 0)),
         [pick, index, background] {
-            if (pick.event.isRight() && !background)
+            // A plain background has its own dialog, whatever the button.
+            if (background)
+                edit(pick.host, SymbolObjectKind::Background, index);
+            else if (pick.event.isRight())
                 showLevelMenu(pick.host, {LevelTarget::Kind::closedOutline, index}, pick.event);
+            else
+                edit(pick.host, SymbolObjectKind::ClosedOutline, index);
         },
         tr("Mettre devant/derrière"));
 }
@@ -147,7 +199,8 @@ std::optional<Target> modifyImage(const SymbolPick& pick, const TDetection& filt
 {
     if (!filter.ImageSVG || !pick.picker.ImageSVGSousPoint(snapOf(pick)))
         return {};
-    return target(Cursor::IMAGE, tr("Modifier l'image SVG"), [] {});
+    return target(Cursor::IMAGE, tr("Modifier l'image SVG"),
+                  [pick] { edit(pick.host, SymbolObjectKind::SvgImage, 0); });
 }
 
 } // namespace
