@@ -1,7 +1,6 @@
 #include "symbol_editor/tools/placing/placing_tools.h"
 
 #include "core/foundation/text/translate.h"
-#include "core/render/paint_object.h"
 #include "symbol_editor/commands/symbol_modes.h"
 
 namespace quimbel::plenor {
@@ -13,8 +12,9 @@ constexpr int quarterTurn = 90;
 } // namespace
 
 TextPlacingTool::TextPlacingTool(SymbolHost& host, TTexte& text)
-    : HostedTool(host, TMode::mTexteNew), text_(text)
+    : TemplatePlacingTool(host, TMode::mTexteNew, text, &TSymbole::LTe, tr("Nouveau texte"))
 {
+    text.Folio = 0;
 }
 
 MouseHelp TextPlacingTool::help() const
@@ -22,35 +22,14 @@ MouseHelp TextPlacingTool::help() const
     return {tr("Placer"), tr("Tourner de 45°"), tr("Fin")};
 }
 
-void TextPlacingTool::move(const PointerEvent& event)
+void TextPlacingTool::otherClick(const PointerEvent& event)
 {
-    text_.Pos = event.snapped;
-    shown_ = true;
-}
-
-void TextPlacingTool::press(const PointerEvent& event)
-{
-    if (event.isRight()) {
-        text_.Tourner45();
-        return;
-    }
-    if (!event.isLeft())
-        return;
-    text_.Pos = event.snapped;
-    text_.Folio = 0;
-    SymbolEdit edit(host(), tr("Nouveau texte"));
-    edit.document().symbol().LTe.push_back(text_);
-    edit.commit();
-}
-
-void TextPlacingTool::paintOverlay(const PaintContext& context) const
-{
-    if (shown_)
-        paint(context, text_);
+    if (event.isRight())
+        object_.Tourner45();
 }
 
 MiniDrawingTool::MiniDrawingTool(SymbolHost& host, TMiniDessin& drawing)
-    : HostedTool(host, mDessinNew), drawing_(drawing)
+    : TemplatePlacingTool(host, mDessinNew, drawing, &TSymbole::LMd, tr("Nouveau mini dessin"))
 {
 }
 
@@ -59,32 +38,13 @@ MouseHelp MiniDrawingTool::help() const
     return {tr("Placer"), tr("Fin"), tr("Fin")};
 }
 
-void MiniDrawingTool::move(const PointerEvent& event)
+void MiniDrawingTool::otherClick(const PointerEvent&)
 {
-    drawing_.Pos = event.snapped;
-    shown_ = true;
-}
-
-void MiniDrawingTool::press(const PointerEvent& event)
-{
-    if (!event.isLeft()) {
-        host().selectTool(TMode::mNul);
-        return;
-    }
-    drawing_.Pos = event.snapped;
-    SymbolEdit edit(host(), tr("Nouveau mini dessin"));
-    edit.document().symbol().LMd.push_back(drawing_);
-    edit.commit();
-}
-
-void MiniDrawingTool::paintOverlay(const PaintContext& context) const
-{
-    if (shown_)
-        paint(context, drawing_);
+    host().selectTool(TMode::mNul);
 }
 
 ArcPlacingTool::ArcPlacingTool(SymbolHost& host, TArc& arc)
-    : HostedTool(host, mMoveNewArc), arc_(arc)
+    : TemplatePlacingTool(host, mMoveNewArc, arc, &TSymbole::LAr, tr("Nouvel arc de cercle"))
 {
 }
 
@@ -93,28 +53,9 @@ MouseHelp ArcPlacingTool::help() const
     return {tr("Placer"), tr("Tourner de 90°"), tr("Fin")};
 }
 
-void ArcPlacingTool::move(const PointerEvent& event)
+void ArcPlacingTool::otherClick(const PointerEvent&)
 {
-    arc_.Pos = event.snapped;
-    shown_ = true;
-}
-
-void ArcPlacingTool::press(const PointerEvent& event)
-{
-    arc_.Pos = event.snapped;
-    if (event.button != Qt::LeftButton) {
-        arc_.Anguler(quarterTurn);
-        return;
-    }
-    SymbolEdit edit(host(), tr("Nouvel arc de cercle"));
-    edit.document().symbol().LAr.push_back(arc_);
-    edit.commit();
-}
-
-void ArcPlacingTool::paintOverlay(const PaintContext& context) const
-{
-    if (shown_)
-        paint(context, arc_);
+    object_.Anguler(quarterTurn);
 }
 
 } // namespace quimbel::plenor
