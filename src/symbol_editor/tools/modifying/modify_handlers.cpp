@@ -15,8 +15,6 @@ namespace quimbel::plenor {
 
 namespace {
 
-using ModifyHandler = SymbolHandler<Target>;
-
 Target target(Cursor cursor, const QString& left, std::function<void()> act,
               const QString& right = {})
 {

@@ -13,8 +13,6 @@ namespace quimbel::plenor {
 
 namespace {
 
-using MoveHandler = SymbolHandler<MoveTarget>;
-
 /// The cross-reference table is grabbed within 4 mm of its point.
 constexpr double tableReach = 400;
 
