@@ -65,7 +65,7 @@ TSymbole PlenorTest::showcaseSymbol()
     return symbol;
 }
 
-QString PlenorTest::savedText(const TSymbole& symbol)
+QString PlenorTest::fileTextOf(const TSymbole& symbol)
 {
     DocumentWriter writer;
     writeSymbol(writer, symbol);

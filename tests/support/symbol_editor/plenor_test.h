@@ -20,7 +20,7 @@ public:
     /// mini drawing, text, SVG image, and a cross-reference table.
     static TSymbole showcaseSymbol();
     /// The symbol's file, as the save writes it.
-    static QString savedText(const TSymbole& symbol);
+    static QString fileTextOf(const TSymbole& symbol);
 
 protected:
     PlenorTest();
@@ -29,7 +29,7 @@ protected:
     TMDI& frame() { return *frame_; }
     TChild& window() { return *frame_->activeChild(); }
     const TSymbole& symbol() { return window().symbol(); }
-    QString savedText() { return savedText(symbol()); }
+    QString fileText() { return fileTextOf(symbol()); }
 
     /// A new frame, on the settings that the previous one left.
     void restart();

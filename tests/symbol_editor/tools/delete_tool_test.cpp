@@ -101,7 +101,7 @@ TEST_F(DeleteToolUse, TheBlockDeletionQuestionNamesEveryKindItDeletes)
 TEST_F(DeleteToolUse, BlockCopiesFromOneRectangleAreOneUndoStep)
 {
     open();
-    const QString before = savedText();
+    const QString before = fileText();
     run(Cmd::BlockCopy);
     drag({9600, 10100}, {10400, 10700});
     for (const TPoint at : {TPoint{12000, 10400}, TPoint{14000, 10400}, TPoint{16000, 10400}})
@@ -109,13 +109,13 @@ TEST_F(DeleteToolUse, BlockCopiesFromOneRectangleAreOneUndoStep)
     EXPECT_EQ(symbol().LCo.size(), 4u);
     EXPECT_EQ(window().history().undoCount(), 1);
     run(Cmd::Undo);
-    EXPECT_EQ(savedText(), before);
+    EXPECT_EQ(fileText(), before);
 }
 
 TEST_F(DeleteToolUse, ABlockMovedWithATurnIsOneUndoStep)
 {
     open();
-    const QString before = savedText();
+    const QString before = fileText();
     run(Cmd::BlockMove);
     drag({9600, 10100}, {10400, 10700});
     press({10000, 10400}, Qt::RightButton);
@@ -126,7 +126,7 @@ TEST_F(DeleteToolUse, ABlockMovedWithATurnIsOneUndoStep)
     EXPECT_EQ(turned.A1.Y, turned.A2.Y); // Upright before, level after a quarter turn.
     EXPECT_EQ(window().history().undoCount(), 1);
     run(Cmd::Undo);
-    EXPECT_EQ(savedText(), before);
+    EXPECT_EQ(fileText(), before);
 }
 
 } // namespace quimbel::plenor

@@ -20,7 +20,7 @@ TEST_F(DrawingTools, CtrlKeepsEverySegmentOfAChainLevelWithItsCorner)
         EXPECT_EQ(outline.A2.Y, 10000);
     }
     EXPECT_EQ(symbol().LCo.back().A2, TPoint(16000, 10000));
-    EXPECT_THAT(savedText().toStdString(), testing::HasSubstr("14000·10000·16000·10000"));
+    EXPECT_THAT(fileText().toStdString(), testing::HasSubstr("14000·10000·16000·10000"));
     EXPECT_EQ(window().history().undoCount(), 3);
 }
 

@@ -66,7 +66,7 @@ TEST_F(ModifyToolUse, AnOutlineChangedByItsDialogGivesItsLooksToTheNextRightClic
 TEST_F(ModifyToolUse, TheLevelMenuChangesAnArcAsOneStep)
 {
     open(twoOutlinesAndTwoZones());
-    const QString before = savedText();
+    const QString before = fileText();
     run(Cmd::Modify);
     test::expectMenu("Modifier le cercle...");
     test::expectDialog("Dlg03", [](test::Ui& ui) {
@@ -78,17 +78,17 @@ TEST_F(ModifyToolUse, TheLevelMenuChangesAnArcAsOneStep)
     EXPECT_EQ(symbol().LAr[0].Rayon, 800);
     EXPECT_EQ(window().history().undoCount(), 1);
     run(Cmd::Undo);
-    EXPECT_EQ(savedText(), before);
+    EXPECT_EQ(fileText(), before);
 }
 
 TEST_F(ModifyToolUse, ACancelledDialogLeavesTheSymbolAsItWas)
 {
     open(twoOutlinesAndTwoZones());
-    const QString before = savedText();
+    const QString before = fileText();
     run(Cmd::Modify);
     test::expectDialog("Dlg11", [](test::Ui& ui) { ui.cancel(); });
     click({14100, 10500});
-    EXPECT_EQ(savedText(), before);
+    EXPECT_EQ(fileText(), before);
     EXPECT_FALSE(window().history().isModified());
 }
 

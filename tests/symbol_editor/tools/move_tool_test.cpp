@@ -149,7 +149,7 @@ TEST_F(MoveToolUse, DraggingABezierEndOrControlPointIsOneUndoStep)
     curve.Pc2 = {13000, 12000};
     symbol.LCb.push_back(curve);
     open(symbol);
-    const QString before = savedText();
+    const QString before = fileText();
     run(Cmd::Move);
     drag({14000, 10000}, {14000, 11200});
     EXPECT_EQ(this->symbol().LCb[0].A2, TPoint(14000, 11200));
@@ -160,7 +160,7 @@ TEST_F(MoveToolUse, DraggingABezierEndOrControlPointIsOneUndoStep)
     run(Cmd::Undo);
     EXPECT_EQ(this->symbol().LCb[0].Pc1, TPoint(11000, 8000));
     run(Cmd::Undo);
-    EXPECT_EQ(savedText(), before);
+    EXPECT_EQ(fileText(), before);
 }
 
 TEST_F(MoveToolUse, AnArcEndTurnsItsAngleAndKeepsItsRadius)

@@ -111,7 +111,7 @@ TEST_F(RenumberToolUse, FromFiveLeftClicksCountUpAndARightClickCountsDown)
         symbol.LBr.push_back(pin);
     }
     open(symbol);
-    const QString before = savedText();
+    const QString before = fileText();
     renumberFrom(5);
     click({10000, 10000});
     click({10800, 10000});
@@ -123,7 +123,7 @@ TEST_F(RenumberToolUse, FromFiveLeftClicksCountUpAndARightClickCountsDown)
     EXPECT_EQ(window().history().undoCount(), 1);
 
     run(Cmd::Undo);
-    EXPECT_EQ(savedText(), before);
+    EXPECT_EQ(fileText(), before);
 }
 
 TEST_F(RenumberToolUse, ARightClickWhereNoPinIsStartsAgain)

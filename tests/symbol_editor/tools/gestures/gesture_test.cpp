@@ -17,28 +17,28 @@ Gesture dragGesture(std::string name, std::function<TSymbole()> symbol, TPoint f
 TEST_P(Gestures, GivesItsResultAsOneUndoStep)
 {
     open(GetParam().symbol());
-    const QString before = savedText();
+    const QString before = fileText();
 
     GetParam().begin(*this);
     GetParam().end(*this);
-    ASSERT_NE(savedText(), before);
+    ASSERT_NE(fileText(), before);
     GetParam().expectResult(symbol());
     EXPECT_TRUE(window().history().isModified());
 
     run(Cmd::Undo);
-    EXPECT_EQ(savedText(), before);
+    EXPECT_EQ(fileText(), before);
     EXPECT_FALSE(window().history().canUndo());
 }
 
 TEST_P(Gestures, EscapeLeavesTheSymbolAsItWas)
 {
     open(GetParam().symbol());
-    const QString before = savedText();
+    const QString before = fileText();
 
     GetParam().begin(*this);
     key(Qt::Key_Escape);
 
-    EXPECT_EQ(savedText(), before);
+    EXPECT_EQ(fileText(), before);
     EXPECT_FALSE(window().tool().isBusy());
     EXPECT_FALSE(window().history().isModified());
     EXPECT_FALSE(window().history().canUndo());
