@@ -2,8 +2,10 @@
 #include "core/model/cabinet/cabinet.h"
 #include "core/output/pdf/pdf_job.h"
 #include "core/widgets/printer/printer.h"
+#include "project_printer/output/cad_export.h"
 #include "project_printer/output/merged_order.h"
 #include "project_printer/output/png_export.h"
+#include "project_printer/output/project_cad_options.h"
 #include "project_printer/output/sheet_style.h"
 #include "support/foundation/process_memory.h"
 #include "support/foundation/test_environment.h"
@@ -83,6 +85,41 @@ void tessup_print(benchmark::State& state)
     measure(state, [&] { sendToPrinter(jobs, mixed.style); });
 }
 
+/// Each folio of the mixed order to its own DXF file, the schematic's first: each folio's
+/// export walks only its own objects, so the time grows as the folios do.
+void tessup_dxf(benchmark::State& state)
+{
+    const int folios = int(state.range(0));
+    ProjectState project;
+    project.Sch = std::make_unique<TSchema>(largeSchematic(folios / 2));
+    project.Arm = std::make_unique<TArmoire>();
+    MergedOrder order;
+    for (int folio = 0; folio < folios / 2; ++folio) {
+        project.Arm->ListFo.push_back(TFolioMK());
+        for (const TNatureFolio nature : {TNatureFolio::nfSchema, TNatureFolio::nfArmoire}) {
+            order.sheets.push_back({project.document(nature), folio});
+            order.texts << TexteNatureFolio(nature) + ": " + QString::number(folio);
+            order.natures.push_back(nature);
+        }
+    }
+    TCADOption option;
+    OptionCADDefautZVP(option);
+    option.OuvrirFichierApres = false;
+    keepOnlyFormat(option, CadRunFormat::Dxf);
+    const QString folder = test::scratchPath("tessup_dxf/");
+    QDir().mkpath(folder);
+    const TOption options;
+    const PrintedWireTables wires;
+    const PrintStyle style = sheetPrintStyle({}, {.options = options, .wires = wires});
+    const CadRun run{.folder = folder,
+                     .formatLabel = "DXF",
+                     .projectFile = "Projet.zvp",
+                     .windowCaption = "Tessup",
+                     .painting = [&](TNatureFolio) { return style.painting; }};
+    measure(state, [&] { runCadExport(order, project, option, run); });
+}
+
+BENCHMARK(tessup_dxf)->Arg(50)->Arg(500)->ArgName("folios")->Unit(benchmark::kMillisecond);
 BENCHMARK(tessup_pdf)->Arg(50)->Arg(500)->ArgName("folios")->Unit(benchmark::kMillisecond);
 BENCHMARK(tessup_png)->Arg(50)->Arg(500)->ArgName("folios")->Unit(benchmark::kMillisecond);
 BENCHMARK(tessup_print)->Arg(50)->Arg(500)->ArgName("folios")->Unit(benchmark::kMillisecond);

@@ -1,8 +1,8 @@
 #include "cabinet_editor/output/cad_commands.h"
 
 #include "cabinet_editor/window/cabinet_host.h"
-#include "core/editor/dialogs/output/cad/cabinet_cad_option_form.h"
 #include "core/editor/dialogs/output/cad/cad_export_run.h"
+#include "core/editor/dialogs/output/cad/cad_option_form.h"
 
 namespace quimbel::mokran {
 

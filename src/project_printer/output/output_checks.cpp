@@ -71,6 +71,12 @@ void VerifierPolicesFusion(const ProjectState& state)
     }
 }
 
+QString emptyFileOrder()
+{
+    return QObject::tr("Onglet Fusion Schéma / Armoire : liste Fusion:\r\rCette liste est vide : "
+                       "Il n'y a donc aucun fichier à générer.");
+}
+
 QString zarvelOptionsPath()
 {
     return DossierFichiersIni(SettingsFile::Options) + "Zarvel" + TexteSuffixeVersion() +

@@ -22,6 +22,9 @@ void VerifierPolicesFusion(const ProjectState& state);
 /// The schematic editor's options file, which holds its wire and cable looks.
 QString zarvelOptionsPath();
 
+/// The refusal of a run that writes files when the merged list is empty.
+QString emptyFileOrder();
+
 /// Reads those looks. False, after a warning that names the file, when it is missing.
 bool ChargerTablesFilsZarvel(PrintedWireTables& tables);
 

@@ -105,6 +105,7 @@ TChild::TChild() : ProgramWindow("Child")
                       }});
     buildOperationsPage(tabs_->page(tr("Opérations")));
     buildPrintPage(tabs_->page(tr("Impression / Génération PDF")));
+    buildCadPage(tabs_->page(tr("Génération DXF / DWG")));
     buildPngPage(tabs_->page(tr("Génération PNG")));
     buildProjectButtons();
     watchFolioLists();
@@ -198,16 +199,32 @@ void TChild::buildPrintPage(const Form& page)
     page.stretch();
 }
 
+QString TChild::documentFolder(TNatureFolio nature)
+{
+    if (!state_.document(nature))
+        return {};
+    return QFileInfo(state_.Fusion.fichier(nature).Fichier).absolutePath() + '/';
+}
+
 void TChild::buildPngPage(const Form& page)
 {
-    const auto folderOf = [this](TNatureFolio nature) -> QString {
-        if (!state_.document(nature))
-            return {};
-        return QFileInfo(state_.Fusion.fichier(nature).Fichier).absolutePath() + '/';
-    };
-    png_ = std::make_unique<PngTab>(page, PngTabHooks{[=] { return folderOf(nfSchema); },
-                                                      [=] { return folderOf(nfArmoire); },
+    png_ = std::make_unique<PngTab>(page, PngTabHooks{[this] { return documentFolder(nfSchema); },
+                                                      [this] { return documentFolder(nfArmoire); },
                                                       [this] { GenererPNG(); }});
+}
+
+void TChild::buildCadPage(const Form& page)
+{
+    cad_ = std::make_unique<CadTab>(
+        page,
+        CadTabHooks{
+            [this] { return documentFolder(nfSchema); },
+            [this] { return documentFolder(nfArmoire); },
+            [this] { return int(state_.Fusion.LFusion.size()); }, [this] { editCadOptions(); },
+            [this](CadRunFormat format, const QString& caption) { GenererCAD(format, caption); }});
+    cad_->setFolder(options_.DossierDXF);
+    QObject::connect(tabs_, &TJppPageControl::currentChanged, page.widget(),
+                     [this](int) { cad_->refresh(); });
 }
 
 void TChild::editOptions(int page)
@@ -333,6 +350,7 @@ void TChild::closeEvent(QCloseEvent* event)
     saveProjectPicture();
     closeProject();
     options_.OngletActif = tabs_->currentIndex();
+    options_.DossierDXF = cad_->folderTyped();
     windowState().SauverEtatControles(tabs_);
     print_->storePdfSettings();
     EnregistrerOptionsZVP(options_);

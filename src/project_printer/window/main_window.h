@@ -4,6 +4,7 @@
 #include "core/widgets/program_window/program_window.h"
 #include "project_printer/options/tessup_options.h"
 #include "project_printer/output/sheet_style.h"
+#include "project_printer/window/cad_tab.h"
 #include "project_printer/window/document_tab.h"
 #include "project_printer/window/merge_tab.h"
 #include "project_printer/window/option_tab.h"
@@ -59,6 +60,9 @@ public:
     void Imprimer();
     void GenererPDF();
     void GenererPNG();
+    // The CAD files of the merged order, in cad_runs.cpp.
+    void GenererCAD(CadRunFormat format, const QString& caption);
+    void editCadOptions();
 
     // The shared dialogs on a document, in document_dialogs.cpp.
     void MiseEnPage(TNatureFolio nature);
@@ -78,6 +82,9 @@ private:
     void buildPrintPage(const Form& page);
     void buildProjectButtons();
     void buildPngPage(const Form& page);
+    void buildCadPage(const Form& page);
+    /// The folder of the document of that nature, with its separator; empty while it is closed.
+    QString documentFolder(TNatureFolio nature);
     /// The project is whole, the merged order holds folios and the user went on past the checks.
     bool outputReady(const QString& emptyMessage);
     /// The objects outside the merged folios, then their missing fonts; false when the user gave
@@ -118,6 +125,7 @@ private:
     std::unique_ptr<FolioHint> hint_;
     std::unique_ptr<PrintTab> print_;
     std::unique_ptr<PngTab> png_;
+    std::unique_ptr<CadTab> cad_;
     PrintedWireTables wireTables_;
     QComboBox* titleBlockFolio_;
     QLabel* titleBlockSource_;

@@ -27,9 +27,6 @@ constexpr double cellsPerCharacterHeight = 1 / 0.895;
 const QString emptyPrintOrder = QObject::tr(
     "Onglet Fusion Schéma / Armoire : liste Fusion:\r\rCette liste est vide : Il n'y a donc "
     "aucun folio à imprimer.");
-const QString emptyPngOrder = QObject::tr(
-    "Onglet Fusion Schéma / Armoire : liste Fusion:\r\rCette liste est vide : Il n'y a donc "
-    "aucun fichier à générer.");
 
 /// A PDF page has no unprintable margins: a folio fitted to the paper takes it whole.
 PrintStyle onPdfPage(PrintStyle style, bool negativeHeights)
@@ -152,7 +149,7 @@ void TChild::GenererPNG()
     if (!ProjetValide())
         return;
     if (state_.Fusion.LFusion.empty()) {
-        AfficherMessage(emptyPngOrder);
+        AfficherMessage(emptyFileOrder());
         return;
     }
     const QString typed = png_->folderTyped();

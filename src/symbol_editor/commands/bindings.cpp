@@ -21,7 +21,7 @@ void bindCommands(TMDI& frame)
     bindSymbolCommands(bind);
     bindBlockCommands(bind, frame);
     bindBackgroundPictureCommand(bind);
-    bindObjectDialogCommands(bind);
+    bindObjectDialogCommands(bind, frame);
     bindDataCommands(bind, frame);
     bindToolCommands(bind);
 }

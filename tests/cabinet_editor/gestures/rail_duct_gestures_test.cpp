@@ -68,7 +68,7 @@ TArmoire halfScaleRailCabinet()
 
 void moveTool(CabinetGestures& user)
 {
-    user.useRailDuctMoveTool();
+    user.run(Cmd::Move);
 }
 
 /// Pressed at `from`, dragged to `to`; the release ends it.

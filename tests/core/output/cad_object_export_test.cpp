@@ -50,6 +50,18 @@ QStringList blockNamesOf(const cad::Drawing& drawing)
     return names;
 }
 
+/// The blocks that `entities` insert, each without the rank that made its name distinct.
+QStringList insertedStems(const std::vector<cad::Entity>& entities)
+{
+    static const QRegularExpression ranked("^(.*_\\d+)_\\d+$");
+    QStringList stems;
+    for (const cad::Entity& entity : entities) {
+        if (const auto* insert = std::get_if<cad::Insert>(&entity.shape))
+            stems.append(QString(insert->block).replace(ranked, "\\1"));
+    }
+    return stems;
+}
+
 const cad::Block* blockNamed(const cad::Drawing& drawing, const QString& name)
 {
     for (const cad::Block& block : drawing.blocks) {
@@ -97,8 +109,10 @@ TEST(CadObjectExport, AGroupedObjectIsABlockNamedByItsKindAndItsIndexInItsList)
         expectIndexed(expected, schema.ListB, "Bornier", folio);
         expectIndexed(expected, schema.ListTab, "Tableau", folio);
         const cad::Drawing drawing = cadDrawingOfFolio(job, folio);
-        EXPECT_THAT(blockNamesOf(drawing), UnorderedElementsAreArray(expected)) << folio;
-        EXPECT_EQ(countOf<cad::Insert>(drawing.model()), expected.size()) << folio;
+        // The drawings that the frame, the title block and the tables hold are blocks inside
+        // theirs, and may take the plain names first.
+        EXPECT_THAT(insertedStems(drawing.model()), UnorderedElementsAreArray(expected)) << folio;
+        EXPECT_THAT(blockNamesOf(drawing), testing::IsSupersetOf({"Cadre repère", "Cartouche"}));
     }
 }
 
@@ -153,9 +167,44 @@ TEST(CadObjectExport, DrawingsHeldByAnObjectThatIsNoBlockAreBlocksOfTheirOwn)
 
     job.option.Grouper.Tableau = job.option.Grouper.CadreRepere = job.option.Grouper.Cartouche =
         true;
-    const QStringList grouped = blockNamesOf(cadDrawingOfFolio(job, tableFolio));
-    EXPECT_EQ(grouped.filter("Dessin Dst_").size(), schema.ListDst.onFolio(tableFolio).size())
-        << "the others join the block of their holder";
+    const cad::Drawing nested = cadDrawingOfFolio(job, tableFolio);
+    const QStringList grouped = blockNamesOf(nested);
+    EXPECT_EQ(grouped.filter("Dessin Dst_").size(), held);
+    EXPECT_EQ(insertedStems(nested.model()).filter("Dessin Dst_").size(),
+              schema.ListDst.onFolio(tableFolio).size())
+        << "the others are inserted into the block of their holder";
+    // Each block is made once and inserted once, where it belongs.
+    QStringList inserted = insertedStems(nested.model());
+    for (const cad::Block& block : nested.blocks) {
+        const QStringList inside = insertedStems(block.entities);
+        if (block.name == "Cadre repère" || block.name == "Cartouche" ||
+            block.name.startsWith("Tableau_")) {
+            EXPECT_FALSE(inside.filter("Dessin Dst_").isEmpty()) << qPrintable(block.name);
+        }
+        inserted += inside;
+    }
+    EXPECT_EQ(inserted.size(), grouped.size());
+    EXPECT_EQ(QSet<QString>(grouped.begin(), grouped.end()).size(), grouped.size());
+}
+
+TEST(CadObjectExport, AGroupedStripInsertsItsGroupedDrawingsIntoItsBlock)
+{
+    const TSchema schema = everyKindSchematic();
+    const CadExportJob job = groupingJob(schema);
+    int strips = 0;
+    for (int folio = 0; folio < schema.folioCount(); ++folio) {
+        const cad::Drawing drawing = cadDrawingOfFolio(job, folio);
+        for (const TBornier* strip : schema.ListB.onFolio(folio)) {
+            const size_t drawings = strip->LDstEnt.size() + strip->LDstBor.size();
+            const QString name = "Bornier_" + QString::number(schema.ListB.indexOf(strip));
+            const cad::Block* block = blockNamed(drawing, name);
+            if (!block || drawings == 0)
+                continue;
+            ++strips;
+            EXPECT_EQ(insertedStems(block->entities).filter("Dessin Dst_").size(), drawings);
+        }
+    }
+    EXPECT_GT(strips, 0);
 }
 
 TEST(CadObjectExport, TheTextsOfATerminalStripAreOneLineTexts)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cabinet_editor/tools/picking/cabinet_picker.h"
+#include "core/model/object/object_list.h"
 
 // Rails and ducts under the move tool: by their outline, an end stretches them and any other
 // part moves them; by their label, the label moves. The delete tool's handlers call the

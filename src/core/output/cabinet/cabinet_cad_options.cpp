@@ -1,6 +1,7 @@
 #include "core/output/cabinet/cabinet_cad_options.h"
 
 #include "core/foundation/text/translate.h"
+#include "core/output/cad/cad_layer_keys.h"
 #include "core/output/cad/cad_option_keys.h"
 
 namespace quimbel {
@@ -15,73 +16,32 @@ void InitOptionCADMK(TCADOption& option)
     option.LayerName.DessinDcb = QStringLiteral("Dessin Courbe");
 }
 
-void layerKeys(auto& ini, auto& names)
-{
-    ini("01", names.Symbole.Contour);
-    ini("02", names.Symbole.Arc);
-    ini("37", names.Symbole.Courbe);
-    ini("03", names.Symbole.ZoneDessin);
-    ini("04", names.Symbole.Broche);
-    ini("05", names.Symbole.MiniDessin);
-    ini("06", names.Symbole.Texte);
-    ini("07", names.Symbole.Champ);
-    ini("08", names.Symbole.RefCroise);
-    ini("39", names.Symbole.ImageSVG);
-    ini("14", names.Support);
-    ini("14a", names.SymboleSupport);
-    ini("09", names.Rail);
-    ini("10", names.Goulotte);
-    ini("11", names.Texte);
-    ini("12", names.ZoneReserve);
-    ini("13", names.ZoneTexte);
-    ini("17", names.DessinDst);
-    ini("18", names.DessinDat);
-    ini("38", names.DessinDcb);
-    ini("19", names.Image);
-    ini("20", names.Tableau);
-    ini("22", names.CadreRepere);
-    ini("23", names.Cartouche);
-    ini("24", names.ImageAP);
-}
+using L = TLayerName;
+using S = TLayerName::TSymbole;
 
-void inclusionKeys(auto& ini, auto& inclure)
-{
-    ini("icr", inclure.CadreRepere);
-    ini("ica", inclure.Cartouche);
-    ini("isu", inclure.Support);
-    ini("issu", inclure.SymboleSupport);
-    ini("iDxfAP", inclure.DxfDwgAP);
-    ini("icb", inclure.CarreBroche);
-    ini("ifs", inclure.FondSymbole);
-    ini("axer", inclure.AxeRail);
-    ini("iImAP", inclure.ImageAP);
-}
-
-void groupKeys(auto& ini, auto& group)
-{
-    ini("grSym", group.Symbole);
-    ini("grZre", group.ZoneReserve);
-    ini("grDst", group.DessinDst);
-    ini("grDat", group.DessinDat);
-    ini("grDcb", group.DessinDcb);
-    ini("grTab", group.Tableau);
-    ini("grCad", group.CadreRepere);
-    ini("grCar", group.Cartouche);
-    ini("grSup", group.Support);
-    ini("grSSup", group.SymboleSupport);
-}
+constexpr LayerKey cabinetLayers[] = {
+    {"01", &S::Contour},     {"02", &S::Arc},         {"37", &S::Courbe},
+    {"03", &S::ZoneDessin},  {"04", &S::Broche},      {"05", &S::MiniDessin},
+    {"06", &S::Texte},       {"07", &S::Champ},       {"08", &S::RefCroise},
+    {"39", &S::ImageSVG},    {"14", &L::Support},     {"14a", &L::SymboleSupport},
+    {"09", &L::Rail},        {"10", &L::Goulotte},    {"11", &L::Texte},
+    {"12", &L::ZoneReserve}, {"13", &L::ZoneTexte},   {"17", &L::DessinDst},
+    {"18", &L::DessinDat},   {"38", &L::DessinDcb},   {"19", &L::Image},
+    {"20", &L::Tableau},     {"22", &L::CadreRepere}, {"23", &L::Cartouche},
+    {"24", &L::ImageAP},
+};
 
 /// In the order in which the file has always held them.
 void cabinetKeys(auto& ini, auto& option)
 {
     ini.section("DXF");
     layerModeKeys(ini, option);
-    layerKeys(ini, option.LayerName);
+    layerNameKeys(ini, option.LayerName, cabinetLayers);
     appearanceKeys(ini, option);
     fileNameKey(ini, option);
-    inclusionKeys(ini, option.Inclure);
+    cabinetInclusionKeys(ini, option.Inclure);
     outputKeys(ini, option);
-    groupKeys(ini, option.Grouper);
+    cabinetGroupKeys(ini, option.Grouper);
     textKeys(ini, option.Texte);
     pictureAndFolioKeys(ini, option);
 }
@@ -98,35 +58,26 @@ void writeKeys(IniWriter& ini, const TCADOption& option)
 
 void checkKindLayers(const TLayerName& names, QStringList& report)
 {
-    const std::pair<QString, const QString*> layers[] = {
-        {tr("Contour"), &names.Symbole.Contour},
-        {tr("Arc"), &names.Symbole.Arc},
-        {tr("Courbe"), &names.Symbole.Courbe},
-        {tr("Contour fermé"), &names.Symbole.ZoneDessin},
-        {tr("Broche"), &names.Symbole.Broche},
-        {tr("Mini-Dessin"), &names.Symbole.MiniDessin},
-        {tr("Texte"), &names.Symbole.Texte},
-        {tr("Champ"), &names.Symbole.Champ},
-        {tr("Réf. croisée"), &names.Symbole.RefCroise},
-        {tr("Support"), &names.Support},
-        {tr("Symbole Support"), &names.SymboleSupport},
-        {tr("Rail"), &names.Rail},
-        {tr("Goulotte"), &names.Goulotte},
-        {tr("Zone de réserve"), &names.ZoneReserve},
-        {tr("Texte"), &names.Texte},
-        {tr("Zone de texte"), &names.ZoneTexte},
-        {tr("Dessin Dst"), &names.DessinDst},
-        {tr("Dessin Dat"), &names.DessinDat},
+    static const LayerCheck checks[] = {
+        {tr("Support"), &L::Support},
+        {tr("Symbole Support"), &L::SymboleSupport},
+        {tr("Rail"), &L::Rail},
+        {tr("Goulotte"), &L::Goulotte},
+        {tr("Zone de réserve"), &L::ZoneReserve},
+        {tr("Texte"), &L::Texte},
+        {tr("Zone de texte"), &L::ZoneTexte},
+        {tr("Dessin Dst"), &L::DessinDst},
+        {tr("Dessin Dat"), &L::DessinDat},
         // Curves are exported on their layer too: a bad name would spoil the file.
-        {tr("Dessin Dcb"), &names.DessinDcb},
-        {tr("Image"), &names.Image},
-        {tr("Tableau"), &names.Tableau},
-        {tr("Cadre repère"), &names.CadreRepere},
-        {tr("Cartouche"), &names.Cartouche},
-        {tr("Image d'arrière-plan"), &names.ImageAP},
+        {tr("Dessin Dcb"), &L::DessinDcb},
+        {tr("Image"), &L::Image},
+        {tr("Tableau"), &L::Tableau},
+        {tr("Cadre repère"), &L::CadreRepere},
+        {tr("Cartouche"), &L::Cartouche},
+        {tr("Image d'arrière-plan"), &L::ImageAP},
     };
-    for (const auto& [label, name] : layers)
-        checkKindLayerName(label, *name, report);
+    checkLayers(symbolLayerChecks(), names, report);
+    checkLayers(checks, names, report);
 }
 
 } // namespace

@@ -244,33 +244,56 @@ void CadBuilder::declareLayer(const QString& name)
     recorder_->drawing().layers.push_back({name});
 }
 
+void CadBuilder::setDocument(const CadExportJob& job)
+{
+    job_ = job;
+    const int folio = context_.folio;
+    static_cast<PaintOptions&>(context_) = paintOptionsOf(job_);
+    context_.textSink = this;
+    context_.hatchSink = this;
+    context_.strokeSink = this;
+    context_.figureSink = this;
+    context_.folio = folio;
+}
+
+std::vector<cad::Entity>& CadBuilder::target()
+{
+    for (auto object = open_.rbegin(); object != open_.rend(); ++object) {
+        if (object->block)
+            return *object->block;
+    }
+    return recorder_->drawing().model();
+}
+
 void CadBuilder::beginObject(const QString& name)
 {
-    pendingName_ = name;
     if (grouped_) {
-        block_.clear();
-        recorder_->setTarget(block_);
-        objectStart_ = 0;
+        auto block = std::make_unique<std::vector<cad::Entity>>();
+        recorder_->setTarget(*block);
+        open_.push_back({name, 0, std::move(block)});
     } else {
-        objectStart_ = recorder_->drawing().model().size();
+        open_.push_back({name, target().size(), nullptr});
     }
 }
 
 void CadBuilder::endObject()
 {
-    cad::Drawing& drawing = recorder_->drawing();
-    if (!grouped_) {
-        finishEntities(drawing.model(), objectStart_);
+    OpenObject object = std::move(open_.back());
+    open_.pop_back();
+    if (!object.block) {
+        finishEntities(target(), object.start);
         return;
     }
-    recorder_->setTarget(drawing.model());
-    finishEntities(block_, objectStart_);
-    if (block_.empty())
+    std::vector<cad::Entity>& outer = target();
+    recorder_->setTarget(outer);
+    std::vector<cad::Entity>& entities = *object.block;
+    finishEntities(entities, object.start);
+    if (entities.empty())
         return;
-    const QString name = blockNames_.next(pendingName_);
-    block_.insert(block_.begin(), attributeDefinition());
-    drawing.blocks.push_back({name, {}, std::exchange(block_, {})});
-    drawing.model().push_back({cad::Insert{name}, layer_});
+    const QString name = blockNames_.next(object.name);
+    entities.insert(entities.begin(), attributeDefinition());
+    recorder_->drawing().blocks.push_back({name, {}, std::move(entities)});
+    outer.push_back({cad::Insert{name}, layer_});
 }
 
 cad::Entity CadBuilder::attributeDefinition()
@@ -288,7 +311,7 @@ cad::Entity CadBuilder::attributeDefinition()
 
 void CadBuilder::addEntity(cad::Entity entity)
 {
-    (grouped_ ? block_ : recorder_->drawing().model()).push_back(std::move(entity));
+    target().push_back(std::move(entity));
 }
 
 void CadBuilder::addShape(cad::Shape shape)
@@ -315,15 +338,18 @@ void CadBuilder::takeHatch(const QList<QPolygonF>& loops, TBrushStyle style, con
 void CadBuilder::takeFigure(const FileFigure& figure, const QColor& color)
 {
     // What was painted before is finished as painted; the figure is in the file's terms already.
-    std::vector<cad::Entity>& entities = grouped_ ? block_ : recorder_->drawing().model();
-    finishEntities(entities, objectStart_);
+    std::vector<cad::Entity>& entities = target();
+    // Outside any object, nothing painted before is left to finish.
+    size_t outside = entities.size();
+    size_t& start = open_.empty() ? outside : open_.back().start;
+    finishEntities(entities, start);
     const cad::Color looks = forcedColor().value_or(cad::Color::of(color.rgb()));
     for (const QLineF& line : figure.lines)
         addEntity({cad::Line{cadPointOf(line.p1()), cadPointOf(line.p2())}, layer_, looks});
     const double width = figure.outlineWidth * option().Coefficient.Width / modelUnitsPerCadUnit;
     for (const QPolygonF& outline : figure.outlines)
         addOutline(outline, width, looks);
-    objectStart_ = entities.size();
+    start = entities.size();
 }
 
 /// A closed outline of its own width, then, where the quality has fills, its fill.

@@ -55,8 +55,12 @@ public:
     /// inserted on the layer in force when the object ends.
     void setLayer(const QString& layer);
     const QString& layer() const { return layer_; }
-    /// Whether each object of the kinds that follow becomes a block.
+    /// Whether each object of the kinds that follow becomes a block. An object that becomes a
+    /// block while another one is open is inserted into that one's block.
     void setGrouped(bool grouped) { grouped_ = grouped; }
+    /// What follows belongs to another document, exported with `job`'s options, into the same
+    /// drawing: its layers and blocks are named apart from those already made.
+    void setDocument(const CadExportJob& job);
     /// The name of the block of an object: its kind's word and its index in its list.
     static QString blockName(const QString& word, int index);
     /// Whether the dotted and dash-dot strokes that follow are wire-frame lines in either quality.
@@ -165,8 +169,17 @@ private:
     void declareLayer(const QString& name);
     cad::Entity attributeDefinition();
 
+    /// An object being painted; one that is a block has entities of its own.
+    struct OpenObject {
+        QString name;
+        size_t start = 0; ///< Of its entities in the list that it paints into.
+        std::unique_ptr<std::vector<cad::Entity>> block;
+    };
+
     void beginObject(const QString& name);
     void endObject();
+    /// The block of the innermost open object that is one, else the model.
+    std::vector<cad::Entity>& target();
     void addEntity(cad::Entity entity);
     /// Gives the entities from `from` on the colour and the quality of the options.
     void finishEntities(std::vector<cad::Entity>& entities, size_t from) const;
@@ -188,11 +201,9 @@ private:
     bool wireFrameDots_ = false;
     Outlines outlines_ = Outlines::Painted;
     int arcSegments_ = 0;
-    int nextTag_ = 0;                ///< Of the attribute definition of the next block.
-    std::vector<cad::Entity> block_; ///< Of the object in hand, when it is grouped.
-    QString pendingName_;
+    int nextTag_ = 0;              ///< Of the attribute definition of the next block.
+    std::vector<OpenObject> open_; ///< Innermost last.
     QHash<QString, QString> pictureFiles_;
-    size_t objectStart_ = 0;
 };
 
 } // namespace quimbel

@@ -93,7 +93,9 @@ bool LayerNameNonValide(const QString& oldName, QString& newName)
 QString cadFolioLayer(const CadBuilder& builder, int folio)
 {
     QString valid;
-    LayerNameNonValide(NomCalqueFolio(builder.document(), folio, builder.option()), valid);
+    LayerNameNonValide(builder.job().folioLayerPrefix +
+                           NomCalqueFolio(builder.document(), folio, builder.option()),
+                       valid);
     return valid;
 }
 
@@ -140,6 +142,31 @@ void cadDrawingOfFoliosInParts(const CadExportJob& job, const TSetFolio& folios,
         cad::Drawing part = builder.takePart();
         take(part);
     });
+}
+
+void cadDrawingOfSheetsInParts(const Sheets& sheets, const CadJobOf& jobOf,
+                               const std::function<void(const Sheet&)>& announce,
+                               const std::function<void(cad::Drawing&)>& take)
+{
+    if (sheets.empty())
+        return;
+    CadBuilder builder(jobOf(*sheets.front().document));
+    Progress progress(tr("Exportation au format DXF, DWG et autres formats"), int(sheets.size()));
+    const FolioDocument* current = sheets.front().document;
+    for (const Sheet& sheet : sheets) {
+        if (sheet.document != current) {
+            current = sheet.document;
+            builder.setDocument(jobOf(*current));
+        }
+        announce(sheet);
+        if (current->FolioValide(sheet.index)) {
+            builder.setFolio(sheet.index);
+            exportFolioObjects(builder);
+            cad::Drawing part = builder.takePart();
+            take(part);
+        }
+        progress.Inc();
+    }
 }
 
 } // namespace quimbel

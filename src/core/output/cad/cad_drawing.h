@@ -27,6 +27,12 @@ cad::Drawing cadDrawingOfFolios(const CadExportJob& job, const TSetFolio& folios
 void cadDrawingOfFoliosInParts(const CadExportJob& job, const TSetFolio& folios,
                                const std::function<void(cad::Drawing&)>& take);
 
+/// The drawing of sheets of several documents in one, each on its own layers with the job that
+/// `jobOf` gives for its document, handed to `take` a folio at a time after `announce`.
+void cadDrawingOfSheetsInParts(const Sheets& sheets, const CadJobOf& jobOf,
+                               const std::function<void(const Sheet&)>& announce,
+                               const std::function<void(cad::Drawing&)>& take);
+
 /// `newName` is `oldName` with "-" for each "/", which a layer name cannot hold; tells whether
 /// there was one.
 bool LayerNameNonValide(const QString& oldName, QString& newName);

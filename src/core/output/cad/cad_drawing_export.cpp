@@ -77,12 +77,20 @@ void paintTable(CadBuilder& builder, const PaintContext& context, const TTableau
 {
     const TableLayers layers = tableLayersOf(builder);
     paint(context, table, Pass::Texts);
-    for (const TCase& cell : table.ListCase) {
+    // Inside the table's block, a grouped border is a block inserted there.
+    const TCADOption::TGrouper& grouper = builder.option().Grouper;
+    const bool bordersApart = grouper.Tableau && grouper.DessinDst;
+    for (int index = 0; index < std::ssize(table.ListCase); ++index) {
+        const TCase& cell = table.ListCase[index];
         builder.setLayer(layers.cells);
         paint(context, cell.ZText);
         builder.setLayer(layers.table);
-        for (const TSens side : cellSides)
-            paint(context, cell.Bordure[side]);
+        for (const TSens side : cellSides) {
+            if (bordersApart)
+                exportHeldDrawing(builder, cell.Bordure[side], index);
+            else
+                paint(context, cell.Bordure[side]);
+        }
     }
 }
 

@@ -183,16 +183,18 @@ std::vector<StreamedFile> streamedFiles(const TCADOption& option, const QString&
     return files;
 }
 
-/// The files of the folios in every chosen format, each written a folio at a time as the folios
+/// Draws a drawing a part at a time, handing each part to `take`.
+using PartsOfDrawing = std::function<void(const std::function<void(cad::Drawing&)>& take)>;
+
+/// The files of a drawing in every chosen format, each written a part at a time as the parts
 /// are drawn, so that the whole drawing never lies in memory. The formats made from the DXF file
 /// see the page of `pageFolio`, which the DXF file does not hold.
-QStringList streamFiles(const CadExportJob& job, const TSetFolio& folios, const QString& fileName,
-                        const TFolio& pageFolio)
+QStringList streamFiles(const TCADOption& option, const PartsOfDrawing& parts,
+                        const QString& fileName, const TFolio& pageFolio)
 {
-    const TCADOption& option = job.option;
     const QString dxfPath = withSeparator(option.DossierCible) + fileName;
     std::vector<StreamedFile> files = streamedFiles(option, dxfPath);
-    cadDrawingOfFoliosInParts(job, folios, [&](cad::Drawing& part) {
+    parts([&](cad::Drawing& part) {
         bool paged = false;
         for (const StreamedFile& file : files) {
             if (file.other && !std::exchange(paged, true))
@@ -272,7 +274,11 @@ CadExportOutcome exportFolios(const CadExportJob& job, const TSetFolio& folios,
         CopierFichierImage(document, folios, job.option);
     journal().Titre(tr("Folio(s) exporté(s): "),
                     TexteSetFolio(document, folios, FolioSetText::Short));
-    CadExportOutcome outcome{streamFiles(all, folios, fileName, document.folio(folios.first()))};
+    const PartsOfDrawing parts = [&](const auto& take) {
+        cadDrawingOfFoliosInParts(all, folios, take);
+    };
+    CadExportOutcome outcome{
+        streamFiles(all.option, parts, fileName, document.folio(folios.first()))};
     closeReport();
     return outcome;
 }
@@ -337,6 +343,23 @@ CadExportOutcome ExportSchema_MultiFolio(const CadExportJob& job, const TSetFoli
     }
 }
 
+void clearOtherFormatsNote()
+{
+    otherFormatsWarned = false;
+}
+
+CadExportOutcome exportSheetsToOneFile(const CadExportJob& job, const Sheets& sheets,
+                                       const QString& fileName, const CadJobOf& jobOf,
+                                       const std::function<void(const Sheet&)>& announce)
+{
+    if (sheets.empty())
+        return {};
+    const PartsOfDrawing parts = [&](const auto& take) {
+        cadDrawingOfSheetsInParts(sheets, jobOf, announce, take);
+    };
+    return {streamFiles(job.option, parts, fileName, sheets.front().folio())};
+}
+
 QString cadFileName(const FolioDocument& document, int folio, TCompositionNom composition)
 {
     const QString schema = NomFichierSansExtension(document.FileName);
@@ -344,6 +367,8 @@ QString cadFileName(const FolioDocument& document, int folio, TCompositionNom co
     const QString word = tr("Folio ");
     QString name;
     switch (composition) {
+    // A document alone has no project to be named after.
+    case TCompositionNom::ProjectKindFolio:
     case TCompositionNom::SchemaFolioNumber:
         name = schema + " - " + word + sheet.Numero;
         break;

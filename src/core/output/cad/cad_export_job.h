@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace quimbel {
 
 class FolioDocument;
@@ -26,7 +28,13 @@ struct CadExportJob {
     /// missing fonts), instead of clearing the journal for a report of its own. The export still
     /// ends it with the summary.
     bool continuesReport = false;
+    /// Put before the layer of each folio in a file of all folios, where documents of several
+    /// kinds share it.
+    QString folioLayerPrefix;
 };
+
+/// Gives the job of a document, in an export over sheets of several documents.
+using CadJobOf = std::function<CadExportJob(const FolioDocument&)>;
 
 /// Which part of a journal report an export of one folio writes, when several make one report.
 struct CadReport {
@@ -59,6 +67,18 @@ CadExportOutcome exportCadFolios(const CadExportJob& job, const TSetFolio& folio
 /// The same over sheets of any documents, each run of sheets of one document as `exportCadFolios`
 /// exports it on that document, the files of every run named apart. `job.document` is unused.
 CadExportOutcome exportCadSheets(const CadExportJob& job, const Sheets& sheets);
+
+/// Writes the sheets, of any documents, into one set of files named `fileName` in the common
+/// folder of `job`, a layer per folio; each document is drawn with its own job, and `announce`
+/// is told of each sheet before it is drawn. The blocks of all documents are named apart. It
+/// writes into the report that the caller began, and leaves it open. A file that cannot be
+/// created or written is an Error.
+CadExportOutcome exportSheetsToOneFile(const CadExportJob& job, const Sheets& sheets,
+                                       const QString& fileName, const CadJobOf& jobOf,
+                                       const std::function<void(const Sheet&)>& announce);
+
+/// The note on the formats made from a DXF file is given once a run, which this begins.
+void clearOtherFormatsNote();
 
 /// The name of the files of one folio, with ".dxf", safe to put in a folder.
 QString cadFileName(const FolioDocument& document, int folio, TCompositionNom composition);

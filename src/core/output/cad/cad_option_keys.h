@@ -92,6 +92,51 @@ void pictureAndFolioKeys(auto& ini, auto& option)
     ini("mf2", option.MultiFolio.Prefixe);
 }
 
+/// The groupings of a schematic's kinds.
+void schematicGroupKeys(auto& ini, auto& group)
+{
+    ini("grSym", group.Symbole);
+    ini("grRen", group.RenvoiF);
+    ini("grEnt", group.EntreCable);
+    ini("grDst", group.DessinDst);
+    ini("grDat", group.DessinDat);
+    ini("grDcb", group.DessinDcb);
+    ini("grTab", group.Tableau);
+    ini("grBor", group.Bornier);
+    ini("grCad", group.CadreRepere);
+    ini("grCar", group.Cartouche);
+    ini("grSSup", group.SymboleSupport);
+}
+
+/// The groupings of a cabinet's kinds.
+void cabinetGroupKeys(auto& ini, auto& group)
+{
+    ini("grSym", group.Symbole);
+    ini("grZre", group.ZoneReserve);
+    ini("grDst", group.DessinDst);
+    ini("grDat", group.DessinDat);
+    ini("grDcb", group.DessinDcb);
+    ini("grTab", group.Tableau);
+    ini("grCad", group.CadreRepere);
+    ini("grCar", group.Cartouche);
+    ini("grSup", group.Support);
+    ini("grSSup", group.SymboleSupport);
+}
+
+/// What a cabinet's files include.
+void cabinetInclusionKeys(auto& ini, auto& inclure)
+{
+    ini("icr", inclure.CadreRepere);
+    ini("ica", inclure.Cartouche);
+    ini("isu", inclure.Support);
+    ini("issu", inclure.SymboleSupport);
+    ini("iDxfAP", inclure.DxfDwgAP);
+    ini("icb", inclure.CarreBroche);
+    ini("ifs", inclure.FondSymbole);
+    ini("axer", inclure.AxeRail);
+    ini("iImAP", inclure.ImageAP);
+}
+
 /// Our writers know no version older than R14.
 inline cad::DxfVersion writableVersion(cad::DxfVersion version)
 {

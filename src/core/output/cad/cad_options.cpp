@@ -6,6 +6,7 @@
 #include "core/foundation/text/translate.h"
 #include "core/model/document/folio_document.h"
 #include "core/model/object/folio_set.h"
+#include "core/output/cad/cad_layer_keys.h"
 #include "core/output/cad/cad_option_keys.h"
 
 namespace quimbel {
@@ -17,6 +18,19 @@ constexpr Bounds segmentBounds = {3, 10'000};
 
 using namespace cad_keys;
 
+using L = TLayerName;
+
+/// After the symbol's parts, whose curves have a key of their own.
+constexpr LayerKey schematicLayers[] = {
+    {"09", &L::Fil},         {"10", &L::Cable},     {"40", &L::DefCable},
+    {"11", &L::Texte},       {"12", &L::Jonction},  {"13", &L::ZoneTexte},
+    {"14", &L::RenvoiF},     {"15", &L::Numero},    {"16", &L::EntreCable},
+    {"17", &L::DessinDst},   {"18", &L::DessinDat}, {"38", &L::DessinDcb},
+    {"19", &L::Image},       {"20", &L::Tableau},   {"21", &L::Bornier},
+    {"22", &L::CadreRepere}, {"23", &L::Cartouche}, {"37", &L::SymboleSupport},
+    {"41", &L::ImageAP},
+};
+
 void layerKeys(auto& ini, auto& names)
 {
     constexpr bool reading = std::remove_cvref_t<decltype(ini)>::reading;
@@ -26,40 +40,7 @@ void layerKeys(auto& ini, auto& names)
     if constexpr (reading)
         ini("38", names.Symbole.Courbe);
     ini("42", names.Symbole.Courbe);
-    ini("09", names.Fil);
-    ini("10", names.Cable);
-    ini("40", names.DefCable);
-    ini("11", names.Texte);
-    ini("12", names.Jonction);
-    ini("13", names.ZoneTexte);
-    ini("14", names.RenvoiF);
-    ini("15", names.Numero);
-    ini("16", names.EntreCable);
-    ini("17", names.DessinDst);
-    ini("18", names.DessinDat);
-    ini("38", names.DessinDcb);
-    ini("19", names.Image);
-    ini("20", names.Tableau);
-    ini("21", names.Bornier);
-    ini("22", names.CadreRepere);
-    ini("23", names.Cartouche);
-    ini("37", names.SymboleSupport);
-    ini("41", names.ImageAP);
-}
-
-void groupKeys(auto& ini, auto& group)
-{
-    ini("grSym", group.Symbole);
-    ini("grRen", group.RenvoiF);
-    ini("grEnt", group.EntreCable);
-    ini("grDst", group.DessinDst);
-    ini("grDat", group.DessinDat);
-    ini("grDcb", group.DessinDcb);
-    ini("grTab", group.Tableau);
-    ini("grBor", group.Bornier);
-    ini("grCad", group.CadreRepere);
-    ini("grCar", group.Cartouche);
-    ini("grSSup", group.SymboleSupport);
+    layerNameKeys(ini, names, schematicLayers);
 }
 
 void inclusionKeys(auto& ini, auto& inclure)
@@ -84,7 +65,7 @@ void cadOptionKeys(auto& ini, auto& option)
     ini("36", option.JonctionAffichageMultiplier);
     inclusionKeys(ini, option.Inclure);
     outputKeys(ini, option);
-    groupKeys(ini, option.Grouper);
+    schematicGroupKeys(ini, option.Grouper);
     textKeys(ini, option.Texte);
     pictureAndFolioKeys(ini, option);
     ini("nbSegC", option.NbSegment.Cercle, segmentBounds);
@@ -114,41 +95,39 @@ void checkName(const QString& label, const QString& name, QStringList& report)
 
 void checkKindLayers(const TLayerName& names, QStringList& report)
 {
-    const std::pair<QString, const QString*> layers[] = {
-        {tr("Contour"), &names.Symbole.Contour},
-        {tr("Arc"), &names.Symbole.Arc},
-        {tr("Courbe"), &names.Symbole.Courbe},
-        {tr("Contour fermé"), &names.Symbole.ZoneDessin},
-        {tr("Broche"), &names.Symbole.Broche},
-        {tr("Mini-Dessin"), &names.Symbole.MiniDessin},
-        {tr("Texte"), &names.Symbole.Texte},
-        {tr("Champ"), &names.Symbole.Champ},
-        {tr("Réf. croisée"), &names.Symbole.RefCroise},
-        {tr("Conducteur"), &names.Fil},
-        {tr("Câble"), &names.Cable},
-        {tr("Câble"), &names.DefCable},
-        {tr("Jonction"), &names.Jonction},
-        {tr("Renvoi de folio"), &names.RenvoiF},
-        {tr("Numéro"), &names.Numero},
-        {tr("Entrée de câble"), &names.EntreCable},
-        {tr("Texte"), &names.Texte},
-        {tr("Zone de texte"), &names.ZoneTexte},
-        {tr("Dessin Dst"), &names.DessinDst},
-        {tr("Dessin Dat"), &names.DessinDat},
-        {tr("Dessin Dcb"), &names.DessinDcb},
-        {tr("Image"), &names.Image},
-        {tr("Tableau"), &names.Tableau},
-        {tr("Borne"), &names.Bornier},
-        {tr("Cadre repère"), &names.CadreRepere},
-        {tr("Cartouche"), &names.Cartouche},
-        {tr("Symbole d'arrière-plan"), &names.SymboleSupport},
-        {tr("Image d'arrière-plan"), &names.ImageAP},
+    static const LayerCheck checks[] = {
+        {tr("Conducteur"), &L::Fil},
+        {tr("Câble"), &L::Cable},
+        {tr("Câble"), &L::DefCable},
+        {tr("Jonction"), &L::Jonction},
+        {tr("Renvoi de folio"), &L::RenvoiF},
+        {tr("Numéro"), &L::Numero},
+        {tr("Entrée de câble"), &L::EntreCable},
+        {tr("Texte"), &L::Texte},
+        {tr("Zone de texte"), &L::ZoneTexte},
+        {tr("Dessin Dst"), &L::DessinDst},
+        {tr("Dessin Dat"), &L::DessinDat},
+        {tr("Dessin Dcb"), &L::DessinDcb},
+        {tr("Image"), &L::Image},
+        {tr("Tableau"), &L::Tableau},
+        {tr("Borne"), &L::Bornier},
+        {tr("Cadre repère"), &L::CadreRepere},
+        {tr("Cartouche"), &L::Cartouche},
+        {tr("Symbole d'arrière-plan"), &L::SymboleSupport},
+        {tr("Image d'arrière-plan"), &L::ImageAP},
     };
-    for (const auto& [label, name] : layers)
-        checkKindLayerName(label, *name, report);
+    checkLayers(symbolLayerChecks(), names, report);
+    checkLayers(checks, names, report);
 }
 
 } // namespace
+
+TCADOption TCADOption::withDocument(const TCADDocumentOption& own) const
+{
+    TCADOption option = *this;
+    static_cast<TCADDocumentOption&>(option) = own;
+    return option;
+}
 
 QString TCADOption::defaultTargetFolder()
 {

@@ -77,8 +77,10 @@ enum class TLayerGestion {
 
 /// How a file of one folio is named.
 enum class TCompositionNom {
-    SchemaFolioNumber = 1, ///< "Moteur - Folio 3"
-    FolioNumber,           ///< "Folio 3"
+    /// "Projet - Schéma - Folio 3", in a run over the documents of a project.
+    ProjectKindFolio = 0,
+    SchemaFolioNumber, ///< "Moteur - Folio 3"
+    FolioNumber,       ///< "Folio 3"
     NumberAndName,
     Number,
     Name,
@@ -88,28 +90,9 @@ enum class TCompositionNom {
 /// How underlines and overlines are exported.
 enum class TTrait { Aucun, CodeDeControle, Ligne };
 
-/// The export of folios to CAD files. Only the fields with a key are stored.
-struct TCADOption {
-    struct TCouleur {
-        bool Origine = true; ///< Else every object takes `Unique`.
-        TColor Unique = clBlack;
-        bool operator==(const TCouleur&) const = default;
-    };
-    struct TCoefficient {
-        double Texte = 0.65; ///< From a font's height to a text's.
-        double Width = 1;
-        double Jonction = 1;
-        bool operator==(const TCoefficient&) const = default;
-    };
-    struct TFormatDXF {
-        bool Inclure = false;
-        bool Binaire = false;
-        bool operator==(const TFormatDXF&) const = default;
-    };
-    struct TFormatAutre {
-        bool DWG = false, PLT = false, PDF = false, CGM = false, SVG = false;
-        bool operator==(const TFormatAutre&) const = default;
-    };
+/// What each kind of document has of its own among the export options: where its objects go and
+/// which of them go.
+struct TCADDocumentOption {
     struct TInclure {
         bool CadreRepere = true;
         bool Cartouche = true;
@@ -131,6 +114,46 @@ struct TCADOption {
         bool ZoneReserve = false, Support = false;
         bool operator==(const TGrouper&) const = default;
     };
+    struct TMultiFolio {
+        int NomDuCalque = 0; ///< 0 to 10, see `NomCalqueFolio`.
+        QString Prefixe = "Calque";
+        bool operator==(const TMultiFolio&) const = default;
+    };
+
+    TLayerName LayerName;
+    QString LayerNomUnique = "Calque";
+    TLayerGestion LayerGestion = TLayerGestion::FolioNumber;
+    TInclure Inclure;
+    TGrouper Grouper;
+    TMultiFolio MultiFolio;
+
+    bool operator==(const TCADDocumentOption&) const = default;
+};
+
+/// The export of folios to CAD files. Only the fields with a key are stored. Its own fields of
+/// a document kind are those of the document being exported; a run over documents of two kinds
+/// keeps each kind's in `Schema` and `Armoire` and puts them in force by `withDocument`.
+struct TCADOption : TCADDocumentOption {
+    struct TCouleur {
+        bool Origine = true; ///< Else every object takes `Unique`.
+        TColor Unique = clBlack;
+        bool operator==(const TCouleur&) const = default;
+    };
+    struct TCoefficient {
+        double Texte = 0.65; ///< From a font's height to a text's.
+        double Width = 1;
+        double Jonction = 1;
+        bool operator==(const TCoefficient&) const = default;
+    };
+    struct TFormatDXF {
+        bool Inclure = false;
+        bool Binaire = false;
+        bool operator==(const TFormatDXF&) const = default;
+    };
+    struct TFormatAutre {
+        bool DWG = false, PLT = false, PDF = false, CGM = false, SVG = false;
+        bool operator==(const TFormatAutre&) const = default;
+    };
     struct TTexte {
         bool RespecterNomPolice = true;
         bool RespecterStyle = true;
@@ -148,20 +171,12 @@ struct TCADOption {
         TLien ModeGestionLien = TLien::CheminActuel;
         bool operator==(const TImage&) const = default;
     };
-    struct TMultiFolio {
-        int NomDuCalque = 0; ///< 0 to 10, see `NomCalqueFolio`.
-        QString Prefixe = "Calque";
-        bool operator==(const TMultiFolio&) const = default;
-    };
     struct TNbSegment {
         int Cercle = 100;
         int Ellipse = 100;
         bool operator==(const TNbSegment&) const = default;
     };
 
-    TLayerName LayerName;
-    QString LayerNomUnique = "Calque";
-    TLayerGestion LayerGestion = TLayerGestion::FolioNumber;
     TCouleur Couleur;
     TQualite Qualite = TQualite::qFilaire;
     int FolioActif = 0; ///< Given by the caller.
@@ -173,14 +188,17 @@ struct TCADOption {
     TFormatDXF FormatDXF;
     cad::DxfVersion DWGVersion = cad::DxfVersion::R2018; ///< Of the DXF files.
     TFormatAutre FormatAutre;
-    TInclure Inclure;
-    TGrouper Grouper;
     TTexte Texte;
     TImage Image;
-    TMultiFolio MultiFolio;
     TNbSegment NbSegment;
+    /// Of a schematic and of a cabinet, in a run over both.
+    TCADDocumentOption Schema;
+    TCADDocumentOption Armoire;
 
     bool operator==(const TCADOption&) const = default;
+
+    /// This option with `own` in force, as the export of a document of that kind takes it.
+    TCADOption withDocument(const TCADDocumentOption& own) const;
 
     /// The public documents folder, with its separator.
     static QString defaultTargetFolder();

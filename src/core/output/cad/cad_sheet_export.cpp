@@ -24,6 +24,17 @@ void exportDrawingsApart(CadBuilder& builder, const auto& drawings)
         exportHeldDrawing(builder, drawing, index++);
 }
 
+/// Inside the block of a grouped holder, a grouped drawing is a block inserted there.
+void paintHeldDrawings(CadBuilder& builder, const PaintContext& context, const auto& drawings)
+{
+    if (!builder.option().Grouper.DessinDst) {
+        for (const auto& drawing : drawings)
+            paint(context, drawing);
+        return;
+    }
+    exportDrawingsApart(builder, drawings);
+}
+
 /// The frame's marks and texts, as one object.
 void exportFrame(CadBuilder& builder, const TFolio& folio)
 {
@@ -35,10 +46,8 @@ void exportFrame(CadBuilder& builder, const TFolio& folio)
         exportDrawingsApart(builder, marks.LDst);
     builder.setGrouped(option.Grouper.CadreRepere);
     builder.addPainted(QStringLiteral("Cadre repère"), [&](const PaintContext& context) {
-        if (!apart) {
-            for (const auto& drawing : marks.LDst)
-                paint(context, drawing);
-        }
+        if (!apart)
+            paintHeldDrawings(builder, context, marks.LDst);
         for (const auto& text : marks.LTex)
             paint(context, text);
     });
@@ -66,8 +75,7 @@ void exportTitleBlock(CadBuilder& builder, const TFolio& folio)
     builder.setGrouped(option.Grouper.Cartouche);
     builder.addPainted(QStringLiteral("Cartouche"), [&](const PaintContext& context) {
         addImages();
-        for (const auto& drawing : folio.LCartoucheDst)
-            paint(context, drawing);
+        paintHeldDrawings(builder, context, folio.LCartoucheDst);
         paintTexts(context);
     });
 }

@@ -78,6 +78,33 @@ void exportWires(CadBuilder& builder, const TSchema& schematic)
     }
 }
 
+/// Inside the block of a grouped strip, a grouped drawing of its header or terminals is a
+/// block inserted there.
+void exportStrips(CadBuilder& builder, const TSchema& schematic)
+{
+    const TCADOption::TGrouper& grouper = builder.option().Grouper;
+    if (!grouper.Bornier || !grouper.DessinDst) {
+        exportIndexed(builder, schematic.ListB, QStringLiteral("Bornier"), grouper.Bornier);
+        return;
+    }
+    for (const TBornier* strip : schematic.ListB.onFolio(builder.folio())) {
+        if (!strip->isDrawn())
+            continue;
+        builder.setGrouped(true);
+        const QString name =
+            CadBuilder::blockName(QStringLiteral("Bornier"), schematic.ListB.indexOf(strip));
+        builder.addPainted(name, [&](const PaintContext& context) {
+            int index = 0;
+            for (const auto* drawings : {&strip->LDstEnt, &strip->LDstBor}) {
+                for (const TDessinDsT& drawing : *drawings)
+                    exportHeldDrawing(builder, drawing, index++);
+            }
+            paint(context, *strip, Pass::Texts);
+        });
+    }
+    builder.setGrouped(false);
+}
+
 } // namespace
 
 void exportWiring(CadBuilder& builder, const TSchema& schematic)
@@ -105,7 +132,7 @@ void exportWiring(CadBuilder& builder, const TSchema& schematic)
                   option.Grouper.RenvoiF);
     exportCableEntries(builder, schematic);
     builder.setLayer(cadLayer(builder, layers.Bornier));
-    exportIndexed(builder, schematic.ListB, QStringLiteral("Bornier"), option.Grouper.Bornier);
+    exportStrips(builder, schematic);
 }
 
 } // namespace quimbel

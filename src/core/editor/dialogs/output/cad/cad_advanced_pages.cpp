@@ -67,44 +67,62 @@ void addTextPage(const Form& page, TCADOption& option, const QString& title)
     });
 }
 
+KindContentControls addKindContent(const Form& left, const Form& right, TCADDocumentOption& own,
+                                   const CadOptionForm& form)
+{
+    return {form.addInclusions(left.group(tr("Inclure")), own.Inclure),
+            form.addGroupings(right.group(form.groupingTitle), own.Grouper)};
+}
+
+FileFormatControls addFileFormats(const Form& names, const Form& formats, TCADOption& option,
+                                  const QStringList& captions, int firstCode)
+{
+    Choices choices;
+    for (int item = 0; item < int(captions.size()); ++item) {
+        const int code = firstCode + item;
+        choices.items.emplace_back(code, captions[item], "RBNom" + QString::number(code));
+    }
+    const auto naming = names.group(tr("Nom des fichiers"))
+                            .radios("RGNom", {}, choices)
+                            .bind(option.CompositionNom);
+    const auto binary =
+        formats.group(tr("Format DXF"))
+            .radios("RGFor", {}, {{0, tr("Texte"), "RBFor1"}, {1, tr("Binaire"), "RBFor2"}},
+                    Qt::Horizontal)
+            .bind(option.FormatDXF.Binaire);
+    const auto version = formats.group(tr("Format DWG"))
+                             .combo("CBoVersion", tr("Version"), dwgVersions())
+                             .bind(option.DWGVersion);
+    return {naming, binary, version};
+}
+
+void resetKindContent(const KindContentControls& controls)
+{
+    for (QCheckBox* box : controls.inclusions)
+        box->setChecked(true);
+    for (QCheckBox* box : controls.groupings)
+        box->setChecked(false);
+}
+
 void addContentPage(const Form& page, TCADOption& option, const QString& title,
                     const CadOptionForm& form)
 {
     const Form columns = page.row();
     const Form left = columns.column();
-    const std::vector<QCheckBox*> inclusions =
-        form.addInclusions(left.group(tr("Inclure")), option.Inclure);
-    const QStringList captions = form.fileNames();
-    Choices names;
-    for (int code = 1; code <= int(captions.size()); ++code)
-        names.items.emplace_back(code, captions[code - 1], "RBNom" + QString::number(code));
-    const auto naming =
-        left.group(tr("Nom des fichiers")).radios("RGNom", {}, names).bind(option.CompositionNom);
-
     const Form right = columns.column();
-    const Form format = right.group(tr("Format DXF"));
-    const auto binary =
-        format
-            .radios("RGFor", {}, {{0, tr("Texte"), "RBFor1"}, {1, tr("Binaire"), "RBFor2"}},
-                    Qt::Horizontal)
-            .bind(option.FormatDXF.Binaire);
-    const auto version = right.group(tr("Format DWG"))
-                             .combo("CBoVersion", tr("Version"), dwgVersions())
-                             .bind(option.DWGVersion);
-    const std::vector<QCheckBox*> groupings =
-        form.addGroupings(right.group(form.groupingTitle), option.Grouper);
+    const Form formats = right.column();
+    const Form groupings = right.column();
+    const KindContentControls kind = addKindContent(left, groupings, option, form);
+    const FileFormatControls files = addFileFormats(left, formats, option, form.fileNames(), 1);
 
     page.stretch();
     page.row().button("BitBtn5", tr("Défaut"), [=] {
         if (!confirmPageReset(title))
             return;
-        naming.set(TCompositionNom::SchemaFolioNumber);
-        binary.set(false);
-        for (QCheckBox* box : inclusions)
-            box->setChecked(true);
-        for (QCheckBox* box : groupings)
-            box->setChecked(false);
-        version.set(cad::DxfVersion::R2018);
+        files.naming.set(TCompositionNom::SchemaFolioNumber);
+        files.binary.set(false);
+        resetKindContent(kind);
+        files.version.set(cad::DxfVersion::R2018);
     });
 }
 

@@ -29,6 +29,8 @@ struct CadOptionForm {
 };
 
 const CadOptionForm& schematicCadOptionForm();
+/// The cabinet editor's: its layers, inclusions and groupings.
+const CadOptionForm& cabinetCadOptionForm();
 
 /// One layer edit of a kind.
 struct LayerRow {

@@ -25,7 +25,8 @@ QStringList folioLayerNames()
             tr("Préfixe + Nom du folio")};
 }
 
-void addSingleFile(const Form& group, TCADOption::TMultiFolio& multi, QRadioButton* singleFile)
+void addSingleFile(const Form& group, TCADDocumentOption::TMultiFolio& multi,
+                   QRadioButton* singleFile)
 {
     const Form indented = group.indented().row();
     const auto names = indented.combo("CBC5", tr("Nom des calques"), folioLayerNames())
@@ -41,7 +42,58 @@ void addSingleFile(const Form& group, TCADOption::TMultiFolio& multi, QRadioButt
     follow();
 }
 
+NumberOptions coefficientField(double defaultValue)
+{
+    return {.min = 0.1, .max = 5, .step = 0.1, .decimals = 2, .defaultValue = defaultValue};
+}
+
+void addImages(const Form& page, TCADOption& option, const std::function<void()>& checkImages)
+{
+    using Link = TCADOption::TLien;
+    const Form images = page.group(tr("Image"));
+    images.check("CBIm1", tr("Copier les images dans le dossier cible"))
+        .bind(option.Image.CopierFichier);
+    images
+        .radios("RGIm", {},
+                {{Link::CheminActuel, tr("Ne rien modifier ( Chemin absolu actuel )"), "RBIm1"},
+                 {Link::NomSeul, tr("Supprimer les liens ( Aucun chemin )"), "RBIm2"},
+                 {Link::DossierCible, tr("Modifier: Chemin absolu du dossier cible"), "RBIm3"}})
+        .bind(option.Image.ModeGestionLien);
+    images.button("BitBtn1", tr("Vérifier la présence des images"), checkImages);
+    // Symbols carry no PNG textures in this suite: the check has nothing to look at.
+    const Form textures = images.row();
+    textures.label(tr("Présence des textures PNG des symboles")).enabled(false);
+    textures.button("BitBtn2", tr("Vérifier la présence des textures"), [] {}).enabled(false);
+}
+
 } // namespace
+
+void addSettingsPage(const Form& page, TCADOption& option, bool junctionFactor,
+                     const std::function<void()>& checkImages)
+{
+    page.group(tr("Qualité"))
+        .radios("RGQualite", {},
+                {{TQualite::qFilaire, tr("Mode Filaire"), "RBQF"},
+                 {TQualite::qAmeliore, tr("Mode Amélioré"), "RBQA"}})
+        .bind(option.Qualite);
+
+    const Form sizes = page.group(tr("Coefficient"));
+    TCADOption::TCoefficient& coefficient = option.Coefficient;
+    sizes.number("SNTexte", tr("Texte"), coefficientField(0.65)).bind(coefficient.Texte);
+    sizes.number("SNWidth", tr("Trait"), coefficientField(1)).bind(coefficient.Width);
+    if (junctionFactor)
+        sizes.number("SNJonction", tr("Jonction"), coefficientField(1)).bind(coefficient.Jonction);
+
+    const Form colours = page.group(tr("Couleur"));
+    colours.radio("RBColorO", tr("Les couleurs d'origine des objets"))
+        .bind(option.Couleur.Origine, true);
+    const auto single = colours.radio("RBColorU", tr("Une couleur unique pour tous les objets"))
+                            .bind(option.Couleur.Origine, false);
+    colours.indented().color("ColorPanel1", {}).bind(option.Couleur.Unique).enabledBy(single);
+
+    addImages(page, option, checkImages);
+    page.check("CBOuvrir", tr("Ouvrir le 1er fichier DXF généré")).bind(option.OuvrirFichierApres);
+}
 
 Form addLayerGroup(const Form& parent, const QString& title, std::initializer_list<LayerRow> rows,
                    QWidget* perKind, int width)
@@ -53,12 +105,22 @@ Form addLayerGroup(const Form& parent, const QString& title, std::initializer_li
     return group;
 }
 
+void suffixControlNames(QWidget* page, const QString& suffix)
+{
+    for (QWidget* control : page->findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        // Qt names the parts of its own controls.
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
+            control->setObjectName(name + suffix);
+    }
+}
+
 bool confirmPageReset(const QString& title)
 {
     return confirm(title + ": " + "\r\r" + tr("Réinitialiser les options de cet onglet") + " ?");
 }
 
-void addLayerPage(const Form& page, TCADOption& option, const CadOptionForm& form)
+void addLayerPage(const Form& page, TCADDocumentOption& option, const CadOptionForm& form)
 {
     const Form modes = page.group(tr("Nom des calques"));
     const auto mode = [&](const Form& row, TLayerGestion value, const char* name,

@@ -19,8 +19,7 @@ public:
     const TCADOption& option() const { return CADOption; }
 
 private:
-    void addSettingsPage(const Form& page);
-    void addImages(const Form& page);
+    void checkImages();
     bool validate() override;
 
     EditorHost& host_;
