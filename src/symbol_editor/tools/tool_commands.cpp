@@ -52,6 +52,16 @@ void Btn_MiniDessin(SymbolHost& host)
         host.selectTool(TMode::mNul);
 }
 
+/// The text button: its dialog, then copies of the text at each click.
+void Btn_Texte(SymbolHost& host)
+{
+    TTexte& text = host.extension<PlacingTemplates>().T1;
+    if (askText(host, text))
+        host.setTool(std::make_unique<TextPlacingTool>(host, text));
+    else
+        host.selectTool(TMode::mNul);
+}
+
 } // namespace
 
 void bindToolCommands(const Binder& bind)
@@ -62,6 +72,7 @@ void bindToolCommands(const Binder& bind)
     bind.tool<CircleTool>(Cmd::NewCircle);
     bind.onDocument(Cmd::NewArc, Btn_Arc);
     bind.onDocument(Cmd::NewMiniDrawing, Btn_MiniDessin);
+    bind.onDocument(Cmd::NewText, Btn_Texte);
     onWindowTool(bind, Cmd::InsertCorner, [](TChild& window) {
         return std::make_unique<CornerInsertionTool>(window, window.detection());
     });

@@ -83,6 +83,21 @@ TEST_F(PlacingToolUse, TheArcButtonAsksForTheArcThenPlacesCopies)
     EXPECT_NE(window().tool().mode(), mMoveNewArc);
 }
 
+TEST_F(PlacingToolUse, TheTextButtonAsksForTheTextThenPlacesCopies)
+{
+    open({});
+    test::expectDialog("Dlg105", [](test::Ui& ui) {
+        ui.type("Edit1", "Bobine");
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::NewText);
+    click({10000, 10000});
+    click({12000, 10000});
+    ASSERT_EQ(symbol().LTe.size(), 2u);
+    EXPECT_EQ(symbol().LTe[1].Text[0], "Bobine");
+    EXPECT_EQ(symbol().LTe[1].Folio, 0);
+}
+
 TEST_F(PlacingToolUse, TheMiniDrawingButtonAsksForTheFigureThenPlacesIt)
 {
     open({});

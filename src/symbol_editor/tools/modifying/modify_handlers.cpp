@@ -1,8 +1,6 @@
 #include "symbol_editor/tools/modifying/modify_handlers.h"
 
 #include "core/foundation/text/translate.h"
-#include "symbol_editor/dialogs/data/characteristics_dialog.h"
-#include "symbol_editor/dialogs/data/fields_dialog.h"
 #include "symbol_editor/dialogs/objects/object_dialogs.h"
 #include "symbol_editor/tools/modifying/last_outline_format.h"
 #include "symbol_editor/tools/modifying/level_menu.h"
@@ -27,9 +25,6 @@ bool leftOnly(const SymbolPick& pick)
     return !pick.isPress() || pick.event.isLeft();
 }
 
-/// The page of the characteristics dialog that holds the cabinet view.
-constexpr int cabinetViewPage = 3;
-
 /// Opens the object's dialog; false when it was cancelled.
 bool edit(SymbolHost& host, SymbolObjectKind kind, int index)
 {
@@ -43,7 +38,7 @@ std::optional<Target> modifyField(const SymbolPick& pick, const TDetection& filt
         return {};
     return target(Cursor::CHAMP, tr("Modifier le champ"), [pick, number = *field] {
         if (!pick.event.isRight()) {
-            TDlg02(pick.host, number).run();
+            edit(pick.host, SymbolObjectKind::Field, number);
             return;
         }
         // A right click hides the field.
@@ -58,7 +53,7 @@ std::optional<Target> modifyLocation(const SymbolPick& pick, const TDetection& f
     if (!filter.Armoire || !pick.picker.LocalisationSousPoint())
         return {};
     return target(Cursor::CHAMP, tr("Modifier la localisation"),
-                  [pick] { TDlg04(pick.host, cabinetViewPage, 0).run(); });
+                  [pick] { edit(pick.host, SymbolObjectKind::CabinetLabel, 0); });
 }
 
 std::optional<Target> modifyPin(const SymbolPick& pick, const TDetection& filter)
