@@ -4,6 +4,8 @@
 #include "core/editor/tools/format/copy_format_tool.h"
 #include "symbol_editor/commands/command_tags.h"
 #include "symbol_editor/commands/symbol_modes.h"
+#include "symbol_editor/dialogs/data/pin_placement_dialog.h"
+#include "symbol_editor/dialogs/data/renumber_dialog.h"
 #include "symbol_editor/dialogs/objects/object_dialogs.h"
 #include "symbol_editor/tools/deleting/delete_handlers.h"
 #include "symbol_editor/tools/drawing/circle_tool.h"
@@ -14,6 +16,8 @@
 #include "symbol_editor/tools/format/format_models.h"
 #include "symbol_editor/tools/modifying/modify_handlers.h"
 #include "symbol_editor/tools/moving/move_handlers.h"
+#include "symbol_editor/tools/pins/pin_tool.h"
+#include "symbol_editor/tools/pins/renumber_tool.h"
 #include "symbol_editor/tools/placing/placing_tools.h"
 #include "symbol_editor/tools/view/symbol_origin_tool.h"
 #include "symbol_editor/window/symbol_window.h"
@@ -73,6 +77,14 @@ void bindToolCommands(const Binder& bind)
     bind.onDocument(Cmd::NewArc, Btn_Arc);
     bind.onDocument(Cmd::NewMiniDrawing, Btn_MiniDessin);
     bind.onDocument(Cmd::NewText, Btn_Texte);
+    bind.onDocument(Cmd::NewPin, [](SymbolHost& host) {
+        auto& window = dynamic_cast<TChild&>(host);
+        Btn_Broche(window, window.pinRepeat(), askPinToPlace);
+    });
+    onWindowTool(bind, Cmd::RenumberPin, [](TChild& window) {
+        const int first = askFirstPinNumber(window);
+        return std::make_unique<RenumberTool>(window, window.detection(), first);
+    });
     onWindowTool(bind, Cmd::InsertCorner, [](TChild& window) {
         return std::make_unique<CornerInsertionTool>(window, window.detection());
     });

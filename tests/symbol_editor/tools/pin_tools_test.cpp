@@ -1,5 +1,6 @@
 #include "core/editor/tools/editing/editing_tools.h"
 #include "support/symbol_editor/plenor_test.h"
+#include "support/widgets/ui.h"
 #include "symbol_editor/commands/symbol_modes.h"
 #include "symbol_editor/tools/pins/pin_tool.h"
 #include "symbol_editor/tools/pins/renumber_tool.h"
@@ -11,10 +12,11 @@ namespace {
 /// The dialog's OK, with the number it proposes kept or replaced.
 AskPin okWith(std::optional<QString> number = {})
 {
-    return [number](SymbolHost&, TBroche& pin) {
+    return [number](SymbolHost&, const TBroche& model) {
+        PinWideChanges changes{.model = model};
         if (number)
-            pin.Num = *number;
-        return true;
+            changes.model.Num = *number;
+        return std::optional(changes);
     };
 }
 
@@ -26,10 +28,11 @@ protected:
 
     void startPins(std::optional<QString> number = {})
     {
-        Btn_Broche(window(), window().pinRepeat(), [&, number](SymbolHost& host, TBroche& pin) {
-            proposed = pin.Num;
-            return okWith(number)(host, pin);
-        });
+        Btn_Broche(window(), window().pinRepeat(),
+                   [&, number](SymbolHost& host, const TBroche& model) {
+                       proposed = model.Num;
+                       return okWith(number)(host, model);
+                   });
     }
 
     QStringList numbers()
@@ -52,6 +55,27 @@ TEST_F(PinToolUse, ThreeClicksFromOneGiveOneTwoThreeAndTheNextUseProposesFour)
 
     startPins();
     EXPECT_EQ(proposed, "4");
+}
+
+TEST_F(PinToolUse, ThePinButtonOpensItsDialogAndProposesTheNextNumber)
+{
+    open({});
+    test::expectDialog("Dlg01", [](test::Ui& ui) {
+        ui.type("Edit2", "1");
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::NewPin);
+    for (const TPoint at : {TPoint{10000, 10000}, TPoint{10800, 10000}, TPoint{11600, 10000}})
+        click(at);
+    EXPECT_EQ(numbers(), QStringList({"1", "2", "3"}));
+
+    key(Qt::Key_Escape);
+    test::expectDialog("Dlg01", [](test::Ui& ui) {
+        EXPECT_EQ(ui.text("Edit2"), "4");
+        ui.cancel();
+    });
+    run(Cmd::NewPin);
+    EXPECT_NE(window().tool().mode(), mBrocheNew);
 }
 
 TEST_F(PinToolUse, ANumberWithoutDigitsRepeats)
@@ -89,7 +113,8 @@ TEST_F(PinToolUse, APinTooCloseToAnotherConnectionIsRefused)
 TEST_F(PinToolUse, ACancelledDialogStartsNoTool)
 {
     open({});
-    Btn_Broche(window(), window().pinRepeat(), [](SymbolHost&, TBroche&) { return false; });
+    Btn_Broche(window(), window().pinRepeat(),
+               [](SymbolHost&, const TBroche&) { return std::optional<PinWideChanges>(); });
     EXPECT_NE(window().tool().mode(), mBrocheNew);
 }
 
@@ -124,6 +149,20 @@ TEST_F(RenumberToolUse, FromFiveLeftClicksCountUpAndARightClickCountsDown)
 
     run(Cmd::Undo);
     EXPECT_EQ(fileText(), before);
+}
+
+TEST_F(RenumberToolUse, TheButtonAsksWhereTheNumbersStart)
+{
+    open();
+    test::expectDialog("Dlg06", [](test::Ui& ui) {
+        ui.type("SN1", "5");
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::RenumberPin);
+    click({10000, 10800});
+    click({10000, 10000});
+    EXPECT_EQ(numbers(), QStringList({"6", "5"}));
+    EXPECT_EQ(window().history().undoCount(), 1);
 }
 
 TEST_F(RenumberToolUse, ARightClickWhereNoPinIsStartsAgain)

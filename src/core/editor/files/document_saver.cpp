@@ -1,6 +1,6 @@
 #include "core/editor/files/document_saver.h"
 
-#include "core/editor/files/save_trace.h"
+#include "core/foundation/files/save_trace.h"
 #include "core/editor/host/edit.h"
 #include "core/editor/window/editor_window.h"
 #include "core/foundation/error.h"

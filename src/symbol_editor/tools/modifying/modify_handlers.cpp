@@ -1,6 +1,7 @@
 #include "symbol_editor/tools/modifying/modify_handlers.h"
 
 #include "core/foundation/text/translate.h"
+#include "symbol_editor/dialogs/data/pin_placement_dialog.h"
 #include "symbol_editor/dialogs/objects/object_dialogs.h"
 #include "symbol_editor/tools/modifying/last_outline_format.h"
 #include "symbol_editor/tools/modifying/level_menu.h"
@@ -24,6 +25,9 @@ bool leftOnly(const SymbolPick& pick)
 {
     return !pick.isPress() || pick.event.isLeft();
 }
+
+/// Where the pin dialog puts the focus first.
+enum class PinFocus { pin, name, number };
 
 /// Opens the object's dialog; false when it was cancelled.
 bool edit(SymbolHost& host, SymbolObjectKind kind, int index)
@@ -56,7 +60,7 @@ std::optional<Target> modifyLocation(const SymbolPick& pick, const TDetection& f
                   [pick] { edit(pick.host, SymbolObjectKind::CabinetLabel, 0); });
 }
 
-std::optional<Target> modifyPin(const SymbolPick& pick, const TDetection& filter)
+std::optional<Target> modifyAnyPinPart(const SymbolPick& pick, const TDetection& filter)
 {
     if (!leftOnly(pick))
         return {};
@@ -71,14 +75,14 @@ std::optional<Target> modifyPin(const SymbolPick& pick, const TDetection& filter
         pin = pick.picker.NumeroBrocheSousPoint();
     if (!pin)
         return {};
-    SymbolObjectKind kind = SymbolObjectKind::Pin;
+    // The dialog opens on the part that was clicked: the pin, its name or its number.
+    PinFocus focus = PinFocus::pin;
     if (!filter.Broche_Dessin || !pick.picker.BrocheSousPoint(snap, true))
-        kind = pin.object == pick.picker.NumeroBrocheSousPoint().object
-                   ? SymbolObjectKind::PinNumber
-                   : SymbolObjectKind::PinName;
-    return target(Cursor::BROCHE, tr("Modifier la broche"), [pick, kind, index = pin.index] {
+        focus = pin.object == pick.picker.NumeroBrocheSousPoint().object ? PinFocus::number
+                                                                         : PinFocus::name;
+    return target(Cursor::BROCHE, tr("Modifier la broche"), [pick, focus, index = pin.index] {
         // The next pin placed starts from the one modified.
-        if (edit(pick.host, kind, index))
+        if (modifyPin(pick.host, index, int(focus)))
             pick.host.extension<PinTemplate>().B1 = pick.host.symbol().LBr.at(std::size_t(index));
     });
 }
@@ -201,7 +205,7 @@ std::optional<Target> modifyImage(const SymbolPick& pick, const TDetection& filt
 TargetFinder<Target> symbolModifyTargets(SymbolHost& host, const TDetection& filter)
 {
     return symbolTargets<Target>(host, filter,
-                                 {modifyField, modifyLocation, modifyPin, modifyMiniDrawing,
+                                 {modifyField, modifyLocation, modifyAnyPinPart, modifyMiniDrawing,
                                   modifyText, modifyArc, modifyCurve, modifyOutline, modifyZone,
                                   modifyImage});
 }

@@ -10,8 +10,9 @@
 
 namespace quimbel::plenor {
 
-PinTool::PinTool(SymbolHost& host, PinTemplate& pins, PinRepeat& repeat)
-    : HostedTool(host, mBrocheNew), pins_(pins), repeat_(repeat)
+PinTool::PinTool(SymbolHost& host, PinTemplate& pins, PinRepeat& repeat,
+                 std::optional<PinWideChanges> changes)
+    : HostedTool(host, mBrocheNew), pins_(pins), repeat_(repeat), changes_(std::move(changes))
 {
 }
 
@@ -57,7 +58,10 @@ void PinTool::place(TPoint point)
         pins_.DernierNumero = pin.Num;
     }
     SymbolEdit edit(host(), tr("Nouvelle broche"));
-    edit.document().symbol().LBr.push_back(pin);
+    TSymbole& symbol = edit.document().symbol();
+    symbol.LBr.push_back(pin);
+    if (const std::optional<PinWideChanges> changes = std::exchange(changes_, std::nullopt))
+        changes->applyTo(symbol);
     edit.commit();
     pins_.Incrementer = true;
     repeat_.notePlacedPin(pin);
@@ -73,11 +77,15 @@ void Btn_Broche(SymbolHost& host, PinRepeat& repeat, const AskPin& ask)
 {
     PinTemplate& pins = host.extension<PinTemplate>();
     pins.B1.Num = IncrementerNumeroTexte(pins.DernierNumero);
-    if (!ask(host, pins.B1))
+    std::optional<PinWideChanges> changes = ask(host, pins.B1);
+    if (!changes) {
+        host.selectTool(TMode::mNul);
         return;
+    }
+    pins.B1 = changes->model;
     pins.DernierNumero = pins.B1.Num;
     pins.Incrementer = false;
-    host.setTool(std::make_unique<PinTool>(host, pins, repeat));
+    host.setTool(std::make_unique<PinTool>(host, pins, repeat, std::move(changes)));
 }
 
 } // namespace quimbel::plenor

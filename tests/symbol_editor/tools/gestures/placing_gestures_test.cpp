@@ -18,7 +18,9 @@ std::vector<Gesture> placingGestures()
         {"Pin", sample,
          [](Gestures& user) {
              Btn_Broche(user.window(), user.window().pinRepeat(),
-                        [](SymbolHost&, TBroche&) { return true; });
+                        [](SymbolHost&, const TBroche& model) {
+                            return std::optional(PinWideChanges{.model = model});
+                        });
              user.moveTo({12000, 10000});
          },
          [](Gestures& user) {
