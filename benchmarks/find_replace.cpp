@@ -22,6 +22,10 @@ void find_replace(benchmark::State& state)
         });
         desk.run(Cmd::FindReplace);
         state.PauseTiming();
+        if (desk.window().history().undoCount() == 0) {
+            state.SkipWithError("Nothing was replaced");
+            return;
+        }
         desk.run(Cmd::Undo);
         QApplication::processEvents();
         state.ResumeTiming();

@@ -61,6 +61,8 @@ void product_search(benchmark::State& state)
     ui.type("EditRech", "AIGUILLE");
     for (auto _ : state)
         ui.click("BitRech");
+    if (ui.text("LabelPB1") != QString("Nombre d'occurrences: %1").arg(classCount / foundEvery))
+        state.SkipWithError("The search did not find every product that holds the text");
     state.counters["classes"] = classCount;
     state.counters["products"] = classCount * productCount;
 }

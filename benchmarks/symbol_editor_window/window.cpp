@@ -94,6 +94,8 @@ void symbol_edit(State& state)
         state.ResumeTiming();
         desk.type("S");
     }
+    if (desk.window().history().undoCount() == 0)
+        state.SkipWithError("The origin did not move");
 }
 
 BENCHMARK(symbol_open)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
