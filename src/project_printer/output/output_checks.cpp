@@ -7,6 +7,7 @@
 #include "core/foundation/text/translate.h"
 #include "core/model/document/checks/font_checks.h"
 #include "core/model/document/checks/outside_folio.h"
+#include "project_printer/project/folio_entry.h"
 
 #include <QFileInfo>
 
@@ -35,9 +36,17 @@ void markChanged(ProjectState& state, TNatureFolio nature)
     state.ProjetSale = true;
 }
 
-} // namespace
+/// The CAD export names the document a little differently before its question.
+QString cadIntroOf(TNatureFolio nature, const FolioDocument& document)
+{
+    return TexteNatureFolio(nature) + ": " + document.FileName + ": " + "\r\r";
+}
 
-bool VerifierObjetsHorsFolio(ProjectState& state, OutsideDetection detection)
+using IntroOf = QString (*)(TNatureFolio, const FolioDocument&);
+
+/// `showFileName` heads each question with the file, which the CAD intro already names.
+bool askAboutOutside(ProjectState& state, OutsideDetection detection, IntroOf intro,
+                     bool showFileName)
 {
     for (const TNatureFolio nature : {nfSchema, nfArmoire}) {
         FolioDocument* document = documentOf(state, nature);
@@ -45,7 +54,7 @@ bool VerifierObjetsHorsFolio(ProjectState& state, OutsideDetection detection)
         if (!document || !asked)
             continue;
         const TSetFolio folios = state.Fusion.LFusion.FolioDansListe(nature);
-        switch (ObjetHorsFolio(*document, folios, introOf(nature, *document), true)) {
+        switch (ObjetHorsFolio(*document, folios, intro(nature, *document), showFileName)) {
         case OutsideChoice::Cancelled:
             return false;
         case OutsideChoice::Removed:
@@ -57,6 +66,18 @@ bool VerifierObjetsHorsFolio(ProjectState& state, OutsideDetection detection)
         }
     }
     return true;
+}
+
+} // namespace
+
+bool VerifierObjetsHorsFolio(ProjectState& state, OutsideDetection detection)
+{
+    return askAboutOutside(state, detection, introOf, true);
+}
+
+bool ObjetsHorsFolioCAD(ProjectState& state)
+{
+    return askAboutOutside(state, {}, cadIntroOf, false);
 }
 
 void VerifierPolicesFusion(const ProjectState& state)

@@ -15,6 +15,8 @@ struct OutsideDetection {
 /// folios, document by document. False when the user gave up. A document whose objects were
 /// deleted is marked changed.
 bool VerifierObjetsHorsFolio(ProjectState& state, OutsideDetection detection);
+/// The same before a CAD export, which asks of every open document whatever its option tab says.
+bool ObjetsHorsFolioCAD(ProjectState& state);
 
 /// Tells of the fonts that the folios of the merged order use and that are missing; stops nothing.
 void VerifierPolicesFusion(const ProjectState& state);

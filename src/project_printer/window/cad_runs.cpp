@@ -119,7 +119,7 @@ void TChild::GenererCAD(CadRunFormat format, const QString& caption)
         .windowCaption = windowTitle(),
         .painting = [this](TNatureFolio nature) { return printStyleOf(nature).painting; }};
     beginCadReport(order, run);
-    if (!checkFolios()) {
+    if (!ObjetsHorsFolioCAD(state_)) {
         journal().Terminer();
         return;
     }

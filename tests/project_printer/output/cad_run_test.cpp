@@ -2,6 +2,7 @@
 
 #include "core/formats/cad/cad_file.h"
 #include "core/foundation/files/file_names.h"
+#include "core/foundation/journal/html.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "project_printer/output/cad_export.h"
@@ -189,6 +190,27 @@ TEST_F(CadRunTest, APdfOfAllFoliosOnLayersIsRefusedBeforeTheJournal)
     test::expectMessage("Un fichier PDF ne peut contenir plusieurs calques\rsur une même page.");
     ui.click("BtnGenererAutre");
     EXPECT_THAT(journal().page().toStdString(), testing::Not(HasSubstr("Exportation")));
+    EXPECT_TRUE(written("*").isEmpty());
+}
+
+TEST_F(CadRunTest, TheReportKeepsItsHeadAndEveryDocumentIsAskedOfObjectsOutside)
+{
+    merge("Sch", 0);
+    store(groupedOptions(TLayerGestion::FolioNumber));
+    generate("BtnGenererDXF");
+    const QString page = journal().page();
+    for (const QString& line : {tr("Création de fichiers WMF, EMF et autres formats"),
+                                tr("Dossier de sauvegarde: "), project().LFusion[0].TexteInfo(1)})
+        EXPECT_TRUE(page.contains(EchapperHTML(line))) << qPrintable(line);
+    EXPECT_FALSE(page.contains("polices")) << "no font check empties the report";
+
+    // Whatever the print tab's box says, and named as the CAD export names it.
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    window.state().Sch->ListS[0].Deplacer({0, 40000});
+    test::expectMessage("Schéma: " + schematicPath + ": \r\rIl y a des objets en dehors des folios",
+                        Answer::Cancel);
+    ui.click("BtnGenererDXF");
     EXPECT_TRUE(written("*").isEmpty());
 }
 
