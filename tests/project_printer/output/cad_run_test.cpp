@@ -312,12 +312,13 @@ TEST_F(CadRunTest, TheOptionsDialogEditsEachKindApartAndWritesOnlyOnOk)
 
 TEST_F(CadRunTest, TheTabShowsWhole)
 {
+    auto* tabs = window.findChild<TJppPageControl*>();
+    tabs->setCurrentIndex(tabs->count() - 2);
     merge("Sch", 0);
+    EXPECT_EQ(ui.text("LabNombreDXF"), "Nombre de fichiers à générer: 1")
+        << "counted again when the merged list changes";
     ui.type("EditDirDXF", folder);
-    EXPECT_EQ(ui.text("LabNombreDXF"), "Nombre de fichiers à générer: 1");
     EXPECT_THAT(ui.text("LabDansDXF").toStdString(), HasSubstr("cad"));
-    window.findChild<TJppPageControl*>()->setCurrentIndex(
-        window.findChild<TJppPageControl*>()->count() - 2);
     ui.gallery("tessup_cad_tab");
 }
 
