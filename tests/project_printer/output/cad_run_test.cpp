@@ -166,16 +166,29 @@ TEST_F(CadRunTest, OneFileOfAllFoliosHasALayerPerFolioOfEachKindAndDistinctBlock
     EXPECT_THAT(journal().page().toStdString(), HasSubstr("Nombre de folio Armoire: 1"));
 }
 
-TEST_F(CadRunTest, AFileOfAllFoliosAndFilesPerCabinetFolioGoTogether)
+TEST_F(CadRunTest, AFileOfAllFoliosAndFilesPerFolioOfTheOtherKindGoTogether)
 {
     merge("Sch", 0);
     merge("Arm", 0);
-    TCADOption option = groupedOptions(TLayerGestion::MultiFolio);
-    option.Armoire.LayerGestion = TLayerGestion::FolioName;
-    store(option);
-    generate("BtnGenererDXF");
-    EXPECT_EQ(written("*.dxf"),
-              QStringList({"Fichier Tessup 1 - Armoire - Folio 1.dxf", "Fichier Tessup 1.dxf"}));
+    struct Case {
+        bool schematicPerFolio;
+        QString perFolio;
+    };
+    for (const Case& run : {Case{false, "Fichier Tessup 1 - Armoire - Folio 1.dxf"},
+                            Case{true, "Fichier Tessup 1 - Schéma - Folio 01.dxf"}}) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        launches.opened.clear();
+        TCADOption option = groupedOptions(TLayerGestion::MultiFolio);
+        (run.schematicPerFolio ? option.Schema : option.Armoire).LayerGestion =
+            TLayerGestion::FolioName;
+        store(option);
+        generate("BtnGenererDXF");
+        EXPECT_EQ(written("*.dxf"), QStringList({run.perFolio, "Fichier Tessup 1.dxf"}));
+        ASSERT_EQ(launches.opened.size(), 1);
+        EXPECT_EQ(QFileInfo(launches.opened[0].toLocalFile()).fileName(), "Fichier Tessup 1.dxf")
+            << "the file of all folios, though the first entry may have a file of its own";
+    }
 }
 
 TEST_F(CadRunTest, APdfOfAllFoliosOnLayersIsRefusedBeforeTheJournal)
