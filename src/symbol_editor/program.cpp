@@ -1,6 +1,7 @@
 #include "symbol_editor/program.h"
 
 #include "core/editor/frame/association_check.h"
+#include "core/editor/frame/traced_save_run.h"
 #include "core/editor/view/paint_settings_of.h"
 #include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/program/program_profile.h"
@@ -57,6 +58,7 @@ int run(int& argc, char** argv)
     checkFileAssociationAtStart(OptionSymbole.Demarre.VerifierEXT, ".xsy", programName);
     frame.files().openCommandLine(arguments);
     instance.setReceiver([&](const QStringList& given) { frame.receiveHandOver(given); });
+    saveAndEndWhenTraced(frame);
     return Application::exec();
 }
 
