@@ -1,5 +1,6 @@
 #include "project_printer/output/output_checks.h"
 
+#include "core/foundation/files/file_names.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/options/wire_type_keys.h"
 #include "core/foundation/settings/ini_file.h"
@@ -9,6 +10,7 @@
 #include "core/model/document/checks/outside_folio.h"
 #include "project_printer/project/folio_entry.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace quimbel::tessup {
@@ -90,6 +92,20 @@ void VerifierPolicesFusion(const ProjectState& state)
                             .ShowFileName = true,
                             .InfoSup = fontReminder});
     }
+}
+
+std::optional<QString> dossierCible(const QString& typed)
+{
+    if (typed.isEmpty()) {
+        AfficherMessage(tr("Le dossier cible ne doit pas être vide."));
+        return std::nullopt;
+    }
+    const QString folder = AjouterSeparateurChemin(typed);
+    if (!QFileInfo(folder).isDir()) {
+        AfficherMessage(tr("Répertoire non valide: ") + QDir::toNativeSeparators(folder));
+        return std::nullopt;
+    }
+    return folder;
 }
 
 QString emptyFileOrder()

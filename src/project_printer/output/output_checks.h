@@ -3,6 +3,8 @@
 #include "project_printer/output/sheet_style.h"
 #include "project_printer/window/project_state.h"
 
+#include <optional>
+
 namespace quimbel::tessup {
 
 /// Of each document, whether its option tab asks to find the objects outside its folios.
@@ -23,6 +25,10 @@ void VerifierPolicesFusion(const ProjectState& state);
 
 /// The schematic editor's options file, which holds its wire and cable looks.
 QString zarvelOptionsPath();
+
+/// The target folder typed for a run that writes files, with its separator; none after the
+/// warning when it is empty or missing.
+std::optional<QString> dossierCible(const QString& typed);
 
 /// The refusal of a run that writes files when the merged list is empty.
 QString emptyFileOrder();
