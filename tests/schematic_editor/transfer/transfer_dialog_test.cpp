@@ -5,6 +5,7 @@
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/cabinet/equipment_list.h"
 #include "core/widgets/grid/grid.h"
+#include "schematic_editor/dialogs/transfer/hand_over.h"
 #include "support/foundation/recorded_launches.h"
 #include "support/foundation/test_environment.h"
 #include "support/schematic_editor/zarvel_test.h"
@@ -129,6 +130,30 @@ TEST_F(Transfer, TheListFileIsReadableAndMokranIsStartedFromThisProgramsFolder)
     read.LireFichier(path);
     EXPECT_EQ(read[0].TexteInfo(1), "KM2 - 01 - A1 - contacteur");
     EXPECT_FALSE(read[0].EnPlace);
+}
+
+TEST_F(Transfer, AFailedStartIsJournalledWithWhatIsMissing)
+{
+    const QString list = test::scratchPath("liste.mkli");
+    writeFileAtomically(list, "");
+    const auto page = [] { return journal().page(); };
+    const QString absent = EchapperHTML(u"A priori, Mokran n'est pas installé");
+    {
+        InstalledCabinetEditor mokran;
+        mokran.launches.succeeds = false;
+        expectMessage("Erreur d'éxécution : ");
+        EXPECT_FALSE(TransfererVersMokran(list));
+        EXPECT_TRUE(page().contains(EchapperHTML(u"Mokran.exe: Exécution impossible")));
+        EXPECT_FALSE(page().contains(absent)) << "the program is there";
+    }
+    RecordedLaunches launches;
+    launches.succeeds = false;
+    EXPECT_FALSE(TransfererVersMokran(list));
+    ASSERT_EQ(launches.opened.size(), 1)
+        << "without the program the desktop is asked to open the list";
+    EXPECT_TRUE(page().contains(EchapperHTML(suiteProgramPath("Mokran") + ": Fichier non trouvé")));
+    EXPECT_TRUE(page().contains(absent));
+    EXPECT_FALSE(page().contains(EchapperHTML(list + ": Fichier non trouvé")));
 }
 
 TEST_F(Transfer, ACreatedListOnlyIsWrittenWhereChosenWithTheTemplateNamed)
