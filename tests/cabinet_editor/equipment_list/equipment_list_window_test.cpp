@@ -12,8 +12,10 @@
 #include "support/model/sample_symbols.h"
 
 #include <QDir>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QToolTip>
 
 namespace quimbel::mokran {
 
@@ -55,6 +57,39 @@ protected:
     TToolListe& tool() { return frame().equipmentList(); }
     RowView& toPlace() { return *tool().findChild<RowView*>("LBToolListeAPlacer"); }
     RowView& placed() { return *tool().findChild<RowView*>("LBEnPlace"); }
+
+    /// The picture that the tool tip over a row shows; null when it shows none.
+    static QImage hintOver(RowView& list, int row)
+    {
+        QToolTip::hideText();
+        const QPoint at = list.visualRect(list.model()->index(row, 0)).center();
+        QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list.viewport(), &help);
+        if (!QToolTip::isVisible())
+            return {};
+        const QString html = QToolTip::text();
+        const qsizetype start = html.indexOf("base64,") + QStringLiteral("base64,").size();
+        const QByteArray png = html.mid(start, html.indexOf('\'', start) - start).toLatin1();
+        return QImage::fromData(QByteArray::fromBase64(png), "PNG");
+    }
+
+    /// Where the hint filled its grey rectangle: pixels whose neighbours are grey too, as no
+    /// smoothed letter is.
+    static QRect greyArea(const QImage& picture)
+    {
+        const auto grey = [&](int x, int y) {
+            return picture.pixelColor(x, y) == QColor(224, 224, 224);
+        };
+        QRect area;
+        for (int y = 1; y + 1 < picture.height(); ++y) {
+            for (int x = 1; x + 1 < picture.width(); ++x) {
+                if (grey(x, y) && grey(x - 1, y) && grey(x + 1, y) && grey(x, y - 1) &&
+                    grey(x, y + 1))
+                    area |= QRect(x, y, 1, 1);
+            }
+        }
+        return area;
+    }
 
     static void press(RowView& list, int row, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -231,6 +266,30 @@ TEST_F(EquipmentListWindow, TheSizeDialogKeepsWholeMillimetresAndItsZoomStops)
                       toPlace().visualRect(toPlace().model()->index(0, 0)).center());
     EXPECT_EQ(cabinet().ListMkli[0].Taille, "50x90");
     EXPECT_EQ(cabinet().ListMkli[0].Marge.G, 200);
+}
+
+TEST_F(EquipmentListWindow, TheHintDrawsAnEntryOfValidSizeToItsShapeAndOnlyWhenAsked)
+{
+    TArmoire plate;
+    plate.ListFo.push_back(TFolioMK("Platine", "01", 0, 2));
+    for (const TMkli& entry : {sized("KM1", "80x40"), sized("KM2", "40x80"), sized("KM3", "4x")})
+        plate.ListMkli.push_back(entry);
+    open(plate);
+    tool().present();
+    QApplication::processEvents();
+    const QRect wide = greyArea(hintOver(toPlace(), 0));
+    const QRect tall = greyArea(hintOver(toPlace(), 1));
+    ASSERT_FALSE(wide.isEmpty());
+    ASSERT_FALSE(tall.isEmpty());
+    EXPECT_NEAR(double(wide.width()) / wide.height(), 2.0, 0.1);
+    EXPECT_NEAR(double(tall.height()) / tall.width(), 2.0, 0.1);
+    const QImage unsized = hintOver(toPlace(), 2);
+    ASSERT_FALSE(unsized.isNull()) << "an entry without a valid size says so";
+    EXPECT_TRUE(greyArea(unsized).isEmpty());
+
+    OptionsCourantes.Afficher.ListeMateriel_Hint = false;
+    EXPECT_TRUE(hintOver(toPlace(), 0).isNull());
+    OptionsCourantes.Afficher.ListeMateriel_Hint = true;
 }
 
 TEST_F(EquipmentListWindow, SearchModeMarksThePlacedSymbolAndNamesOneThatIsMissing)
