@@ -50,7 +50,7 @@ void bindCommands(TMDI& frame)
     bindFolioAndTextDialogs(bind);
     bindCabinetSettingsCommands(bind, frame);
     bindCadCommands(bind);
-    bindPrintCommands(bind);
+    bindPrintCommands(bind, frame);
     bindTagCommands(bind);
 }
 
