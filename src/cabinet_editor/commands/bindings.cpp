@@ -49,7 +49,7 @@ void bindCommands(TMDI& frame)
     bindToolWindowCommands(bind, frame);
     bindFolioAndTextDialogs(bind);
     bindCabinetSettingsCommands(bind, frame);
-    bindCadCommands(bind);
+    bindCadCommands(bind, frame);
     bindPrintCommands(bind, frame);
     bindTagCommands(bind);
 }
