@@ -8,6 +8,8 @@
 #include "symbol_editor/dialogs/objects/object_commands.h"
 #include "symbol_editor/frame/frame_commands.h"
 #include "symbol_editor/frame/main_frame.h"
+#include "symbol_editor/import/import_command.h"
+#include "symbol_editor/tools/tool_commands.h"
 
 namespace quimbel::plenor {
 
@@ -20,8 +22,10 @@ void bindCommands(TMDI& frame)
     bindSymbolCommands(bind);
     bindBlockCommands(bind, frame);
     bindBackgroundPictureCommand(bind);
-    bindObjectDialogCommands(bind);
+    bindObjectDialogCommands(bind, frame);
     bindDataCommands(bind, frame);
+    bindImportCommand(bind, frame);
+    bindToolCommands(bind);
 }
 
 } // namespace quimbel::plenor
