@@ -1,21 +1,27 @@
+#include "core/foundation/interaction/progress.h"
 #include "core/foundation/journal/html.h"
 #include "core/foundation/journal/journal.h"
 #include "core/model/schematic/file/schematic_file.h"
+#include "core/widgets/messages/wait_window.h"
 #include "macro_importer/import/drawing_files_page.h"
 #include "macro_importer/import/drawing_view.h"
 #include "macro_importer/import/import_tab.h"
 #include "macro_importer/import/schematic_preview.h"
 #include "macro_importer/import/table_tools.h"
 #include "macro_importer/window/main_window.h"
+#include "support/foundation/test_environment.h"
 #include "support/widgets/ui.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace quimbel::bravik {
 namespace {
@@ -217,6 +223,32 @@ TEST_F(ImportTabTest, ThePreviewStandsInTheGalleryBesideTheDrawingsOwnRendering)
     ASSERT_TRUE(renderer.waitForFinished(60000));
     EXPECT_EQ(renderer.exitCode(), 0) << renderer.readAllStandardError().toStdString();
     EXPECT_EQ(preview().schematic().ListT.size(), 12);
+}
+
+TEST_F(ImportTabTest, TheModalWaitWindowOfAnOptimisationStopsItAndTheFreshDrawingComesBack)
+{
+    ProgressHandler* previous = installProgressHandler(nullptr);
+    installWaitWindow();
+    view("PLAN.DXF");
+    const TSchema fresh = preview().schematic();
+    bool stopOffered = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* stop = window->findChild<QPushButton*>("BtnStopper");
+            if (window->objectName() == "Wait" && window->isVisible() && stop->isVisible()) {
+                stopOffered = window->isModal();
+                test::saveToGallery(window->grab().toImage(), "bravik_optimisation_wait");
+                stop->click();
+            }
+        }
+    });
+    tab().optimise();
+    installProgressHandler(previous);
+
+    EXPECT_TRUE(stopOffered);
+    EXPECT_EQ(ui_.text("PanOpti"), "[ Optimisation stoppée ]");
+    EXPECT_TRUE(preview().schematic() == fresh);
+    EXPECT_FALSE(QApplication::activeModalWidget());
 }
 
 TEST_F(ImportTabTest, UndoingAnOptimisationGivesBackTheSameSchematic)
