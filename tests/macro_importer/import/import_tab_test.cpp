@@ -216,6 +216,8 @@ TEST_F(ImportTabTest, ThePreviewStandsInTheGalleryBesideTheDrawingsOwnRendering)
     view("tableau.dxf");
     preview().wholeFolio();
     test::saveToGallery(preview().grab().toImage(), "bravik_import_preview");
+    // For a look at the same schematic on the schematic editor's screen.
+    writeSchematic(preview().schematic(), test::galleryPath("bravik_import_preview.kvs"));
     QProcess renderer;
     renderer.start("/usr/bin/python3",
                    {test::sourcePath("macro_importer/import/render_drawing.py"),
