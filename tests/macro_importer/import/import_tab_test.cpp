@@ -26,6 +26,9 @@
 namespace quimbel::bravik {
 namespace {
 
+constexpr int galleryWidth = 900;
+constexpr int galleryHeight = 600;
+
 class ImportTabTest : public testing::Test {
 protected:
     void SetUp() override
@@ -214,6 +217,8 @@ TEST_F(ImportTabTest, ConvertingTwoCheckedDrawingsSavesOneSchematicBesideThem)
 TEST_F(ImportTabTest, ThePreviewStandsInTheGalleryBesideTheDrawingsOwnRendering)
 {
     view("tableau.dxf");
+    // Large enough to be compared with the schematic editor's screen.
+    preview().resize(galleryWidth, galleryHeight);
     preview().wholeFolio();
     test::saveToGallery(preview().grab().toImage(), "bravik_import_preview");
     // For a look at the same schematic on the schematic editor's screen.
