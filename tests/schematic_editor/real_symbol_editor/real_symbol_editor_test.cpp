@@ -17,7 +17,8 @@ namespace quimbel::zarvel {
 
 namespace {
 
-/// The X display on which the symbol editor's real program may be started; none skips the tests.
+/// The X display on which the symbol editor's real program is started; with none named, the
+/// tests start an X server of their own.
 constexpr const char* displayVariable = "QUIMBEL_TEST_DISPLAY";
 constexpr int waitMs = 60'000;
 const QString symbolEditor = "Plenor";
@@ -25,9 +26,34 @@ const QString symbolEditor = "Plenor";
 constexpr int settleMs = 500;
 constexpr int pollMs = 100;
 
+/// A virtual X server for this process alone, on a display that it chooses itself.
+class PrivateDisplay {
+public:
+    PrivateDisplay()
+    {
+        server_.start("Xvfb",
+                      {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        if (server_.waitForStarted(waitMs) && server_.waitForReadyRead(waitMs))
+            name_ = ':' + QString::fromLocal8Bit(server_.readLine()).trimmed();
+    }
+    ~PrivateDisplay()
+    {
+        server_.terminate();
+        server_.waitForFinished(waitMs);
+    }
+    const QString& name() const { return name_; }
+
+private:
+    QProcess server_;
+    QString name_;
+};
+
 QString testDisplay()
 {
-    return qEnvironmentVariable(displayVariable);
+    if (const QString named = qEnvironmentVariable(displayVariable); !named.isEmpty())
+        return named;
+    static const PrivateDisplay own;
+    return own.name();
 }
 
 /// Runs xdotool on the test display; its output, trimmed, or nothing when it failed.
@@ -158,7 +184,7 @@ protected:
     void SetUp() override
     {
         if (testDisplay().isEmpty())
-            GTEST_SKIP() << displayVariable << " names no X display for the symbol editor";
+            GTEST_SKIP() << "no X display for the symbol editor: Xvfb could not start";
         if (QStandardPaths::findExecutable("xdotool").isEmpty())
             GTEST_SKIP() << "xdotool is not installed";
     }
