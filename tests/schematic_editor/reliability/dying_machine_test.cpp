@@ -1,10 +1,10 @@
 #include "saving_program.h"
 
 #include "core/foundation/desktop/single_instance.h"
-#include "core/foundation/error.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/schematic/file/schematic_file.h"
+#include "support/foundation/dying_child.h"
 #include "support/foundation/seed.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/large_schematic.h"
@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,12 +26,6 @@ namespace quimbel {
 
 /// Enough folios that writing them takes the program a while.
 constexpr int programFolios = 20;
-
-/// What the machine does to the process that saves.
-struct Hardship {
-    rlim_t largestFile = RLIM_INFINITY;
-    bool withoutRights = false; ///< Root writes anywhere: the process gives its rights up.
-};
 
 class DyingMachine : public testing::Test {
 protected:
@@ -49,31 +42,10 @@ protected:
         return contents();
     }
 
-    /// Saves the new schematic in another process, which ends with 1 when it is told of a failure.
-    pid_t startSaving(Hardship hardship = {}) const
+    /// Saves the new schematic in another process.
+    test::ChildEnd saveInChild(test::Hardship hardship = {}) const
     {
-        if (const pid_t child = fork())
-            return child;
-        const rlimit limit{hardship.largestFile, hardship.largestFile};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, SIG_IGN);
-        constexpr uid_t nobody = 65534;
-        if (hardship.withoutRights && geteuid() == 0 &&
-            (setresgid(nobody, nobody, nobody) != 0 || setresuid(nobody, nobody, nobody) != 0))
-            _exit(2);
-        try {
-            writeSchematic(new_, path_);
-        } catch (const Error&) {
-            _exit(1);
-        }
-        _exit(0);
-    }
-
-    static int waitFor(pid_t child)
-    {
-        int status = 0;
-        waitpid(child, &status, 0);
-        return status;
+        return test::runInChild([this] { writeSchematic(new_, path_); }, hardship);
     }
 
     QString path_ = test::scratchPath("plan.kvs");
@@ -200,8 +172,7 @@ TEST_F(DyingMachine, TheProgramKilledAsItSavesLeavesTheWholeOldFileOrTheWholeNew
 TEST_F(DyingMachine, AFullDiskIsReportedAndKeepsTheOldFile)
 {
     const QByteArray before = save(old_);
-    const int status = waitFor(startSaving({.largestFile = rlim_t(before.size()) / 2}));
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(saveInChild({.largestFile = rlim_t(before.size()) / 2}), test::ChildEnd::Refused);
     EXPECT_TRUE(contents() == before);
 }
 
@@ -222,14 +193,14 @@ TEST_F(DyingMachine, AReadOnlyFolderIsReportedAndKeepsTheOldFile)
     };
     openToAll(writable);
     saveForAll();
-    const int allowed = waitFor(startSaving({.withoutRights = true}));
-    EXPECT_TRUE(WIFEXITED(allowed) && WEXITSTATUS(allowed) == 0) << "the folder should be usable";
+    EXPECT_EQ(saveInChild({.withoutRights = true}), test::ChildEnd::Wrote)
+        << "the folder should be usable";
 
     const QByteArray before = saveForAll();
     openToAll(QFile::ReadOwner | QFile::ExeOwner);
-    const int refused = waitFor(startSaving({.withoutRights = true}));
+    const test::ChildEnd refused = saveInChild({.withoutRights = true});
     openToAll(writable);
-    EXPECT_TRUE(WIFEXITED(refused) && WEXITSTATUS(refused) == 1);
+    EXPECT_EQ(refused, test::ChildEnd::Refused);
     EXPECT_TRUE(contents() == before);
 }
 
