@@ -9,8 +9,10 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
+#include <limits>
 #include <random>
 
 namespace quimbel::test {
@@ -94,6 +96,22 @@ ChildEnd waitFor(Child child)
     }
 }
 
+/// How long the work takes in a child from its start, the faster of two runs, as the first may
+/// set up caches and folders.
+qint64 workTimeUs(const std::function<void()>& prepare, const std::function<void()>& work)
+{
+    qint64 fastest = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 2; ++run) {
+        prepare();
+        const Child child = start(work, {});
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(waitFor(child), ChildEnd::Wrote) << "the work fails even when left alone";
+        fastest = std::min(fastest, clock.nsecsElapsed() / 1000);
+    }
+    return fastest;
+}
+
 } // namespace
 
 ChildEnd runInChild(const std::function<void()>& work, Hardship hardship)
@@ -113,11 +131,7 @@ KillRun killAtRandomMoments(const std::function<void()>& prepare, const std::fun
                             int kills, const std::function<void(int)>& check)
 {
     KillRun run;
-    prepare();
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(runInChild(work), ChildEnd::Wrote) << "the work fails even when left alone";
-    run.workUs = clock.nsecsElapsed() / 1000;
+    run.workUs = workTimeUs(prepare, work);
 
     const unsigned seed = randomSeed();
     SCOPED_TRACE("QUIMBEL_SEED=" + std::to_string(seed));
