@@ -63,9 +63,9 @@ void mokran_paste_one_designator(State& state)
     state.SetComplexityN(state.range());
 }
 
-/// The rails, ducts and zones under a pointer on the first folio of a large cabinet, where
+/// The rails, ducts and labels under a pointer on the first folio of a large cabinet, where
 /// nothing lies.
-void mokran_pick_rail_duct_zone(State& state)
+void mokran_pick_rail_duct(State& state)
 {
     Desk desk;
     TChild& window = desk.open(largeCabinet(int(state.range())));
@@ -75,13 +75,12 @@ void mokran_pick_rail_duct_zone(State& state)
         benchmark::DoNotOptimize(picker.ChercherRail());
         benchmark::DoNotOptimize(picker.ChercherGoulotte());
         benchmark::DoNotOptimize(picker.ChercherChampRail());
-        benchmark::DoNotOptimize(picker.ChercherZoneReserve());
     }
     state.SetComplexityN(state.range());
 }
 
 BENCHMARK(mokran_paste_one_designator)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(mokran_pick_rail_duct_zone)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(mokran_pick_rail_duct)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace quimbel::mokran

@@ -23,6 +23,8 @@ void feedWorkbook(const QByteArray& bytes);
 /// Loaded as a folio's background, painted and written again.
 void feedDxf(const QByteArray& bytes);
 void feedExif(const QByteArray& bytes);
+/// A plot: read, imported into a symbol as Plenor does, and plotted again.
+void feedHpgl(const QByteArray& bytes);
 /// The symbol editor's part file: read, painted, saved and read again.
 void feedSymbolBlock(const QByteArray& bytes);
 /// A project of the merged print order: read, saved and read again.

@@ -22,6 +22,7 @@ constexpr Reader readers[] = {
     {"settings", feedSettings},
     {"workbook", feedWorkbook},
     {"dxf", feedDxf},
+    {"hpgl", feedHpgl},
     {"exif", feedExif},
     {"cabinet", feedCabinet},
     {"cabinet_block", feedCabinetBlock},

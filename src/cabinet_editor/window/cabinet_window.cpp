@@ -18,6 +18,7 @@
 #include "core/model/cabinet/folio_operations.h"
 #include "core/model/document/field_text.h"
 #include "core/model/document/position_text.h"
+#include "core/render/cabinet/cabinet_text_resolver.h"
 #include "core/render/paint_options.h"
 
 namespace quimbel::mokran {
@@ -93,6 +94,7 @@ PaintOptions TChild::paintOptions() const
     return {.settings = paintSettingsOf(options()),
             .screenItems = true,
             .leftOut = liftedObjects(),
+            .resolver = &cabinetTextResolver(),
             .document = Arm,
             .folio = activeFolio()};
 }

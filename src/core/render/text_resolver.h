@@ -27,6 +27,8 @@ public:
     /// The same for a link by cell name, whose `parts` then take the sheet, the column and the
     /// line where the name lies.
     virtual std::optional<LinkedValue> namedCell(const QString& link, TLienXLS& parts) const;
+    /// What a free text that names a database field shows; nothing shows the code as written.
+    virtual std::optional<LinkedValue> freeField(const QString&) const { return std::nullopt; }
     /// The document links to a workbook, whether its cells are shown or not.
     virtual bool hasWorkbookLink() const { return false; }
 

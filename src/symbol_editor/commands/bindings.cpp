@@ -8,6 +8,7 @@
 #include "symbol_editor/dialogs/objects/object_commands.h"
 #include "symbol_editor/frame/frame_commands.h"
 #include "symbol_editor/frame/main_frame.h"
+#include "symbol_editor/import/import_command.h"
 
 namespace quimbel::plenor {
 
@@ -20,8 +21,9 @@ void bindCommands(TMDI& frame)
     bindSymbolCommands(bind);
     bindBlockCommands(bind, frame);
     bindBackgroundPictureCommand(bind);
-    bindObjectDialogCommands(bind);
+    bindObjectDialogCommands(bind, frame);
     bindDataCommands(bind, frame);
+    bindImportCommand(bind, frame);
 }
 
 } // namespace quimbel::plenor

@@ -1,9 +1,14 @@
 #include "cabinet_editor/tools/block/cabinet_block_rules.h"
 #include "cabinet_gesture.h"
 #include "core/editor/tools/block/folio_block_site.h"
+#include "core/foundation/journal/journal.h"
 #include "core/model/cabinet/block/cabinet_block.h"
 #include "support/model/sample_symbols.h"
 #include "support/widgets/ui.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 
 namespace quimbel::mokran {
 
@@ -166,6 +171,44 @@ TEST_F(PartClipboard, APartPastedThriceInAnotherCabinetNumbersItsTagsAndRelinksI
         identifiers << master.RefCroise.ID << slave.RefCroise.ID;
     }
     EXPECT_EQ(identifiers.size(), 6) << "each copy has identifiers of its own";
+}
+
+TEST_F(PartClipboard, ACopiedPartIsPicturedOnTheClipboardAndBesideTheCabinet)
+{
+    OptionsCourantes.Edition.Confirmer = false;
+    OptionsCourantes.Edition.ExportWMF = true;
+    OptionsCourantes.Edition.ExportEMF = true;
+    TArmoire cabinet = partCabinet();
+    cabinet.FileName = test::scratchPath("Arm.mkvu");
+    for (const QString extension : {".wmf", ".emf"})
+        QFile::remove(test::scratchPath("Arm" + extension));
+    QGuiApplication::clipboard()->clear();
+    open(std::move(cabinet));
+    run(Cmd::CopyPart);
+    selectPart();
+
+    EXPECT_TRUE(QFile::exists(test::scratchPath("Arm.wmf")));
+    EXPECT_TRUE(QFile::exists(test::scratchPath("Arm.emf")));
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->hasFormat("image/x-emf"));
+    ASSERT_TRUE(copied->hasImage());
+    test::saveToGallery(qvariant_cast<QImage>(copied->imageData()), "mokran_copied_part");
+}
+
+TEST_F(PartClipboard, ACutPartListsItsSymbolsInTheJournal)
+{
+    OptionsCourantes.Edition.Confirmer = false;
+    open(partCabinet());
+    run(Cmd::CutPart);
+    selectPart();
+
+    ASSERT_TRUE(cabinet().ListS.empty());
+    // The page escapes the accents.
+    const QString page = journal().page();
+    EXPECT_TRUE(page.contains("font-weight:bold\">Liste des symboles supprim&eacute;s: </p>"));
+    EXPECT_TRUE(page.contains(">Q5,  (Folio 1)</p>")) << "each deleted symbol has its line";
+    EXPECT_EQ(page.count(">K1,  (Folio 1)</p>"), 2);
 }
 
 TEST_F(PartClipboard, ABlockWhosePinWouldLieOnAnotherPinIsNotPutDown)

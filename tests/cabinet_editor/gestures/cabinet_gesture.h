@@ -41,9 +41,6 @@ public:
     using MokranTest::rightClick;
     using MokranTest::run;
     using MokranTest::window;
-
-    /// The move tool with the handlers of rails and ducts.
-    void useRailDuctMoveTool();
 };
 
 using GestureStep = std::function<void(CabinetGestures&)>;

@@ -1,18 +1,8 @@
 #include "cabinet_gesture.h"
 
-#include "cabinet_editor/tools/rail_duct/rail_duct_targets.h"
-#include "core/editor/tools/editing/editing_tools.h"
 #include "core/editor/view/canvas_view.h"
 
 namespace quimbel::mokran {
-
-void CabinetGestures::useRailDuctMoveTool()
-{
-    using Order = Handlers<CabinetHost, CabinetPicker, MoveTarget>;
-    CabinetHost& host = window();
-    host.setTool(std::make_unique<MoveTool>(
-        host, Order::inOrder(host, {moveRailLabel, moveDuctLabel, moveRail, moveDuct})));
-}
 
 GestureStep command(Cmd tool)
 {
@@ -73,6 +63,24 @@ TEST_P(CabinetGestures, HoverNamesWhatLiesUnderThePointer)
     EXPECT_EQ(shown.pixmap().toImage(), wanted.pixmap().toImage());
     const QString status = GetParam().status;
     EXPECT_EQ(statusText(), status.isEmpty() ? GetParam().help.text() : status);
+}
+
+} // namespace quimbel::mokran
+
+namespace quimbel::mokran {
+
+TEST_P(CabinetGestures, AnotherToolInMidGestureLeavesTheCabinetAsItWas)
+{
+    open(GetParam().cabinet());
+    const QString before = savedText();
+
+    GetParam().tool(*this);
+    GetParam().begin(*this);
+    run(Cmd::Hand);
+
+    EXPECT_EQ(savedText(), before);
+    EXPECT_FALSE(window().history().isModified());
+    EXPECT_FALSE(window().history().canUndo());
 }
 
 } // namespace quimbel::mokran

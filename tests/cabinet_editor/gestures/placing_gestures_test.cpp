@@ -95,6 +95,21 @@ TEST_F(SymbolPlacing, ASymbolDroppedOnAReservedZoneWaitsForTheUsersAnswer)
     EXPECT_EQ(cabinet().ListS.size(), 2);
 }
 
+TEST_F(SymbolPlacing, APlaceRefusedForItsPinsAsksNothingAboutAReservedZone)
+{
+    TArmoire zoned = deviceCabinet();
+    zoned.ListZr[0].A1 = placedPin - TPoint(4000, 4000);
+    zoned.ListZr[0].A2 = placedPin + TPoint(4000, 4000);
+    open(std::move(zoned));
+    placePreparedSymbol(window(), levelDevice("Q2", {}));
+    const TPoint onSecondPin = placedPin + TPoint(samplePinSpan, 0);
+    moveTo(onSecondPin);
+    click(onSecondPin); // No question is expected: an unexpected one fails the test.
+
+    EXPECT_EQ(statusText(), "Juxtaposition du symbole");
+    EXPECT_EQ(cabinet().ListS.size(), 1);
+}
+
 TEST_F(SymbolPlacing, APlacedSymbolIsSettledWithinItsUndoStep)
 {
     open(deviceCabinet());

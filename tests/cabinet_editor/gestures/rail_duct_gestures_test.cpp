@@ -68,7 +68,7 @@ TArmoire halfScaleRailCabinet()
 
 void moveTool(CabinetGestures& user)
 {
-    user.useRailDuctMoveTool();
+    user.run(Cmd::Move);
 }
 
 /// Pressed at `from`, dragged to `to`; the release ends it.
@@ -116,6 +116,19 @@ std::vector<CabinetGesture> railDuctGestures()
         drag("StretchingADuctStopsAt10mm", ductRightEnd, {ductCorner.X - 4000, 21000},
              CabinetCursor::GOUL_DIMH, ductEnd,
              [](Cabinet c) { EXPECT_EQ(c.ListG[0].Dim.Longueur, shortestRailOrDuct); }),
+        {"ARightDragMovesADuct", [] { return railCabinet(); }, moveTool,
+         [](CabinetGestures& user) {
+             user.press(ductRightEnd, Qt::RightButton);
+             user.moveTo(ductRightEnd + TPoint(0, 2000));
+         },
+         [](CabinetGestures& user) {
+             user.release(ductRightEnd + TPoint(0, 2000), Qt::RightButton);
+         },
+         [](Cabinet c) {
+             EXPECT_EQ(c.ListG[0].Origine, ductCorner + TPoint(0, 2000));
+             EXPECT_EQ(c.ListG[0].Dim.Longueur, ductLength) << "by an end, and yet not stretched";
+         },
+         ductRightEnd, CabinetCursor::GOUL_DIMH, ductEnd},
         drag("MovingARailLabel", railLabel, {railLabel.X + 4000, railLabel.Y - 2000},
              CabinetCursor::RAIL_CHAMP, {.left = "Déplacer"},
              [](Cabinet c) {

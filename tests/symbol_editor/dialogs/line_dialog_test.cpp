@@ -52,6 +52,11 @@ TEST_F(LineDialog, ACustomDashOpensWithNoStyleAndKeepsIt)
     test::expectDialog("Dlg09", [](test::Ui& ui) {
         EXPECT_EQ(ui.items("CoB1").size(), 6);
         EXPECT_EQ(ui.text("CoB1"), "");
+        ui.click("BitBtn9");
+        EXPECT_TRUE(ui.isChecked("CB_Co1"));
+        EXPECT_TRUE(ui.isChecked("CB_Te"));
+        ui.click("BitBtn8");
+        EXPECT_FALSE(ui.isChecked("CBc1"));
         ui.type("SN1", "0.5");
         EXPECT_TRUE(ui.ok());
     });

@@ -8,6 +8,10 @@ namespace quimbel::plenor {
 
 /// A window on the symbol with one object of every kind, and what its file would hold.
 class ObjectDialogTest : public PlenorTest {
+public:
+    using PlenorTest::window;
+    void runCommand(Cmd command) { run(command); }
+
 protected:
     ObjectDialogTest() { open(showcaseSymbol()); }
 

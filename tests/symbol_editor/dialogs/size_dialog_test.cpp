@@ -1,6 +1,7 @@
 #include "object_dialog_test.h"
 
 #include <QAction>
+#include <QTest>
 
 namespace quimbel::plenor {
 
@@ -21,6 +22,22 @@ TEST_F(SizeDialogs, EachClickMovesTheSymbolAtOnceAndCancelPutsItBack)
     EXPECT_EQ(savedText(), before);
     EXPECT_EQ(window().history().undoCount(), 0);
     EXPECT_FALSE(window().history().isModified());
+}
+
+TEST_F(SizeDialogs, AButtonHeldDownRepeatsItsStep)
+{
+    const TPoint pin = symbol().LBr[0].Pos;
+    test::expectDialog("Dlg07", [&](test::Ui& ui) {
+        ui.type("SNP2", "1");
+        QWidget& button = ui.get<QWidget>("SB4");
+        QTest::mousePress(&button, Qt::LeftButton);
+        QTest::qWait(600);
+        QTest::mouseRelease(&button, Qt::LeftButton);
+        EXPECT_GT(symbol().LBr[0].Pos.X, pin.X + 100); // More than the one step of a click.
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::SizeAndPosition);
+    EXPECT_EQ(window().history().undoCount(), 1);
 }
 
 TEST_F(SizeDialogs, OkKeepsEveryClickAsOneStep)

@@ -2,6 +2,7 @@
 
 #include "cabinet_editor/frame/main_frame.h"
 #include "cabinet_editor/tools/block/cabinet_block_rules.h"
+#include "cabinet_editor/tools/block/part_picture.h"
 #include "cabinet_editor/window/cabinet_host.h"
 #include "core/editor/tools/block/block_clipboard.h"
 #include "core/editor/tools/block/block_files.h"
@@ -18,10 +19,10 @@ void bindBlockCommands(const Binder& bind, TMDI& frame)
     bind.tool<SaveBlockTool>(Cmd::SaveBlock, rules);
     bind.onDocument(Cmd::OpenBlock, [=](CabinetHost& host) { Btn_BlockOuvrir(host, rules); });
 
-    const auto clipboard =
-        std::make_shared<BlockClipboard>([&frame] { frame.commands().refresh(); });
+    const auto clipboard = std::make_shared<BlockClipboard>(
+        [&frame] { frame.commands().refresh(); }, ExporterBlocMetafichier);
     bind.tool<CopyPartTool>(Cmd::CopyPart, clipboard);
-    bind.tool<CutPartTool>(Cmd::CutPart, clipboard);
+    bind.tool<CutPartTool>(Cmd::CutPart, clipboard, rules);
     bind.onDocument(Cmd::CopyCabinet,
                     [=](CabinetHost& host) { clipboard->MenuCopierSchemaEntier(host); });
     bind.onDocument(

@@ -37,7 +37,8 @@ BlockRules cabinetBlockRules()
             .folder = [] { return OptionDossier.MK_RepBlo; },
             .read = readBlock,
             .prepareForPlacing = {},
-            .inventory = inventoryOf};
+            .inventory = inventoryOf,
+            .journalDeletedSymbols = true};
 }
 
 } // namespace quimbel::mokran

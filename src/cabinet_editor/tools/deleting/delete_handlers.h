@@ -10,5 +10,10 @@ namespace quimbel::mokran {
 /// one deletes the entry too.
 std::optional<Target> deleteMountedSymbol(const CabinetPick& pick);
 std::optional<Target> deleteReservedZone(const CabinetPick& pick);
+/// Function blocks, arrows and dimensions, found where the cabinet draws them.
+std::optional<Target> deleteCabinetCaptionedDrawing(const CabinetPick& pick);
+/// A rail that carries symbols asks first whether they go with it.
+std::optional<Target> deleteRail(const CabinetPick& pick);
+std::optional<Target> deleteDuct(const CabinetPick& pick);
 
 } // namespace quimbel::mokran

@@ -8,7 +8,7 @@ namespace quimbel::mokran {
 
 std::optional<Target> deleteReservedZone(const CabinetPick& pick)
 {
-    const Hit<TZoneReserve> zone = ChercherZoneReserve(pick);
+    const Hit<TZoneReserve> zone = ChercherZoneReserveSousPointeur(pick);
     if (!zone)
         return {};
     const QString operation = tr("Supprimer la zone de réserve");

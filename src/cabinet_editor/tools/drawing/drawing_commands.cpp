@@ -3,6 +3,7 @@
 #include "cabinet_editor/tools/drawing/reserved_zone_tool.h"
 #include "cabinet_editor/window/cabinet_modes.h"
 #include "core/editor/tools/drawing/drawing_tools.h"
+#include "core/foundation/text/translate.h"
 
 namespace quimbel::mokran {
 
@@ -15,9 +16,9 @@ void bindDrawingCommands(const Binder& bind)
     bind.tool<CurveTool>(Cmd::Curve);
     bind.tool<CaptionedDrawingTool>(Cmd::FunctionBlock, TDessinAvecTexte::dat_fct);
     bind.onDocument(Cmd::Arrow, [](CabinetHost& host) {
-        host.setTool(std::make_unique<CaptionedDrawingTool>(host, TDessinAvecTexte::dat_flV,
-                                                            CaptionedDrawingTool::Support{},
-                                                            CabinetMode::mNewDat_Fle));
+        const CaptionedDrawingTool::Naming arrow{CabinetMode::mNewDat_Fle, tr("Nouvelle flèche")};
+        host.setTool(std::make_unique<CaptionedDrawingTool>(
+            host, TDessinAvecTexte::dat_flV, CaptionedDrawingTool::Support{}, arrow));
     });
     bind.tool<ReservedZoneTool>(Cmd::ReservedZone);
 }

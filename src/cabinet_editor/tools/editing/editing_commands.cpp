@@ -2,6 +2,7 @@
 
 #include "cabinet_editor/tools/deleting/delete_handlers.h"
 #include "cabinet_editor/tools/moving/move_handlers.h"
+#include "cabinet_editor/tools/rail_duct/rail_duct_targets.h"
 #include "core/editor/tools/drawing/drawing_handlers.h"
 #include "core/editor/tools/editing/editing_tools.h"
 #include "core/editor/tools/image/image_handlers.h"
@@ -25,6 +26,10 @@ void startMoveTool(CabinetHost& host)
         MoveOrder::leftOnly(moveSymbolField),
         MoveOrder::leftOnly(moveCrossReferences),
         moveMountedSymbol,
+        moveRailLabel,
+        moveRail,
+        moveDuctLabel,
+        moveDuct,
         moveReservedZone,
         moveText,
         moveTextZone,
@@ -44,9 +49,11 @@ void startMoveTool(CabinetHost& host)
 void startDeleteTool(CabinetHost& host)
 {
     const std::vector<ClickOrder::Handler> handlers{
-        deleteCaptionedDrawing,
+        deleteCabinetCaptionedDrawing,
         deleteMountedSymbol,
         deleteText,
+        deleteRail,
+        deleteDuct,
         deleteReservedZone,
         deleteTextZone,
         ClickOrder::onHover(deleteNote),

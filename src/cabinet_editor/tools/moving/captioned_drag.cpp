@@ -116,29 +116,11 @@ private:
     DrawingConstraint constraint_;
 };
 
-class CaptionTextDrag : public LiveDrag {
-public:
-    CaptionTextDrag(const CabinetPick& pick, const TDessinDaT& drawing)
-        : LiveDrag(pick.host, operationOf(drawing.Tipe)), drawing_(lift(drawing)),
-          grip_(drawing.PosT, pick.event)
-    {
-    }
-
-    void move(const PointerEvent& event) override { drawing_.PosT = grip_.follow(event); }
-
-private:
-    TDessinDaT& drawing_;
-    AnchorGrip grip_;
-};
-
 std::unique_ptr<Drag> grabCaptioned(const CabinetPick& pick, Hit<TDessinDaT> hit)
 {
     if (hit.part != TPositionSD::ptext)
         return std::make_unique<CabinetCaptionedDrag>(pick, hit);
-    if (pick.event.button == Qt::LeftButton)
-        return std::make_unique<CaptionTextDrag>(pick, *hit);
-    pick.host.AfficherMessageStatut(tr("Bouton non actif actuellement"));
-    return nullptr;
+    return grabCaption(pick, *hit, operationOf(hit->Tipe));
 }
 
 QString wholeHelp()

@@ -1,4 +1,3 @@
-#include "cabinet_editor/tools/editing/zone_hit.h"
 #include "cabinet_editor/tools/moving/move_handlers.h"
 #include "cabinet_editor/window/cabinet_cursors.h"
 #include "core/editor/tools/drawing/drawing_drags.h"
@@ -14,21 +13,6 @@ QString zoneMove()
 {
     return tr("Déplacer une zone de réserve");
 }
-
-/// The zone's text follows the pointer by the point where it was taken.
-class ZoneTextDrag : public LiveDrag {
-public:
-    ZoneTextDrag(const CabinetPick& pick, const TZoneReserve& zone)
-        : LiveDrag(pick.host, zoneMove()), zone_(lift(zone)), grip_(zone.PosT, pick.event)
-    {
-    }
-
-    void move(const PointerEvent& event) override { zone_.PosT = grip_.follow(event); }
-
-private:
-    TZoneReserve& zone_;
-    AnchorGrip grip_;
-};
 
 /// A side or a corner follows the left button, unchecked: a zone may be flat or turned inside
 /// out, and stays so. The right button carries the whole zone.
@@ -79,17 +63,14 @@ std::unique_ptr<Drag> grabZone(const CabinetPick& pick, Hit<TZoneReserve> hit)
 {
     if (hit.part != TPositionSD::ptext)
         return std::make_unique<ZoneFrameDrag>(pick, hit);
-    if (pick.event.button == Qt::LeftButton)
-        return std::make_unique<ZoneTextDrag>(pick, *hit);
-    pick.host.AfficherMessageStatut(tr("Bouton non actif actuellement"));
-    return nullptr;
+    return grabCaption(pick, *hit, zoneMove());
 }
 
 } // namespace
 
 std::optional<MoveTarget> moveReservedZone(const CabinetPick& pick)
 {
-    const Hit<TZoneReserve> hit = ChercherBordZoneReserve(pick);
+    const Hit<TZoneReserve> hit = pick.picker.ChercherZoneReserve();
     if (!hit)
         return {};
     return MoveTarget{zoneCursor(hit.part), zoneHelp(hit.part),

@@ -16,6 +16,7 @@ constexpr double minimumZoom = 0.05;
 constexpr double maximumZoom = 1000;
 constexpr double fittedShare = 0.95;
 constexpr int margin = 4;
+constexpr int smallestBand = 4; ///< A smaller rectangle is a mere click.
 
 } // namespace
 
@@ -72,21 +73,53 @@ void CadDrawingPreview::paintDrawing(QPainter& painter) const
     const cad::FlatLook look{
         .thinnestLine = 1, .smallestText = 1, .visibleArea = QRectF(area()), .layers = layers_};
     cad::paintFlat(painter, drawing_->flat, toView(), look);
+    if (band_) {
+        painter.setPen(QPen(palette().highlight().color(), 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(*band_);
+    }
+}
+
+void CadDrawingPreview::zoomOn(const QRect& band)
+{
+    const QRectF room = QRectF(area()).adjusted(margin, margin, -margin, -margin);
+    const QTransform back = toView().inverted();
+    centre_ = back.map(QPointF(band.center()));
+    const double gain = std::min(room.width() / band.width(), room.height() / band.height());
+    zoom_ = std::clamp(zoom_ * gain, minimumZoom, maximumZoom);
 }
 
 void CadDrawingPreview::mousePressEvent(QMouseEvent* event)
 {
     grabbed_ = event->position().toPoint();
+    if (event->button() == Qt::RightButton)
+        band_ = QRect(grabbed_, grabbed_);
 }
 
 void CadDrawingPreview::mouseMoveEvent(QMouseEvent* event)
 {
+    if (band_) {
+        band_->setBottomRight(event->position().toPoint());
+        update();
+        return;
+    }
     if (!drawing_ || !(event->buttons() & Qt::LeftButton))
         return;
     const QPoint now = event->position().toPoint();
     const QTransform back = toView().inverted();
     centre_ += back.map(QPointF(grabbed_)) - back.map(QPointF(now));
     grabbed_ = now;
+    update();
+}
+
+void CadDrawingPreview::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!band_ || event->button() != Qt::RightButton)
+        return;
+    const QRect band = band_->normalized();
+    band_.reset();
+    if (drawing_ && band.width() >= smallestBand && band.height() >= smallestBand)
+        zoomOn(band);
     update();
 }
 

@@ -11,7 +11,8 @@ namespace quimbel {
 
 struct CadBackground;
 
-/// A DXF or DWG drawing, fitted at first, which the wheel and the buttons zoom and a drag moves.
+/// A DXF or DWG drawing, fitted at first, which the wheel and the buttons zoom and a drag moves;
+/// a rectangle drawn with the right button is zoomed on.
 class CadDrawingPreview : public TScrollBoxPaint {
     Q_OBJECT
 
@@ -32,8 +33,11 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void zoomOn(const QRect& band);
+
     QTransform toView() const;
     void paintDrawing(QPainter& painter) const;
 
@@ -42,6 +46,7 @@ private:
     double zoom_ = 1;  ///< Over the fitted size.
     QPointF centre_{}; ///< Of the view, in drawing units.
     QPoint grabbed_{};
+    std::optional<QRect> band_; ///< Being drawn, in the view.
 };
 
 } // namespace quimbel

@@ -3,6 +3,7 @@
 #include "core/formats/cad/dwg_converter.h"
 #include "core/formats/cad/dxf/dxf_reader.h"
 #include "core/formats/cad/dxf/dxf_writer.h"
+#include "core/formats/cad/hpgl/hpgl_reader.h"
 #include "core/formats/cad/vector/vector_formats.h"
 #include "core/foundation/error.h"
 #include "core/foundation/files/named_file.h"
@@ -16,11 +17,16 @@ namespace quimbel::cad {
 Drawing readDrawing(const QString& path)
 {
     const QString extension = QFileInfo(path).suffix().toLower();
-    if (extension != "dxf" && extension != "dwg")
-        throw Error(tr("%1\nCe fichier n'est ni un fichier DXF ni un fichier DWG.").arg(path));
+    const bool plot = isHpglExtension(extension);
+    if (extension != "dxf" && extension != "dwg" && !plot)
+        throw Error(
+            tr("%1\nCe fichier n'est ni un fichier DXF, ni un fichier DWG, ni un fichier HPGL.")
+                .arg(path));
 
     const QByteArray bytes = readNamedFile(path);
     try {
+        if (plot)
+            return readHpgl(bytes);
         return readDxf(extension == "dwg" ? DwgConverter().toDxf(bytes) : bytes);
     } catch (const Error& error) {
         throw Error(path + '\n' + error.message());

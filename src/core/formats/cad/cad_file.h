@@ -15,7 +15,7 @@ struct DxfOptions {
     QString application = "Quimbel"; ///< Registered for extended data.
 };
 
-/// A DXF or DWG file, by its extension. Throws an Error that names the file.
+/// A DXF, DWG or HPGL file, by its extension. Throws an Error that names the file.
 Drawing readDrawing(const QString& path);
 
 /// DXF and DWG hold every layout, PDF has a page for each one that has entities or a sheet, and

@@ -123,6 +123,8 @@ QString ignoredKindLabel(IgnoredKind kind)
         return tr("Region");
     case IgnoredKind::Ole2Frame:
         return tr("Objet OLE 2");
+    case IgnoredKind::FlatPolygon:
+        return tr("Polygone (Flat Polygon)");
     case IgnoredKind::XRef:
         break;
     }

@@ -47,10 +47,11 @@ enum class IgnoredKind : std::uint8_t {
     Image,
     Region,
     Ole2Frame,
+    FlatPolygon, ///< A polyface mesh: the symbol import lists it; a folio's report does not.
     XRef,
 };
 
-inline constexpr int ignoredKindCount = 10;
+inline constexpr int ignoredKindCount = 11;
 
 using EntityKinds = std::bitset<entityKindCount>;
 

@@ -1,6 +1,6 @@
 #include "core/model/drawing_import/shape_conversion.h"
 
-#include <QtMath>
+#include "core/formats/cad/flat/curves.h"
 
 #include <cmath>
 
@@ -10,30 +10,15 @@ namespace {
 /// Below it, "Simplifier les petits demi-cercles" draws a side as a straight line.
 constexpr double smallestBulge = 0.01;
 
-double directionDegrees(QPointF from, QPointF to)
-{
-    const double degrees = qRadiansToDegrees(std::atan2(to.y() - from.y(), to.x() - from.x()));
-    return degrees < 0 ? degrees + 360 : degrees;
-}
-
 /// The true arc of a bulged side, worked out in the layout's coordinates (Y up), where a positive
 /// bulge turns anticlockwise from the first point to the second.
 TArc bulgeArc(QPointF from, QPointF to, double bulge, const PointConverter& convert)
 {
-    const double sweep = 4 * std::atan(bulge);
-    const QPointF chord = to - from;
-    const double length = std::hypot(chord.x(), chord.y());
-    const QPointF middle = (from + to) / 2;
-    const QPointF left(-chord.y() / length, chord.x() / length);
-    const QPointF centre = middle + left * (length / 2 / std::tan(sweep / 2));
-    const double radius = std::abs(length / 2 / std::sin(sweep / 2));
-
-    double start = directionDegrees(centre, from);
-    double end = directionDegrees(centre, to);
-    if (bulge < 0)
-        std::swap(start, end);
-    return TArc(convert.scaled(centre), convert.factorLength(radius), roundChecked(start),
-                roundChecked(end));
+    const std::optional<cad::BulgeArc> arc = cad::arcOfBulge(from, to, bulge);
+    if (!arc)
+        throw OutOfRange(); // A bulge that is no number: the entity is skipped.
+    return TArc(convert.scaled(arc->centre), convert.factorLength(arc->radius),
+                roundChecked(arc->start), roundChecked(arc->end));
 }
 
 bool drawsArc(double bulge, bool simplifySmallBulges)

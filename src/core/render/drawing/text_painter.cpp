@@ -36,6 +36,8 @@ PlacedText resolveLink(const PaintOptions& options, const PlacedText& text, TCod
     case TCodeTexte::tcLienXLSAbs:
     case TCodeTexte::tcLienXLS_Autre:
         return withValue(text, resolverOf(options).cell(text.text));
+    case TCodeTexte::tcChampBDD:
+        return withValue(text, resolverOf(options).freeField(text.text));
     case TCodeTexte::tcErreur:
         return withValue(text, LinkedValue{tr("Erreur XLS(Syntaxe)"), true});
     default:

@@ -91,8 +91,9 @@ void TDlg03::addLooks(const Form& column)
     fillColour_ = fill.color("ColorPanelIn", tr("Couleur"));
 }
 
-void TDlg03::addPreview(const Form& column)
+void TDlg03::addPreview(const Form& row)
 {
+    const Form column = row.column();
     preview_ = column.add(new TScrollBoxPaint([this](QPainter& painter) {
                               gridState_->setText(paintArcPreview(painter, preview_->area(), Ar()));
                           }),

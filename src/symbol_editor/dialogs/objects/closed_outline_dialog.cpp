@@ -1,4 +1,5 @@
 #include "symbol_editor/dialogs/objects/closed_outline_dialog.h"
+#include "symbol_editor/dialogs/objects/preview_grid.h"
 
 #include "core/editor/dialogs/drawing/object_preview.h"
 #include "core/model/symbol/operations/appearance.h"
@@ -13,6 +14,8 @@ namespace {
 
 const NumberOptions zoneWidthEntry{
     .min = 0.1, .max = 10, .step = 0.1, .decimals = 2, .unit = "mm", .defaultValue = 0.25};
+
+constexpr int previewHeight = 240;
 
 void untick(std::initializer_list<QCheckBox*> boxes)
 {
@@ -34,25 +37,32 @@ TDlg11::TDlg11(SymbolHost& host, int index)
         return toRectF(extent.Min(), extent.Max());
     };
     const auto draw = [this](const PaintContext& context) { paint(context, edited()); };
-    preview_ = form().add(new ObjectPreview(host, {box, draw}, {.value = 0.9}));
+    preview_ =
+        form().add(new ObjectPreview(host, {box, draw, previewGridOf(host)}, {.value = 0.9}));
+    preview_->setMinimumHeight(previewHeight);
     rememberState();
     showZone();
     onAnyChange(this, [this] { preview_->refresh(); });
 }
 
+/// Each value has its scope boxes beside it.
 void TDlg11::addStrokePage()
 {
     const Form page = addPage(tr("Paramètres"), "draw-polygon");
     const Form stroke = page.group(tr("Trait"));
-    width_ = stroke.number("SN1", tr("Epaisseur"), zoneWidthEntry);
-    strokeColour_ = stroke.color("ColorPanelT", tr("Couleur"));
-    strokeStyle_ = stroke.combo("CBT", tr("Style"), lineStyleChoices(false));
-    const Form strokeScopes = stroke.grid(2);
-    widthToZones_ = strokeScopes.check("CBw1", tr("A tous les contours fermés"));
-    widthToSymbol_ = strokeScopes.check("CBw2", tr("Au symbole entier"));
-    colourToZones_ = strokeScopes.check("CBc1", tr("A tous les contours fermés"));
-    colourToSymbol_ = strokeScopes.check("CBc2", tr("Au symbole entier"));
-    styleToZones_ = strokeScopes.check("CBTs", tr("A tous les contours fermés"));
+    const Form width = stroke.row();
+    width_ = width.number("SN1", tr("Epaisseur"), zoneWidthEntry);
+    widthToZones_ = width.check("CBw1", tr("A tous les contours fermés"));
+    widthToSymbol_ = width.check("CBw2", tr("Au symbole entier"));
+    width.stretch();
+    const Form colour = stroke.row();
+    strokeColour_ = colour.color("ColorPanelT", tr("Couleur"));
+    colourToZones_ = colour.check("CBc1", tr("A tous les contours fermés"));
+    colourToSymbol_ = colour.check("CBc2", tr("Au symbole entier"));
+    colour.stretch();
+    const Form style = stroke.row();
+    strokeStyle_ = style.combo("CBT", tr("Style"), lineStyleChoices(false));
+    styleToZones_ = style.check("CBTs", tr("A tous les contours fermés"));
     const Form buttons = stroke.row();
     buttons.stretch();
     buttons.button("BitBtnT", tr("Aucun"), [this] {
@@ -64,12 +74,14 @@ void TDlg11::addStrokePage()
 void TDlg11::addInteriorGroup(const Form& page)
 {
     const Form interior = page.group(tr("Intérieur"));
-    interiorStyle_ = interior.combo("CBInt", tr("Style"), brushStyleChoices());
-    interiorColour_ = interior.color("ColorPanelInt", tr("Couleur"));
-    const Form scopes = interior.grid(2);
-    interiorToZones_ = scopes.check("CBIs", tr("A tous les contours fermés"));
-    interiorColourToZones_ = scopes.check("CBci1", tr("A tous les contours fermés"));
-    interiorColourToSymbol_ = scopes.check("CBci2", tr("Au symbole entier"));
+    const Form style = interior.row();
+    interiorStyle_ = style.combo("CBInt", tr("Style"), brushStyleChoices());
+    interiorToZones_ = style.check("CBIs", tr("A tous les contours fermés"));
+    const Form colour = interior.row();
+    interiorColour_ = colour.color("ColorPanelInt", tr("Couleur"));
+    interiorColourToZones_ = colour.check("CBci1", tr("A tous les contours fermés"));
+    interiorColourToSymbol_ = colour.check("CBci2", tr("Au symbole entier"));
+    colour.stretch();
     const Form buttons = interior.row();
     buttons.stretch();
     buttons.button("BitBtnI", tr("Aucun"), [this] {

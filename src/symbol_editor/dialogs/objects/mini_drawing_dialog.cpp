@@ -1,4 +1,5 @@
 #include "symbol_editor/dialogs/objects/mini_drawing_dialog.h"
+#include "symbol_editor/dialogs/objects/preview_grid.h"
 
 #include "core/editor/dialogs/drawing/object_preview.h"
 #include "core/foundation/program/identity.h"
@@ -125,7 +126,8 @@ void TDlg05::addPreview()
         return toRectF(extent.Min(), extent.Max());
     };
     const auto draw = [this](const PaintContext& context) { paintPreview(context); };
-    preview_ = form().add(new ObjectPreview(host(), {box, draw}, {.value = 0.9}));
+    preview_ =
+        form().add(new ObjectPreview(host(), {box, draw, previewGridOf(host())}, {.value = 0.9}));
     onAnyChange(this, [this] { preview_->refresh(); });
 }
 

@@ -2,15 +2,21 @@
 
 #include "core/editor/host/symbol_host.h"
 #include "core/model/symbol/symbol.h"
+#include "symbol_editor/dialogs/data/characteristics_dialog.h"
+#include "symbol_editor/dialogs/data/fields_dialog.h"
 #include "symbol_editor/dialogs/objects/arc_dialog.h"
 #include "symbol_editor/dialogs/objects/background_outline_dialog.h"
 #include "symbol_editor/dialogs/objects/closed_outline_dialog.h"
 #include "symbol_editor/dialogs/objects/mini_drawing_dialog.h"
 #include "symbol_editor/dialogs/objects/outline_dialog.h"
+#include "symbol_editor/dialogs/objects/svg_image_dialog.h"
+#include "symbol_editor/dialogs/objects/text_dialog.h"
 
 namespace quimbel::plenor {
 
 namespace {
+
+constexpr int cabinetViewPage = 3;
 
 bool editLine(SymbolHost& host, LineKind kind, int index)
 {
@@ -35,6 +41,15 @@ bool editSymbolObject(SymbolHost& host, const SymbolObjectHit& hit)
     case SymbolObjectKind::MiniDrawing:
         return TDlg05(host, host.symbol().LMd.at(hit.index), TDlgActionMode::aModifier, hit.index)
             .run();
+    case SymbolObjectKind::Text:
+        return TDlg105(host, host.symbol().LTe.at(hit.index), TDlgActionMode::aModifier, hit.index)
+            .run();
+    case SymbolObjectKind::SvgImage:
+        return TDlg27(host, TDlgActionMode::aModifier).run();
+    case SymbolObjectKind::Field:
+        return TDlg02(host, hit.index).run();
+    case SymbolObjectKind::CabinetLabel:
+        return TDlg04(host, cabinetViewPage, 0).run();
     default:
         return false;
     }
@@ -51,6 +66,15 @@ bool askMiniDrawing(SymbolHost& host, TMiniDessin& drawing)
     if (!dialog.run())
         return false;
     drawing = dialog.M();
+    return true;
+}
+
+bool askText(SymbolHost& host, TTexte& text)
+{
+    TDlg105 dialog(host, text, TDlgActionMode::aPlacer);
+    if (!dialog.run())
+        return false;
+    text = dialog.T();
     return true;
 }
 

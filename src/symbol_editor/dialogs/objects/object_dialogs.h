@@ -4,6 +4,7 @@ namespace quimbel {
 class SymbolHost;
 class TArc;
 class TMiniDessin;
+class TTexte;
 } // namespace quimbel
 
 namespace quimbel::plenor {
@@ -32,7 +33,8 @@ struct SymbolObjectHit {
 };
 
 /// Opens the dialog of that object in modify mode; its OK is one undo step. False when the
-/// dialog was cancelled, or when that kind has none here.
+/// dialog was cancelled, or when that kind has none here: the pin's dialog is not yet one of
+/// the symbol editor's.
 bool editSymbolObject(SymbolHost& host, const SymbolObjectHit& hit);
 
 /// The level menu's "Modifier l'arc de cercle...": the arc's angles and radius; OK is one step.
@@ -40,6 +42,9 @@ bool modifyArcShape(SymbolHost& host, int index);
 
 /// Before a mini drawing is placed: its kind and height, from `drawing` and into it on OK.
 bool askMiniDrawing(SymbolHost& host, TMiniDessin& drawing);
+
+/// Before a text is placed: its words and font, from `text` and into it on OK.
+bool askText(SymbolHost& host, TTexte& text);
 
 /// Before an arc is placed: its angles, radius and looks, from `arc` and into it on OK.
 bool askArc(SymbolHost& host, TArc& arc);

@@ -1,4 +1,5 @@
 #include "symbol_editor/dialogs/objects/outline_dialog.h"
+#include "symbol_editor/dialogs/objects/preview_grid.h"
 
 #include "core/editor/dialogs/drawing/object_preview.h"
 #include "core/foundation/style/style_text.h"
@@ -89,13 +90,9 @@ void TDlg09::addWidthGroup(const Form& column)
     widen(widthTo_.symbol,
           {widthTo_.outlines, widthTo_.arcs, widthTo_.curves, widthTo_.closedOutlines});
 
-    const std::initializer_list<QCheckBox*> all = {
-        widthTo_.symbol, widthTo_.outlines,       widthTo_.adjacentOutlines, widthTo_.arcs,
-        widthTo_.curves, widthTo_.adjacentCurves, widthTo_.closedOutlines};
-    const Form buttons = group.row();
-    buttons.stretch();
-    buttons.button("BitBtn6", tr("Aucun"), [this, all] { tickAll(all, false); });
-    buttons.button("BitBtn7", tr("Tous"), [this, all] { tickAll(all, true); });
+    addTickButtons(group, 6,
+                   {widthTo_.symbol, widthTo_.outlines, widthTo_.adjacentOutlines, widthTo_.arcs,
+                    widthTo_.curves, widthTo_.adjacentCurves, widthTo_.closedOutlines});
 }
 
 void TDlg09::addStyleGroup(const Form& column)
@@ -117,12 +114,7 @@ void TDlg09::addStyleGroup(const Form& column)
     styleTo_.adjacentOutlines->setVisible(kind_ == LineKind::Outline);
     styleTo_.arcLines->setVisible(kind_ == LineKind::Arc);
 
-    const std::initializer_list<QCheckBox*> all = {styleTo_.all, styleTo_.arcLines,
-                                                   styleTo_.adjacentOutlines};
-    const Form buttons = group.row();
-    buttons.stretch();
-    buttons.button("BitBtn4", tr("Aucun"), [this, all] { tickAll(all, false); });
-    buttons.button("BitBtn5", tr("Tous"), [this, all] { tickAll(all, true); });
+    addTickButtons(group, 4, {styleTo_.all, styleTo_.arcLines, styleTo_.adjacentOutlines});
 }
 
 void TDlg09::addExtremityGroup(const Form& column)
@@ -159,14 +151,10 @@ void TDlg09::addColourGroup(const Form& column)
     widen(colourTo_.symbol, {colourTo_.outlines, colourTo_.arcs, colourTo_.closedOutlines,
                              colourTo_.table, colourTo_.texts});
 
-    const std::initializer_list<QCheckBox*> all = {
-        colourTo_.symbol,         colourTo_.outlines, colourTo_.adjacentOutlines,
-        colourTo_.arcs,           colourTo_.curves,   colourTo_.adjacentCurves,
-        colourTo_.closedOutlines, colourTo_.table,    colourTo_.texts};
-    const Form buttons = group.row();
-    buttons.stretch();
-    buttons.button("BitBtn8", tr("Aucun"), [this, all] { tickAll(all, false); });
-    buttons.button("BitBtn9", tr("Tous"), [this, all] { tickAll(all, true); });
+    addTickButtons(group, 8,
+                   {colourTo_.symbol, colourTo_.outlines, colourTo_.adjacentOutlines,
+                    colourTo_.arcs, colourTo_.curves, colourTo_.adjacentCurves,
+                    colourTo_.closedOutlines, colourTo_.table, colourTo_.texts});
 }
 
 void TDlg09::addPreview(const Form& column)
@@ -179,13 +167,21 @@ void TDlg09::addPreview(const Form& column)
     const auto draw = [this](const PaintContext& context) {
         std::visit([&context](const auto& line) { paint(context, line); }, edited());
     };
-    preview_ = column.add(new ObjectPreview(host(), {box, draw}, {.value = 0.9}));
+    preview_ =
+        column.add(new ObjectPreview(host(), {box, draw, previewGridOf(host())}, {.value = 0.9}));
 }
 
-void TDlg09::tickAll(std::initializer_list<QCheckBox*> boxes, bool ticked)
+/// "Aucun" and "Tous", named by the button numbers from `first`.
+void TDlg09::addTickButtons(const Form& group, int first, std::vector<QCheckBox*> boxes)
 {
-    for (QCheckBox* box : boxes)
-        box->setChecked(ticked);
+    const auto tickAll = [boxes](bool ticked) {
+        for (QCheckBox* box : boxes)
+            box->setChecked(ticked);
+    };
+    const Form buttons = group.row();
+    buttons.stretch();
+    buttons.button(QString("BitBtn%1").arg(first), tr("Aucun"), [tickAll] { tickAll(false); });
+    buttons.button(QString("BitBtn%1").arg(first + 1), tr("Tous"), [tickAll] { tickAll(true); });
 }
 
 void TDlg09::widen(QCheckBox* box, std::initializer_list<QCheckBox*> with)

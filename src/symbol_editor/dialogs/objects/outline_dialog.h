@@ -36,7 +36,7 @@ private:
     void addColourGroup(const Form& column);
     void addPreview(const Form& column);
     void showObject();
-    void tickAll(std::initializer_list<QCheckBox*> boxes, bool ticked);
+    void addTickButtons(const Form& group, int first, std::vector<QCheckBox*> boxes);
     void widen(QCheckBox* box, std::initializer_list<QCheckBox*> with);
 
     /// The controls written into a copy of the object; a curve's arrow sizes must be valid.

@@ -1,4 +1,5 @@
 #include "symbol_editor/dialogs/objects/shape_dialog.h"
+#include "symbol_editor/dialogs/objects/preview_grid.h"
 
 #include "core/editor/dialogs/drawing/object_preview.h"
 #include "core/model/symbol/symbol.h"
@@ -87,7 +88,8 @@ void TDlg26::addPreview()
         return extent;
     };
     const auto draw = [this](const PaintContext& context) { paintPreview(context); };
-    preview_ = form().add(new ObjectPreview(host(), {box, draw}, {.value = 0.9}));
+    preview_ =
+        form().add(new ObjectPreview(host(), {box, draw, previewGridOf(host())}, {.value = 0.9}));
 }
 
 /// The sides, then the origin that they go around.

@@ -1,6 +1,7 @@
 #include "symbol_editor/dialogs/objects/size_position_dialog.h"
 
 #include "core/model/symbol/symbol.h"
+#include "symbol_editor/dialogs/objects/step_button.h"
 
 #include <QCheckBox>
 #include <QToolButton>
@@ -14,10 +15,9 @@ const NumberOptions smallStepEntry{.min = 0, .max = 10, .step = 0.01, .decimals 
 const NumberOptions largeStepEntry{.min = 0, .max = 10, .step = 1, .decimals = 2, .unit = "mm"};
 constexpr double smallCoefficient = 1.01;
 constexpr double largeCoefficient = 1.1;
-constexpr double smallStep = 0.01;
-constexpr double largeStep = 0.5;
-constexpr int repeatMilliseconds = 100;
-constexpr int buttonsPerRow = 4;
+constexpr double smallIncrement = 0.01;
+constexpr double largeIncrement = 0.5;
+constexpr int stepsPerRow = 4;
 constexpr int lastMove = 8;
 constexpr int lastHorizontalScale = 12;
 
@@ -46,8 +46,8 @@ TDlg07::TDlg07(SymbolHost& host, TPoint origin)
     const DialogState kept = state();
     smallCoefficient_->setValeurR(kept.LireReel("cp", smallCoefficient));
     largeCoefficient_->setValeurR(kept.LireReel("cg", largeCoefficient));
-    smallStep_->setValeurR(kept.LireReel("SNP1", smallStep));
-    largeStep_->setValeurR(kept.LireReel("SNP2", largeStep));
+    smallStep_->setValeurR(kept.LireReel("SNP1", smallIncrement));
+    largeStep_->setValeurR(kept.LireReel("SNP2", largeIncrement));
     edit_.emplace(host_, tr("Taille & Position du symbole"));
     showSize();
 }
@@ -64,7 +64,7 @@ void TDlg07::addSizePage()
     addButtonRow(page, tr("Taille horizontale"), 9);
     addButtonRow(page, tr("Taille verticale"), 13);
 
-    const Form sizes = page.group(tr("Taille"), 3);
+    const Form sizes = page.group(tr("Taille"), 4);
     sizes.label();
     sizes.label(tr("Taille initiale"), Tone::heading);
     sizes.label(tr("Taille actuelle"), Tone::heading);
@@ -97,16 +97,10 @@ void TDlg07::addPositionPage()
 void TDlg07::addButtonRow(const Form& page, const QString& caption, int firstTag)
 {
     const Form row = page.row(caption);
-    const QStringList& arrows = arrowsOf[(firstTag - 1) / buttonsPerRow];
-    for (int step = 0; step < buttonsPerRow; ++step) {
+    const QStringList& arrows = arrowsOf[(firstTag - 1) / stepsPerRow];
+    for (int step = 0; step < stepsPerRow; ++step) {
         const int tag = firstTag + step;
-        auto* button = new QToolButton;
-        button->setText(arrows[step]);
-        button->setAutoRepeat(true);
-        button->setAutoRepeatDelay(repeatMilliseconds);
-        button->setAutoRepeatInterval(repeatMilliseconds);
-        connect(button, &QToolButton::clicked, this, guarded([this, tag] { act(tag); }));
-        row.add(button, QString("SB%1").arg(tag));
+        row.add(repeatingButton(arrows[step], [this, tag] { act(tag); }), QString("SB%1").arg(tag));
     }
     row.stretch();
 }
@@ -132,15 +126,15 @@ bool TDlg07::move(int tag)
     const int small = smallStep_->hundredths();
     const int large = largeStep_->hundredths();
     const int steps[] = {-large, -small, small, large};
-    const int amount = steps[(tag - 1) % buttonsPerRow];
-    const bool horizontal = tag <= buttonsPerRow;
+    const int amount = steps[(tag - 1) % stepsPerRow];
+    const bool horizontal = tag <= stepsPerRow;
     edit_->document().symbol().Deplacer(horizontal ? TPoint{amount, 0} : TPoint{0, amount});
     return true;
 }
 
 void TDlg07::scale(int tag)
 {
-    const int step = (tag - 1) % buttonsPerRow;
+    const int step = (tag - 1) % stepsPerRow;
     const bool large = step == 0 || step == 3;
     const bool grows = step >= 2;
     const double coefficient = (large ? largeCoefficient_ : smallCoefficient_)->ValeurR();
@@ -175,8 +169,10 @@ void TDlg07::apply()
 
 void TDlg07::done(int result)
 {
-    if (result != Accepted)
+    if (result != Accepted && edit_) {
         edit_.reset();
+        host_.Rafraichir();
+    }
     FormDialog::done(result);
 }
 

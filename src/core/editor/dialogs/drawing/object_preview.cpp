@@ -63,8 +63,8 @@ void ObjectPreview::paintSubject(QPainter& painter) const
     const double scale =
         zoom_.value * (zoom_.fits ? ViewTransform::fitting(subject, area).scale : fixedScale);
     const PaintContext context(painter, {scale, area.center() - subject.center() * scale}, options);
-    DessinerGrille(context, colorOf(host_.options().Couleur, SharedColor::grid),
-                   PreviewGrid::Points, gridStep);
+    DessinerGrille(context, colorOf(host_.options().Couleur, SharedColor::grid), subject_.grid,
+                   gridStep);
     subject_.paint(context);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/render/folio/view_marks.h"
 #include "core/render/paint_context.h"
 
 #include <QWidget>
@@ -17,6 +18,7 @@ public:
     struct Subject {
         std::function<QRectF(const PaintOptions&)> box;
         std::function<void(const PaintContext&)> paint;
+        PreviewGrid grid = PreviewGrid::Points; ///< As the editor's window draws its own.
     };
 
     struct Zoom {

@@ -51,7 +51,11 @@ void FieldCodePanel::analyse(const QString& text, const TSymbole* symbol)
     TLienXLS link;
     const TCodeTexte kind = AnalyserCodeTexte(text, link);
     contents_->hide();
-    if (kind == TCodeTexte::tcChampBDD && symbol)
+    if (kind == TCodeTexte::tcChampBDD && options_.refusesProductCode)
+        showVerdict(tr("Champ BDD"),
+                    {tr("La base de donnée ne peut pas être utilisée pour un texte")}, false,
+                    tr("Erreur"));
+    else if (kind == TCodeTexte::tcChampBDD && symbol)
         showProductCode(text, *symbol);
     else if (isSpreadsheetLink(kind))
         showLink(text, kind, link);
@@ -104,11 +108,12 @@ void FieldCodePanel::showLink(const QString& text, TCodeTexte kind, TLienXLS lin
     contents_->show();
 }
 
-void FieldCodePanel::showVerdict(const QString& kind, const QStringList& parts, bool valid)
+void FieldCodePanel::showVerdict(const QString& kind, const QStringList& parts, bool valid,
+                                 const QString& fault)
 {
     kind_->setText(kind);
     SetImageValide(picture_, valid);
-    verdict_->setText(valid ? tr("OK") : tr("Erreur de syntaxe"));
+    verdict_->setText(valid ? tr("OK") : fault.isEmpty() ? tr("Erreur de syntaxe") : fault);
     setTone(verdict_, valid ? Tone::success : Tone::error);
     for (std::size_t index = 0; index < parts_.size(); ++index) {
         parts_[index]->setText(parts.value(qsizetype(index)));

@@ -17,6 +17,8 @@ struct FieldCodePanelOptions {
     QString suffix; ///< Of the names of its labels, where a dialog has several panels.
     /// A link by cell name shows its line as spreadsheets number rows, from 1.
     bool namedLineFromOne = true;
+    /// For a free text, which cannot take a product's value: such a code is an error.
+    bool refusesProductCode = false;
 };
 
 /// Explains the code, if it is one, that the user is typing in a text or a symbol's field.
@@ -30,7 +32,8 @@ public:
 private:
     void showProductCode(const QString& text, const TSymbole& symbol);
     void showLink(const QString& text, TCodeTexte kind, TLienXLS link);
-    void showVerdict(const QString& kind, const QStringList& parts, bool valid);
+    void showVerdict(const QString& kind, const QStringList& parts, bool valid,
+                     const QString& fault = {});
     QStringList cellLinkParts(const TLienXLS& link, bool byName) const;
 
     const CanvasHost& host_;

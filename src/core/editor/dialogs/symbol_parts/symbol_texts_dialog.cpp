@@ -4,6 +4,7 @@
 #include "core/foundation/containers/merge_sort.h"
 #include "core/foundation/text/compare.h"
 #include "core/model/symbol/symbol.h"
+#include "core/widgets/controls/forbidden_characters.h"
 #include "core/widgets/grid/grid.h"
 
 namespace quimbel {
@@ -13,18 +14,18 @@ constexpr int invisibleColumn = 1;
 constexpr int newTextColumn = 2;
 } // namespace
 
-TDlg20::TDlg20(QWidget* parent, TSymbole& symbol)
-    : FormDialog(parent, "Dlg20", tr("Editer les textes du symbole")), symbol_(symbol)
+TDlg20::TDlg20(QWidget* parent, TSymbole& symbol, const SymbolTextsOptions& options)
+    : FormDialog(parent, "Dlg20", options.caption), symbol_(symbol), sorted_(symbol.LTe)
 {
-    setHelpTopic("Dlg20_EditerTexteSymbole");
-    mergeSort(symbol_.LTe, [](const TTexte& a, const TTexte& b) {
+    setHelpTopic(options.helpTopic);
+    mergeSort(sorted_, [](const TTexte& a, const TTexte& b) {
         return ComparerRepere(a.Text[0], b.Text[0]) < 0;
     });
     grid_ = form().add(new TCAOGrid({{tr("Ancien texte"), 200},
                                      {tr("Invis."), 48, TNatureCol::ncBool},
                                      {tr("Nouveau texte"), 200, TNatureCol::ncString_left, true}}),
                        "Grid");
-    for (const TTexte& text : symbol_.LTe) {
+    for (const TTexte& text : sorted_) {
         const int row = grid_->addRow({text.Text[0], {}, text.Text[0]});
         grid_->setChecked(row, invisibleColumn, text.IsInvisible());
     }
@@ -37,9 +38,9 @@ TDlg20::TDlg20(QWidget* parent, TSymbole& symbol)
     row.button(
         "BtnCopier", tr("Copier vers un tableur"), [this] { grid_->CopierVersTableur(); },
         "edit-copy");
-    // A placed symbol has no file of its own: the workbook goes to the public documents.
     row.button(
-        "BtnXLS", tr("Sauver ( XLS )"), [this] { ExporterCAOGridTableur(*grid_, {}); },
+        "BtnXLS", tr("Sauver ( XLS )"),
+        [this, path = options.documentPath] { ExporterCAOGridTableur(*grid_, path); },
         "document-save-as");
     connect(grid_, &QTableWidget::itemChanged, this, &TDlg20::showCount);
     showCount();
@@ -51,18 +52,24 @@ void TDlg20::showCount()
         QString("[ %1 / %2 ]").arg(grid_->NbChecked(invisibleColumn)).arg(grid_->rowCount()));
 }
 
+bool TDlg20::validate()
+{
+    return GrilleSansCaractereInterdit(grid_);
+}
+
 void TDlg20::apply()
 {
     for (int row = 0; row < grid_->rowCount(); ++row) {
-        symbol_.LTe[row].ModifierInvisible(grid_->isChecked(row, invisibleColumn));
-        symbol_.LTe[row].Text[0] = grid_->text(row, newTextColumn);
+        sorted_[row].ModifierInvisible(grid_->isChecked(row, invisibleColumn));
+        sorted_[row].Text[0] = grid_->text(row, newTextColumn);
     }
+    symbol_.LTe = sorted_;
 }
 
-bool editSymbolTexts(QWidget* parent, TSymbole& symbol)
+bool editSymbolTexts(QWidget* parent, TSymbole& symbol, const SymbolTextsOptions& options)
 {
     if (!symbol.LTe.empty())
-        return TDlg20(parent, symbol).run();
+        return TDlg20(parent, symbol, options).run();
     AfficherMessage(tr("Ce symbole ne comporte aucun texte."), MessageKind::Information);
     return false;
 }

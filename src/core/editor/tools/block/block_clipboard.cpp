@@ -15,6 +15,12 @@ void BlockClipboard::store(std::unique_ptr<FolioBlock> block)
     changed_();
 }
 
+void BlockClipboard::takePicture(EditorHost& host, const FolioBlock& block) const
+{
+    if (picture_)
+        picture_(host, block);
+}
+
 void BlockClipboard::MenuCopierSchemaEntier(EditorHost& host)
 {
     constexpr int margin = 800;
@@ -26,10 +32,12 @@ void BlockClipboard::MenuCopierSchemaEntier(EditorHost& host)
     AgrandirTaille(*extent, margin);
     std::unique_ptr<FolioBlock> block = host.document().createBlock();
     if (block->Creer(host.document(), extent->Min(), extent->Max(),
-                     {TFutureActionBlock::fabCopier}))
+                     {TFutureActionBlock::fabCopier})) {
+        takePicture(host, *block);
         store(std::move(block));
-    else
+    } else {
         host.AfficherMessageStatut(tr("Ce bloc est vide"));
+    }
 }
 
 void BlockClipboard::MenuCollerBlock(EditorHost& host, const BlockRules& rules) const
@@ -48,6 +56,7 @@ CopyPartTool::CopyPartTool(EditorHost& host, std::shared_ptr<BlockClipboard> cli
 
 void CopyPartTool::selected(std::unique_ptr<EditorBlock> block, const PointerEvent&)
 {
+    clipboard_->takePicture(host_, folioBlock(*block));
     TOptionEdition& options = host().options().Edition;
     if (options.Surbrillance) {
         for (const TVisible* object : block->originals())
@@ -63,17 +72,20 @@ void CopyPartTool::selected(std::unique_ptr<EditorBlock> block, const PointerEve
     clipboard_->store(folioBlock(std::move(block)));
 }
 
-CutPartTool::CutPartTool(EditorHost& host, std::shared_ptr<BlockClipboard> clipboard)
-    : SelectionTool(host, std::make_shared<FolioBlockSite>(host), TMode::mMenuCouperBloc,
+CutPartTool::CutPartTool(EditorHost& host, std::shared_ptr<BlockClipboard> clipboard,
+                         BlockRules rules)
+    : SelectionTool(host, std::make_shared<FolioBlockSite>(host, std::move(rules)),
+                    TMode::mMenuCouperBloc,
                     {.action = TFutureActionBlock::fabSupprimer,
                      .GarderExt = true,
                      .GarderCadre = host.options().Edition.ExportCadre}),
-      clipboard_(std::move(clipboard))
+      host_(host), clipboard_(std::move(clipboard))
 {
 }
 
 void CutPartTool::selected(std::unique_ptr<EditorBlock> block, const PointerEvent&)
 {
+    clipboard_->takePicture(host_, folioBlock(*block));
     if (site().deleteOriginals(*block, tr("Couper une partie"), tr("Edition / Couper une partie")))
         clipboard_->store(folioBlock(std::move(block)));
 }

@@ -20,6 +20,8 @@ struct BlockRules {
     std::function<void(FolioBlock&)> prepareForPlacing;
     /// What the block holds, for the question before its deletion.
     std::function<QString(const FolioBlock&)> inventory;
+    /// A deletion lists the deleted symbols in the journal.
+    bool journalDeletedSymbols = false;
 };
 
 } // namespace quimbel

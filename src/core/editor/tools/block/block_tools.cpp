@@ -4,6 +4,7 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/options/editor_options.h"
+#include "core/model/symbol/operations/descriptions.h"
 
 namespace quimbel {
 
@@ -191,10 +192,16 @@ void DeleteBlockTool::selected(std::unique_ptr<EditorBlock> block, const Pointer
 }
 
 bool deleteOriginals(EditorHost& host, const FolioBlock& block, const QString& operation,
-                     const QString& journalTitle)
+                     const QString& journalTitle, bool listSymbols)
 {
+    constexpr int withFolio = 1;
     Edit edit(host, operation);
     beginJournalReport(host.document().FileName, journalTitle);
+    if (listSymbols) {
+        journal().Texte(tr("Liste des symboles supprimés: "), clBlack, fsBold);
+        for (const TSymbole& symbol : block.contents().ListS)
+            journal().Texte(TexteInfo_sansGNF(symbol, withFolio));
+    }
     const bool deleted = block.Supprimer(edit.document());
     journal().Terminer();
     if (deleted)

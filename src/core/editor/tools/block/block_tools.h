@@ -75,6 +75,6 @@ private:
 /// Deletes what the block was taken from, as one undo step with its page of the journal. False
 /// when the user cancels the question about a master.
 bool deleteOriginals(EditorHost& host, const FolioBlock& block, const QString& operation,
-                     const QString& journalTitle);
+                     const QString& journalTitle, bool listSymbols = false);
 
 } // namespace quimbel

@@ -157,7 +157,8 @@ void FolioBlockSite::replaceOriginals(const EditorBlock& block, const QString& o
 bool FolioBlockSite::deleteOriginals(const EditorBlock& block, const QString& operation,
                                      const QString& journalTitle)
 {
-    return quimbel::deleteOriginals(host_, folioBlock(block), operation, journalTitle);
+    return quimbel::deleteOriginals(host_, folioBlock(block), operation, journalTitle,
+                                    rules_.journalDeletedSymbols);
 }
 
 QString FolioBlockSite::inventory(const EditorBlock& block) const

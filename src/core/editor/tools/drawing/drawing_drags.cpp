@@ -176,8 +176,14 @@ std::unique_ptr<Drag> grab(const Pick& pick, Hit<TDessinDaT> drawing)
     const QString operation = operations.value(int(drawing->Tipe), tr("Déplacer une cotation"));
     if (drawing.part != TPositionSD::ptext)
         return std::make_unique<CaptionedDrag>(pick, drawing, operation);
+    return grabCaption(pick, *drawing, operation);
+}
+
+std::unique_ptr<Drag> grabCaption(const Pick& pick, const TDessinDaT& drawing,
+                                  const QString& operation)
+{
     if (pick.event.button == Qt::LeftButton)
-        return std::make_unique<CaptionDrag>(pick, *drawing, operation);
+        return std::make_unique<CaptionDrag>(pick, drawing, operation);
     pick.host.AfficherMessageStatut(tr("Bouton non actif actuellement"));
     return nullptr;
 }

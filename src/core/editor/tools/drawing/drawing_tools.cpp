@@ -67,9 +67,10 @@ bool DrawingTool::finish()
 }
 
 CaptionedDrawingTool::CaptionedDrawingTool(EditorHost& host, TDessinAvecTexte kind,
-                                           Support isOnSupport, std::optional<TMode> mode)
-    : TwoClickTool(host, mode.value_or(captionedModes.at(int(kind)))),
-      isOnSupport_(std::move(isOnSupport))
+                                           Support isOnSupport, std::optional<Naming> naming)
+    : TwoClickTool(host, naming ? naming->mode : captionedModes.at(int(kind))),
+      isOnSupport_(std::move(isOnSupport)),
+      operation_(naming ? naming->operation : creationName(kind))
 {
     Dat.Tipe = kind;
 }
@@ -97,7 +98,7 @@ bool CaptionedDrawingTool::finish()
     Dat.AffecterPoliceSelonDessin();
     TDlg106 dialog(host(), Dat, TDlgActionMode::aPlacer);
     if (dialog.run()) {
-        Edit edit(host(), creationName(Dat.Tipe));
+        Edit edit(host(), operation_);
         edit.document().ListDat.push_back(dialog.Dat());
         edit.commit();
     }

@@ -31,9 +31,14 @@ public:
     /// Says where the pointer is on something that such a drawing is meant for: a wire.
     using Support = std::function<bool(const PointerEvent&)>;
 
-    /// An editor whose command for the kind has a mode of its own gives it.
+    /// What an editor calls the kind where its words differ from the schematic's.
+    struct Naming {
+        TMode mode;
+        QString operation; ///< Of the undo step.
+    };
+
     CaptionedDrawingTool(EditorHost& host, TDessinAvecTexte kind, Support isOnSupport = {},
-                         std::optional<TMode> mode = {});
+                         std::optional<Naming> naming = {});
 
     void move(const PointerEvent& event) override;
 
@@ -44,6 +49,7 @@ private:
 
     TDessinDaT Dat;
     Support isOnSupport_;
+    QString operation_;
 };
 
 /// Curves joined end to end.

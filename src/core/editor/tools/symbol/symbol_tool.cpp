@@ -104,12 +104,13 @@ void SymbolTool::describeNewSymbol(const TSymbole& placed)
 void SymbolTool::place()
 {
     const EditorOptions& options = host().options();
-    if (placing_.mayPlace && !placing_.mayPlace(*Sym0)) {
-        ghostShown_ = false;
-        return;
-    }
+    // A place that is refused outright asks no question first.
     if (options.Symbole.Juxta && host().document().ListS.JuxtaSymbole(*Sym0)) {
         host().AfficherMessageStatut(tr("Juxtaposition du symbole"));
+        return;
+    }
+    if (placing_.mayPlace && !placing_.mayPlace(*Sym0)) {
+        ghostShown_ = false;
         return;
     }
     if (placing_.name)

@@ -114,6 +114,22 @@ QPolygonF pointsOf(const Ellipse& ellipse, int segmentsPerTurn)
     return points;
 }
 
+std::optional<BulgeArc> arcOfBulge(QPointF from, QPointF to, double bulge)
+{
+    if (bulge == 0 || !std::isfinite(bulge) || from == to)
+        return std::nullopt;
+    const auto direction = [](QPointF from, QPointF to) {
+        const double degrees = angleOf(to - from);
+        return degrees < 0 ? degrees + 360 : degrees;
+    };
+    const QPointF centre = (from + to) / 2 + perpendicular(to - from) * (1 / bulge - bulge) / 4;
+    BulgeArc arc{centre, lengthOf(from - centre), direction(centre, from), direction(centre, to)};
+    // A negative bulge turns clockwise from the first point.
+    if (bulge < 0)
+        std::swap(arc.start, arc.end);
+    return arc;
+}
+
 QPolygonF pointsOf(const Spline& spline, int segmentsPerSpan)
 {
     segmentsPerSpan = std::max(segmentsPerSpan, 1);

@@ -2,6 +2,8 @@
 
 #include "core/formats/cad/entities.h"
 
+#include <optional>
+
 namespace quimbel::cad {
 
 /// Sides of a whole circle, and of each span of a spline.
@@ -18,6 +20,15 @@ inline QPointF perpendicular(QPointF vector)
 {
     return {-vector.y(), vector.x()};
 }
+
+/// The circle arc that a bulged side of a polyline draws, anticlockwise from `start` to `end`
+/// (degrees in [0, 360[); nothing for a straight side or one of no length.
+struct BulgeArc {
+    QPointF centre;
+    double radius = 0;
+    double start = 0, end = 0;
+};
+std::optional<BulgeArc> arcOfBulge(QPointF from, QPointF to, double bulge);
 
 QPolygonF pointsOf(const Ellipse& ellipse, int segmentsPerTurn = circleSegments);
 QPolygonF pointsOf(const Spline& spline, int segmentsPerSpan = spanSegments);

@@ -17,6 +17,8 @@ inline constexpr TPoint zoneBottomRight{10000, 16000};
 inline constexpr TPoint zoneText{4400, 12400};
 
 inline constexpr TPoint textAnchor{14000, 4000};
+/// The top-left corner of a note's icon.
+inline constexpr TPoint notePosition{14000, 8000};
 
 TArmoire laidOutCabinet();
 

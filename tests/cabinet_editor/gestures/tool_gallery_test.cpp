@@ -1,5 +1,6 @@
-#include "gesture.h"
+#include "cabinet_gesture.h"
 #include "laid_out_cabinet.h"
+#include "support/widgets/ui.h"
 
 namespace quimbel::mokran {
 

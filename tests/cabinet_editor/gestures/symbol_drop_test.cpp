@@ -1,5 +1,6 @@
-#include "gesture.h"
+#include "cabinet_gesture.h"
 #include "laid_out_cabinet.h"
+#include "support/widgets/ui.h"
 
 namespace quimbel::mokran {
 
@@ -7,7 +8,7 @@ namespace {
 
 /// From the coil's top to the terminal's: their pins would meet.
 constexpr TPoint ontoTheTerminal = terminalTop - coilTop;
-constexpr TPoint snapStep{200, 0};
+constexpr TPoint oneSnapStep{200, 0};
 constexpr TPoint intoTheZone{2000, 8000};
 
 class SymbolDrop : public MokranTest {
@@ -32,10 +33,10 @@ TEST_F(SymbolDrop, PinsOnAnotherSymbolsPinsAreRefusedButOneStepAwayTheyAreNot)
     EXPECT_EQ(statusText(), "Juxtaposition du symbole");
     EXPECT_TRUE(window().tool().isBusy()) << "the coil stays held";
 
-    moveTo(coilBody + ontoTheTerminal + snapStep);
-    click(coilBody + ontoTheTerminal + snapStep);
+    moveTo(coilBody + ontoTheTerminal + oneSnapStep);
+    click(coilBody + ontoTheTerminal + oneSnapStep);
     EXPECT_FALSE(window().tool().isBusy());
-    EXPECT_EQ(coil().Origine, terminalTop + snapStep);
+    EXPECT_EQ(coil().Origine, terminalTop + oneSnapStep);
     EXPECT_EQ(window().history().undoCount(), 1);
     run(Cmd::Undo);
     EXPECT_EQ(savedText(), before);

@@ -20,6 +20,10 @@ TArmoire laidOutCabinet()
     zone.PosT = zoneText;
 
     cabinet.ListT.push_back({0, textAnchor, "Armoire", {}, alignLeft, TPolice()});
+    TZoneNote note;
+    note.Pos = notePosition;
+    note.Line = {"Prévoir 20 % de réserve."};
+    cabinet.ListZn.push_back(note);
     return cabinet;
 }
 
