@@ -61,7 +61,8 @@ std::optional<SwapRecord> readSwapRecord(const QDir& aside)
 /// Puts the library back as it was before a swap cut short: the new folders, which lie in it
 /// only once every old one is aside, go back to the staging folder, then the old ones return.
 /// Each step is a rename, so that a kill here too leaves something that the next call undoes.
-void undoSwap(const QDir& library, const QDir& aside, const SwapRecord& record)
+/// Tells whether every old folder is back.
+bool undoSwap(const QDir& library, const QDir& aside, const SwapRecord& record)
 {
     const bool allAside = std::ranges::all_of(
         record.existing, [&](const QString& name) { return aside.exists(name); });
@@ -77,6 +78,8 @@ void undoSwap(const QDir& library, const QDir& aside, const SwapRecord& record)
         if (aside.exists(name) && !library.exists(name))
             QDir().rename(aside.filePath(name), library.filePath(name));
     }
+    return std::ranges::none_of(record.existing,
+                                [&](const QString& name) { return aside.exists(name); });
 }
 
 QStringList swapFolders(const QDir& library, QStringView prefix)
@@ -163,14 +166,19 @@ void recoverLibrarySwap(const QString& root)
     const QDir library(root);
     if (!library.exists())
         return;
+    // A swap that could not be undone keeps its folders: they hold the only old copy.
+    QStringList kept;
     for (const QString& name : swapFolders(library, asidePrefix)) {
         const QDir aside(library.filePath(name));
-        if (const std::optional<SwapRecord> record = readSwapRecord(aside))
-            undoSwap(library, aside, *record);
+        const std::optional<SwapRecord> record = readSwapRecord(aside);
+        if (record && !undoSwap(library, aside, *record))
+            kept << name << record->staging;
     }
     for (const QStringView prefix : {asidePrefix, replacedPrefix, stagingPrefix}) {
-        for (const QString& name : swapFolders(library, prefix))
-            QDir(library.filePath(name)).removeRecursively();
+        for (const QString& name : swapFolders(library, prefix)) {
+            if (!kept.contains(name))
+                QDir(library.filePath(name)).removeRecursively();
+        }
     }
 }
 
