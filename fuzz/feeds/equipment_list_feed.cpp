@@ -17,7 +17,7 @@ void lookUpEveryEntry(TListMkli& list, const QString& library)
         entry.TailleValide();
         for (int code = 1; code <= 3; ++code)
             entry.TexteInfo(code);
-        const TMkli::Lookup found = entry.Placement({library}, {library});
+        const TMkli::Lookup found = entry.Placement({library}, ViewIndex({library}));
         const bool placed =
             found.result == TErreurPlacement::epOK || found.result == TErreurPlacement::epOK_Dvid;
         if (placed && !QFileInfo(found.path).absoluteFilePath().startsWith(library))

@@ -1,6 +1,7 @@
 #include "symbol_editor/program.h"
 
 #include "core/editor/frame/association_check.h"
+#include "core/editor/frame/traced_save_run.h"
 #include "core/editor/view/paint_settings_of.h"
 #include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/program/program_profile.h"
@@ -9,6 +10,7 @@
 #include "symbol_editor/files/symbol_files.h"
 #include "symbol_editor/frame/main_frame.h"
 #include "symbol_editor/options/options_file.h"
+#include "symbol_editor/tools/symbol_cursors.h"
 
 namespace quimbel::plenor {
 
@@ -40,6 +42,7 @@ void prepareCore()
                        .extensionFolder = &TOptionDossier::ZV_RepExt,
                        .colorRoles = symbolColorRoles});
     registerSymbolPreviews();
+    addSymbolCursors();
 }
 
 int run(int& argc, char** argv)
@@ -57,6 +60,7 @@ int run(int& argc, char** argv)
     checkFileAssociationAtStart(OptionSymbole.Demarre.VerifierEXT, ".xsy", programName);
     frame.files().openCommandLine(arguments);
     instance.setReceiver([&](const QStringList& given) { frame.receiveHandOver(given); });
+    saveAndEndWhenTraced(frame);
     return Application::exec();
 }
 

@@ -1,5 +1,6 @@
 #include "cabinet_editor/files/cabinet_files.h"
 
+#include "cabinet_editor/equipment_list/equipment_list_window.h"
 #include "cabinet_editor/files/cabinet_loading.h"
 #include "cabinet_editor/frame/main_frame.h"
 #include "core/editor/files/document_saver.h"
@@ -68,24 +69,37 @@ TArmoire AjouterFolioVierge()
 }
 
 /// The template that a received list starts from, if any: the one that the list names, else the
-/// one of the options.
-std::optional<QString> transferTemplate(const QString& listPath)
+/// one of the options; and where it came from, for the journal. The list is read whole here, so a
+/// damaged one stops before any window opens.
+struct TransferTemplate {
+    std::optional<QString> path;
+    TSourceMkmo source = TSourceMkmo::tswNone;
+};
+
+TransferTemplate transferTemplate(const QString& listPath)
 {
     TListMkli list;
     list.LireFichier(listPath);
-    const QString named =
-        list.FichierModeleMKMO.isEmpty() ? QString() : cabinetModelPath(list.FichierModeleMKMO);
-    if (!named.isEmpty() && QFileInfo::exists(named))
-        return named;
+    TSourceMkmo source = TSourceMkmo::tswNone;
+    if (!list.FichierModeleMKMO.isEmpty()) {
+        const QString named = cabinetModelPath(list.FichierModeleMKMO);
+        if (QFileInfo::exists(named)) {
+            OptionsCourantes.Mkli.Transfert.Modele = named;
+            return {named, TSourceMkmo::tswDepuisZV_OK};
+        }
+        source = TSourceMkmo::tswDepuisZV_Erreur;
+    }
     const TOptionTransfert& option = OptionsCourantes.Mkli.Transfert;
     if (!option.UseModele)
-        return std::nullopt;
+        return {std::nullopt, source};
+    if (source == TSourceMkmo::tswNone)
+        source = TSourceMkmo::tswOptionMK;
     if (QFileInfo::exists(option.Modele))
-        return option.Modele;
+        return {option.Modele, source};
     AfficherMessage(tr("Option : Mkli / Transfert depuis Zarvel / Utiliser un modèle: \r%1\r\r"
                        "Ce modèle est introuvable.\r\rUn folio vierge est donc utilisé.")
                         .arg(option.Modele));
-    return std::nullopt;
+    return {std::nullopt, source};
 }
 
 QString asCabinetName(const QString& path)
@@ -273,13 +287,25 @@ void CabinetFiles::openSchematicModel(const QString& path)
 
 void CabinetFiles::newFromEquipmentList(const QString& path)
 {
+    // The cabinet already made from this list takes the newer one, merged as the user says.
+    for (EditorWindow* window : frame_.windows()) {
+        if (window->fileName() == asCabinetName(path)) {
+            frame_.activate(*window);
+            attempt([&] { frame_.equipmentList().OuvrirFichierMKLI(path, true); });
+            return;
+        }
+    }
     attempt([&] {
-        const std::optional<QString> model = transferTemplate(path);
-        TArmoire cabinet = model ? ChargerArmoire(*model, OptionsCourantes) : AjouterFolioVierge();
+        const TransferTemplate model = transferTemplate(path);
+        TArmoire cabinet =
+            model.path ? ChargerArmoire(*model.path, OptionsCourantes) : AjouterFolioVierge();
         cabinet.FileName = asCabinetName(path);
-        if (model)
+        // What it has to place is the list's, whatever the template held.
+        cabinet.ListMkli.clear();
+        if (model.path)
             endJournalReport();
         showNew(std::move(cabinet));
+        frame_.equipmentList().OuvrirFichierMKLI(path, true, model.source);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "cabinet_editor/frame/docked_windows.h"
 
+#include "cabinet_editor/equipment_list/equipment_list_window.h"
 #include "cabinet_editor/files/block_picture.h"
 #include "cabinet_editor/frame/main_frame.h"
 #include "cabinet_editor/options/options.h"
@@ -52,6 +53,7 @@ void bindToolWindowCommands(const Binder& bind, TMDI& frame)
                                    {NewFolio, InsertFolio, RenameFolios, SortFolios, DuplicateFolio,
                                     DeleteFolios}})},
         {ShowExplorer, new TToolExplo(frame, options, cabinetBlocks(), ConfigureLibraries)},
+        {ShowEquipmentList, new TToolListe(frame, options)},
     };
 
     std::vector<ToolWindow*> docked;
@@ -60,6 +62,7 @@ void bindToolWindowCommands(const Binder& bind, TMDI& frame)
         bind.always(command, [shown = window] { shown->present(); });
     }
     dockTogether(frame, docked);
+    frame.setEquipmentList(static_cast<TToolListe&>(*docked.back()));
     registerFilePreview(cabinetBlockExtension.toString(), paintBlockFile);
 }
 

@@ -7,6 +7,8 @@
 
 namespace quimbel::mokran {
 
+class TToolListe;
+
 /// The cabinet editor's main window. The options are loaded before it is made.
 class TMDI : public EditorFrame {
 public:
@@ -20,6 +22,9 @@ public:
     CabinetFiles& files() { return files_; }
     ToolBars& toolBars() { return bars_; }
     Autosave& autosave() { return autosave_; }
+    /// Made with the other tool windows.
+    TToolListe& equipmentList() const { return *equipmentList_; }
+    void setEquipmentList(TToolListe& window) { equipmentList_ = &window; }
 
     /// What a second start of the program, or a schematic, hands over.
     void receiveHandOver(const QStringList& arguments);
@@ -50,6 +55,7 @@ private:
     ToolBars bars_;
     Autosave autosave_;
     QAction* snapList_ = nullptr;
+    TToolListe* equipmentList_ = nullptr;
     TAGPerso listedSnaps_;
     TColor plateColour_;
     bool InviteDernierFichier; ///< Until a document is shown, a click opens the latest one.

@@ -18,6 +18,7 @@
 #include "schematic_editor/dialogs/reports/wiring_list_commands.h"
 #include "schematic_editor/dialogs/rules/rules_commands.h"
 #include "schematic_editor/dialogs/terminal_strip/strip_generation_dialog.h"
+#include "schematic_editor/dialogs/transfer/transfer_dialog.h"
 #include "schematic_editor/dialogs/wiring/conductor_commands.h"
 #include "schematic_editor/frame/frame_commands.h"
 #include "schematic_editor/frame/main_frame.h"
@@ -52,6 +53,7 @@ void bindCommands(TMDI& frame)
     bind.dialog<TDlg137>(Cmd::FolioList);
     bindReportCommands(bind);
     bind.onDocument(Cmd::TerminalStrip, GenererBornier);
+    bind.dialog<TDlg164>(Cmd::TransferToMokran);
     bind.dialog<TDlg153>(Cmd::FindReplace);
     bind.dialog<TDlg180>(Cmd::MergeSchematics);
     bind.dialog<TDlg162>(Cmd::LinkManager);

@@ -19,9 +19,12 @@ using test::scratchPath;
 
 class HandOver : public MokranTest {
 protected:
+    /// A new cabinet recalls the scale; the list's views are in no library here, which the
+    /// import then offers to show.
     static void expectScaleReminder()
     {
         expectMessage("il faut régler le facteur d'échelle", Answer::No);
+        expectMessage("Afficher le Journal ?", Answer::No);
     }
 
     /// A stored cabinet, at a path longer than an atom of the old system could hold.
@@ -35,9 +38,9 @@ protected:
         return path;
     }
 
-    static QString storedList(const QString& templateName = {})
+    static QString storedList(const QString& templateName = {}, const QString& name = "liste.mkli")
     {
-        const QString path = scratchPath("liste.mkli");
+        const QString path = scratchPath(name);
         QString text = "¤#MkliListeSym¤\n01·KM1·1·24V·1·A1·\\Relais·Bobine··0·0·0·0·0·0·\n";
         if (!templateName.isEmpty())
             text += "¤#MkliListeMKMO¤\n" + templateName + '\n';
@@ -112,9 +115,33 @@ TEST_F(HandOver, AListWithoutTemplateGivesOneBlankFolioOrTheTemplateOfTheOptions
     OptionsCourantes.Mkli.Transfert = {true, scratchPath("disparu.mkmo")};
     expectMessage("Ce modèle est introuvable.");
     expectScaleReminder();
-    frame().receiveHandOver({storedList()});
+    frame().receiveHandOver({storedList({}, "autre.mkli")});
     EXPECT_EQ(frame().windows().size(), 2);
     EXPECT_EQ(cabinet().folioCount(), 1);
+    EXPECT_EQ(cabinet().ListMkli.size(), 1);
+}
+
+TEST_F(HandOver, TheSameListAgainReachesItsCabinetWhichAsksHowToMerge)
+{
+    expectScaleReminder();
+    frame().receiveHandOver({storedList()});
+    ASSERT_EQ(cabinet().ListMkli.size(), 1);
+    test::expectDialog("Dlg180", [](test::Ui& ui) {
+        EXPECT_FALSE(ui.isEnabled("CB30"));
+        ui.gallery("equipment-update-dialog");
+        expectMessage("Il faut choisir la méthode de synchronisation.");
+        EXPECT_FALSE(ui.ok());
+        ui.check("RB30").check("CB30").check("RB10");
+        EXPECT_FALSE(ui.isEnabled("CB30")) << "the tick stays, but the option is method 30's";
+        expectMessage("Attention, avec cette option, des symboles déjà en place", Answer::Yes);
+        EXPECT_TRUE(ui.ok());
+    });
+    expectMessage("Afficher le Journal ?", Answer::No);
+    frame().receiveHandOver({storedList()});
+    EXPECT_EQ(frame().windows().size(), 1);
+    EXPECT_EQ(cabinet().ListMkli.size(), 2) << "method 10 appends the list again";
+    window().history().undo();
+    EXPECT_EQ(cabinet().ListMkli.size(), 1);
 }
 
 TEST_F(HandOver, AMissingFileOrAnotherKindOpensNothingAndSaysSo)

@@ -1,10 +1,9 @@
-#include "saving_program.h"
-
 #include "core/foundation/desktop/single_instance.h"
+#include "core/foundation/error.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/schematic/file/schematic_file.h"
-#include "support/foundation/dying_child.h"
+#include "support/foundation/saving_program.h"
 #include "support/foundation/seed.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/large_schematic.h"
@@ -14,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,31 +27,11 @@ namespace quimbel {
 /// Enough folios that writing them takes the program a while.
 constexpr int programFolios = 20;
 
-class DyingMachine : public testing::Test {
-protected:
-    QByteArray contents() const
-    {
-        QFile file(path_);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
-
-    QByteArray save(const TSchema& schema) const
-    {
-        writeSchematic(schema, path_);
-        return contents();
-    }
-
-    /// Saves the new schematic in another process.
-    test::ChildEnd saveInChild(test::Hardship hardship = {}) const
-    {
-        return test::runInChild([this] { writeSchematic(new_, path_); }, hardship);
-    }
-
-    QString path_ = test::scratchPath("plan.kvs");
-    const TSchema old_ = largeSchematic(1);
-    const TSchema new_ = largeSchematic(2);
-};
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 /// Every backup and daily copy of the document that the program made.
 QStringList backupsOf(const QString& stem)
@@ -64,144 +44,49 @@ QStringList backupsOf(const QString& stem)
     return found;
 }
 
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-/// How long the save command of a program takes before it writes, and how long it writes.
-struct SaveTimes {
-    qint64 beforeUs = 0;
-    qint64 writeUs = 0;
-};
-
-SaveTimes timeSave(test::SavingProgram& program)
-{
-    const qint64 command = program.waitForUs(SaveStep::Command);
-    const qint64 writing = program.waitForUs(SaveStep::Writing);
-    const qint64 written = program.waitForUs(SaveStep::Written);
-    program.waitForEnd();
-    return {writing - command, written - writing};
-}
-
-/// When a kill falls: counted from the start of the save command, or, for a moment inside the
-/// write, from the write's own start, since a loaded machine takes longer to reach it.
-struct KillMoment {
-    SaveStep from = SaveStep::Command;
-    useconds_t delayUs = 0;
-};
-
-/// When kills fall: mostly in the write, a little before it and, as a kill takes a moment to
-/// arrive, a little after it.
-class KillMoments {
-public:
-    /// The faster of two saves: the first start of a program sets up its folders.
-    KillMoments(SaveTimes first, SaveTimes second, unsigned seed)
-        : random_(seed), times_{std::min(first.beforeUs, second.beforeUs),
-                                std::min(first.writeUs, second.writeUs)},
-          moments_(qint64(double(times_.beforeUs) * earliest),
-                   times_.beforeUs + qint64(double(times_.writeUs) * latest))
-    {
-    }
-
-    KillMoment next()
-    {
-        const qint64 moment = moments_(random_);
-        if (moment < times_.beforeUs)
-            return {SaveStep::Command, useconds_t(moment)};
-        return {SaveStep::Writing, useconds_t(moment - times_.beforeUs)};
-    }
-    qint64 writeMs() const { return times_.writeUs / 1000; }
-
-private:
-    static constexpr double earliest = 0.85; ///< Of the time before the write starts,
-    static constexpr double latest = 0.9;    ///< and of the time that the write takes.
-
-    std::mt19937 random_;
-    SaveTimes times_;
-    std::uniform_int_distribution<qint64> moments_;
-};
-
-TEST_F(DyingMachine, TheProgramKilledAsItSavesLeavesTheWholeOldFileOrTheWholeNewOne)
+TEST(DyingMachine, TheProgramKilledAsItSavesLeavesTheWholeOldFileOrTheWholeNewOne)
 {
     constexpr int kills = 24;
-    const QString trace = test::scratchPath("trace");
+    const QString path = test::scratchPath("plan.kvs");
     // The program writes UTF-8 by default: the old file, in UTF-16, differs from what it saves.
     const bool unicode = std::exchange(OptionDossier.International.Unicode, true);
-    const QByteArray before = save(largeSchematic(programFolios));
+    writeSchematic(largeSchematic(programFolios), path);
     OptionDossier.International.Unicode = unicode;
+    const QByteArray before = contentsOf(path);
 
     const unsigned seed = test::randomSeed();
     SCOPED_TRACE("QUIMBEL_SEED=" + std::to_string(seed));
-    const auto saveOnce = [&] {
-        writeFileAtomically(path_, before);
-        test::SavingProgram program(path_, trace);
-        return timeSave(program);
-    };
-    const SaveTimes first = saveOnce();
-    KillMoments moments(first, saveOnce(), seed);
-    const QByteArray after = contents();
-    ASSERT_NE(after, before);
-    ASSERT_TRUE(after.endsWith(QString("¤#FIN¤\r\n").toUtf8()));
-
-    std::map<test::SaveLanding, int> landings;
-    for (int round = 0; round < kills; ++round) {
-        writeFileAtomically(path_, before);
-        test::SavingProgram program(path_, trace);
-        const KillMoment moment = moments.next();
-        program.waitForUs(moment.from);
-        usleep(moment.delayUs);
-        ++landings[program.kill()];
-        ASSERT_TRUE(contents() == before || contents() == after) << round;
-    }
+    const test::KilledSaves found = test::killWhileSaving("Zarvel", path, before, kills, seed);
+    ASSERT_TRUE(found.after.endsWith(QString("¤#FIN¤\r\n").toUtf8()));
 
     const QStringList backups = backupsOf("plan");
     EXPECT_FALSE(backups.isEmpty());
     for (const QString& backup : backups) {
         const QByteArray copy = contentsOf(backup);
-        EXPECT_TRUE(copy == before || copy == after) << backup.toStdString();
+        EXPECT_TRUE(copy == before || copy == found.after) << backup.toStdString();
     }
-    std::cout << "Kills before the write: " << landings[test::SaveLanding::Before]
-              << ", during it: " << landings[test::SaveLanding::During]
-              << ", after it: " << landings[test::SaveLanding::After] << "; it takes "
-              << moments.writeMs() << " ms\n";
-    EXPECT_GT(landings[test::SaveLanding::During], kills / 2);
+    const auto landed = [&](test::SaveLanding landing) {
+        const auto counted = found.landings.find(landing);
+        return counted == found.landings.end() ? 0 : counted->second;
+    };
+    std::cout << "Kills before the write: " << landed(test::SaveLanding::Before)
+              << ", during it: " << landed(test::SaveLanding::During)
+              << ", after it: " << landed(test::SaveLanding::After) << "; it takes "
+              << found.writeMs << " ms\n";
+    EXPECT_GT(landed(test::SaveLanding::During), kills / 2);
 }
 
-TEST_F(DyingMachine, AFullDiskIsReportedAndKeepsTheOldFile)
+TEST(DyingMachine, AFullDiskOrAReadOnlyFolderIsReportedAndKeepsTheOldFile)
 {
-    const QByteArray before = save(old_);
-    EXPECT_EQ(saveInChild({.largestFile = rlim_t(before.size()) / 2}), test::ChildEnd::Refused);
-    EXPECT_TRUE(contents() == before);
-}
-
-TEST_F(DyingMachine, AReadOnlyFolderIsReportedAndKeepsTheOldFile)
-{
-    // Outside the home folder, which a process without rights could not even enter.
-    const QTemporaryDir folder;
-    path_ = folder.filePath("plan.kvs");
-    const auto openToAll = [&](QFile::Permissions permissions) {
-        QFile::setPermissions(folder.path(), permissions | QFile::ReadOther | QFile::ExeOther);
-    };
-    const QFile::Permissions writable = QFile::permissions(folder.path()) | QFile::WriteOther;
-
-    const auto saveForAll = [&] {
-        const QByteArray saved = save(old_);
-        QFile::setPermissions(path_, QFile::permissions(path_) | QFile::WriteOther);
-        return saved;
-    };
-    openToAll(writable);
-    saveForAll();
-    EXPECT_EQ(saveInChild({.withoutRights = true}), test::ChildEnd::Wrote)
-        << "the folder should be usable";
-
-    const QByteArray before = saveForAll();
-    openToAll(QFile::ReadOwner | QFile::ExeOwner);
-    const test::ChildEnd refused = saveInChild({.withoutRights = true});
-    openToAll(writable);
-    EXPECT_EQ(refused, test::ChildEnd::Refused);
-    EXPECT_TRUE(contents() == before);
+    const TSchema older = largeSchematic(1);
+    const TSchema newer = largeSchematic(2);
+    test::expectFailedWritesKeepTheOldFile(
+        [&](const QString& path) { writeSchematic(newer, path); },
+        [&](const QString& path) {
+            writeSchematic(older, path);
+            return contentsOf(path);
+        },
+        "plan.kvs");
 }
 
 TEST(DyingProgram, LeavesNoLockThatKeepsTheNextStartWaiting)

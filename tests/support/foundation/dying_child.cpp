@@ -22,7 +22,7 @@ namespace {
 constexpr int wroteStatus = 0;
 constexpr int refusedStatus = 1;
 constexpr int brokeStatus = 2;
-constexpr uid_t nobody = 65534;
+constexpr uid_t unprivilegedUser = 65534; ///< "nobody"
 /// Kills fall up to this share past the time that the work takes alone, as a kill takes a
 /// moment to arrive.
 constexpr double lateShare = 1.2;
@@ -39,7 +39,8 @@ void undergo(Hardship hardship)
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, SIG_IGN); // A write past the limit then fails, as on a full disk.
     if (hardship.withoutRights && geteuid() == 0 &&
-        (setresgid(nobody, nobody, nobody) != 0 || setresuid(nobody, nobody, nobody) != 0))
+        (setresgid(unprivilegedUser, unprivilegedUser, unprivilegedUser) != 0 ||
+         setresuid(unprivilegedUser, unprivilegedUser, unprivilegedUser) != 0))
         _exit(brokeStatus);
 }
 

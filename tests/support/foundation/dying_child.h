@@ -1,23 +1,18 @@
 #pragma once
 
+#include "support/foundation/saving_program.h"
+
 #include <QtGlobal>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <functional>
 
 // A write done in a child process of the test, which the test kills at a moment of its choice
-// or makes fail as a dying machine would: a full disk, a file-size limit, a folder without
-// rights.
+// or makes fail under a `Hardship`, as a dying machine would: a full disk, a file-size limit, a
+// folder without rights.
 
 namespace quimbel::test {
-
-/// What the machine does to the process that writes.
-struct Hardship {
-    rlim_t largestFile = RLIM_INFINITY;
-    bool withoutRights = false; ///< Root writes anywhere: the process gives its rights up.
-};
 
 /// How a child that writes ended.
 enum class ChildEnd {

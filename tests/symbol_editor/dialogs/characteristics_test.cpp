@@ -9,6 +9,7 @@
 #include "support/widgets/ui.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QTableView>
 
@@ -40,6 +41,13 @@ protected:
         TOptionZVBProduit options = LireOptionZVBProduit();
         options.ConnectionString = fileConnectionString(file);
         EcrireOptionZVBProduit(options);
+    }
+
+    static constexpr int descriptionColumn = 1;
+
+    static QString firstCode(Ui& ui)
+    {
+        return ui.get<QTableView>("SMDBGridProduit").model()->index(0, 0).data().toString();
     }
 
     void characteristics(std::function<void(Ui&)> drive)
@@ -117,11 +125,32 @@ TEST_F(Characteristics, ProductsAreChosenAndChangedInTheTestBase)
         const QImage shown = picture.grab().toImage();
         EXPECT_NE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::white));
         ui.gallery("plenor_characteristics_products");
+
+        expectDialog("Dlg154ZVB", [](Ui& chooser) {
+            auto& grid = chooser.get<QTableView>("SMDBGridProduit");
+            emit grid.horizontalHeader()->sectionClicked(descriptionColumn);
+            EXPECT_EQ(firstCode(chooser), "R2"); // "Second relais" first: descending.
+            grid.setCurrentIndex(grid.model()->index(0, 0));
+            EXPECT_TRUE(chooser.ok());
+        });
+        ui.choose("LBProduit", 0).click("BtnZVBMod");
+        EXPECT_EQ(ui.items("LBProduit"), QStringList{"RELAIS / R2"});
         EXPECT_TRUE(ui.ok());
     });
     ASSERT_EQ(symbol().LPd.size(), 1U);
     EXPECT_EQ(symbol().LPd[0].Classe, "RELAIS");
-    EXPECT_EQ(symbol().LPd[0].Code, "R1");
+    EXPECT_EQ(symbol().LPd[0].Code, "R2");
+
+    restart(); // The order of the grid is kept.
+    open();
+    characteristics([](Ui& ui) {
+        expectDialog("Dlg154ZVB", [](Ui& chooser) {
+            EXPECT_EQ(firstCode(chooser), "R2");
+            chooser.cancel();
+        });
+        ui.click("BtnZVBSel");
+        ui.cancel();
+    });
 }
 
 TEST_F(Characteristics, TheCabinetViewGoesToTheOtherOpenSymbolsWhenAsked)

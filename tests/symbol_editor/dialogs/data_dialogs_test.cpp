@@ -1,7 +1,9 @@
+#include "core/editor/panels/symbol_preview.h"
 #include "core/foundation/files/text_file.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/widgets/grid/grid.h"
 #include "support/foundation/test_environment.h"
+#include "support/foundation/workbook_rows.h"
 #include "support/symbol_editor/plenor_test.h"
 #include "support/widgets/ui.h"
 
@@ -79,6 +81,8 @@ TEST_F(DataDialogs, CancelAfterChangesLeavesTheSavedTextEqual)
              ui.type("CB108", "RELAIS").type("CB109", "R1").click("Btn10");
              ui.type("CBVueA3", "10x20").type("CB110", "https://exemple.fr");
          }},
+        {Cmd::CrossReferences, "Dlg15",
+         [](test::Ui& ui) { ui.click("RB3").check("CB14").click("RB20").click("SB2"); }},
         {Cmd::SorvigParameters, "Dlg13",
          [](test::Ui& ui) { ui.type("Edit1", "R1 %n").click("SB1").click("SB1"); }},
         {Cmd::EditPins, "Dlg10",
@@ -250,6 +254,26 @@ TEST_F(DataDialogs, PinListOrderButtonsAndSortWorkOnTheCopy)
     EXPECT_EQ(symbol().LBr[1].Sens, TSens::bas);
 }
 
+TEST_F(DataDialogs, PinListSavesItsNineColumnsAsAWorkbook)
+{
+    open();
+    const QString workbook = test::scratchPath("broches.xlsx");
+    test::expectDialog("Dlg10", [&](test::Ui& ui) {
+        typeCell(ui, 0, 2, "ENTREE");
+        test::expectChooser(workbook);
+        ui.click("SBXLS");
+        ui.cancel();
+    });
+    run(Cmd::EditPins);
+    const QStringList rows = test::workbookRows(workbook).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(rows.size(), 4) << rows.join('\n').toStdString();
+    EXPECT_EQ(rows[1],
+              "Numéro initial | Numéro | Nom | Orientation | Dessin | T. Fonc. | T. Elec. | "
+              "Longueur | Priorité");
+    EXPECT_EQ(rows[2].split(" | ").size(), 9);
+    EXPECT_TRUE(rows[2].contains("| ENTREE |")) << rows[2].toStdString();
+}
+
 TEST_F(DataDialogs, AProductCodeOffersTheColumnsAndOkWritesTheEightFields)
 {
     open();
@@ -276,11 +300,29 @@ TEST_F(DataDialogs, AProductCodeOffersTheColumnsAndOkWritesTheEightFields)
     EXPECT_EQ(window().history().undoCount(), 1);
 }
 
+TEST_F(DataDialogs, ASpreadsheetLinkInTheNameSpreadsOverTheOtherFields)
+{
+    open();
+    test::expectDialog("Dlg02", [](test::Ui& ui) {
+        ui.type("E1", "#S1#C1").click("BitBtn14"); // Fields 1 to 4, downwards.
+        EXPECT_EQ(ui.text("E2"), "#S1#C2");
+        EXPECT_EQ(ui.text("E3"), "#S1#C3");
+        EXPECT_EQ(ui.text("E4"), "#S1#C4");
+        EXPECT_EQ(ui.text("E5"), "");
+        ui.type("E1", "texte");
+        test::expectMessage("texte: Ce nom n'est pas un lien XLS valide");
+        ui.click("BitBtn15");
+        ui.cancel();
+    });
+    run(Cmd::Fields);
+}
+
 TEST_F(DataDialogs, ABlankNameIsAskedAboutAndAForbiddenCharacterRefused)
 {
     open();
     test::expectDialog("Dlg02", [](test::Ui& ui) {
         ui.type("E1", "   ");
+        EXPECT_EQ(ui.get<SymbolPreview>("SBP").symbol(), nullptr); // It says why instead.
         test::expectMessage("Le nom est vide, ou ne contient que des espaces.", Answer::No);
         EXPECT_FALSE(ui.ok());
         ui.type("E1", QString("a") + QChar(0xB7));

@@ -38,35 +38,7 @@ void AdvancedPage::addRedrawing(const Form& group)
                           [this] { acceptEditedSymbol(); })
                   .enabled(false);
     steps.stretch();
-    addRedrawnSymbols(group);
-}
-
-void AdvancedPage::addRedrawnSymbols(const Form& group)
-{
-    const QString& file = draft_.Divers.Fichier.Fichier;
-    const auto identical =
-        group.check("CBA2", tr("Appliquer aux symboles identiques ( %1 )").arg(file))
-            .bind(toIdentical_)
-            .enabled(!file.isEmpty());
-    const Form only = group.indented();
-    enableWhen(identical, only.widget());
-    only.check("CBA3", tr("De même orientation")).bind(sameOrientation_);
-    only.check("CBA4", tr("De même taille")).bind(sameSize_);
-
-    const Form folios = only.row();
-    const auto box =
-        folios.check("CBA5", tr("Uniquement sur les folios suivants:")).bind(onFolios_);
-    folioText_ = folios.label(TexteSetFolio_1(shared_.cabinet(), SetFolio_CBA5))
-                     .named("LabCBA5")
-                     .enabledBy(box);
-    folios.stretch();
-    folios
-        .button("BtnCBA5", tr("Sélectionner"),
-                [this] {
-                    shared_.chooseFolios(SetFolio_CBA5);
-                    folioText_->setText(TexteSetFolio_1(shared_.cabinet(), SetFolio_CBA5));
-                })
-        .enabledBy(box);
+    redrawn_ = new RedrawnSymbols(shared_, group, this);
 }
 
 void AdvancedPage::addCommands(const Form& page)
@@ -131,25 +103,20 @@ void AdvancedPage::startSymbolEditor()
 bool AdvancedPage::isRedrawn(const TSymbole& symbol) const
 {
     const TSymbole& edited = shared_.original;
-    if (!toIdentical_)
-        return &symbol == &edited;
-    return symbol.Divers.Fichier.Fichier == edited.Divers.Fichier.Fichier &&
-           (!sameOrientation_ || symbol.Divers.Orientation == edited.Divers.Orientation) &&
-           (!sameSize_ || symbol.Divers.Taille == edited.Divers.Taille) &&
-           (!onFolios_ || SetFolio_CBA5.contains(symbol.Folio));
+    return redrawn_->includes(symbol, edited);
 }
 
 void AdvancedPage::acceptEditedSymbol()
 {
     shared_.dialog.store();
-    if (toIdentical_ && onFolios_ && SetFolio_CBA5.empty()) {
+    if (redrawn_->lacksFolios()) {
         AfficherMessage(tr("Appliquer aux symboles identiques ( %1 ),\r"
                            "Uniquement sur les folios suivants:\r\r"
                            "Il faut sélectionner au minimum 1 folio.")
                             .arg(draft_.Divers.Fichier.Fichier));
         return;
     }
-    const bool adjust = toIdentical_;
+    const bool adjust = redrawn_->toIdentical();
     const int lentSize = TailleSymboleOrigine;
     const auto reload = [adjust, lentSize](TSymbole& placed, const TSymbole& drawing) {
         RelireSymboleArmoire(placed, drawing, adjust, lentSize);

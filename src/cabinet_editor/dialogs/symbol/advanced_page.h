@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cabinet_editor/dialogs/symbol/cabinet_symbol_form.h"
+#include "core/editor/dialogs/symbol/pages/redrawn_symbols.h"
 #include "core/editor/tools/symbol/symbol_editor_session.h"
 
 namespace quimbel::mokran {
@@ -21,7 +22,6 @@ private:
     enum class Reach { symbol, folio, cabinet };
 
     void addRedrawing(const Form& group);
-    void addRedrawnSymbols(const Form& group);
     void addCommands(const Form& page);
     void addOkOptions(const Form& page);
 
@@ -38,15 +38,10 @@ private:
 
     Form page_;
     SymbolEditorSession session_;
+    RedrawnSymbols* redrawn_ = nullptr;
     bool BtnXS0Used = false;
     int TailleSymboleOrigine = TDivers::defaultSize;
     QPushButton* accept_ = nullptr;
-    QLabel* folioText_ = nullptr;
-    bool toIdentical_ = false;
-    bool sameOrientation_ = false;
-    bool sameSize_ = false;
-    bool onFolios_ = false;
-    TSetFolio SetFolio_CBA5;
     bool atScaleOne_ = false;
     bool recolour_ = false;
     TColor backgroundColour_ = clWhite;

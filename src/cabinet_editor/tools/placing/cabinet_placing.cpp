@@ -27,6 +27,12 @@ bool isNamedAtPlacing(DragOrigin origin)
 void startDropTool(CabinetHost& host, const DraggedItem& item)
 {
     if (item.Objet == TObjetZV::zvSymbole) {
+        if (item.placed) {
+            placePreparedSymbol(
+                host, item.Symbole,
+                [placed = item.placed](TArmoire& cabinet, const TSymbole&) { placed(cabinet); });
+            return;
+        }
         TSymbole symbol = item.Symbole;
         if (item.origin == DragOrigin::symbolChooser || item.origin == DragOrigin::explorer)
             MettreSymboleAEchelleDuFolio(host.document(), symbol);

@@ -6,6 +6,7 @@
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/cabinet/cabinet_operations.h"
+#include "core/model/document/folio_text.h"
 #include "core/model/symbol/operations/replacement.h"
 #include "core/widgets/application/failure.h"
 
@@ -42,8 +43,15 @@ void addOwnEntries(QMenu& menu, CabinetHost& host, const SymbolHit& hit)
 {
     menu.addAction(tr("Centrer l'origine du symbole"),
                    guarded([&host, hit] { CentrerOrigine(host, *hit); }));
-    // Adding a mounted symbol to the list comes with the import of equipment lists.
-    menu.addAction(tr("Ajouter à la liste du matériel importé"))->setEnabled(false);
+    const QString adding = tr("Ajouter à la liste du matériel importé");
+    menu.addAction(adding, guarded([&host, hit, adding] {
+                       CabinetEdit edit(host, adding);
+                       TArmoire& cabinet = edit.document();
+                       const TSymbole& symbol = *hit;
+                       if (cabinet.ListMkli.AjouterSymboleDepuisArmoire(
+                               symbol, TexteFolio(cabinet, symbol.Folio, TCodeFormatFolio::f_)))
+                           edit.commit();
+                   }));
 }
 
 void addOrderEntries(QMenu& menu, CabinetHost& host, const SymbolHit& hit)

@@ -45,6 +45,16 @@ QString EntryList::selectedPath() const
     return pathOfEntry(selectedItems().value(0));
 }
 
+QStringList EntryList::selectedPaths() const
+{
+    QStringList chosen;
+    for (int row = 0; row < count(); ++row) {
+        if (item(row)->isSelected())
+            chosen << pathOfEntry(item(row));
+    }
+    return chosen;
+}
+
 bool EntryList::selectEntry(const QString& text)
 {
     QListWidgetItem* found = findItems(text, Qt::MatchFixedString).value(0);

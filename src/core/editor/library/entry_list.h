@@ -15,6 +15,8 @@ public:
     QStringList paths() const;
     /// Empty when nothing is selected.
     QString selectedPath() const;
+    /// In the order of the list.
+    QStringList selectedPaths() const;
     /// Selects without a signal. False when no entry reads so, whatever the letter case.
     bool selectEntry(const QString& text);
 

@@ -25,6 +25,8 @@ struct DraggedItem {
     QString Fichier;                        ///< Of a block or a picture.
     const FolioDocument* onlyFor = nullptr; ///< Other documents refuse it.
     DragOrigin origin = DragOrigin::other;
+    /// Inside the placing's undo step: what the source notes once the item is placed.
+    std::function<void(FolioDocument&)> placed;
 };
 
 /// Carries the item itself: such a drag never leaves the program.

@@ -1,13 +1,17 @@
 #include "core/model/cabinet/equipment_list.h"
 
 #include "core/foundation/files/path_resolver.h"
+#include "core/foundation/interaction/messages.h"
 #include "core/foundation/text/compare.h"
 #include "core/foundation/text/number_parsing.h"
 #include "core/foundation/text/number_text.h"
+#include "core/foundation/text/translate.h"
 #include "core/model/symbol/operations/descriptions.h"
+#include "core/model/symbol/symbol.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/model/symbol/symbol_library.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace quimbel {
@@ -29,7 +33,17 @@ bool isBareName(const QString& name)
     return !name.contains(u'\\') && !name.contains(u'/') && name != u".." && name != u".";
 }
 
-/// KM2 before KM10; tags of different prefixes, or without a number, by their text.
+/// A library sub-folder as documents store it ("\\Relais"), which cannot lead out of the library.
+bool staysInLibrary(const QString& folder)
+{
+    if (folder.size() > 1 && folder[1] == u':')
+        return false;
+    const QStringList parts = QString(folder).replace(u'/', u'\\').split(u'\\');
+    return !parts.contains(u"..");
+}
+
+} // namespace
+
 bool tagComesFirst(const TMkli& a, const TMkli& b)
 {
     const auto first = SeparerPrefixeNombre(a.Champ.T1);
@@ -41,8 +55,6 @@ bool tagComesFirst(const TMkli& a, const TMkli& b)
     }
     return ComparerTexte(a.Champ.T1, b.Champ.T1) < 0;
 }
-
-} // namespace
 
 TMkli::TMkli(const QString& folioText, const QString& tag, const QString& location,
              const QString& viewFile)
@@ -68,7 +80,28 @@ bool TMkli::SymboleArmoireVide() const
     return SymboleArmoire.Dossier.isEmpty() && SymboleArmoire.Fichier.isEmpty();
 }
 
-TMkli::Lookup TMkli::Placement(const QStringList& libraryFolders, const QStringList& subFolders)
+ViewIndex::ViewIndex(const QStringList& subFolders) : subFolders_(subFolders)
+{
+    for (const QString& subFolder : subFolders) {
+        folders_.insert(subFolder.toCaseFolded());
+        const QString folder = resolvePath(subFolder);
+        const QString ending = symbolFileExtension.toString();
+        for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+            if (!name.endsWith(ending, Qt::CaseInsensitive))
+                continue;
+            const QString key = name.toCaseFolded();
+            if (!firstPath_.contains(key))
+                firstPath_.insert(key, QDir(folder).filePath(name));
+        }
+    }
+}
+
+QString ViewIndex::pathOf(const QString& fileName) const
+{
+    return firstPath_.value(fileName.toCaseFolded());
+}
+
+TMkli::Lookup TMkli::Placement(const QStringList& libraryFolders, const ViewIndex& subFolders)
 {
     const QString& folder = SymboleArmoire.Dossier;
     const QString& file = SymboleArmoire.Fichier;
@@ -78,6 +111,8 @@ TMkli::Lookup TMkli::Placement(const QStringList& libraryFolders, const QStringL
     const QString fileName = file + symbolFileExtension.toString();
     if (!folder.isEmpty()) {
         Lookup lookup{TErreurPlacement::epKO};
+        if (!isBareName(fileName) || !staysInLibrary(folder))
+            return lookup;
         for (const QString& library : libraryFolders) {
             lookup.path = library + folder + u'\\' + fileName;
             if (const auto found = findSymbolFile({library}, folder + u'\\' + file))
@@ -86,26 +121,25 @@ TMkli::Lookup TMkli::Placement(const QStringList& libraryFolders, const QStringL
         return lookup;
     }
 
-    if (isBareName(fileName)) {
-        for (const QString& subFolder : subFolders) {
-            const QString path = subFolder + u'\\' + fileName;
-            if (!QFileInfo(resolvePath(path)).isFile())
-                continue;
-            // As documents store it, whatever this system's separator.
-            const qsizetype separator =
-                std::max(subFolder.lastIndexOf(u'\\'), subFolder.lastIndexOf(u'/'));
-            SymboleArmoire.Dossier = (u'\\' + subFolder.mid(separator + 1)).left(longestFolderText);
-            return {TErreurPlacement::epOK_Dvid, resolvePath(path)};
-        }
-    }
-    return {TErreurPlacement::epKO_DvidI};
+    const QString path = isBareName(fileName) ? subFolders.pathOf(fileName) : QString();
+    if (path.isEmpty())
+        return {TErreurPlacement::epKO_DvidI};
+    // As documents store it, whatever this system's separator.
+    const QString subFolder = path.left(path.size() - fileName.size() - 1);
+    const qsizetype separator = std::max(subFolder.lastIndexOf(u'\\'), subFolder.lastIndexOf(u'/'));
+    SymboleArmoire.Dossier = (u'\\' + subFolder.mid(separator + 1)).left(longestFolderText);
+    return {TErreurPlacement::epOK_Dvid, path};
 }
 
 bool TMkli::DossierArmoireExiste(const QStringList& libraryFolders,
-                                 const QStringList& subFolders) const
+                                 const ViewIndex& subFolders) const
 {
+    // Stored with a leading separator, which the library's own path already has.
+    QString folder = SymboleArmoire.Dossier;
+    while (folder.startsWith(u'\\') || folder.startsWith(u'/'))
+        folder.remove(0, 1);
     return std::ranges::any_of(libraryFolders, [&](const QString& library) {
-        return subFolders.contains(library + SymboleArmoire.Dossier, Qt::CaseInsensitive);
+        return subFolders.hasFolder(library + folder);
     });
 }
 
@@ -221,6 +255,23 @@ void TListMkli::SupprimerSymbole(const QString& tag)
 bool TListMkli::IsPresente(const TMkli& entry) const
 {
     return std::ranges::any_of(*this, [&](const TMkli& listed) { return listed.EgaleA(entry); });
+}
+
+bool TListMkli::AjouterSymboleDepuisArmoire(const TSymbole& symbol, const QString& folioText)
+{
+    QString tag = symbol.Champ[1].Text;
+    if (SymboleExiste(tag, symbol.Divers.Fichier.Fichier)) {
+        if (!confirm(tr("Ce symbole est déjà présent dans la liste du\rmatériel importé. "
+                        "\r\rAjouter une copie ?")))
+            return false;
+        tag += " [" + tr("Copie") + "]";
+    }
+    TMkli entry(folioText, tag, symbol.VueArmoire.Localisation.Text,
+                symbol.VueArmoire.SymboleArmoire.Fichier);
+    entry.SymboleArmoire = symbol.Divers.Fichier;
+    entry.Localisation = "AX";
+    push_back(std::move(entry));
+    return true;
 }
 
 void TListMkli::setAllPlaced(bool placed)

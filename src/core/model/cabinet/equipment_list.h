@@ -6,7 +6,12 @@
 #include "core/model/symbol/parts/library_path.h"
 #include "core/model/symbol/parts/records.h"
 
+#include <QHash>
+#include <QSet>
+
 namespace quimbel {
+
+class TSymbole;
 
 /// Where the view of an entry was found, or why it was not.
 enum class TErreurPlacement {
@@ -20,6 +25,24 @@ enum class TErreurPlacement {
 
 /// Where the template of a cabinet made from a list came from.
 enum class TSourceMkmo { tswNone, tswOptionMK, tswDepuisZV_OK, tswDepuisZV_Erreur };
+
+/// The symbol files of the library's sub-folders, gathered once for many look-ups: which
+/// sub-folder holds each name first, letter case ignored.
+class ViewIndex {
+public:
+    /// Reads the folders at once.
+    explicit ViewIndex(const QStringList& subFolders = {});
+
+    const QStringList& subFolders() const { return subFolders_; }
+    /// The path of the first sub-folder's file of that name; empty when none has it.
+    QString pathOf(const QString& fileName) const;
+    bool hasFolder(const QString& path) const { return folders_.contains(path.toCaseFolded()); }
+
+private:
+    QStringList subFolders_;
+    QHash<QString, QString> firstPath_;
+    QSet<QString> folders_;
+};
 
 /// One item of equipment that a schematic asks to house in a cabinet. Zarvel writes it into an
 /// equipment-list file; a cabinet keeps the list it was given, with what is already placed.
@@ -75,9 +98,8 @@ public:
         TErreurPlacement result = TErreurPlacement::epKO_DFvide;
         QString path; ///< The file found, else the last one tried.
     };
-    Lookup Placement(const QStringList& libraryFolders, const QStringList& subFolders);
-    bool DossierArmoireExiste(const QStringList& libraryFolders,
-                              const QStringList& subFolders) const;
+    Lookup Placement(const QStringList& libraryFolders, const ViewIndex& subFolders);
+    bool DossierArmoireExiste(const QStringList& libraryFolders, const ViewIndex& subFolders) const;
 
     /// Code 1 is the line of every list of entries, 2 the view, 3 the tag and location.
     QString TexteInfo(int code) const;
@@ -86,6 +108,10 @@ public:
     QString TexteTailleSymboleX() const;
     QString TexteMargeGD() const;
 };
+
+/// The natural order of tags: KM2 before KM10; tags of different prefixes, or without a number,
+/// by their text.
+bool tagComesFirst(const TMkli& a, const TMkli& b);
 
 /// The line of an entry, in an equipment-list file and in a cabinet. Indexed, the tag carries the
 /// position of the product, for symbols that have several.
@@ -128,6 +154,9 @@ public:
     void EnleverSymboleEnPlace(const QString& tag, const QString& viewFile);
     void SupprimerSymbole(const QString& tag);
     bool IsPresente(const TMkli& entry) const;
+    /// A mounted symbol becomes an entry to place, located "AX"; when its tag and file are listed
+    /// already, only a copy the user asks for, tagged " [Copie]". True when one was added.
+    bool AjouterSymboleDepuisArmoire(const TSymbole& symbol, const QString& folioText);
     void setAllPlaced(bool placed);
     /// Code 1: by tag in natural order, KM2 before KM10.
     void TrierSelonOrdre(int code);

@@ -73,6 +73,11 @@ TDlg04::TDlg04(SymbolHost& host, int TabSheetInitial, int otherWindows)
     add<PrincipalPage>(pages->page(tr(" Principale ")));
     add<ProductsPage>(host, pages->page(tr("  Ref. constructeur  ")), picture,
                       ProductsPageOptions{.baseInUse = productBaseReachable(),
+                                          .unusedBase = tr("Erreur d'accès à la base de données"),
+                                          .setUpHint = tr("\nVoir dans Zarvel:\n( Menu "
+                                                          "Optimisation / Générer / Nomenclature\n"
+                                                          "Onglet Dusquel pour la configuration )"),
+                                          .tutorial = true,
                                           .history = {.maker = makerRow,
                                                       .reference1 = reference1Row,
                                                       .reference2 = reference2Row,

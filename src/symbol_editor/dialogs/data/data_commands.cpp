@@ -3,6 +3,7 @@
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/text/translate.h"
 #include "symbol_editor/dialogs/data/characteristics_dialog.h"
+#include "symbol_editor/dialogs/data/cross_reference_dialog.h"
 #include "symbol_editor/dialogs/data/fields_dialog.h"
 #include "symbol_editor/dialogs/data/gates_dialog.h"
 #include "symbol_editor/dialogs/data/pin_list_dialog.h"
@@ -51,6 +52,15 @@ void defineCharacteristics(TMDI& frame, TChild& window, int page)
         AffecterAutreFenetre_VueArmoire(frame, window);
 }
 
+void editCrossReferences(TMDI& frame, TChild& window)
+{
+    const auto openSymbol = [&frame](const QString& path) {
+        if (frame.files().open(path) && frame.activeChild())
+            frame.activeChild()->Btn_ZoomSchemaEntier();
+    };
+    TDlg15(window, openSymbol).run();
+}
+
 } // namespace
 
 void bindDataCommands(const Binder& bind, TMDI& frame)
@@ -61,6 +71,8 @@ void bindDataCommands(const Binder& bind, TMDI& frame)
     bind.onWindow(Cmd::EditPins, [](TChild& window) { EditerBroches(window); });
     bind.onWindow(Cmd::Gates, [](TChild& window) { DefinirPortes(window); });
     bind.onWindow(Cmd::SorvigParameters, editSimulationParameters);
+    bind.onWindow(Cmd::CrossReferences,
+                  [&frame](TChild& window) { editCrossReferences(frame, window); });
 }
 
 } // namespace quimbel::plenor

@@ -2,6 +2,7 @@
 
 #include "core/editor/panels/symbol_preview.h"
 #include "core/foundation/line_format/syntax.h"
+#include "core/foundation/text/characters.h"
 #include "core/model/symbol/operations/fields.h"
 #include "core/widgets/controls/forbidden_characters.h"
 #include "core/widgets/controls/page_control.h"
@@ -10,6 +11,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
 
 namespace quimbel::plenor {
 
@@ -39,6 +41,9 @@ TDlg02::TDlg02(SymbolHost& host, int ChampInitial)
     onAnyChange(pages, [this] { refresh(); });
     refresh();
     focusOn(ChampInitial);
+    // The explanation of a code lengthens the page: on a small screen it then scrolls, and
+    // keeps its width beside the scroll bar.
+    setMinimumWidth(sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 void TDlg02::addDesignator(const Form& page)
@@ -63,6 +68,16 @@ void TDlg02::write(TSymbole& symbol) const
         return;
     for (int number = 2; number <= SymbolFields::count; ++number)
         symbol.Champ[number].Police = symbol.Champ[1].Police;
+}
+
+bool TDlg02::previewable() const
+{
+    const TSymbole& draft = shared_.draft;
+    if (TexteBlanc(draft.Nom()) || !forbiddenCharacterFault(designator_).isEmpty())
+        return false;
+    return std::ranges::all_of(draft.Champ, [](const TChamp& field) {
+        return forbiddenCharacterFault(field.Text).isEmpty();
+    });
 }
 
 bool TDlg02::validate()

@@ -15,6 +15,7 @@ private:
     void focusOn(int field);
 
     void write(TSymbole& symbol) const override;
+    bool previewable() const override;
     bool validate() override;
 
     QString designator_;

@@ -44,6 +44,9 @@ void SymbolDataDialog::refresh()
     store();
     if (!preview_)
         return;
+    if (!previewable())
+        return preview_->setMessage(
+            tr("Aperçu non disponible.\n( Saisie utilisateur non valide )"));
     TSymbole shown = shared_.draft;
     for (const auto& subject : subjects_) {
         subject->write(shown);

@@ -30,6 +30,8 @@ protected:
     void refresh();
     /// What the dialog adds to a copy of the draft, beyond its pages.
     virtual void write(TSymbole&) const {}
+    /// Whether the controls hold what the preview can show.
+    virtual bool previewable() const { return true; }
 
     bool validate() override;
     void apply(DocumentEdit& edit) override;

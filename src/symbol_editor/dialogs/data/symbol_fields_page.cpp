@@ -25,20 +25,20 @@ SymbolFieldsPage::SymbolFieldsPage(SymbolForm& shared, const CanvasHost& host, c
     build(first, second);
 }
 
-void SymbolFieldsPage::addNameTools(const Form&) {}
+void SymbolFieldsPage::addFieldTools(const Form& row, int number)
+{
+    if (number == footprintField)
+        row.iconButton("SB1", "edit-paste", tr("Coller (Empreinte) le nom copié dans Ombrix"),
+                       [this] { pasteInto(footprintField); });
+    else if (number == surfaceFootprintField)
+        row.iconButton("SB2", "edit-paste", tr("Coller (Emp. CMS) le nom copié dans Ombrix"),
+                       [this] { pasteInto(surfaceFootprintField); });
+}
 
 void SymbolFieldsPage::addBelowButtons(const Form& page, int index)
 {
     Foot& foot = feet_[index];
-    QStringList columns;
-    for (const QStringView column : productColumnNames)
-        columns << column.toString();
-    foot.columns = page.combo(index == 0 ? "CBoBase1To4" : "CBoBase5To8", tr("Colonne"), columns);
-    foot.columns->hide();
-    connect(foot.columns, &QComboBox::textActivated, this, [this, &foot](const QString& column) {
-        editor(current_).setEditText(editor(current_).currentText() + '#' + column);
-        foot.columns->hide();
-    });
+    foot.columns = addProductColumns(page, index == 0 ? "CBoBase1To4" : "CBoBase5To8");
     foot.code = page.add(new FieldCodePanel(host_), index == 0 ? "PanXLSInfo" : "PanXLSInfo2");
     foot.code->hide();
     if (index == 1)
@@ -47,22 +47,8 @@ void SymbolFieldsPage::addBelowButtons(const Form& page, int index)
 
 void SymbolFieldsPage::addBelowAll(const Form& first)
 {
-    const Form paste = first.row();
-    paste.button("SB1", tr("Coller (Empreinte)"), [this] { pasteInto(footprintField); })
-        .tip(tr("Coller dans le champ 3 le nom copié dans Ombrix"));
-    paste.button("SB2", tr("Coller (Emp. CMS)"), [this] { pasteInto(surfaceFootprintField); })
-        .tip(tr("Coller dans le champ 4 le nom copié dans Ombrix"));
-    paste.stretch();
-
-    const Form links = first.grid(2);
-    for (int number = 4; const int last : {fieldsPerPage, SymbolFields::count}) {
-        links.button("BitBtn" + QString::number(number++),
-                     tr("Champs[1-%1] = Cases à droite du nom").arg(last),
-                     [=, this] { fillFromLink(true, last); });
-        links.button("BitBtn" + QString::number(number++),
-                     tr("Champs[1-%1] = Cases sous le nom").arg(last),
-                     [=, this] { fillFromLink(false, last); });
-    }
+    constexpr int firstLinkButton = 13; // As in the schematic editor: lower numbers clear fields.
+    addLinkSpreading(first, firstLinkButton);
 }
 
 void SymbolFieldsPage::analyse(int number)
@@ -82,18 +68,6 @@ void SymbolFieldsPage::pasteInto(int number)
 {
     if (const QString text = QGuiApplication::clipboard()->text(); !text.isEmpty())
         editor(number).setEditText(text);
-}
-
-void SymbolFieldsPage::fillFromLink(bool rightward, int lastField)
-{
-    const auto links = DevelopperLienXLSChamps(draft_.Nom(), rightward, !rightward);
-    if (!links || CodeTexteDe(draft_.Nom()) != TCodeTexte::tcLienXLSAbs) {
-        AfficherMessage(draft_.Nom() + tr(": Ce nom n'est pas un lien XLS valide"));
-        return;
-    }
-    for (int number = 2; number <= lastField; ++number)
-        editor(number).setEditText(links->at(number - 2));
-    shared_.refresh();
 }
 
 bool SymbolFieldsPage::validate()

@@ -25,13 +25,12 @@ private:
         FieldCodePanel* code = nullptr;
     };
 
-    void addNameTools(const Form& row) override;
+    void addFieldTools(const Form& row, int number) override;
     void addBelowButtons(const Form& page, int index) override;
     void addBelowAll(const Form& first) override;
     void analyse(int number) override;
 
     void pasteInto(int number);
-    void fillFromLink(bool rightward, int lastField);
 
     const CanvasHost& host_;
     std::array<Foot, 2> feet_;

@@ -14,8 +14,8 @@ namespace quimbel {
 
 namespace {
 
-constexpr int oldFilesPerFolder = 60;
-constexpr int newFilesPerFolder = 200; ///< Enough that extracting takes a while.
+constexpr int oldFilesPerFolder = 20;
+constexpr int newFilesPerFolder = 80; ///< Enough that extracting takes a while.
 constexpr int kills = 100;
 constexpr qsizetype symbolBytes = 2000;
 

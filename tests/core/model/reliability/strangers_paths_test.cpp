@@ -54,7 +54,7 @@ TEST(StrangersPaths, AnEquipmentListsViewIsOnlyFoundInTheLibraries)
         entry.SymboleArmoire.Dossier = one.folder;
         entry.SymboleArmoire.Fichier = one.file;
         const TMkli::Lookup found =
-            entry.Placement({libraries.library}, {libraries.library + "Relais"});
+            entry.Placement({libraries.library}, ViewIndex({libraries.library + "Relais"}));
         EXPECT_EQ(found.result, one.expected)
             << one.folder.toStdString() << " " << one.file.toStdString();
         if (found.result == TErreurPlacement::epOK || found.result == TErreurPlacement::epOK_Dvid) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editor/dialogs/symbol_parts/pin_form.h"
 #include "core/editor/host/dialog.h"
 
 namespace quimbel {
@@ -12,9 +13,6 @@ public:
     TDlg01(EditorHost& host, const TSymbole& symbol, int pin);
 
 private:
-    void addTextsPage();
-    void addShapePage();
-    void addPriorityPage();
     void addSwapPage();
     void addPreview();
 
@@ -27,10 +25,7 @@ private:
 
     const TSymbole& symbol_;
     int index_;
-    TBroche pin_;
-    int length_;
-    bool nameFontForAll_ = false;
-    bool numberFontForAll_ = false;
+    PinForm* pin_;
     std::vector<std::pair<TBroche::Item, QCheckBox*>> swaps_;
     QListWidget* otherPin_ = nullptr;
     SymbolPreview* preview_ = nullptr;

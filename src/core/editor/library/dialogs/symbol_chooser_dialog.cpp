@@ -15,6 +15,7 @@
 #include "core/model/symbol/symbol_file.h"
 #include "core/widgets/application/theme.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace quimbel {
@@ -216,6 +217,8 @@ void TDlg100::connectList(EntryList& list)
 void TDlg100::prepare(const SymbolRequest& request)
 {
     Option = request;
+    browser_->files().setSelectionMode(request.multiple ? QAbstractItemView::ExtendedSelection
+                                                        : QAbstractItemView::SingleSelection);
     lists_->show();
     browser_->InitLibrairies(false);
     search_->showLibraries();
@@ -226,6 +229,14 @@ void TDlg100::prepare(const SymbolRequest& request)
     }
     showReminders();
     ActualiserAffichage();
+}
+
+QStringList TDlg100::chosenNames() const
+{
+    QStringList names;
+    for (const QString& path : browser_->files().selectedPaths())
+        names << QFileInfo(path).dir().dirName() + '\\' + NomFichierSansExtension(path);
+    return names;
 }
 
 int TDlg100::TailleSymbole() const

@@ -21,7 +21,8 @@ struct SymbolRequest {
 
     TModeDlg100 Mode = TModeDlg100::mSelectionnerSymbole;
     std::optional<Place> PreSelection;
-    int IndiceBouton = 0; ///< The palette button being defined, from 1; else 0.
+    int IndiceBouton = 0;  ///< The palette button being defined, from 1; else 0.
+    bool multiple = false; ///< Several files of one family may be chosen at once.
     TZoneUnite ZoneUnite = TZoneUnite::zuMetrique;
 };
 
@@ -40,6 +41,8 @@ public:
     int TailleSymbole() const;
     /// The library that holds the symbol.
     int IndexDossierActuel() const;
+    /// "family\name" of each file chosen, without extension, in the order of the list.
+    QStringList chosenNames() const;
     /// Its file's name in capitals.
     QString Abreviation() const { return S.Divers.Fichier.Fichier.toUpper(); }
 

@@ -30,7 +30,9 @@ QString yesOrNo(bool value)
     return value ? tr("oui") : tr("non");
 }
 
-void reportFolders(const ViewLibraries& libraries, const QStringList& subFolders)
+} // namespace
+
+void reportSubFolders(const ViewLibraries& libraries, const QStringList& subFolders)
 {
     Journal& out = journal();
     out.Titre(tr("Recensement des sous dossiers disponibles"));
@@ -47,6 +49,8 @@ void reportFolders(const ViewLibraries& libraries, const QStringList& subFolders
         out.Texte(folder);
     out.LigneVide();
 }
+
+namespace {
 
 void reportSettings(const TArmoire& cabinet, const TRail& rail,
                     const TOptionPlacerVueArmoire& options, double scale, int count)
@@ -71,7 +75,7 @@ void reportSettings(const TArmoire& cabinet, const TRail& rail,
 /// The view of an entry: its symbol file, or a rectangle of its size; nothing when it has
 /// neither, which is reported.
 std::optional<TSymbole> viewOf(TMkli& entry, const ViewLibraries& libraries,
-                               const QStringList& subFolders, bool* fromLibrary)
+                               const ViewIndex& subFolders, bool* fromLibrary)
 {
     const QStringList folders(libraries.folders.begin(), libraries.folders.end());
     const TMkli::Lookup lookup = entry.Placement(folders, subFolders);
@@ -85,30 +89,13 @@ std::optional<TSymbole> viewOf(TMkli& entry, const ViewLibraries& libraries,
         }
     }
     *fromLibrary = false;
-    const std::optional<ProductSize> size = entry.TailleValide();
-    if (!size) {
+    std::optional<TSymbole> rectangle = rectangleView(entry);
+    if (!rectangle) {
         const QString invalid = tr("Taille non valide( %1 )").arg(entry.Taille);
         out.Texte(invalid + ": " + tr("symbole non créé et non placé"), clRed, fsBold);
         JournalAvertissement(true, {entry.TexteInfo(1), invalid});
-        return {};
     }
-    TSymbole rectangle;
-    ArmoireRectangle(rectangle, roundToInt(size->width * viewMillimetre),
-                     roundToInt(size->height * viewMillimetre));
-    rectangle.Champ[3].Text = "(" + entry.Taille + ")";
-    rectangle.Champ[3].Visible = true;
     return rectangle;
-}
-
-void fill(TSymbole& view, const TMkli& entry, bool fieldVisibility)
-{
-    view.Champ[1].Text = entry.Champ.T1;
-    view.Champ[2].Text = entry.Champ.T2;
-    if (fieldVisibility) {
-        view.Champ[1].Visible = entry.Champ.Visible1;
-        view.Champ[2].Visible = entry.Champ.Visible2;
-    }
-    view.VueArmoire.Dimension.Marge = entry.Marge;
 }
 
 /// Puts the view at `x` on the rail; gives where the next one goes.
@@ -152,6 +139,30 @@ void adjustRail(TRail& rail, const TOptionPlacerVueArmoire& options)
 
 } // namespace
 
+std::optional<TSymbole> rectangleView(const TMkli& entry)
+{
+    const std::optional<ProductSize> size = entry.TailleValide();
+    if (!size)
+        return {};
+    TSymbole rectangle;
+    ArmoireRectangle(rectangle, roundToInt(size->width * viewMillimetre),
+                     roundToInt(size->height * viewMillimetre));
+    rectangle.Champ[3].Text = "(" + entry.Taille + ")";
+    rectangle.Champ[3].Visible = true;
+    return rectangle;
+}
+
+void fillView(TSymbole& view, const TMkli& entry, bool fieldVisibility)
+{
+    view.Champ[1].Text = entry.Champ.T1;
+    view.Champ[2].Text = entry.Champ.T2;
+    if (fieldVisibility) {
+        view.Champ[1].Visible = entry.Champ.Visible1;
+        view.Champ[2].Visible = entry.Champ.Visible2;
+    }
+    view.VueArmoire.Dimension.Marge = entry.Marge;
+}
+
 QStringList viewSubFolders(const ViewLibraries& libraries)
 {
     QStringList found;
@@ -171,23 +182,24 @@ void PlacerVues(TArmoire& cabinet, const Selection<TMkli>& entries, TRail& rail,
 {
     beginJournalReport(cabinet.FileName, tr("Placer les vues armoires sélectionnées"));
     const QStringList subFolders = viewSubFolders(libraries);
-    reportFolders(libraries, subFolders);
+    reportSubFolders(libraries, subFolders);
     const double scale = cabinet.EchelleFolio(cabinet.activeFolio());
     reportSettings(cabinet, rail, options, scale, int(entries.size()));
 
     Journal& out = journal();
     int x = rail.Origine.X + roundToInt((options.Rail_EspaceOccupe + options.MargeG) * scale);
+    const ViewIndex index(subFolders);
     for (TMkli* entry : entries) {
         out.LigneVide();
         out.Texte(entry->TexteInfo(1), clBlack, fsBold);
         out.Texte(entry->TexteInfo(2));
         bool fromLibrary = false;
-        std::optional<TSymbole> view = viewOf(*entry, libraries, subFolders, &fromLibrary);
+        std::optional<TSymbole> view = viewOf(*entry, libraries, index, &fromLibrary);
         if (!view)
             continue;
         view->setFolio(cabinet.activeFolio());
         view->Agrandir(scale, true, TDirHV::dirHV);
-        fill(*view, *entry, libraries.fieldVisibility);
+        fillView(*view, *entry, libraries.fieldVisibility);
         x = position(*view, x, rail, options, scale);
         const TSymbole& placed = cabinet.ListS.push_back(std::move(*view));
         entry->EnPlace = true;

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace quimbel {
 
@@ -45,6 +46,14 @@ struct ViewLibraries {
 
 /// The sub-folders of the explored libraries.
 QStringList viewSubFolders(const ViewLibraries& libraries);
+
+/// A plain rectangle of the entry's size, showing it; none when the size is not valid.
+std::optional<TSymbole> rectangleView(const TMkli& entry);
+/// Gives a view the entry's tag, second field and margins, and on request its fields' visibility.
+void fillView(TSymbole& view, const TMkli& entry, bool fieldVisibility);
+
+/// The journal's census of the sub-folders where views without one are looked for.
+void reportSubFolders(const ViewLibraries& libraries, const QStringList& subFolders);
 
 /// Mounts the views of the entries side by side on the rail, from its symbol file or as a
 /// rectangle of its size, then adjusts the rail; the journal tells what was done. An entry that

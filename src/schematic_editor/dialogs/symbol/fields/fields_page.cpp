@@ -41,14 +41,7 @@ void SchematicFieldsPage::addActions(const Form& row, int page)
 void SchematicFieldsPage::addBelowButtons(const Form& page, int index)
 {
     Foot& foot = feet_[index];
-    QStringList columns;
-    for (const QStringView column : productColumnNames)
-        columns << column.toString();
-    foot.columns = page.combo(index == 0 ? "CBoBase1To4" : "CBoBase5To8", tr("Colonne"), columns);
-    foot.columns->hide();
-    connect(foot.columns, &QComboBox::textActivated, this, [this](const QString& column) {
-        editor(current_).setEditText(editor(current_).currentText() + '#' + column);
-    });
+    foot.columns = addProductColumns(page, index == 0 ? "CBoBase1To4" : "CBoBase5To8");
     foot.noConnection = page.banner(tr("Attention ( Utilisation de la base de données )\n"
                                        "Option: Activer la connexion au lancement de Zarvel "
                                        "non active ( Dialogue Générer la nomenclature )"))
@@ -65,15 +58,8 @@ void SchematicFieldsPage::addBelowAll(const Form& first)
 
 void SchematicFieldsPage::addLinkButtons(const Form& page)
 {
-    const Form buttons = page.grid(2);
-    for (int number = 13; const int last : {fieldsPerPage, SymbolFields::count}) {
-        buttons.button("BitBtn" + QString::number(number++),
-                       tr("Champs[1-%1] = Cases à droite du nom").arg(last),
-                       [=, this] { fillFromLink(true, last); });
-        buttons.button("BitBtn" + QString::number(number++),
-                       tr("Champs[1-%1] = Cases sous le nom").arg(last),
-                       [=, this] { fillFromLink(false, last); });
-    }
+    constexpr int firstLinkButton = 13;
+    const Form buttons = addLinkSpreading(page, firstLinkButton);
     buttons.button("BtnXLSAuto3", tr("Incrémenter les colonnes ( tout )"),
                    [this] { fillAllFromLink(true); });
     buttons.button("BtnXLSAuto4", tr("Incrémenter les lignes ( tout )"),
@@ -97,17 +83,6 @@ void SchematicFieldsPage::analyse(int number)
     foot.noConnection->setVisible(!connected && IsCodeReserve(text) && !mayBeLink);
     foot.code->analyse(text, &draft_);
     linkButtons_->setVisible(isSpreadsheetLink(CodeTexteDe(text)));
-}
-
-void SchematicFieldsPage::fillFromLink(bool rightward, int lastField)
-{
-    const auto links = DevelopperLienXLSChamps(draft_.Nom(), rightward, !rightward);
-    if (!links) {
-        AfficherMessage(draft_.Nom() + tr(": Ce nom n'est pas un lien XLS valide"));
-        return;
-    }
-    for (int number = 2; number <= lastField; ++number)
-        editor(number).setEditText(links->at(number - 2));
 }
 
 void SchematicFieldsPage::fillAllFromLink(bool rightward)

@@ -32,7 +32,6 @@ private:
     void analyse(int number) override;
 
     void addLinkButtons(const Form& page);
-    void fillFromLink(bool rightward, int lastField);
     void fillAllFromLink(bool rightward);
     void copyFootprintsOfMaster();
     void editLinks();

@@ -31,7 +31,7 @@ void AdvancedPage::addRedrawing(const Form& group)
                           [this] { acceptEditedSymbol(); })
                   .enabled(false);
     steps.stretch();
-    addRedrawnSymbols(group);
+    redrawn_ = new RedrawnSymbols(shared_, group, this);
 
     const Form fields = group.row(tr("Modifier aussi :"));
     fields.check("CBMod1", tr("La police")).bind(taken_.font);
@@ -41,34 +41,6 @@ void AdvancedPage::addRedrawing(const Form& group)
     group.note(tr("Attention: En cas de modification du symbole:\n"
                   "- Les conducteurs ne sont pas modifiés.\n"
                   "- Les modifications déjà éffectuées dans ce dialogue seront ignorées."));
-}
-
-void AdvancedPage::addRedrawnSymbols(const Form& group)
-{
-    const QString& file = draft_.Divers.Fichier.Fichier;
-    const auto identical =
-        group.check("CBA2", tr("Appliquer aux symboles identiques ( %1 )").arg(file))
-            .bind(toIdentical_)
-            .enabled(!file.isEmpty());
-    const Form only = group.indented();
-    enableWhen(identical, only.widget());
-    only.check("CBA3", tr("De même orientation")).bind(sameOrientation_);
-    only.check("CBA4", tr("De même taille")).bind(sameSize_);
-
-    const Form folios = only.row();
-    const auto box =
-        folios.check("CBA5", tr("Uniquement sur les folios suivants:")).bind(onFolios_);
-    folioText_ = folios.label(TexteSetFolio_1(shared_.schema(), SetFolio_CBA5))
-                     .named("LabCBA5")
-                     .enabledBy(box);
-    folios.stretch();
-    folios
-        .button("BtnCBA5", tr("Sélectionner"),
-                [this] {
-                    shared_.chooseFolios(SetFolio_CBA5);
-                    folioText_->setText(TexteSetFolio_1(shared_.schema(), SetFolio_CBA5));
-                })
-        .enabledBy(box);
 }
 
 void AdvancedPage::addCommands(const Form& page)
@@ -98,17 +70,12 @@ void AdvancedPage::startSymbolEditor()
 
 bool AdvancedPage::isRedrawn(const TSymbole& symbol, const TSymbole& edited) const
 {
-    if (!toIdentical_)
-        return &symbol == &edited;
-    return symbol.Divers.Fichier.Fichier == edited.Divers.Fichier.Fichier &&
-           (!sameOrientation_ || symbol.Divers.Orientation == edited.Divers.Orientation) &&
-           (!sameSize_ || symbol.Divers.Taille == edited.Divers.Taille) &&
-           (!onFolios_ || SetFolio_CBA5.contains(symbol.Folio));
+    return redrawn_->includes(symbol, edited);
 }
 
 void AdvancedPage::acceptEditedSymbol()
 {
-    if (toIdentical_ && onFolios_ && SetFolio_CBA5.empty()) {
+    if (redrawn_->lacksFolios()) {
         AfficherMessage(tr("Appliquer aux symboles identiques,\rUniquement sur les folios "
                            "suivants:\r\rIl faut sélectionner au minimum 1 folio."));
         return;
@@ -116,7 +83,7 @@ void AdvancedPage::acceptEditedSymbol()
     const TSymbole& placed = shared_.placed();
     const auto redrawn = [&](const TSymbole& symbol) { return isRedrawn(symbol, placed); };
     if (!session_.accept(shared_.host, tr("Modifier un symbole"), redrawn, taken_,
-                         toIdentical_ && sameSize_))
+                         redrawn_->toIdentical() && redrawn_->sameSize()))
         return;
     BtnXS0Used = false;
     shared_.dialog.done(QDialog::Accepted);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editor/dialogs/symbol/pages/redrawn_symbols.h"
 #include "core/editor/tools/symbol/symbol_editor_session.h"
 #include "core/model/symbol/operations/redrawing.h"
 #include "schematic_editor/dialogs/symbol/symbol_page.h"
@@ -18,7 +19,6 @@ public:
 
 private:
     void addRedrawing(const Form& group);
-    void addRedrawnSymbols(const Form& group);
     void addCommands(const Form& page);
 
     void startSymbolEditor();
@@ -30,15 +30,10 @@ private:
     QWidget* page_;
     QWidget* remembered_;
     QPushButton* accept_;
-    QLabel* folioText_;
     SymbolEditorSession session_;
+    RedrawnSymbols* redrawn_ = nullptr;
     bool BtnXS0Used = false;
     bool SaisieAutoActive;
-    bool toIdentical_ = false;
-    bool sameOrientation_ = false;
-    bool sameSize_ = false;
-    bool onFolios_ = false;
-    TSetFolio SetFolio_CBA5;
     RedrawnFields taken_;
 };
 

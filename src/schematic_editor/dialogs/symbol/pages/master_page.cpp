@@ -1,7 +1,7 @@
 #include "schematic_editor/dialogs/symbol/pages/master_page.h"
 
+#include "core/editor/dialogs/symbol/pages/cross_reference_display.h"
 #include "core/foundation/settings/folder_options.h"
-#include "core/foundation/style/style_text.h"
 #include "core/model/document/position_text.h"
 #include "core/model/schematic/cross_references/linking.h"
 #include "core/model/symbol/list/symbol_links.h"
@@ -28,15 +28,7 @@ Control<QCheckBox> MasterPage::addForAll(const Form& form, const QString& name, 
 
 void MasterPage::addRepresentation(const Form& group)
 {
-    using enum TAffRefCroise;
-    group
-        .radios("RBAff", {},
-                {{aCroix, tr("Croix"), "RB1"},
-                 {aTableau, tr("Tableau"), "RB2"},
-                 {aListe, tr("Liste"), "RB3"},
-                 {aMasque, tr("Aucune"), "RB4"}},
-                Qt::Horizontal)
-        .bind(draft_.RefCroise.Affichage);
+    addCrossReferenceKinds(group, draft_.RefCroise.Affichage);
     const Form row = group.row();
     row.check("CBTab", tr("Mémoriser ( futures liaisons à définir )")).bind(remember_);
     addForAll(row, "CB20Rep", forAll_.Representation);
@@ -44,14 +36,7 @@ void MasterPage::addRepresentation(const Form& group)
 
 void MasterPage::addComposition(const Form& group)
 {
-    int& bits = draft_.RefCroise.Tableau.AffP.bits;
-    const Form parts = group.grid(3);
-    parts.check("CB10", tr("Le numéro de folio")).bindBit(bits, rFo);
-    parts.check("CB11", tr("La colonne ")).bindBit(bits, rHo);
-    parts.check("CB12", tr("La ligne")).bindBit(bits, rVe);
-    parts.check("CB13", tr("Les parenthèses")).bindBit(bits, rPa);
-    parts.check("CB14", tr("Les numéros des contacts")).bindBit(bits, rBo);
-    sample_ = parts.heading({}).named("PanCompo");
+    sample_ = addCrossReferenceParts(group, draft_.RefCroise.Tableau.AffP.bits);
     addForAll(group, "CB20Compo", forAll_.Composition);
 }
 
@@ -71,7 +56,6 @@ void MasterPage::addPosition(const Form& group)
 
 void MasterPage::addLooks(const Form& page)
 {
-    constexpr int lineStyleCount = 6;
     TTabSymbole& table = draft_.RefCroise.Tableau;
     const Form titles = page.group(tr("Titre des colonnes"));
     const Form both = titles.row();
@@ -84,14 +68,8 @@ void MasterPage::addLooks(const Form& page)
         tr("Référence croisée ( Maître )");
     addForAll(font, "CB20Pol", forAll_.Police);
 
-    QStringList styles;
-    for (int style = 0; style < lineStyleCount; ++style)
-        styles << TexteStyloStyle(TStyloStyle(style), true);
     const Form line = page.group(tr("Trait"));
-    line.millimetres("SN2", tr("Epaisseur"), {.max = 20, .step = 0.1, .decimals = 2})
-        .bind(table.Trait.Width);
-    line.color("ColorPanel1", tr("Couleur")).bind(table.Trait.ColorT);
-    line.combo("CoB1", tr("Style"), styles).bind(table.Trait.StyleL);
+    addCrossReferenceLine(line, table.Trait);
     addForAll(line, "CB20trait", forAll_.Trait);
 }
 
@@ -119,9 +97,7 @@ void MasterPage::showLinkedSymbols()
 
 void MasterPage::follow()
 {
-    const TSetAffPosition parts = draft_.RefCroise.Tableau.AffP;
-    sample_->setText((parts.contains(rBo) ? "1 - 2 " : "") +
-                     ComposerRefCroise("01", "D", "2", parts));
+    sample_->setText(crossReferenceSample(draft_.RefCroise.Tableau.AffP));
     listOnly_->setVisible(draft_.RefCroise.Affichage == TAffRefCroise::aListe);
 
     const int placed = draft_.NbRefCroisePlace();

@@ -2,6 +2,8 @@
 
 #include "core/foundation/style/special_symbols.h"
 #include "core/foundation/text/characters.h"
+#include "core/model/product/product_lookup.h"
+#include "core/model/product/spreadsheet_link.h"
 #include "core/model/product/text_code.h"
 #include "core/model/symbol/operations/fields.h"
 
@@ -62,6 +64,7 @@ void FieldsPage::addField(const Form& page, int number)
     Row& row = rows_[number];
     row.visible = line.check("CB" + suffix + "_3", tr("Visible")).bind(field.Visible);
     line.alignment("CBox" + suffix, {}).bind(field.AlignH);
+    addFieldTools(line, number);
     row.font = page.font("SPPolice" + suffix, " ", {.OrientationV = true, .CBox = true})
                    .bind(field.Police)
                    .tip(tr("Roulette = Taille -/+"));
@@ -124,6 +127,44 @@ void FieldsPage::addClearButton(const Form& row, const QString& name, int first,
                    }
                })
         .tip(tr("Effacer les champs %1 à %2").arg(first).arg(last));
+}
+
+QComboBox* FieldsPage::addProductColumns(const Form& page, const QString& name)
+{
+    QStringList columns;
+    for (const QStringView column : productColumnNames)
+        columns << column.toString();
+    QComboBox* list = page.combo(name, tr("Colonne"), columns);
+    list->hide();
+    connect(list, &QComboBox::textActivated, this, [this](const QString& column) {
+        editor(current_).setEditText(editor(current_).currentText() + '#' + column);
+    });
+    return list;
+}
+
+Form FieldsPage::addLinkSpreading(const Form& page, int firstNumber)
+{
+    const Form buttons = page.grid(2);
+    for (int number = firstNumber; const int last : {fieldsPerPage, SymbolFields::count}) {
+        buttons.button("BitBtn" + QString::number(number++),
+                       tr("Champs[1-%1] = Cases à droite du nom").arg(last),
+                       [=, this] { fillFromLink(true, last); });
+        buttons.button("BitBtn" + QString::number(number++),
+                       tr("Champs[1-%1] = Cases sous le nom").arg(last),
+                       [=, this] { fillFromLink(false, last); });
+    }
+    return buttons;
+}
+
+void FieldsPage::fillFromLink(bool rightward, int lastField)
+{
+    const auto links = DevelopperLienXLSChamps(draft_.Nom(), rightward, !rightward);
+    if (!links) {
+        AfficherMessage(draft_.Nom() + tr(": Ce nom n'est pas un lien XLS valide"));
+        return;
+    }
+    for (int number = 2; number <= lastField; ++number)
+        editor(number).setEditText(links->at(number - 2));
 }
 
 void FieldsPage::enter(int number)

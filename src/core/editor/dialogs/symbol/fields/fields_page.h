@@ -27,6 +27,8 @@ protected:
 
     /// Beside the name, in its row.
     virtual void addNameTools(const Form& /*row*/) {}
+    /// At the end of the row of a field, after its alignment.
+    virtual void addFieldTools(const Form& /*row*/, int /*number*/) {}
     /// Under the four fields of the first page.
     virtual void addBelowFields(const Form& /*first*/) {}
     /// After the clearing buttons of a page (0 or 1).
@@ -39,6 +41,15 @@ protected:
     virtual void analyse(int /*number*/) {}
 
     QComboBox& editor(int number) const { return *shared_.fieldEditors[number]; }
+
+    /// The list of the product base's columns, whose choice appends "#" and the column to the
+    /// field last entered.
+    QComboBox* addProductColumns(const Form& page, const QString& name);
+    /// Four buttons, named from "BitBtn" + `firstNumber`, that spread the name's spreadsheet link
+    /// over fields 2 to 4 or 2 to 8, to the right or downwards.
+    Form addLinkSpreading(const Form& page, int firstNumber);
+    /// Fields 2 to `lastField` take the cells after the name's, or say that it is no link.
+    void fillFromLink(bool rightward, int lastField);
 
     struct Row {
         QCheckBox* visible = nullptr;

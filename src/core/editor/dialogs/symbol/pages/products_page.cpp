@@ -5,6 +5,7 @@
 #include "core/editor/dialogs/symbol/product_reference_dialog.h"
 #include "core/editor/dialogs/symbol/text_code_panel.h"
 #include "core/editor/host/canvas_host.h"
+#include "core/editor/online/web_links.h"
 #include "core/editor/panels/symbol_preview.h"
 #include "core/editor/products/database_messages.h"
 #include "core/editor/workbooks/grid_export.h"
@@ -19,6 +20,11 @@
 #include <QGuiApplication>
 
 namespace quimbel {
+
+namespace {
+constexpr int productBaseVideoTopic = 13;
+constexpr int productBaseVideoPart = 1;
+} // namespace
 
 ProductsPage::ProductsPage(SymbolForm& shared, const CanvasHost& host, const Form& page,
                            SymbolPreview& cabinetPicture, ProductsPageOptions options)
@@ -57,7 +63,7 @@ void ProductsPage::addMaker(const Form& group)
 
 void ProductsPage::addBaseState(const Form& group)
 {
-    const QString unused = tr("Base de données non utilisée");
+    const QString unused = options_.unusedBase;
     const Form row = group.row();
     SetImageValide(row.label().named("ImBase"), options_.baseInUse);
     row.label(options_.baseInUse ? NomFichierBase(LireOptionZVBProduit().ConnectionString) : unused)
@@ -66,10 +72,7 @@ void ProductsPage::addBaseState(const Form& group)
     row.button("BtnZVBSel", tr("Sélectionner"), [this] { addFromBase(); });
     row.button("BtnZVBMod", tr("Modifier"), [this] { replaceFromBase(); });
     if (!options_.baseInUse)
-        group
-            .banner(unused + tr(" ( Menu Optimisation / Générer / Nomenclature "
-                                "Onglet Dusquel pour la configuration )"))
-            .named("PanLBProduit");
+        group.banner(unused + options_.setUpHint).named("PanLBProduit");
 }
 
 void ProductsPage::addNewProduct(const Form& group)
@@ -103,6 +106,9 @@ void ProductsPage::addList(const Form& group)
     cabinet.iconButton("BtnVueArmS", "go-next", tr("Produit suivant"),
                        [this] { checkNextCabinetView(); });
     cabinet.stretch();
+    if (options_.tutorial)
+        cabinet.button("BtnVid", tr("Vidéo : Dusquel"),
+                       [] { OuvrirVideoTutoriel(productBaseVideoTopic, productBaseVideoPart); });
 
     const Form foot = group.row();
     if (options_.listShown)

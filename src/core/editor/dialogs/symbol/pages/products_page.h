@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editor/dialogs/symbol/symbol_form.h"
+#include "core/foundation/text/translate.h"
 
 #include <optional>
 
@@ -24,6 +25,12 @@ struct ProductHistoryRows {
 struct ProductsPageOptions {
     /// The product base can be reached; without it choosing in the base is refused.
     bool baseInUse = false;
+    /// What the page says when the base cannot be used, and where to set it up.
+    QString unusedBase = tr("Base de données non utilisée");
+    QString setUpHint = tr(" ( Menu Optimisation / Générer / Nomenclature "
+                           "Onglet Dusquel pour la configuration )");
+    /// Offers the tutorial of the product base program.
+    bool tutorial = false;
     /// Offers to show the list beside the symbol, as it is now.
     std::optional<bool> listShown;
     ProductHistoryRows history;

@@ -1,4 +1,4 @@
-#include "core/editor/files/save_trace.h"
+#include "core/foundation/files/save_trace.h"
 
 #include <QByteArray>
 #include <QtGlobal>
