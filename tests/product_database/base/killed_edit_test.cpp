@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <utility>
 
 namespace quimbel::dusquel {
 

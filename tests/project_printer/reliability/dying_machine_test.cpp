@@ -7,6 +7,7 @@
 #include "support/model/every_kind_cabinet.h"
 #include "support/model/large_schematic.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 

@@ -8,8 +8,10 @@
 #include "support/widgets/careless_hand.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <memory>
