@@ -1,5 +1,6 @@
 #include "symbol_editor/blocks/symbol_block_site.h"
 
+#include "core/editor/tools/block/block_tools.h"
 #include "core/foundation/text/translate.h"
 #include "core/render/paint_context.h"
 #include "core/render/symbol/symbol_painter.h"
@@ -30,9 +31,10 @@ void SymbolBlockSite::place(EditorBlock& block, const QString& operation, int& p
 {
     SymbolEdit edit(host_, operation);
     static_cast<const TBlock&>(block).Ajouter(edit.document().symbol());
-    // The copies placed from one rectangle are one undo step, unless something came between.
+    // The copies put down from one block are one undo step, unless something came between;
+    // each paste of a part is a step of its own.
     const std::pair step{host_.history().stepsTaken(), host_.history().undoCount()};
-    if (placed > 0 && step == lastCopy_)
+    if (operation == blockCopyOperation() && placed > 0 && step == lastCopy_)
         edit.amend();
     else
         edit.commit();
