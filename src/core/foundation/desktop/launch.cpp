@@ -96,6 +96,11 @@ bool OuvrirFichier(const QString& fileOrAddress)
     return url.isValid() && launcher().open(url);
 }
 
+bool openConfirmedProgram(const QString& path)
+{
+    return launcher().open(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
 void OuvrirNavigateur(const QString& address)
 {
     if (!OuvrirFichier(address))
