@@ -7,6 +7,7 @@
 #include "core/model/document/position_text.h"
 #include "core/model/symbol/list/symbol_edits.h"
 #include "core/render/folio/folio_preview.h"
+#include "feeds/cad_export_feed.h"
 #include "feeds/feeds.h"
 #include "feeds/scratch_file.h"
 
@@ -52,6 +53,7 @@ void feedCabinet(const QByteArray& bytes)
     }
     checkAsOnOpening(cabinet);
     paintEveryCabinetFolio(cabinet);
+    exportEveryFolio(cabinet);
     const QString saved = file.sibling(cabinetFileExtension);
     writeCabinet(cabinet, saved);
     TArmoire reread = readCabinet(saved);

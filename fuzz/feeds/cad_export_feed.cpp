@@ -2,7 +2,7 @@
 
 #include "core/formats/cad/cad_file.h"
 #include "core/foundation/error.h"
-#include "core/model/schematic/schematic.h"
+#include "core/model/document/folio_document.h"
 #include "core/output/cad/cad_drawing.h"
 
 #include <QTemporaryDir>
@@ -35,16 +35,16 @@ void exportFolio(CadExportJob& job, int folio)
 
 } // namespace
 
-void exportEveryFolio(const TSchema& schema)
+void exportEveryFolio(const FolioDocument& document)
 {
     // Pictures and backgrounds are copied beside the export.
     const QTemporaryDir target;
-    CadExportJob job{.document = &schema};
+    CadExportJob job{.document = &document};
     job.option.DossierCible = target.path();
     job.option.FormatDXF.Inclure = true;
     for (const TQualite quality : {TQualite::qFilaire, TQualite::qAmeliore}) {
         job.option.Qualite = quality;
-        for (int folio = 0; folio < schema.folioCount(); ++folio)
+        for (int folio = 0; folio < document.folioCount(); ++folio)
             exportFolio(job, folio);
     }
 }

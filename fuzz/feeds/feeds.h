@@ -11,9 +11,12 @@ namespace quimbel::fuzz {
 void feedSchematic(const QByteArray& bytes);
 /// Read and saved.
 void feedBlock(const QByteArray& bytes);
-/// Read, checked as on opening, painted, saved and read again.
+/// Read, checked as on opening, painted, exported to CAD, saved and read again.
 void feedCabinet(const QByteArray& bytes);
 void feedCabinetBlock(const QByteArray& bytes);
+/// Mokran's equipment list: read, each entry looked up as the list panel does, and kept in a
+/// cabinet that is saved and read again.
+void feedEquipmentList(const QByteArray& bytes);
 /// Read, painted and saved.
 void feedSymbol(const QByteArray& bytes);
 /// Every value read.

@@ -26,6 +26,7 @@ constexpr Reader readers[] = {
     {"exif", feedExif},
     {"cabinet", feedCabinet},
     {"cabinet_block", feedCabinetBlock},
+    {"equipment_list", feedEquipmentList},
     {"symbol_block", feedSymbolBlock},
     {"project", feedProject},
     {"library_archive", feedLibraryArchive},

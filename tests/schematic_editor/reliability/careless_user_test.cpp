@@ -1,24 +1,18 @@
 #include "core/model/schematic/file/schematic_file.h"
 #include "core/model/symbol/list/symbol_links.h"
 #include "schematic_editor/tools/placing/symbol_placing.h"
+#include "support/editor/undo_witness.h"
 #include "support/foundation/recorded_launches.h"
-#include "support/foundation/seed.h"
 #include "support/foundation/text_diff.h"
 #include "support/model/large_schematic.h"
 #include "support/model/sample_symbols.h"
 #include "support/schematic_editor/zarvel_test.h"
-#include "undo_witness.h"
+#include "support/widgets/careless_hand.h"
 
 #include <QAction>
-#include <QDialogButtonBox>
-#include <QFileDialog>
-#include <QMenu>
 #include <QPointer>
-#include <QPushButton>
 
-#include <algorithm>
 #include <iostream>
-#include <random>
 
 namespace quimbel::zarvel {
 
@@ -27,11 +21,28 @@ namespace quimbel::zarvel {
 /// prints it: QUIMBEL_SEED replays a run, QUIMBEL_ACTIONS makes it longer.
 class CarelessUser : public ZarvelTest {
 protected:
-    int below(int count) { return int(random_() % count); }
+    int below(int count) { return hand_.below(count); }
     template <typename T, std::size_t Count>
     T anyOf(const T (&choices)[Count])
     {
-        return choices[below(Count)];
+        return hand_.anyOf(choices);
+    }
+
+    /// Neither changing folio nor the clock of the time spent editing takes a step; an undo goes
+    /// back to the folio of the change and keeps the clock.
+    static QString undoText(const TChild& window)
+    {
+        TSchema copy = window.document();
+        copy.Dive0.FActif = 0;
+        copy.Compteur = {};
+        return savedText(copy);
+    }
+
+    void witness(std::size_t slot)
+    {
+        TChild& watched = *windows_[slot];
+        witnesses_[slot] =
+            std::make_unique<test::UndoWitness>(watched, [&watched] { return undoText(watched); });
     }
 
     /// On the 4 mm grid, so that it often falls on an object.
@@ -95,7 +106,7 @@ protected:
             schematic.FileName = test::scratchPath(QString("plan%1.kvs").arg(slot));
             writeSchematic(schematic, schematic.FileName); // Closed unsaved, it opens from there.
             windows_[slot] = &open(std::move(schematic));
-            witnesses_[slot] = std::make_unique<UndoWitness>(*windows_[slot]);
+            witness(slot);
         }
     }
 
@@ -141,7 +152,7 @@ protected:
         ASSERT_TRUE(frame().files().open(path)) << path.toStdString();
         windows_[slot] = frame().activeChild();
         ASSERT_NE(windows_[slot], nullptr);
-        witnesses_[slot] = std::make_unique<UndoWitness>(*windows_[slot]);
+        witness(slot);
     }
 
     void fileAction()
@@ -179,18 +190,6 @@ protected:
         }
     }
 
-    /// Picks any item of a menu, and any button of a dialog's foot.
-    void answer(QWidget& modal)
-    {
-        if (auto* menu = qobject_cast<QMenu*>(&modal); menu && !menu->actions().isEmpty()) {
-            menu->setActiveAction(menu->actions()[below(int(menu->actions().size()))]);
-            QTest::keyClick(menu, Qt::Key_Return);
-        } else if (const auto* foot = modal.findChild<QDialogButtonBox*>();
-                   foot && !qobject_cast<QFileDialog*>(&modal)) {
-            foot->buttons()[below(2) ? 0 : below(int(foot->buttons().size()))]->click();
-        }
-    }
-
     /// Undoes the active window's last step, if it has one, so that every run checks undos
     /// whatever its seed chose.
     void undoOnce()
@@ -222,10 +221,9 @@ protected:
         }
     }
 
-    const unsigned seed_ = test::randomSeed();
-    std::mt19937 random_{seed_};
+    test::CarelessHand hand_;
     std::array<TChild*, 2> windows_{};
-    std::array<std::unique_ptr<UndoWitness>, 2> witnesses_;
+    std::array<std::unique_ptr<test::UndoWitness>, 2> witnesses_;
     int undosChecked_ = 0;
     int saves_ = 0;
     int reopened_ = 0;
@@ -235,9 +233,9 @@ protected:
 TEST_F(CarelessUser, NeverBreaksTheDocument)
 {
     constexpr int actionsBetweenChecks = 100;
-    const int actions = std::max(qEnvironmentVariableIntValue("QUIMBEL_ACTIONS"), 600);
-    SCOPED_TRACE("QUIMBEL_SEED=" + std::to_string(seed_));
-    test::answerOtherModals([this](QWidget& modal) { answer(modal); });
+    const int actions = test::carelessActions(600);
+    SCOPED_TRACE("QUIMBEL_SEED=" + std::to_string(hand_.seed()));
+    test::answerOtherModals([this](QWidget& modal) { hand_.answer(modal); });
     openWindows();
 
     for (int done = 1; done <= actions && !HasFailure(); ++done) {

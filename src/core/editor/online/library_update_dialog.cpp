@@ -44,6 +44,7 @@ TDlgMAJ::TDlgMAJ(QWidget* parent, TOptionProxy& proxy)
 {
     setHelpTopic("Dlg_MAJLibrairie");
     root_ = OptionDossier.ZV_Librairie;
+    recoverLibrarySwap(root_); // A replacement cut short would show a library half gone.
     folders_ = {OptionDossier.ZV_RepSym1, OptionDossier.ZV_RepSym2, OptionDossier.ZV_RepSym3};
 
     buildInformationPage();

@@ -37,14 +37,18 @@ QString& commandLineOfLastRun()
 
 QUrl urlOf(const QString& fileOrAddress)
 {
+    // Links come from documents: a program, a launcher or a link to one would be run, not shown.
     if (const auto path = findPath(fileOrAddress))
-        return QUrl::fromLocalFile(QFileInfo(*path).absoluteFilePath());
+        return isRunnableFile(*path) ? QUrl()
+                                     : QUrl::fromLocalFile(QFileInfo(*path).absoluteFilePath());
     if (fileOrAddress.startsWith("www", Qt::CaseInsensitive))
         return QUrl("https://" + fileOrAddress);
 
-    // Links come from documents: other schemes could reach any program that registered one.
+    // Other schemes could reach any program that registered one.
     static const QStringList schemes = {"http", "https", "ftp", "mailto", "file"};
     const QUrl url(fileOrAddress);
+    if (url.isLocalFile() && isRunnableFile(url.toLocalFile()))
+        return {};
     return schemes.contains(url.scheme()) ? url : QUrl();
 }
 
@@ -90,6 +94,11 @@ bool OuvrirFichier(const QString& fileOrAddress)
 {
     const QUrl url = urlOf(fileOrAddress);
     return url.isValid() && launcher().open(url);
+}
+
+bool openConfirmedProgram(const QString& path)
+{
+    return launcher().open(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
 void OuvrirNavigateur(const QString& address)

@@ -26,7 +26,10 @@ QString suiteProgramPath(const QString& name);
 QString defaultTextEditor();
 
 /// Opens a file, a folder or a web address with the user's program for it. Shows no message.
+/// A program, a script, a launcher or a link to one is refused: links come from documents.
 bool OuvrirFichier(const QString& fileOrAddress);
+/// Opens a program that the user has just agreed to run, as the desktop would.
+bool openConfirmedProgram(const QString& path);
 /// Throws Error when there is no browser.
 void OuvrirNavigateur(const QString& address);
 

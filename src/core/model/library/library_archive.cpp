@@ -6,12 +6,87 @@
 #include "core/foundation/text/translate.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <optional>
 
 namespace quimbel {
 
 namespace {
+
+// A swap in progress keeps the old folders in an "aside" folder, with a record of the folders
+// that it moves; once every new folder is in, that folder is renamed as replaced. A swap cut
+// short by a kill is thus found, and undone, by the next one.
+constexpr QStringView stagingPrefix = u".sym_nouvelle-";
+constexpr QStringView asidePrefix = u".sym_ancienne-";
+constexpr QStringView replacedPrefix = u".sym_remplacee-";
+constexpr QStringView swapRecordName = u"echange";
+constexpr QStringView recordSeparator = u"/";
+
+/// What the aside folder's record says of the swap.
+struct SwapRecord {
+    QString staging;      ///< The folder's name, below the root.
+    QStringList existing; ///< Moved aside first,
+    QStringList incoming; ///< then moved in from the staging folder.
+};
+
+void writeSwapRecord(const QDir& aside, const SwapRecord& record)
+{
+    QFile file(aside.filePath(swapRecordName.toString()));
+    const QString sep = recordSeparator.toString();
+    const QString text =
+        record.staging + '\n' + record.existing.join(sep) + '\n' + record.incoming.join(sep) + '\n';
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.flush())
+        throw Error(tr("Ce dossier est en lecture seule: %1").arg(aside.path()));
+}
+
+/// Null when the swap had not begun moving folders.
+std::optional<SwapRecord> readSwapRecord(const QDir& aside)
+{
+    QFile file(aside.filePath(swapRecordName.toString()));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    if (lines.size() < 4)
+        return std::nullopt; // Cut short as it was written: nothing moved yet.
+    const QString sep = recordSeparator.toString();
+    return SwapRecord{lines[0], lines[1].split(sep, Qt::SkipEmptyParts),
+                      lines[2].split(sep, Qt::SkipEmptyParts)};
+}
+
+/// Puts the library back as it was before a swap cut short: the new folders, which lie in it
+/// only once every old one is aside, go back to the staging folder, then the old ones return.
+/// Each step is a rename, so that a kill here too leaves something that the next call undoes.
+/// Tells whether every old folder is back.
+bool undoSwap(const QDir& library, const QDir& aside, const SwapRecord& record)
+{
+    const bool allAside = std::ranges::all_of(
+        record.existing, [&](const QString& name) { return aside.exists(name); });
+    if (allAside) {
+        library.mkpath(record.staging);
+        const QDir staging(library.filePath(record.staging));
+        for (const QString& name : record.incoming) {
+            if (library.exists(name) && !staging.exists(name))
+                QDir().rename(library.filePath(name), staging.filePath(name));
+        }
+    }
+    for (const QString& name : record.existing) {
+        if (aside.exists(name) && !library.exists(name))
+            QDir().rename(aside.filePath(name), library.filePath(name));
+    }
+    return std::ranges::none_of(record.existing,
+                                [&](const QString& name) { return aside.exists(name); });
+}
+
+QStringList swapFolders(const QDir& library, QStringView prefix)
+{
+    return library.entryList({prefix.toString() + u'*'},
+                             QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+}
 
 QString topFolder(const QString& entry)
 {
@@ -35,6 +110,17 @@ void moveFolders(const QStringList& names, const QDir& from, const QDir& to)
             throw Error(tr("Déplacement du dossier impossible: %1").arg(from.filePath(name)));
         }
         moved << name;
+    }
+}
+
+/// Every new folder is in: the old ones are only left to delete, which a kill may cut short.
+void markReplaced(const QDir& library, QTemporaryDir& aside)
+{
+    const QString name = QFileInfo(aside.path()).fileName().mid(asidePrefix.size());
+    const QString replaced = library.filePath(replacedPrefix.toString() + name);
+    if (QDir().rename(aside.path(), replaced)) {
+        aside.setAutoRemove(false);
+        QDir(replaced).removeRecursively();
     }
 }
 
@@ -75,12 +161,34 @@ ArchiveCheck checkLibraryArchive(const QByteArray& bytes)
     return check;
 }
 
+void recoverLibrarySwap(const QString& root)
+{
+    const QDir library(root);
+    if (!library.exists())
+        return;
+    // A swap that could not be undone keeps its folders: they hold the only old copy.
+    QStringList kept;
+    for (const QString& name : swapFolders(library, asidePrefix)) {
+        const QDir aside(library.filePath(name));
+        const std::optional<SwapRecord> record = readSwapRecord(aside);
+        if (record && !undoSwap(library, aside, *record))
+            kept << name << record->staging;
+    }
+    for (const QStringView prefix : {asidePrefix, replacedPrefix, stagingPrefix}) {
+        for (const QString& name : swapFolders(library, prefix)) {
+            if (!kept.contains(name))
+                QDir(library.filePath(name)).removeRecursively();
+        }
+    }
+}
+
 LibrarySwapReport installLibraryArchive(const QByteArray& bytes, const QString& root)
 {
     QDir().mkpath(root);
+    recoverLibrarySwap(root);
     const QDir library(root);
-    QTemporaryDir staging(library.filePath(".sym_nouvelle-XXXXXX"));
-    QTemporaryDir aside(library.filePath(".sym_ancienne-XXXXXX"));
+    QTemporaryDir staging(library.filePath(stagingPrefix.toString() + "XXXXXX"));
+    QTemporaryDir aside(library.filePath(asidePrefix.toString() + "XXXXXX"));
     if (!staging.isValid() || !aside.isValid())
         throw Error(tr("Ce dossier est en lecture seule: %1").arg(root));
 
@@ -105,6 +213,7 @@ LibrarySwapReport installLibraryArchive(const QByteArray& bytes, const QString& 
     }
 
     const QDir old(aside.path());
+    writeSwapRecord(old, {QFileInfo(staging.path()).fileName(), existing, incoming});
     moveFolders(existing, library, old);
     try {
         moveFolders(incoming, fresh, library);
@@ -112,6 +221,7 @@ LibrarySwapReport installLibraryArchive(const QByteArray& bytes, const QString& 
         moveFolders(existing, old, library);
         throw;
     }
+    markReplaced(library, aside);
     report.removed = existing;
     report.installed = incoming;
     return report;

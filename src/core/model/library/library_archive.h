@@ -35,4 +35,8 @@ struct LibrarySwapReport {
 };
 LibrarySwapReport installLibraryArchive(const QByteArray& bytes, const QString& root);
 
+/// Undoes a replacement that a dying machine cut short, which leaves the library as it was, and
+/// removes the folders that it left below `root`. Each replacement does it first.
+void recoverLibrarySwap(const QString& root);
+
 } // namespace quimbel

@@ -4,6 +4,7 @@
 #include "core/editor/host/editor_host.h"
 #include "core/formats/zip/zip_files.h"
 #include "core/foundation/desktop/launch.h"
+#include "core/foundation/desktop/runnable_files.h"
 #include "core/foundation/error.h"
 #include "core/foundation/files/file_checks.h"
 #include "core/foundation/journal/journal.h"
@@ -22,16 +23,6 @@ namespace quimbel {
 namespace {
 
 constexpr int openingsWithoutQuestion = 5;
-
-/// A file that the desktop would run rather than show.
-bool isProgram(const QString& path)
-{
-    static const QStringList programSuffixes = {"exe", "com",     "bat",      "cmd", "msi", "sh",
-                                                "run", "desktop", "appimage", "jar", "py"};
-    const QFileInfo info(path);
-    return info.isFile() &&
-           (info.isExecutable() || programSuffixes.contains(info.suffix(), Qt::CaseInsensitive));
-}
 
 QStringList existingFiles(const std::vector<QString>& paths)
 {
@@ -105,10 +96,12 @@ void TDlg162::openRow(const Row& row)
     if (!VerifierFichierExiste(row.path))
         return;
     // A document from someone else may name a program: it runs only if the user says so.
-    if (isProgram(row.path) &&
-        !confirm(row.path + "\r\r" + tr("Ce fichier est un programme.\rL'exécuter ?")))
+    if (!isRunnableFile(row.path)) {
+        OuvrirFichier(row.path);
         return;
-    OuvrirFichier(row.path);
+    }
+    if (confirm(row.path + "\r\r" + tr("Ce fichier est un programme.\rL'exécuter ?")))
+        openConfirmedProgram(row.path);
 }
 
 void TDlg162::copyFiles()

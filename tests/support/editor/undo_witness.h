@@ -1,19 +1,21 @@
 #pragma once
 
-#include "schematic_editor/window/schematic_window.h"
+#include "core/editor/window/editor_window.h"
 
 #include <QObject>
 #include <QString>
 
 #include <deque>
+#include <functional>
 
-namespace quimbel::zarvel {
+namespace quimbel::test {
 
 /// Follows the undo steps of one window, and fails the test when an undo does not give back the
 /// text that the document had before the step, or when a rollback does not leave it as it was.
 class UndoWitness {
 public:
-    explicit UndoWitness(TChild& window);
+    /// `text` is what the document would save as, less what takes no undo step.
+    UndoWitness(EditorWindow& window, std::function<QString()> text);
     UndoWitness(const UndoWitness&) = delete;
     UndoWitness& operator=(const UndoWitness&) = delete;
     ~UndoWitness();
@@ -22,9 +24,9 @@ public:
 
 private:
     void changed();
-    QString text() const;
 
-    TChild& window_;
+    EditorWindow& window_;
+    std::function<QString()> text_;
     std::deque<QString> befores_; ///< Newest first, as the steps.
     QString current_;
     qint64 stepsTaken_;
@@ -34,4 +36,4 @@ private:
     int undosChecked_ = 0;
 };
 
-} // namespace quimbel::zarvel
+} // namespace quimbel::test

@@ -1,14 +1,16 @@
-#include "undo_witness.h"
+#include "support/editor/undo_witness.h"
 
 #include "support/foundation/text_diff.h"
-#include "support/schematic_editor/zarvel_test.h"
 
 #include <gtest/gtest.h>
 
-namespace quimbel::zarvel {
+#include <utility>
 
-UndoWitness::UndoWitness(TChild& window)
-    : window_(window), current_(text()), stepsTaken_(window.editHistory().stepsTaken())
+namespace quimbel::test {
+
+UndoWitness::UndoWitness(EditorWindow& window, std::function<QString()> text)
+    : window_(window), text_(std::move(text)), current_(text_()),
+      stepsTaken_(window.editHistory().stepsTaken())
 {
     EditHistory& history = window.editHistory();
     restored_ =
@@ -31,16 +33,16 @@ void UndoWitness::changed()
         return;
     }
 
-    const QString now = text();
+    const QString now = text_();
     if (std::exchange(restoring_, false)) {
         if (history.undoCount() < int(befores_.size())) {
             EXPECT_TRUE(now == befores_.front()) << "an undo did not give back the earlier text: "
-                                                 << test::lineDiff(befores_.front(), now);
+                                                 << lineDiff(befores_.front(), now);
             befores_.pop_front();
             ++undosChecked_;
         } else {
             EXPECT_TRUE(now == current_)
-                << "a rolled back edit changed the document: " << test::lineDiff(current_, now);
+                << "a rolled back edit changed the document: " << lineDiff(current_, now);
         }
     } else if (history.stepsTaken() != stepsTaken_) {
         stepsTaken_ = history.stepsTaken();
@@ -50,14 +52,4 @@ void UndoWitness::changed()
     current_ = now;
 }
 
-QString UndoWitness::text() const
-{
-    // Neither changing folio nor the clock of the time spent editing takes a step; an undo goes
-    // back to the folio of the change and keeps the clock.
-    TSchema copy = window_.document();
-    copy.Dive0.FActif = 0;
-    copy.Compteur = {};
-    return ZarvelTest::savedText(copy);
-}
-
-} // namespace quimbel::zarvel
+} // namespace quimbel::test
