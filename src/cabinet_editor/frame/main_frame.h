@@ -3,6 +3,7 @@
 #include "cabinet_editor/files/cabinet_files.h"
 #include "core/editor/files/autosave.h"
 #include "core/editor/frame/editor_frame.h"
+#include "core/editor/frame/frame_title.h"
 #include "core/editor/frame/tool_bars.h"
 
 namespace quimbel::mokran {
@@ -39,7 +40,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void createMenus();
     void createBars();
     void createStartPage();
     void applyOptions();
@@ -49,7 +49,6 @@ private:
     /// When the plates' colour of the options changed, every cabinet's plates take it, in an
     /// undo step of their window.
     void followPlateColour();
-    void showTitle();
 
     CabinetFiles files_;
     ToolBars bars_;
@@ -58,7 +57,7 @@ private:
     TToolListe* equipmentList_ = nullptr;
     TAGPerso listedSnaps_;
     TColor plateColour_;
-    bool InviteDernierFichier; ///< Until a document is shown, a click opens the latest one.
+    FrameTitle title_;
     bool SauverOptionsEnSortie = true;
 };
 
