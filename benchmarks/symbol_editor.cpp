@@ -3,6 +3,7 @@
 #include "symbol_editor/blocks/symbol_block.h"
 #include "symbol_editor/keys/closed_outline_search.h"
 #include "symbol_editor/options/options.h"
+#include "symbol_editor/tools/moving/outline_ends.h"
 #include "symbol_editor/window/symbol_painting.h"
 
 #include <QImage>
@@ -87,9 +88,47 @@ void block_removal(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+/// The move tool's hover over outlines: the nearest within 2 mm, in one pass.
+void outline_hover(benchmark::State& state)
+{
+    TSymbole symbol = importedOutlines(int(state.range(0)));
+    const TPoint between{outlineLength * 3 / 2, 0};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Chercher(symbol.LCo, between, 2 * outlineLength));
+    state.SetComplexityN(state.range(0));
+}
+
+/// Grabbing the corner that two outlines share, then one step of the drag: the outlines that end
+/// there come from one hash of the ends.
+void shared_corner_drag(benchmark::State& state)
+{
+    TSymbole symbol = importedOutlines(int(state.range(0)));
+    const TPoint corner{outlineLength, 0};
+    for (auto _ : state) {
+        for (const int index : ContoursAuPoint(symbol.LCo, corner)) {
+            TContour& outline = symbol.LCo[std::size_t(index)];
+            endAt(outline, corner);
+            outline.A2 = corner;
+        }
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+/// "Adjacents": the whole chain that an outline belongs to, by one breadth-first walk.
+void outline_chain(benchmark::State& state)
+{
+    TSymbole symbol = importedOutlines(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChercherContigu_Tous(symbol.LCo, symbol.LCo.front()).size());
+    state.SetComplexityN(state.range(0));
+}
+
 BENCHMARK(symbol_repaint)->Arg(2500)->Arg(10000)->Complexity(benchmark::oN);
 BENCHMARK(closed_outline_search)->Arg(2500)->Arg(10000)->Complexity(benchmark::oN);
 BENCHMARK(block_removal)->Arg(2500)->Arg(10000)->Complexity(benchmark::oN);
+BENCHMARK(outline_hover)->Arg(2500)->Arg(10000)->Complexity(benchmark::oN);
+BENCHMARK(shared_corner_drag)->Arg(2500)->Arg(10000)->Complexity(benchmark::oN);
+BENCHMARK(outline_chain)->Arg(2500)->Arg(10000)->Complexity(benchmark::oN);
 
 } // namespace
 } // namespace quimbel::plenor

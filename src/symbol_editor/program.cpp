@@ -10,6 +10,7 @@
 #include "symbol_editor/files/symbol_files.h"
 #include "symbol_editor/frame/main_frame.h"
 #include "symbol_editor/options/options_file.h"
+#include "symbol_editor/tools/symbol_cursors.h"
 
 namespace quimbel::plenor {
 
@@ -41,6 +42,7 @@ void prepareCore()
                        .extensionFolder = &TOptionDossier::ZV_RepExt,
                        .colorRoles = symbolColorRoles});
     registerSymbolPreviews();
+    addSymbolCursors();
 }
 
 int run(int& argc, char** argv)

@@ -174,8 +174,8 @@ private:
         }
         journal().LigneVide();
         outcome_.files << files;
-        if (outcome_.firstFile.isEmpty() || !perFolio(option_.Schema.LayerGestion))
-            outcome_.firstFile = fileToOpen(files);
+        // The file of all folios is the one to open, even after files of single folios.
+        outcome_.firstFile = fileToOpen(files);
     }
 
     void journalOneFile(const QString& path, const TSetFolio& schematic, const TSetFolio& cabinet)

@@ -1,5 +1,6 @@
 #include "project_printer/output/output_checks.h"
 
+#include "core/foundation/files/file_names.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/options/wire_type_keys.h"
 #include "core/foundation/settings/ini_file.h"
@@ -7,7 +8,9 @@
 #include "core/foundation/text/translate.h"
 #include "core/model/document/checks/font_checks.h"
 #include "core/model/document/checks/outside_folio.h"
+#include "project_printer/project/folio_entry.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace quimbel::tessup {
@@ -35,9 +38,17 @@ void markChanged(ProjectState& state, TNatureFolio nature)
     state.ProjetSale = true;
 }
 
-} // namespace
+/// The CAD export names the document a little differently before its question.
+QString cadIntroOf(TNatureFolio nature, const FolioDocument& document)
+{
+    return TexteNatureFolio(nature) + ": " + document.FileName + ": " + "\r\r";
+}
 
-bool VerifierObjetsHorsFolio(ProjectState& state, OutsideDetection detection)
+using IntroOf = QString (*)(TNatureFolio, const FolioDocument&);
+
+/// `showFileName` heads each question with the file, which the CAD intro already names.
+bool askAboutOutside(ProjectState& state, OutsideDetection detection, IntroOf intro,
+                     bool showFileName)
 {
     for (const TNatureFolio nature : {nfSchema, nfArmoire}) {
         FolioDocument* document = documentOf(state, nature);
@@ -45,7 +56,7 @@ bool VerifierObjetsHorsFolio(ProjectState& state, OutsideDetection detection)
         if (!document || !asked)
             continue;
         const TSetFolio folios = state.Fusion.LFusion.FolioDansListe(nature);
-        switch (ObjetHorsFolio(*document, folios, introOf(nature, *document), true)) {
+        switch (ObjetHorsFolio(*document, folios, intro(nature, *document), showFileName)) {
         case OutsideChoice::Cancelled:
             return false;
         case OutsideChoice::Removed:
@@ -59,6 +70,18 @@ bool VerifierObjetsHorsFolio(ProjectState& state, OutsideDetection detection)
     return true;
 }
 
+} // namespace
+
+bool VerifierObjetsHorsFolio(ProjectState& state, OutsideDetection detection)
+{
+    return askAboutOutside(state, detection, introOf, true);
+}
+
+bool ObjetsHorsFolioCAD(ProjectState& state)
+{
+    return askAboutOutside(state, {}, cadIntroOf, false);
+}
+
 void VerifierPolicesFusion(const ProjectState& state)
 {
     for (const TNatureFolio nature : {nfSchema, nfArmoire}) {
@@ -69,6 +92,20 @@ void VerifierPolicesFusion(const ProjectState& state)
                             .ShowFileName = true,
                             .InfoSup = fontReminder});
     }
+}
+
+std::optional<QString> dossierCible(const QString& typed)
+{
+    if (typed.isEmpty()) {
+        AfficherMessage(tr("Le dossier cible ne doit pas être vide."));
+        return std::nullopt;
+    }
+    const QString folder = AjouterSeparateurChemin(typed);
+    if (!QFileInfo(folder).isDir()) {
+        AfficherMessage(tr("Répertoire non valide: ") + QDir::toNativeSeparators(folder));
+        return std::nullopt;
+    }
+    return folder;
 }
 
 QString emptyFileOrder()

@@ -1,6 +1,5 @@
 #include "core/editor/online/busy_cursor.h"
 #include "core/foundation/desktop/launch.h"
-#include "core/foundation/files/file_names.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
@@ -11,7 +10,6 @@
 #include "project_printer/output/project_cad_options.h"
 #include "project_printer/window/main_window.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace quimbel::tessup {
@@ -63,21 +61,6 @@ bool layerNamesValid(const ProjectState& state, const MergedOrder& order, const 
     return true;
 }
 
-/// The folder typed, with its separator; none after the warning when it is empty or missing.
-std::optional<QString> targetFolder(const QString& typed)
-{
-    if (typed.isEmpty()) {
-        AfficherMessage(tr("Le dossier cible ne doit pas être vide."));
-        return std::nullopt;
-    }
-    const QString folder = AjouterSeparateurChemin(typed);
-    if (!QFileInfo(folder).isDir()) {
-        AfficherMessage(tr("Répertoire non valide: ") + QDir::toNativeSeparators(folder));
-        return std::nullopt;
-    }
-    return folder;
-}
-
 } // namespace
 
 void TChild::editCadOptions()
@@ -100,7 +83,7 @@ void TChild::GenererCAD(CadRunFormat format, const QString& caption)
         AfficherMessage(emptyFileOrder());
         return;
     }
-    const std::optional<QString> folder = targetFolder(cad_->folderTyped());
+    const std::optional<QString> folder = dossierCible(cad_->folderTyped());
     if (!folder)
         return;
     TCADOption option;
@@ -119,7 +102,7 @@ void TChild::GenererCAD(CadRunFormat format, const QString& caption)
         .windowCaption = windowTitle(),
         .painting = [this](TNatureFolio nature) { return printStyleOf(nature).painting; }};
     beginCadReport(order, run);
-    if (!checkFolios()) {
+    if (!ObjetsHorsFolioCAD(state_)) {
         journal().Terminer();
         return;
     }

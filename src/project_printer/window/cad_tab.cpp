@@ -5,6 +5,7 @@
 #include "core/foundation/text/translate.h"
 #include "core/widgets/dialog/file_chooser.h"
 
+#include <QAbstractItemModel>
 #include <QButtonGroup>
 #include <QDir>
 #include <QLabel>
@@ -112,6 +113,14 @@ void CadTab::refresh()
     count_->setText(tr("Nombre de fichiers à générer: ") + QString::number(hooks_.fileCount()));
     schematicFolder_->setEnabled(!hooks_.schematicFolder().isEmpty());
     cabinetFolder_->setEnabled(!hooks_.cabinetFolder().isEmpty());
+}
+
+void CadTab::follow(const QAbstractItemModel& list)
+{
+    const auto refreshed = [this] { refresh(); };
+    QObject::connect(&list, &QAbstractItemModel::rowsInserted, &following_, refreshed);
+    QObject::connect(&list, &QAbstractItemModel::rowsRemoved, &following_, refreshed);
+    QObject::connect(&list, &QAbstractItemModel::modelReset, &following_, refreshed);
 }
 
 } // namespace quimbel::tessup

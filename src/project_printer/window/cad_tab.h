@@ -3,9 +3,12 @@
 #include "core/widgets/form/form.h"
 #include "project_printer/output/cad_export.h"
 
+#include <QObject>
+
 #include <functional>
 #include <optional>
 
+class QAbstractItemModel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,6 +34,8 @@ public:
     void setFolder(const QString& folder);
     /// After a document was opened or closed, or the merged list changed.
     void refresh();
+    /// Refreshes whenever the lines of `list` change, for as long as the tab lives.
+    void follow(const QAbstractItemModel& list);
 
 private:
     void browse();
@@ -45,6 +50,7 @@ private:
     QLabel* count_;
     std::vector<std::pair<QRadioButton*, CadRunFormat>> others_;
     QPushButton* generateOther_;
+    QObject following_; ///< Ends the connections of `follow` with the tab.
 };
 
 } // namespace quimbel::tessup

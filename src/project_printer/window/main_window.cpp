@@ -225,6 +225,8 @@ void TChild::buildCadPage(const Form& page)
     cad_->setFolder(options_.DossierDXF);
     QObject::connect(tabs_, &TJppPageControl::currentChanged, page.widget(),
                      [this](int) { cad_->refresh(); });
+    // A project opened or closed from the tab itself changes the list behind its count.
+    cad_->follow(*merge_->mergedList()->model());
 }
 
 void TChild::editOptions(int page)

@@ -1,4 +1,5 @@
 #include "core/editor/dialogs/output/print/send_to_printer.h"
+#include "core/editor/online/busy_cursor.h"
 #include "core/editor/online/mail_dialog.h"
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/files/file_names.h"
@@ -13,8 +14,6 @@
 #include "project_printer/window/main_window.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFileInfo>
 
 namespace quimbel::tessup {
 namespace {
@@ -153,19 +152,15 @@ void TChild::GenererPNG()
         return;
     }
     const QString typed = png_->folderTyped();
-    if (typed.isEmpty()) {
-        AfficherMessage(tr("Le dossier cible ne doit pas être vide."));
+    if (!dossierCible(typed))
         return;
-    }
-    if (!QFileInfo(typed).isDir()) {
-        AfficherMessage(tr("Répertoire non valide: ") + QDir::toNativeSeparators(typed));
-        return;
-    }
     const std::optional<PictureSize> size = png_->size();
     if (!size)
         return;
     if (!checkFolios())
         return;
+    const BusyCursor busy;
+    // The report shows the folder as it was typed.
     const int failures = writeMergedPngFiles(mergedOrder(state_),
                                              {.folder = typed,
                                               .size = *size,

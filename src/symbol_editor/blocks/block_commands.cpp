@@ -148,7 +148,7 @@ void openBlockFile(TChild& window)
     attempt([&] {
         auto block = std::make_unique<TBlock>(readBlockFile(paths.front()));
         window.setTool(std::make_unique<PlaceBlockTool>(window, siteOf(window), TMode::mBlockOuvrir,
-                                                        tr("Copier un bloc"), std::move(block)));
+                                                        blockCopyOperation(), std::move(block)));
     });
 }
 

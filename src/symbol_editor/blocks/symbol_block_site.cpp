@@ -1,5 +1,6 @@
 #include "symbol_editor/blocks/symbol_block_site.h"
 
+#include "core/editor/tools/block/block_tools.h"
 #include "core/foundation/text/translate.h"
 #include "core/render/paint_context.h"
 #include "core/render/symbol/symbol_painter.h"
@@ -30,7 +31,14 @@ void SymbolBlockSite::place(EditorBlock& block, const QString& operation, int& p
 {
     SymbolEdit edit(host_, operation);
     static_cast<const TBlock&>(block).Ajouter(edit.document().symbol());
-    edit.commit();
+    // The copies put down from one block are one undo step, unless something came between;
+    // each paste of a part is a step of its own.
+    const std::pair step{host_.history().stepsTaken(), host_.history().undoCount()};
+    if (operation == blockCopyOperation() && placed > 0 && step == lastCopy_)
+        edit.amend();
+    else
+        edit.commit();
+    lastCopy_ = {host_.history().stepsTaken(), host_.history().undoCount()};
     ++placed;
 }
 
@@ -54,16 +62,21 @@ bool SymbolBlockSite::deleteOriginals(const EditorBlock& block, const QString& o
 
 QString SymbolBlockSite::inventory(const EditorBlock& block) const
 {
+    // Every kind that the deletion removes is named, curves and texts too.
     const TSymbole& objects = static_cast<const TBlock&>(block).Objets;
-    return tr("Contours: %1\rArcs: %2\rCourbes: %3\rContours fermés: %4\rBroches: %5\r"
-              "Mini dessins: %6\rTextes: %7")
-        .arg(objects.LCo.size())
-        .arg(objects.LAr.size())
-        .arg(objects.LCb.size())
-        .arg(objects.LZo.size() + objects.LFs.size())
-        .arg(objects.LBr.size())
-        .arg(objects.LMd.size())
-        .arg(objects.LTe.size());
+    const std::pair<QString, std::size_t> lines[] = {
+        {tr("Contour"), objects.LCo.size()},
+        {tr("Arc"), objects.LAr.size()},
+        {tr("Contour fermé"), objects.LZo.size() + objects.LFs.size()},
+        {tr("Broche"), objects.LBr.size()},
+        {tr("Mini-Dessin"), objects.LMd.size()},
+        {tr("Courbe de Bezier"), objects.LCb.size()},
+        {tr("Texte"), objects.LTe.size()},
+    };
+    QString text;
+    for (const auto& [kind, count] : lines)
+        text += kind + ": " + QString::number(count) + "\r";
+    return text;
 }
 
 } // namespace quimbel::plenor

@@ -5,6 +5,7 @@
 #include "symbol_editor/window/detection.h"
 
 #include <functional>
+#include <utility>
 
 namespace quimbel::plenor {
 
@@ -31,6 +32,7 @@ public:
 private:
     SymbolHost& host_;
     std::function<TDetection()> filter_;
+    std::pair<qint64, int> lastCopy_{-1, -1}; ///< The undo step of the last copy placed.
 };
 
 /// Draws the objects of a block, without fields.

@@ -9,6 +9,7 @@
 #include "symbol_editor/frame/frame_commands.h"
 #include "symbol_editor/frame/main_frame.h"
 #include "symbol_editor/import/import_command.h"
+#include "symbol_editor/tools/tool_commands.h"
 
 namespace quimbel::plenor {
 
@@ -24,6 +25,7 @@ void bindCommands(TMDI& frame)
     bindObjectDialogCommands(bind, frame);
     bindDataCommands(bind, frame);
     bindImportCommand(bind, frame);
+    bindToolCommands(bind);
 }
 
 } // namespace quimbel::plenor

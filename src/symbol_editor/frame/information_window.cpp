@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -20,6 +21,9 @@ namespace {
 
 constexpr TPoint unsetOrigin{800, 400};
 const QString placeSection = "ToolInfo";
+/// From the screen's right edge and top, at a first start: beside the drawing, not over it.
+constexpr int firstPlaceMargin = 24;
+constexpr int firstPlaceTop = 140;
 const QColor headerColour(0xA6, 0xCA, 0xF0);
 const QColor informationColour(255, 170, 0);
 constexpr int decimals = 2;
@@ -86,8 +90,10 @@ TToolInfo::TToolInfo(TMDI& frame) : QWidget(&frame, Qt::Tool), frame_(frame)
     Effacer();
 
     const TCAOIniFile places(CheminFichierIni(SettingsFile::Dialogs));
-    move(places.ReadInteger(placeSection, "Left", frame.width() - 240),
-         places.ReadInteger(placeSection, "Top", 120));
+    const QRect screen = frame.screen()->availableGeometry();
+    const int firstLeft = screen.right() - sizeHint().width() - firstPlaceMargin;
+    move(places.ReadInteger(placeSection, "Left", firstLeft),
+         places.ReadInteger(placeSection, "Top", screen.top() + firstPlaceTop));
 }
 
 TToolInfo::~TToolInfo()

@@ -45,8 +45,10 @@ TChild::TChild(TSymbole symbol, const QString& name, SymbolOrigin origin)
     // What the tools and hit tests keep of the symbol must follow every edit and undo.
     connect(&editHistory(), &EditHistory::documentRestored, this,
             [this] { tellExtensions(&Extension::documentRestored); });
-    connect(&editHistory(), &EditHistory::documentChanged, this,
-            [this] { tellExtensions(&Extension::documentChanged); });
+    connect(&editHistory(), &EditHistory::documentChanged, this, [this] {
+        tellExtensions(&Extension::documentChanged);
+        Rafraichir();
+    });
     view().installEventFilter(this);
     if (opened_)
         placeReferenceOrigin();

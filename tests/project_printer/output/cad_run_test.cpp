@@ -2,6 +2,7 @@
 
 #include "core/formats/cad/cad_file.h"
 #include "core/foundation/files/file_names.h"
+#include "core/foundation/journal/html.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "project_printer/output/cad_export.h"
@@ -165,16 +166,29 @@ TEST_F(CadRunTest, OneFileOfAllFoliosHasALayerPerFolioOfEachKindAndDistinctBlock
     EXPECT_THAT(journal().page().toStdString(), HasSubstr("Nombre de folio Armoire: 1"));
 }
 
-TEST_F(CadRunTest, AFileOfAllFoliosAndFilesPerCabinetFolioGoTogether)
+TEST_F(CadRunTest, AFileOfAllFoliosAndFilesPerFolioOfTheOtherKindGoTogether)
 {
     merge("Sch", 0);
     merge("Arm", 0);
-    TCADOption option = groupedOptions(TLayerGestion::MultiFolio);
-    option.Armoire.LayerGestion = TLayerGestion::FolioName;
-    store(option);
-    generate("BtnGenererDXF");
-    EXPECT_EQ(written("*.dxf"),
-              QStringList({"Fichier Tessup 1 - Armoire - Folio 1.dxf", "Fichier Tessup 1.dxf"}));
+    struct Case {
+        bool schematicPerFolio;
+        QString perFolio;
+    };
+    for (const Case& run : {Case{false, "Fichier Tessup 1 - Armoire - Folio 1.dxf"},
+                            Case{true, "Fichier Tessup 1 - Schéma - Folio 01.dxf"}}) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        launches.opened.clear();
+        TCADOption option = groupedOptions(TLayerGestion::MultiFolio);
+        (run.schematicPerFolio ? option.Schema : option.Armoire).LayerGestion =
+            TLayerGestion::FolioName;
+        store(option);
+        generate("BtnGenererDXF");
+        EXPECT_EQ(written("*.dxf"), QStringList({run.perFolio, "Fichier Tessup 1.dxf"}));
+        ASSERT_EQ(launches.opened.size(), 1);
+        EXPECT_EQ(QFileInfo(launches.opened[0].toLocalFile()).fileName(), "Fichier Tessup 1.dxf")
+            << "the file of all folios, though the first entry may have a file of its own";
+    }
 }
 
 TEST_F(CadRunTest, APdfOfAllFoliosOnLayersIsRefusedBeforeTheJournal)
@@ -189,6 +203,27 @@ TEST_F(CadRunTest, APdfOfAllFoliosOnLayersIsRefusedBeforeTheJournal)
     test::expectMessage("Un fichier PDF ne peut contenir plusieurs calques\rsur une même page.");
     ui.click("BtnGenererAutre");
     EXPECT_THAT(journal().page().toStdString(), testing::Not(HasSubstr("Exportation")));
+    EXPECT_TRUE(written("*").isEmpty());
+}
+
+TEST_F(CadRunTest, TheReportKeepsItsHeadAndEveryDocumentIsAskedOfObjectsOutside)
+{
+    merge("Sch", 0);
+    store(groupedOptions(TLayerGestion::FolioNumber));
+    generate("BtnGenererDXF");
+    const QString page = journal().page();
+    for (const QString& line : {tr("Création de fichiers WMF, EMF et autres formats"),
+                                tr("Dossier de sauvegarde: "), project().LFusion[0].TexteInfo(1)})
+        EXPECT_TRUE(page.contains(EchapperHTML(line))) << qPrintable(line);
+    EXPECT_FALSE(page.contains("polices")) << "no font check empties the report";
+
+    // Whatever the print tab's box says, and named as the CAD export names it.
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    window.state().Sch->ListS[0].Deplacer({0, 40000});
+    test::expectMessage("Schéma: " + schematicPath + ": \r\rIl y a des objets en dehors des folios",
+                        Answer::Cancel);
+    ui.click("BtnGenererDXF");
     EXPECT_TRUE(written("*").isEmpty());
 }
 
@@ -290,12 +325,13 @@ TEST_F(CadRunTest, TheOptionsDialogEditsEachKindApartAndWritesOnlyOnOk)
 
 TEST_F(CadRunTest, TheTabShowsWhole)
 {
+    auto* tabs = window.findChild<TJppPageControl*>();
+    tabs->setCurrentIndex(tabs->count() - 2);
     merge("Sch", 0);
+    EXPECT_EQ(ui.text("LabNombreDXF"), "Nombre de fichiers à générer: 1")
+        << "counted again when the merged list changes";
     ui.type("EditDirDXF", folder);
-    EXPECT_EQ(ui.text("LabNombreDXF"), "Nombre de fichiers à générer: 1");
     EXPECT_THAT(ui.text("LabDansDXF").toStdString(), HasSubstr("cad"));
-    window.findChild<TJppPageControl*>()->setCurrentIndex(
-        window.findChild<TJppPageControl*>()->count() - 2);
     ui.gallery("tessup_cad_tab");
 }
 

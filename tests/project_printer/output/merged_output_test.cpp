@@ -157,7 +157,7 @@ TEST_F(MergedOutputTest, PngRunsStopOnAnEmptyOrMissingFolder)
     test::expectMessage("Le dossier cible ne doit pas être vide.");
     ui.click("BtnGenererPng");
     ui.type("EditDirPng", test::scratchPath("absent"));
-    test::expectMessage("Répertoire non valide: ");
+    test::expectMessage("Répertoire non valide: " + test::scratchPath("absent") + "/");
     ui.click("BtnGenererPng");
 }
 

@@ -3,6 +3,7 @@
 #include "core/editor/frame/status_panels.h"
 #include "core/foundation/program/startup.h"
 #include "core/foundation/settings/settings_paths.h"
+#include "core/model/symbol/symbol_file.h"
 #include "support/foundation/test_environment.h"
 #include "symbol_editor/options/options.h"
 
@@ -62,6 +63,13 @@ TSymbole PlenorTest::showcaseSymbol()
     symbol.RefCroise.Tableau.Pos = {13200, 11200};
     symbol.LRe.resize(2);
     return symbol;
+}
+
+QString PlenorTest::fileTextOf(const TSymbole& symbol)
+{
+    DocumentWriter writer;
+    writeSymbol(writer, symbol);
+    return writer.text();
 }
 
 PlenorTest::PlenorTest()

@@ -19,6 +19,8 @@ public:
     /// One object of every kind: outline, arc, curve, closed outline, plain background, pins,
     /// mini drawing, text, SVG image, and a cross-reference table.
     static TSymbole showcaseSymbol();
+    /// The symbol's file, as the save writes it.
+    static QString fileTextOf(const TSymbole& symbol);
 
 protected:
     PlenorTest();
@@ -27,6 +29,7 @@ protected:
     TMDI& frame() { return *frame_; }
     TChild& window() { return *frame_->activeChild(); }
     const TSymbole& symbol() { return window().symbol(); }
+    QString fileText() { return fileTextOf(symbol()); }
 
     /// A new frame, on the settings that the previous one left.
     void restart();

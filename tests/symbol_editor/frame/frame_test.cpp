@@ -33,8 +33,7 @@ TEST_F(PlenorFrame, WithoutAWindowOnlyTheFileHelpOptionsAndToolsCommandsWork)
         EXPECT_FALSE(frame().commands().action(needsWindow).isEnabled()) << int(needsWindow);
     open();
     EXPECT_TRUE(frame().commands().action(Cmd::Rotate90).isEnabled());
-    // The drawing tools and the data dialogs come later: never a button that does nothing.
-    EXPECT_FALSE(frame().commands().action(Cmd::NewPin).isEnabled());
+    EXPECT_TRUE(frame().commands().action(Cmd::NewPin).isEnabled());
 }
 
 TEST_F(PlenorFrame, ANewSymbolIsNumberedAndTheTitleSaysWhichIsActive)

@@ -1,6 +1,5 @@
 #include "core/editor/files/document_saver.h"
 
-#include "core/foundation/files/save_trace.h"
 #include "core/editor/host/edit.h"
 #include "core/editor/window/editor_window.h"
 #include "core/foundation/error.h"
@@ -10,6 +9,7 @@
 #include "core/foundation/files/file_operations.h"
 #include "core/foundation/files/lock_file.h"
 #include "core/foundation/files/path_resolver.h"
+#include "core/foundation/files/save_trace.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/interaction/progress.h"
 #include "core/foundation/options/editor_options.h"

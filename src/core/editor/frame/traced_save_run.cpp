@@ -1,9 +1,9 @@
 #include "core/editor/frame/traced_save_run.h"
 
 #include "core/editor/files/document_saver.h"
-#include "core/foundation/files/save_trace.h"
 #include "core/editor/frame/editor_frame.h"
 #include "core/editor/window/editor_window.h"
+#include "core/foundation/files/save_trace.h"
 
 #include <QCoreApplication>
 #include <QTimer>

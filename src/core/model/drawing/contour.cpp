@@ -3,7 +3,10 @@
 #include "core/foundation/style/style_text.h"
 #include "core/foundation/text/number_text.h"
 #include "core/foundation/text/translate.h"
+
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace quimbel {
 
@@ -75,7 +78,26 @@ TContour* HasContigu_A2_AvecEcart(TListContour& list, const TContour& contour, i
 
 std::vector<TContour*> ChercherContigu_Tous(TListContour& list, TContour& start)
 {
-    return connectedChain(list, start, std::mem_fn(&Span::IsContigu_Exact));
+    // One hash of the end points and one breadth-first walk: linear in the number of segments.
+    std::unordered_map<TPoint, std::vector<TContour*>> ends;
+    ends.reserve(list.size() * 2);
+    for (TContour& contour : list) {
+        ends[contour.A1].push_back(&contour);
+        if (contour.A2 != contour.A1)
+            ends[contour.A2].push_back(&contour);
+    }
+    std::vector<TContour*> chain{&start};
+    std::unordered_set<const TContour*> reached{&start};
+    for (std::size_t next = 0; next < chain.size(); ++next) {
+        const TContour& from = *chain[next];
+        for (const TPoint end : {from.A1, from.A2}) {
+            for (TContour* neighbour : ends[end]) {
+                if (reached.insert(neighbour).second)
+                    chain.push_back(neighbour);
+            }
+        }
+    }
+    return chain;
 }
 
 void ModifierAdjacent_Tous(TListContour& list, TContour& model, LineLooks looks)

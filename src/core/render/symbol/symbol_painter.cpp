@@ -20,10 +20,13 @@ namespace {
 constexpr int parsedSvgCount = 200;
 constexpr double productTextPitch = 400;
 
+/// What a tool drags is left out: the overlay shows it where it goes.
 void paintParts(const PaintContext& context, const auto& parts)
 {
-    for (const auto& part : parts)
-        paint(context, part);
+    for (const auto& part : parts) {
+        if (!context.leftOut.contains(&part))
+            paint(context, part);
+    }
 }
 
 void paintLineWork(const PaintContext& context, const TSymbole& symbol)
@@ -36,8 +39,10 @@ void paintLineWork(const PaintContext& context, const TSymbole& symbol)
 
 void paintPins(const PaintContext& context, const TSymbole& symbol)
 {
-    for (const TBroche& pin : symbol.LBr)
-        paint(context, pin, &symbol);
+    for (const TBroche& pin : symbol.LBr) {
+        if (!context.leftOut.contains(&pin))
+            paint(context, pin, &symbol);
+    }
 }
 
 Picture parsedSvg(const QString& source)
@@ -70,7 +75,7 @@ void DessinerCorpsSymbole(const PaintContext& context, const TSymbole& symbol, P
     if (context.ink == Ink::Ghost)
         return;
     for (const TTexte& text : symbol.LTe) {
-        if (text.IsVisible())
+        if (text.IsVisible() && !context.leftOut.contains(&text))
             paint(context, text);
     }
 }

@@ -48,6 +48,9 @@ TDlg01::TDlg01(SymbolHost& host, const TBroche& model, int FocusInitial)
     : TDlg01(host, model, TDlgActionMode::aPlacer, FocusInitial)
 {
     rememberState();
+    // The pin tool proposes the number after the last pin placed, not the one typed last time.
+    if (auto* number = findChild<QLineEdit*>("Edit2"))
+        number->setText(model.Num);
     imposeOptionsFont();
     DessinerApercu();
 }

@@ -81,7 +81,7 @@ CopyBlockTool::CopyBlockTool(EditorHost& host, BlockRules rules)
 void CopyBlockTool::selected(std::unique_ptr<EditorBlock> block, const PointerEvent& event)
 {
     host().setTool(std::make_unique<PlaceBlockTool>(
-        host(), sharedSite(), mode(), tr("Copier un bloc"), std::move(block), event.snapped));
+        host(), sharedSite(), mode(), blockCopyOperation(), std::move(block), event.snapped));
 }
 
 MoveBlockTool::MoveBlockTool(CanvasHost& host, std::shared_ptr<BlockSite> site)
@@ -189,6 +189,11 @@ void DeleteBlockTool::selected(std::unique_ptr<EditorBlock> block, const Pointer
     const QString operation = tr("Supprimer un bloc");
     if (confirmed)
         site().deleteOriginals(*block, operation, operation);
+}
+
+QString blockCopyOperation()
+{
+    return tr("Copier un bloc");
 }
 
 bool deleteOriginals(EditorHost& host, const FolioBlock& block, const QString& operation,

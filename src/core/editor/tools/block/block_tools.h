@@ -74,6 +74,10 @@ private:
 
 /// Deletes what the block was taken from, as one undo step with its page of the journal. False
 /// when the user cancels the question about a master.
+/// The undo caption of the copies put down from a block, taken from the document or read from a
+/// file.
+QString blockCopyOperation();
+
 bool deleteOriginals(EditorHost& host, const FolioBlock& block, const QString& operation,
                      const QString& journalTitle, bool listSymbols = false);
 

@@ -7,7 +7,7 @@
 
 namespace quimbel {
 
-CopyFormatTool::CopyFormatTool(EditorHost& host, std::vector<TargetFinder<ObjectInfo>> finders)
+CopyFormatTool::CopyFormatTool(CanvasHost& host, std::vector<TargetFinder<ObjectInfo>> finders)
     : HostedTool(host, TMode::mCopierMiseEnForme), finders_(std::move(finders))
 {
 }

@@ -6,10 +6,10 @@
 namespace quimbel {
 
 /// The first click names a model; the next ones give its format to objects of its kind.
-class CopyFormatTool : public HostedTool<EditorHost> {
+class CopyFormatTool : public HostedTool<CanvasHost> {
 public:
     /// One finder per kind of object, in the order in which they are tried.
-    CopyFormatTool(EditorHost& host, std::vector<TargetFinder<ObjectInfo>> finders);
+    CopyFormatTool(CanvasHost& host, std::vector<TargetFinder<ObjectInfo>> finders);
 
     MouseHelp help() const override;
     Cursor cursor() const override;

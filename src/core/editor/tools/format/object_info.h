@@ -22,16 +22,16 @@ struct ObjectInfo {
 
     QString text() const { return kind + ": " + description; }
 
-    /// Makes it a model, and a target, of the format painter.
-    template <typename T>
-    ObjectInfo withFormat(EditorHost& host, const T& target, const QString& words,
+    /// Makes it a model, and a target, of the format painter, in any editor's window.
+    template <typename T, typename Host>
+    ObjectInfo withFormat(Host& host, const T& target, const QString& words,
                           std::type_identity_t<std::function<void(T&, const T&)>> assign) &&
     {
         format = words;
         object = &target;
         copy = target;
         takeFormat = [&host, &target, assign](const std::any& model) {
-            Edit edit(host, tr("Copier la mise en forme"));
+            Edit<Host> edit(host, tr("Copier la mise en forme"));
             assign(edit.change(target), std::any_cast<const T&>(model));
             edit.commitIfChanged();
         };
