@@ -131,11 +131,6 @@ void TMDI::keepSettingsDeleted()
     SauverOptionsEnSortie = false;
 }
 
-void TMDI::forgetBarLayout()
-{
-    bars_.reset();
-}
-
 void TMDI::closeEvent(QCloseEvent* event)
 {
     EditorFrame::closeEvent(event);

@@ -32,8 +32,6 @@ public:
 
     /// The settings files were deleted on purpose: they are not written again on closing.
     void keepSettingsDeleted();
-    /// The bars start again from their first layout at the next start.
-    void forgetBarLayout();
 
 protected:
     void SynchroniserCadre() override;

@@ -107,7 +107,7 @@ void TDlgOption::resetAllPrograms()
     if (!confirmDeletingSettings(files, "Mokran", scope))
         return;
     frame_.keepSettingsDeleted();
-    frame_.forgetBarLayout();
+    frame_.toolBars().reset();
     for (const QString& file : files)
         QFile::remove(file);
     reject();
