@@ -14,6 +14,7 @@
 #include "core/widgets/font/font_field.h"
 
 #include <QCloseEvent>
+#include <QToolBar>
 
 namespace quimbel::mokran {
 

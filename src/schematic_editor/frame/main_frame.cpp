@@ -13,6 +13,7 @@
 #include "schematic_editor/window/schematic_window.h"
 
 #include <QCloseEvent>
+#include <QToolBar>
 
 namespace quimbel::zarvel {
 
