@@ -2,6 +2,7 @@
 #include "core/model/document/reports/duplicate_names.h"
 #include "core/model/document/reports/report_layout.h"
 #include "core/model/schematic/reports/report_sort.h"
+#include "report_on_folios.h"
 #include "support/model/large_schematic.h"
 
 #include <benchmark/benchmark.h>
@@ -21,26 +22,20 @@ BillOfMaterialsSettings countedByValue(int folios)
     return settings;
 }
 
-/// Counting by a key and sorting by four criteria: one grouping pass, then the sort.
+/// Counting by a key and sorting by four criteria, one grouping pass then the sort, and the
+/// table laid on new folios.
 void bill_of_materials(benchmark::State& state)
 {
     const TSchema schema = largeSchematic(int(state.range(0)));
     const BillOfMaterialsSettings settings = countedByValue(schema.folioCount());
-    for (auto _ : state) {
-        TTabStringZV report;
-        Nomenclature(schema, settings, {}, report);
-        benchmark::DoNotOptimize(report.Ligne.size());
-    }
+    generateOntoFolios(state, schema, TNatureObjet::noZV_Nomenclature,
+                       [&](const TSchema& document, TTabStringZV& report) {
+                           Nomenclature(document, settings, {}, report);
+                       });
     state.counters["symbols"] = double(schema.ListS.size());
-    state.SetComplexityN(std::int64_t(schema.ListS.size()));
 }
 
-BENCHMARK(bill_of_materials)
-    ->Arg(50)
-    ->Arg(500)
-    ->ArgName("folios")
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(bill_of_materials)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// Names held by several symbols, by hashing.
 void duplicate_names(benchmark::State& state)

@@ -1,7 +1,8 @@
 #include "core/model/cable/reports/cable_book.h"
 #include "core/model/schematic/reports/report_sort.h"
 #include "core/model/schematic/schematic.h"
-#include "support/model/sketch.h"
+#include "report_on_folios.h"
+#include "support/model/large_schematic.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,10 +12,10 @@ namespace {
 constexpr int cablesPerFolio = 6;
 constexpr int productCodes = 40;
 
-/// Each cable drawn twice, on two folios, naming one of 40 products.
+/// The benchmark schematic with each cable drawn twice, on two folios, naming one of 40 products.
 TSchema cableSchematic(int folios)
 {
-    TSchema schema = Sketch(folios);
+    TSchema schema = largeSchematic(folios);
     const int cables = folios * cablesPerFolio;
     for (int index = 0; index < cables; ++index) {
         const int designator = index / 2 + 1;
@@ -44,26 +45,19 @@ CableBookSettings mergedAndCounted(int folios)
 }
 
 /// Duplicate designators journalled, cores merged from one grouping by designator, counted by
-/// product in one pass, then sorted.
+/// product in one pass, then sorted, and the book laid on new folios.
 void cable_book(benchmark::State& state)
 {
     const TSchema schema = cableSchematic(int(state.range(0)));
     const CableBookSettings settings = mergedAndCounted(schema.folioCount());
-    for (auto _ : state) {
-        TTabStringZV report;
-        CarnetCablesDefinition(schema, settings, {}, nullptr, report);
-        benchmark::DoNotOptimize(report.Ligne.size());
-    }
+    generateOntoFolios(state, schema, TNatureObjet::noZV_CarnetCableDef,
+                       [&](const TSchema& document, TTabStringZV& report) {
+                           CarnetCablesDefinition(document, settings, {}, nullptr, report);
+                       });
     state.counters["cables"] = double(schema.ListDCa.size());
-    state.SetComplexityN(std::int64_t(schema.ListDCa.size()));
 }
 
-BENCHMARK(cable_book)
-    ->Arg(50)
-    ->Arg(500)
-    ->ArgName("folios")
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(cable_book)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// One row per definition, the designators looked for by hashing.
 void cable_book_every_definition(benchmark::State& state)

@@ -8,6 +8,7 @@
 #include "core/model/wiring/rules/rule_options.h"
 #include "core/model/wiring/rules/rules_check.h"
 #include "core/output/pdf/pdf_job.h"
+#include "report_output.h"
 #include "schematic_editor/tools/placing/symbol_placing.h"
 #include "support/foundation/process_memory.h"
 #include "support/model/large_schematic.h"
@@ -15,13 +16,14 @@
 #include "support/model/sketch.h"
 #include "support/schematic_editor/zarvel_test.h"
 #include "support/widgets/program_run.h"
+#include "zarvel_desk.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 #include <gtest/gtest.h>
 
-#include <iostream>
+#include <malloc.h>
 
 namespace quimbel::zarvel {
 namespace {
@@ -33,44 +35,6 @@ constexpr int zoomedFolioWidth = 42000;
 constexpr int zoomedRadius = 8000;
 constexpr int zoomedSpread = 36;
 constexpr int zoomedStep = 3;
-
-/// The file of a schematic of that many folios, written at first use.
-QString fileOf(const State& state)
-{
-    const QString path = test::scratchPath(QString::number(state.range()) + ".kvs");
-    if (!QFileInfo::exists(path))
-        writeSchematic(largeSchematic(int(state.range())), path);
-    return path;
-}
-
-/// Zarvel at 1920 × 1080, with its tool windows.
-class Desk : public ZarvelTest {
-public:
-    using ZarvelTest::click;
-    using ZarvelTest::moveTo;
-    using ZarvelTest::run;
-    using ZarvelTest::schema;
-    using ZarvelTest::window;
-
-    Desk() { frame().resize(1920, 1080); }
-    explicit Desk(const State& state) : Desk() { load(fileOf(state)); }
-
-    void load(const QString& path)
-    {
-        frame().files().open(path);
-        QApplication::processEvents();
-    }
-
-    void holdSymbol() { PlacerNewSymbole(window(), sampleCoil("K")); }
-
-    /// Another point of the grid at each call, between two rungs.
-    TPoint nextPoint() { return {5600, 4000 + 400 * (++moves_ % 20)}; }
-
-private:
-    void TestBody() override {}
-
-    int moves_ = 0;
-};
 
 /// The frame with no document, until it waits for the user.
 void start(State& state)
@@ -87,6 +51,10 @@ void start(State& state)
 void open(State& state)
 {
     const QString path = fileOf(state);
+    // The schematic's generation is over: what it freed goes back, so that the peak is the
+    // opening's.
+    malloc_trim(0);
+    test::resetPeakMemory();
     for (auto _ : state) {
         state.PauseTiming();
         std::optional<Desk> desk(std::in_place);
@@ -97,6 +65,7 @@ void open(State& state)
         state.ResumeTiming();
     }
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
+    state.counters["peak_MiB"] = test::mebibytes("VmHWM");
 }
 
 /// The shipped example, whose first folio has a name of that many megabytes, on one line, which its
@@ -322,7 +291,7 @@ void onBothSizes(benchmark::internal::Benchmark* benchmark)
 }
 
 BENCHMARK(start)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(open)->Apply(onBothSizes);
+BENCHMARK(open)->Apply(onBothSizes)->Arg(3000)->Iterations(3);
 BENCHMARK(open_long_line)
     ->Arg(1)
     ->Arg(10)
@@ -341,8 +310,9 @@ BENCHMARK(paint_zoomed)
 BENCHMARK(pointer_move)->Apply(onBothSizes);
 BENCHMARK(pointer_pick)->Apply(onBothSizes);
 BENCHMARK(change_folio)->Apply(onBothSizes);
-BENCHMARK(place_symbol)->Apply(onBothSizes)->Iterations(16);
-BENCHMARK(undo)->Apply(onBothSizes)->Iterations(16);
+// One edit costs what it does on a small schematic, even on the largest.
+BENCHMARK(place_symbol)->Apply(onBothSizes)->Arg(3000)->Iterations(16);
+BENCHMARK(undo)->Apply(onBothSizes)->Arg(3000)->Iterations(16);
 BENCHMARK(rules_check)->Apply(onBothSizes);
 BENCHMARK(number_wires)->Apply(onBothSizes);
 BENCHMARK(wire_number_list)
@@ -362,33 +332,12 @@ TEST(Benchmarks, Run)
     benchmark::RunSpecifiedBenchmarks();
 }
 
-/// The standard output holds the benchmarks' report alone, which may be JSON or CSV: the harness
-/// that runs them tells of its failures on the standard error.
-class FailuresOnErrorStream : public testing::EmptyTestEventListener {
-    void OnTestPartResult(const testing::TestPartResult& result) override
-    {
-        if (!result.failed())
-            return;
-        // An exception that escapes a benchmark has no place in the source.
-        if (result.file_name())
-            std::cerr << result.file_name() << ':' << result.line_number() << ": ";
-        std::cerr << result.summary() << '\n';
-    }
-};
-
-void keepStandardOutputForTheReport()
-{
-    testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
-    delete listeners.Release(listeners.default_result_printer());
-    listeners.Append(new FailuresOnErrorStream);
-}
-
 } // namespace
 } // namespace quimbel::zarvel
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    quimbel::zarvel::keepStandardOutputForTheReport();
+    quimbel::test::keepStandardOutputForTheReport();
     return quimbel::test::runUnderProgramApplication(argc, argv);
 }

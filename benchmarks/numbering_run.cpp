@@ -29,7 +29,7 @@ NumberingChoice folioAndNumber(const TSchema& schema)
 }
 
 /// The whole run and its journal report: the three lists of the numbers added included.
-void number_and_report(benchmark::State& state)
+void number_wires_dialog(benchmark::State& state)
 {
     const TSchema source = largeSchematic(int(state.range(0)));
     const NumberingChoice choice = folioAndNumber(source);
@@ -46,11 +46,10 @@ void number_and_report(benchmark::State& state)
     }
 }
 
-BENCHMARK(number_and_report)
+BENCHMARK(number_wires_dialog)
     ->Arg(50)
     ->Arg(250)
     ->Arg(500)
-    ->ArgNames({"folios"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

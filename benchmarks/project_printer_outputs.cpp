@@ -9,6 +9,7 @@
 #include "project_printer/output/sheet_style.h"
 #include "support/foundation/process_memory.h"
 #include "support/foundation/test_environment.h"
+#include "support/model/every_kind_cabinet.h"
 #include "support/model/large_schematic.h"
 
 #include <QDir>
@@ -16,12 +17,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace quimbel::tessup {
 namespace {
 
 constexpr int pictureSide = 400;
 
-/// Half the folios of a large schematic, and as many cabinet folios, one of each in turn.
+/// The folios of a schematic and of a cabinet, one of each in turn.
 struct MixedOrder {
     TSchema schema;
     TArmoire cabinet;
@@ -30,13 +33,12 @@ struct MixedOrder {
     PrintedWireTables wires;
     PrintStyle style;
 
-    explicit MixedOrder(int folios)
-        : schema(largeSchematic(folios / 2)),
+    MixedOrder(TSchema schematic, TArmoire cabinetFolios)
+        : schema(std::move(schematic)), cabinet(std::move(cabinetFolios)),
           style(sheetPrintStyle({}, {.options = options, .wires = wires}))
     {
-        for (int folio = 0; folio < folios / 2; ++folio)
-            cabinet.ListFo.push_back(TFolioMK());
-        for (int folio = 0; folio < folios / 2; ++folio) {
+        const int pairs = std::min(schema.folioCount(), cabinet.folioCount());
+        for (int folio = 0; folio < pairs; ++folio) {
             for (const TNatureFolio nature : {TNatureFolio::nfSchema, TNatureFolio::nfArmoire}) {
                 const bool onSchematic = nature == TNatureFolio::nfSchema;
                 order.sheets.push_back(
@@ -45,6 +47,20 @@ struct MixedOrder {
                 order.natures.push_back(nature);
             }
         }
+    }
+
+    /// Half the folios from a large schematic, half blank cabinet folios.
+    explicit MixedOrder(int folios)
+        : MixedOrder(largeSchematic(folios / 2), blankCabinet(folios / 2))
+    {
+    }
+
+    static TArmoire blankCabinet(int folios)
+    {
+        TArmoire blank;
+        for (int folio = 0; folio < folios; ++folio)
+            blank.ListFo.push_back(TFolioMK());
+        return blank;
     }
 };
 
@@ -62,6 +78,17 @@ void tessup_pdf(benchmark::State& state)
     const MixedOrder mixed(int(state.range(0)));
     const QString path = test::scratchPath("merged.pdf");
     measure(state, [&] { writePdf({.sheets = mixed.order.sheets, .style = mixed.style}, path); });
+}
+
+/// As many folios of the benchmark schematic as of the cabinet made from its equipment, to one
+/// PDF file.
+void merged_pdf(benchmark::State& state)
+{
+    const int folios = int(state.range(0));
+    const MixedOrder mixed(largeSchematic(folios), equipmentCabinet(folios));
+    const QString path = test::scratchPath("merged.pdf");
+    measure(state, [&] { writePdf({.sheets = mixed.order.sheets, .style = mixed.style}, path); });
+    state.counters["folios"] = double(mixed.order.sheets.size());
 }
 
 void tessup_png(benchmark::State& state)
@@ -120,6 +147,7 @@ void tessup_dxf(benchmark::State& state)
 }
 
 BENCHMARK(tessup_dxf)->Arg(50)->Arg(500)->ArgName("folios")->Unit(benchmark::kMillisecond);
+BENCHMARK(merged_pdf)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(tessup_pdf)->Arg(50)->Arg(500)->ArgName("folios")->Unit(benchmark::kMillisecond);
 BENCHMARK(tessup_png)->Arg(50)->Arg(500)->ArgName("folios")->Unit(benchmark::kMillisecond);
 BENCHMARK(tessup_print)->Arg(50)->Arg(500)->ArgName("folios")->Unit(benchmark::kMillisecond);

@@ -42,7 +42,7 @@ TSchema schematicWithTerminals(int folios)
 
 /// Every folio analysed, then one new folio per strip, with links, their numbers and a cable
 /// symbol at the end of each link.
-void generate_strips(benchmark::State& state)
+void terminal_strips(benchmark::State& state)
 {
     const TSchema source = schematicWithTerminals(int(state.range(0)));
     StripGenerationSettings settings;
@@ -65,12 +65,7 @@ void generate_strips(benchmark::State& state)
     }
 }
 
-BENCHMARK(generate_strips)
-    ->Arg(50)
-    ->Arg(500)
-    ->ArgNames({"folios"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(terminal_strips)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace quimbel

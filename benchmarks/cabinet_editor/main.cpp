@@ -1,3 +1,4 @@
+#include "../report_output.h"
 #include "support/widgets/modals.h"
 #include "support/widgets/program_run.h"
 
@@ -14,5 +15,6 @@ TEST(CabinetBenchmarks, Run)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    quimbel::test::keepStandardOutputForTheReport();
     return quimbel::test::runUnderProgramApplication(argc, argv);
 }

@@ -1,14 +1,20 @@
+#include "cabinet_editor/tools/placing/cabinet_placing.h"
 #include "core/model/cabinet/file/cabinet_file.h"
 #include "core/render/folio/folio_preview.h"
 #include "support/cabinet_editor/mokran_test.h"
+#include "support/foundation/process_memory.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/cabinet_showcase.h"
+#include "support/model/every_kind_cabinet.h"
+#include "support/model/sample_symbols.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 namespace quimbel::mokran {
 namespace {
@@ -25,13 +31,29 @@ QString plateCabinetOf(const State& state)
     return path;
 }
 
+/// Of that many folios made from the equipment list of the benchmark schematic, written at first
+/// use.
+QString equipmentCabinetOf(const State& state)
+{
+    const QString path = test::scratchPath(QString::number(state.range()) + "-equipment.mkvu");
+    if (!QFileInfo::exists(path))
+        writeCabinet(equipmentCabinet(int(state.range())), path);
+    return path;
+}
+
+constexpr int placePitch = 1600;
+constexpr int placeRows = 8;
+
 /// The cabinet editor at 1920 × 1080.
 class CabinetDesk : public MokranTest {
 public:
+    using MokranTest::click;
+    using MokranTest::moveTo;
+    using MokranTest::run;
     using MokranTest::window;
 
     CabinetDesk() { frame().resize(1920, 1080); }
-    explicit CabinetDesk(const State& state) : CabinetDesk() { load(plateCabinetOf(state)); }
+    explicit CabinetDesk(const QString& path) : CabinetDesk() { load(path); }
 
     void load(const QString& path)
     {
@@ -39,13 +61,35 @@ public:
         QApplication::processEvents();
     }
 
+    /// A relay of the library on the pointer, at the folio's scale, with a name of its own.
+    void holdSymbol()
+    {
+        const QString name = "KP" + QString::number(++held_);
+        placeFromLibrary(window(), sampleCoil(name), 1, DragOrigin::other);
+    }
+
+    /// Another point of the snap grid at each call, right of the rails, clear of the symbols
+    /// placed at the earlier ones.
+    TPoint nextPoint()
+    {
+        ++moves_;
+        return {26000 + placePitch * (moves_ / placeRows % placeRows),
+                3000 + placePitch * (moves_ % placeRows)};
+    }
+
 private:
     void TestBody() override {}
+
+    int moves_ = 0;
+    int held_ = 0;
 };
 
-void mokran_open(State& state)
+/// Through the frame: read, checked, and its first folio drawn. The peak is the whole process's,
+/// from the end of the cabinet's generation.
+void openThroughTheFrame(State& state, const QString& path)
 {
-    const QString path = plateCabinetOf(state);
+    malloc_trim(0);
+    test::resetPeakMemory();
     for (auto _ : state) {
         state.PauseTiming();
         std::optional<CabinetDesk> desk(std::in_place);
@@ -56,12 +100,78 @@ void mokran_open(State& state)
         state.ResumeTiming();
     }
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
+    state.counters["peak_MiB"] = test::mebibytes("VmHWM");
+}
+
+void mokran_open(State& state)
+{
+    openThroughTheFrame(state, plateCabinetOf(state));
+}
+
+void cabinet_open(State& state)
+{
+    openThroughTheFrame(state, equipmentCabinetOf(state));
+}
+
+/// The window's save command, onto the file that it opened, as after a change.
+void cabinet_save(State& state)
+{
+    CabinetDesk desk(equipmentCabinetOf(state));
+    for (auto _ : state) {
+        state.PauseTiming();
+        desk.window().history().setModified(true);
+        state.ResumeTiming();
+        desk.run(Cmd::Save);
+        QApplication::processEvents();
+    }
+}
+
+/// A folio with its plate, rails, ducts and equipment, whole in the window.
+void cabinet_paint(State& state)
+{
+    CabinetDesk desk(equipmentCabinetOf(state));
+    desk.window().Btn_ZoomFolio();
+    for (auto _ : state) {
+        desk.window().Rafraichir();
+        QApplication::processEvents();
+    }
+}
+
+/// The pointer moved with a symbol on it, over the folio whole in the window.
+void cabinet_pointer_move(State& state)
+{
+    CabinetDesk desk(equipmentCabinetOf(state));
+    desk.window().Btn_ZoomFolio();
+    desk.holdSymbol();
+    for (auto _ : state)
+        desk.moveTo(desk.nextPoint());
+}
+
+/// A symbol of the library put down, its undo step and the checks included.
+void cabinet_place(State& state)
+{
+    CabinetDesk desk(equipmentCabinetOf(state));
+    desk.window().Btn_ZoomFolio();
+    const int before = desk.window().document().ListS.size();
+    for (auto _ : state) {
+        state.PauseTiming();
+        desk.holdSymbol();
+        const TPoint point = desk.nextPoint();
+        desk.moveTo(point);
+        state.ResumeTiming();
+        desk.click(point);
+        QApplication::processEvents();
+    }
+    const int placed = desk.window().document().ListS.size() - before;
+    if (placed != state.iterations())
+        state.SkipWithError("A click did not place its symbol");
+    state.counters["placed"] = placed;
 }
 
 /// The folio with its 40 symbols and its plate of 12,800 holes, whole in the window.
 void mokran_paint_folio(State& state)
 {
-    CabinetDesk desk(state);
+    CabinetDesk desk(plateCabinetOf(state));
     desk.window().Btn_ZoomFolio();
     for (auto _ : state) {
         desk.window().Rafraichir();
@@ -71,7 +181,7 @@ void mokran_paint_folio(State& state)
 
 void mokran_change_folio(State& state)
 {
-    CabinetDesk desk(state);
+    CabinetDesk desk(plateCabinetOf(state));
     for (auto _ : state) {
         desk.window().ChangerFolioSuivant();
         QApplication::processEvents();
@@ -82,7 +192,7 @@ void mokran_change_folio(State& state)
 /// dialogs draw them.
 void mokran_previews(State& state)
 {
-    CabinetDesk desk(state);
+    CabinetDesk desk(plateCabinetOf(state));
     const TArmoire& cabinet = desk.window().document();
     QImage box(200, 200, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -102,6 +212,11 @@ void onBothSizes(benchmark::internal::Benchmark* benchmark)
 }
 
 BENCHMARK(mokran_open)->Apply(onBothSizes)->Iterations(3);
+BENCHMARK(cabinet_open)->Apply(onBothSizes)->Iterations(3);
+BENCHMARK(cabinet_save)->Apply(onBothSizes);
+BENCHMARK(cabinet_paint)->Apply(onBothSizes);
+BENCHMARK(cabinet_pointer_move)->Apply(onBothSizes);
+BENCHMARK(cabinet_place)->Apply(onBothSizes)->Iterations(16);
 BENCHMARK(mokran_paint_folio)->Apply(onBothSizes);
 BENCHMARK(mokran_change_folio)->Apply(onBothSizes);
 BENCHMARK(mokran_previews)->Apply(onBothSizes)->Iterations(2);

@@ -3,7 +3,10 @@
 #include "core/model/document/position_text.h"
 #include "core/model/document/tables/generated_tables.h"
 #include "core/model/table/string_table.h"
+#include "support/model/large_schematic.h"
 #include "support/model/sample_symbols.h"
+
+#include <QHash>
 
 namespace quimbel {
 
@@ -11,6 +14,10 @@ namespace {
 
 constexpr int cabinetSymbolsPerFolio = 40;
 constexpr int cabinetSymbolPitch = 2000;
+constexpr int equipmentRows = 4;
+constexpr int equipmentPitch = 2200;
+constexpr int equipmentRowPitch = 4000;
+constexpr int equipmentRailLength = 24000;
 
 TFolioMK cabinetFolio(int order, const QString& name, TNatureSupport plate, double scale)
 {
@@ -121,7 +128,50 @@ void addEquipment(TArmoire& cabinet)
     }
 }
 
+/// The names of the schematic's symbols, by folio, as its equipment list gives them.
+QHash<int, QStringList> equipmentByFolio(int folioCount)
+{
+    QHash<int, QStringList> names;
+    for (const TSymbole& symbol : largeSchematic(folioCount).ListS)
+        names[symbol.Folio].push_back(symbol.Nom());
+    return names;
+}
+
+/// Four rails with a duct above each, and the folio's equipment mounted on them in turn.
+void mountEquipment(TArmoire& cabinet, int folio, const QStringList& names)
+{
+    const QString folioNumber = QString::number(folio + 1);
+    for (int row = 0; row < equipmentRows; ++row) {
+        const int y = 3000 + equipmentRowPitch * row;
+        cabinet.ListG.push_back(
+            duct(folio, {2000, y - 1000}, equipmentRailLength, TOrientationHV::Hori));
+        cabinet.ListR.push_back(rail(folio, {2000, y}, equipmentRailLength, TOrientationHV::Hori,
+                                     cabinet.ListR.NewID()));
+    }
+    const int perRow = int(names.size() + equipmentRows - 1) / equipmentRows;
+    for (int place = 0; place < names.size(); ++place) {
+        const int row = place / qMax(perRow, 1);
+        const TPoint top{2000 + equipmentPitch * (place % qMax(perRow, 1)),
+                         3000 + equipmentRowPitch * row + 200};
+        cabinet.ListS.push_back(sampleCoil(names[place], top, folio));
+        TMkli& entry = cabinet.ListMkli.push_back({folioNumber, names[place], "A1", "Relais"});
+        entry.EnPlace = true;
+    }
+}
+
 } // namespace
+
+TArmoire equipmentCabinet(int folioCount)
+{
+    const QHash<int, QStringList> names = equipmentByFolio(folioCount);
+    TArmoire cabinet;
+    for (int folio = 0; folio < folioCount; ++folio) {
+        cabinet.ListFo.push_back(cabinetFolio(folio, "Folio " + QString::number(folio + 1),
+                                              TNatureSupport::tsTolePerforee01, 1.0));
+        mountEquipment(cabinet, folio, names.value(folio));
+    }
+    return cabinet;
+}
 
 TArmoire everyKindCabinet()
 {

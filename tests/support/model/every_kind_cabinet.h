@@ -14,4 +14,9 @@ TArmoire everyKindCabinet();
 /// A cabinet of that many folios, each with 40 mounted symbols, two rails and two ducts.
 TArmoire largeCabinet(int folioCount);
 
+/// A cabinet of that many folios made from the equipment list of the large schematic of as many:
+/// each folio a perforated plate, four rails, four ducts and the folio's 40 symbols mounted, each
+/// with its placed entry in the list.
+TArmoire equipmentCabinet(int folioCount);
+
 } // namespace quimbel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/model/document/reports/report_layout.h"
+#include "core/model/schematic/reports/report_sort.h"
+#include "core/model/schematic/schematic.h"
+
+#include <benchmark/benchmark.h>
+
+namespace quimbel {
+
+/// Of the tables, 5 mm, above the cells' font.
+inline constexpr int rowHeight = 500;
+
+/// As the OK of a generator's dialog: the report made from the schematic and laid on new folios,
+/// each time on a fresh copy, the earlier tables of its kind removed.
+template <typename Generate>
+void generateOntoFolios(benchmark::State& state, const TSchema& source, TNatureObjet nature,
+                        Generate&& generate)
+{
+    ReportLayoutSettings layout;
+    layout.OTA.NatureObjet = nature;
+    layout.OTA.Ligne.Height = rowHeight;
+    layout.OGF.Visible.Nouveau = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TSchema schema = source;
+        state.ResumeTiming();
+        TTabStringZV report;
+        generate(schema, report);
+        const std::optional<ReportOnFolios> laid = GenererRapportSurFolios(schema, report, layout);
+        if (!laid || laid->folios == 0) {
+            state.SkipWithError("The report was not laid on folios");
+            return;
+        }
+        state.counters["rows"] = double(report.Ligne.size());
+        state.counters["report_folios"] = double(laid->folios);
+    }
+}
+
+} // namespace quimbel
