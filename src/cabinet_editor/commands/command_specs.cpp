@@ -2,92 +2,36 @@
 
 #include "cabinet_editor/commands/command_tags.h"
 #include "cabinet_editor/window/cabinet_modes.h"
+#include "core/editor/commands/editor_command_rows.h"
+#include "core/editor/commands/folio_editor_command_rows.h"
+#include "core/editor/commands/join_commands.h"
+
+#include <vector>
 
 namespace quimbel::mokran {
 
 namespace {
 
 // Punctuation keys are those of a French keyboard.
-constexpr CommandSpec allCommands[] = {
-    {Cmd::New, "&Nouveau", "document-new", "Ctrl+N"},
-    {Cmd::Open, "&Ouvrir...", "document-open", "Ctrl+O"},
-    {Cmd::Save, "&Sauver", "document-save", "Ctrl+S"},
-    {Cmd::SaveAs, "S&auver sous...", "document-save-as"},
-    {Cmd::SaveAll, "Sa&uver tous", "document-save-all"},
-    {Cmd::Close, "&Fermer", "document-close"},
-    {Cmd::CloseAll, "F&ermer tous"},
-    {Cmd::SendByMail, "Envoyer par mail", "mail-send"},
-    {Cmd::PageSetup, "&Mise en page...", "document-properties"},
-    {Cmd::PrinterSetup, "&Configurer l'imprimante...", "document-print-frame"},
-    {Cmd::Print, "&Imprimer...", "document-print", "Ctrl+P"},
-    {Cmd::ExportFolio, "Le folio actif...", "document-export"},
+constexpr CommandSpec ownCommands[] = {
     {Cmd::ExportCabinet, "L'armoire entière...", "document-export"},
-    {Cmd::Quit, "&Quitter", "application-exit"},
 
-    {Cmd::Undo, "Annuler la dernière action", "edit-undo", "Ctrl+Z"},
-    {Cmd::CopyPart, "Co&pier une partie", "edit-copy", "Ctrl+C", TMode::mMenuCopierBloc},
-    {Cmd::PastePart, "C&oller la partie", "edit-paste", "Ctrl+V", TMode::mMenuCollerBloc},
-    {Cmd::CutPart, "&Couper une partie", "edit-cut", "Ctrl+X", TMode::mMenuCouperBloc},
     {Cmd::CopyCabinet, "Copier l'armoire entière", {}, "Ctrl+W"},
-    {Cmd::CopyFolio, "Copier le &folio entier"},
-    {Cmd::FindReplace, "Chercher && Remplacer...", "edit-find-replace", "Ctrl+Alt+$"},
     {Cmd::BackgroundImage, "Image d'arrière-plan...", "view-preview"},
-    {Cmd::PasteImage, "Coller l'image", "insert-image", "Ctrl+Alt+<"},
-    {Cmd::PasteText, "Coller le texte", "edit-paste-in-place", "Ctrl+Alt+Num++"},
-    {Cmd::ClearHighlights, "Effacer les surbrillances", "edit-clear-all", "Ctrl+Alt+1"},
 
-    {Cmd::ShowNames, "&Afficher tous", {}, "F1"},
-    {Cmd::HideNames, "&Cacher tous", {}, "F2"},
-    {Cmd::NameFonts, "&Modifier toutes les polices..."},
-    {Cmd::ShowValues, "Afficher toutes", {}, "F3"},
-    {Cmd::HideValues, "Cacher toutes", {}, "F4"},
-    {Cmd::ValueFonts, "Modifier toutes les polices..."},
-    {Cmd::ShowPinNumbers, "Afficher tous"},
-    {Cmd::HidePinNumbers, "Cacher tous"},
-    {Cmd::FolioList, "Liste des folios...", "insert-table-of-contents"},
-    {Cmd::BillOfMaterials, "Nomenclature...", "view-list-details"},
     {Cmd::MarkersAndLabels, "Repère && Etiquette..."},
-    {Cmd::ObjectList, "&Liste des objets...", "view-list-tree", "F6"},
     {Cmd::ModifyAndExport, "Modifier && Exporter l'armoire", "tools-wizard", "F5"},
-    {Cmd::RevisionList, "Liste des révisions...", "view-history"},
-    {Cmd::ExportTables, "Exporter les tableaux...", "document-export-table"},
-    {Cmd::LinkManager, "Gestionnaire de liens...", "edit-link"},
-    {Cmd::EditAllSymbols, "E&diter tous les symboles..."},
     {Cmd::EditAllTexts, "Editer les textes && Zones de texte", "edit-select-text"},
     {Cmd::Translate, "Traduire l'armoire ( IA )"},
 
-    {Cmd::NewFolio, "&Nouveau...", "list-add", "Ctrl+Alt+Num+2"},
-    {Cmd::RenameFolios, "&Renommer...", "edit-rename", "Ctrl+Alt+Num+3"},
-    {Cmd::SortFolios, "Classer...", "view-sort", "Ctrl+Alt+Num+4"},
-    {Cmd::EraseFolios, "&Effacer", "draw-eraser", "Ctrl+Alt+Num+5"},
-    {Cmd::DeleteFolios, "&Supprimer...", "list-remove", "Ctrl+Alt+Num+6"},
-    {Cmd::DuplicateFolio, "&Dupliquer...", "document-multiple", "Ctrl+Alt+Num+7"},
-    {Cmd::InsertFolio, "Insérer...", "insert-page-break", "Ctrl+Alt+Num+8"},
-    {Cmd::ZoomAllFolios, "Changer le zoom de tous les folios"},
-    {Cmd::CopyFolioFrom, "Copier à partir de...", "document-import", "Ctrl+Alt+Num+9"},
     {Cmd::MergeCabinets, "Fusionner des armoires...", {}, "Ctrl+Alt+Num+/"},
-    {Cmd::GoToFolio, "Afficher le folio...", "go-jump"},
-    {Cmd::DeleteTitleBlock, "Supprimer"},
-    {Cmd::MergeIntoTitleBlock, "Intégrer les textes et les dessins"},
-    {Cmd::EditTitleBlock, "Editer && Verrouiller...", "object-locked"},
-    {Cmd::FrameMarks, "Cadre repère...", "format-border-set-external"},
     {Cmd::CabinetPreferences, "Préférences de l'armoire...", "configure_project"},
     {Cmd::MountingPlate, "Support..."},
     {Cmd::BackgroundSymbols, "Symboles Supports..."},
-    {Cmd::BackgroundDrawing, "Dxf / Dwg d'arrière-plan..."},
 
-    {Cmd::Refresh, "Rafraichir l'écran", "view-refresh"},
-    {Cmd::ZoomZone, "Zoomer sur une zone", "zoom-zone", {}, TMode::mZoomZone},
-    {Cmd::PreviousView, "Revenir à la vue précédente", "zoom-back"},
     {Cmd::WholeCabinet, "Vue de l'armoire entière", "zoom-drawing"},
     {Cmd::Hand, "Se déplacer dans l'armoire", "transform-browse", {}, TMode::mMain},
-    {Cmd::WholeFolio, "Vue du folio entier", "zoom-folio"},
-    {Cmd::Rulers, "Afficher / Cacher les règles", "tool-measure", "Ctrl+Alt+0"},
-    {Cmd::ShowAllBars, "Affi&cher toutes les palettes"},
-    {Cmd::ResetBars, "&Initialiser toutes les palettes"},
-    {Cmd::CustomizeBars, "Personnaliser...", "configure-toolbars", "Ctrl+Alt+2"},
 
-    {Cmd::PlaceSymbol, "Placer un symbole", "zv-symbol", "Ctrl+Alt+L"},
     {Cmd::SearchSymbol, "Chercher un symbole", "edit-find"},
     {Cmd::DefineSymbol, "Définir && Placer un symbole", "symbol-pin", "Ctrl+Alt+M"},
     {Cmd::Rail, "Définir et placer un rail", "mk-rail", "Ctrl+Alt+O", CabinetMode::mRailNew},
@@ -96,74 +40,24 @@ constexpr CommandSpec allCommands[] = {
     {Cmd::ReservedZone, "Placer une zone de réserve", "mk-reserved-zone", "Ctrl+Alt+Q",
      CabinetMode::mZoneReserveNew},
 
-    {Cmd::Move, "Déplacer un objet", "transform-move", "Ctrl+Down", TMode::mDeplacer},
-    {Cmd::Delete, "Supprimer un objet", "edit-delete", "Ctrl+Up", TMode::mSupprimer},
-    {Cmd::Modify, "Modifier un objet", "document-edit", "Ctrl+Alt+Ù", TMode::mModifier},
-    {Cmd::CopyFormat, "Copier la mise en forme", "draw-brush",
-     "Ctrl+Alt+=", TMode::mCopierMiseEnForme},
-    {Cmd::Escape, "Touche ESC", "edit-select"},
-
-    {Cmd::CopyBlock, "Copier un bloc", "block-copy", "Ctrl+Alt+W", TMode::mBlockCopier},
-    {Cmd::MoveBlock, "Déplacer un bloc", "block-move", "Ctrl+Alt+X", TMode::mBlockDeplacer},
-    {Cmd::DeleteBlock, "Supprimer un bloc", "block-delete", "Ctrl+Alt+Y", TMode::mBlockSupprimer},
-    {Cmd::SaveBlock, "Sauver un bloc", "block-save", "Ctrl+Alt+Z", TMode::mBlockEcrire},
-    {Cmd::OpenBlock, "Ouvrir un bloc", "block-open", "Ctrl+Alt+Num+1", TMode::mBlockOuvrir},
-
-    {Cmd::Text, "Définir et placer un texte", "text-line", "Ctrl+Alt+G", TMode::mTexteNew},
-    {Cmd::Line, "Placer une ligne", "draw-line", "Ctrl+Alt+A", TMode::mNewDst_lign},
-    {Cmd::Rectangle, "Placer un rectangle", "shape-rectangle", "Ctrl+Alt+B", TMode::mNewDst_rect},
-    {Cmd::RoundedRectangle, "Placer un rectangle arrondi", "shape-rounded", "Ctrl+Alt+C",
-     TMode::mNewDst_reca},
-    {Cmd::FunctionBlock, "Placer un bloc fonctionnel", "function-block", "Ctrl+Alt+5",
-     TMode::mNewDat_fct},
     {Cmd::Arrow, "Placer une flèche, une double flèche ou une cotation", "voltage-arrow",
      "Ctrl+Alt+8", CabinetMode::mNewDat_Fle},
     {Cmd::Dimension, "Placer une cotation", "current-arrow", "Ctrl+Alt+Num+-",
      CabinetMode::mNewDat_Cot},
-    {Cmd::LineStyle, "Style de trait par défaut", "edit-line-width", "Ctrl+Alt+K"},
-    {Cmd::TextZone, "Définir et placer une zone de texte", "text-zone", "Ctrl+Alt+)",
-     TMode::mZoneTexteNew},
-    {Cmd::Image, "Placer une image", "insert-image", "Ctrl+Alt+!", TMode::mLogoNew},
-    {Cmd::Circle, "Placer un cercle", "shape-circle", "Ctrl+Alt+D", TMode::mNewDst_cerc},
-    {Cmd::Table, "Définir et placer un tableau", "insert-table", "Ctrl+Alt+I", TMode::mTabNew},
-    {Cmd::Note, "Placer une note", "edit-comment", "Ctrl+Alt+J", TMode::mZoneNoteNew},
     {Cmd::Curve, "Placer une courbe de Bézier", "shape-curve", "Ctrl+Alt+E", TMode::mNewDCourbe},
 
-    {Cmd::Inquire, "Se renseigner sur un objet", "inquire", {}, TMode::mRenseigner},
     {Cmd::CabinetInformation, "Informations sur l'armoire", "documentinfo"},
-    {Cmd::Origin, "Changer l'origine du repère", "crosshairs", {}, TMode::mChangerOrigine},
-    {Cmd::SearchObject, "Chercher un objet", "edit-find", "Ctrl+Alt+."},
 
-    {Cmd::Cascade, "&Cascade", "window-duplicate"},
-    {Cmd::TileVertically, "Mosaïque &verticale", "view-split-left-right"},
-    {Cmd::TileHorizontally, "Mosaïque &horizontale", "view-split-top-bottom"},
-    {Cmd::ArrangeIcons, "&Réorganiser les icônes"},
-    {Cmd::MinimizeAll, "&Tout réduire", "window-minimize"},
-    {Cmd::ShowJournal, "&Afficher le journal", "view-list-text"},
-    {Cmd::ShowFolios, "Liste des folios", {}, "F9"},
-    {Cmd::ShowSymbols, "Liste des symboles", {}, "F10"},
     {Cmd::ShowEquipmentList, "Liste du matériel importé", {}, "F11"},
-    {Cmd::ShowPalette2, "Symbole 2", {}, "F12"},
-    {Cmd::ShowPalette3, "Symbole 3"},
-    {Cmd::ShowExplorer, "Explorateur", "document-open-folder", "Ctrl+Alt+N"},
-
-    {Cmd::Options, "&Options...", "configure"},
-    {Cmd::UpdateLibraries, "Mise à jour des librairies...", "edit-download"},
-    {Cmd::ConfigureLibraries, "Configuration rapide des librairies..."},
-    {Cmd::Help, "&Aide...", "help-contents"},
-    {Cmd::About, "A &propos de...", "help-about"},
-    {Cmd::InternetResources, "Ressources Internet..."},
-    {Cmd::StartPlenor, "Plenor"},
-    {Cmd::StartOmbrix, "&Ombrix"},
-    {Cmd::StartDusquel, "Dusquel"},
-    {Cmd::StartTessup, "Tessup"},
 };
 
 } // namespace
 
 std::span<const CommandSpec> commandSpecs()
 {
-    return allCommands;
+    static const std::vector<CommandSpec> all =
+        joinCommands({editorCommandRows<Cmd>, folioEditorCommandRows<Cmd>, ownCommands});
+    return all;
 }
 
 } // namespace quimbel::mokran

@@ -3,6 +3,7 @@
 #include "cabinet_editor/frame/main_frame.h"
 #include "cabinet_editor/frame/menus.h"
 #include "cabinet_editor/options/options.h"
+#include "core/editor/frame/bar_reset.h"
 #include "core/editor/frame/customize_bars_dialog.h"
 #include "core/editor/frame/frame_bindings.h"
 #include "core/editor/online/info_dialog.h"
@@ -21,21 +22,13 @@ namespace quimbel::mokran {
 
 namespace {
 
-void resetBars(TMDI& frame)
-{
-    frame.forgetBarLayout();
-    if (confirm(tr("Pour initialiser les palettes, \rIl faut relancer le logiciel.\r\r"
-                   "Voulez vous quitter maintenant ?")))
-        frame.close();
-}
-
 void bindBars(const Binder& bind, TMDI& frame)
 {
     bind.always(Cmd::ShowAllBars, [&frame] {
         for (const QString& name : essentialBars())
             frame.toolBars().bar(name).show();
     });
-    bind.always(Cmd::ResetBars, [&frame] { resetBars(frame); });
+    bind.always(Cmd::ResetBars, [&frame] { resetBarLayout(frame, frame.toolBars()); });
     bind.always(Cmd::CustomizeBars, [&frame] {
         CustomizeBarsDialog(frame, frame.toolBars(), commandCategories()).run();
     });

@@ -7,17 +7,13 @@
 #include "cabinet_editor/window/cabinet_snaps.h"
 #include "core/editor/files/document_preview.h"
 #include "core/editor/frame/bar_icons.h"
-#include "core/editor/frame/start_page.h"
+#include "core/editor/frame/document_frame.h"
 #include "core/editor/frame/view_controls.h"
-#include "core/editor/frame/window_arrangement.h"
 #include "core/model/cabinet/cabinet_operations.h"
 #include "core/render/cabinet/cabinet_inks.h"
 #include "core/widgets/font/font_field.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <QMenuBar>
 #include <QToolBar>
 
 namespace quimbel::mokran {
@@ -25,11 +21,11 @@ namespace quimbel::mokran {
 TMDI::TMDI()
     : EditorFrame(commandSpecs()), files_(*this), bars_(*this), autosave_(*this, OptionsCourantes),
       plateColour_(OptionsCourantes.Couleur[CabinetInk::plate]),
-      InviteDernierFichier(QFileInfo::exists(files_.recent().files().value(0)))
+      title_(*this, files_.recent(), "Mokran")
 {
     // Whoever hands equipment lists over looks for the frame under this name.
     setObjectName("TMDI_MOKRAN");
-    createMenus();
+    addMainMenu(*this, mainMenu(), files_.recent());
     createBars();
     createStartPage();
     bindCommands(*this);
@@ -63,21 +59,12 @@ void TMDI::applyOptions()
     emit files_.recent().changed();
 }
 
-void TMDI::createMenus()
-{
-    addMenuItems(*menuBar(), mainMenu(), commands());
-    files_.recent().showIn(*menuBar()->findChild<QMenu*>("&Fichier"));
-    appendWindowList(*menuBar()->findChild<QMenu*>("Fe&nêtre"), *this);
-}
-
 void TMDI::createBars()
 {
     addBars(*this, bars_, barLayout());
 
-    bars_.bar("Ecran").addWidget(makeZoomList(*this));
     listedSnaps_ = OptionsCourantes.AGPerso;
-    snapList_ = bars_.bar("Accrochage").addWidget(makeSnapList(*this, cabinetSnapTable()));
-    bars_.bar("Accrochage").addWidget(makeUnitButton(*this));
+    snapList_ = addViewControls(*this, bars_, cabinetSnapTable());
     bars_.bar("Folio").addWidget(makeFolioList(*this));
 }
 
@@ -86,11 +73,7 @@ void TMDI::SetListeAccrochage()
     if (OptionsCourantes.AGPerso == listedSnaps_)
         return;
     listedSnaps_ = OptionsCourantes.AGPerso;
-    QToolBar& bar = bars_.bar("Accrochage");
-    QAction* replaced = std::exchange(
-        snapList_, bar.insertWidget(snapList_, makeSnapList(*this, cabinetSnapTable())));
-    bar.removeAction(replaced);
-    delete replaced;
+    snapList_ = replaceSnapList(*this, bars_, snapList_, cabinetSnapTable());
     for (EditorWindow* window : windows())
         window->setSnapTable(cabinetSnapTable());
     if (EditorWindow* window = activeWindow())
@@ -111,17 +94,8 @@ void TMDI::followPlateColour()
 
 void TMDI::createStartPage()
 {
-    auto* page =
-        new StartPage(files_.recent(), commands().action(Cmd::New), commands().action(Cmd::Open));
-    connect(page, &StartPage::backgroundClicked, this, [this](Qt::MouseButton button) {
-        if (button == Qt::LeftButton && InviteDernierFichier)
-            files_.open(files_.recent().files().front());
-        else if (button == Qt::RightButton)
-            commands().trigger(Cmd::New);
-        InviteDernierFichier = false;
-        showTitle();
-    });
-    setStartPage(page);
+    const auto openLatest = [this](const QString& path) { files_.open(path); };
+    setStartPage(makeStartPage(*this, files_.recent(), title_, openLatest, Cmd::New, Cmd::Open));
 }
 
 TChild* TMDI::activeChild() const
@@ -131,7 +105,7 @@ TChild* TMDI::activeChild() const
 
 TChild& TMDI::addCabinet(std::unique_ptr<TArmoire> cabinet, DocumentOrigin origin)
 {
-    InviteDernierFichier = false;
+    title_.endInvitation();
     auto window = std::make_unique<TChild>(std::move(cabinet), origin);
     TChild& added = *window;
     addWindow(std::move(window));
@@ -142,39 +116,20 @@ void TMDI::receiveHandOver(const QStringList& arguments)
 {
     bringToFront();
     files_.receive(arguments);
-    showTitle();
-}
-
-void TMDI::showTitle()
-{
-    const TChild* window = activeChild();
-    if (InviteDernierFichier)
-        setWindowTitle(tr("Cliquer dans la fenêtre pour ouvrir le dernier fichier: ") +
-                       files_.recent().files().front());
-    else
-        setWindowTitle(window ? window->document().FileName + "[*] - Mokran" : "Mokran");
-    setWindowModified(window && window->isWindowModified());
+    title_.show();
 }
 
 void TMDI::SynchroniserCadre()
 {
     EditorFrame::SynchroniserCadre();
-    const QString undo =
-        activeChild() ? activeChild()->history().undoCaption() : tr("Annuler la dernière action");
-    commands().action(Cmd::Undo).setText(QString(undo).replace('&', "&&"));
-    commands().action(Cmd::Undo).setToolTip(undo);
-    showTitle();
+    showUndoCaption(*this, Cmd::Undo);
+    title_.show();
 }
 
 void TMDI::keepSettingsDeleted()
 {
     bars_.reset();
     SauverOptionsEnSortie = false;
-}
-
-void TMDI::forgetBarLayout()
-{
-    bars_.reset();
 }
 
 void TMDI::closeEvent(QCloseEvent* event)

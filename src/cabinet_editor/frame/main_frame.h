@@ -3,6 +3,7 @@
 #include "cabinet_editor/files/cabinet_files.h"
 #include "core/editor/files/autosave.h"
 #include "core/editor/frame/editor_frame.h"
+#include "core/editor/frame/frame_title.h"
 #include "core/editor/frame/tool_bars.h"
 
 namespace quimbel::mokran {
@@ -31,15 +32,12 @@ public:
 
     /// The settings files were deleted on purpose: they are not written again on closing.
     void keepSettingsDeleted();
-    /// The bars start again from their first layout at the next start.
-    void forgetBarLayout();
 
 protected:
     void SynchroniserCadre() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void createMenus();
     void createBars();
     void createStartPage();
     void applyOptions();
@@ -49,7 +47,6 @@ private:
     /// When the plates' colour of the options changed, every cabinet's plates take it, in an
     /// undo step of their window.
     void followPlateColour();
-    void showTitle();
 
     CabinetFiles files_;
     ToolBars bars_;
@@ -58,7 +55,7 @@ private:
     TToolListe* equipmentList_ = nullptr;
     TAGPerso listedSnaps_;
     TColor plateColour_;
-    bool InviteDernierFichier; ///< Until a document is shown, a click opens the latest one.
+    FrameTitle title_;
     bool SauverOptionsEnSortie = true;
 };
 

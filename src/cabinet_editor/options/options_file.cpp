@@ -1,5 +1,6 @@
 #include "cabinet_editor/options/options_file.h"
 
+#include "core/editor/options/option_file_keys.h"
 #include "core/foundation/geometry/grid.h"
 #include "core/foundation/settings/ini_fields.h"
 #include "core/foundation/settings/settings_paths.h"
@@ -17,13 +18,6 @@ constexpr const char* preferenceSection = "Preference";
 constexpr const char* startSection = "Demarrage";
 constexpr const char* dimensionSection = "Cotation";
 constexpr int lastStartSnap = 10; ///< The file's index ranks only the fixed steps.
-
-/// One key per item of an array, numbered from `first`.
-void numberedKeys(auto& ini, const char* key, int first, auto& items, auto... bounds)
-{
-    for (int number = first; auto& item : items)
-        ini(numberedKey(key, number++), item, bounds...);
-}
 
 void switchKeys(auto& ini, auto& options)
 {
@@ -177,9 +171,7 @@ void optionKeys(auto&& ini, auto& options)
 {
     ini.section("Couleur");
     numberedKeys(ini, "ncolor", 0, options.Couleur);
-    ini.section("Old_Fichier");
-    numberedKeys(ini, "ancienD", 1, options.ListeDernierDossier);
-    numberedKeys(ini, "ancienF", 1, options.ListDernierFichier.Fichier);
+    recentFileKeys(ini, options);
     switchKeys(ini, options);
     displayKeys(ini, options);
     startUpKeys(ini, options);
@@ -234,22 +226,17 @@ void EnregistrerOptionsMK()
 
 void LireOptionsMK(const QString& path, TOption& options)
 {
-    TOption read = OptionsDefaut();
-    const TCAOIniFile file(path);
-    optionKeys(IniReader(file), read);
-
-    completePrintOrder(read.Impression.Ordre);
-    CompleterPolice(read.Police_User);
-    keepUnsavedOptions(options, read);
-    options = std::move(read);
-    setPoliceParDefaut(options.Police_User);
+    const auto keys = [](auto&& ini, auto& read) { optionKeys(ini, read); };
+    readEditorOptions(path, options, OptionsDefaut(), keys,
+                      [](const TOption& former, TOption& read) {
+                          completePrintOrder(read.Impression.Ordre);
+                          keepUnsavedOptions(former, read);
+                      });
 }
 
 void EcrireOptionsMK(const QString& path, const TOption& options)
 {
-    TCAOIniFile file(path);
-    optionKeys(IniWriter(file), options);
-    file.UpdateFile();
+    writeEditorOptions(path, options, [](auto&& ini, auto& written) { optionKeys(ini, written); });
 }
 
 void LireCotationMK(const TCAOIniFile& file, TOption& options)

@@ -1,53 +1,26 @@
 #include "schematic_editor/commands/command_specs.h"
 
+#include "core/editor/commands/editor_command_rows.h"
+#include "core/editor/commands/folio_editor_command_rows.h"
+#include "core/editor/commands/join_commands.h"
 #include "schematic_editor/commands/command_tags.h"
 #include "schematic_editor/tools/schematic_modes.h"
+
+#include <vector>
 
 namespace quimbel::zarvel {
 
 namespace {
 
 // Punctuation keys are those of a French keyboard.
-constexpr CommandSpec allCommands[] = {
-    {Cmd::New, "&Nouveau", "document-new", "Ctrl+N"},
-    {Cmd::Open, "&Ouvrir...", "document-open", "Ctrl+O"},
-    {Cmd::Save, "&Sauver", "document-save", "Ctrl+S"},
-    {Cmd::SaveAs, "S&auver sous...", "document-save-as"},
-    {Cmd::SaveAll, "Sa&uver tous", "document-save-all"},
-    {Cmd::Close, "&Fermer", "document-close"},
-    {Cmd::CloseAll, "F&ermer tous"},
-    {Cmd::SendByMail, "Envoyer par mail", "mail-send"},
-    {Cmd::PageSetup, "&Mise en page...", "document-properties"},
-    {Cmd::PrinterSetup, "&Configurer l'imprimante...", "document-print-frame"},
-    {Cmd::Print, "&Imprimer...", "document-print", "Ctrl+P"},
-    {Cmd::ExportFolio, "Le folio actif...", "document-export"},
+constexpr CommandSpec ownCommands[] = {
     {Cmd::ExportSchematic, "Le schéma entier...", "document-export"},
     {Cmd::SchematicPreferences, "Préférences du schéma...", "configure_project"},
-    {Cmd::Quit, "&Quitter", "application-exit"},
 
-    {Cmd::Undo, "Annuler la dernière action", "edit-undo", "Ctrl+Z"},
-    {Cmd::CopyPart, "Co&pier une partie", "edit-copy", "Ctrl+C", TMode::mMenuCopierBloc},
-    {Cmd::PastePart, "C&oller la partie", "edit-paste", "Ctrl+V", TMode::mMenuCollerBloc},
-    {Cmd::CutPart, "&Couper une partie", "edit-cut", "Ctrl+X", TMode::mMenuCouperBloc},
     {Cmd::CopySchematic, "Copier le &schéma entier", {}, "Ctrl+W"},
-    {Cmd::CopyFolio, "Copier le &folio entier"},
-    {Cmd::FindReplace, "Chercher && Remplacer...", "edit-find-replace", "Ctrl+Alt+$"},
     {Cmd::BackgroundImage, "Image d'arrière plan...", "view-preview"},
-    {Cmd::PasteImage, "Coller l'image", "insert-image", "Ctrl+Alt+<"},
-    {Cmd::PasteText, "Coller le texte", "edit-paste-in-place", "Ctrl+Alt+Num++"},
-    {Cmd::ClearHighlights, "Effacer les surbrillances", "edit-clear-all", "Ctrl+Alt+1"},
 
-    {Cmd::ShowNames, "&Afficher tous", {}, "F1"},
-    {Cmd::HideNames, "&Cacher tous", {}, "F2"},
     {Cmd::RenumberSymbols, "Re&numéroter", "format-list-ordered"},
-    {Cmd::NameFonts, "&Modifier toutes les polices..."},
-    {Cmd::ShowValues, "Afficher toutes", {}, "F3"},
-    {Cmd::HideValues, "Cacher toutes", {}, "F4"},
-    {Cmd::ValueFonts, "Modifier toutes les polices..."},
-    {Cmd::ShowPinNumbers, "Afficher tous"},
-    {Cmd::HidePinNumbers, "Cacher tous"},
-    {Cmd::FolioList, "Liste des folios...", "insert-table-of-contents"},
-    {Cmd::BillOfMaterials, "Nomenclature...", "view-list-details"},
     {Cmd::TerminalStrip, "Bornier..."},
     {Cmd::TerminalStripReport, "Borniers ( Rapport d'information )..."},
     {Cmd::WireNumberList, "Liste des numéros..."},
@@ -58,52 +31,23 @@ constexpr CommandSpec allCommands[] = {
     {Cmd::NumberingMethod, "Méthode de numérotation..."},
     {Cmd::NumberWires, "Numéroter le schéma...", "zv-number-all"},
     {Cmd::TransferToMokran, "Transférer vers Mokran..."},
-    {Cmd::ObjectList, "&Liste des objets...", "view-list-tree", "F6"},
     {Cmd::RulesCheck, "&Vérification VRE", "checkmark"},
     {Cmd::ClearRuleMarks, "&Effacer les erreurs", "edit-clear"},
     {Cmd::ModifyAndExport, "Modifier && Exporter le schéma...", "tools-wizard", "F5"},
-    {Cmd::RevisionList, "Liste des révisions...", "view-history"},
     {Cmd::CrossReferenceList, "Liste des références croisées..."},
     {Cmd::AutomaticCrossReferences, "Reférences croisées automatique...", "link"},
-    {Cmd::ExportTables, "Exporter les tableaux...", "document-export-table"},
-    {Cmd::LinkManager, "Gestionnaire de liens...", "edit-link"},
-    {Cmd::EditAllSymbols, "E&diter tous les symboles..."},
     {Cmd::EditAllTexts, "Editer les textes && Zones de texte...", "edit-select-text"},
     {Cmd::SpreadsheetLinks, "Lien XLS des champs et des textes...", "labplot-spreadsheet"},
     {Cmd::EditAllCables, "Editer tous les câbles ( définition )"},
     {Cmd::Translate, "Traduire le schéma ( IA )"},
     {Cmd::RefreshFolioReferences, "Actualiser tous les renvois de folio T/A", "view-refresh"},
 
-    {Cmd::NewFolio, "&Nouveau...", "list-add", "Ctrl+Alt+Num+2"},
-    {Cmd::RenameFolios, "&Renommer...", "edit-rename", "Ctrl+Alt+Num+3"},
-    {Cmd::SortFolios, "Classer...", "view-sort", "Ctrl+Alt+Num+4"},
-    {Cmd::EraseFolios, "&Effacer", "draw-eraser", "Ctrl+Alt+Num+5"},
-    {Cmd::DeleteFolios, "&Supprimer...", "list-remove", "Ctrl+Alt+Num+6"},
-    {Cmd::DuplicateFolio, "&Dupliquer...", "document-multiple", "Ctrl+Alt+Num+7"},
-    {Cmd::InsertFolio, "Insérer...", "insert-page-break", "Ctrl+Alt+Num+8"},
-    {Cmd::ZoomAllFolios, "Changer le zoom de tous les folios"},
-    {Cmd::CopyFolioFrom, "Copier à partir de...", "document-import", "Ctrl+Alt+Num+9"},
     {Cmd::MergeSchematics, "Fusionner des schémas", {}, "Ctrl+Alt+Num+/"},
-    {Cmd::GoToFolio, "Afficher le folio...", "go-jump"},
-    {Cmd::DeleteTitleBlock, "Supprimer"},
-    {Cmd::MergeIntoTitleBlock, "Intégrer les textes et les dessins"},
-    {Cmd::EditTitleBlock, "Editer && Verrouiller...", "object-locked"},
-    {Cmd::FrameMarks, "Cadre repère...", "format-border-set-external"},
     {Cmd::BackgroundSymbols, "Symboles d'arrière-plan..."},
-    {Cmd::BackgroundDrawing, "Dxf / Dwg d'arrière-plan..."},
 
-    {Cmd::Refresh, "Rafraichir l'écran", "view-refresh"},
-    {Cmd::ZoomZone, "Zoomer sur une zone", "zoom-zone", {}, TMode::mZoomZone},
-    {Cmd::PreviousView, "Revenir à la vue précédente", "zoom-back"},
     {Cmd::WholeDrawing, "Vue du schéma entier", "zoom-drawing"},
     {Cmd::Hand, "Se déplacer dans le schéma", "transform-browse", {}, TMode::mMain},
-    {Cmd::WholeFolio, "Vue du folio entier", "zoom-folio"},
-    {Cmd::Rulers, "Afficher / Cacher les règles", "tool-measure", "Ctrl+Alt+0"},
-    {Cmd::ShowAllBars, "Affi&cher toutes les palettes"},
-    {Cmd::ResetBars, "&Initialiser toutes les palettes"},
-    {Cmd::CustomizeBars, "Personnaliser...", "configure-toolbars", "Ctrl+Alt+2"},
 
-    {Cmd::PlaceSymbol, "Placer un symbole", "zv-symbol", "Ctrl+Alt+L"},
     {Cmd::SearchSymbol, "Chercher un symbole", "zv-symbol-search"},
     {Cmd::DefineSymbol, "Définir && Placer un symbole", "zv-symbol-define", "Ctrl+Alt+M"},
 
@@ -126,12 +70,6 @@ constexpr CommandSpec allCommands[] = {
      {},
      SchematicMode::mDefCableDefinirPlacer},
 
-    {Cmd::Move, "Déplacer un objet", "transform-move", "Ctrl+Down", TMode::mDeplacer},
-    {Cmd::Delete, "Supprimer un objet", "edit-delete", "Ctrl+Up", TMode::mSupprimer},
-    {Cmd::Modify, "Modifier un objet", "document-edit", "Ctrl+Alt+Ù", TMode::mModifier},
-    {Cmd::CopyFormat, "Copier la mise en forme", "draw-brush",
-     "Ctrl+Alt+=", TMode::mCopierMiseEnForme},
-    {Cmd::Escape, "Touche ESC", "edit-select"},
     {Cmd::DeleteAllNumbers, "Supprimer tous les numéros", "zv-number-delete"},
     {Cmd::SplitWire,
      "Couper, scinder, simplifier un conducteur",
@@ -139,68 +77,26 @@ constexpr CommandSpec allCommands[] = {
      {},
      SchematicMode::mScinderConducteur},
 
-    {Cmd::CopyBlock, "Copier un bloc", "block-copy", "Ctrl+Alt+W", TMode::mBlockCopier},
-    {Cmd::MoveBlock, "Déplacer un bloc", "block-move", "Ctrl+Alt+X", TMode::mBlockDeplacer},
-    {Cmd::DeleteBlock, "Supprimer un bloc", "block-delete", "Ctrl+Alt+Y", TMode::mBlockSupprimer},
-    {Cmd::SaveBlock, "Sauver un bloc", "block-save", "Ctrl+Alt+Z", TMode::mBlockEcrire},
-    {Cmd::OpenBlock, "Ouvrir un bloc", "block-open", "Ctrl+Alt+Num+1", TMode::mBlockOuvrir},
-
-    {Cmd::Text, "Définir et placer un texte", "text-line", "Ctrl+Alt+G", TMode::mTexteNew},
-    {Cmd::TextZone, "Définir et placer une zone de texte", "text-zone", "Ctrl+Alt+)",
-     TMode::mZoneTexteNew},
-    {Cmd::Note, "Placer une note", "edit-comment", "Ctrl+Alt+J", TMode::mZoneNoteNew},
-    {Cmd::Line, "Placer une ligne", "draw-line", "Ctrl+Alt+A", TMode::mNewDst_lign},
-    {Cmd::Rectangle, "Placer un rectangle", "shape-rectangle", "Ctrl+Alt+B", TMode::mNewDst_rect},
-    {Cmd::RoundedRectangle, "Placer un rectangle arrondi", "shape-rounded", "Ctrl+Alt+C",
-     TMode::mNewDst_reca},
-    {Cmd::Circle, "Placer un cercle", "shape-circle", "Ctrl+Alt+D", TMode::mNewDst_cerc},
     {Cmd::Curve, "Placer une courbe de bézier", "shape-curve", "Ctrl+Alt+E", TMode::mNewDCourbe},
-    {Cmd::FunctionBlock, "Placer un bloc fonctionnel", "function-block", "Ctrl+Alt+5",
-     TMode::mNewDat_fct},
     {Cmd::VoltageArrow, "Placer une tension ou une double flèche", "voltage-arrow", "Ctrl+Alt+8",
      TMode::mNewDat_V},
     {Cmd::CurrentArrow, "Placer un courant", "current-arrow", "Ctrl+Alt+6", TMode::mNewDat_I},
-    {Cmd::LineStyle, "Style de trait par défaut", "edit-line-width", "Ctrl+Alt+K"},
-    {Cmd::Image, "Placer une image", "insert-image", "Ctrl+Alt+!", TMode::mLogoNew},
-    {Cmd::Table, "Définir et placer un tableau", "insert-table", "Ctrl+Alt+I", TMode::mTabNew},
 
-    {Cmd::Inquire, "Se renseigner sur un objet", "inquire", {}, TMode::mRenseigner},
     {Cmd::SchematicInformation, "Informations sur le schéma", "documentinfo"},
-    {Cmd::Origin, "Changer l'origine du repère", "crosshairs", {}, TMode::mChangerOrigine},
-    {Cmd::SearchObject, "Chercher un objet", "edit-find", "Ctrl+Alt+."},
 
-    {Cmd::Cascade, "&Cascade", "window-duplicate"},
-    {Cmd::TileVertically, "Mosaïque &verticale", "view-split-left-right"},
-    {Cmd::TileHorizontally, "Mosaïque &horizontale", "view-split-top-bottom"},
-    {Cmd::ArrangeIcons, "&Réorganiser les icônes"},
-    {Cmd::MinimizeAll, "&Tout réduire", "window-minimize"},
-    {Cmd::ShowJournal, "&Afficher le journal", "view-list-text"},
-    {Cmd::ShowFolios, "Liste des folios", {}, "F9"},
-    {Cmd::ShowSymbols, "Liste des symboles", {}, "F10"},
     {Cmd::ShowCrossReferences, "Reférences croisées", {}, "F11"},
-    {Cmd::ShowPalette2, "Symbole 2", {}, "F12"},
-    {Cmd::ShowPalette3, "Symbole 3"},
-    {Cmd::ShowExplorer, "Explorateur", "document-open-folder", "Ctrl+Alt+N"},
 
-    {Cmd::Options, "&Options...", "configure"},
-    {Cmd::UpdateLibraries, "Mise à jour des librairies...", "edit-download"},
-    {Cmd::ConfigureLibraries, "Configuration rapide des librairies..."},
-    {Cmd::Help, "&Aide...", "help-contents"},
-    {Cmd::About, "A &propos de...", "help-about"},
-    {Cmd::InternetResources, "Ressources Internet..."},
-    {Cmd::StartPlenor, "Plenor"},
-    {Cmd::StartOmbrix, "&Ombrix"},
-    {Cmd::StartDusquel, "Dusquel"},
     {Cmd::StartMokran, "Mokran"},
     {Cmd::StartBravik, "Bravik"},
-    {Cmd::StartTessup, "Tessup"},
 };
 
 } // namespace
 
 std::span<const CommandSpec> commandSpecs()
 {
-    return allCommands;
+    static const std::vector<CommandSpec> all =
+        joinCommands({editorCommandRows<Cmd>, folioEditorCommandRows<Cmd>, ownCommands});
+    return all;
 }
 
 } // namespace quimbel::zarvel

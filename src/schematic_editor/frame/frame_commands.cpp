@@ -1,5 +1,6 @@
 #include "schematic_editor/frame/frame_commands.h"
 
+#include "core/editor/frame/bar_reset.h"
 #include "core/editor/frame/customize_bars_dialog.h"
 #include "core/editor/frame/frame_bindings.h"
 #include "core/editor/online/info_dialog.h"
@@ -42,12 +43,7 @@ void bindBars(const Binder& bind, TMDI& frame)
         }).run();
     });
     bind.dialog<TDlg120>(Cmd::SchematicPreferences);
-    bind.always(Cmd::ResetBars, [&frame] {
-        frame.toolBars().reset();
-        if (confirm(tr("Pour initialiser les palettes, \rIl faut relancer le logiciel.\r\r"
-                       "Voulez vous quitter maintenant ?")))
-            frame.close();
-    });
+    bind.always(Cmd::ResetBars, [&frame] { resetBarLayout(frame, frame.toolBars()); });
     bind.always(Cmd::CustomizeBars, [&frame] {
         CustomizeBarsDialog(frame, frame.toolBars(), commandCategories()).run();
     });

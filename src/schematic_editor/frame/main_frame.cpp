@@ -3,9 +3,8 @@
 
 #include "core/editor/files/document_preview.h"
 #include "core/editor/frame/bar_icons.h"
-#include "core/editor/frame/start_page.h"
+#include "core/editor/frame/document_frame.h"
 #include "core/editor/frame/view_controls.h"
-#include "core/editor/frame/window_arrangement.h"
 #include "core/widgets/font/font_field.h"
 #include "schematic_editor/commands/command_specs.h"
 #include "schematic_editor/frame/action_menu.h"
@@ -14,18 +13,16 @@
 #include "schematic_editor/window/schematic_window.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <QMenuBar>
 #include <QToolBar>
 
 namespace quimbel::zarvel {
 
 TMDI::TMDI()
     : EditorFrame(commandSpecs()), files_(*this), bars_(*this), autosave_(*this, OptionsCourantes),
-      InviteDernierFichier(QFileInfo::exists(files_.recent().files().value(0)))
+      title_(*this, files_.recent(), "Zarvel")
 {
     setObjectName("MDI");
-    createMenus();
+    addMainMenu(*this, mainMenu(), files_.recent());
     createBars();
     createStartPage();
     bindCommands(*this);
@@ -55,36 +52,18 @@ void TMDI::applyOptions()
     emit files_.recent().changed();
 }
 
-void TMDI::createMenus()
-{
-    addMenuItems(*menuBar(), mainMenu(), commands());
-    files_.recent().showIn(*menuBar()->findChild<QMenu*>("&Fichier"));
-    appendWindowList(*menuBar()->findChild<QMenu*>("Fe&nêtre"), *this);
-}
-
 void TMDI::createBars()
 {
     addBars(*this, bars_, barLayout());
 
-    bars_.bar("Ecran").addWidget(makeZoomList(*this));
-    bars_.bar("Accrochage").addWidget(makeSnapList(*this, schematicSnapTable()));
-    bars_.bar("Accrochage").addWidget(makeUnitButton(*this));
+    addViewControls(*this, bars_, schematicSnapTable());
     bars_.bar("Folio").addWidget(makeFolioList(*this));
 }
 
 void TMDI::createStartPage()
 {
-    auto* page =
-        new StartPage(files_.recent(), commands().action(Cmd::New), commands().action(Cmd::Open));
-    connect(page, &StartPage::backgroundClicked, this, [this](Qt::MouseButton button) {
-        if (button == Qt::LeftButton && InviteDernierFichier)
-            files_.open(files_.recent().files().front());
-        else if (button == Qt::RightButton)
-            commands().trigger(Cmd::New);
-        InviteDernierFichier = false;
-        showTitle();
-    });
-    setStartPage(page);
+    const auto openLatest = [this](const QString& path) { files_.open(path); };
+    setStartPage(makeStartPage(*this, files_.recent(), title_, openLatest, Cmd::New, Cmd::Open));
 }
 
 TChild* TMDI::activeChild() const
@@ -94,7 +73,7 @@ TChild* TMDI::activeChild() const
 
 TChild& TMDI::addSchematic(std::unique_ptr<TSchema> schematic, DocumentOrigin origin)
 {
-    InviteDernierFichier = false;
+    title_.endInvitation();
     auto window = std::make_unique<TChild>(std::move(schematic), origin);
     TChild& added = *window;
     addWindow(std::move(window));
@@ -107,25 +86,11 @@ void TMDI::receiveHandOver(const QStringList& arguments)
     files_.openCommandLine(arguments);
 }
 
-void TMDI::showTitle()
-{
-    const TChild* window = activeChild();
-    if (InviteDernierFichier)
-        setWindowTitle(tr("Cliquer dans la fenêtre pour ouvrir le dernier fichier: ") +
-                       files_.recent().files().front());
-    else
-        setWindowTitle(window ? window->document().FileName + "[*] - Zarvel" : "Zarvel");
-    setWindowModified(window && window->isWindowModified());
-}
-
 void TMDI::SynchroniserCadre()
 {
     EditorFrame::SynchroniserCadre();
-    const QString undo =
-        activeChild() ? activeChild()->history().undoCaption() : tr("Annuler la dernière action");
-    commands().action(Cmd::Undo).setText(QString(undo).replace('&', "&&"));
-    commands().action(Cmd::Undo).setToolTip(undo);
-    showTitle();
+    showUndoCaption(*this, Cmd::Undo);
+    title_.show();
 }
 
 void TMDI::keepSettingsDeleted()

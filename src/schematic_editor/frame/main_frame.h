@@ -2,6 +2,7 @@
 
 #include "core/editor/files/autosave.h"
 #include "core/editor/frame/editor_frame.h"
+#include "core/editor/frame/frame_title.h"
 #include "core/editor/frame/tool_bars.h"
 #include "schematic_editor/files/schematic_files.h"
 
@@ -35,16 +36,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void createMenus();
     void createBars();
     void createStartPage();
     void applyOptions();
-    void showTitle();
 
     SchematicFiles files_;
     ToolBars bars_;
     Autosave autosave_;
-    bool InviteDernierFichier; ///< Until a document is shown, a click opens the latest one.
+    FrameTitle title_;
     bool SauverOptionsEnSortie = true;
 };
 

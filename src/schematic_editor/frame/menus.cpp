@@ -1,5 +1,7 @@
 #include "schematic_editor/frame/menus.h"
 
+#include "core/editor/frame/folio_editor_bars.h"
+#include "core/editor/frame/folio_editor_menus.h"
 #include "schematic_editor/commands/command_tags.h"
 
 namespace quimbel::zarvel {
@@ -7,24 +9,6 @@ namespace quimbel::zarvel {
 namespace {
 
 const MenuItem separator;
-
-MenuItem fileMenu()
-{
-    using enum Cmd;
-    return {"&Fichier",
-            {New, Open, Save, SaveAs, SaveAll, separator, Close, CloseAll, separator,
-             MenuItem("Exporter [ DXF / DWG ]", {ExportFolio, ExportSchematic}), SendByMail,
-             separator, SchematicPreferences, PageSetup, PrinterSetup, Print, separator, Quit}};
-}
-
-MenuItem editMenu()
-{
-    using enum Cmd;
-    return {"&Edition",
-            {Undo, separator, CutPart, CopyPart, PastePart, separator, CopySchematic, CopyFolio,
-             PasteImage, PasteText, separator, SearchObject, FindReplace, ClearHighlights,
-             separator, BackgroundImage}};
-}
 
 MenuItem optimisationMenu()
 {
@@ -66,99 +50,47 @@ MenuItem optimisationMenu()
              Translate}};
 }
 
-MenuItem folioMenu()
-{
-    using enum Cmd;
-    const MenuItem titleBlock("Cartouche", {EditTitleBlock, MergeIntoTitleBlock, DeleteTitleBlock});
-    return {"F&olio",
-            {NewFolio, InsertFolio, DuplicateFolio, CopyFolioFrom, MergeSchematics, separator,
-             RenameFolios, SortFolios, EraseFolios, DeleteFolios, separator, GoToFolio,
-             ZoomAllFolios, separator, titleBlock, FrameMarks, BackgroundSymbols,
-             BackgroundDrawing}};
-}
-
-MenuItem viewMenu()
-{
-    using enum Cmd;
-    const MenuItem palettes("Afficher la palette", {ShowFolios, ShowSymbols, ShowCrossReferences,
-                                                    ShowExplorer, ShowPalette2, ShowPalette3});
-    return {"&Affichage",
-            {WholeFolio, WholeDrawing, PreviousView, Refresh, Rulers, separator, palettes,
-             ShowAllBars, ResetBars, CustomizeBars}};
-}
-
-MenuItem windowMenu()
-{
-    using enum Cmd;
-    return {"Fe&nêtre",
-            {Cascade, TileVertically, TileHorizontally, ArrangeIcons, MinimizeAll, separator,
-             ShowJournal}};
-}
-
-MenuItem toolsMenu()
-{
-    using enum Cmd;
-    return {"&Outils",
-            {Options, UpdateLibraries, ConfigureLibraries, separator, StartPlenor, StartOmbrix,
-             StartDusquel, StartMokran, StartBravik, StartTessup, separator, Help,
-             InternetResources, About}};
-}
-
-std::vector<std::vector<MenuItem>> topBars()
+FolioMenuParts menuParts()
 {
     using enum Cmd;
     return {
-        {
-            {"Fichier", {New, Open, Save, Print}},
-            {"Edition", {Undo, CutPart, CopyPart, PastePart}},
-            {"Action", {Escape, Move, Modify, Delete, CopyFormat}},
-            {"Bloc", {CopyBlock, MoveBlock, DeleteBlock, SaveBlock, OpenBlock}},
-            {"Ecran", {Hand, ZoomZone, PreviousView, WholeDrawing, WholeFolio}},
-            {"Information", {Inquire, SchematicInformation, SearchObject}},
-            {"Accrochage", {}},
-        },
-        {
-            {"Folio", {NewFolio, GoToFolio}},
-            {"1-Symbole 1", {}},
-            {"Divers", {Refresh, Rulers, Origin}},
-            {"Optimisation", {RenumberSymbols, AutomaticCrossReferences, ObjectList, RulesCheck}},
-            {"Outils", {Options, ShowJournal, Help}},
-        },
-        {{"2-Symbole 2", {}}},
-        {{"3-Symbole 3", {}}},
+        .exportWhole = ExportSchematic,
+        .preferences = SchematicPreferences,
+        .copyWhole = CopySchematic,
+        .optimisation = optimisationMenu(),
+        .mergeDocuments = MergeSchematics,
+        .folioBackgrounds = {BackgroundSymbols},
+        .wholeDocument = WholeDrawing,
+        .thirdPalette = ShowCrossReferences,
+        .programs = {StartPlenor, StartOmbrix, StartDusquel, StartMokran, StartBravik, StartTessup},
     };
 }
 
-std::vector<MenuItem> sideBars()
+FolioBarParts barParts()
 {
     using enum Cmd;
     return {
-        {"Nouveau",
-         {PlaceSymbol, SearchSymbol, DefineSymbol, separator, Wire, Wires, ConductorTypes, Junction,
-          WireNumber, FolioReference, SplitWire, separator, Cable, CableEntry, DrawCableDefinition,
-          PlaceCableDefinition}},
-        {"Dessin",
-         {Text, TextZone, Note, Table, Image, separator, Line, Rectangle, RoundedRectangle, Circle,
-          Curve, separator, FunctionBlock, VoltageArrow, CurrentArrow, LineStyle}},
+        .wholeDocument = WholeDrawing,
+        .information = SchematicInformation,
+        .secondRowBars = {{"Optimisation",
+                           {RenumberSymbols, AutomaticCrossReferences, ObjectList, RulesCheck}}},
+        .newObjects = {Wire, Wires, ConductorTypes, Junction, WireNumber, FolioReference, SplitWire,
+                       separator, Cable, CableEntry, DrawCableDefinition, PlaceCableDefinition},
+        .arrows = {VoltageArrow, CurrentArrow},
+        .hiddenAtFirst = {"Optimisation", "Outils"},
     };
-}
-
-QStringList barsHiddenAtFirst()
-{
-    return {"2-Symbole 2", "3-Symbole 3", "Optimisation", "Outils"};
 }
 
 } // namespace
 
 std::vector<MenuItem> mainMenu()
 {
-    return {fileMenu(), editMenu(),   optimisationMenu(), folioMenu(),
-            viewMenu(), windowMenu(), toolsMenu()};
+    return folioEditorMenu<Cmd>(menuParts());
 }
 
 BarLayout barLayout()
 {
-    return {topBars(), sideBars(), barsHiddenAtFirst()};
+    return folioEditorBars<Cmd>(barParts());
 }
 
 QStringList essentialBars()

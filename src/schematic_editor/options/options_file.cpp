@@ -1,6 +1,7 @@
 #include "schematic_editor/options/options_file.h"
 #include "schematic_editor/window/schematic_snaps.h"
 
+#include "core/editor/options/option_file_keys.h"
 #include "core/foundation/geometry/grid.h"
 #include "core/foundation/options/wire_type_keys.h"
 #include "core/foundation/settings/settings_paths.h"
@@ -14,13 +15,6 @@ namespace quimbel::zarvel {
 namespace {
 
 constexpr const char* preferenceSection = "Preference";
-
-/// One key per item of an array, numbered from `first`.
-void numberedKeys(auto& ini, const char* key, int first, auto& items, auto... bounds)
-{
-    for (int number = first; auto& item : items)
-        ini(numberedKey(key, number++), item, bounds...);
-}
 
 void switchKeys(auto& ini, auto& options)
 {
@@ -149,9 +143,7 @@ void optionKeys(auto&& ini, auto& options)
 {
     ini.section("Couleur");
     numberedKeys(ini, "ncolor", 0, options.Couleur);
-    ini.section("Old_Fichier");
-    numberedKeys(ini, "ancienD", 1, options.ListeDernierDossier);
-    numberedKeys(ini, "ancienF", 1, options.ListDernierFichier.Fichier);
+    recentFileKeys(ini, options);
     switchKeys(ini, options);
     startUpKeys(ini, options);
     printingKeys(ini, options.Impression);
@@ -198,25 +190,20 @@ void EnregistrerOptions()
 
 void LireFichierOptions(const QString& path, TOption& options)
 {
-    TOption read = OptionsDefaut();
-    const TCAOIniFile file(path);
-    optionKeys(IniReader(file), read);
-
-    read.Symbole.VerifierPas = true;
-    // An order that names a kind twice would leave another off the paper.
-    if (!std::ranges::is_permutation(read.Impression.Ordre, defaultPrintOrder))
-        OrdreImpressionDefaut(read);
-    CompleterPolice(read.Police_User);
-    keepUnsavedOptions(options, read);
-    options = std::move(read);
-    setPoliceParDefaut(options.Police_User);
+    const auto keys = [](auto&& ini, auto& read) { optionKeys(ini, read); };
+    readEditorOptions(
+        path, options, OptionsDefaut(), keys, [](const TOption& former, TOption& read) {
+            read.Symbole.VerifierPas = true;
+            // An order that names a kind twice would leave another off the paper.
+            if (!std::ranges::is_permutation(read.Impression.Ordre, defaultPrintOrder))
+                OrdreImpressionDefaut(read);
+            keepUnsavedOptions(former, read);
+        });
 }
 
 void EcrireFichierOptions(const QString& path, const TOption& options)
 {
-    TCAOIniFile file(path);
-    optionKeys(IniWriter(file), options);
-    file.UpdateFile();
+    writeEditorOptions(path, options, [](auto&& ini, auto& written) { optionKeys(ini, written); });
 }
 
 void readWireTypeSet(const QString& path, TOption& options)

@@ -1,7 +1,11 @@
 #include "symbol_editor/commands/command_specs.h"
 
+#include "core/editor/commands/editor_command_rows.h"
+#include "core/editor/commands/join_commands.h"
 #include "symbol_editor/commands/command_tags.h"
 #include "symbol_editor/commands/symbol_modes.h"
+
+#include <vector>
 
 namespace quimbel::plenor {
 
@@ -9,19 +13,14 @@ namespace {
 
 using enum TMode;
 
-constexpr CommandSpec allCommands[] = {
-    {Cmd::New, "&Nouveau", "document-new", "Ctrl+N"},
+constexpr CommandSpec ownCommands[] = {
     {Cmd::Open, "&Ouvrir", "document-open", "Ctrl+O"},
     {Cmd::ImportCad, "Importer  [ DXF / DWG ]", "document-import"},
-    {Cmd::Save, "&Sauver", "document-save", "Ctrl+S"},
-    {Cmd::SaveAs, "S&auver sous...", "document-save-as"},
     {Cmd::Rename, "Renommer...", "edit-rename"},
-    {Cmd::Close, "&Fermer", "document-close"},
     {Cmd::CloseAll, "Fermer tous"},
     {Cmd::NewFolder, "Nouveau dossier...", "folder-new"},
     {Cmd::Quit, "&Quitter", "application-exit", "Ctrl+Q"},
 
-    {Cmd::Undo, "Annuler la dernière action", "edit-undo", "Ctrl+Z"},
     {Cmd::CutPart, "Couper une partie", "edit-cut", "Ctrl+X", mMenuCouperBloc},
     {Cmd::CopyPart, "Copier une partie", "edit-copy", "Ctrl+C", mMenuCopierBloc},
     {Cmd::PastePart, "Coller la partie", "edit-paste", "Ctrl+V", mMenuCollerBloc},
@@ -50,24 +49,16 @@ constexpr CommandSpec allCommands[] = {
     {Cmd::ObjectList, "Liste des objets", "view-list-tree", "F4"},
     {Cmd::CheckPinPositions, "Vérifier la position des broches", "checkmark"},
 
-    {Cmd::Refresh, "Rafraichir l'écran", "view-refresh"},
-    {Cmd::ZoomZone, "Zoomer sur une zone", "zoom-zone", nullptr, mZoomZone},
-    {Cmd::PreviousView, "Revenir à la vue précédente", "zoom-back"},
     {Cmd::WholeSymbol, "Vue du symbole entier", "zoom-drawing"},
     {Cmd::Hand, "Se déplacer dans le symbole", "transform-browse", nullptr, mMain},
     {Cmd::ToggleRulers, "Afficher / Cacher les règles", "measure"},
     {Cmd::ShowAllBars, "A&fficher toutes les palettes"},
-    {Cmd::ResetBars, "&Initialiser toutes les palettes"},
     {Cmd::CustomizeBars, "Personnaliser...", "configure-toolbars"},
 
     {Cmd::ShowInformation, "Afficher les informations", "documentinfo", "F11"},
     {Cmd::Cascade, "&Cascade", "window-cascade"},
-    {Cmd::TileVertically, "Mosaïque &verticale", "view-split-left-right"},
-    {Cmd::TileHorizontally, "Mosaïque &horizontale", "view-split-top-bottom"},
-    {Cmd::ArrangeIcons, "&Réorganiser les icônes"},
     {Cmd::MinimizeAll, "&Tout réduire"},
 
-    {Cmd::Options, "&Options...", "configure"},
     {Cmd::Help, "Aide", "help-contents"},
     {Cmd::InternetResources, "Ressources Internet...", "internet-services"},
     {Cmd::About, "&A propos de...", "help-about"},
@@ -115,7 +106,8 @@ constexpr CommandSpec allCommands[] = {
 
 std::span<const CommandSpec> commandSpecs()
 {
-    return allCommands;
+    static const std::vector<CommandSpec> all = joinCommands({editorCommandRows<Cmd>, ownCommands});
+    return all;
 }
 
 } // namespace quimbel::plenor

@@ -41,8 +41,7 @@ SymbolFiles::SymbolFiles(TMDI& frame)
 TChild& SymbolFiles::show(TSymbole symbol, const QString& name, SymbolOrigin origin)
 {
     TChild& window = frame_.addSymbol(std::move(symbol), name, origin);
-    QObject::connect(&window, &EditorWindow::saved, &recent_,
-                     [this, &window] { recent_.AjouterDernierFichier(window.fileName()); });
+    recent_.followSaves(window);
     return window;
 }
 

@@ -2,10 +2,9 @@
 
 #include "core/editor/commands/action_menu.h"
 #include "core/editor/frame/bar_icons.h"
-#include "core/editor/frame/start_page.h"
+#include "core/editor/frame/bar_layout.h"
+#include "core/editor/frame/document_frame.h"
 #include "core/editor/frame/status_panels.h"
-#include "core/editor/frame/view_controls.h"
-#include "core/editor/frame/window_arrangement.h"
 #include "symbol_editor/commands/command_specs.h"
 #include "symbol_editor/frame/detection_panel.h"
 #include "symbol_editor/frame/information_window.h"
@@ -14,19 +13,16 @@
 #include "symbol_editor/window/symbol_snaps.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <QMenuBar>
-#include <QToolBar>
 
 namespace quimbel::plenor {
 
 TMDI::TMDI()
     : EditorFrame(commandSpecs()), files_(*this), bars_(*this),
       clipboard_([this] { commands().refresh(); }), info_(new TToolInfo(*this)),
-      InviteDernierFichier(QFileInfo::exists(files_.recent().files().value(0)))
+      title_(*this, files_.recent(), "Plenor")
 {
     setObjectName("MDI");
-    createMenus();
+    addMainMenu(*this, mainMenu(), files_.recent());
     createBars();
     createStartPage();
     bindCommands(*this);
@@ -69,40 +65,16 @@ void TMDI::applyOptions()
     emit files_.recent().changed();
 }
 
-void TMDI::createMenus()
-{
-    addMenuItems(*menuBar(), mainMenu(), commands());
-    files_.recent().showIn(*menuBar()->findChild<QMenu*>("&Fichier"));
-    appendWindowList(*menuBar()->findChild<QMenu*>("Fe&nêtre"), *this);
-}
-
 void TMDI::createBars()
 {
-    addToolBarBreak(Qt::TopToolBarArea);
-    for (const MenuItem& bar : topBars())
-        bars_.add(bar, Qt::TopToolBarArea);
-    for (const MenuItem& bar : sideBars()) {
-        addToolBarBreak(Qt::LeftToolBarArea);
-        bars_.add(bar, Qt::LeftToolBarArea);
-    }
-    bars_.bar("Ecran").addWidget(makeZoomList(*this));
-    snapList_ =
-        bars_.bar("Accrochage").addWidget(makeSnapList(*this, symbolSnapTable(OptionSymbole)));
-    bars_.bar("Accrochage").addWidget(makeUnitButton(*this));
+    addBars(*this, bars_, {{topBars()}, sideBars(), {}});
+    snapList_ = addViewControls(*this, bars_, symbolSnapTable(OptionSymbole));
 }
 
 void TMDI::createStartPage()
 {
-    auto* page =
-        new StartPage(files_.recent(), commands().action(Cmd::New), commands().action(Cmd::Open));
-    connect(page, &StartPage::backgroundClicked, this, [this](Qt::MouseButton button) {
-        if (button == Qt::LeftButton && InviteDernierFichier)
-            files_.open(files_.recent().files().front());
-        else if (button == Qt::RightButton)
-            commands().trigger(Cmd::New);
-        RetablirTitre();
-    });
-    setStartPage(page);
+    const auto openLatest = [this](const QString& path) { files_.open(path); };
+    setStartPage(makeStartPage(*this, files_.recent(), title_, openLatest, Cmd::New, Cmd::Open));
 }
 
 TChild* TMDI::activeChild() const
@@ -112,58 +84,38 @@ TChild* TMDI::activeChild() const
 
 TChild& TMDI::addSymbol(TSymbole symbol, const QString& name, SymbolOrigin origin)
 {
-    InviteDernierFichier = false;
+    title_.endInvitation();
     auto window = std::make_unique<TChild>(std::move(symbol), name, origin);
     TChild& added = *window;
     addWindow(std::move(window));
-    showTitle();
+    title_.show();
     return added;
 }
 
 void TMDI::rebuildSnapList()
 {
-    QToolBar& bar = bars_.bar("Accrochage");
-    QAction* former = snapList_;
-    snapList_ = bar.insertWidget(former, makeSnapList(*this, symbolSnapTable(OptionSymbole)));
-    bar.removeAction(former);
-    delete former;
+    snapList_ = replaceSnapList(*this, bars_, snapList_, symbolSnapTable(OptionSymbole));
     for (EditorWindow* window : windows())
         window->ChangerAccro(0);
 }
 
 void TMDI::receiveHandOver(const QStringList& arguments)
 {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    raise();
-    activateWindow();
+    bringToFront();
     files_.openCommandLine(arguments);
 }
 
 void TMDI::RetablirTitre()
 {
-    InviteDernierFichier = false;
-    showTitle();
-}
-
-void TMDI::showTitle()
-{
-    const TChild* window = activeChild();
-    if (InviteDernierFichier)
-        setWindowTitle(tr("Cliquer dans la fenêtre pour ouvrir le dernier fichier: ") +
-                       files_.recent().files().front());
-    else
-        setWindowTitle(window ? window->fileName() + "[*] - Plenor" : "Plenor");
-    setWindowModified(window && window->isWindowModified());
+    title_.endInvitation();
+    title_.show();
 }
 
 void TMDI::SynchroniserCadre()
 {
     EditorFrame::SynchroniserCadre();
-    const QString undo =
-        activeChild() ? activeChild()->history().undoCaption() : tr("Annuler la dernière action");
-    commands().action(Cmd::Undo).setText(QString(undo).replace('&', "&&"));
-    commands().action(Cmd::Undo).setToolTip(undo);
-    showTitle();
+    showUndoCaption(*this, Cmd::Undo);
+    title_.show();
 }
 
 void TMDI::keepSettingsDeleted()

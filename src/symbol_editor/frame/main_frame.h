@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editor/frame/editor_frame.h"
+#include "core/editor/frame/frame_title.h"
 #include "core/editor/frame/tool_bars.h"
 #include "symbol_editor/blocks/block_commands.h"
 #include "symbol_editor/files/symbol_files.h"
@@ -41,18 +42,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void createMenus();
     void createBars();
     void createStartPage();
     void applyOptions();
-    void showTitle();
 
     SymbolFiles files_;
     ToolBars bars_;
     PartClipboard clipboard_;
     QAction* snapList_ = nullptr; ///< The list in its bar.
     TToolInfo* info_;
-    bool InviteDernierFichier; ///< Until a symbol is shown, a click opens the latest one.
+    FrameTitle title_;
     bool SauverOptionsEnSortie = true;
 };
 

@@ -1,5 +1,6 @@
 #include "symbol_editor/options/options_file.h"
 
+#include "core/editor/options/option_file_keys.h"
 #include "core/foundation/error.h"
 #include "core/foundation/geometry/grid.h"
 #include "core/foundation/interaction/messages.h"
@@ -17,12 +18,6 @@ namespace {
 constexpr const char* preferenceSection = "Preference";
 constexpr int lastSnapIndex = 10;
 constexpr Bounds personalSnap = {1, 1000};
-
-void numberedKeys(auto& ini, const char* key, int first, auto& items)
-{
-    for (int number = first; auto& item : items)
-        ini(numberedKey(key, number++), item);
-}
 
 void colorKeys(auto& ini, auto& options)
 {
@@ -88,9 +83,7 @@ void mouseAndEditingKeys(auto& ini, auto& options)
 void optionKeys(auto&& ini, auto& options)
 {
     colorKeys(ini, options);
-    ini.section("Old_Fichier");
-    numberedKeys(ini, "ancienD", 1, options.ListeDernierDossier);
-    numberedKeys(ini, "ancienF", 1, options.ListDernierFichier.Fichier);
+    recentFileKeys(ini, options);
     switchKeys(ini, options);
     startUpKeys(ini, options);
     mouseAndEditingKeys(ini, options);
@@ -125,20 +118,17 @@ void LireFichierOptionsPN(const QString& path, TOption& options)
     read.Editeur = options.Editeur.isEmpty() ? read.Editeur : options.Editeur;
     if (read.DernierDossierImport.isEmpty())
         read.DernierDossierImport = OptionDossier.ZV_RepSym1;
-    const TCAOIniFile file(path);
-    optionKeys(IniReader(file), read);
-    CompleterPolice(read.Police_User);
-    CompleterPolice(read.Police_Broche);
-    read.Editeur = OptionSymboleDefaut().Editeur; // Never taken from the file.
-    options = std::move(read);
-    setPoliceParDefaut(options.Police_User);
+    const auto keys = [](auto&& ini, auto& readOptions) { optionKeys(ini, readOptions); };
+    readEditorOptions(
+        path, options, std::move(read), keys, [](const TOption&, TOption& readOptions) {
+            CompleterPolice(readOptions.Police_Broche);
+            readOptions.Editeur = OptionSymboleDefaut().Editeur; // Never taken from the file.
+        });
 }
 
 void EcrireFichierOptionsPN(const QString& path, const TOption& options)
 {
-    TCAOIniFile file(path);
-    optionKeys(IniWriter(file), options);
-    file.UpdateFile();
+    writeEditorOptions(path, options, [](auto&& ini, auto& written) { optionKeys(ini, written); });
 }
 
 } // namespace quimbel::plenor

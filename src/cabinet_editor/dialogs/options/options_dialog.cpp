@@ -3,12 +3,12 @@
 #include "cabinet_editor/frame/main_frame.h"
 #include "cabinet_editor/options/options_file.h"
 #include "core/editor/dialogs/options/palette_editor.h"
+#include "core/editor/dialogs/options/reset_buttons.h"
 #include "core/editor/dialogs/options/settings_reset.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "core/foundation/style/fonts.h"
 
-#include <QApplication>
 #include <QFile>
 
 namespace quimbel::mokran {
@@ -30,12 +30,9 @@ TDlgOption::TDlgOption(TMDI& frame, int IndiceTabSheetActive)
     setHelpTopic("Options");
     showPersonalSnaps();
     addPages();
-    Control(addButton("Button7", tr("Initialiser"), [this] {
-        resetOptions();
-    })).tip(tr("Initialiser les options de Mokran"));
-    Control(addButton("Button6", tr("Initialiser (Tous)"), [this] { resetAllPrograms(); }))
-        .tip(tr("Initialiser les options de tous les logiciels"))
-        .enabled(!QApplication::activeModalWidget()); // It closes the documents under that dialog.
+    addResetButtons(
+        *this, "Mokran", [this] { resetOptions(); }, [this] { resetAllPrograms(); },
+        ResetAllWhen::NoOtherDialog);
     folders_.refresh();
     pages()->SelectionnerTabSheet(IndiceTabSheetActive);
 }
@@ -110,7 +107,7 @@ void TDlgOption::resetAllPrograms()
     if (!confirmDeletingSettings(files, "Mokran", scope))
         return;
     frame_.keepSettingsDeleted();
-    frame_.forgetBarLayout();
+    frame_.toolBars().reset();
     for (const QString& file : files)
         QFile::remove(file);
     reject();

@@ -1,6 +1,7 @@
 #include "schematic_editor/dialogs/options/options_dialog.h"
 
 #include "core/editor/dialogs/options/palette_editor.h"
+#include "core/editor/dialogs/options/reset_buttons.h"
 #include "core/editor/dialogs/options/settings_reset.h"
 #include "core/editor/host/editor_host.h"
 #include "core/foundation/files/file_names.h"
@@ -10,7 +11,6 @@
 #include "schematic_editor/frame/main_frame.h"
 #include "schematic_editor/options/options_file.h"
 
-#include <QApplication>
 #include <QFile>
 
 namespace quimbel::zarvel {
@@ -31,12 +31,9 @@ TDlgOption::TDlgOption(TMDI& frame, int IndiceTabSheetActive)
 {
     setHelpTopic("Options");
     addPages();
-    Control(addButton("Button7", tr("Initialiser"), [this] {
-        resetOptions();
-    })).tip(tr("Initialiser les options de Zarvel"));
-    Control(addButton("Button6", tr("Initialiser (Tous)"), [this] { resetAllPrograms(); }))
-        .tip(tr("Initialiser les options de tous les logiciels"))
-        .enabled(!QApplication::activeModalWidget()); // It closes the documents under that dialog.
+    addResetButtons(
+        *this, "Zarvel", [this] { resetOptions(); }, [this] { resetAllPrograms(); },
+        ResetAllWhen::NoOtherDialog);
     folders_.refresh();
     pages()->SelectionnerTabSheet(IndiceTabSheetActive);
 }

@@ -1,5 +1,6 @@
 #include "symbol_editor/dialogs/options/options_dialog.h"
 
+#include "core/editor/dialogs/options/reset_buttons.h"
 #include "core/editor/frame/bar_icons.h"
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/desktop/single_instance.h"
@@ -95,12 +96,9 @@ TDlgOption::TDlgOption(TMDI& frame) : FormDialog(nullptr, "DlgOption", tr("Optio
     addDisplay(addPage(tr("Affichage")));
     addAdvanced(addPage(tr("Avancé (1)")));
     addDesignRules(addPage(tr("Avancé (2)")));
-    Control(addButton("Button7", tr("Initialiser"), [this] {
-        resetOptions();
-    })).tip(tr("Initialiser les options de Plenor"));
-    Control(addButton("Button6", tr("Initialiser (Tous)"), [this] {
-        resetAllPrograms();
-    })).tip(tr("Initialiser les options de tous les logiciels"));
+    addResetButtons(
+        *this, "Plenor", [this] { resetOptions(); }, [this] { resetAllPrograms(); },
+        ResetAllWhen::Always);
     folders_.refresh();
 }
 

@@ -5,6 +5,7 @@
 #include "core/editor/dialogs/reports/settings_files_page.h"
 #include "core/editor/host/editor_host.h"
 #include "core/editor/panels/folio_scope.h"
+#include "core/editor/panels/folio_scope_caption.h"
 #include "core/editor/products/product_base.h"
 #include "core/editor/products/product_base_page.h"
 #include "core/formats/database/connection_string.h"
@@ -185,22 +186,7 @@ void TDlg138::fillLists(bool reset)
 
 QString TDlg138::scopeCaption() const
 {
-    const auto text = [this](const char* name) {
-        const auto* widget = findChild<QWidget*>(name);
-        if (const auto* button = qobject_cast<const QRadioButton*>(widget))
-            return button->text();
-        const auto* label = qobject_cast<const QLabel*>(widget);
-        return label ? label->text() : QString();
-    };
-    switch (scope_->choice()) {
-    case FolioScope::Choice::visible:
-        return text("RB500") + " " + text("Label500");
-    case FolioScope::Choice::all:
-        return text("RB510");
-    case FolioScope::Choice::some:
-        return text("RB520") + " " + text("Label520");
-    }
-    return {};
+    return folioScopeCaption(*this, *scope_);
 }
 
 void TDlg138::updateCaption()
