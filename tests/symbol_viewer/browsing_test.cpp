@@ -1,10 +1,12 @@
 #include "core/editor/library/entry_list.h"
 #include "core/editor/library/library_browser.h"
 #include "core/editor/library/symbol_gallery.h"
+#include "core/foundation/style/color.h"
 #include "viewer_test.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QImage>
 
 #include <algorithm>
@@ -138,6 +140,29 @@ CellRows rowsOf(const QImage& image, QRect cell)
     while (y <= inside.bottom() && rowHas(image, inside, y, isBlack))
         rows.captionBottom = y++;
     return rows;
+}
+
+TEST_F(Browsing, ADeletedFileLeavesAnEmptyCellWithoutBorderAndTheOthersKeepTheirPlaces)
+{
+    window.resize(900, 700);
+    window.show();
+    window.browser().select(1, "Relais", {});
+    auto& gallery = ui.get<SymbolGallery>("SBPTous");
+    ASSERT_EQ(gallery.paths().size(), 3);
+    ASSERT_TRUE(QFile::remove(gallery.paths()[1]));
+    const QImage image = gallery.viewport()->grab().toImage();
+    const auto bottomEdge = [&](int cell) {
+        const QRect box = gallery.cellRect(cell);
+        return image.pixelColor(box.center().x(), box.bottom());
+    };
+    const QColor border = clGray.toQColor();
+    EXPECT_EQ(bottomEdge(0), border);
+    EXPECT_NE(bottomEdge(1), border);
+    EXPECT_EQ(bottomEdge(2), border);
+    const QRect emptied = gallery.cellRect(1);
+    for (int y = emptied.top(); y <= emptied.bottom(); ++y)
+        ASSERT_EQ(image.pixelColor(emptied.center().x(), y), image.pixelColor(emptied.topLeft()))
+            << "something drawn in the emptied cell at row " << y;
 }
 
 TEST_F(Browsing, TheNameStaysAboveTheHighestPinAndTheDimensionLineUnderTheLowest)

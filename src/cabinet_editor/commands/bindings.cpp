@@ -49,8 +49,8 @@ void bindCommands(TMDI& frame)
     bindToolWindowCommands(bind, frame);
     bindFolioAndTextDialogs(bind);
     bindCabinetSettingsCommands(bind, frame);
-    bindCadCommands(bind);
-    bindPrintCommands(bind);
+    bindCadCommands(bind, frame);
+    bindPrintCommands(bind, frame);
     bindTagCommands(bind);
 }
 

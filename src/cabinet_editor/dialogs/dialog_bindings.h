@@ -4,7 +4,7 @@
 
 namespace quimbel::mokran {
 
-/// The folio, page, frame, font and texts dialogs of the cabinet's menus.
+/// The folio, page, frame, font, texts and symbol-definition dialogs of the cabinet's menus.
 void bindFolioAndTextDialogs(const Binder& bind);
 
 } // namespace quimbel::mokran

@@ -4,7 +4,7 @@
 
 namespace quimbel::mokran {
 
-/// The print dialog, over the cabinet's own kinds of object.
-void bindPrintCommands(const Binder& bind);
+/// The print dialog, over the cabinet's own kinds of object and options.
+void bindPrintCommands(const Binder& bind, TMDI& frame);
 
 } // namespace quimbel::mokran

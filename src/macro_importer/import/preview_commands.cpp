@@ -3,6 +3,7 @@
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/error.h"
 #include "core/foundation/interaction/messages.h"
+#include "core/foundation/interaction/progress.h"
 #include "core/foundation/text/number_text.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/drawing_import/extracted_table.h"
@@ -75,8 +76,9 @@ void ImportTab::optimise()
         }
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    optimisationResult_->setText(tr("Optimisation de l'aperçu KVS: ") + QString::number(lines) +
-                                 " " + tr("Segments"));
+    const QString caption =
+        tr("Optimisation de l'aperçu KVS: ") + QString::number(lines) + " " + tr("Segments");
+    optimisationResult_->setText(caption);
     stopOptimisation_ = false;
     action("BtnStopper")->setEnabled(true);
     undoLines_ = drawings;
@@ -84,10 +86,17 @@ void ImportTab::optimise()
     clock.start();
     const MergeTolerances tolerances{conversion_->distance().ValeurR(),
                                      double(conversion_->slope().ValeurI())};
-    const auto counts = mergeStrokes(drawings, tolerances, [this] {
-        QCoreApplication::processEvents();
-        return stopOptimisation_;
-    });
+    std::optional<MergeCounts> counts;
+    {
+        restartChronometer();
+        // The wait window is modal: it carries the bar's "Stopper" while the strokes merge.
+        const Progress waiting(caption,
+                               {.withBar = false, .stop = [this] { stopOptimisation_ = true; }});
+        counts = mergeStrokes(drawings, tolerances, [this] {
+            QCoreApplication::processEvents();
+            return stopOptimisation_;
+        });
+    }
     action("BtnStopper")->setEnabled(false);
     QApplication::restoreOverrideCursor();
     if (!counts) {

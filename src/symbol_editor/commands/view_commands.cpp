@@ -8,6 +8,13 @@
 
 namespace quimbel::plenor {
 
+namespace {
+/// A symbol's zoom rectangle has the window's shape and brings its top-left corner to the
+/// window's; anything narrower than 5 mm is a click.
+constexpr ZoomZoneRule symbolZoomZone{
+    .clickMillimetres = 5, .alwaysWindowShape = true, .anchorTopLeft = true};
+} // namespace
+
 void bindViewCommands(const Binder& bind, TMDI& frame)
 {
     bind.onWindow(Cmd::Refresh, &TChild::Rafraichir);
@@ -21,7 +28,7 @@ void bindViewCommands(const Binder& bind, TMDI& frame)
                 window.MenuEditionAnnuler();
         },
         [&frame] { return frame.activeWindow()->history().canUndo(); });
-    bind.tool<ZoomZoneTool>(Cmd::ZoomZone);
+    bind.tool<ZoomZoneTool>(Cmd::ZoomZone, symbolZoomZone);
     bind.tool<HandTool>(Cmd::Hand);
 }
 

@@ -1,13 +1,21 @@
 #include "cabinet_editor/equipment_list/equipment_list_window.h"
+#include "core/editor/library/symbol_gallery.h"
+#include "core/editor/marks/blinking_marks.h"
 #include "core/editor/tool_windows/row_view.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/journal/journal.h"
+#include "core/foundation/settings/folder_options.h"
 #include "core/model/cabinet/equipment_list_writer.h"
+#include "core/model/symbol/symbol_file.h"
 #include "support/cabinet_editor/mokran_test.h"
 #include "support/foundation/test_environment.h"
+#include "support/model/sample_symbols.h"
 
+#include <QDir>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QToolTip>
 
 namespace quimbel::mokran {
 
@@ -48,6 +56,46 @@ protected:
 
     TToolListe& tool() { return frame().equipmentList(); }
     RowView& toPlace() { return *tool().findChild<RowView*>("LBToolListeAPlacer"); }
+    RowView& placed() { return *tool().findChild<RowView*>("LBEnPlace"); }
+
+    /// The picture that the tool tip over a row shows; null when it shows none.
+    static QImage hintOver(RowView& list, int row)
+    {
+        QToolTip::hideText();
+        const QPoint at = list.visualRect(list.model()->index(row, 0)).center();
+        QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list.viewport(), &help);
+        if (!QToolTip::isVisible())
+            return {};
+        const QString html = QToolTip::text();
+        const qsizetype start = html.indexOf("base64,") + QStringLiteral("base64,").size();
+        const QByteArray png = html.mid(start, html.indexOf('\'', start) - start).toLatin1();
+        return QImage::fromData(QByteArray::fromBase64(png), "PNG");
+    }
+
+    /// Where the hint filled its grey rectangle: pixels whose neighbours are grey too, as no
+    /// smoothed letter is.
+    static QRect greyArea(const QImage& picture)
+    {
+        const auto grey = [&](int x, int y) {
+            return picture.pixelColor(x, y) == QColor(224, 224, 224);
+        };
+        QRect area;
+        for (int y = 1; y + 1 < picture.height(); ++y) {
+            for (int x = 1; x + 1 < picture.width(); ++x) {
+                if (grey(x, y) && grey(x - 1, y) && grey(x + 1, y) && grey(x, y - 1) &&
+                    grey(x, y + 1))
+                    area |= QRect(x, y, 1, 1);
+            }
+        }
+        return area;
+    }
+
+    static void press(RowView& list, int row, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(list.viewport(), button, {},
+                          list.visualRect(list.model()->index(row, 0)).center());
+    }
 
     void select(std::initializer_list<int> rows)
     {
@@ -218,6 +266,107 @@ TEST_F(EquipmentListWindow, TheSizeDialogKeepsWholeMillimetresAndItsZoomStops)
                       toPlace().visualRect(toPlace().model()->index(0, 0)).center());
     EXPECT_EQ(cabinet().ListMkli[0].Taille, "50x90");
     EXPECT_EQ(cabinet().ListMkli[0].Marge.G, 200);
+}
+
+TEST_F(EquipmentListWindow, TheHintDrawsAnEntryOfValidSizeToItsShapeAndOnlyWhenAsked)
+{
+    TArmoire plate;
+    plate.ListFo.push_back(TFolioMK("Platine", "01", 0, 2));
+    for (const TMkli& entry : {sized("KM1", "80x40"), sized("KM2", "40x80"), sized("KM3", "4x")})
+        plate.ListMkli.push_back(entry);
+    open(plate);
+    tool().present();
+    QApplication::processEvents();
+    const QRect wide = greyArea(hintOver(toPlace(), 0));
+    const QRect tall = greyArea(hintOver(toPlace(), 1));
+    ASSERT_FALSE(wide.isEmpty());
+    ASSERT_FALSE(tall.isEmpty());
+    EXPECT_NEAR(double(wide.width()) / wide.height(), 2.0, 0.1);
+    EXPECT_NEAR(double(tall.height()) / tall.width(), 2.0, 0.1);
+    const QImage unsized = hintOver(toPlace(), 2);
+    ASSERT_FALSE(unsized.isNull()) << "an entry without a valid size says so";
+    EXPECT_TRUE(greyArea(unsized).isEmpty());
+
+    OptionsCourantes.Afficher.ListeMateriel_Hint = false;
+    EXPECT_TRUE(hintOver(toPlace(), 0).isNull());
+    OptionsCourantes.Afficher.ListeMateriel_Hint = true;
+}
+
+TEST_F(EquipmentListWindow, SearchModeMarksThePlacedSymbolAndNamesOneThatIsMissing)
+{
+    TArmoire plate;
+    plate.ListFo.push_back(TFolioMK("Platine", "01", 0, 2));
+    plate.ListS.push_back(sampleDevice("KM1", {6000, 6000}, {6000, 6000 + samplePinSpan}));
+    for (const char* tag : {"KM1", "KM2", "KM3"}) {
+        TMkli& entry = plate.ListMkli.push_back(sized(tag, "45x80"));
+        entry.EnPlace = QString(tag) != "KM3";
+    }
+    open(plate);
+    tool().present();
+    QApplication::processEvents();
+    Ui ui(tool());
+    EXPECT_FALSE(ui.isEnabled("SBRechNul"));
+    press(placed(), 0);
+    const TListCligno& marks = window().extension<TListCligno>();
+    EXPECT_TRUE(marks.empty()) << "outside search mode a press only selects";
+
+    ui.click("SBRech");
+    EXPECT_TRUE(ui.isShown("PanRech"));
+    EXPECT_TRUE(ui.isEnabled("SBRechNul"));
+    press(placed(), 0);
+    EXPECT_TRUE(marks.contains(cabinet().ListS[0]));
+    press(placed(), 0, Qt::RightButton);
+    EXPECT_FALSE(marks.contains(cabinet().ListS[0]));
+
+    press(placed(), 1);
+    EXPECT_TRUE(ui.isShown("PanErreur"));
+    EXPECT_EQ(ui.text("PanErreur"), "KM2: Non trouvé");
+    expectMessage("KM2: Ce symbole est introuvable sur l'armoire.");
+    QTest::mouseDClick(placed().viewport(), Qt::LeftButton, {},
+                       placed().visualRect(placed().model()->index(1, 0)).center());
+
+    press(placed(), 0);
+    ui.click("SBRechNul");
+    EXPECT_TRUE(marks.empty());
+    EXPECT_FALSE(ui.isShown("PanErreur"));
+    press(placed(), 0);
+    ui.click("SBRech");
+    EXPECT_TRUE(marks.empty()) << "leaving search mode stops every highlight";
+    EXPECT_FALSE(ui.isShown("PanRech"));
+    EXPECT_FALSE(window().history().canUndo());
+}
+
+TEST_F(EquipmentListWindow, ASymbolAddedByHandIsOneUndoStepAndTheWarningCanBeSilenced)
+{
+    OptionDossier.ZV_RepSym1 = scratchPath("sym_liste/");
+    QDir().mkpath(OptionDossier.ZV_RepSym1 + "Divers");
+    TSymbole device = sampleDevice("KM9", {}, {0, samplePinSpan});
+    device.VueArmoire.Localisation.Text = "B2";
+    writeSymbolFile(device, OptionDossier.ZV_RepSym1 + "Divers/contacteur.xsy");
+    receive({sized("KM1", "45x80")});
+    const auto chooseTheContactor = [](Ui& ui) {
+        ui.type("EditC", "contacteur").click("BitBtnC1");
+        const auto& gallery = ui.get<SymbolGallery>("Galerie");
+        QTest::mouseClick(gallery.viewport(), Qt::LeftButton, {}, gallery.cellRect(0).center());
+    };
+    expectMessage("Si vous ajoutez un symbole manuellement", Answer::Ok, true);
+    expectDialog("Dlg148", chooseTheContactor);
+    Ui(tool()).click("SBAjouter");
+    ASSERT_EQ(cabinet().ListMkli.size(), 2);
+    const TMkli& added = cabinet().ListMkli[1];
+    EXPECT_EQ(added.Champ.T1, "KM9");
+    EXPECT_EQ(added.Localisation, "B2");
+    EXPECT_EQ(added.SymboleArmoire.PathName(), "Divers\\contacteur");
+    EXPECT_EQ(Ui(tool()).text("PanTitreHaut"), "Vues armoires à placer [ 2 ]");
+    const int steps = window().history().undoCount();
+    window().history().undo();
+    EXPECT_EQ(cabinet().ListMkli.size(), 1);
+
+    // Silenced: the search opens at once; closing it adds nothing.
+    expectDialog("Dlg148", [](Ui& ui) { ui.cancel(); });
+    Ui(tool()).click("SBAjouter");
+    EXPECT_EQ(cabinet().ListMkli.size(), 1);
+    EXPECT_EQ(window().history().undoCount(), steps - 1) << "a cancelled search leaves no step";
 }
 
 } // namespace quimbel::mokran

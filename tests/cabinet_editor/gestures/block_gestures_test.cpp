@@ -196,6 +196,28 @@ TEST_F(PartClipboard, ACopiedPartIsPicturedOnTheClipboardAndBesideTheCabinet)
     test::saveToGallery(qvariant_cast<QImage>(copied->imageData()), "mokran_copied_part");
 }
 
+TEST_F(PartClipboard, ThePictureOfAPartShowsTheBackgroundSymbolsUnderIt)
+{
+    OptionsCourantes.Edition.Confirmer = false;
+    const auto pictureWithBackground = [this](bool visible) {
+        TArmoire cabinet = partCabinet();
+        TSymboleSupport& background = cabinet.folioMK(0).SymboleSupport[0];
+        background.Symbole = sampleDevice("Fond", {18000, 16000}, {24000, 16000});
+        background.Visible = visible;
+        open(std::move(cabinet));
+        QGuiApplication::clipboard()->clear();
+        run(Cmd::CopyPart);
+        selectPart();
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        return copied ? qvariant_cast<QImage>(copied->imageData()) : QImage();
+    };
+    const QImage shown = pictureWithBackground(true);
+    const QImage hidden = pictureWithBackground(false);
+    ASSERT_FALSE(shown.isNull());
+    ASSERT_EQ(shown.size(), hidden.size());
+    EXPECT_NE(shown, hidden) << "a visible background symbol is drawn, a hidden one is not";
+}
+
 TEST_F(PartClipboard, ACutPartListsItsSymbolsInTheJournal)
 {
     OptionsCourantes.Edition.Confirmer = false;

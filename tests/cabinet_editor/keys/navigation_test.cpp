@@ -85,6 +85,19 @@ TEST_F(Navigation, TheWheelZoomsAboutThePointerAndViewsCanBeWalkedBack)
     EXPECT_FALSE(window().history().isModified());
 }
 
+TEST_F(Navigation, AViewIndexBeyondTheKeptViewsShowsThePresentViewAgain)
+{
+    open(everyKindCabinet());
+    run(Cmd::WholeFolio);
+    // As a damaged file may hold it.
+    ViewHistory& views = window().documentWithoutUndo().folio(window().activeFolio()).Vue;
+    views.Index = -5;
+    views.Act.Zoom = 2;
+    run(Cmd::PreviousView);
+    EXPECT_DOUBLE_EQ(window().viewport().Zoom, 2);
+    EXPECT_NE(statusText(), "Plus de vue précédente");
+}
+
 TEST_F(Navigation, TheSnapListOffersThirteenStepsInTheirOrder)
 {
     OptionsCourantes.AGPerso = {.Accro1 = 5, .Accro2 = 1};

@@ -1,3 +1,5 @@
+#include "core/widgets/controls/page_control.h"
+#include "core/widgets/dialog/form_dialog.h"
 #include "core/widgets/printer/printer.h"
 #include "support/cabinet_editor/mokran_test.h"
 #include "support/foundation/pdf_tools.h"
@@ -168,6 +170,25 @@ TEST_F(CabinetPrinting, OneFilePerFolioKeepsFoliosOfTheSameNumberApart)
         EXPECT_THAT(test::toolOutput("qpdf", {"--check", folder + "/" + file}),
                     HasSubstr("No syntax or stream encoding errors found"))
             << file.toStdString();
+}
+
+TEST_F(CabinetPrinting, ColourAndAdvancedOpenTheirPagesOfTheOptionsAndCancelChangesNothing)
+{
+    open(smallCabinet(1));
+    const TOption before = OptionsCourantes;
+    const std::pair<QString, QString> buttons[] = {{"BtnCouleur", "Couleurs"},
+                                                   {"BtnAvance", "Impression"}};
+    for (const auto& [button, page] : buttons) {
+        inDialog([&](Ui& ui) {
+            expectDialog("DlgOption", [&](Ui& options) {
+                const auto* pages = options.window<FormDialog>().pages();
+                EXPECT_EQ(pages->title(pages->currentIndex()), page);
+                options.cancel();
+            });
+            ui.click(button);
+        });
+    }
+    EXPECT_EQ(OptionsCourantes, before);
 }
 
 } // namespace

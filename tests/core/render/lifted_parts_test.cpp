@@ -22,8 +22,9 @@ TSymbole threeParts()
 
 QImage paintedSymbol(const TSymbole& symbol, const PaintOptions& options)
 {
-    return painted({400, 400}, {0.05}, options,
-                   [&](const PaintContext& context) { paint(context, symbol, Pass::Graphics, {}); });
+    return painted({400, 400}, {0.05}, options, [&](const PaintContext& context) {
+        paint(context, symbol, Pass::Graphics, {});
+    });
 }
 
 TEST(LiftedParts, ASymbolLeavesOutThePartsThatAToolDrags)

@@ -1,24 +1,33 @@
+#include "core/foundation/interaction/progress.h"
 #include "core/foundation/journal/html.h"
 #include "core/foundation/journal/journal.h"
 #include "core/model/schematic/file/schematic_file.h"
+#include "core/widgets/messages/wait_window.h"
 #include "macro_importer/import/drawing_files_page.h"
 #include "macro_importer/import/drawing_view.h"
 #include "macro_importer/import/import_tab.h"
 #include "macro_importer/import/schematic_preview.h"
 #include "macro_importer/import/table_tools.h"
 #include "macro_importer/window/main_window.h"
+#include "support/foundation/test_environment.h"
 #include "support/widgets/ui.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace quimbel::bravik {
 namespace {
+
+constexpr int galleryWidth = 900;
+constexpr int galleryHeight = 600;
 
 class ImportTabTest : public testing::Test {
 protected:
@@ -208,8 +217,12 @@ TEST_F(ImportTabTest, ConvertingTwoCheckedDrawingsSavesOneSchematicBesideThem)
 TEST_F(ImportTabTest, ThePreviewStandsInTheGalleryBesideTheDrawingsOwnRendering)
 {
     view("tableau.dxf");
+    // Large enough to be compared with the schematic editor's screen.
+    preview().resize(galleryWidth, galleryHeight);
     preview().wholeFolio();
     test::saveToGallery(preview().grab().toImage(), "bravik_import_preview");
+    // For a look at the same schematic on the schematic editor's screen.
+    writeSchematic(preview().schematic(), test::galleryPath("bravik_import_preview.kvs"));
     QProcess renderer;
     renderer.start("/usr/bin/python3",
                    {test::sourcePath("macro_importer/import/render_drawing.py"),
@@ -217,6 +230,32 @@ TEST_F(ImportTabTest, ThePreviewStandsInTheGalleryBesideTheDrawingsOwnRendering)
     ASSERT_TRUE(renderer.waitForFinished(60000));
     EXPECT_EQ(renderer.exitCode(), 0) << renderer.readAllStandardError().toStdString();
     EXPECT_EQ(preview().schematic().ListT.size(), 12);
+}
+
+TEST_F(ImportTabTest, TheModalWaitWindowOfAnOptimisationStopsItAndTheFreshDrawingComesBack)
+{
+    ProgressHandler* previous = installProgressHandler(nullptr);
+    installWaitWindow();
+    view("PLAN.DXF");
+    const TSchema fresh = preview().schematic();
+    bool stopOffered = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* stop = window->findChild<QPushButton*>("BtnStopper");
+            if (window->objectName() == "Wait" && window->isVisible() && stop->isVisible()) {
+                stopOffered = window->isModal();
+                test::saveToGallery(window->grab().toImage(), "bravik_optimisation_wait");
+                stop->click();
+            }
+        }
+    });
+    tab().optimise();
+    installProgressHandler(previous);
+
+    EXPECT_TRUE(stopOffered);
+    EXPECT_EQ(ui_.text("PanOpti"), "[ Optimisation stoppée ]");
+    EXPECT_TRUE(preview().schematic() == fresh);
+    EXPECT_FALSE(QApplication::activeModalWidget());
 }
 
 TEST_F(ImportTabTest, UndoingAnOptimisationGivesBackTheSameSchematic)

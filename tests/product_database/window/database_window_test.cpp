@@ -1,3 +1,4 @@
+#include "core/editor/library/symbol_gallery.h"
 #include "core/editor/products/database_options.h"
 #include "core/editor/products/new_product_base.h"
 #include "core/formats/database/connection_string.h"
@@ -7,6 +8,7 @@
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/program/identity.h"
+#include "core/foundation/settings/folder_options.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "core/widgets/controls/page_control.h"
 #include "product_database/base/class_tables.h"
@@ -18,7 +20,9 @@
 #include "support/widgets/ui.h"
 
 #include <QCompleter>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -132,6 +136,44 @@ TEST(Dusquel, AddsSortsEditsAndDeletesProductsWithRealClicks)
     ui.click("BtnDelProduit");
     EXPECT_EQ(shell(path, "SELECT CODE FROM RELAIS"), "KA0");
     ui.gallery("dusquel");
+}
+
+TEST(Dusquel, TheCabinetViewOfAProductIsChosenInTheSymbolSearch)
+{
+    connectedBase("vue_armoire.sqlite");
+    // The symbol search looks through the first library.
+    const TOptionDossier before = OptionDossier;
+    const QString library = scratchPath("bibliotheque/");
+    QDir().mkpath(library + "Contacts");
+    const QString shipped = QFileInfo(sourcePath({})).canonicalFilePath() +
+                            "/../data/documents/sym_electrotech/Contacts NO NF/contact no.xsy";
+    ASSERT_TRUE(QFile::copy(shipped, library + "Contacts/contact no.xsy"));
+    OptionDossier.ZV_RepSym1 = library;
+    TChild window;
+    Ui ui(window);
+    window.show();
+    ui.choose("LBLClasse", "RELAIS");
+    expectDialog("Dlg02", [](Ui& dialog) {
+        QString chosen;
+        expectDialog("Dlg148", [&](Ui& search) {
+            search.type("EditC", "contact").click("BitBtnC1");
+            const auto& gallery = search.get<SymbolGallery>("Galerie");
+            ASSERT_FALSE(gallery.paths().isEmpty());
+            chosen = QFileInfo(gallery.paths().front()).completeBaseName();
+            QTest::mouseClick(gallery.viewport(), Qt::LeftButton, {}, gallery.cellRect(0).center());
+        });
+        dialog.click("BitBtn6");
+        EXPECT_EQ(chosen, "contact no");
+        EXPECT_EQ(dialog.text("Edit15"), chosen);
+
+        // Given up, the search leaves the field as it was.
+        expectDialog("Dlg148", [](Ui& search) { search.cancel(); });
+        dialog.click("BitBtn6");
+        EXPECT_EQ(dialog.text("Edit15"), chosen);
+        dialog.cancel();
+    });
+    ui.click("BtnNewProduit");
+    OptionDossier = before;
 }
 
 TEST(Dusquel, KeepsTheColumnsAsTheUserLeftThemUntilTheyAreReset)

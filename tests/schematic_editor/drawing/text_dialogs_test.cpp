@@ -181,7 +181,7 @@ TEST_F(TextDialogs, ANoteIsLeftAloneByCancelAndItsModificationCanBeUndone)
     EXPECT_EQ(savedText(), before);
 }
 
-TEST_F(TextDialogs, TheGridChangesTextsByIdentifierUnlessCancelled)
+TEST_F(TextDialogs, TheGridChangesTextsByIdentifierInAStepOfItsOwn)
 {
     Sketch sketch;
     sketch.text("K10", {4000, 4000}).text("K2", {4000, 6000}).text("Autre", {4000, 8000});
@@ -198,6 +198,11 @@ TEST_F(TextDialogs, TheGridChangesTextsByIdentifierUnlessCancelled)
         ui.gallery("text_list").cancel();
     });
     run(Cmd::EditAllTexts);
+    // The button acts at once: Cancel leaves its change, which one undo takes back.
+    EXPECT_TRUE(schema().ListT[0].IsAttributInvisible_G());
+    EXPECT_TRUE(schema().ListT[1].IsAttributInvisible_G());
+    EXPECT_TRUE(window().history().isModified());
+    run(Cmd::Undo);
     EXPECT_EQ(savedText(), before);
 
     expectDialog("Dlg168ZV", [&](Ui& ui) {
@@ -213,6 +218,9 @@ TEST_F(TextDialogs, TheGridChangesTextsByIdentifierUnlessCancelled)
     run(Cmd::EditAllTexts);
     EXPECT_TRUE(schema().ListT[0].IsAttributInvisible_G());
     EXPECT_TRUE(schema().ListT[1].IsAttributInvisible_C());
+    run(Cmd::Undo);
+    EXPECT_FALSE(schema().ListT[1].IsAttributInvisible_C());
+    EXPECT_TRUE(schema().ListT[1].IsAttributInvisible_G());
     run(Cmd::Undo);
     EXPECT_EQ(savedText(), before);
 }

@@ -1,10 +1,15 @@
+#include "core/editor/products/database_options.h"
+#include "core/editor/products/product_base.h"
 #include "core/foundation/desktop/launch.h"
+#include "core/foundation/desktop/shipped_data.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/journal/html.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/cabinet/equipment_list.h"
+#include "core/model/schematic/file/schematic_file.h"
 #include "core/widgets/grid/grid.h"
+#include "schematic_editor/dialogs/transfer/hand_over.h"
 #include "support/foundation/recorded_launches.h"
 #include "support/foundation/test_environment.h"
 #include "support/schematic_editor/zarvel_test.h"
@@ -129,6 +134,66 @@ TEST_F(Transfer, TheListFileIsReadableAndMokranIsStartedFromThisProgramsFolder)
     read.LireFichier(path);
     EXPECT_EQ(read[0].TexteInfo(1), "KM2 - 01 - A1 - contacteur");
     EXPECT_FALSE(read[0].EnPlace);
+}
+
+TEST_F(Transfer, ProductsGiveTheirViewAndSizeFromTheProductBase)
+{
+    TSchema example = readSchematic(shippedDocumentsFolder() + "zv-schema/Démarrage direct.kvs");
+    example.FileName = test::scratchPath("demarrage.kvs");
+    open(std::move(example));
+    window().options().UseDusquel = true;
+    const ProductBase base(LireOptionZVBProduit().ConnectionString);
+    const TSymbole* withProduct = nullptr;
+    for (const TSymbole& symbol : schema().ListS) {
+        if (!withProduct && symbol.HasProduit() && symbol.VueArmoire.APlacer)
+            withProduct = &symbol;
+    }
+    ASSERT_TRUE(withProduct) << "the example has products";
+    const TNewProduitData& reference = withProduct->LPd.front();
+    const TProduit* product = base.find(reference.Classe, reference.Code);
+    ASSERT_TRUE(product);
+    const QString size = product->Champ(7);
+    ASSERT_FALSE(size.isEmpty());
+
+    expectDialog("Dlg164", [&](Ui& ui) {
+        ui.click("RB2").click("BitBtn1");
+        const TCAOGrid& rows = grid(ui);
+        ASSERT_GT(rows.rowCount(), 1);
+        EXPECT_EQ(rows.text(0, 4), reference.Code);
+        EXPECT_EQ(rows.text(0, 5), size) << "the size comes from the base";
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            for (int column = 0; column < rows.columnCount(); ++column)
+                EXPECT_FALSE(rows.text(row, column).startsWith("Erreur("))
+                    << row << " " << rows.text(row, column).toStdString();
+        }
+        EXPECT_TRUE(journal().page().contains(EchapperHTML(u"Liste des classes présentes")));
+        ui.cancel();
+    });
+    run(Cmd::TransferToMokran);
+}
+
+TEST_F(Transfer, AFailedStartIsJournalledWithWhatIsMissing)
+{
+    const QString list = test::scratchPath("liste.mkli");
+    writeFileAtomically(list, "");
+    const auto page = [] { return journal().page(); };
+    const QString absent = EchapperHTML(u"A priori, Mokran n'est pas installé");
+    {
+        InstalledCabinetEditor mokran;
+        mokran.launches.succeeds = false;
+        expectMessage("Erreur d'éxécution : ");
+        EXPECT_FALSE(TransfererVersMokran(list));
+        EXPECT_TRUE(page().contains(EchapperHTML(u"Mokran.exe: Exécution impossible")));
+        EXPECT_FALSE(page().contains(absent)) << "the program is there";
+    }
+    RecordedLaunches launches;
+    launches.succeeds = false;
+    EXPECT_FALSE(TransfererVersMokran(list));
+    ASSERT_EQ(launches.opened.size(), 1)
+        << "without the program the desktop is asked to open the list";
+    EXPECT_TRUE(page().contains(EchapperHTML(suiteProgramPath("Mokran") + ": Fichier non trouvé")));
+    EXPECT_TRUE(page().contains(absent));
+    EXPECT_FALSE(page().contains(EchapperHTML(list + ": Fichier non trouvé")));
 }
 
 TEST_F(Transfer, ACreatedListOnlyIsWrittenWhereChosenWithTheTemplateNamed)

@@ -1,5 +1,6 @@
 #include "core/editor/panels/symbol_preview.h"
 #include "core/foundation/files/text_file.h"
+#include "core/foundation/style/special_symbols.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/widgets/grid/grid.h"
 #include "support/foundation/test_environment.h"
@@ -73,7 +74,7 @@ TEST_F(DataDialogs, CancelAfterChangesLeavesTheSavedTextEqual)
          [](test::Ui& ui) {
              ui.type("E1", "autre").type("E5", "cinq").type("Edit20", "K").check("CBPolice");
              ui.get<QWidget>("E2").setFocus();
-             ui.click("SB_Ohm"); // Asks for the symbol font, for the copy only.
+             ui.click("SB_ohm"); // Asks for the symbol font, for the copy only.
          }},
         {Cmd::Characteristics, "Dlg04",
          [](test::Ui& ui) {
@@ -298,6 +299,24 @@ TEST_F(DataDialogs, AProductCodeOffersTheColumnsAndOkWritesTheEightFields)
         EXPECT_EQ(symbol().Champ[number].Text, "texte " + QString::number(number));
     EXPECT_EQ(symbol().Divers.Designator, "KA");
     EXPECT_EQ(window().history().undoCount(), 1);
+}
+
+TEST_F(DataDialogs, ASignButtonAddsItsCharacterToTheFocusedFieldInTheSymbolFont)
+{
+    open();
+    test::expectDialog("Dlg02", [](test::Ui& ui) {
+        for (const QString sign : {"ohm", "Sigma", "Phi"})
+            EXPECT_EQ(ui.get<QWidget>("SB_" + sign).toolTip(), "Ajouter le symbole " + sign);
+        ui.type("E2", "10 k");
+        ui.get<QWidget>("E2").setFocus();
+        test::expectMessage("Voulez vous utiliser cette police pour ce champ ?", Answer::Yes);
+        ui.click("SB_ohm");
+        EXPECT_EQ(ui.text("E2"), QString("10 k") + storedCharacterOf(SpecialSymbol::Ohm));
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::Fields);
+    EXPECT_EQ(symbol().Champ[2].Police.Nom, specialSymbolsFont);
+    EXPECT_EQ(symbol().Champ[2].Text, QString("10 k") + storedCharacterOf(SpecialSymbol::Ohm));
 }
 
 TEST_F(DataDialogs, ASpreadsheetLinkInTheNameSpreadsOverTheOtherFields)

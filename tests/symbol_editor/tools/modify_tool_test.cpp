@@ -129,6 +129,29 @@ TEST_F(ModifyToolUse, ARightClickOnAFieldHidesIt)
     EXPECT_FALSE(this->symbol().Champ[1].Visible);
 }
 
+TEST_F(ModifyToolUse, TheCabinetLabelsDialogCanGiveTheCabinetViewToTheOtherSymbols)
+{
+    TSymbole symbol = sampleSymbol();
+    TChamp& label = symbol.VueArmoire.Localisation;
+    label.Visible = true;
+    label.Text = "+A1";
+    label.Pos = {12000, 12000};
+    open(sampleSymbol(), "autre.xsy");
+    open(symbol);
+    run(Cmd::Modify);
+    moveTo({12050, 12050});
+    EXPECT_THAT(statusText().toStdString(), testing::HasSubstr("Modifier la localisation"));
+
+    test::expectDialog("Dlg04", [](test::Ui& ui) {
+        ui.type("CBVueA3", "600x400").check("CBAutreVue");
+        EXPECT_TRUE(ui.ok());
+    });
+    click({12050, 12050});
+    ASSERT_EQ(frame().windows().size(), 2);
+    for (EditorWindow* shown : frame().windows())
+        EXPECT_EQ(dynamic_cast<TChild*>(shown)->symbol().VueArmoire.Dimension.Taille, "600x400");
+}
+
 TEST_F(ModifyToolUse, TheFormatPainterCopiesBothFontsOfAPin)
 {
     TSymbole symbol = sampleSymbol();

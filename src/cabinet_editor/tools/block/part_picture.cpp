@@ -10,6 +10,7 @@
 #include "core/model/cabinet/block/cabinet_block.h"
 #include "core/output/pictures/folio_clipboard.h"
 #include "core/render/folio/block_painter.h"
+#include "core/render/symbol/symbol_painter.h"
 
 #include <QImage>
 #include <QPainter>
@@ -38,12 +39,23 @@ QSize sizeAt(const TTaille& extent, double scale)
     return {std::max(1, int(extent.width() * scale)), std::max(1, int(extent.height() * scale))};
 }
 
+/// Under the part, as on its folio.
+void paintSupportSymbols(const PaintContext& context, const TBlockMK& shown)
+{
+    for (const TSymboleSupport& support : shown.SymboleSupport) {
+        if (support.Visible && !support.Symbole.IsVide())
+            paint(context, support.Symbole, Pass::Whole, PaintedParts{.crossReferences = false});
+    }
+}
+
 void paintInto(QPaintDevice& device, const TBlockMK& shown, double scale,
                const PaintOptions& painting)
 {
     QPainter painter(&device);
     painter.setRenderHint(QPainter::Antialiasing);
-    DessinerExt(PaintContext(painter, {scale, {}}, painting), shown, true, true);
+    const PaintContext context(painter, {scale, {}}, painting);
+    paintSupportSymbols(context, shown);
+    DessinerExt(context, shown, true, true);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "cabinet_editor/tools/modifying/modifying_commands.h"
 
 #include "cabinet_editor/dialogs/modify_targets.h"
+#include "cabinet_editor/dialogs/symbol/define_symbol_dialog.h"
 #include "cabinet_editor/dialogs/symbol/symbol_dialog.h"
 #include "cabinet_editor/tools/modifying/modify_handlers.h"
 #include "cabinet_editor/tools/symbol_menu/cabinet_symbol_menu.h"
@@ -51,7 +52,9 @@ std::optional<Target> modifyTextOfTitleBlock(const CabinetPick& pick)
 
 std::optional<Target> modifyPlainDrawing(const CabinetPick& pick)
 {
-    return modifyDrawing(pick, {});
+    return modifyDrawing(pick, [&host = pick.host](const TDessinDsT& drawing) {
+        defineCabinetSymbol(host, &drawing);
+    });
 }
 
 void startModifyTool(CabinetHost& host)

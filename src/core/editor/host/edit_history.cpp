@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace quimbel {
 namespace {
@@ -87,6 +88,8 @@ EditScope::~EditScope()
     runWithoutThrowing([this] { before_.restore(history_.document_); });
     runWithoutThrowing([this] { emit history_.documentRestored(); });
     runWithoutThrowing([this] { emit history_.documentChanged(); });
+    // A step taken apart within the edit can be undone now that it is closed.
+    runWithoutThrowing([this] { emit history_.stateChanged(); });
 }
 
 void EditScope::close()
@@ -131,9 +134,37 @@ void EditScope::finish(bool newStep)
 
 void EditScope::commitIfChanged()
 {
-    if (open_ && before_.matches(history_.document_))
+    if (open_ && before_.matches(history_.document_)) {
         close();
+        emit history_.stateChanged();
+    }
     commit();
+}
+
+void EditScope::commitApart(const QString& operation, const std::function<void()>& change)
+{
+    if (!open_ || history_.openEdits_ != 1)
+        throw std::logic_error("A step apart needs the one open edit");
+    Document& document = history_.document_;
+    const Snapshot pending(document);
+    before_.restore(document);
+    try {
+        change();
+    } catch (...) {
+        pending.restore(document);
+        throw;
+    }
+    for (AnyList* list : document.lists())
+        list->refreshIndex();
+    Snapshot changed(document);
+    history_.steps_.SauverActuel(std::exchange(before_, std::move(changed)), operation);
+    ++history_.stepsTaken_;
+    history_.setModified(true);
+    pending.restore(document);
+    change();
+    for (AnyList* list : document.lists())
+        list->refreshIndex();
+    history_.restored();
 }
 
 void EditScope::checkNotForeign(const void* object) const

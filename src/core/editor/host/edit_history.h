@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 #include <memory>
 
 namespace quimbel {
@@ -71,6 +73,11 @@ public:
     /// Amends when something changed, and otherwise leaves the document unmodified.
     void amendIfChanged();
 
+    /// For a button of a dialog that works within this edit and acts at once: `change` becomes an
+    /// undo step of its own, made as though before this edit, and is then made again over this
+    /// edit's own changes, which stay open for OK or Cancel. `change` must be a rule that gives
+    /// the same result on either state. Only for an edit that is not inside another one.
+    void commitApart(const QString& operation, const std::function<void()>& change);
     void rename(const QString& operation) { operation_ = operation; }
 
     /// Hit tests and look-ups give constant objects; an open edit is the licence to change them.

@@ -125,6 +125,9 @@ void SymbolGallery::paintCells(QPainter& painter) const
 {
     const int first = verticalScrollBar()->value() / cellSide() * perRow_;
     for (int cell = first; cell < paths_.size() && cellRect(cell).intersects(area()); ++cell) {
+        // A file deleted meanwhile leaves its place empty, without a border.
+        if (!QFileInfo::exists(paths_[cell]))
+            continue;
         const QRect box = cellRect(cell);
         painter.save();
         painter.setClipRect(box);
@@ -137,8 +140,6 @@ void SymbolGallery::paintCells(QPainter& painter) const
 
 void SymbolGallery::paintSymbol(QPainter& painter, int cell) const
 {
-    if (!QFileInfo::exists(paths_[cell]))
-        return;
     QRect box = cellRect(cell);
     try {
         const TSymbole symbol = readSymbolFile(paths_[cell]);

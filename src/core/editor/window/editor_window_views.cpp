@@ -65,11 +65,16 @@ void EditorWindow::Btn_VuePrecedente()
 {
     cancelGesture();
     ViewHistory& views = viewHistory();
-    if (views.Index < 0 || views.Index >= int(views.Old.size())) {
+    const int oldest = int(views.Old.size());
+    const int back = ++views.Index;
+    if (back == oldest + 1) {
+        views.Index = oldest;
         AfficherMessageStatut(tr("Plus de vue précédente"));
         return;
     }
-    views.Act = views.Old[views.Index++];
+    // An index out of range, as a damaged file may hold, shows the present view again.
+    if (back >= 1 && back <= oldest)
+        views.Act = views.Old[back - 1];
     AppliquerVue(views.Act);
 }
 

@@ -39,7 +39,8 @@ Progress::Progress(const QString& caption, Options options)
              .withBar = options.withBar,
              .showTime = options.showTime,
              .showAction = options.showAction,
-             .text = caption},
+             .text = caption,
+             .stop = std::move(options.stop)},
       outer_(std::exchange(innermostProgress, this))
 {
     publish();

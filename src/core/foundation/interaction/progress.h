@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace quimbel {
 
 /// What the wait window shows of a long operation.
@@ -15,6 +17,8 @@ struct ProgressState {
     QString text;
     QString action;  ///< Complete, with its "En cours: ".
     QString counter; ///< Number of the item in hand.
+    /// With one, the work may be stopped from where it is shown.
+    std::function<void()> stop = {};
 };
 
 /// Shows progress: the wait window in a program, a recorder in a test.
@@ -38,6 +42,9 @@ public:
         bool withBar = true;
         bool showTime = true;
         bool showAction = true;
+        /// Asks the work to stop; the work itself watches for it. The wait window, modal,
+        /// offers it as a button, as no other control can be reached meanwhile.
+        std::function<void()> stop = {};
     };
 
     explicit Progress(const QString& caption, int maximum = 100);

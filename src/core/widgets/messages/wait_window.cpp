@@ -1,6 +1,7 @@
 #include "core/widgets/messages/wait_window.h"
 
 #include "core/foundation/interaction/progress.h"
+#include "core/foundation/text/translate.h"
 #include "core/widgets/application/theme.h"
 #include "core/widgets/form/form.h"
 #include "core/widgets/messages/message_box.h"
@@ -11,6 +12,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace quimbel {
 namespace {
@@ -76,6 +78,15 @@ TWait::TWait(QWidget* parent)
     status.stretch();
     counter_ = status.label({}, Tone::muted).named("LabNb");
     time_ = status.label({}, Tone::muted).named("Label2");
+
+    const Form buttons = form.row();
+    buttons.stretch();
+    stop_ = buttons.button("BtnStopper", tr("Stopper"), [this] {
+        if (stopWork_)
+            stopWork_();
+    });
+    // The rest of the window shows that the work goes on; the button can be clicked.
+    stop_->setCursor(Qt::ArrowCursor);
 }
 
 void TWait::display(const ProgressState& state)
@@ -91,6 +102,8 @@ void TWait::display(const ProgressState& state)
     showElided(action_, state.showAction ? state.action : QString(), waitWindowWidth * 11 / 20);
     counter_->setText(state.counter);
     time_->setText(state.showTime ? elapsedTimeText() : QString());
+    stopWork_ = state.stop;
+    stop_->setVisible(bool(stopWork_));
 }
 
 void TWait::closeEvent(QCloseEvent* event)

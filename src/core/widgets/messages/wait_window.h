@@ -2,8 +2,11 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace quimbel {
 
@@ -25,6 +28,8 @@ private:
     QLabel* action_;
     QLabel* counter_;
     QLabel* time_;
+    QPushButton* stop_;
+    std::function<void()> stopWork_;
 };
 
 /// Makes every `Progress` that lasts long enough to be noticed show a wait window.

@@ -15,9 +15,9 @@ QString captionOf(Change change)
         tr("Remettre à 0 le compteur horaire"),
         tr("Broches : Rétablir : Extrémité carrée  = Taille normale"),
         tr("Epaisseur des contours = Epaisseur des conducteurs reliés"),
-        tr("Remplacer les polices absentes par"),
-        tr("Vérifier la validité des tailles des polices ( > 0 mm )"),
-        tr("Remplacer TOUTES les polices par"),
+        captionOf(FontChange::missing),
+        captionOf(FontChange::sizes),
+        captionOf(FontChange::all),
         tr("Champ 3"),
         tr("Champ 4"),
         tr("Forcer tous les renvois de folio en type Tenant / Aboutissant sans cadre"),
@@ -29,6 +29,26 @@ QString captionOf(Change change)
         tr("Supprimer les objets hors folio"),
     };
     return captions.at(std::size_t(change));
+}
+
+std::optional<FontChange> fontChangeOf(Change change)
+{
+    switch (change) {
+    case Change::missingFonts:
+        return FontChange::missing;
+    case Change::fontSizes:
+        return FontChange::sizes;
+    case Change::allFonts:
+        return FontChange::all;
+    default:
+        return {};
+    }
+}
+
+Change changeOf(FontChange change)
+{
+    constexpr std::array changes{Change::missingFonts, Change::fontSizes, Change::allFonts};
+    return changes.at(std::size_t(change));
 }
 
 QString batchTitle()
@@ -58,12 +78,10 @@ QString colorFileCaption()
 
 QString BatchChanges::describe(Change change) const
 {
+    if (const auto font = fontChangeOf(change))
+        return fonts.describe(*font);
     const QString caption = captionOf(change);
     switch (change) {
-    case Change::missingFonts:
-        return caption + ' ' + fontForMissing;
-    case Change::allFonts:
-        return caption + ' ' + fontForAll;
     case Change::copyField3:
     case Change::copyField4:
         return slaveCopyHeading() + caption;

@@ -2,15 +2,11 @@
 
 #include "core/editor/products/permanent_bases.h"
 #include "core/foundation/files/text_file.h"
-#include "core/foundation/interaction/messages.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/text/compare.h"
 #include "core/foundation/text/translate.h"
-#include "core/model/document/checks/font_checks.h"
-#include "core/model/document/checks/outside_folio.h"
 #include "core/model/document/folios/folio_geometry.h"
-#include "core/model/object/fonts.h"
 #include "core/model/schematic/cross_references/linking.h"
 #include "core/model/schematic/schematic.h"
 #include "core/model/schematic/schematic_texts.h"
@@ -28,9 +24,7 @@ namespace {
 /// True, once the journal has the line that announces it, for a change that was chosen.
 bool announce(const BatchChanges& changes, Change change, const QString& page = {})
 {
-    if (changes.has(change))
-        journal().Texte(page + changes.describe(change), clBlack, fsBold);
-    return changes.has(change);
+    return announceChange(changes.has(change), page + changes.describe(change));
 }
 
 void changeSize(TSchema& schema, const BatchChanges& changes, TModeGeneration mode)
@@ -38,14 +32,9 @@ void changeSize(TSchema& schema, const BatchChanges& changes, TModeGeneration mo
     const bool enlarge = changes.has(Change::enlarge);
     if (!announce(changes, enlarge ? Change::enlarge : Change::halve))
         return;
-    const QStringList refusal{tr("La taille de ce schéma ne peut être modifiée"),
-                              tr("Certains symboles sont à leur taille limite")};
-    if (schema.ListS.ChangerTailleOK())
-        Agrandir(schema, enlarge);
-    else if (mode == TModeGeneration::mgSurApercu)
-        JournalErreurImportante(true, refusal);
-    else
-        AfficherMessage(refusal.join(": \r") + '.');
+    resizeOrRefuse(schema, [&] { Agrandir(schema, enlarge); }, mode,
+                   {tr("La taille de ce schéma ne peut être modifiée"),
+                    tr("Certains symboles sont à leur taille limite")});
 }
 
 void changeSymbols(TSchema& schema, const BatchChanges& changes)
@@ -72,12 +61,10 @@ void changeSymbols(TSchema& schema, const BatchChanges& changes)
 
 void changeFonts(TSchema& schema, const BatchChanges& changes)
 {
-    if (announce(changes, Change::missingFonts))
-        RemplacerPoliceAbs(schema, changes.fontForMissing);
-    if (announce(changes, Change::fontSizes))
-        VerifierTaillePolice(schema);
-    if (announce(changes, Change::allFonts))
-        RemplacerToutesPolices(schema, changes.fontForAll, changes.fontsOfFolios);
+    for (const FontChange change : {FontChange::missing, FontChange::sizes, FontChange::all}) {
+        if (announce(changes, changeOf(change)))
+            applyFontChange(schema, change, changes.fonts);
+    }
 }
 
 void changeReferences(TSchema& schema, const BatchChanges& changes, const TOption& options)
@@ -160,14 +147,6 @@ void changeNumbers(TSchema& schema, const BatchChanges& changes)
     }
 }
 
-void deleteObjectsOutside(TSchema& schema)
-{
-    journal().Texte(tr("Liste des objets hors folio supprimés: "));
-    for (int folio = 0; folio < schema.folioCount(); ++folio)
-        journal().Texte(ObjetHorsFolio(schema, folio));
-    removeObjectsOutside(schema, schema.folios().SetFolioTous());
-}
-
 } // namespace
 
 void AppliquerModifications(TSchema& schema, const BatchChanges& changes, const TOption& options,
@@ -181,7 +160,7 @@ void AppliquerModifications(TSchema& schema, const BatchChanges& changes, const 
     changeReferences(schema, changes, options);
     changeNumbers(schema, changes);
     if (announce(changes, Change::deleteOutside))
-        deleteObjectsOutside(schema);
+        deleteObjectsOutsideAndReport(schema);
     JournalBilan();
     journal().Terminer();
 }

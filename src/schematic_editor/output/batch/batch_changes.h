@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/style/color.h"
+#include "core/model/document/batch/batch_steps.h"
 #include "core/model/object/folio_set.h"
 #include "core/model/symbol/operations/fields.h"
 #include "core/model/wiring/bulk_changes.h"
@@ -42,6 +43,9 @@ inline constexpr int changeCount = int(Change::deleteOutside) + 1;
 
 /// That of its check box.
 QString captionOf(Change change);
+/// The font changes are those of every document's batch.
+std::optional<FontChange> fontChangeOf(Change change);
+Change changeOf(FontChange change);
 QString batchTitle();
 QString slaveCopyHeading();
 QString addToNumbersHeading();
@@ -56,9 +60,7 @@ struct BatchChanges {
     MixedWidths mixedWidths = MixedWidths::Unchanged;
     FootprintFieldCopy field3{.Champ3 = true};
     FootprintFieldCopy field4{.Champ4 = true};
-    QString fontForMissing;
-    QString fontForAll;
-    bool fontsOfFolios = false;
+    FontChoices fonts;
     bool replaceSuffix = false;
     bool useColorFile = false;
     QString FichierRGBCor;
@@ -70,8 +72,6 @@ struct BatchChanges {
     /// Of all those chosen.
     QStringList descriptions() const;
 };
-
-enum class TModeGeneration { mgSurSchema, mgSurApercu };
 
 /// Makes the chosen changes and writes the journal, without showing it.
 void AppliquerModifications(TSchema& schema, const BatchChanges& changes, const TOption& options,

@@ -1,14 +1,15 @@
 #include "schematic_editor/output/batch/modify_export_dialog.h"
 
+#include "core/editor/dialogs/output/batch/batch_reports.h"
+#include "core/editor/dialogs/output/batch/font_changes_page.h"
 #include "core/editor/dialogs/output/exports/drawing_export_page.h"
 #include "core/editor/dialogs/output/exports/export_pages.h"
 #include "core/editor/dialogs/preview/result_preview_dialog.h"
 #include "core/editor/panels/folio_scope.h"
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/settings/folder_options.h"
-#include "core/foundation/style/fonts.h"
 #include "core/model/text/field_codes.h"
-#include "schematic_editor/output/batch/batch_reports.h"
+#include "schematic_editor/output/batch/wire_colors.h"
 
 namespace quimbel::zarvel {
 
@@ -103,28 +104,10 @@ void TDlg122::addSlaveFields(const Form& group, int number, Change change, Footp
 
 void TDlg122::addFonts(const Form& page)
 {
-    const QStringList fonts = availableFontNames();
-    const auto addFontList = [&](const Form& group, const QString& name, QString& font,
-                                 QWidget* toggle) {
-        font = "Arial";
-        group.indented().combo(name, {}, fonts).bind(font).enabledBy(toggle);
+    const auto addBox = [this](const Form& form, const QString& name, FontChange change) {
+        return addChange(form, name, changeOf(change));
     };
-
-    const Form missing = page.group(tr("Polices absentes"));
-    missing.button("BtnPolice", tr("Chercher les polices absentes"),
-                   [this] { reportMissingFonts(host().document()); });
-    addFontList(missing, "CBoxPolice1", changes_.fontForMissing,
-                addChange(missing, "CB100", Change::missingFonts));
-    missing.note(tr("Option: Onglet Ouverture / Remplacer les polices absentes par"));
-
-    const Form all = page.group(tr("Toutes les polices"));
-    addChange(all, "CB101", Change::fontSizes);
-    const auto replace = addChange(all, "CB102", Change::allFonts);
-    addFontList(all, "CBoxPolice2", changes_.fontForAll, replace);
-    details_.push_back(all.indented()
-                           .check("CB102a", tr("Inclure le cadre et le cartouche des folios"))
-                           .bind(changes_.fontsOfFolios)
-                           .enabledBy(replace));
+    details_.push_back(addFontChanges(page, host().document(), changes_.fonts, addBox));
 }
 
 void TDlg122::addReferences(const Form& page)

@@ -45,13 +45,6 @@ void AffecterAutreFenetre_VueArmoire(const TMDI& frame, const TChild& window)
     }
 }
 
-void defineCharacteristics(TMDI& frame, TChild& window, int page)
-{
-    TDlg04 dialog(window, page, int(otherWindows(frame, window).size()));
-    if (dialog.run() && dialog.toOtherWindows())
-        AffecterAutreFenetre_VueArmoire(frame, window);
-}
-
 void editCrossReferences(TMDI& frame, TChild& window)
 {
     const auto openSymbol = [&frame](const QString& path) {
@@ -62,6 +55,16 @@ void editCrossReferences(TMDI& frame, TChild& window)
 }
 
 } // namespace
+
+bool defineCharacteristics(TMDI& frame, TChild& window, int page)
+{
+    TDlg04 dialog(window, page, int(otherWindows(frame, window).size()));
+    if (!dialog.run())
+        return false;
+    if (dialog.toOtherWindows())
+        AffecterAutreFenetre_VueArmoire(frame, window);
+    return true;
+}
 
 void bindDataCommands(const Binder& bind, TMDI& frame)
 {

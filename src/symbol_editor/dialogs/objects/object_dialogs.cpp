@@ -3,6 +3,7 @@
 #include "core/editor/host/symbol_host.h"
 #include "core/model/symbol/symbol.h"
 #include "symbol_editor/dialogs/data/characteristics_dialog.h"
+#include "symbol_editor/dialogs/data/data_commands.h"
 #include "symbol_editor/dialogs/data/fields_dialog.h"
 #include "symbol_editor/dialogs/objects/arc_dialog.h"
 #include "symbol_editor/dialogs/objects/background_outline_dialog.h"
@@ -11,6 +12,8 @@
 #include "symbol_editor/dialogs/objects/outline_dialog.h"
 #include "symbol_editor/dialogs/objects/svg_image_dialog.h"
 #include "symbol_editor/dialogs/objects/text_dialog.h"
+#include "symbol_editor/frame/main_frame.h"
+#include "symbol_editor/window/symbol_window.h"
 
 namespace quimbel::plenor {
 
@@ -21,6 +24,16 @@ constexpr int cabinetViewPage = 3;
 bool editLine(SymbolHost& host, LineKind kind, int index)
 {
     return TDlg09(host, kind, index).run();
+}
+
+/// In a window of the frame, the dialog can also give the cabinet view to the other symbols.
+bool editCabinetView(SymbolHost& host)
+{
+    auto* window = dynamic_cast<TChild*>(&host);
+    auto* frame = window ? dynamic_cast<TMDI*>(window->widget()->window()) : nullptr;
+    if (frame)
+        return defineCharacteristics(*frame, *window, cabinetViewPage);
+    return TDlg04(host, cabinetViewPage, 0).run();
 }
 
 } // namespace
@@ -49,7 +62,7 @@ bool editSymbolObject(SymbolHost& host, const SymbolObjectHit& hit)
     case SymbolObjectKind::Field:
         return TDlg02(host, hit.index).run();
     case SymbolObjectKind::CabinetLabel:
-        return TDlg04(host, cabinetViewPage, 0).run();
+        return editCabinetView(host);
     default:
         return false;
     }

@@ -5,9 +5,19 @@
 
 namespace quimbel::plenor {
 
+namespace {
+/// From this grid step in pixels, the window draws its points bigger.
+constexpr double bigPointsStep = 30;
+} // namespace
+
 PreviewGrid previewGridOf(const SymbolHost& host)
 {
-    return host.options().Afficher.Grille.Ligne ? PreviewGrid::Lines : PreviewGrid::Points;
+    const TOptionGrille& grid = host.options().Afficher.Grille;
+    if (grid.Ligne)
+        return PreviewGrid::Lines;
+    const Viewport& view = host.viewport();
+    const bool bigPoints = grid.Zoom || view.PasGrille * view.scale() >= bigPointsStep;
+    return bigPoints ? PreviewGrid::Crosses : PreviewGrid::Points;
 }
 
 } // namespace quimbel::plenor

@@ -8,7 +8,8 @@ class SymbolHost;
 
 namespace quimbel::plenor {
 
-/// The grid of a drawing dialog's preview is drawn as the window draws its own.
+/// The grid of a drawing dialog's preview is drawn as the window last drew its own: lines,
+/// big points or small points.
 PreviewGrid previewGridOf(const SymbolHost& host);
 
 } // namespace quimbel::plenor

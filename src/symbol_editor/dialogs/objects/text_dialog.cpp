@@ -10,6 +10,7 @@
 #include "core/render/drawing/text_painter.h"
 #include "core/render/folio/view_marks.h"
 #include "core/widgets/controls/forbidden_characters.h"
+#include "symbol_editor/dialogs/objects/preview_grid.h"
 
 #include <QCheckBox>
 
@@ -113,7 +114,7 @@ void TDlg105::addPreview(const Form& column)
     };
     // A text to be placed is shown at its own size, a modified one fills the box.
     const ObjectPreview::Zoom zoom{.value = 1, .fits = !isPlacing()};
-    preview_ = column.add(new ObjectPreview(host(), {box, draw}, zoom));
+    preview_ = column.add(new ObjectPreview(host(), {box, draw, previewGridOf(host())}, zoom));
 }
 
 /// The whole-font box stands for the two others together.

@@ -13,6 +13,7 @@
 #include "support/model/every_kind_cabinet.h"
 
 #include <QProcess>
+#include <QTableWidget>
 
 namespace quimbel::mokran {
 namespace {
@@ -139,6 +140,37 @@ TEST_F(CabinetDialogs, TheTextsEditorSavesItsGridAsAWorkbook)
     EXPECT_TRUE(rows.startsWith("Sel | Pos. | Texte | Police | Attribut | ID"))
         << rows.toStdString();
     EXPECT_TRUE(rows.contains("Armoire principale")) << rows.toStdString();
+}
+
+TEST_F(CabinetDialogs, TheTextsEditorChangesAttributesByIdentifierInAStepThatCancelKeeps)
+{
+    TArmoire withRelays = sampleCabinet();
+    for (const char* shown : {"K10", "K2"}) {
+        TTexte& text = withRelays.ListT.push_back(TTexte(0));
+        text.Text[0] = shown;
+        text.Attribut.ID = "relais";
+    }
+    open(withRelays);
+    const QString before = savedText();
+    expectDialog("Dlg168ZV", [](Ui& ui) {
+        const auto& grid = ui.get<QTableWidget>("STID");
+        const auto rows = grid.findItems("relais", Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        test::expectMenu("Invisible [Grisé]");
+        ui.clickCell("STID", rows[0]->row(), 2).click("BitBtnMod");
+        EXPECT_EQ(ui.text("LabInfoTex"), "Textes modifiés: 2");
+        ui.cancel();
+    });
+    run(Cmd::EditAllTexts);
+
+    const auto relays =
+        cabinet().ListT.select([](const TTexte& text) { return text.Attribut.ID == "relais"; });
+    ASSERT_EQ(relays.size(), 2u);
+    for (const TTexte* text : relays)
+        EXPECT_TRUE(text->IsAttributInvisible_G());
+    EXPECT_TRUE(window().history().isModified());
+    run(Cmd::Undo);
+    EXPECT_EQ(savedText(), before);
 }
 
 TEST_F(CabinetDialogs, AnOkWithNoFolioChosenIsRefusedAndChangesNothing)

@@ -90,6 +90,44 @@ TEST(CabinetBlock, PastedTwiceEachCopyHasFreeIdentifiersLinkedWithinItself)
     EXPECT_EQ(linked, 2 + 4);
 }
 
+TEST(CabinetBlock, PastedRailsTakeFreeIdentifiersAndTheirSymbolsFollow)
+{
+    TArmoire cabinet = everyKindCabinet();
+    TSymbole& coil = cabinet.ListS[0];
+    coil.VueArmoire.Rail = {.DejaPlace = true, .ID = 1};
+    TBlockMK block = blockOfFirstFolio(cabinet);
+    const int originals = cabinet.ListS.size();
+    for (int paste = 0; paste < 3; ++paste) {
+        block.Deplacer({0, 2000});
+        block.Ajouter(cabinet);
+    }
+
+    std::set<int> identifiers;
+    int unnumbered = 0;
+    for (const TRail& rail : cabinet.ListR) {
+        if (rail.ID < 0)
+            ++unnumbered;
+        else
+            EXPECT_TRUE(identifiers.insert(rail.ID).second) << rail.ID;
+    }
+    EXPECT_EQ(unnumbered, 1 + 3) << "a rail without an identifier is pasted without one";
+    EXPECT_EQ(cabinet.ListS[0].VueArmoire.Rail.ID, 1) << "the original keeps its rail";
+    const int pastedSymbols = block.objects().ListS.size();
+    std::set<int> railsOfCopies;
+    for (int paste = 0; paste < 3; ++paste) {
+        const TSymbole& copy = cabinet.ListS[originals + paste * pastedSymbols];
+        ASSERT_EQ(copy.Nom(), "KM1");
+        const TRail* rail = cabinet.ListR.RailID(copy.VueArmoire.Rail.ID);
+        ASSERT_TRUE(rail);
+        EXPECT_TRUE(copy.DansRectangle(rail->Origine - TPoint{0, 4000},
+                                       rail->Origine + TPoint{20000, 4000}))
+            << "the rail pasted beside it";
+        railsOfCopies.insert(rail->ID);
+    }
+    EXPECT_EQ(railsOfCopies.size(), 3);
+    EXPECT_FALSE(railsOfCopies.contains(1));
+}
+
 TEST(CabinetBlock, ABlockFileReadsBackEqual)
 {
     const TBlockMK block = blockOfFirstFolio(everyKindCabinet());

@@ -3,6 +3,7 @@
 #include "core/editor/dialogs/reports/report_columns_page.h"
 #include "core/editor/dialogs/reports/report_layout_panel.h"
 #include "core/editor/dialogs/reports/settings_file_kinds.h"
+#include "core/model/document/generation_mode.h"
 #include "core/widgets/dialog/form_dialog.h"
 
 #include <optional>
@@ -19,9 +20,6 @@ class TTabString;
 /// Thrown by a generator's `fillReport` to end a run quietly: it has told the user and the
 /// journal why, and nothing is laid, copied or shown.
 struct GenerationStopped {};
-
-/// Where a generation goes.
-enum class TModeGeneration { mgSurSchema, mgSurApercu, mgPressePapier, mgCAOGrid };
 
 /// What tells one generator's dialog from another's.
 struct GeneratorSetup {

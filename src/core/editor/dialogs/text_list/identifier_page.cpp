@@ -84,15 +84,13 @@ void IdentifierPage::chooseNewVisibility(int row)
         grid_->setText(row, newVisibility, visibilityTexts().at(*choice));
 }
 
-void IdentifierPage::changeTexts()
+IdentifierPage::Counts IdentifierPage::applyGrid() const
 {
-    if (!GrilleSansCaractereInterdit(grid_))
-        return;
     QHash<QString, int> rowOf;
     for (int row = 0; row < grid_->rowCount(); ++row)
         rowOf[grid_->text(row, identifier)] = row;
 
-    std::array<int, allListedTexts.size()> changes{};
+    Counts changes{};
     for (const ListedTexts kind : allListedTexts) {
         for (TCustomTexte* text : textsOf(kind)) {
             const int row = rowOf.value(text->Attribut.ID, -1);
@@ -108,6 +106,16 @@ void IdentifierPage::changeTexts()
             }
         }
     }
+    return changes;
+}
+
+void IdentifierPage::changeTexts()
+{
+    if (!GrilleSansCaractereInterdit(grid_))
+        return;
+    // The button acts at once: its change stays, whatever closes the dialog.
+    Counts changes{};
+    context_.edit.commitApart(tr("Modifier les attributs & ID"), [&] { changes = applyGrid(); });
     context_.reload();
     const QStringList captions{tr("Textes modifiés: "), tr("Textes (Cartouche)modifiés: "),
                                tr("Zone de textes modifiées: ")};

@@ -17,7 +17,11 @@ public:
 private:
     enum Column { identifier, count, newVisibility, newIdentifier };
 
+    using Counts = std::array<int, allListedTexts.size()>;
+
     Selection<TCustomTexte> textsOf(ListedTexts kind) const;
+    /// Gives the texts of each kind the grid's new attributes and identifiers; counts them.
+    Counts applyGrid() const;
     void chooseNewVisibility(int row);
     void changeTexts();
 

@@ -4,6 +4,7 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -47,6 +48,14 @@ std::vector<double> dashesOf(int type, double length)
 double number(const std::vector<double>& numbers, std::size_t index, double fallback)
 {
     return index < numbers.size() ? numbers[index] : fallback;
+}
+
+/// A number of the file taken as a whole one: pens, modes and types are small, so a value beyond
+/// any of them is held at the bound, and one that is not finite counts as 0.
+int wholeNumber(double value)
+{
+    constexpr double largest = 1'000'000;
+    return std::isfinite(value) ? int(std::clamp(value, -largest, largest)) : 0;
 }
 
 } // namespace
@@ -95,7 +104,7 @@ void HpglPlotter::run(const HpglCommand& command)
         movePen(numbers);
     } else if (command.is("SP")) {
         flushStroke();
-        pen_ = int(number(numbers, 0, 0));
+        pen_ = wholeNumber(number(numbers, 0, 0));
     } else if (command.is("PC")) {
         penColour(numbers);
     } else if (command.is("PW")) {
@@ -121,7 +130,7 @@ void HpglPlotter::run(const HpglCommand& command)
     } else if (command.is("DI") || command.is("DR")) {
         labelDirection(numbers, command.is("DR"));
     } else if (command.is("LO")) {
-        labelStyle_.origin = int(number(numbers, 0, 1));
+        labelStyle_.origin = wholeNumber(number(numbers, 0, 1));
     } else if (command.is("IP")) {
         inputWindow(numbers);
     } else if (command.is("SC")) {
@@ -205,7 +214,7 @@ void HpglPlotter::arc(const std::vector<double>& numbers, bool relative)
     const QPointF centre =
         relative ? position_ + toMillimetres(given) - toMillimetres({}) : toMillimetres(given);
     const double radius = lengthOf(position_ - centre);
-    const double sweep = std::clamp(numbers[2], -360.0, 360.0);
+    const double sweep = std::isfinite(numbers[2]) ? std::clamp(numbers[2], -360.0, 360.0) : 0;
     const double start = angleOf(position_ - centre);
     const int pieces = int(std::ceil(std::abs(sweep) / widestSweep));
     for (int piece = 1; piece <= pieces; ++piece) {
@@ -255,7 +264,7 @@ void HpglPlotter::rectangle(const std::vector<double>& numbers, bool relative, b
 
 void HpglPlotter::polygonMode(const std::vector<double>& numbers)
 {
-    const int mode = int(number(numbers, 0, 0));
+    const int mode = wholeNumber(number(numbers, 0, 0));
     if (mode == 0) {
         flushStroke();
         polygon_ = {{}};
@@ -337,7 +346,7 @@ void HpglPlotter::scale(const std::vector<double>& numbers)
         userToMillimetres_ = steps;
         return;
     }
-    const int type = int(number(numbers, 4, 0));
+    const int type = wholeNumber(number(numbers, 4, 0));
     const QPointF span = scalingPoint2_ - scalingPoint1_;
     double xFactor = 0, yFactor = 0, xMin = numbers[0], yMin = numbers[2];
     if (type == 2) {
@@ -369,12 +378,14 @@ void HpglPlotter::penColour(const std::vector<double>& numbers)
         colours_.clear();
         return;
     }
-    const int pen = int(numbers[0]);
+    const int pen = wholeNumber(numbers[0]);
     if (numbers.size() < 4) {
         colours_.remove(pen);
         return;
     }
-    const auto channel = [&](std::size_t index) { return std::clamp(int(numbers[index]), 0, 255); };
+    const auto channel = [&](std::size_t index) {
+        return std::clamp(wholeNumber(numbers[index]), 0, 255);
+    };
     colours_[pen] = qRgb(channel(1), channel(2), channel(3));
 }
 
@@ -383,7 +394,7 @@ void HpglPlotter::penWidth(const std::vector<double>& numbers)
     flushStroke();
     const double width = std::abs(number(numbers, 0, defaultPenWidth));
     if (numbers.size() >= 2) {
-        widths_[int(numbers[1])] = width;
+        widths_[wholeNumber(numbers[1])] = width;
         return;
     }
     widths_.clear();
@@ -398,7 +409,7 @@ void HpglPlotter::lineType(const std::vector<double>& numbers)
         return;
     }
     constexpr double patternLength = 5;
-    const int type = int(numbers[0]);
+    const int type = wholeNumber(numbers[0]);
     lineType_ = "HPGL_" + QString::number(std::abs(type));
     for (const LineType& known : drawing_.lineTypes) {
         if (known.name == lineType_)

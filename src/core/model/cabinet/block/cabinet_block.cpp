@@ -2,6 +2,30 @@
 
 namespace quimbel {
 
+namespace {
+
+/// Used neither by the cabinet nor by another rail of the block, so that no pasted symbol is
+/// repointed twice.
+int freshRailID(const TListRail& cabinet, const TListRail& block)
+{
+    int id = cabinet.NewID();
+    while (block.RailID(id))
+        id = cabinet.NewID(id);
+    return id;
+}
+
+/// The pasted symbols are the last ones of the cabinet.
+void repointPastedSymbols(TListSym& symbols, int pasted, int from, int to)
+{
+    for (int index = symbols.size() - pasted; index < symbols.size(); ++index) {
+        TVueArmoire::Mounting& mounting = symbols[index].VueArmoire.Rail;
+        if (mounting.ID == from)
+            mounting.ID = to;
+    }
+}
+
+} // namespace
+
 std::unique_ptr<FolioBlock> TBlockMK::clone() const
 {
     return std::make_unique<TBlockMK>(*this);
@@ -51,6 +75,21 @@ TTaille TBlockMK::extentOf(const AnyFolioList& list, const TAvecFolio& object) c
     if (&list == &objects_.ListR || &list == &objects_.ListG)
         return static_cast<const TCustomRG&>(object).CalculerTaille(FacteurInitial);
     return list.extentOf(object);
+}
+
+void TBlockMK::insertCopy(FolioDocument& document, AnyFolioList& list, const TAvecFolio& object,
+                          const BlockPaste& paste) const
+{
+    auto* cabinet = dynamic_cast<TArmoire*>(&document);
+    if (!cabinet || &list != &cabinet->ListR)
+        return FolioBlock::insertCopy(document, list, object, paste);
+    TRail copy = static_cast<const TRail&>(object);
+    if (copy.ID >= 0 && cabinet->ListR.RailID(copy.ID)) {
+        const int fresh = freshRailID(cabinet->ListR, objects_.ListR);
+        repointPastedSymbols(cabinet->ListS, objects_.ListS.size(), copy.ID, fresh);
+        copy.ID = fresh;
+    }
+    list.appendCopy(copy);
 }
 
 } // namespace quimbel

@@ -35,6 +35,10 @@ private:
     bool take(AnyFolioList& list, const TAvecFolio& object, const TTaille& area,
               const BlockChoice& choice) override;
     TTaille extentOf(const AnyFolioList& list, const TAvecFolio& object) const override;
+    /// A rail whose identifier the cabinet already uses takes a fresh one, and the symbols pasted
+    /// with it follow.
+    void insertCopy(FolioDocument& document, AnyFolioList& list, const TAvecFolio& object,
+                    const BlockPaste& paste) const override;
 
     TArmoire objects_;
 };

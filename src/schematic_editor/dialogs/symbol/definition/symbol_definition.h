@@ -1,25 +1,13 @@
 #pragma once
 
-// A simple symbol made from a few figures: an outline, and pins along its sides.
+// The pins along the sides of a simple symbol's outline.
 
 #include "core/model/symbol/symbol.h"
 
-namespace quimbel {
-class TDessinDsT;
-}
-
 namespace quimbel::zarvel {
 
-struct SymbolOutline {
-    enum class Shape { Rectangle, Rounded, Circle };
-
-    Shape shape = Shape::Rounded;
-    int width = 1750; ///< Also the diameter of a circle.
-    int height = 8000;
-};
-
-/// Replaces the outline and resets the fields; the pins stay. `line`, if any, lends its looks.
-void drawOutline(TSymbole& symbol, const SymbolOutline& outline, const TDessinDsT* line);
+/// Pins are measured from the top: from any other origin they would land off the grid.
+void alignOriginForPins(TSymbole& symbol);
 
 struct PinPlace {
     TSens side = TSens::gauche;

@@ -29,15 +29,17 @@ bool acceptMissingFonts(EditorHost& host)
 {
     if (InformerPoliceAbsente(host.document()) == 0)
         return true;
-    if (!confirm(tr("Certains objets du schéma ont une police vide et/ou absente sur cet "
+    const QString of = host.document().words().of;
+    if (!confirm(tr("Certains objets %1 ont une police vide et/ou absente sur cet "
                     "ordinateur.\rLes fichiers DXF et/ou DWG générés peuvent donc poser des "
                     "problèmes\rlors de leur ouverture, voir être non valides.\r\rVoir l'onglet "
                     "Police pour remplacer les polices vides et/ou absentes.\r\rConsulter le "
-                    "Journal pour plus de détails.\r\rPoursuivre  ?")))
+                    "Journal pour plus de détails.\r\rPoursuivre  ?")
+                     .arg(of)))
         return false;
     JournalErreurImportante(
         true,
-        {tr("Certains objets du schéma ont une police vide et/ou absente sur cet ordinateur."),
+        {tr("Certains objets %1 ont une police vide et/ou absente sur cet ordinateur.").arg(of),
          tr("Les fichiers DXF et/ou DWG générés peuvent donc poser des problèmes"),
          tr("Voir l'onglet Police pour remplacer les polices vides et/ou absentes"),
          tr("lors de leur ouverture, voir être non valides.")});

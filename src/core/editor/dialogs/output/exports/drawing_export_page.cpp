@@ -39,10 +39,10 @@ struct CadFormatBoxes {
     }
 
     /// Those of the options file, for these formats; they are not saved.
-    TCADOption options(const QString& folder) const
+    TCADOption options(const QString& folder, const CadOptionTable& table) const
     {
         TCADOption option;
-        LireOptionCAD(option, CheminFichierIni(SettingsFile::Options));
+        LireOptionCAD(option, CheminFichierIni(SettingsFile::Options), table);
         option.DossierCible = folder;
         option.FormatDXF.Inclure = dxf->isChecked();
         option.FormatAutre = {.DWG = dwg->isChecked(),
@@ -55,7 +55,7 @@ struct CadFormatBoxes {
 };
 
 /// The options button goes under the six boxes: beside them, the row is wider than a small screen.
-CadFormatBoxes addCadFormats(const Form& group, EditorHost& host)
+CadFormatBoxes addCadFormats(const Form& group, EditorHost& host, const CadOptionForm& form)
 {
     const Form row = group.row(tr("Autres formats"));
     const CadFormatBoxes boxes{row.check("CBDXF", "DXF"), row.check("CBDWG", "DWG"),
@@ -64,10 +64,11 @@ CadFormatBoxes addCadFormats(const Form& group, EditorHost& host)
     row.stretch();
     const Form buttons = group.row();
     buttons.stretch();
-    buttons.button("BtnOptionsCAD", tr("Options ( Autres formats )"), [&host] {
-        TDlg161ZV options(host, false);
+    buttons.button("BtnOptionsCAD", tr("Options ( Autres formats )"), [&host, &form] {
+        TDlg161ZV options(host, false, form);
         if (options.run())
-            EcrireOptionCAD(options.option(), CheminFichierIni(SettingsFile::Options));
+            EcrireOptionCAD(options.option(), CheminFichierIni(SettingsFile::Options),
+                            *form.options);
     });
     return boxes;
 }
@@ -92,7 +93,8 @@ void exportDrawings(const EditorHost& host, const TSetFolio& folios, const QStri
 } // namespace
 
 void addDrawingExport(const Form& page, EditorHost& host, FormDialog& dialog,
-                      const Callback& openMetafileOptions, const Callback& editTexts)
+                      const Callback& openMetafileOptions, const Callback& editTexts,
+                      const CadOptionForm& form)
 {
     const FolioScope* scope =
         page.group(tr("Exporter"))
@@ -108,12 +110,12 @@ void addDrawingExport(const Form& page, EditorHost& host, FormDialog& dialog,
     windows.stretch();
     windows.button("BtnOptionsWMF", tr("Options ( WMF / EMF )"), openMetafileOptions)
         .enabled(bool(openMetafileOptions));
-    const CadFormatBoxes cad = addCadFormats(formats, host);
+    const CadFormatBoxes cad = addCadFormats(formats, host, form);
     page.group(tr("Avancé"))
         .button("BtnTextes", tr("Editer les textes..."), editTexts)
         .enabled(bool(editTexts));
 
-    const auto create = [=, &host, &dialog] {
+    const auto create = [=, &host, &dialog, &form] {
         const MetafileChoices choices{wmf->isChecked(), emf->isChecked(),
                                       host.options().Edition.ExportForcerCAP};
         const bool ExportFormat_WMF_EMF = choices.wmf || choices.emf;
@@ -133,7 +135,8 @@ void addDrawingExport(const Form& page, EditorHost& host, FormDialog& dialog,
                 if (ExportFormat_WMF_EMF)
                     exportDrawings(host, scope->folios(), *folder, choices);
                 if (ExportFormat_CAD)
-                    exportCadFiles(host, scope->folios(), cad.options(*folder), true);
+                    exportCadFiles(host, scope->folios(), cad.options(*folder, *form.options), true,
+                                   *form.options);
             } catch (const Error&) {
                 // The report holds the failure: it is closed all the same.
                 journal().Terminer(true);

@@ -105,7 +105,7 @@ void FieldsPage::addFoot(const Form& page, int index)
 void FieldsPage::addSignButtons(const Form& row, int index)
 {
     const std::tuple<SpecialSymbol, QString, QString> signs[] = {
-        {SpecialSymbol::Ohm, "Ω", "Ohm"},
+        {SpecialSymbol::Ohm, "Ω", "ohm"},
         {SpecialSymbol::Sigma, "Σ", "Sigma"},
         {SpecialSymbol::Phi, "Φ", "Phi"}};
     for (const auto& [sign, letter, name] : signs) {

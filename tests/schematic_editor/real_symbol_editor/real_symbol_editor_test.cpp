@@ -1,0 +1,259 @@
+#include "core/foundation/desktop/launch.h"
+#include "core/foundation/files/named_file.h"
+#include "core/model/symbol/symbol_file.h"
+#include "support/foundation/test_environment.h"
+#include "support/schematic_editor/zarvel_test.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace quimbel::zarvel {
+
+namespace {
+
+/// The X display on which the symbol editor's real program is started; with none named, the
+/// tests start an X server of their own.
+constexpr const char* displayVariable = "QUIMBEL_TEST_DISPLAY";
+constexpr int waitMs = 60'000;
+const QString symbolEditor = "Plenor";
+/// What a window just shown or focused takes before it handles keys.
+constexpr int settleMs = 500;
+constexpr int pollMs = 100;
+
+/// A virtual X server for this process alone, on a display that it chooses itself.
+class PrivateDisplay {
+public:
+    PrivateDisplay()
+    {
+        server_.start("Xvfb",
+                      {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        if (server_.waitForStarted(waitMs) && server_.waitForReadyRead(waitMs))
+            name_ = ':' + QString::fromLocal8Bit(server_.readLine()).trimmed();
+    }
+    ~PrivateDisplay()
+    {
+        server_.terminate();
+        server_.waitForFinished(waitMs);
+    }
+    const QString& name() const { return name_; }
+
+private:
+    QProcess server_;
+    QString name_;
+};
+
+QString testDisplay()
+{
+    if (const QString named = qEnvironmentVariable(displayVariable); !named.isEmpty())
+        return named;
+    static const PrivateDisplay own;
+    return own.name();
+}
+
+/// Runs xdotool on the test display; its output, trimmed, or nothing when it failed.
+QString xdotool(const QStringList& arguments)
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", testDisplay());
+    tool.setProcessEnvironment(environment);
+    tool.start("xdotool", arguments);
+    if (!tool.waitForFinished(waitMs) || tool.exitCode() != 0)
+        return {};
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+/// Starts the symbol editor's real program in place of the desktop's launcher, on the test
+/// display, and drives it there with key presses that the X server delivers.
+class RealSymbolEditor : public Launcher {
+public:
+    /// The callers offer the editor only when its program lies beside theirs.
+    RealSymbolEditor()
+        : beside_(suiteProgramPath(symbolEditor)), linked_(!QFileInfo::exists(beside_)),
+          previous_(installLauncher(this))
+    {
+        if (linked_)
+            QFile::link(test::programPath(symbolEditor), beside_);
+    }
+    ~RealSymbolEditor() override
+    {
+        installLauncher(previous_);
+        stop();
+        if (linked_)
+            QFile::remove(beside_);
+    }
+
+    bool start(const QString&, const QStringList& arguments, const QString&) override
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", testDisplay());
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        program_.setProcessEnvironment(environment);
+        program_.setStandardOutputFile(QProcess::nullDevice());
+        program_.start(test::programPath(symbolEditor), arguments);
+        lent_ = arguments.value(0);
+        return program_.waitForStarted(waitMs);
+    }
+
+    /// In the editor's window: key A, Yes to its question, Ctrl+S, Yes to as many warnings before
+    /// the save; true once the file changed.
+    bool doubleTheSymbolAndSave(int warnings = 0)
+    {
+        const QByteArray before = readNamedFile(lent_);
+        const QString window = windowNamed(" - Plenor");
+        if (window.isEmpty())
+            return false;
+        xdotool({"mousemove", "--window", window, "600", "300"});
+        press(window, "a");
+        const QString question = windowNamed("Confirmer");
+        if (question.isEmpty())
+            return false;
+        press(question, "Return");
+        press(window, "ctrl+s");
+        for (int warning = 0; warning < warnings; ++warning) {
+            const QString box = windowNamed("Avertissement");
+            if (box.isEmpty())
+                return false;
+            press(box, "Return");
+        }
+        return waitUntil([&] { return readNamedFile(lent_) != before; });
+    }
+
+    void stop()
+    {
+        if (program_.state() == QProcess::NotRunning)
+            return;
+        program_.kill();
+        program_.waitForFinished(waitMs);
+    }
+
+private:
+    /// Through the X server's input, as a keyboard would: sent to a window, keys are not typed.
+    static void press(const QString& window, const QString& keys)
+    {
+        // A window just shown may still take the focus back to its owner.
+        waitUntil([&] {
+            xdotool({"windowfocus", "--sync", window});
+            QThread::msleep(settleMs);
+            return xdotool({"getwindowfocus"}) == window;
+        });
+        xdotool({"key", keys});
+    }
+
+    static bool waitUntil(const std::function<bool()>& done)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > waitMs)
+                return false;
+            QThread::msleep(pollMs);
+        }
+        return true;
+    }
+
+    QString windowNamed(const QString& name) const
+    {
+        const QString pid = QString::number(program_.processId());
+        QString found;
+        waitUntil([&] {
+            found = xdotool({"search", "--all", "--onlyvisible", "--pid", pid, "--name", name})
+                        .section('\n', 0, 0);
+            return !found.isEmpty();
+        });
+        return found;
+    }
+
+    QString beside_;
+    bool linked_;
+    Launcher* previous_;
+    QProcess program_;
+    QString lent_;
+};
+
+class RealSymbolEditorTest : public ZarvelTest {
+protected:
+    void SetUp() override
+    {
+        if (testDisplay().isEmpty())
+            GTEST_SKIP() << "no X display for the symbol editor: Xvfb could not start";
+        if (QStandardPaths::findExecutable("xdotool").isEmpty())
+            GTEST_SKIP() << "xdotool is not installed";
+    }
+
+    static int heightOf(const TSymbole& symbol) { return symbol.CalculerTaille().height(); }
+    static int widthOf(const TSymbole& symbol)
+    {
+        return symbol.CalculerTaille_Contour().value().width();
+    }
+
+    RealSymbolEditor editor;
+};
+
+TEST_F(RealSymbolEditorTest, ASymbolLentFromItsPopUpComesBackTwiceAsLargeAsOneUndoStep)
+{
+    open(Sketch(1).coil("KM1", {4000, 4000}));
+    const QString before = savedText();
+    const int height = heightOf(schema().ListS[0]);
+    run(Cmd::Modify);
+    test::expectMenu("Editer le symbole ( PN )");
+    rightClick({4000, 4800});
+    ASSERT_TRUE(editor.doubleTheSymbolAndSave());
+
+    window().findChild<QPushButton*>("BtnXSYwsOK")->click();
+    EXPECT_EQ(heightOf(schema().ListS[0]), 2 * height);
+    run(Cmd::Undo);
+    EXPECT_EQ(savedText(), before);
+}
+
+TEST_F(RealSymbolEditorTest, TheSymbolDialogRedrawsThePlacedSymbolWithWhatTheEditorSaved)
+{
+    open(Sketch(1).coil("KM1", {4000, 4000}));
+    const QString before = savedText();
+    const int height = heightOf(schema().ListS[0]);
+    window().Btn_ZoomFolio();
+    window().selectTool(TMode::mModifier);
+    test::expectDialog("Dlg109", [&](test::Ui& ui) {
+        ui.click("BtnXS0");
+        ASSERT_TRUE(editor.doubleTheSymbolAndSave());
+        ui.click("BtnXS1");
+    });
+    click(schema().ListS[0].Origine);
+
+    EXPECT_EQ(heightOf(schema().ListS[0]), 2 * height);
+    run(Cmd::Undo);
+    EXPECT_EQ(savedText(), before);
+}
+
+TEST_F(RealSymbolEditorTest, ADrawingDefinedAsASymbolTakesTheEditorsDrawing)
+{
+    TSchema drawn = Sketch(1);
+    drawn.ListDst.push_back(TDessinDsT(0, TDessinSansTexte::dst_rect, {4000, 4000}, {6000, 7000}));
+    open(std::move(drawn));
+    const QString before = savedText();
+    run(Cmd::Modify);
+    test::expectMenu("Transformer en symbole");
+    test::expectDialog("Dlg179", [&](test::Ui& ui) {
+        ui.click("BtnXS0");
+        // A drawing has no pins, which the editor warns about before it saves.
+        ASSERT_TRUE(editor.doubleTheSymbolAndSave(1));
+        ui.click("BtnXS1");
+        EXPECT_TRUE(ui.ok());
+    });
+    rightClick({4000, 5000});
+
+    ASSERT_EQ(schema().ListS.size(), 1);
+    EXPECT_EQ(widthOf(schema().ListS[0]), 2 * 2000);
+    run(Cmd::Undo);
+    EXPECT_EQ(savedText(), before);
+}
+
+} // namespace quimbel::zarvel
