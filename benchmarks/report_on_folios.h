@@ -6,13 +6,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 namespace quimbel {
 
 /// Of the tables, 5 mm, above the cells' font.
 inline constexpr int rowHeight = 500;
 
 /// As the OK of a generator's dialog: the report made from the schematic and laid on new folios,
-/// each time on a fresh copy, the earlier tables of its kind removed.
+/// each time on a fresh copy, the earlier tables of its kind removed. Neither making the copy nor
+/// freeing it is timed: at 500 folios freeing it took four times what the generation does.
 template <typename Generate>
 void generateOntoFolios(benchmark::State& state, const TSchema& source, TNatureObjet nature,
                         Generate&& generate)
@@ -21,9 +24,11 @@ void generateOntoFolios(benchmark::State& state, const TSchema& source, TNatureO
     layout.OTA.NatureObjet = nature;
     layout.OTA.Ligne.Height = rowHeight;
     layout.OGF.Visible.Nouveau = true;
+    std::optional<TSchema> copy;
     for (auto _ : state) {
         state.PauseTiming();
-        TSchema schema = source;
+        copy.reset();
+        TSchema& schema = copy.emplace(source);
         state.ResumeTiming();
         TTabStringZV report;
         generate(schema, report);

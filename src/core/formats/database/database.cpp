@@ -32,8 +32,12 @@ std::optional<QString> Database::findTable(const QString& name) const
 
 QString Database::checkedTable(const QString& name) const
 {
-    if (const auto table = findTable(name))
+    if (const auto known = checkedTables_.constFind(name); known != checkedTables_.cend())
+        return *known;
+    if (const auto table = findTable(name)) {
+        checkedTables_.insert(name, *table);
         return *table;
+    }
     throw Error(aboutSource(tr("La table %1 n'existe pas dans la base de données.").arg(name)));
 }
 
@@ -53,6 +57,7 @@ void Database::commit()
     if (--transactionDepth_ > 0)
         return;
     if (transactionDoomed_) {
+        forgetCheckedTables();
         rollbackTransaction();
         throw Error(aboutSource(tr("La transaction a été annulée")));
     }
@@ -67,6 +72,8 @@ void Database::rollback()
         transactionDoomed_ = true;
         return;
     }
+    // A table created inside the transaction is gone with it.
+    forgetCheckedTables();
     rollbackTransaction();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/formats/database/field_types.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QVariant>
 
@@ -69,7 +70,10 @@ public:
     QString aboutSource(const QString& message) const;
 
 protected:
+    /// Remembered by the name asked for, as listing the tables costs a query of the engine.
     QString checkedTable(const QString& name) const;
+    /// To be called whenever a table may have been created, dropped or renamed.
+    void forgetCheckedTables() { checkedTables_.clear(); }
     virtual void startTransaction() = 0;
     virtual void commitTransaction() = 0;
     virtual void rollbackTransaction() = 0;
@@ -77,6 +81,7 @@ protected:
 
 private:
     QString source_;
+    mutable QHash<QString, QString> checkedTables_;
     int transactionDepth_ = 0;
     bool transactionDoomed_ = false;
 };

@@ -49,6 +49,7 @@ public:
 
     void createTable(const QString& name, const std::vector<ColumnDefinition>& columns) override
     {
+        forgetCheckedTables();
         run(SQLCreerTable(name, columns));
     }
 
@@ -57,10 +58,17 @@ public:
         run(SQLInserer(checkedTable(table), row));
     }
 
-    void dropTable(const QString& table) override { run(SQLSupprimerTable(checkedTable(table))); }
+    void dropTable(const QString& table) override
+    {
+        const QString checked = checkedTable(table);
+        forgetCheckedTables();
+        run(SQLSupprimerTable(checked));
+    }
 
     bool execute(const SqlStatement& statement, const SqlJournal& journal) override
     {
+        // The statement may create or drop a table.
+        forgetCheckedTables();
         return ExecuterCommandeSQL(base_, statement, journal);
     }
 

@@ -109,7 +109,8 @@ TTexte TGoulotte::AjouterTexteLongueur(const TPolice& font, bool thickness, bool
 
 void TGoulotte::visitFonts(const FontVisitor& visit)
 {
-    visit({Champ.Police, tr("Goulotte"), Champ.Text, Origine});
+    const auto nature = [] { return tr("Goulotte"); };
+    visit({Champ.Police, nature, Champ.Text, Origine});
 }
 
 } // namespace quimbel

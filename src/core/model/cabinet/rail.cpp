@@ -97,7 +97,8 @@ QString TRail::TexteLongueur(int code, bool round) const
 
 void TRail::visitFonts(const FontVisitor& visit)
 {
-    visit({Champ.Police, tr("Rail"), Champ.Text, Origine});
+    const auto nature = [] { return tr("Rail"); };
+    visit({Champ.Police, nature, Champ.Text, Origine});
 }
 
 int TListRail::NewID(int above) const

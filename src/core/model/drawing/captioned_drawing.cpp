@@ -55,7 +55,8 @@ void TDessinDaT::Tourner(TPoint Paxe, int degrees)
 
 void TDessinDaT::visitFonts(const FontVisitor& visit)
 {
-    visit({Police, tr("Dessin Dat: ") + TexteNature(), Text, PosT});
+    const auto nature = [this] { return tr("Dessin Dat: ") + TexteNature(); };
+    visit({Police, nature, Text, PosT});
 }
 
 TTaille TDessinDaT::CalculerTaille(const DimensionStyle& style) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/style/font.h"
+#include "core/foundation/text/deferred_text.h"
 #include "core/model/object/folio_set.h"
 #include "core/model/object/visible.h"
 
@@ -11,11 +12,12 @@
 
 namespace quimbel {
 
-/// One font of an object, with what a report would say of it.
+/// One font of an object, with what a report would say of it. The texts are only made for a font
+/// that is reported.
 struct FontUse {
     TPolice& Police;
-    QString NatureObjet = {}; ///< What the object is.
-    QString InfoSup = {};     ///< Which of its fonts this is.
+    DeferredText NatureObjet = {}; ///< What the object is.
+    DeferredText InfoSup = {};     ///< Which of its fonts this is.
     TPoint Position = {};
     std::optional<int> Folio = {}; ///< When not the object's own.
     bool dormant = false;          ///< Nothing is written with it for now, so checks pass it over.

@@ -98,27 +98,35 @@ void TSymbole::remapFolios(const FolioMap& map)
 
 void TSymbole::visitFonts(const FontVisitor& visit)
 {
-    const QString owner = tr("Symbole %1").arg(Nom());
-    const QString fieldOwner = owner + ": " + tr("Champ") + ' ';
+    const auto owner = [this] { return tr("Symbole %1").arg(Nom()); };
     for (int number = 1; number <= SymbolFields::count; ++number) {
         TChamp& field = Champ[number];
-        visit({field.Police, fieldOwner + QString::number(number), field.Text, field.Pos});
+        const auto fieldOwner = [&] {
+            return owner() + ": " + tr("Champ") + ' ' + QString::number(number);
+        };
+        visit({field.Police, fieldOwner, field.Text, field.Pos});
     }
     for (TBroche& pin : LBr) {
-        visit({pin.PoliceNom, owner, tr("Broche %1, Nom").arg(pin.Nom), pin.Pos});
-        visit({pin.PoliceNum, owner, tr("Broche %1, Numéro").arg(pin.Nom), pin.Pos});
+        const auto nameInfo = [&pin] { return tr("Broche %1, Nom").arg(pin.Nom); };
+        const auto numberInfo = [&pin] { return tr("Broche %1, Numéro").arg(pin.Nom); };
+        visit({pin.PoliceNom, owner, nameInfo, pin.Pos});
+        visit({pin.PoliceNum, owner, numberInfo, pin.Pos});
     }
-    for (TTexte& text : LTe)
-        visit({text.Police, owner, tr("Texte %1").arg(text.Text[0]), text.Pos});
+    for (TTexte& text : LTe) {
+        const auto info = [&text] { return tr("Texte %1").arg(text.Text[0]); };
+        visit({text.Police, owner, info, text.Pos});
+    }
 
+    const auto tableInfo = [] { return tr("Tableau Références croisées"); };
+    const auto viewInfo = [] { return tr("Vue armoire"); };
     visit({.Police = RefCroise.Tableau.Police,
            .NatureObjet = owner,
-           .InfoSup = tr("Tableau Références croisées"),
+           .InfoSup = tableInfo,
            .Position = RefCroise.Tableau.Pos,
            .dormant = !IsMaitre()});
     visit({.Police = VueArmoire.Localisation.Police,
            .NatureObjet = owner,
-           .InfoSup = tr("Vue armoire"),
+           .InfoSup = viewInfo,
            .Position = VueArmoire.Localisation.Pos,
            .dormant = !VueArmoire.Localisation.Visible});
 }

@@ -28,7 +28,9 @@ TZoneNote::TZoneNote(int folio) : TZoneTexte(folio)
 
 void TZoneNote::visitFonts(const FontVisitor& visit)
 {
-    visit({Police, tr("Note"), firstLine(), Pos});
+    const auto nature = [] { return tr("Note"); };
+    const auto info = [this] { return firstLine(); };
+    visit({Police, nature, info, Pos});
 }
 
 std::optional<QString> TZoneNote::HasLienWeb() const

@@ -53,7 +53,8 @@ void TTexte::Tourner(TPoint Paxe, int Angle)
 
 void TTexte::visitFonts(const FontVisitor& visit)
 {
-    visit({Police, tr("Texte"), Text[0], Pos});
+    const auto nature = [] { return tr("Texte"); };
+    visit({Police, nature, Text[0], Pos});
 }
 
 void TTexte::Tourner45()

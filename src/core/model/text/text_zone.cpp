@@ -11,7 +11,9 @@ namespace quimbel {
 
 void TZoneTexte::visitFonts(const FontVisitor& visit)
 {
-    visit({Police, tr("Zone de texte"), firstLine(), Pos});
+    const auto nature = [] { return tr("Zone de texte"); };
+    const auto info = [this] { return firstLine(); };
+    visit({Police, nature, info, Pos});
 }
 
 std::optional<QString> TZoneTexte::HasLienWeb() const

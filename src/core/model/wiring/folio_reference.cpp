@@ -56,7 +56,9 @@ void TRenvoiFolio::remapFolios(const FolioMap& map)
 
 void TRenvoiFolio::visitFonts(const FontVisitor& visit)
 {
-    visit({Police, tr("Renvoi de folio"), R[1].Text + ", " + R[2].Text, R[1].Pos});
+    const auto nature = [] { return tr("Renvoi de folio"); };
+    const auto info = [this] { return R[1].Text + ", " + R[2].Text; };
+    visit({Police, nature, info, R[1].Pos});
 }
 
 void TRenvoiFolio::grabSidesOn(int folio)

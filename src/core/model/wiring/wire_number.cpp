@@ -33,7 +33,8 @@ void TNumero::Agrandir(double Coef, bool Plus, TDirHV direction)
 
 void TNumero::visitFonts(const FontVisitor& visit)
 {
-    visit({Police, tr("Numéro"), Text, Pos});
+    const auto nature = [] { return tr("Numéro"); };
+    visit({Police, nature, Text, Pos});
 }
 
 TTaille TNumero::CalculerTaille() const

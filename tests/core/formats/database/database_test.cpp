@@ -54,6 +54,26 @@ TEST(Databases, NamesAndValuesNeverBecomeSql)
     EXPECT_TRUE(written->tables().isEmpty());
 }
 
+TEST(Databases, ATableCheckedOnceFollowsItsCreationDropAndRollback)
+{
+    const auto base = createDatabase(test::scratchPath("remembered.sqlite"));
+    base->createTable("Relais", {{"CODE", "VarChar(70)"}});
+    base->insert("RELAIS", {"R1"});
+    base->dropTable("relais");
+    EXPECT_THROW(base->insert("RELAIS", {"R2"}), Error);
+
+    base->createTable("RELAIS", {{"CODE", "VarChar(70)"}});
+    base->insert("relais", {"R3"});
+    EXPECT_TRUE(base->read("Relais").rows == std::vector{QVariantList{"R3"}});
+
+    base->beginTransaction();
+    base->createTable("Bornes", {{"CODE", "VarChar(70)"}});
+    base->insert("BORNES", {"X1"});
+    base->rollback();
+    EXPECT_THROW(base->insert("BORNES", {"X2"}), Error);
+    EXPECT_EQ(base->tables(), QStringList{"RELAIS"});
+}
+
 TEST(Databases, AreReachedThroughOdbc)
 {
     const QString path = test::scratchPath("served.sqlite");

@@ -202,6 +202,12 @@ TEST(SymbolFonts, UnusedOnesAreReplacedButNotReported)
     EXPECT_EQ(missingFontSummary(symbol), "+Ch: 2+Tab RefC");
     RemplacerPoliceAbs(symbol, "Arial");
     EXPECT_EQ(missingFontSummary(symbol), "");
+    symbol.LBr[0].PoliceNum.Nom = "No such font";
+    const TListPoliceAbsente pin = VerifierPoliceAbs(symbol);
+    ASSERT_EQ(pin.size(), 1u);
+    EXPECT_EQ(pin[0].NatureObjet, "Symbole KM1");
+    EXPECT_EQ(pin[0].InfoSup, "Broche " + symbol.LBr[0].Nom + ", Numéro");
+    RemplacerPoliceAbs(symbol, "Arial");
 
     ModifierColor(symbol, clRed, false);
     EXPECT_EQ(Couleur(symbol), clRed);
