@@ -111,7 +111,7 @@ TEST(CabinetBlock, PastedRailsTakeFreeIdentifiersAndTheirSymbolsFollow)
             EXPECT_TRUE(identifiers.insert(rail.ID).second) << rail.ID;
     }
     EXPECT_EQ(unnumbered, 1 + 3) << "a rail without an identifier is pasted without one";
-    EXPECT_EQ(cabinet.ListS[0].VueArmoire.Rail.ID, 1) << "the original keeps its rail";
+    EXPECT_EQ(cabinet.ListS[0].VueArmoire.Rail.ID, 1) << "the symbol copied from keeps its rail";
     const int pastedSymbols = block.objects().ListS.size();
     std::set<int> railsOfCopies;
     for (int paste = 0; paste < 3; ++paste) {
