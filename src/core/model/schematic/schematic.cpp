@@ -123,7 +123,8 @@ void TSchema::copyToFolio(AnyFolioList& list, const TAvecFolio& object, const Fo
     if (copy.ExclurerRenvoiF || copy.mode != TModeDuplication::mdDuplicationFolio)
         return;
 
-    // The copy cannot lead where the folio it copies does: its far side waits beside the near one.
+    // The copy cannot lead where the reference it copies does: its far side waits beside the near
+    // one.
     TRenvoiFolio reference = *original;
     const int farSide = reference.Folio == copy.source ? 2 : 1;
     reference.Folio = reference.Folio2 = copy.target;
