@@ -1,6 +1,7 @@
 #include "cabinet_editor/tools/action_menu/terminal_twins.h"
 #include "core/editor/marks/blinking_marks.h"
 #include "support/cabinet_editor/mokran_test.h"
+#include "support/foundation/test_environment.h"
 #include "support/model/sample_symbols.h"
 
 #include <QMenu>
@@ -42,10 +43,14 @@ TEST_F(TerminalTwins, AListedTwinIsShownOnItsFolioAndBlinks)
     QMenu menu;
     addTerminalTwinItems(menu, window(), cabinet().ListS[0]);
     ASSERT_EQ(menuCaptions(menu), QStringList{"Borne"});
-    const QMenu& list = *menu.actions()[0]->menu();
+    QMenu& list = *menu.actions()[0]->menu();
     ASSERT_EQ(list.actions().size(), 1) << "the terminal itself is not listed";
     EXPECT_THAT(list.actions()[0]->text().toStdString(), testing::StartsWith("-->  [x1] Borne 5  "))
         << "letter case is ignored, and the twin's own name shown";
+
+    list.popup({});
+    test::saveToGallery(list.grab().toImage(), "mokran_terminal_twins");
+    list.close();
 
     list.actions()[0]->trigger();
     EXPECT_EQ(cabinet().activeFolio(), 1);
