@@ -88,6 +88,7 @@ TEST_F(RealCabinetEditorTest, TheTransferStartsMokranOnANewCabinetOfTheListAndAS
     ASSERT_FALSE(reminder.isEmpty());
     RealProgram::press(reminder, "alt+n");
     ASSERT_TRUE(RealProgram::closed(reminder));
+    test::photographDisplay("mokran_transferred_list");
     const QString cabinetPath = QFileInfo(listPath()).path() + "/machine.mkvu";
     RealProgram::press(frame, "ctrl+s");
     const QString chooser = mokran.windowNamed("Enregistrer");

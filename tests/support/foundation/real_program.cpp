@@ -18,13 +18,14 @@ constexpr int waitMs = 60'000;
 constexpr int settleMs = 500;
 constexpr int pollMs = 100;
 
-/// A virtual X server for this process alone, on a display that it chooses itself.
+/// A virtual X server for this process alone, on a display that it chooses itself; wide enough
+/// for the programs' first size.
 class PrivateDisplay {
 public:
     PrivateDisplay()
     {
         server_.start("Xvfb",
-                      {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+                      {"-displayfd", "1", "-screen", "0", "1400x1024x24", "-nolisten", "tcp"});
         if (server_.waitForStarted(waitMs) && server_.waitForReadyRead(waitMs))
             name_ = ':' + QString::fromLocal8Bit(server_.readLine()).trimmed();
     }
@@ -65,6 +66,14 @@ QString xdotool(const QStringList& arguments)
     if (!tool.waitForFinished(waitMs) || tool.exitCode() != 0)
         return {};
     return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+void photographDisplay(const QString& name)
+{
+    QProcess camera;
+    camera.setProcessEnvironment(onTestDisplay());
+    camera.start("import", {"-window", "root", galleryPath(name + ".png")});
+    camera.waitForFinished(waitMs);
 }
 
 bool waitUntil(const std::function<bool()>& done)

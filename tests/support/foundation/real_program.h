@@ -15,6 +15,8 @@ namespace quimbel::test {
 QString testDisplay();
 /// Runs xdotool on the test display; its output, trimmed, or nothing when it failed.
 QString xdotool(const QStringList& arguments);
+/// Leaves a picture of the whole test display in the gallery, where ImageMagick is installed.
+void photographDisplay(const QString& name);
 /// Polls until `done`; false after a minute.
 bool waitUntil(const std::function<bool()>& done);
 
