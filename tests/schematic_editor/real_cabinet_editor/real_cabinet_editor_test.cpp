@@ -19,6 +19,11 @@ using test::Ui;
 namespace {
 
 constexpr int viewsToPlace = 5;
+// In the frame at its first size: a point of the empty folio, the first line of the list's
+// window, and the axis of a rail placed at that point.
+constexpr QPoint railCorner{300, 350};
+constexpr QPoint firstEntryToPlace{1131, 192};
+constexpr QPoint onTheRail{462, 442};
 
 /// Five coils whose views are to be placed, and one that is not.
 TSchema fiveCabinetViews()
@@ -39,8 +44,8 @@ TSchema fiveCabinetViews()
 } // namespace
 
 /// The road from the schematic to the cabinet: this program's transfer command writes the list and
-/// starts the cabinet editor's real program, which makes a cabinet of it; a second transfer
-/// reaches the same program.
+/// starts the cabinet editor's real program, which makes a cabinet of it, where the user mounts an
+/// entry on a rail by mouse and saves; a second transfer reaches the same program.
 class RealCabinetEditorTest : public ZarvelTest {
 protected:
     RealCabinetEditorTest()
@@ -73,14 +78,15 @@ protected:
     RealProgram mokran{"Mokran"};
 };
 
-TEST_F(RealCabinetEditorTest, TheTransferStartsMokranOnANewCabinetOfTheListAndASecondOneReachesIt)
+TEST_F(RealCabinetEditorTest,
+       TheTransferStartsMokranOnACabinetOfTheListWhoseEntryIsMountedAndASecondOneReachesIt)
 {
     open(fiveCabinetViews());
     transfer();
     ASSERT_TRUE(mokran.isRunning());
     EXPECT_EQ(mokran.arguments(), QStringList{listPath()});
 
-    // The new cabinet is named after the list; saving it writes the list that it shows.
+    // The new cabinet is named after the list, whose window shows what is to place.
     const QString frame = mokran.windowNamed("machine.mkvu - Mokran");
     ASSERT_FALSE(frame.isEmpty()) << "Mokran shows the cabinet made of the list";
     // At a first start, it reminds the user to set the folios' scale first.
@@ -89,18 +95,35 @@ TEST_F(RealCabinetEditorTest, TheTransferStartsMokranOnANewCabinetOfTheListAndAS
     RealProgram::press(reminder, "alt+n");
     ASSERT_TRUE(RealProgram::closed(reminder));
     test::photographDisplay("mokran_transferred_list");
+
+    // A rail, placed with the dialog's first values; then KM1 dragged from the list onto it.
+    RealProgram::press(frame, "ctrl+alt+o");
+    const QString railDialog = mokran.windowNamed("Définir et placer un rail");
+    ASSERT_FALSE(railDialog.isEmpty());
+    RealProgram::press(railDialog, "Return");
+    ASSERT_TRUE(RealProgram::closed(railDialog));
+    mokran.moveTo(frame, railCorner + QPoint(10, 2));
+    mokran.click(frame, railCorner);
+    RealProgram::press(frame, "Escape");
+    mokran.drag(frame, firstEntryToPlace, onTheRail);
+
     const QString cabinetPath = QFileInfo(listPath()).path() + "/machine.mkvu";
     RealProgram::press(frame, "ctrl+s");
-    const QString chooser = mokran.windowNamed("Enregistrer");
-    if (!chooser.isEmpty()) {
-        RealProgram::type(chooser, cabinetPath);
-        RealProgram::press(chooser, "Return");
-    }
+    const QString chooser = mokran.windowNamed("Enregistrer sous");
+    ASSERT_FALSE(chooser.isEmpty()) << "a new cabinet is saved under a name that the user gives";
+    RealProgram::type(chooser, cabinetPath);
+    RealProgram::press(chooser, "Return");
     ASSERT_TRUE(test::waitUntil([&] { return QFileInfo::exists(cabinetPath); }));
-    const TListMkli saved = readCabinet(cabinetPath).ListMkli;
-    ASSERT_EQ(saved.size(), viewsToPlace);
-    for (const TMkli& entry : saved)
-        EXPECT_FALSE(entry.EnPlace) << entry.Champ.T1.toStdString();
+    const TArmoire saved = readCabinet(cabinetPath);
+    ASSERT_EQ(saved.ListMkli.size(), viewsToPlace);
+    EXPECT_TRUE(saved.ListMkli[0].EnPlace) << "KM1 moved to the placed views";
+    for (int entry = 1; entry < viewsToPlace; ++entry)
+        EXPECT_FALSE(saved.ListMkli[entry].EnPlace) << entry;
+    ASSERT_EQ(saved.ListR.size(), 1);
+    ASSERT_EQ(saved.ListS.size(), 1);
+    EXPECT_EQ(saved.ListS[0].Nom(), "KM1");
+    EXPECT_TRUE(saved.ListR[0].SymboleSurRail(saved.ListS[0], saved.EchelleFolio(0)))
+        << "mounted on the rail";
 
     // A second transfer is handed over to the running program, which asks how to merge it.
     transfer();

@@ -17,6 +17,9 @@ constexpr int waitMs = 60'000;
 /// What a window just shown or focused takes before it handles keys.
 constexpr int settleMs = 500;
 constexpr int pollMs = 100;
+/// Between two moves of the pointer, so that a drag sees each one.
+constexpr int stepMs = 100;
+constexpr int dragSteps = 10;
 
 /// A virtual X server for this process alone, on a display that it chooses itself; wide enough
 /// for the programs' first size.
@@ -142,6 +145,32 @@ bool RealProgram::closed(const QString& window)
                                       .split('\n', Qt::SkipEmptyParts);
         return !shown.contains(window);
     });
+}
+
+void RealProgram::moveTo(const QString& window, QPoint point)
+{
+    xdotool(
+        {"mousemove", "--window", window, QString::number(point.x()), QString::number(point.y())});
+    QThread::msleep(stepMs);
+}
+
+void RealProgram::click(const QString& window, QPoint point)
+{
+    moveTo(window, point);
+    xdotool({"click", "1"});
+    QThread::msleep(settleMs);
+}
+
+void RealProgram::drag(const QString& window, QPoint from, QPoint to)
+{
+    moveTo(window, from);
+    xdotool({"mousedown", "1"});
+    for (int step = 1; step <= dragSteps; ++step)
+        moveTo(window, from + (to - from) * step / dragSteps);
+    moveTo(window, to + QPoint(1, 1));
+    moveTo(window, to);
+    xdotool({"mouseup", "1"});
+    QThread::msleep(settleMs);
 }
 
 void RealProgram::press(const QString& window, const QString& keys)

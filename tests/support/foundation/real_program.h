@@ -2,6 +2,7 @@
 
 #include "core/foundation/desktop/launch.h"
 
+#include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,11 @@ public:
     QString windowNamed(const QString& title) const;
     /// Waits until that window is no longer shown; false after a minute.
     static bool closed(const QString& window);
+    /// The pointer, by points of the window.
+    static void moveTo(const QString& window, QPoint point);
+    static void click(const QString& window, QPoint point);
+    /// With the left button held, in steps, as a hand would.
+    static void drag(const QString& window, QPoint from, QPoint to);
     /// Through the X server's input, as a keyboard would: sent to a window, keys are not typed.
     static void press(const QString& window, const QString& keys);
     static void type(const QString& window, const QString& text);
