@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QTextDocument>
 
 #include <gmock/gmock.h>
 
@@ -59,6 +60,14 @@ Contents contentsOf(const QString& dxf)
             contents.insertedIn[parts[1]] = parts[2];
     }
     return contents;
+}
+
+/// The journal's page as a reader sees it.
+QString toPlainText(const QString& html)
+{
+    QTextDocument page;
+    page.setHtml(html);
+    return page.toPlainText();
 }
 
 class CadRunTest : public TessupTest {
@@ -163,7 +172,10 @@ TEST_F(CadRunTest, OneFileOfAllFoliosHasALayerPerFolioOfEachKindAndDistinctBlock
     EXPECT_EQ(folded.size(), contents.blocks.size()) << qPrintable(contents.blocks.join(", "));
     EXPECT_THAT(contents.blocks, Contains("Symbole_0"));
     EXPECT_THAT(contents.blocks, Contains("Symbole_0_1")) << "the cabinet's first symbol";
-    EXPECT_THAT(journal().page().toStdString(), HasSubstr("Nombre de folio Armoire: 1"));
+    const std::string page = toPlainText(journal().page()).toStdString();
+    EXPECT_THAT(page, HasSubstr("Nombre de folio Armoire: 1"));
+    EXPECT_THAT(page, HasSubstr("SCHEMA: Vérification des noms et des numéros des folios"));
+    EXPECT_THAT(page, HasSubstr("ARMOIRE: Vérification des noms et des numéros des folios"));
 }
 
 TEST_F(CadRunTest, AFileOfAllFoliosAndFilesPerFolioOfTheOtherKindGoTogether)
@@ -275,15 +287,22 @@ TEST_F(CadRunTest, AFileThatCannotBeMadeIsACountedErrorAndOpensNothing)
     EXPECT_TRUE(launches.opened.isEmpty());
 }
 
-TEST_F(CadRunTest, OtherFormatsOfSeveralFoliosGiveTheirNoteOnce)
+TEST_F(CadRunTest, FilesPerFolioOfBothKindsAreOneReportedOperation)
 {
     merge("Sch", 0);
+    merge("Arm", 0);
     merge("Sch", 0);
     store(groupedOptions(TLayerGestion::FolioNumber));
     ui.type("EditDirDXF", folder).click("RBSvg").click("BtnGenererAutre");
-    EXPECT_EQ(written("*.svg").size(), 2);
+    EXPECT_EQ(written("*.svg").size(), 3);
     EXPECT_TRUE(written("*.dxf").isEmpty()) << "only the format asked";
-    EXPECT_EQ(journal().page().count("sur le format DXF et reprennent donc ces limitations"), 1);
+    const QString page = toPlainText(journal().page());
+    EXPECT_EQ(page.count("sur le format DXF et reprennent donc ces limitations"), 1);
+    EXPECT_EQ(page.count("depuis l'onglet"), 1) << "the note names this program's own PDF";
+    EXPECT_EQ(page.count("Bilan des erreurs"), 1) << "one summary for the run";
+    EXPECT_EQ(page.count("Création du fichier:  "), 3);
+    EXPECT_EQ(page.count("Schéma: Folio exporté"), 2);
+    EXPECT_EQ(page.count("Armoire: Folio exporté: "), 1) << "a line of its own after the first";
     ASSERT_EQ(launches.opened.size(), 1);
     EXPECT_TRUE(launches.opened[0].toLocalFile().endsWith(".svg")) << "the file written";
 }
