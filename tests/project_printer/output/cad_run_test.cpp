@@ -5,6 +5,7 @@
 #include "core/foundation/journal/html.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/settings/settings_paths.h"
+#include "project_printer/output/cad_contents.h"
 #include "project_printer/output/cad_export.h"
 #include "project_printer/output/project_cad_options.h"
 #include "project_printer/preview/folio_picture.h"
@@ -25,42 +26,6 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
-
-/// What a DXF file holds, as ezdxf reads it after its audit.
-struct Contents {
-    QStringList layers;
-    QStringList blocks;
-    std::map<QString, QStringList> tags;   ///< Of each block.
-    std::map<QString, QString> insertedIn; ///< The block that inserts each one, "*" for the model.
-};
-
-bool haveEzdxf()
-{
-    QProcess probe;
-    probe.start("/usr/bin/python3", {"-c", "import ezdxf"});
-    return probe.waitForFinished() && probe.exitCode() == 0;
-}
-
-Contents contentsOf(const QString& dxf)
-{
-    QProcess process;
-    process.start("/usr/bin/python3",
-                  {test::sourcePath("project_printer/output/cad_contents.py"), dxf});
-    EXPECT_TRUE(process.waitForFinished(120'000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
-    Contents contents;
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) {
-        const QStringList parts = line.split('|');
-        if (parts[0] == "layer")
-            contents.layers << parts[1];
-        else if (parts[0] == "block") {
-            contents.blocks << parts[1];
-            contents.tags[parts[1]] = parts[2].split(',', Qt::SkipEmptyParts);
-        } else if (parts[0] == "insert")
-            contents.insertedIn[parts[1]] = parts[2];
-    }
-    return contents;
-}
 
 /// The journal's page as a reader sees it.
 QString toPlainText(const QString& html)
