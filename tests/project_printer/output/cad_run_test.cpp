@@ -183,6 +183,20 @@ TEST_F(CadRunTest, APdfOfAllFoliosOnLayersIsRefusedBeforeTheJournal)
     EXPECT_TRUE(written("*").isEmpty());
 }
 
+TEST_F(CadRunTest, AFileOfAllFoliosInDwgIsReportedAsItsFileAlone)
+{
+    merge("Sch", 0);
+    merge("Arm", 0);
+    store(groupedOptions(TLayerGestion::MultiFolio));
+    generate("BtnGenererDWG");
+    ASSERT_EQ(written("*.dwg").size(), 1);
+    const QString page = toPlainText(journal().page());
+    EXPECT_EQ(page.count("Création du fichier:  "), 1);
+    EXPECT_FALSE(page.contains("Exportation au format: DWG"));
+    EXPECT_FALSE(page.contains("reprennent donc ces limitations"));
+    EXPECT_EQ(page.count("Bilan des erreurs"), 1);
+}
+
 TEST_F(CadRunTest, TheReportKeepsItsHeadAndEveryDocumentIsAskedOfObjectsOutside)
 {
     merge("Sch", 0);
