@@ -1,7 +1,6 @@
 #include "core/editor/products/database_options.h"
 #include "core/editor/products/product_base.h"
-#include "core/foundation/desktop/shipped_data.h"
-#include "core/model/schematic/file/schematic_file.h"
+#include "product_example.h"
 #include "support/foundation/test_environment.h"
 #include "support/schematic_editor/zarvel_test.h"
 
@@ -86,17 +85,10 @@ TEST_F(CabinetViewTexts, TheSymbolsViewsAreShownBesideThemAndTakenAwayInOneStepE
 
 TEST_F(CabinetViewTexts, WithTheProductsTheBaseGivesEachProductsView)
 {
-    TSchema example = readSchematic(shippedDocumentsFolder() + "zv-schema/Démarrage direct.kvs");
-    example.FileName = test::scratchPath("demarrage.kvs");
-    open(std::move(example));
+    open(shippedProductExample());
     window().options().UseDusquel = true;
     const ProductBase base(LireOptionZVBProduit().ConnectionString);
-    const TSymbole* withProduct = nullptr;
-    for (const TSymbole& symbol : schema().ListS) {
-        if (!withProduct && symbol.LPd.size() == 1 && symbol.LPd[0].StateIsCorrect() &&
-            symbol.VueArmoire.APlacer)
-            withProduct = &symbol;
-    }
+    const TSymbole* withProduct = firstWithOneProduct(schema());
     ASSERT_TRUE(withProduct) << "the example has products";
     const TNewProduitData& reference = withProduct->LPd.front();
     const std::optional<QString> view = base.value(reference.Classe, reference.Code, 15);
