@@ -140,6 +140,7 @@ TEST_F(MoveToolUse, APinNameGoesWhereItsFrameWasDroppedWithItsAnchorSnapped)
         moveTo(drop, c.keys);
         // On the way a frame stands for the name, which stays where it was.
         EXPECT_EQ(symbol().LBr[0].PosNom, TPoint(10000, 8800));
+        photograph(QString("pin_name_drag_%1").arg(&c - cases));
         release(drop, Qt::LeftButton, c.keys);
 
         const TBroche& pin = symbol().LBr[0];
