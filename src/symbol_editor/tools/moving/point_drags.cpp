@@ -35,10 +35,10 @@ PinTextDrag::PinTextDrag(SymbolHost& host, const TBroche& pin, Text text, const 
                                         : tr("Déplacer le numéro d'une broche")),
       pin_(lift(pin)), text_(text), frame_(text == Text::name ? pinNameFrame(pin, grab.viewport)
                                                               : pinNumberFrame(pin, grab.viewport)),
-      start_(anchor()), grabbed_(grab.pixel), corner_(start_)
+      start_(anchor()), grabbed_(grab.pixel)
 {
     offset_ = grab.pixel - (grab.viewport.ModeleVersEcran(start_) + QPointF(frame_.corner));
-    corner_ = grab.viewport.EcranVersModele(grab.pixel - offset_, 1);
+    corner_ = grab.viewport.EcranVersModele(grab.pixel - offset_, finestStep);
 }
 
 void PinTextDrag::move(const PointerEvent& event)
