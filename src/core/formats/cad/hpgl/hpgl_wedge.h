@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/formats/cad/entities.h"
+
+#include <vector>
+
+namespace quimbel::cad {
+
+/// The closed outline of a wedge (a slice of a disc) in page degrees, anticlockwise for a positive
+/// sweep: the centre, then the arc from `start`. A whole turn or more is the circle alone.
+std::vector<Vertex> wedgeOutline(QPointF centre, double radius, double start, double sweep);
+
+} // namespace quimbel::cad
