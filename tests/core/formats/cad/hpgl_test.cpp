@@ -140,9 +140,11 @@ TEST(HpglReader, WedgesAreClosedSlicesOfADisc)
     const std::vector<Hatch> discs = shapesOf<Hatch>(drawing);
     ASSERT_EQ(discs.size(), 1u);
     ASSERT_EQ(discs[0].loops.size(), 1u);
-    ASSERT_EQ(discs[0].loops[0].size(), 2u) << "a whole turn is the circle, without its centre";
-    EXPECT_EQ(discs[0].loops[0][0].bulge, 1);
-    EXPECT_NEAR(lengthOf(discs[0].loops[0][0].point - QPointF(10, 10)), 5, 1e-9);
+    ASSERT_EQ(discs[0].loops[0].size(), 72u) << "a whole turn in chords of 5°, without its centre";
+    for (const Vertex& corner : discs[0].loops[0]) {
+        EXPECT_EQ(corner.bulge, 0);
+        EXPECT_NEAR(lengthOf(corner.point - QPointF(10, 10)), 5, 1e-9);
+    }
 }
 
 TEST(HpglReader, RoTurnsThePageAndIwCutsWhatLiesBeyondIt)

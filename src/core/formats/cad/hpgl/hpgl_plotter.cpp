@@ -20,6 +20,7 @@ const QPointF defaultP2(10'000, 7'500);
 /// Sides of a polygon's curves that are longer than this are split in two.
 constexpr double widestSweep = 180;
 constexpr double quarterTurn = 90;
+constexpr double defaultChordDegrees = 5;
 constexpr double wholeTurn = 360;
 
 /// What the eight pens hold after IN: white, black, then the primaries.
@@ -324,13 +325,15 @@ void HpglPlotter::wedge(const std::vector<double>& numbers, bool filled)
     // A negative radius starts the wedge on the other side of the centre.
     const double start = numbers[1] + (numbers[0] < 0 ? wholeTurn / 2 : 0);
     const double sweep = std::clamp(numbers[2], -wholeTurn, wholeTurn);
-    const bool mirrored = userToMillimetres_.determinant() < 0;
-    const std::vector<Vertex> outline =
-        wedgeOutline(position_, radius, pageAngle(start), mirrored ? -sweep : sweep);
-    if (filled)
-        add(Hatch{{outline}});
-    else
-        add(Polyline{outline, true, penWidth()});
+    const double pageSweep = userToMillimetres_.determinant() < 0 ? -sweep : sweep;
+    if (!filled) {
+        add(Polyline{wedgeOutline(position_, radius, pageAngle(start), pageSweep), true,
+                     penWidth()});
+        return;
+    }
+    // As the plotter fills it: the arc by chords of the angle given, 5° unless the file says.
+    const double chord = number(numbers, 3, defaultChordDegrees);
+    add(Hatch{{wedgeOutline(position_, radius, pageAngle(start), pageSweep, chord)}});
 }
 
 void HpglPlotter::polygonMode(const std::vector<double>& numbers)

@@ -4,6 +4,7 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quimbel::cad {
@@ -12,22 +13,33 @@ namespace {
 constexpr double circleDegrees = 360;
 /// A bulge holds at most a half turn.
 constexpr double widestPiece = 180;
+/// The plotter's bounds of a chord angle.
+constexpr double fewestChordDegrees = 0.5;
 
 } // namespace
 
-std::vector<Vertex> wedgeOutline(QPointF centre, double radius, double start, double sweep)
+std::vector<Vertex> wedgeOutline(QPointF centre, double radius, double start, double sweep,
+                                 std::optional<double> chordDegrees)
 {
-    if (std::abs(sweep) >= circleDegrees) {
+    const bool whole = std::abs(sweep) >= circleDegrees;
+    if (whole && !chordDegrees) {
         const QPointF reach = directionOf(start) * radius;
         return {{centre + reach, 1}, {centre - reach, 1}};
     }
-    const int pieces = std::max(1, int(std::ceil(std::abs(sweep) / widestPiece)));
+    if (whole)
+        sweep = std::copysign(circleDegrees, sweep);
+    const double widest =
+        chordDegrees ? std::clamp(*chordDegrees, fewestChordDegrees, widestPiece) : widestPiece;
+    const int pieces = std::max(1, int(std::ceil(std::abs(sweep) / widest)));
     const double piece = sweep / pieces;
-    std::vector<Vertex> outline = {{centre}};
-    for (int index = 0; index <= pieces; ++index) {
-        const double bulge = index < pieces ? std::tan(qDegreesToRadians(piece) / 4) : 0;
-        outline.push_back({centre + directionOf(start + piece * index) * radius, bulge});
-    }
+    const double bulge = chordDegrees ? 0 : std::tan(qDegreesToRadians(piece) / 4);
+    std::vector<Vertex> outline;
+    if (!whole)
+        outline.push_back({centre});
+    const int last = whole ? pieces - 1 : pieces;
+    for (int index = 0; index <= last; ++index)
+        outline.push_back(
+            {centre + directionOf(start + piece * index) * radius, index < pieces ? bulge : 0});
     return outline;
 }
 
