@@ -94,6 +94,8 @@ TEST_F(Characteristics, TheProductListIsEditedOnTheCopy)
         ui.type("CB108", "RELAIS").type("CB109", "R9").click("Btn10");
         EXPECT_EQ(ui.items("LBProduit"), QStringList{"RELAIS / R9"});
         EXPECT_EQ(ui.text("LabNbPro"), "[ 1 ]");
+        ui.choose("LBProduit", 0).click("BtnProSup"); // The symbol editor's own names.
+        EXPECT_TRUE(ui.items("LBProduit").isEmpty());
         ui.cancel();
     });
     EXPECT_TRUE(symbol().LPd.empty());

@@ -90,14 +90,15 @@ void ProductsPage::addList(const Form& group)
     const Form row = group.row();
     list_ = row.list("LBProduit").transient();
     const Form buttons = row.column();
-    buttons.button("BitBtn18", tr("Editer"), [this] { editProduct(); });
-    buttons.button("Btn11", tr("Supprimer"), [this] { removeProduct(); });
-    buttons.button("BitBtn21", tr("Effacer"), [this] { removeAllProducts(); });
+    const ProductListNames& names = options_.names;
+    buttons.button(names.edit, tr("Editer"), [this] { editProduct(); });
+    buttons.button(names.remove, tr("Supprimer"), [this] { removeProduct(); });
+    buttons.button(names.clear, tr("Effacer"), [this] { removeAllProducts(); });
     buttons
-        .button("BitBtn19", tr("Copier"),
+        .button(names.copy, tr("Copier"),
                 [this] { QGuiApplication::clipboard()->setText(lines().join('\n')); })
         .tip(tr("Copier la liste"));
-    buttons.button("BitBtn20", tr("Exporter"), [this] { exportProducts(); });
+    buttons.button(names.exportList, tr("Exporter"), [this] { exportProducts(); });
     buttons.stretch();
 
     const Form cabinet = group.row();

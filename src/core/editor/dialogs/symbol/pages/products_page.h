@@ -22,6 +22,15 @@ struct ProductHistoryRows {
 };
 
 /// What differs between the programs on that page.
+/// The names of the list's buttons, which each program's dialog-state file and tests know.
+struct ProductListNames {
+    QString edit = "BitBtn18";
+    QString remove = "Btn11";
+    QString clear = "BitBtn21";
+    QString copy = "BitBtn19";
+    QString exportList = "BitBtn20";
+};
+
 struct ProductsPageOptions {
     /// The product base can be reached; without it choosing in the base is refused.
     bool baseInUse = false;
@@ -34,6 +43,7 @@ struct ProductsPageOptions {
     /// Offers to show the list beside the symbol, as it is now.
     std::optional<bool> listShown;
     ProductHistoryRows history;
+    ProductListNames names;
 };
 
 /// The maker's references, and the products that the bill of materials counts. The list is the
