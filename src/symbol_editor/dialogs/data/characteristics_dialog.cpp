@@ -78,6 +78,7 @@ TDlg04::TDlg04(SymbolHost& host, int TabSheetInitial, int otherWindows)
                                                           "Optimisation / Générer / Nomenclature\n"
                                                           "Onglet Dusquel pour la configuration )"),
                                           .tutorial = true,
+                                          .baseInformation = true,
                                           .history = {.maker = makerRow,
                                                       .reference1 = reference1Row,
                                                       .reference2 = reference2Row,

@@ -152,7 +152,8 @@ void ProductsPage::addFromBase()
                         .Code = newCode_,
                         .Initiale = true,
                         .DernierProduit = newClass_.isEmpty() && newCode_.isEmpty(),
-                        .multiple = true});
+                        .multiple = true,
+                        .informationPage = options_.baseInformation});
     if (!chooser.run())
         return;
     for (const QString& code : chooser.codes())
@@ -173,7 +174,8 @@ void ProductsPage::replaceFromBase()
         return;
     TDlg154ZVB chooser(&shared_.dialog, {.SymboleInfo = TexteInfo_sansGNF(draft_, 5),
                                          .Classe = product->Classe,
-                                         .Code = product->Code});
+                                         .Code = product->Code,
+                                         .informationPage = options_.baseInformation});
     if (!chooser.run())
         return;
     product->Classe = chooser.Classe();

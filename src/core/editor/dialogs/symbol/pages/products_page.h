@@ -40,6 +40,8 @@ struct ProductsPageOptions {
                            "Onglet Dusquel pour la configuration )");
     /// Offers the tutorial of the product base program.
     bool tutorial = false;
+    /// The product chooser says which base it reads and where it is set up.
+    bool baseInformation = false;
     /// Offers to show the list beside the symbol, as it is now.
     std::optional<bool> listShown;
     ProductHistoryRows history;
