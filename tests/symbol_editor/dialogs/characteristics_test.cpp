@@ -114,7 +114,7 @@ TEST_F(Characteristics, ProductsAreChosenAndChangedInTheTestBase)
     open();
     characteristics([](Ui& ui) {
         expectDialog("Dlg154ZVB", [](Ui& chooser) {
-            EXPECT_THAT(chooser.text("LabI1").toStdString(), testing::EndsWith("produits.sqlite"))
+            EXPECT_EQ(chooser.text("LabI1"), test::scratchPath("produits.sqlite"))
                 << "the information page names the base";
             chooser.type("EditRech", "d'essai").click("BitRech");
             EXPECT_EQ(chooser.text("LabelPB1"), "Nombre d'occurrences: 1");

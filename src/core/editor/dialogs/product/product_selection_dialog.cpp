@@ -10,7 +10,6 @@
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/error.h"
-#include "core/foundation/settings/secret_blanking.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -130,14 +129,14 @@ void TDlg154ZVB::addInformationPage(const Form& page)
 {
     const Form connection = page.group(tr("Chaine de connexion ( à la base de donnée )"));
     // The settings file may hold the base's password: it is never shown.
-    connection.memo("Memo1", {}, {.readOnly = true})->setPlainText(withoutPasswords(connection_));
+    connection.memo("Memo1", {}, {.readOnly = true})->setPlainText(maskPasswords(connection_));
     page.group(tr("Base de donnée ( Commune avec Zarvel )"))
-        .label(PartieDataSource(connection_))
+        .label(connectionValue(connection_, {"Data Source"}))
         .named("LabI1");
     const Form setUp = page.group(tr("Configuration"));
     setUp.label(tr("La configuration de la base de donnée se fait dans Zarvel: ")).named("LabI2");
     setUp.label(tr("Menu Optimisation / Générer / Nomenclature / Onglet Dusquel: ")).named("LabI3");
-    setUp.label(tr("Boutons Configurer && Sauver et fermer ce dialogue")).named("LabI4");
+    setUp.label(tr("Boutons Configurer & Sauver et fermer ce dialogue")).named("LabI4");
     page.stretch();
 }
 
