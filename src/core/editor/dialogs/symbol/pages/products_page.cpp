@@ -65,6 +65,7 @@ void ProductsPage::addBaseState(const Form& group)
 {
     const QString unused = options_.unusedBase;
     const Form row = group.row();
+    row.widget()->setObjectName("PanValidation");
     SetImageValide(row.label().named("ImBase"), options_.baseInUse);
     row.label(options_.baseInUse ? NomFichierBase(LireOptionZVBProduit().ConnectionString) : unused)
         .named("LabValidation");
