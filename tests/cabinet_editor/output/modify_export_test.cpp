@@ -1,4 +1,5 @@
 #include "core/editor/panels/folio_scope.h"
+#include "core/foundation/journal/journal.h"
 #include "core/widgets/controls/page_control.h"
 #include "core/widgets/dialog/form_dialog.h"
 #include "support/cabinet_editor/mokran_test.h"
@@ -122,6 +123,37 @@ TEST_F(ModifyAndExportCabinet, DoublingWinsOverHalvingAndAnEmptyDuctSelectionIsR
     EXPECT_EQ(cabinet().ListS[0].CalculerTaille().width(), 2 * width);
     run(Cmd::Undo);
     EXPECT_EQ(savedText(), before);
+}
+
+TEST_F(ModifyAndExportCabinet, TheDuctDetailsFollowTheirBoxButTheUnitMAndRazLeavesThem)
+{
+    open(everyKindCabinet());
+    drive(Cmd::ModifyAndExport, [](Ui& ui) {
+        for (const char* name : {"Lab200", "RB200a", "RB200b", "SP200", "CB201", "CB203"})
+            EXPECT_FALSE(ui.isEnabled(name)) << name;
+        EXPECT_TRUE(ui.isEnabled("RB200c"));
+        ui.check("CB200").check("CB201");
+        EXPECT_TRUE(ui.isEnabled("RB200a"));
+        ui.click("BitBtn8");
+        EXPECT_FALSE(ui.isChecked("CB200"));
+        EXPECT_TRUE(ui.isChecked("CB201"));
+        ui.cancel();
+    });
+}
+
+TEST_F(ModifyAndExportCabinet, TheExportReportSpeaksOfTheCabinetsFormats)
+{
+    open(everyKindCabinet());
+    const QDir folder(scratchPath("out"));
+    folder.mkpath(".");
+    drive(Cmd::ExportCabinet, [&](Ui& ui) {
+        ui.type("path", folder.path()).check("CBWMF").check("CBDXF").click("RB100E");
+        ui.click("BtnCreer").cancel();
+    });
+    EXPECT_EQ(folder.entryList({"*.dxf"}).size(), 1);
+    const QString report = journal().page();
+    EXPECT_TRUE(report.contains("Cr&eacute;ation de fichiers WMF, EMF &amp; DXF"))
+        << report.toStdString();
 }
 
 } // namespace
