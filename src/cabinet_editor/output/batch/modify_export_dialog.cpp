@@ -110,17 +110,15 @@ void TDlg122::preview()
         return;
     TArmoire copy = document();
     AppliquerModifications(copy, changes_, TModeGeneration::mgSurApercu);
-    const QString count = tr("Nombre total de symboles: %1").arg(copy.ListS.size());
-    TDlg173(this, host(), copy, copy.activeFolio(), modificationPreview(copy, count)).exec();
+    showChangedCopy(this, host(), copy);
 }
 
 bool TDlg122::validate()
 {
     if (!VerifierSelectionGoulotte())
         return false;
-    const QStringList lines = changes_.descriptions();
-    return lines.isEmpty() || confirm(tr("L'armoire va subir les opérations demandées: \r\r") +
-                                      " - " + lines.join("\r - ") + '\r' + tr("\r\rPoursuivre  ?"));
+    return confirmChanges(tr("L'armoire va subir les opérations demandées: \r\r"),
+                          changes_.descriptions());
 }
 
 void TDlg122::apply(DocumentEdit& edit)

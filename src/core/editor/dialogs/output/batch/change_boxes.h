@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
@@ -14,7 +15,14 @@
 
 namespace quimbel {
 
+class EditorHost;
 class FolioDocument;
+
+/// The question before the chosen changes are made, `heading` first and a line for each: true
+/// when none is chosen, or on Yes.
+bool confirmChanges(const QString& heading, const QStringList& lines);
+/// "Aperçu": the copy that the changes were made on, from its active folio.
+void showChangedCopy(QWidget* parent, const EditorHost& host, const FolioDocument& copy);
 
 /// The time that the document has been edited, beside the box that resets it.
 Control<QLabel> addEditingTime(const Form& row, const FolioDocument& document);
