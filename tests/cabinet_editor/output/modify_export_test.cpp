@@ -146,14 +146,18 @@ TEST_F(ModifyAndExportCabinet, TheExportReportSpeaksOfTheCabinetsFormats)
     open(everyKindCabinet());
     const QDir folder(scratchPath("out"));
     folder.mkpath(".");
-    drive(Cmd::ExportCabinet, [&](Ui& ui) {
-        ui.type("path", folder.path()).check("CBWMF").check("CBDXF").click("RB100E");
-        ui.click("BtnCreer").cancel();
-    });
+    for (int run = 0; run < 2; ++run) {
+        drive(Cmd::ExportCabinet, [&](Ui& ui) {
+            ui.type("path", folder.path()).check("CBWMF").check("CBDXF").check("CBSVG");
+            ui.click("RB100E").click("BtnCreer").cancel();
+        });
+        const QString report = journal().page();
+        EXPECT_TRUE(report.contains("Cr&eacute;ation de fichiers WMF, EMF &amp; DXF"))
+            << report.toStdString();
+        // The note on the formats made from DXF, in each run.
+        EXPECT_TRUE(report.contains("armoire sera donc de meilleure qualit"));
+    }
     EXPECT_EQ(folder.entryList({"*.dxf"}).size(), 1);
-    const QString report = journal().page();
-    EXPECT_TRUE(report.contains("Cr&eacute;ation de fichiers WMF, EMF &amp; DXF"))
-        << report.toStdString();
 }
 
 } // namespace

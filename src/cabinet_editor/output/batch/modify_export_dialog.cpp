@@ -20,10 +20,11 @@ namespace {
 /// The options dialog's page of the metafile export.
 constexpr int exportOptionsPage = 10;
 
-DrawingExportWords cabinetExportWords()
+DrawingExportSetup cabinetExportSetup()
 {
     return {.reportTitle = tr("Création de fichiers WMF, EMF & DXF"),
-            .wrongLayerNames = tr("Certains noms de calque sont incorrects.")};
+            .wrongLayerNames = tr("Certains noms de calque sont incorrects."),
+            .noteInEachRun = true};
 }
 
 } // namespace
@@ -40,7 +41,7 @@ TDlg122::TDlg122(CabinetHost& host, const Callback& openMetafileOptions, int Act
         FichierSale_ |= host.history().stepsTaken() != before;
     };
     addDrawingExport(addPage(tr("Export DXF et autres")), host, *this, openMetafileOptions,
-                     editTexts, cabinetCadOptionForm(), cabinetExportWords());
+                     editTexts, cabinetCadOptionForm(), cabinetExportSetup());
     addPngExport(addPage(tr("Export PNG")), host, *this, [this] { return showsJournal(); });
     boxes_.addFonts(addPage(tr("Police")), host.document(), changes_.fonts, changeOf);
     addDuctTexts(addPage(tr("Goulotte")));

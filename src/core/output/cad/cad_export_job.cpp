@@ -17,6 +17,7 @@
 #include "core/output/cad/cad_picture_export.h"
 #include "core/output/distinct_paths.h"
 #include "core/output/export_files.h"
+#include "core/output/sheet.h"
 
 #include <QFileInfo>
 
@@ -79,7 +80,8 @@ bool hasOtherFormats(const TCADOption::TFormatAutre& formats)
     return formats.DWG || formats.PLT || formats.PDF || formats.CGM || formats.SVG;
 }
 
-void warnOnceOfOtherFormats(const TCADOption::TFormatAutre& formats)
+/// The last line names the print dialog of the document's kind.
+void warnOnceOfOtherFormats(const TCADOption::TFormatAutre& formats, const FolioDocument& document)
 {
     if (otherFormatsWarned || !hasOtherFormats(formats))
         return;
@@ -89,7 +91,7 @@ void warnOnceOfOtherFormats(const TCADOption::TFormatAutre& formats)
                tr("sur le format DXF et reprennent donc ces limitations."),
                tr("Voir l'aide (Menu Outils/Aide) pour plus de détails."),
                tr("Pour le format PDF, la création de fichiers PDF depuis le dialogue"),
-               tr("Imprimer le schéma sera donc de meilleure qualité.")});
+               tr("Imprimer %1 sera donc de meilleure qualité.").arg(document.words().the)});
 }
 
 /// A PDF page has the size of its folio, whatever lies on it.
@@ -126,13 +128,13 @@ void reportOtherFormat(const QString& path, const OtherFormat& other)
 
 /// Writes the formats made from the drawing, beside the DXF file.
 void Export_AutreFormatCAD(cad::Drawing drawing, const QString& dxfPath, const TCADOption& option,
-                           const TFolio& folio, QStringList& files, ExportFiles& behind)
+                           const Sheet& page, QStringList& files, ExportFiles& behind)
 {
     // A file in hand that fails ends the run before the warning: it must not be spent.
     if (!otherFormatsWarned)
         behind.settle();
-    warnOnceOfOtherFormats(option.FormatAutre);
-    fitPageToFolio(drawing, folio);
+    warnOnceOfOtherFormats(option.FormatAutre, *page.document);
+    fitPageToFolio(drawing, page.folio());
     for (const OtherFormat& other : otherFormats) {
         if (!(option.FormatAutre.*other.chosen))
             continue;
@@ -145,7 +147,7 @@ void Export_AutreFormatCAD(cad::Drawing drawing, const QString& dxfPath, const T
 
 /// Writes the DXF file when it is chosen, then the other formats, behind the export.
 QStringList writeFiles(const cad::Drawing& drawing, const TCADOption& option,
-                       const QString& fileName, const TFolio& pageFolio, ExportFiles& behind)
+                       const QString& fileName, const Sheet& page, ExportFiles& behind)
 {
     QStringList files;
     const QString path = withSeparator(option.DossierCible) + fileName;
@@ -156,7 +158,7 @@ QStringList writeFiles(const cad::Drawing& drawing, const TCADOption& option,
     }
     // They take a copy of the drawing, which is not worth making for none.
     if (hasOtherFormats(option.FormatAutre))
-        Export_AutreFormatCAD(drawing, path, option, pageFolio, files, behind);
+        Export_AutreFormatCAD(drawing, path, option, page, files, behind);
     return files;
 }
 
@@ -188,9 +190,9 @@ using PartsOfDrawing = std::function<void(const std::function<void(cad::Drawing&
 
 /// The files of a drawing in every chosen format, each written a part at a time as the parts
 /// are drawn, so that the whole drawing never lies in memory. The formats made from the DXF file
-/// see the page of `pageFolio`, which the DXF file does not hold.
+/// see the folio of `page`, which the DXF file does not hold.
 QStringList streamFiles(const TCADOption& option, const PartsOfDrawing& parts,
-                        const QString& fileName, const TFolio& pageFolio)
+                        const QString& fileName, const Sheet& page)
 {
     const QString dxfPath = withSeparator(option.DossierCible) + fileName;
     std::vector<StreamedFile> files = streamedFiles(option, dxfPath);
@@ -198,14 +200,14 @@ QStringList streamFiles(const TCADOption& option, const PartsOfDrawing& parts,
         bool paged = false;
         for (const StreamedFile& file : files) {
             if (file.other && !std::exchange(paged, true))
-                fitPageToFolio(part, pageFolio);
+                fitPageToFolio(part, page.folio());
             file.writer->add(part);
         }
     });
     QStringList written;
     for (const StreamedFile& file : files) {
         if (file.other) {
-            warnOnceOfOtherFormats(option.FormatAutre);
+            warnOnceOfOtherFormats(option.FormatAutre, *page.document);
             reportOtherFormat(file.path, *file.other);
         } else {
             journal().Texte_ActionSurFichier(tr("Création du fichier:  "), file.path);
@@ -237,7 +239,8 @@ CadExportOutcome exportFolio(const CadExportJob& job, int folio, const QString& 
     one.option.FolioActif = folio;
     const cad::Drawing drawing = cadDrawingOfFolio(one, folio);
     journal().LigneVide();
-    CadExportOutcome outcome{writeFiles(drawing, one.option, fileName, exported, files)};
+    CadExportOutcome outcome{
+        writeFiles(drawing, one.option, fileName, Sheet{&document, folio}, files)};
     if (waitForFiles || report.close)
         files.settle();
     if (report.close)
@@ -278,7 +281,7 @@ CadExportOutcome exportFolios(const CadExportJob& job, const TSetFolio& folios,
         cadDrawingOfFoliosInParts(all, folios, take);
     };
     CadExportOutcome outcome{
-        streamFiles(all.option, parts, fileName, document.folio(folios.first()))};
+        streamFiles(all.option, parts, fileName, Sheet{&document, folios.first()})};
     closeReport();
     return outcome;
 }
@@ -357,7 +360,7 @@ CadExportOutcome exportSheetsToOneFile(const CadExportJob& job, const Sheets& sh
     const PartsOfDrawing parts = [&](const auto& take) {
         cadDrawingOfSheetsInParts(sheets, jobOf, announce, take);
     };
-    return {streamFiles(job.option, parts, fileName, sheets.front().folio())};
+    return {streamFiles(job.option, parts, fileName, sheets.front())};
 }
 
 QString cadFileName(const FolioDocument& document, int folio, TCompositionNom composition)

@@ -10,11 +10,13 @@ namespace quimbel {
 class EditorHost;
 class FormDialog;
 
-/// What the page's report and warnings say where the kinds of document word them differently.
-struct DrawingExportWords {
+/// What differs between the kinds of document: the words of the report and of the warnings.
+struct DrawingExportSetup {
     /// Under the dialog's caption, at the head of the report.
     QString reportTitle = tr("Création de fichiers WMF, EMF et autres formats");
     QString wrongLayerNames = wrongLayerNamesText();
+    /// The note on the formats made from DXF comes in each run, not once a session.
+    bool noteInEachRun = false;
 };
 
 /// The page that writes folios as vector files. A button whose function is missing is disabled.
@@ -22,6 +24,6 @@ struct DrawingExportWords {
 void addDrawingExport(const Form& page, EditorHost& host, FormDialog& dialog,
                       const Callback& openMetafileOptions, const Callback& editTexts,
                       const CadOptionForm& form = schematicCadOptionForm(),
-                      const DrawingExportWords& words = {});
+                      const DrawingExportSetup& setup = {});
 
 } // namespace quimbel
