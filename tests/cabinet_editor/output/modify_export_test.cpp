@@ -160,5 +160,21 @@ TEST_F(ModifyAndExportCabinet, TheExportReportSpeaksOfTheCabinetsFormats)
     EXPECT_EQ(folder.entryList({"*.dxf"}).size(), 1);
 }
 
+TEST_F(ModifyAndExportCabinet, SymbolsOfOneFileAreSavedApartAndCounted)
+{
+    open(everyKindCabinet());
+    const QDir folder(scratchPath("symbols"));
+    folder.mkpath(".");
+    drive(Cmd::ModifyAndExport, [&](Ui& ui) {
+        ui.type("Edit1", folder.path()).click("RB3");
+        expectMessage("Nombre de symboles sauvés: " + QString::number(cabinet().ListS.size()));
+        ui.click("BtnSauver").cancel();
+    });
+    // Both terminals come from one library file.
+    const QStringList files = folder.entryList({"Borne*.xsy"});
+    EXPECT_EQ(files, (QStringList{"Borne (2).xsy", "Borne.xsy"}));
+    EXPECT_EQ(int(folder.entryList({"*.xsy"}).size()), int(cabinet().ListS.size()));
+}
+
 } // namespace
 } // namespace quimbel::mokran

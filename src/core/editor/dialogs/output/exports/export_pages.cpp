@@ -23,15 +23,17 @@ void saveSymbols(const FolioDocument& document, const QString& folder, SymbolFil
 {
     beginJournalReport(document.FileName, tr("Sauvegarde des symboles"));
     journal().Titre(tr("Dossier de sauvegarde"), folder);
-    if (const int refused = writeSymbolFiles(document.ListS, folder, naming)) {
+    const SymbolFilesWritten files = writeSymbolFiles(document.ListS, folder, naming);
+    if (files.refused > 0) {
         journal().LigneVide();
-        journal().Texte(tr("Nombre de fichier(s) non créé(s): %1").arg(refused), clRed, fsBold);
+        journal().Texte(tr("Nombre de fichier(s) non créé(s): %1").arg(files.refused), clRed,
+                        fsBold);
         journal().Terminer(true);
         return;
     }
     AfficherMessage(tr("Opération terminée avec succès.\r\rNombre de symboles sauvés: %1\r"
                        "Dossier de sauvegarde: %2\r\rConsulter le Journal pour plus de détails.")
-                        .arg(QString::number(document.ListS.size()), folder),
+                        .arg(QString::number(files.written), folder),
                     MessageKind::Information);
     journal().Terminer(!showJournal || showJournal());
 }
