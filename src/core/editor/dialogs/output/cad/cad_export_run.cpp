@@ -94,7 +94,9 @@ bool exportCadFiles(EditorHost& host, const TSetFolio& folios, const TCADOption&
                            .option = option,
                            .painting = painting.settings,
                            .resolver = painting.resolver,
-                           .continuesReport = true};
+                           .continuesReport = true,
+                           .words = {.otherFormatsNote = CadReportWords::otherFormatsNoteFor(
+                                         host.document().words().the)}};
     const CadExportOutcome outcome = exportCadFolios(job, folios);
     if (option.OuvrirFichierApres)
         openFirstFile(outcome);
