@@ -10,6 +10,7 @@ MarkerServices cabinetMarkers()
 {
     return {.symbolFilter = false,
             .symbolsInListOrder = true,
+            .joinsZoneLines = false,
             .cableSymbolsPage = tr("Câble"),
             .documentFolder = tr("Dossier de l'armoire")};
 }

@@ -57,6 +57,7 @@ protected:
         expectDialog("Dlg165", [&](Ui& ui) {
             EXPECT_FALSE(holds(ui, "CBCableD")) << "a cabinet has no cable definitions";
             EXPECT_FALSE(holds(ui, "CBNumero"));
+            EXPECT_FALSE(holds(ui, "CBoxZone")) << "each line of a text zone is a row of its own";
             ui.check("CBBorne").check("CBConstr0").check("CBSymbole").check("CBBorneS");
             ui.check("CBNomS").type("EditDir", folder_.path());
             format(ui);

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace quimbel::zarvel {
 
@@ -56,10 +55,8 @@ protected:
 
     void SetUp() override
     {
-        if (test::testDisplay().isEmpty())
-            GTEST_SKIP() << "no X display for the cabinet editor: Xvfb could not start";
-        if (QStandardPaths::findExecutable("xdotool").isEmpty())
-            GTEST_SKIP() << "xdotool is not installed";
+        if (const QString missing = test::whyNoRealPrograms(); !missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString();
     }
 
     /// "Transférer vers Mokran..." with its first button: write the list and start Mokran.

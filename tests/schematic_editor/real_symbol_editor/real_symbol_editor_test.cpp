@@ -4,7 +4,6 @@
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace quimbel::zarvel {
 
@@ -45,10 +44,8 @@ class RealSymbolEditorTest : public ZarvelTest {
 protected:
     void SetUp() override
     {
-        if (test::testDisplay().isEmpty())
-            GTEST_SKIP() << "no X display for the symbol editor: Xvfb could not start";
-        if (QStandardPaths::findExecutable("xdotool").isEmpty())
-            GTEST_SKIP() << "xdotool is not installed";
+        if (const QString missing = test::whyNoRealPrograms(); !missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString();
     }
 
     static int heightOf(const TSymbole& symbol) { return symbol.CalculerTaille().height(); }

@@ -2,93 +2,28 @@
 
 #include "support/foundation/test_environment.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcessEnvironment>
 #include <QThread>
 
 namespace quimbel::test {
 
 namespace {
 
-constexpr const char* displayVariable = "QUIMBEL_TEST_DISPLAY";
-constexpr int waitMs = 60'000;
-/// What a window just shown or focused takes before it handles keys.
-constexpr int settleMs = 500;
-constexpr int pollMs = 100;
+/// What a window takes to handle a click or a drag before the next gesture.
+constexpr int afterGestureMs = 500;
 /// Between two moves of the pointer, so that a drag sees each one.
 constexpr int stepMs = 100;
 constexpr int dragSteps = 10;
 
-/// A virtual X server for this process alone, on a display that it chooses itself; wide enough
-/// for the programs' first size.
-class PrivateDisplay {
-public:
-    PrivateDisplay()
-    {
-        server_.start("Xvfb",
-                      {"-displayfd", "1", "-screen", "0", "1400x1024x24", "-nolisten", "tcp"});
-        if (server_.waitForStarted(waitMs) && server_.waitForReadyRead(waitMs))
-            name_ = ':' + QString::fromLocal8Bit(server_.readLine()).trimmed();
-    }
-    ~PrivateDisplay()
-    {
-        server_.terminate();
-        server_.waitForFinished(waitMs);
-    }
-    const QString& name() const { return name_; }
-
-private:
-    QProcess server_;
-    QString name_;
-};
-
-QProcessEnvironment onTestDisplay()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", testDisplay());
-    return environment;
-}
-
 } // namespace
-
-QString testDisplay()
-{
-    if (const QString named = qEnvironmentVariable(displayVariable); !named.isEmpty())
-        return named;
-    static const PrivateDisplay own;
-    return own.name();
-}
-
-QString xdotool(const QStringList& arguments)
-{
-    QProcess tool;
-    tool.setProcessEnvironment(onTestDisplay());
-    tool.start("xdotool", arguments);
-    if (!tool.waitForFinished(waitMs) || tool.exitCode() != 0)
-        return {};
-    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
-}
 
 void photographDisplay(const QString& name)
 {
     QProcess camera;
     camera.setProcessEnvironment(onTestDisplay());
     camera.start("import", {"-window", "root", galleryPath(name + ".png")});
-    camera.waitForFinished(waitMs);
-}
-
-bool waitUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > waitMs)
-            return false;
-        QThread::msleep(pollMs);
-    }
-    return true;
+    camera.waitForFinished(displayPatienceMs);
 }
 
 RealProgram::RealProgram(QString program)
@@ -109,13 +44,11 @@ RealProgram::~RealProgram()
 
 bool RealProgram::start(const QString&, const QStringList& arguments, const QString&)
 {
-    QProcessEnvironment environment = onTestDisplay();
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    process_.setProcessEnvironment(environment);
+    process_.setProcessEnvironment(onTestDisplay());
     process_.setStandardOutputFile(QProcess::nullDevice());
     process_.start(programPath(program_), arguments);
     arguments_ = arguments;
-    return process_.waitForStarted(waitMs);
+    return process_.waitForStarted(displayPatienceMs);
 }
 
 void RealProgram::stop()
@@ -123,19 +56,12 @@ void RealProgram::stop()
     if (!isRunning())
         return;
     process_.kill();
-    process_.waitForFinished(waitMs);
+    process_.waitForFinished(displayPatienceMs);
 }
 
 QString RealProgram::windowNamed(const QString& title) const
 {
-    const QString pid = QString::number(process_.processId());
-    QString found;
-    waitUntil([&] {
-        found = xdotool({"search", "--all", "--onlyvisible", "--pid", pid, "--name", title})
-                    .section('\n', 0, 0);
-        return !found.isEmpty();
-    });
-    return found;
+    return test::windowNamed(process_.processId(), title);
 }
 
 bool RealProgram::closed(const QString& window)
@@ -158,7 +84,7 @@ void RealProgram::click(const QString& window, QPoint point)
 {
     moveTo(window, point);
     xdotool({"click", "1"});
-    QThread::msleep(settleMs);
+    QThread::msleep(afterGestureMs);
 }
 
 void RealProgram::drag(const QString& window, QPoint from, QPoint to)
@@ -170,18 +96,12 @@ void RealProgram::drag(const QString& window, QPoint from, QPoint to)
     moveTo(window, to + QPoint(1, 1));
     moveTo(window, to);
     xdotool({"mouseup", "1"});
-    QThread::msleep(settleMs);
+    QThread::msleep(afterGestureMs);
 }
 
 void RealProgram::press(const QString& window, const QString& keys)
 {
-    // A window just shown may still take the focus back to its owner.
-    waitUntil([&] {
-        xdotool({"windowfocus", "--sync", window});
-        QThread::msleep(settleMs);
-        return xdotool({"getwindowfocus"}) == window;
-    });
-    xdotool({"key", keys});
+    pressKeys(window, keys);
 }
 
 void RealProgram::type(const QString& window, const QString& text)

@@ -1,25 +1,17 @@
 #pragma once
 
 #include "core/foundation/desktop/launch.h"
+#include "support/foundation/private_display.h"
 
 #include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 namespace quimbel::test {
 
-/// The X display on which real programs are started: the one named by QUIMBEL_TEST_DISPLAY, else
-/// a virtual X server of this process's own. Empty when none could start.
-QString testDisplay();
-/// Runs xdotool on the test display; its output, trimmed, or nothing when it failed.
-QString xdotool(const QStringList& arguments);
 /// Leaves a picture of the whole test display in the gallery, where ImageMagick is installed.
 void photographDisplay(const QString& name);
-/// Polls until `done`; false after a minute.
-bool waitUntil(const std::function<bool()>& done);
 
 /// Starts a real program of the suite in place of the desktop's launcher, on the test display,
 /// and drives it there with the key presses and clicks that the X server delivers. The callers

@@ -37,6 +37,8 @@ struct MarkerServices {
     bool symbolFilter = true;
     /// The symbol file in the order of the document's list, else by folio and name.
     bool symbolsInListOrder = false;
+    /// Whether the lines of a text zone may also be joined into one cell.
+    bool joinsZoneLines = true;
     QString cableSymbolsPage;
     QString documentFolder; ///< The button that takes the document's folder.
 };
@@ -58,6 +60,7 @@ private:
     void addNumberPage();
     void addSymbolPage();
     void addTextPage();
+    void addZoneLineJoins(const Form& form);
     void addFolioPage();
     ReferencePairs* addReferences(const Form& page, MarkerKind kind, ReferencePairs& settings);
     Control<QCheckBox> pageBox(const Form& form, MarkerKind kind, const QString& name,
@@ -94,7 +97,7 @@ private:
     QCheckBox* filtered_ = nullptr;
     QLineEdit* filter_ = nullptr;
     QCheckBox* allZoneLines_;
-    QComboBox* zoneLines_;
+    QComboBox* zoneLines_ = nullptr;
     QRadioButton* byFirstFolio_ = nullptr;
     QRadioButton* countTerminals_ = nullptr;
     QCheckBox* optionNames_ = nullptr;
