@@ -126,6 +126,18 @@ TEST_F(ListCommands, TheRevisionListWritesItsRowsInOneUndoStepAndCancelChangesNo
     EXPECT_EQ(savedText(), before);
 }
 
+TEST_F(ListCommands, ARevisionTableOnANewFolioShowsThatFolio)
+{
+    open(everyKindCabinet());
+    const int folios = cabinet().folioCount();
+    expectDialog("Dlg130", [](Ui& ui) { ui.click("RB110").click("BitBtn4"); });
+    run(Cmd::RevisionList);
+    ASSERT_EQ(cabinet().folioCount(), folios + 1);
+    EXPECT_EQ(window().activeFolio(), folios);
+    EXPECT_EQ(cabinet().ListTab.Nombre(TNatureObjet::noZV_ListeRevision), 1);
+    EXPECT_EQ(window().history().undoCount(), 1);
+}
+
 TEST_F(ListCommands, EditingEverySymbolChangesTheGridsSymbolsInOneUndoStep)
 {
     open();
