@@ -16,7 +16,7 @@ namespace {
 /// folio are offered for deletion: what that changes is one undo step of its own.
 void MenuListeObjet(CabinetHost& host)
 {
-    CabinetEdit edit(host, tr("Supprimer les objets hors folio"));
+    CabinetEdit edit(host, tr("Liste des objets"));
     SynchroniserEchelle(edit.document(), edit.document().ListFo.SetFolioTous());
     const OutsideChoice choice =
         ObjetHorsFolio(edit.document(), edit.document().ListFo.SetFolioTous(), {});
