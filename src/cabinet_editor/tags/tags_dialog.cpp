@@ -12,7 +12,8 @@ MarkerServices cabinetMarkers()
             .symbolsInListOrder = true,
             .joinsZoneLines = false,
             .cableSymbolsPage = tr("Câble"),
-            .documentFolder = tr("Dossier de l'armoire")};
+            .documentFolder = tr("Dossier de l'armoire"),
+            .nameAnalyses = {{"RBFR", tr("Française")}, {"RBNotUsed", tr("Autre")}}};
 }
 
 } // namespace

@@ -148,7 +148,9 @@ void MarkersDialog::addTerminalPage()
 {
     pageOfKind_[int(MarkerKind::terminals)] = pages()->count();
     const Form page = addPage(tr("Borne"), "zv-symbol");
-    page.group(tr("Analyse des noms de borne")).radio("RBPays0", tr("Française"));
+    const Form analysis = page.group(tr("Analyse des noms de borne"));
+    for (const auto& [name, caption] : services_.nameAnalyses)
+        analysis.radio(name, caption);
     page.newRadioSet();
     addReferences(page, MarkerKind::terminals, terminals_.references);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/foundation/text/translate.h"
 #include "core/model/document/reports/marker_lines.h"
 #include "core/model/wiring/reports/schematic_markers.h"
 #include "core/widgets/dialog/form_dialog.h"
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace quimbel {
 
@@ -41,6 +44,9 @@ struct MarkerServices {
     bool joinsZoneLines = true;
     QString cableSymbolsPage;
     QString documentFolder; ///< The button that takes the document's folder.
+    /// The radio buttons of the terminal-name analysis, by name. Names are always analysed by the
+    /// French rules: the choice is only remembered with the dialog.
+    std::vector<std::pair<QString, QString>> nameAnalyses = {{"RBPays0", tr("Française")}};
 };
 
 /// Writes marker and label files for the workshop: a file for each kind chosen, one line per
