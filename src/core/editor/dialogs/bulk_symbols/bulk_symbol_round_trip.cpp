@@ -1,4 +1,6 @@
 #include "core/editor/bulk_edit/bulk_round_trip.h"
+#include "core/editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
+#include "core/editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 #include "core/editor/workbooks/format_choice.h"
 #include "core/editor/workbooks/grid_export.h"
 #include "core/foundation/desktop/launch.h"
@@ -6,14 +8,12 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/widgets/dialog/file_chooser.h"
-#include "schematic_editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
-#include "schematic_editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 
 #include <QFileInfo>
 
 // The round trip of the bulk symbol editor's grid through a spreadsheet.
 
-namespace quimbel::zarvel {
+namespace quimbel {
 
 namespace {
 
@@ -82,4 +82,4 @@ void TDlg118::importRoundTrip()
     fillList();
 }
 
-} // namespace quimbel::zarvel
+} // namespace quimbel
