@@ -72,6 +72,11 @@ TEST_F(CadImport, EveryEntityKindImportsAndTheMessageCountsTheIgnoredKinds)
     test::expectChooser(path("toutes_entites.dxf"));
     test::expectDialog("DlgCAD", [](test::Ui& ui) {
         EXPECT_THAT(ui.text("PanLive").toStdString(), HasSubstr("Entités DXF non converties: 8"));
+        // All that it holds fits the smallest screen that the suite supports, unscrolled.
+        const QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        EXPECT_LE(dialog->sizeHint().width(), 800);
+        EXPECT_LE(dialog->sizeHint().height(), 600);
         ui.gallery("cad_import_dialog");
         test::expectMessage(everyIgnoredKind);
         EXPECT_TRUE(ui.ok());
