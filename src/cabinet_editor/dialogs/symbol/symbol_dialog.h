@@ -2,6 +2,7 @@
 
 #include "cabinet_editor/dialogs/symbol/cabinet_symbol_form.h"
 #include "cabinet_editor/window/cabinet_host.h"
+#include "core/editor/dialogs/symbol/symbol_subjects.h"
 #include "core/editor/host/dialog.h"
 
 namespace quimbel {
@@ -30,7 +31,7 @@ private:
     void apply(DocumentEdit& edit) override;
 
     CabinetSymbolForm shared_;
-    std::vector<std::unique_ptr<SymbolSubject>> subjects_;
+    SymbolSubjects subjects_;
     TJppPageControl* pageTree_ = nullptr;
     SymbolPreview* preview_ = nullptr;
     ImagePage* image_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editor/dialogs/symbol/symbol_subjects.h"
 #include "core/editor/host/dialog.h"
 #include "schematic_editor/dialogs/symbol/symbol_page.h"
 
@@ -29,7 +30,7 @@ private:
     void apply(DocumentEdit& edit) override;
 
     SchematicSymbolForm shared_;
-    std::vector<std::unique_ptr<SymbolSubject>> subjects_;
+    SymbolSubjects subjects_;
     TJppPageControl* pageTree_;
     TJppPageControl* previews_;
     SymbolPreview* preview_;
