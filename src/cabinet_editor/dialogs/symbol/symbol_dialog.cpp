@@ -12,8 +12,6 @@
 #include "core/model/document/object_text.h"
 #include "core/model/symbol/operations/fields.h"
 
-#include <QScopedValueRollback>
-
 namespace quimbel::mokran {
 
 namespace {
@@ -31,29 +29,9 @@ ImagePageOptions cabinetImageSizes()
 } // namespace
 
 TDlg109::TDlg109(CabinetHost& host, const TSymbole& symbol, int IndiceChamp, int IndiceBroche)
-    : CabinetDialog(host, "Dlg109", tr("Modifier un symbole")), shared_(host, *this, symbol)
+    : PlacedSymbolDialog(host, symbol)
 {
-    setWindowTitle(windowTitle() + ": " + TexteInfo_RefCroise(document(), symbol, 1));
-    setHelpTopic("Dlg109_ModifierUnSymbole");
-    shared_.refresh = [this] { ActualiserApercu(); };
-
-    pageTree_ = form().pageTree("JPP");
-    auto* previewColumn = new QWidget;
-    addPreview(Form(previewColumn));
-    pageTree_->addBelowTree(previewColumn);
-    {
-        const QScopedValueRollback building(refreshing_, true);
-        addPages(IndiceBroche);
-    }
-    onAnyChange(pageTree_, shared_.refresh);
-    ActualiserApercu();
-    focusOn(IndiceChamp);
-}
-
-template <typename Page>
-Page& TDlg109::add(auto&&... arguments)
-{
-    return subjects_.add<Page>(shared_, arguments...);
+    build(IndiceChamp, IndiceBroche);
 }
 
 void TDlg109::addPages(int pin)
@@ -72,7 +50,7 @@ void TDlg109::addPages(int pin)
         image_ = &add<ImagePage>(page(tr("Image SVG")), cabinetImageSizes());
 }
 
-void TDlg109::addPreview(const Form& column)
+void TDlg109::addPreviews(const Form& column)
 {
     preview_ = addDialogPreview(column, host().previewOptions(),
                                 {.size = previewSize,
@@ -97,28 +75,13 @@ void TDlg109::focusOn(int field)
     editor->lineEdit()->selectAll();
 }
 
-void TDlg109::ActualiserApercu()
+bool TDlg109::previewable() const
 {
-    if (refreshing_ || shared_.detached)
-        return;
-    const QScopedValueRollback busy(refreshing_, true);
-    store();
-    subjects_.follow();
-    store();
-    if (image_ && !image_->sizeValid()) {
-        preview_->setMessage(tr("Aperçu non disponible.") + "\n" +
-                             tr("( Saisie utilisateur non valide )"));
-        return;
-    }
-    TSymbole shown = shared_.draft;
-    subjects_.preview(shown);
-    preview_->setSymbol(shown);
-}
-
-bool TDlg109::validate()
-{
-    ActualiserApercu();
-    return subjects_.validate();
+    if (!image_ || image_->sizeValid())
+        return true;
+    preview_->setMessage(tr("Aperçu non disponible.") + "\n" +
+                         tr("( Saisie utilisateur non valide )"));
+    return false;
 }
 
 void TDlg109::apply(DocumentEdit& edit)

@@ -18,8 +18,6 @@
 #include "schematic_editor/dialogs/symbol/pages/schematic_products_page.h"
 #include "schematic_editor/dialogs/symbol/pages/slave_page.h"
 
-#include <QScopedValueRollback>
-
 namespace quimbel::zarvel {
 
 namespace {
@@ -28,32 +26,9 @@ constexpr int locationFieldIndex = 9;
 } // namespace
 
 TDlg109::TDlg109(SchematicHost& host, const TSymbole& symbol, int IndiceChamp, int IndiceBroche)
-    : SchematicDialog(host, "Dlg109", tr("Modifier un symbole")), shared_(host, *this, symbol)
+    : PlacedSymbolDialog(host, symbol)
 {
-    setWindowTitle(windowTitle() + ": " + TexteInfo_RefCroise(document(), symbol, 1));
-    setHelpTopic("Dlg109_ModifierUnSymbole");
-    shared_.refresh = [this] { ActualiserApercu(); };
-
-    pageTree_ = form().pageTree("JPP");
-    // Under the list of pages, the previews leave the pages their width on a small screen.
-    auto* previews = new QWidget;
-    addPreviews(Form(previews));
-    pageTree_->addBelowTree(previews);
-    {
-        const QScopedValueRollback building(refreshing_, true);
-        addPages(IndiceBroche);
-    }
-    connect(pageTree_, &TJppPageControl::currentChanged, this,
-            [this](int page) { previews_->setCurrentIndex(page == cabinetPageIndex ? 1 : 0); });
-    onAnyChange(pageTree_, shared_.refresh);
-    ActualiserApercu();
-    focusOn(IndiceChamp);
-}
-
-template <typename Page>
-Page& TDlg109::add(auto&&... arguments)
-{
-    return subjects_.add<Page>(shared_, arguments...);
+    build(IndiceChamp, IndiceBroche);
 }
 
 void TDlg109::addPages(int pin)
@@ -105,6 +80,8 @@ void TDlg109::addPreviews(const Form& column)
     cabinetPreview_->setLook({.fields = false});
     connect(cabinetPreview_, &SymbolPreview::clicked, this,
             [this] { pageTree_->setCurrentIndex(cabinetPageIndex); });
+    connect(pageTree_, &TJppPageControl::currentChanged, this,
+            [this](int page) { previews_->setCurrentIndex(page == cabinetPageIndex ? 1 : 0); });
 }
 
 void TDlg109::focusOn(int field)
@@ -115,26 +92,6 @@ void TDlg109::focusOn(int field)
     revealControl(editor);
     if (editor->isEnabled())
         editor->lineEdit()->selectAll();
-}
-
-void TDlg109::ActualiserApercu()
-{
-    if (refreshing_ || shared_.detached)
-        return;
-    const QScopedValueRollback busy(refreshing_, true);
-    store();
-    subjects_.follow();
-    store();
-
-    TSymbole shown = shared_.draft;
-    subjects_.preview(shown);
-    preview_->setSymbol(shown);
-}
-
-bool TDlg109::validate()
-{
-    ActualiserApercu();
-    return subjects_.validate();
 }
 
 void TDlg109::apply(DocumentEdit& edit)
