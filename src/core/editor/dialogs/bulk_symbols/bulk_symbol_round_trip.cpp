@@ -1,12 +1,12 @@
 #include "core/editor/bulk_edit/round_trip_files.h"
+#include "core/editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
+#include "core/editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
-#include "schematic_editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
-#include "schematic_editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 
 // The round trip of the bulk symbol editor's grid through a spreadsheet.
 
-namespace quimbel::zarvel {
+namespace quimbel {
 
 namespace {
 
@@ -59,4 +59,4 @@ void TDlg118::importRoundTrip()
     fillList();
 }
 
-} // namespace quimbel::zarvel
+} // namespace quimbel
