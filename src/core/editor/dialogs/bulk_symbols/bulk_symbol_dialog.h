@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editor/bulk_edit/bulk_edit_grid.h"
+#include "core/editor/bulk_edit/round_trip_files.h"
 #include "core/editor/host/dialog.h"
 #include "core/editor/host/editor_host.h"
 #include "core/model/object/folio_set.h"
@@ -47,6 +48,7 @@ private:
     void saveListAsWorkbook();
     void exportPins();
 
+    RoundTripFiles roundTripFiles();
     void exportForRoundTrip();
     void importRoundTrip();
 
