@@ -4,26 +4,22 @@
 #include "cabinet_editor/window/cabinet_host.h"
 #include "core/editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
 #include "core/editor/dialogs/object_list/object_list_dialog.h"
+#include "core/editor/dialogs/object_list/objects_outside_first.h"
 #include "core/editor/dialogs/reports/revision_list_dialog.h"
 #include "core/model/cabinet/folio_operations.h"
-#include "core/model/document/checks/outside_folio.h"
 
 namespace quimbel::mokran {
 
 namespace {
 
-/// Dimensions first measure at their folio's scale, and the objects that lie outside every
-/// folio are offered for deletion: what that changes is one undo step of its own.
+/// Dimensions first measure at their folio's scale.
 void MenuListeObjet(CabinetHost& host)
 {
-    CabinetEdit edit(host, tr("Liste des objets"));
-    SynchroniserEchelle(edit.document(), edit.document().ListFo.SetFolioTous());
-    const OutsideChoice choice =
-        ObjetHorsFolio(edit.document(), edit.document().ListFo.SetFolioTous(), {});
-    if (choice == OutsideChoice::Cancelled)
-        return;
-    edit.commitIfChanged();
-    TDlg107(host, std::make_unique<CabinetLister>(host)).exec();
+    const auto synchronise = [](TArmoire& cabinet) {
+        SynchroniserEchelle(cabinet, cabinet.ListFo.SetFolioTous());
+    };
+    if (offerObjectsOutsideFolios(host, synchronise))
+        TDlg107(host, std::make_unique<CabinetLister>(host)).exec();
 }
 
 /// A table laid on new folios shows the last of them.

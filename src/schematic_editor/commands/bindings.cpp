@@ -5,6 +5,7 @@
 #include "core/editor/dialogs/links/link_manager_dialog.h"
 #include "core/editor/dialogs/merge/merge_dialog.h"
 #include "core/editor/dialogs/object_list/object_list_dialog.h"
+#include "core/editor/dialogs/object_list/objects_outside_first.h"
 #include "core/editor/dialogs/reports/folio_list_dialog.h"
 #include "core/editor/online/translation_dialog.h"
 #include "core/foundation/text/translate.h"
@@ -51,7 +52,8 @@ void bindCommands(TMDI& frame)
     bindRulesCommands(bind);
     bindWiringListCommands(bind);
     bind.onDocument(Cmd::ObjectList, [](SchematicHost& host) {
-        TDlg107(host, std::make_unique<SchematicLister>(host)).exec();
+        if (offerObjectsOutsideFolios(host, [](TSchema&) {}))
+            TDlg107(host, std::make_unique<SchematicLister>(host)).exec();
     });
     bind.dialog<TDlg137>(Cmd::FolioList);
     bindReportCommands(bind);
