@@ -70,7 +70,7 @@ TEST_F(ModifyByMouse, EachObjectDoubleClickedAndChangedInItsDialogComesBackWithO
         doubleClick(object.point);
         EXPECT_NE(savedText(), before);
         EXPECT_EQ(window().history().undoCount(), steps + 1);
-        run(Cmd::Undo);
+        key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(savedText(), before);
         // Back to the plain pointer, or the next double click's first press would modify.
         key(Qt::Key_Escape);
