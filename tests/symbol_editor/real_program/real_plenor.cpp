@@ -13,8 +13,12 @@ namespace quimbel::plenor {
 
 namespace {
 
-/// What the program takes to handle a click or a key after the X server delivered it.
-constexpr int handledMs = 300;
+/// What the program takes to handle a click or a key after the X server delivered it. The X
+/// server keeps the order of events, so the pointer's moves need less.
+constexpr int handledMs = 150;
+constexpr int movedMs = 50;
+/// Before the caption is read, which the program sets after it handled the last event.
+constexpr int settledMs = 300;
 constexpr int answerAttempts = 5;
 constexpr int answeredMs = 2000;
 /// A save writes a small symbol at once; its warnings come within this.
@@ -175,7 +179,7 @@ bool RealPlenor::answerTyping(const QString& title, const QString& text)
 
 bool RealPlenor::isModified()
 {
-    QThread::msleep(handledMs);
+    QThread::msleep(settledMs);
     return test::xdotool({"getwindowname", window_}).contains("* - Plenor");
 }
 
@@ -239,7 +243,7 @@ void RealPlenor::moveAt(QPoint pixel)
     const QString x = QString::number(pixel.x());
     const QString y = QString::number(pixel.y());
     test::xdotool({"mousemove", "--window", window_, "--sync", x, y});
-    QThread::msleep(handledMs);
+    QThread::msleep(movedMs);
 }
 
 void RealPlenor::clickAt(QPoint pixel, const QString& keys, int button)

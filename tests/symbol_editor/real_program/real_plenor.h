@@ -3,8 +3,8 @@
 #include "support/symbol_editor/plenor_test.h"
 
 #include <QProcess>
-#include <QToolButton>
 #include <QString>
+#include <QToolButton>
 
 namespace quimbel::plenor {
 
