@@ -2,6 +2,8 @@
 
 #include "core/foundation/text/number_text.h"
 
+#include <algorithm>
+
 namespace quimbel::dusquel {
 
 namespace {
