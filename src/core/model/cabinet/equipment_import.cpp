@@ -105,12 +105,15 @@ int removeAbsent(TListMkli& list, int former, const TListMkli& read)
 {
     const QSet<QString> wanted = equalityKeys(read);
     QStringList removed;
-    for (int index = former - 1; index >= 0; --index) {
+    QSet<const TMkli*> absent;
+    for (int index = 0; index < former; ++index) {
         if (wanted.contains(equalityKey(list[index])))
             continue;
-        removed.prepend(list[index].TexteInfo(1));
-        list.removeAt(index);
+        removed << list[index].TexteInfo(1);
+        absent.insert(&list[index]);
     }
+    // In one pass: taking entries out one by one moves the rest each time.
+    list.removeIf([&absent](const TMkli& entry) { return absent.contains(&entry); });
     listSummary(tr("Suppression des vues armoires absentes de la nouvelle liste Mkli"),
                 tr("Nombre de vues armoires supprimées: "),
                 tr("Liste des vues armoires supprimées: "), removed);
