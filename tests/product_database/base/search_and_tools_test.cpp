@@ -123,6 +123,11 @@ TEST(ProductSearch, TheBaseLeavesOutNoProductThatHoldsTheText)
     }
     EXPECT_EQ(codesOf(ChercherDansClasses(*base, classes, "kelvin", true)),
               std::vector<QString>{"P126"});
+    // Each class that the base gives has the form asked for, whichever statement it fell in.
+    const auto read = base->readRowsHolding(classes, {"CODE", "PRIXHT"}, {"CODE"}, "P12");
+    ASSERT_EQ(read.size(), std::size_t(classes.size()));
+    for (const DataTable& table : read)
+        EXPECT_EQ(table.types.size(), std::size_t(table.columns.size()));
 }
 
 TEST(ManufacturerTools, ABlankLineOfTheListDeletesNobody)

@@ -130,7 +130,8 @@ private:
             const QStringList tables = checkedNames.mid(first, tablesPerQuery);
             QSqlQuery query =
                 run(SQLSelectionnerSemblables(tables, columns, searched, pattern, upperCase));
-            appendRows(query, columns, std::span(read).subspan(std::size_t(first)));
+            appendRows(query, columns,
+                       std::span(read).subspan(std::size_t(first), std::size_t(tables.size())));
         }
         return read;
     }
