@@ -218,13 +218,52 @@ void finalReport(TArmoire& cabinet, const MkliImport& import, const ViewLibrarie
     out.Texte(unplaceable);
 }
 
-void reportEntry(TMkli& entry, int number, const ViewLibraries& libraries,
-                 const ViewIndex& subFolders, QStringList& unplaceable, int& count)
+/// Where each cabinet view lies, looked for in the libraries once for all the entries that name
+/// it: a list names the same few views thousands of times, and the files do not change meanwhile.
+class Placements {
+public:
+    Placements(const ViewLibraries& libraries, const ViewIndex& subFolders)
+        : folders_(libraries.folders.begin(), libraries.folders.end()), subFolders_(subFolders)
+    {
+    }
+
+    const QStringList& folders() const { return folders_; }
+    const ViewIndex& subFolders() const { return subFolders_; }
+
+    /// As `TMkli::Placement`, which also gives an entry without a folder the one where its view
+    /// was found.
+    TMkli::Lookup of(TMkli& entry)
+    {
+        TDossierFichier& view = entry.SymboleArmoire;
+        const QString key = view.Dossier + u'\n' + view.Fichier;
+        if (const auto known = found_.constFind(key); known != found_.cend()) {
+            view.Dossier = known->folder;
+            return known->lookup;
+        }
+        const TMkli::Lookup lookup = entry.Placement(folders_, subFolders_);
+        found_.insert(key, {lookup, view.Dossier});
+        return lookup;
+    }
+
+private:
+    struct Found {
+        TMkli::Lookup lookup;
+        QString folder;
+    };
+
+    QStringList folders_;
+    const ViewIndex& subFolders_;
+    QHash<QString, Found> found_;
+};
+
+void reportEntry(TMkli& entry, int number, Placements& placements, QStringList& unplaceable,
+                 int& count)
 {
     Journal& out = journal();
     out.Texte(tr("Symbole %1: ").arg(number) + entry.Champ.T1 + ": ", clBlack, fsBold);
-    const QStringList folders(libraries.folders.begin(), libraries.folders.end());
-    const TMkli::Lookup lookup = entry.Placement(folders, subFolders);
+    const QStringList& folders = placements.folders();
+    const ViewIndex& subFolders = placements.subFolders();
+    const TMkli::Lookup lookup = placements.of(entry);
     const QString info = entry.TexteInfo(1);
     const QString missing = tr("Symbole non disponible ( Fichier XSY non trouvé )");
     switch (lookup.result) {
@@ -284,8 +323,9 @@ int NbSymbolesNonValide(TListMkli& list, const ViewLibraries& libraries,
                         const ViewIndex& subFolders, QStringList& unplaceable)
 {
     int count = 0;
+    Placements placements(libraries, subFolders);
     for (int index = 0; index < list.size(); ++index)
-        reportEntry(list[index], index + 1, libraries, subFolders, unplaceable, count);
+        reportEntry(list[index], index + 1, placements, unplaceable, count);
     return count;
 }
 

@@ -331,11 +331,16 @@ std::vector<std::pair<const FolioDocument*, TSetFolio>> runsOf(const Sheets& she
 
 QStringList CadReportWords::defaultOtherFormatsNote()
 {
+    return otherFormatsNoteFor(tr("le schéma"));
+}
+
+QStringList CadReportWords::otherFormatsNoteFor(const QString& printed)
+{
     return {tr("Les formats exportés ici ( DXF, DWG, PLT, PDF, CGM, SVG ) sont basés"),
             tr("sur le format DXF et reprennent donc ces limitations."),
             tr("Voir l'aide (Menu Outils/Aide) pour plus de détails."),
             tr("Pour le format PDF, la création de fichiers PDF depuis le dialogue"),
-            tr("Imprimer le schéma sera donc de meilleure qualité.")};
+            tr("Imprimer %1 sera donc de meilleure qualité.").arg(printed)};
 }
 
 QString CadReportWords::defaultOtherFileLabel()

@@ -28,6 +28,8 @@ struct CadReportWords {
     std::function<void(const TFolio&)> folioHeading;
 
     static QStringList defaultOtherFormatsNote();
+    /// The note, whose last line names the print dialog of `printed`, "le schéma" or another.
+    static QStringList otherFormatsNoteFor(const QString& printed);
     static QString defaultOtherFileLabel();
 };
 
