@@ -343,8 +343,9 @@ TEST(CadObjectExport, InAFileOfAllFoliosSupportSymbolsLieOnTheirOwnFoliosLayer)
     job.option.Inclure.SymboleSupport = true;
     job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
 
+    const cad::Drawing drawing = cadDrawingOfFolios(job, {0, 1});
     std::map<QString, int> perLayer;
-    for (const cad::Entity& entity : cadDrawingOfFolios(job, {0, 1}).model())
+    for (const cad::Entity& entity : drawing.model())
         ++perLayer[entity.layer];
     EXPECT_GT(perLayer["01"], 0);
     EXPECT_GT(perLayer["02"], 0) << "folio 1 holds only its support symbol";
