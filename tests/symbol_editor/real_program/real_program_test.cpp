@@ -1,169 +1,23 @@
+#include "real_plenor.h"
+
 #include "core/foundation/files/named_file.h"
 #include "core/model/symbol/symbol_file.h"
 #include "support/foundation/private_display.h"
 #include "support/foundation/test_environment.h"
-#include "support/symbol_editor/plenor_test.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QThread>
-#include <QToolButton>
 
 namespace quimbel::plenor {
 
 namespace {
-
-/// What the program takes to handle a click or a key after the X server delivered it.
-constexpr int handledMs = 300;
-constexpr int answerAttempts = 5;
-constexpr int answeredMs = 2000;
-/// Zoom steps out from the whole symbol.
-constexpr int zoomSteps = 3;
 
 QString peerPath()
 {
     return test::programPath("../tests/clipboard_peer");
 }
 
-/// "1366x768" from xdotool's geometry of the window.
-QSize sizeOf(const QString& window)
-{
-    static const QRegularExpression size("Geometry: (\\d+)x(\\d+)");
-    const QRegularExpressionMatch found = size.match(test::xdotool({"getwindowgeometry", window}));
-    return found.hasMatch() ? QSize(found.captured(1).toInt(), found.captured(2).toInt()) : QSize();
-}
-
 } // namespace
-
-/// The real program on the test display, driven by the X server's mouse and keyboard. Where to
-/// click is read from this process's own frame, laid out alike at the same size on the same file.
-class RealPlenor : public PlenorTest {
-protected:
-    void SetUp() override
-    {
-        if (const QString missing = test::whyNoRealPrograms(); !missing.isEmpty())
-            GTEST_SKIP() << missing.toStdString();
-    }
-    ~RealPlenor() override
-    {
-        program_.kill();
-        program_.waitForFinished(test::displayPatienceMs);
-    }
-
-    /// Starts the program on that file, and this process's frame beside it as its map.
-    void start(const QString& path)
-    {
-        program_.setProcessEnvironment(test::onTestDisplay());
-        program_.setStandardOutputFile(QProcess::nullDevice());
-        program_.start(test::programPath("Plenor"), {path});
-        ASSERT_TRUE(program_.waitForStarted(test::displayPatienceMs));
-        window_ = test::windowNamed(program_.processId(), " - Plenor");
-        ASSERT_FALSE(window_.isEmpty());
-        test::xdotool({"windowmove", "--sync", window_, "0", "0"});
-        frame().resize(sizeOf(window_));
-        frame().show();
-        ASSERT_TRUE(frame().files().open(path));
-        QApplication::processEvents();
-        ASSERT_EQ(frame().size(), sizeOf(window_));
-        // Zoomed out from the whole symbol, both keep the centre: room around it on every side.
-        for (int step = 0; step < zoomSteps; ++step) {
-            pressKeys("minus");
-            key(Qt::Key_Minus);
-        }
-        QThread::msleep(handledMs);
-    }
-
-    /// A click on the frame's button of that command.
-    void choose(Cmd command)
-    {
-        const QToolButton* button = buttonOf(command);
-        ASSERT_TRUE(button) << "no button shows " << int(command);
-        clickAt(button->mapTo(&frame(), button->rect().center()));
-    }
-
-    /// A click at that model point of the symbol, with the keys held ("ctrl", "shift").
-    void clickModel(TPoint point, const QString& keys = {}, int button = 1)
-    {
-        clickAt(pixelOf(point), keys, button);
-    }
-
-    void moveToModel(TPoint point) { moveAt(pixelOf(point)); }
-
-    /// A press at one model point and a release at the other, through a point half way.
-    void dragModel(TPoint from, TPoint to)
-    {
-        moveToModel(from);
-        test::xdotool({"mousedown", "1"});
-        moveToModel({(from.X + to.X) / 2, (from.Y + to.Y) / 2});
-        moveToModel(to);
-        test::xdotool({"mouseup", "1"});
-        QThread::msleep(handledMs);
-    }
-
-    void pressKeys(const QString& keys) { test::pressKeys(window_, keys); }
-
-    /// Return to the program's next window holding that title, when one shows; again while it
-    /// stays, as a box just shown may not take keys yet.
-    bool answer(const QString& title)
-    {
-        const QString box = test::windowNamed(program_.processId(), title);
-        if (box.isEmpty())
-            return false;
-        const auto shown = [&] {
-            const QString pid = QString::number(program_.processId());
-            return test::xdotool({"search", "--onlyvisible", "--pid", pid, "--name", title})
-                .split('\n')
-                .contains(box);
-        };
-        for (int attempt = 0; attempt < answerAttempts && shown(); ++attempt) {
-            test::pressKeys(box, "Return");
-            test::waitUntil([&] { return !shown(); }, answeredMs);
-        }
-        return !shown();
-    }
-
-    QProcess program_;
-    QString window_;
-
-private:
-    const QToolButton* buttonOf(Cmd command)
-    {
-        for (QObject* user : frame().commands().action(command).associatedObjects()) {
-            const auto* button = qobject_cast<const QToolButton*>(user);
-            if (button && button->isVisible())
-                return button;
-        }
-        return nullptr;
-    }
-
-    QPoint pixelOf(TPoint point)
-    {
-        const QPoint pixel = window().viewport().ModeleVersEcran(point).toPoint();
-        return window().view().viewport()->mapTo(&frame(), pixel);
-    }
-
-    void moveAt(QPoint pixel)
-    {
-        const QString x = QString::number(pixel.x());
-        const QString y = QString::number(pixel.y());
-        test::xdotool({"mousemove", "--window", window_, "--sync", x, y});
-        QThread::msleep(handledMs);
-    }
-
-    void clickAt(QPoint pixel, const QString& keys = {}, int button = 1)
-    {
-        moveAt(pixel);
-        if (!keys.isEmpty())
-            test::xdotool({"keydown", keys});
-        test::xdotool({"click", QString::number(button)});
-        if (!keys.isEmpty())
-            test::xdotool({"keyup", keys});
-        QThread::msleep(handledMs);
-    }
-};
 
 TEST_F(RealPlenor, AnOutlineACircleAndAPinDrawnByTheMouseAreSavedInTheFile)
 {
