@@ -15,7 +15,7 @@ namespace quimbel {
 namespace {
 
 constexpr int shapedTextCount = 8192;
-/// About 40 MiB of shaped texts: a folio of that many texts is far beyond any drawn by hand.
+/// About 45 MiB of shaped texts: a folio of that many is far beyond any drawn by hand.
 constexpr int largestShapedTextCount = 65536;
 constexpr int sizedFaceCount = 256;
 
