@@ -15,7 +15,13 @@ public:
     const TSymbole& symbol() const { return list_.front(); }
     TSymbole& symbol() { return list_.front(); }
 
-    std::vector<AnyList*> lists() override { return {&list_}; }
+    /// The editor's tools keep references to the one symbol from edit to edit, so undo always
+    /// looks at it, as it costs one comparison.
+    std::vector<AnyList*> lists() override
+    {
+        list_.markAllChanged();
+        return {&list_};
+    }
 
     // All that the file keeps lies in the symbol.
     std::any header() const override { return {}; }
