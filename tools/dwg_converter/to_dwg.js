@@ -1,6 +1,7 @@
 // From a 2018 text DXF file, as Quimbel writes it, to DWG.
 import { Color, DwgWriter, DxfMap, DxfReader, Insert } from '@node-projects/acad-ts';
 import { writeBlockHeadersInLinearTime } from './block_header.js';
+import { keepTraces } from './kept_traces.js';
 import { restoreLostFields } from './lost_fields.js';
 import { replaceMethod, requireMembers } from './patching.js';
 import { moveTableReferencesInConstantTime } from './table_references.js';
@@ -17,6 +18,7 @@ replaceMethod(DxfMap, 'create', (type, name) => {
 }, ['addClassProperties']);
 
 writeBlockHeadersInLinearTime();
+keepTraces();
 moveTableReferencesInConstantTime();
 
 // A file's attributes are already where they belong.

@@ -1,5 +1,6 @@
 #include "cabinet_editor/commands/bindings.h"
 
+#include "cabinet_editor/commands/list_commands.h"
 #include "cabinet_editor/commands/view_commands.h"
 #include "cabinet_editor/dialogs/cabinet_settings_commands.h"
 #include "cabinet_editor/dialogs/dialog_bindings.h"
@@ -52,6 +53,7 @@ void bindCommands(TMDI& frame)
     bindCadCommands(bind, frame);
     bindPrintCommands(bind, frame);
     bindTagCommands(bind);
+    bindListCommands(bind);
 }
 
 } // namespace quimbel::mokran

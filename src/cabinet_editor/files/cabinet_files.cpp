@@ -305,6 +305,8 @@ void CabinetFiles::newFromEquipmentList(const QString& path)
         if (model.path)
             endJournalReport();
         showNew(std::move(cabinet));
+        // The list is what the user came for: its window comes to the front of its dock.
+        frame_.equipmentList().present();
         frame_.equipmentList().OuvrirFichierMKLI(path, true, model.source);
     });
 }

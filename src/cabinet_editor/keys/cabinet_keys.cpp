@@ -1,6 +1,7 @@
 #include "cabinet_editor/keys/cabinet_keys.h"
 
 #include "cabinet_editor/window/cabinet_host.h"
+#include "core/editor/keys/key_tables.h"
 #include "core/editor/keys/object_keys.h"
 #include "core/editor/marks/highlights.h"
 #include "core/foundation/journal/journal.h"
@@ -25,21 +26,15 @@ void addDuctLengths(CabinetHost& host)
 
 std::optional<Cmd> commandOfCharacter(QChar character)
 {
-    switch (character.toUpper().unicode()) {
-    case ',':
-    case '?':
-        return Cmd::SearchSymbol;
-    case 'F':
-        return Cmd::GoToFolio;
-    case 'N':
-        return Cmd::PlaceSymbol;
-    case 'T':
-        return Cmd::SearchObject;
-    case 'W':
-        return Cmd::CopyCabinet;
-    default:
-        return std::nullopt;
-    }
+    static constexpr auto commands = std::to_array<CharacterKey<Cmd>>({
+        {u',', Cmd::SearchSymbol},
+        {u'?', Cmd::SearchSymbol},
+        {u'F', Cmd::GoToFolio},
+        {u'N', Cmd::PlaceSymbol},
+        {u'T', Cmd::SearchObject},
+        {u'W', Cmd::CopyCabinet},
+    });
+    return findCharacterKey(commands, character, KeyCase::either);
 }
 
 bool runCabinetCharacter(CabinetHost& host, QChar character, const PointerEvent&)

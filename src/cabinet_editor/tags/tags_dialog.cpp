@@ -10,8 +10,10 @@ MarkerServices cabinetMarkers()
 {
     return {.symbolFilter = false,
             .symbolsInListOrder = true,
+            .joinsZoneLines = false,
             .cableSymbolsPage = tr("Câble"),
-            .documentFolder = tr("Dossier de l'armoire")};
+            .documentFolder = tr("Dossier de l'armoire"),
+            .nameAnalyses = {{"RBFR", tr("Française")}, {"RBNotUsed", tr("Autre")}}};
 }
 
 } // namespace

@@ -6,39 +6,47 @@
 #include "core/foundation/text/translate.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/model/symbol/symbol_list.h"
+#include "core/output/distinct_paths.h"
 
 namespace quimbel {
 namespace {
 
-QString symbolFileName(const TSymbole& symbol, SymbolFileName naming, int rank)
+constexpr auto symbolExtension = ".xsy";
+
+QString symbolFileStem(const TSymbole& symbol, SymbolFileName naming, int rank)
 {
     const QString& stem = naming == SymbolFileName::sourceFile
                               ? symbol.Divers.Fichier.Fichier
                               : symbol.Champ[naming == SymbolFileName::value ? 2 : 1].Text;
-    return (stem.isEmpty() ? QString::number(rank) : stem) + ".xsy";
+    return stem.isEmpty() ? QString::number(rank) : stem;
 }
 
 } // namespace
 
-int writeSymbolFiles(const TListSym& symbols, const QString& folder, SymbolFileName naming)
+SymbolFilesWritten writeSymbolFiles(const TListSym& symbols, const QString& folder,
+                                    SymbolFileName naming)
 {
     Progress progress(tr("Sauvegarde des symboles"), symbols.size());
+    DistinctPaths paths(folder);
+    SymbolFilesWritten outcome;
     int rank = 0;
-    int refused = 0;
     for (const TSymbole& symbol : symbols) {
-        const QString name = symbolFileName(symbol, naming, rank++);
+        const QString stem = symbolFileStem(symbol, naming, rank++);
+        const QString name = stem + symbolExtension;
         const QString head = symbol.Nom() + "--> ";
         if (QString reason; NomFichierValide(name, &reason)) {
-            EcrireFichierDepuisSymbole(symbol, folder + name);
-            journal().Texte_ActionSurFichier(head, folder + name);
+            const QString path = paths.next(stem, symbolExtension);
+            EcrireFichierDepuisSymbole(symbol, path);
+            journal().Texte_ActionSurFichier(head, path);
+            ++outcome.written;
         } else {
             journal().Texte(head + name + ": " + tr("Nom de fichier non valide") + ": " + reason,
                             clRed, fsBold);
-            ++refused;
+            ++outcome.refused;
         }
         progress.Inc();
     }
-    return refused;
+    return outcome;
 }
 
 } // namespace quimbel

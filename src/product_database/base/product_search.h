@@ -3,8 +3,9 @@
 #include "core/formats/database/database.h"
 #include "core/model/product/product.h"
 
-// Finds a text in every product of every class. The text never reaches a statement: each class
-// is read and its products compared here.
+// Finds a text in every product of every class. The base leaves out, in one query, the products
+// that cannot hold it, the text bound as a value; the rest are compared here, as the engines do
+// not agree on the case of accented letters.
 
 namespace quimbel::dusquel {
 
@@ -17,7 +18,7 @@ struct SearchResult {
     QString occurrence() const;
 };
 
-/// `onClass` is told of each class before it is read, for a progress bar.
+/// `onClass` is told of each class as its products are compared, for a progress bar.
 std::vector<SearchResult> ChercherDansClasses(const Database& base, const QStringList& classes,
                                               const QString& text, bool ignoreCase,
                                               const std::function<void(int)>& onClass = {});

@@ -8,6 +8,7 @@
 #include "core/foundation/text/translate.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/folio/folio.h"
+#include "core/output/cad/cad_drawing.h"
 #include "core/output/cad/cad_export_job.h"
 #include "core/output/distinct_paths.h"
 
@@ -33,7 +34,17 @@ const TCADDocumentOption& ownOption(const TCADOption& option, TNatureFolio natur
     return nature == nfSchema ? option.Schema : option.Armoire;
 }
 
-/// The options, painting and links of the folios of one nature.
+/// This program's note: its own PDF files come from its print tab.
+QStringList otherFormatsNote()
+{
+    return {tr("Les formats exportés ici ( DXF, DWG, PLT, PDF, CGM, SVG ) sont basés"),
+            tr("sur le format DXF et reprennent donc ces limitations."),
+            tr("Voir l'aide (Menu Outils/Aide) pour plus de détails."),
+            tr("Pour le format PDF, la création de fichiers PDF depuis l'onglet"),
+            tr("Impression / Génération PDF sera donc de meilleure qualité.")};
+}
+
+/// The options, painting, links and report words of the folios of one nature.
 CadExportJob jobOf(const TCADOption& option, TNatureFolio nature, const CadRun& run)
 {
     const PaintOptions painting = run.painting(nature);
@@ -43,6 +54,8 @@ CadExportJob jobOf(const TCADOption& option, TNatureFolio nature, const CadRun& 
                      .resolver = painting.resolver,
                      .continuesReport = true};
     job.option.DossierCible = run.folder;
+    job.words.otherFormatsNote = otherFormatsNote();
+    job.words.otherFileLabel = tr("Création du fichier:  ");
     return job;
 }
 
@@ -117,6 +130,9 @@ private:
         const TSetFolio series = setOf(order_, places);
         CadExportJob job = jobOf(option_, nature, run_);
         job.document = document;
+        job.words.folioHeading = [this, kind = TexteNatureFolio(nature)](const TFolio& folio) {
+            headFolio(kind, folio);
+        };
         bool firstOfDocument = true;
         for (const std::size_t place : places) {
             const int folio = order_.sheets[place].index;
@@ -134,6 +150,16 @@ private:
         }
     }
 
+    /// The run's first folio is headed on two lines, every other one on a line of its own.
+    void headFolio(const QString& kind, const TFolio& folio)
+    {
+        const QString exported = kind + ": " + tr("Folio exporté");
+        if (!std::exchange(folioHeaded_, true))
+            journal().SousTitre(exported, folio.TextePublic_sansGNF());
+        else
+            journal().SousTitre(exported + ": " + folio.TextePublic_sansGNF());
+    }
+
     void exportOneFile()
     {
         const TSetFolio schematic = setOf(order_, placesOf(order_, nfSchema));
@@ -147,6 +173,7 @@ private:
         CadExportJob common = jobOf(option_, nfSchema, run_);
         // A PDF file cannot hold a layer per folio.
         common.option.FormatAutre.PDF = false;
+        common.words.namesOtherFormatsOfManyFolios = false;
         const auto documentJob = [&](const FolioDocument& document) {
             const TNatureFolio nature = &document == state_.Sch.get() ? nfSchema : nfArmoire;
             CadExportJob job = jobOf(option_, nature, run_);
@@ -178,12 +205,19 @@ private:
         outcome_.firstFile = fileToOpen(files);
     }
 
+    /// Within the run's one operation, whose counts the files of single folios may have begun.
     void journalOneFile(const QString& path, const TSetFolio& schematic, const TSetFolio& cabinet)
     {
-        JournalDebutOperation(operationText());
         journal().LigneVide();
         journal().SetEnTete(TSoft::ZVP, path, operationText() + ": " + run_.formatLabel);
         journal().Titre(tr("Option : 1 fichier DXF unique, 1 calque par folio"));
+        if (state_.Sch)
+            ValiderLayerNameNomFolio(*state_.Sch, schematic,
+                                     tr("SCHEMA: Vérification des noms et des numéros des folios"));
+        if (state_.Arm)
+            ValiderLayerNameNomFolio(
+                *state_.Arm, cabinet,
+                tr("ARMOIRE: Vérification des noms et des numéros des folios"));
         journal().SousTitre(tr("Folio(s) exporté(s): "),
                             tr("Nombre de folio Schéma: ") + QString::number(schematic.size()) +
                                 " / " + tr("Nombre de folio Armoire") + ": " +
@@ -197,6 +231,7 @@ private:
     DistinctPaths paths_;
     CadRunOutcome outcome_;
     Progress* progress_ = nullptr; ///< Over the files per folio.
+    bool folioHeaded_ = false;
 };
 
 } // namespace

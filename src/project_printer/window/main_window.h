@@ -49,6 +49,10 @@ public:
     bool SaveProjectPrompt();
     /// Refuses, with a warning, a project that lacks one of its documents.
     bool ProjetValide() const;
+    /// For tests that kill the program as it saves (see save_trace.h): opens the project, then
+    /// saves it and its two documents as closing it with changed documents does. False when the
+    /// project could not be opened or a file could not be written.
+    bool saveTracedProject(const QString& path);
 
     // The folios of the merged order, in folio_actions.cpp.
     void SupprimerCartouches();
@@ -106,7 +110,11 @@ private:
     void openDocuments();
     void openDocument(DocumentTab& tab);
     void newProjectState();
-    void saveTo(const QString& path);
+    /// False, once the failure is shown, when the file could not be written.
+    bool saveTo(const QString& path);
+    /// Writes the open documents over their files; false, once the failure is shown, when one
+    /// could not be written.
+    bool saveDocuments();
     void finishOperation(ChangedFolios changed);
     /// Runs a dialog on the document of that nature, after the refusal when it is not read;
     /// a committed change marks the document changed here and redraws.

@@ -27,11 +27,13 @@ const QString emptyPrintOrder = QObject::tr(
     "Onglet Fusion Schéma / Armoire : liste Fusion:\r\rCette liste est vide : Il n'y a donc "
     "aucun folio à imprimer.");
 
-/// A PDF page has no unprintable margins: a folio fitted to the paper takes it whole.
+/// A PDF page has no unprintable margins: a folio fitted to the paper takes it whole, from the
+/// corner of its page.
 PrintStyle onPdfPage(PrintStyle style, bool negativeHeights)
 {
     if (const std::optional<TPage> paper = style.fittedTo)
         style.fittedTo = TPage{.X = paper->X, .Y = paper->Y, .Orientation = paper->Orientation};
+    style.fitRule = FitRule::PageCorner;
     if (negativeHeights)
         style.painting.settings.CoefTexte = cellsPerCharacterHeight;
     return style;

@@ -64,21 +64,8 @@ void TChild::closeProject()
                 tr("Dans la négative, les modifications réalisées sur le schéma et/ou l'armoire "
                    "seront perdues.") +
                 " )";
-        if (confirm(text)) {
-            try {
-                if (state_.Sch) {
-                    writeSchematic(*state_.Sch, state_.Fusion.FichierSch.Fichier);
-                    state_.SchemaSale = false;
-                }
-                if (state_.Arm) {
-                    writeCabinet(*state_.Arm, state_.Fusion.FichierArm.Fichier);
-                    state_.ArmoireSale = false;
-                }
-                state_.SLModification.clear();
-            } catch (const Error& failure) {
-                AfficherBoiteMessage(failure.message(), MessageKind::Error);
-            }
-        }
+        if (confirm(text))
+            saveDocuments();
     }
     hint_->forget();
     state_.OExport.clear();
@@ -89,6 +76,25 @@ void TChild::closeProject()
     cabinet_->clear();
     merge_->clear();
     refillTitleBlockChoice();
+}
+
+bool TChild::saveDocuments()
+{
+    try {
+        if (state_.Sch) {
+            writeSchematic(*state_.Sch, state_.Fusion.FichierSch.Fichier);
+            state_.SchemaSale = false;
+        }
+        if (state_.Arm) {
+            writeCabinet(*state_.Arm, state_.Fusion.FichierArm.Fichier);
+            state_.ArmoireSale = false;
+        }
+        state_.SLModification.clear();
+        return true;
+    } catch (const Error& failure) {
+        AfficherBoiteMessage(failure.message(), MessageKind::Error);
+        return false;
+    }
 }
 
 void TChild::newProjectState()
@@ -207,7 +213,7 @@ void TChild::openDocument(DocumentTab& tab)
         AfficherMessage(folder + ": \r\r" + tr("Ce dossier n'existe pas.") + "\r\r" + impossible);
 }
 
-void TChild::saveTo(const QString& path)
+bool TChild::saveTo(const QString& path)
 {
     const QString previous = state_.Fusion.FileName;
     state_.Fusion.FileName = path;
@@ -216,9 +222,10 @@ void TChild::saveTo(const QString& path)
     } catch (const Error& failure) {
         state_.Fusion.FileName = previous;
         AfficherBoiteMessage(failure.message(), MessageKind::Error);
-        return;
+        return false;
     }
     state_.ProjetSale = false;
+    return true;
 }
 
 void TChild::Sauver()
@@ -246,8 +253,8 @@ void TChild::SauverSous()
                                               .defaultSuffix = "zvp"});
     if (!path)
         return;
-    saveTo(*path);
-    if (state_.ProjetSale)
+    // An unchanged project may fail to be written too: the result, not the flag, tells.
+    if (!saveTo(*path))
         return;
     state_.ProjetNouveau = false;
     setCaption();

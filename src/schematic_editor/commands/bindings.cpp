@@ -4,6 +4,8 @@
 #include "core/editor/dialogs/image/background_image_dialog.h"
 #include "core/editor/dialogs/links/link_manager_dialog.h"
 #include "core/editor/dialogs/merge/merge_dialog.h"
+#include "core/editor/dialogs/object_list/object_list_dialog.h"
+#include "core/editor/dialogs/object_list/objects_outside_first.h"
 #include "core/editor/dialogs/reports/folio_list_dialog.h"
 #include "core/editor/online/translation_dialog.h"
 #include "core/foundation/text/translate.h"
@@ -14,7 +16,7 @@
 #include "schematic_editor/dialogs/folio/folio_bindings.h"
 #include "schematic_editor/dialogs/links/cell_links_dialog.h"
 #include "schematic_editor/dialogs/numbering/numbering_commands.h"
-#include "schematic_editor/dialogs/object_list/object_list_dialog.h"
+#include "schematic_editor/dialogs/object_list/schematic_lister.h"
 #include "schematic_editor/dialogs/reports/wiring_list_commands.h"
 #include "schematic_editor/dialogs/rules/rules_commands.h"
 #include "schematic_editor/dialogs/terminal_strip/strip_generation_dialog.h"
@@ -49,7 +51,10 @@ void bindCommands(TMDI& frame)
     bindNumberingCommands(bind);
     bindRulesCommands(bind);
     bindWiringListCommands(bind);
-    bind.dialog<TDlg107>(Cmd::ObjectList);
+    bind.onDocument(Cmd::ObjectList, [](SchematicHost& host) {
+        if (offerObjectsOutsideFolios(host, [](TSchema&) {}))
+            TDlg107(host, std::make_unique<SchematicLister>(host)).exec();
+    });
     bind.dialog<TDlg137>(Cmd::FolioList);
     bindReportCommands(bind);
     bind.onDocument(Cmd::TerminalStrip, GenererBornier);

@@ -1,5 +1,6 @@
 #include "schematic_editor/keys/schematic_keys.h"
 
+#include "core/editor/keys/key_tables.h"
 #include "core/editor/keys/object_keys.h"
 #include "core/editor/marks/highlights.h"
 #include "core/foundation/interaction/messages.h"
@@ -79,25 +80,17 @@ bool runEditingCharacter(SchematicHost& host, QChar character, const PointerEven
 
 std::optional<Cmd> commandOfCharacter(QChar character)
 {
-    switch (character.toUpper().unicode()) {
-    case ',':
-    case '?':
-        return Cmd::SearchSymbol;
-    case 'C':
-        return Cmd::ClearRuleMarks;
-    case 'F':
-        return Cmd::GoToFolio;
-    case 'N':
-        return Cmd::PlaceSymbol;
-    case 'Q':
-        return Cmd::ShowCrossReferences;
-    case 'T':
-        return Cmd::SearchObject;
-    case 'W':
-        return Cmd::CopySchematic;
-    default:
-        return std::nullopt;
-    }
+    static constexpr auto commands = std::to_array<CharacterKey<Cmd>>({
+        {u',', Cmd::SearchSymbol},
+        {u'?', Cmd::SearchSymbol},
+        {u'C', Cmd::ClearRuleMarks},
+        {u'F', Cmd::GoToFolio},
+        {u'N', Cmd::PlaceSymbol},
+        {u'Q', Cmd::ShowCrossReferences},
+        {u'T', Cmd::SearchObject},
+        {u'W', Cmd::CopySchematic},
+    });
+    return findCharacterKey(commands, character, KeyCase::either);
 }
 
 bool runWiringCharacter(SchematicHost& host, QChar character, const PointerEvent& pointer)

@@ -1,5 +1,6 @@
 #include "symbol_editor/blocks/file_previews.h"
 
+#include "core/formats/image/picture.h"
 #include "core/model/symbol/symbol_file.h"
 #include "core/render/paint_context.h"
 #include "core/render/symbol/symbol_painter.h"
@@ -70,6 +71,20 @@ void paintBlockFile(QPainter& painter, const QRect& box, const QString& path)
     });
 }
 
+/// An SVG drawing whole and in proportion, as the image dialog's chooser shows it.
+void paintSvgFile(QPainter& painter, const QRect& box, const QString& path)
+{
+    const Picture picture = Picture::load(path);
+    painter.fillRect(box, Qt::white);
+    QSizeF size = picture.size();
+    if (size.isEmpty())
+        size = box.size();
+    size.scale(QSizeF(box.size()) * filling, Qt::KeepAspectRatio);
+    QRectF target(QPointF(), size);
+    target.moveCenter(QRectF(box).center());
+    picture.paint(painter, target);
+}
+
 } // namespace
 
 PreviewFit fitPreview(const TTaille& extent, const QRect& box)
@@ -89,6 +104,7 @@ void registerSymbolPreviews()
 {
     registerFilePreview(".xsy", paintSymbolFile);
     registerFilePreview(symbolBlockExtension.toString(), paintBlockFile);
+    registerFilePreview(".svg", paintSvgFile);
 }
 
 } // namespace quimbel::plenor

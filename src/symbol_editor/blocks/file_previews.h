@@ -14,7 +14,8 @@ struct PreviewFit {
 };
 PreviewFit fitPreview(const TTaille& extent, const QRect& box);
 
-/// From now on, file choosers preview symbol files (".xsy") and block files (".pnbl").
+/// From now on, file choosers preview symbol files (".xsy"), block files (".pnbl") and the SVG
+/// drawings that a symbol may show.
 void registerSymbolPreviews();
 
 } // namespace quimbel::plenor

@@ -4,6 +4,7 @@
 #include "core/editor/frame/bar_icons.h"
 #include "core/editor/frame/bar_layout.h"
 #include "core/editor/frame/document_frame.h"
+#include "core/editor/frame/start_page.h"
 #include "core/editor/frame/status_panels.h"
 #include "symbol_editor/commands/command_specs.h"
 #include "symbol_editor/frame/detection_panel.h"
@@ -74,7 +75,8 @@ void TMDI::createBars()
 void TMDI::createStartPage()
 {
     const auto openLatest = [this](const QString& path) { files_.open(path); };
-    setStartPage(makeStartPage(*this, files_.recent(), title_, openLatest, Cmd::New, Cmd::Open));
+    setStartPage(makeStartPage(*this, files_.recent(), title_, openLatest, Cmd::New, Cmd::Open,
+                               StartPage::Look::engraved));
 }
 
 TChild* TMDI::activeChild() const

@@ -11,6 +11,7 @@
 #include "core/model/folio/cad_background.h"
 #include "core/model/symbol/operations/descriptions.h"
 #include "core/widgets/controls/forbidden_characters.h"
+#include "core/widgets/controls/page_control.h"
 #include "core/widgets/dialog/file_chooser.h"
 #include "symbol_editor/files/save_checks.h"
 #include "symbol_editor/import/entity_description.h"
@@ -62,6 +63,7 @@ TDlgCAD::TDlgCAD(QWidget* parent, const QString& file)
     setHelpTopic("Dlg_ImportDXF");
     buildPreviewPage();
     buildAdvancedPage();
+    buildBatchPage();
     buildInformationPage();
     auto warning = form().column();
     outlineWarning_ = warning;
@@ -135,7 +137,12 @@ void TDlgCAD::buildAdvancedPage()
 {
     auto page = addPage(tr("Avancé"));
     const auto changed = [this] { scheduleLivePreview(); };
-    auto factors = page.group(tr("Facteurs de conversion"));
+    // The scales and the texts, then how each kind of entity comes in or is left out; the live
+    // line below both.
+    TJppPageControl* sides = page.tabs("JPPAvance");
+    auto conversion = sides->page(tr("Facteurs et textes"));
+    auto omissions = sides->page(tr("Entités"));
+    auto factors = conversion.group(tr("Facteurs de conversion"));
     factors.note(tr("( Unité Plenor = Facteur de conversion x Unité CAD )"));
     drawingFactor_ =
         factors
@@ -148,7 +155,7 @@ void TDlgCAD::buildAdvancedPage()
                               {.min = 1, .max = 5000, .value = 50, .step = 10, .defaultValue = 1})
                       .onChange(changed);
 
-    auto texts = page.group(tr("Textes"));
+    auto texts = conversion.group(tr("Textes"));
     moveTexts_ = texts.check("CBDecT", tr("Décaler les textes"));
     auto offsets = texts.row();
     textX_ = offsets.number(
@@ -162,7 +169,7 @@ void TDlgCAD::buildAdvancedPage()
     resolvedSize_ = texts.check("CBTRes", tr("Utiliser la résolution maximale ( Taille )"), true)
                         .onChange(changed);
 
-    auto curves = page.group(tr("Nombre de segments ( linéarisation )"));
+    auto curves = omissions.group(tr("Nombre de segments ( linéarisation )"));
     auto parts = curves.row();
     splineParts_ =
         parts.number("SNSp", tr("Splines"), {.min = 1, .max = 500, .value = 24, .defaultValue = 24})
@@ -179,23 +186,23 @@ void TDlgCAD::buildAdvancedPage()
         box = row.check(boxName, text);
         field = row.number(fieldName, caption, options).onChange(changed).enabledBy(box);
     };
-    const auto arcs = page.group(tr("Arcs"));
+    const auto arcs = omissions.group(tr("Arcs"));
     limit(arcs, arcRadiusBox_, arcRadius_, "CBArcR", tr("Ne pas importer si le rayon dépasse"),
           "SNArcR", tr("Rayon max"), {.min = 0, .max = 10000, .value = 1000, .unit = "mm"});
     limit(arcs, arcAngleBox_, arcAngle_, "CBArcA", tr("Ne pas importer si l'angle est inférieur à"),
           "SNArcA", tr("Angle min"), {.min = 0, .max = 360, .value = 5, .unit = "°"});
-    limit(page.group(tr("Cercles")), circleRadiusBox_, circleRadius_, "CBCercle",
+    limit(omissions.group(tr("Cercles")), circleRadiusBox_, circleRadius_, "CBCercle",
           tr("Ne pas importer si le rayon dépasse"), "SNCercle", tr("Rayon max"),
           {.min = 0, .max = 10000, .value = 1000, .unit = "mm"});
-    limit(page.group(tr("Traits")), lineLengthBox_, lineLength_, "CBTrait",
+    limit(omissions.group(tr("Traits")), lineLengthBox_, lineLength_, "CBTrait",
           tr("Ne pas importer si la longueur est inférieure"), "SNTrait", tr("Longueur min"),
           {.min = 0, .max = 1000, .value = 1, .decimals = 2, .unit = "mm"});
-    noZones_ = page.check("CBZone1", tr("Ne pas utiliser les contours fermés ( Entité Polygone )"));
-    unfilledZones_ = page.check("CBZone2", tr("Ne pas remplir les contours fermés"));
+    noZones_ =
+        omissions.check("CBZone1", tr("Ne pas utiliser les contours fermés ( Entité Polygone )"));
+    unfilledZones_ = omissions.check("CBZone2", tr("Ne pas remplir les contours fermés"));
 
     live_ = page.label().named("PanLive");
     live_->setAutoFillBackground(true);
-    buildBatchGroup(page);
 
     for (QCheckBox* box : {singleFactor_, moveTexts_, arcRadiusBox_, arcAngleBox_, circleRadiusBox_,
                            lineLengthBox_, noZones_, unfilledZones_}) {
@@ -206,9 +213,9 @@ void TDlgCAD::buildAdvancedPage()
     }
 }
 
-void TDlgCAD::buildBatchGroup(const Form& page)
+void TDlgCAD::buildBatchPage()
 {
-    auto batch = page.group(tr("Conversion par lot "));
+    auto batch = addPage(tr("Conversion par lot ")).group(tr("Conversion par lot "));
     batch.button("BtnConversionLot", tr("Convertir tous les fichiers DXF / DWG"),
                  [this] { BtnConversionLotClick(); });
     designator_ = batch.text("EditAbr", tr("Abréviation"), {.value = "Abr"});

@@ -46,7 +46,7 @@ private:
     void buildPreviewPage();
     void buildLayerPanel(QWidget* panel);
     void buildAdvancedPage();
-    void buildBatchGroup(const Form& page);
+    void buildBatchPage();
     void buildInformationPage();
     void applyEnabling();
 

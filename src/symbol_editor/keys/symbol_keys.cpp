@@ -1,5 +1,6 @@
 #include "symbol_editor/keys/symbol_keys.h"
 
+#include "core/editor/keys/key_tables.h"
 #include "core/editor/tools/pointer_event.h"
 #include "core/foundation/geometry/grid.h"
 #include "core/foundation/interaction/messages.h"
@@ -82,44 +83,41 @@ bool runFunctionKey(TChild& window, int code)
 /// Combinations kept free for the user to try: each only says its name.
 bool runNamedCombination(const QKeyEvent& key)
 {
-    static const std::map<std::pair<int, int>, const char*> names = {
-        {{Qt::AltModifier | Qt::ControlModifier, Qt::Key_A}, "ALT + CTRL + A"},
-        {{Qt::AltModifier | Qt::ControlModifier, Qt::Key_B}, "ALT + CTRL + B"},
-        {{Qt::AltModifier | Qt::ShiftModifier, Qt::Key_A}, "ALT + SHIFT + A"},
-        {{Qt::AltModifier | Qt::ShiftModifier, Qt::Key_B}, "ALT + SHIFT + B"},
-        {{Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_A}, "CTRL + SHIFT + A"},
-        {{Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_B}, "CTRL + SHIFT + B"},
-        {{Qt::AltModifier | Qt::KeypadModifier, Qt::Key_Asterisk}, "vk_multiply"},
-        {{Qt::AltModifier | Qt::KeypadModifier, Qt::Key_Plus}, "add"},
-    };
-    const int held = int(key.modifiers() & (Qt::AltModifier | Qt::ControlModifier |
-                                            Qt::ShiftModifier | Qt::KeypadModifier));
-    const auto found = names.find({held, key.key()});
-    if (found == names.end())
+    static const auto names = std::to_array<KeyCombination<const char*>>({
+        {Qt::AltModifier | Qt::ControlModifier, Qt::Key_A, "ALT + CTRL + A"},
+        {Qt::AltModifier | Qt::ControlModifier, Qt::Key_B, "ALT + CTRL + B"},
+        {Qt::AltModifier | Qt::ShiftModifier, Qt::Key_A, "ALT + SHIFT + A"},
+        {Qt::AltModifier | Qt::ShiftModifier, Qt::Key_B, "ALT + SHIFT + B"},
+        {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_A, "CTRL + SHIFT + A"},
+        {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_B, "CTRL + SHIFT + B"},
+        {Qt::AltModifier | Qt::KeypadModifier, Qt::Key_Asterisk, "vk_multiply"},
+        {Qt::AltModifier | Qt::KeypadModifier, Qt::Key_Plus, "add"},
+    });
+    const std::optional<const char*> name = findKeyCombination(
+        names, key, Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier);
+    if (!name)
         return false;
-    AfficherMessage(found->second, MessageKind::Information);
+    AfficherMessage(*name, MessageKind::Information);
     return true;
 }
 
 /// Alt and Ctrl with a letter or an arrow press a tool's button.
 std::optional<Cmd> toolButtonOf(const QKeyEvent& key)
 {
-    static const std::map<std::pair<int, int>, Cmd> buttons = {
-        {{Qt::AltModifier, Qt::Key_A}, Cmd::Move},
-        {{Qt::AltModifier, Qt::Key_B}, Cmd::Modify},
-        {{Qt::AltModifier, Qt::Key_C}, Cmd::Delete},
-        {{Qt::AltModifier, Qt::Key_D}, Cmd::CopyFormat},
-        {{Qt::AltModifier, Qt::Key_E}, Cmd::BlockMove},
-        {{Qt::AltModifier, Qt::Key_F}, Cmd::BlockCopy},
-        {{Qt::AltModifier, Qt::Key_G}, Cmd::BlockDelete},
-        {{Qt::AltModifier, Qt::Key_H}, Cmd::BlockSave},
-        {{Qt::AltModifier, Qt::Key_I}, Cmd::BlockOpen},
-        {{Qt::ControlModifier, Qt::Key_Up}, Cmd::Delete},
-        {{Qt::ControlModifier, Qt::Key_Down}, Cmd::Move},
-    };
-    const int modifiers = int(key.modifiers() & (Qt::AltModifier | Qt::ControlModifier));
-    const auto found = buttons.find({modifiers, key.key()});
-    return found != buttons.end() ? std::optional(found->second) : std::nullopt;
+    static const auto buttons = std::to_array<KeyCombination<Cmd>>({
+        {Qt::AltModifier, Qt::Key_A, Cmd::Move},
+        {Qt::AltModifier, Qt::Key_B, Cmd::Modify},
+        {Qt::AltModifier, Qt::Key_C, Cmd::Delete},
+        {Qt::AltModifier, Qt::Key_D, Cmd::CopyFormat},
+        {Qt::AltModifier, Qt::Key_E, Cmd::BlockMove},
+        {Qt::AltModifier, Qt::Key_F, Cmd::BlockCopy},
+        {Qt::AltModifier, Qt::Key_G, Cmd::BlockDelete},
+        {Qt::AltModifier, Qt::Key_H, Cmd::BlockSave},
+        {Qt::AltModifier, Qt::Key_I, Cmd::BlockOpen},
+        {Qt::ControlModifier, Qt::Key_Up, Cmd::Delete},
+        {Qt::ControlModifier, Qt::Key_Down, Cmd::Move},
+    });
+    return findKeyCombination(buttons, key, Qt::AltModifier | Qt::ControlModifier);
 }
 
 bool runModifiedKey(TChild& window, const QKeyEvent& key)
@@ -134,13 +132,16 @@ bool runModifiedKey(TChild& window, const QKeyEvent& key)
 /// Keys that stand for a command of the frame.
 std::optional<Cmd> commandOfCharacter(QChar character)
 {
-    static const std::map<QChar, Cmd> commands = {
-        {u'/', Cmd::PlaceSimpleShape}, {u'B', Cmd::ReplacePinNames}, {u'N', Cmd::ReplacePinNumbers},
-        {u'C', Cmd::DeleteOutlines},   {u'L', Cmd::DetectedObjects}, {u'U', Cmd::SizeAndPosition},
+    static constexpr auto commands = std::to_array<CharacterKey<Cmd>>({
+        {u'/', Cmd::PlaceSimpleShape},
+        {u'B', Cmd::ReplacePinNames},
+        {u'N', Cmd::ReplacePinNumbers},
+        {u'C', Cmd::DeleteOutlines},
+        {u'L', Cmd::DetectedObjects},
+        {u'U', Cmd::SizeAndPosition},
         {u'Z', Cmd::AddBackground},
-    };
-    const auto found = commands.find(character);
-    return found != commands.end() ? std::optional(found->second) : std::nullopt;
+    });
+    return findCharacterKey(commands, character, KeyCase::exact);
 }
 
 bool runViewCharacter(TChild& window, QChar typed, const PointerEvent& pointer)

@@ -129,6 +129,24 @@ TEST_F(DefineCabinetSymbol, PlacerIsAStepOfItsOwnAndANameInUseIsAskedWhateverIts
     EXPECT_EQ(savedText(), before);
 }
 
+TEST_F(DefineCabinetSymbol, TheWindowOpensWhereItWasLeft)
+{
+    open(halfScaleCabinet());
+    QRect moved;
+    expectDialog("Dlg124", [&](Ui& ui) {
+        TDlg124& dialog = ui.window<TDlg124>();
+        moved = QRect({60, 70}, dialog.size() + QSize(20, 20));
+        dialog.setGeometry(moved);
+        ui.cancel();
+    });
+    run(Cmd::DefineSymbol);
+    expectDialog("Dlg124", [&](Ui& ui) {
+        EXPECT_EQ(ui.window<TDlg124>().geometry(), moved);
+        ui.cancel();
+    });
+    run(Cmd::DefineSymbol);
+}
+
 TEST_F(DefineCabinetSymbol, CancelAfterEveryControlChangesNothing)
 {
     TArmoire drawn = halfScaleCabinet();

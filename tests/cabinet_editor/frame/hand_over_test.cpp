@@ -1,3 +1,4 @@
+#include "cabinet_editor/equipment_list/equipment_list_window.h"
 #include "core/foundation/desktop/single_instance.h"
 #include "core/foundation/files/text_file.h"
 #include "core/model/cabinet/equipment_list.h"
@@ -102,6 +103,9 @@ TEST_F(HandOver, AnEquipmentListOpensANewCabinetFromItsTemplate)
     EXPECT_EQ(cabinet().FileName, scratchPath("liste.mkvu"));
     EXPECT_EQ(cabinet().ListR, model.ListR);
     EXPECT_EQ(window().TypeDuFichier(), TTypeDuFichier::tfArmoire);
+    QApplication::processEvents();
+    EXPECT_FALSE(frame().equipmentList().visibleRegion().isEmpty())
+        << "the list's window is in front of its dock";
 }
 
 TEST_F(HandOver, AListWithoutTemplateGivesOneBlankFolioOrTheTemplateOfTheOptions)

@@ -1,4 +1,5 @@
 #include "core/editor/panels/folio_scope.h"
+#include "core/foundation/journal/journal.h"
 #include "core/widgets/controls/page_control.h"
 #include "core/widgets/dialog/form_dialog.h"
 #include "support/cabinet_editor/mokran_test.h"
@@ -122,6 +123,57 @@ TEST_F(ModifyAndExportCabinet, DoublingWinsOverHalvingAndAnEmptyDuctSelectionIsR
     EXPECT_EQ(cabinet().ListS[0].CalculerTaille().width(), 2 * width);
     run(Cmd::Undo);
     EXPECT_EQ(savedText(), before);
+}
+
+TEST_F(ModifyAndExportCabinet, TheDuctDetailsFollowTheirBoxButTheUnitMAndRazLeavesThem)
+{
+    open(everyKindCabinet());
+    drive(Cmd::ModifyAndExport, [](Ui& ui) {
+        for (const char* name : {"Lab200", "RB200a", "RB200b", "SP200", "CB201", "CB203"})
+            EXPECT_FALSE(ui.isEnabled(name)) << name;
+        EXPECT_TRUE(ui.isEnabled("RB200c"));
+        ui.check("CB200").check("CB201");
+        EXPECT_TRUE(ui.isEnabled("RB200a"));
+        ui.click("BitBtn8");
+        EXPECT_FALSE(ui.isChecked("CB200"));
+        EXPECT_TRUE(ui.isChecked("CB201"));
+        ui.cancel();
+    });
+}
+
+TEST_F(ModifyAndExportCabinet, TheExportReportSpeaksOfTheCabinetsFormats)
+{
+    open(everyKindCabinet());
+    const QDir folder(scratchPath("out"));
+    folder.mkpath(".");
+    for (int run = 0; run < 2; ++run) {
+        drive(Cmd::ExportCabinet, [&](Ui& ui) {
+            ui.type("path", folder.path()).check("CBWMF").check("CBDXF").check("CBSVG");
+            ui.click("RB100E").click("BtnCreer").cancel();
+        });
+        const QString report = journal().page();
+        EXPECT_TRUE(report.contains("Cr&eacute;ation de fichiers WMF, EMF &amp; DXF"))
+            << report.toStdString();
+        // The note on the formats made from DXF, in each run.
+        EXPECT_TRUE(report.contains("armoire sera donc de meilleure qualit"));
+    }
+    EXPECT_EQ(folder.entryList({"*.dxf"}).size(), 1);
+}
+
+TEST_F(ModifyAndExportCabinet, SymbolsOfOneFileAreSavedApartAndCounted)
+{
+    open(everyKindCabinet());
+    const QDir folder(scratchPath("symbols"));
+    folder.mkpath(".");
+    drive(Cmd::ModifyAndExport, [&](Ui& ui) {
+        ui.type("Edit1", folder.path()).click("RB3");
+        expectMessage("Nombre de symboles sauvés: " + QString::number(cabinet().ListS.size()));
+        ui.click("BtnSauver").cancel();
+    });
+    // Both terminals come from one library file.
+    const QStringList files = folder.entryList({"Borne*.xsy"});
+    EXPECT_EQ(files, (QStringList{"Borne (2).xsy", "Borne.xsy"}));
+    EXPECT_EQ(int(folder.entryList({"*.xsy"}).size()), int(cabinet().ListS.size()));
 }
 
 } // namespace

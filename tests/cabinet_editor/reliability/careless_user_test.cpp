@@ -28,12 +28,12 @@ constexpr int windowCount = 2;
 
 /// Neither changing folio, the views nor the clock of the time spent editing take a step; an
 /// undo goes back to the folio of the change and keeps the clock.
-QString undoText(const TChild& window)
+test::UndoWitness::KeptState undoState(const TChild& window)
 {
-    TArmoire copy = window.document();
-    copy.setActiveFolio(0);
-    copy.Compteur = {};
-    return MokranTest::savedText(copy);
+    auto copy = std::make_shared<TArmoire>(window.document());
+    copy->setActiveFolio(0);
+    copy->Compteur = {};
+    return [copy] { return MokranTest::savedText(*copy); };
 }
 
 } // namespace
@@ -71,7 +71,7 @@ protected:
     {
         TChild& watched = *windows_[slot];
         witnesses_[slot] =
-            std::make_unique<test::UndoWitness>(watched, [&watched] { return undoText(watched); });
+            std::make_unique<test::UndoWitness>(watched, [&watched] { return undoState(watched); });
     }
 
     /// Opens the windows, each on a file of its own.

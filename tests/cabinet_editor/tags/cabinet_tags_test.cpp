@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 namespace quimbel::mokran {
@@ -57,6 +58,7 @@ protected:
         expectDialog("Dlg165", [&](Ui& ui) {
             EXPECT_FALSE(holds(ui, "CBCableD")) << "a cabinet has no cable definitions";
             EXPECT_FALSE(holds(ui, "CBNumero"));
+            EXPECT_FALSE(holds(ui, "CBoxZone")) << "each line of a text zone is a row of its own";
             ui.check("CBBorne").check("CBConstr0").check("CBSymbole").check("CBBorneS");
             ui.check("CBNomS").type("EditDir", folder_.path());
             format(ui);
@@ -124,6 +126,32 @@ TEST_F(CabinetTags, AChoiceOfMoreThanTwentyFourCellsIsRefusedBeforeAnyFileIsWrit
     });
     run(Cmd::MarkersAndLabels);
     EXPECT_TRUE(QDir(folder_.path()).entryList(QDir::Files).filter("Borne").isEmpty());
+}
+
+TEST_F(CabinetTags, TheOtherNameAnalysisIsRememberedAndNamesAreStillReadTheFrenchWay)
+{
+    openTerminals();
+    const auto radio = [](Ui& ui, const char* name) {
+        return ui.window<QDialog>().findChild<QRadioButton*>(name);
+    };
+    QStringList written;
+    expectDialog("Dlg165", [&](Ui& ui) {
+        ASSERT_TRUE(radio(ui, "RBFR")->isChecked());
+        ui.click("RBNotUsed").check("CBBorne").type("EditDir", folder_.path());
+        ui.click("SB25");
+        written = ui.window<TDlg165>().writtenFiles();
+        ui.cancel();
+    });
+    run(Cmd::MarkersAndLabels);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_TRUE(readTextFile(written.front()).startsWith("BORNIER\tX1\t")) << "French rules";
+
+    expectDialog("Dlg165", [&](Ui& ui) {
+        EXPECT_TRUE(radio(ui, "RBNotUsed")->isChecked());
+        EXPECT_FALSE(radio(ui, "RBFR")->isChecked());
+        ui.cancel();
+    });
+    run(Cmd::MarkersAndLabels);
 }
 
 TEST(CabinetTagSpeed, TerminalLinesGrowLinearlyWithTheCabinet)

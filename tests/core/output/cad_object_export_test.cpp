@@ -330,6 +330,28 @@ TEST(CadObjectExport, SupportSymbolsAreOneBlockOfTheirBodiesAlone)
         << "the pins of the visible two; their fields are left out";
 }
 
+TEST(CadObjectExport, InAFileOfAllFoliosSupportSymbolsLieOnTheirOwnFoliosLayer)
+{
+    // The symbol of folio 0 comes first: what it leaves must not carry over to folio 1.
+    Sketch sketch(2);
+    sketch.on(0).coil("KA1", {4000, 4000});
+    sketch->ListFo[1].SymboleSupport[0].Symbole = supportSymbol("Fond");
+    sketch->ListFo[1].SymboleSupport[0].Visible = true;
+    const TSchema schema = sketch;
+    CadExportJob job{.document = &schema};
+    job.option.LayerGestion = TLayerGestion::MultiFolio;
+    job.option.Inclure.SymboleSupport = true;
+    job.option.Inclure.Cartouche = job.option.Inclure.CadreRepere = false;
+
+    const cad::Drawing drawing = cadDrawingOfFolios(job, {0, 1});
+    std::map<QString, int> perLayer;
+    for (const cad::Entity& entity : drawing.model())
+        ++perLayer[entity.layer];
+    EXPECT_GT(perLayer["01"], 0);
+    EXPECT_GT(perLayer["02"], 0) << "folio 1 holds only its support symbol";
+    EXPECT_EQ(perLayer.size(), 2U) << "no layer of its own for what no folio names";
+}
+
 TEST(CadObjectExport, AWireFrameWireIsOnePlainLineWhateverItsStyle)
 {
     const TCaracFil dotted{.Color = clRed, .StyleL = TStyloStyle::pPoint2};

@@ -290,5 +290,22 @@ TEST(PrintJobs, TheWorkingAreaIsFittedInsideThePrintersMargins)
     EXPECT_EQ(paperWarning({.X = 21040, .Y = 29700, .mH = 300}, printer), "Marges trop petites");
 }
 
+TEST(PrintJobs, APdfPageScalesTheWorkingAreaToTheWholePaperFromThePageCorner)
+{
+    TSchema schema = Sketch();
+    schema.folio(0).AffecterDimPage(
+        {.X = 42000, .Y = 29700, .mH = 1000, .mB = 1000, .mD = 1000, .mG = 1000});
+    schema.folio(0).CalculerDimTravail();
+    // Half a tenth of a millimetre more than A4, which a page measured in tenths does not hold.
+    const TPage paper{.X = 21005, .Y = 29700};
+    const PrintStyle style{.fittedTo = paper, .fitRule = FitRule::PageCorner};
+
+    // 21000 / 40000 of the working width, from the page's corner, not from its margin.
+    const ViewTransform view = paperTransform({&schema, 0}, style, 1);
+    EXPECT_DOUBLE_EQ(view.scale, 0.525);
+    EXPECT_EQ(view.map(QPointF(400, 400)), QPointF(0, 0));
+    EXPECT_EQ(view.map(QPointF(40400, 400)), QPointF(21000, 0));
+}
+
 } // namespace
 } // namespace quimbel

@@ -1,4 +1,5 @@
 #include "core/foundation/error.h"
+#include "core/foundation/text/number_text.h"
 #include "product_database/base/base_fixture.h"
 #include "product_database/base/base_transform.h"
 #include "product_database/base/bulk_tools.h"
@@ -56,6 +57,77 @@ TEST(ProductSearch, FindsTheTextInEveryClassWithOrWithoutLetterCase)
     EXPECT_EQ(makers[0].column, 2);
     // What would be a wildcard of a statement is a plain character here.
     EXPECT_TRUE(ChercherDansClasses(*base, classes, "%", true).empty());
+}
+
+/// What a search finds when every product of every class is read and compared.
+std::vector<QString> foundByReadingEverything(const Database& base, const QStringList& classes,
+                                              const QString& text, bool ignoreCase)
+{
+    std::vector<QString> codes;
+    for (const QString& productClass : classes) {
+        for (const TProduit& product : readProducts(base.read(productClass))) {
+            if (product.Occurence(text, ignoreCase))
+                codes.push_back(product.Code);
+        }
+    }
+    return codes;
+}
+
+std::vector<QString> codesOf(const std::vector<SearchResult>& results)
+{
+    std::vector<QString> codes;
+    for (const SearchResult& result : results)
+        codes.push_back(result.product.Code);
+    return codes;
+}
+
+TEST(ProductSearch, TheBaseLeavesOutNoProductThatHoldsTheText)
+{
+    auto base = test::freshBase("recherche.sqlite");
+    CreerBaseVierge(*base);
+    // More classes than one statement takes, the texts in the last ones.
+    constexpr int classCount = 130;
+    const QString separator = decimalSeparator();
+    const struct {
+        const char* description;
+        double price;
+    } products[] = {
+        {"Étau à vis", 1}, {"ÉTAU", 1},        {"Relais \u212Aelvin", 1},
+        {"Bo\u017Fse", 1}, {"50% [A]_1\\", 1}, {"Borne", 12.5},
+    };
+    base->beginTransaction();
+    for (int index = 0; index < classCount; ++index) {
+        const QString name = "CLASSE_" + QString::number(index);
+        CreerClasse(*base, "ZV_TABLECLASSE", name, name);
+        if (index < classCount - int(std::size(products)))
+            continue;
+        const auto& row = products[index - (classCount - int(std::size(products)))];
+        TProduit product;
+        product.Code = "P" + QString::number(index);
+        product.Description = QString::fromUtf8(row.description);
+        product.PrixHT = row.price;
+        AjouterProduit(*base, name, product);
+    }
+    base->commit();
+
+    const QStringList classes = classesOf(base->tables());
+    const QString searches[] = {"étau", "ÉTAU", "élvi", "kelvin", "bosse", "bose",
+                                "50%",  "[a]",  "_1\\", "%",      "a_",    "2" + separator + "5",
+                                "-",    "00"};
+    for (const QString& text : searches) {
+        for (const bool ignoreCase : {true, false}) {
+            SCOPED_TRACE(text.toStdString() + (ignoreCase ? ", letter case ignored" : ""));
+            EXPECT_EQ(codesOf(ChercherDansClasses(*base, classes, text, ignoreCase)),
+                      foundByReadingEverything(*base, classes, text, ignoreCase));
+        }
+    }
+    EXPECT_EQ(codesOf(ChercherDansClasses(*base, classes, "kelvin", true)),
+              std::vector<QString>{"P126"});
+    // Each class that the base gives has the form asked for, whichever statement it fell in.
+    const auto read = base->readRowsHolding(classes, {"CODE", "PRIXHT"}, {"CODE"}, "P12");
+    ASSERT_EQ(read.size(), std::size_t(classes.size()));
+    for (const DataTable& table : read)
+        EXPECT_EQ(table.types.size(), std::size_t(table.columns.size()));
 }
 
 TEST(ManufacturerTools, ABlankLineOfTheListDeletesNobody)

@@ -5,6 +5,7 @@
 #include "core/foundation/journal/html.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/settings/settings_paths.h"
+#include "project_printer/output/cad_contents.h"
 #include "project_printer/output/cad_export.h"
 #include "project_printer/output/project_cad_options.h"
 #include "project_printer/preview/folio_picture.h"
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QTextDocument>
 
 #include <gmock/gmock.h>
 
@@ -25,40 +27,12 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
-/// What a DXF file holds, as ezdxf reads it after its audit.
-struct Contents {
-    QStringList layers;
-    QStringList blocks;
-    std::map<QString, QStringList> tags;   ///< Of each block.
-    std::map<QString, QString> insertedIn; ///< The block that inserts each one, "*" for the model.
-};
-
-bool haveEzdxf()
+/// The journal's page as a reader sees it.
+QString toPlainText(const QString& html)
 {
-    QProcess probe;
-    probe.start("/usr/bin/python3", {"-c", "import ezdxf"});
-    return probe.waitForFinished() && probe.exitCode() == 0;
-}
-
-Contents contentsOf(const QString& dxf)
-{
-    QProcess process;
-    process.start("/usr/bin/python3",
-                  {test::sourcePath("project_printer/output/cad_contents.py"), dxf});
-    EXPECT_TRUE(process.waitForFinished(120'000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
-    Contents contents;
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) {
-        const QStringList parts = line.split('|');
-        if (parts[0] == "layer")
-            contents.layers << parts[1];
-        else if (parts[0] == "block") {
-            contents.blocks << parts[1];
-            contents.tags[parts[1]] = parts[2].split(',', Qt::SkipEmptyParts);
-        } else if (parts[0] == "insert")
-            contents.insertedIn[parts[1]] = parts[2];
-    }
-    return contents;
+    QTextDocument page;
+    page.setHtml(html);
+    return page.toPlainText();
 }
 
 class CadRunTest : public TessupTest {
@@ -163,7 +137,10 @@ TEST_F(CadRunTest, OneFileOfAllFoliosHasALayerPerFolioOfEachKindAndDistinctBlock
     EXPECT_EQ(folded.size(), contents.blocks.size()) << qPrintable(contents.blocks.join(", "));
     EXPECT_THAT(contents.blocks, Contains("Symbole_0"));
     EXPECT_THAT(contents.blocks, Contains("Symbole_0_1")) << "the cabinet's first symbol";
-    EXPECT_THAT(journal().page().toStdString(), HasSubstr("Nombre de folio Armoire: 1"));
+    const std::string page = toPlainText(journal().page()).toStdString();
+    EXPECT_THAT(page, HasSubstr("Nombre de folio Armoire: 1"));
+    EXPECT_THAT(page, HasSubstr("SCHEMA: Vérification des noms et des numéros des folios"));
+    EXPECT_THAT(page, HasSubstr("ARMOIRE: Vérification des noms et des numéros des folios"));
 }
 
 TEST_F(CadRunTest, AFileOfAllFoliosAndFilesPerFolioOfTheOtherKindGoTogether)
@@ -204,6 +181,20 @@ TEST_F(CadRunTest, APdfOfAllFoliosOnLayersIsRefusedBeforeTheJournal)
     ui.click("BtnGenererAutre");
     EXPECT_THAT(journal().page().toStdString(), testing::Not(HasSubstr("Exportation")));
     EXPECT_TRUE(written("*").isEmpty());
+}
+
+TEST_F(CadRunTest, AFileOfAllFoliosInDwgIsReportedAsItsFileAlone)
+{
+    merge("Sch", 0);
+    merge("Arm", 0);
+    store(groupedOptions(TLayerGestion::MultiFolio));
+    generate("BtnGenererDWG");
+    ASSERT_EQ(written("*.dwg").size(), 1);
+    const QString page = toPlainText(journal().page());
+    EXPECT_EQ(page.count("Création du fichier:  "), 1);
+    EXPECT_FALSE(page.contains("Exportation au format: DWG"));
+    EXPECT_FALSE(page.contains("reprennent donc ces limitations"));
+    EXPECT_EQ(page.count("Bilan des erreurs"), 1);
 }
 
 TEST_F(CadRunTest, TheReportKeepsItsHeadAndEveryDocumentIsAskedOfObjectsOutside)
@@ -275,15 +266,22 @@ TEST_F(CadRunTest, AFileThatCannotBeMadeIsACountedErrorAndOpensNothing)
     EXPECT_TRUE(launches.opened.isEmpty());
 }
 
-TEST_F(CadRunTest, OtherFormatsOfSeveralFoliosGiveTheirNoteOnce)
+TEST_F(CadRunTest, FilesPerFolioOfBothKindsAreOneReportedOperation)
 {
     merge("Sch", 0);
+    merge("Arm", 0);
     merge("Sch", 0);
     store(groupedOptions(TLayerGestion::FolioNumber));
     ui.type("EditDirDXF", folder).click("RBSvg").click("BtnGenererAutre");
-    EXPECT_EQ(written("*.svg").size(), 2);
+    EXPECT_EQ(written("*.svg").size(), 3);
     EXPECT_TRUE(written("*.dxf").isEmpty()) << "only the format asked";
-    EXPECT_EQ(journal().page().count("sur le format DXF et reprennent donc ces limitations"), 1);
+    const QString page = toPlainText(journal().page());
+    EXPECT_EQ(page.count("sur le format DXF et reprennent donc ces limitations"), 1);
+    EXPECT_EQ(page.count("depuis l'onglet"), 1) << "the note names this program's own PDF";
+    EXPECT_EQ(page.count("Bilan des erreurs"), 1) << "one summary for the run";
+    EXPECT_EQ(page.count("Création du fichier:  "), 3);
+    EXPECT_EQ(page.count("Schéma: Folio exporté"), 2);
+    EXPECT_EQ(page.count("Armoire: Folio exporté: "), 1) << "a line of its own after the first";
     ASSERT_EQ(launches.opened.size(), 1);
     EXPECT_TRUE(launches.opened[0].toLocalFile().endsWith(".svg")) << "the file written";
 }

@@ -1,8 +1,11 @@
 #include "core/foundation/files/text_file.h"
+#include "core/foundation/settings/folder_options.h"
 #include "core/model/cabinet/file/cabinet_file.h"
 #include "core/model/schematic/file/schematic_file.h"
 #include "project_printer/project/project.h"
 #include "support/foundation/dying_child.h"
+#include "support/foundation/saving_program.h"
+#include "support/foundation/seed.h"
 #include "support/foundation/test_environment.h"
 #include "support/model/every_kind_cabinet.h"
 #include "support/model/large_schematic.h"
@@ -13,13 +16,18 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <utility>
+
 namespace quimbel::tessup {
 
 namespace {
 
 constexpr int kills = 100;
 constexpr int oldFolios = 4;
-constexpr int newFolios = 8; ///< Enough that the save takes a while.
+constexpr int newFolios = 8;      ///< Enough that the save takes a while.
+constexpr int programFolios = 30; ///< Enough that the real program writes for a while.
+constexpr int programKills = 24;
 
 /// The project, its schematic and its cabinet as the files hold them.
 struct ProjectFiles {
@@ -114,6 +122,35 @@ TEST_F(DyingProjectSave, KilledAsItSavesLeavesEachFileWholeOldOrWholeNew)
     // The next save is not held up by what the kills left.
     EXPECT_EQ(test::runInChild([&] { saveNew(); }), test::ChildEnd::Wrote);
     EXPECT_EQ(files(), after);
+}
+
+TEST_F(DyingProjectSave, TessupKilledAsItSavesLeavesEachFileWholeOldOrWholeNew)
+{
+    // The program writes UTF-8 by default: the old files, in UTF-16, differ from what it saves.
+    const bool unicode = std::exchange(OptionDossier.International.Unicode, true);
+    const TFusion project = projectOf(test::scratchPath("projet"), programFolios);
+    save(project, largeSchematic(programFolios), largeCabinet(programFolios));
+    OptionDossier.International.Unicode = unicode;
+
+    std::vector<test::SavedFile> saved;
+    for (const QString& path :
+         {project.FileName, project.FichierSch.Fichier, project.FichierArm.Fichier})
+        saved.push_back({path, readFile(path)});
+    const unsigned seed = test::randomSeed();
+    SCOPED_TRACE("QUIMBEL_SEED=" + std::to_string(seed));
+    test::KilledSaves found =
+        test::killWhileSaving("Tessup", project.FileName, saved, programKills, seed);
+
+    std::cout << "Kills before the write " << found.landings[test::SaveLanding::Before]
+              << ", during " << found.landings[test::SaveLanding::During] << ", after "
+              << found.landings[test::SaveLanding::After] << "; files left new:";
+    for (const auto& [newFiles, kills] : found.newFilesLeft)
+        std::cout << ' ' << newFiles << " by " << kills;
+    std::cout << '\n';
+    EXPECT_GT(found.landings[test::SaveLanding::During], 0);
+    // Some kills fell between two of the files, which each stayed whole.
+    EXPECT_GT(found.newFilesLeft[1] + found.newFilesLeft[2], 0);
+    RecordProperty("write_ms", int(found.writeMs));
 }
 
 TEST_F(DyingProjectSave, AFullDiskIsReportedAndKeepsTheOldFiles)

@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QImage>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace quimbel::tessup {
 namespace {
 
@@ -83,6 +87,46 @@ TEST_F(TessupTest, ChangedDocumentsAreOfferedForSavingWhenTheProjectCloses)
     ui.click("BtnNouveau");
     EXPECT_TRUE(readSchematic(schematicPath).folio(0).CartoucheVide());
     EXPECT_TRUE(window.state().SLModification.empty());
+}
+
+/// Files of this process cannot grow past a few bytes while it lives, as on a full disk.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit full{.rlim_cur = largestFile, .rlim_max = before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        std::signal(SIGXFSZ, SIG_IGN);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    static constexpr rlim_t largestFile = 16;
+    rlimit before_{};
+};
+
+TEST_F(TessupTest, AFailedSaveAsOfASavedProjectKeepsItsNameAndAddsNoRecentProject)
+{
+    openBoth();
+    const QString saved = test::scratchPath("Machine.zvp");
+    test::expectChooser(saved);
+    ui.click("BtnSauverSous");
+    ASSERT_FALSE(window.state().ProjetSale);
+    const auto recent = window.options().DernierFichier.Fichier;
+
+    // The chooser would otherwise hold the saved file selected over the name typed.
+    QFile::remove(saved);
+    test::expectChooser(test::scratchPath("Copie.zvp"));
+    test::expectMessage("Copie.zvp");
+    {
+        const FullDisk full;
+        ui.click("BtnSauverSous");
+    }
+    EXPECT_EQ(project().FileName, saved);
+    EXPECT_EQ(window.options().DernierFichier.Fichier, recent);
 }
 
 } // namespace

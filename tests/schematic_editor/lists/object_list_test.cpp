@@ -56,6 +56,25 @@ TEST_F(ObjectList, DeletesByTheNumberWithinTheChosenFoliosAsOneUndoStep)
     EXPECT_EQ(savedText(), before);
 }
 
+TEST_F(ObjectList, OpensOnlyOnceTheObjectsOutsideEveryFolioAreSettled)
+{
+    open(Sketch(1).coil("KM1", {4000, 4000}).coil("KM2", {900000, 900000}));
+    const QString before = savedText();
+    expectMessage("Il y a des objets en dehors des folios ( 1 )", Answer::Cancel);
+    run(Cmd::ObjectList);
+    EXPECT_EQ(savedText(), before);
+
+    expectMessage("Il y a des objets en dehors des folios ( 1 )", Answer::Yes);
+    expectDialog("Dlg107", [](Ui& ui) {
+        EXPECT_EQ(branchesOf(ui).value(4), "SYMBOLE: 1");
+        ui.cancel();
+    });
+    run(Cmd::ObjectList);
+    EXPECT_EQ(window().history().undoCount(), 1);
+    run(Cmd::Undo);
+    EXPECT_EQ(savedText(), before);
+}
+
 TEST_F(ObjectList, SavesTheWholeTreeOrOneRowForEachDesignator)
 {
     const QTemporaryDir folder;

@@ -1,117 +1,29 @@
-#include "core/foundation/desktop/launch.h"
 #include "core/foundation/files/named_file.h"
 #include "core/model/symbol/symbol_file.h"
-#include "support/foundation/test_environment.h"
+#include "support/foundation/real_program.h"
 #include "support/schematic_editor/zarvel_test.h"
 
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QThread>
 
 namespace quimbel::zarvel {
 
-namespace {
+using test::RealProgram;
 
-/// The X display on which the symbol editor's real program is started; with none named, the
-/// tests start an X server of their own.
-constexpr const char* displayVariable = "QUIMBEL_TEST_DISPLAY";
-constexpr int waitMs = 60'000;
-const QString symbolEditor = "Plenor";
-/// What a window just shown or focused takes before it handles keys.
-constexpr int settleMs = 500;
-constexpr int pollMs = 100;
-
-/// A virtual X server for this process alone, on a display that it chooses itself.
-class PrivateDisplay {
+/// The symbol editor's real program, taking the symbols that this program lends it.
+class RealSymbolEditor : public RealProgram {
 public:
-    PrivateDisplay()
-    {
-        server_.start("Xvfb",
-                      {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        if (server_.waitForStarted(waitMs) && server_.waitForReadyRead(waitMs))
-            name_ = ':' + QString::fromLocal8Bit(server_.readLine()).trimmed();
-    }
-    ~PrivateDisplay()
-    {
-        server_.terminate();
-        server_.waitForFinished(waitMs);
-    }
-    const QString& name() const { return name_; }
-
-private:
-    QProcess server_;
-    QString name_;
-};
-
-QString testDisplay()
-{
-    if (const QString named = qEnvironmentVariable(displayVariable); !named.isEmpty())
-        return named;
-    static const PrivateDisplay own;
-    return own.name();
-}
-
-/// Runs xdotool on the test display; its output, trimmed, or nothing when it failed.
-QString xdotool(const QStringList& arguments)
-{
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", testDisplay());
-    tool.setProcessEnvironment(environment);
-    tool.start("xdotool", arguments);
-    if (!tool.waitForFinished(waitMs) || tool.exitCode() != 0)
-        return {};
-    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
-}
-
-} // namespace
-
-/// Starts the symbol editor's real program in place of the desktop's launcher, on the test
-/// display, and drives it there with key presses that the X server delivers.
-class RealSymbolEditor : public Launcher {
-public:
-    /// The callers offer the editor only when its program lies beside theirs.
-    RealSymbolEditor()
-        : beside_(suiteProgramPath(symbolEditor)), linked_(!QFileInfo::exists(beside_)),
-          previous_(installLauncher(this))
-    {
-        if (linked_)
-            QFile::link(test::programPath(symbolEditor), beside_);
-    }
-    ~RealSymbolEditor() override
-    {
-        installLauncher(previous_);
-        stop();
-        if (linked_)
-            QFile::remove(beside_);
-    }
-
-    bool start(const QString&, const QStringList& arguments, const QString&) override
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", testDisplay());
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        program_.setProcessEnvironment(environment);
-        program_.setStandardOutputFile(QProcess::nullDevice());
-        program_.start(test::programPath(symbolEditor), arguments);
-        lent_ = arguments.value(0);
-        return program_.waitForStarted(waitMs);
-    }
+    RealSymbolEditor() : RealProgram("Plenor") {}
 
     /// In the editor's window: key A, Yes to its question, Ctrl+S, Yes to as many warnings before
     /// the save; true once the file changed.
     bool doubleTheSymbolAndSave(int warnings = 0)
     {
-        const QByteArray before = readNamedFile(lent_);
+        const QString lent = arguments().value(0);
+        const QByteArray before = readNamedFile(lent);
         const QString window = windowNamed(" - Plenor");
         if (window.isEmpty())
             return false;
-        xdotool({"mousemove", "--window", window, "600", "300"});
+        test::xdotool({"mousemove", "--window", window, "600", "300"});
         press(window, "a");
         const QString question = windowNamed("Confirmer");
         if (question.isEmpty())
@@ -124,69 +36,16 @@ public:
                 return false;
             press(box, "Return");
         }
-        return waitUntil([&] { return readNamedFile(lent_) != before; });
+        return test::waitUntil([&] { return readNamedFile(lent) != before; });
     }
-
-    void stop()
-    {
-        if (program_.state() == QProcess::NotRunning)
-            return;
-        program_.kill();
-        program_.waitForFinished(waitMs);
-    }
-
-private:
-    /// Through the X server's input, as a keyboard would: sent to a window, keys are not typed.
-    static void press(const QString& window, const QString& keys)
-    {
-        // A window just shown may still take the focus back to its owner.
-        waitUntil([&] {
-            xdotool({"windowfocus", "--sync", window});
-            QThread::msleep(settleMs);
-            return xdotool({"getwindowfocus"}) == window;
-        });
-        xdotool({"key", keys});
-    }
-
-    static bool waitUntil(const std::function<bool()>& done)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done()) {
-            if (clock.elapsed() > waitMs)
-                return false;
-            QThread::msleep(pollMs);
-        }
-        return true;
-    }
-
-    QString windowNamed(const QString& name) const
-    {
-        const QString pid = QString::number(program_.processId());
-        QString found;
-        waitUntil([&] {
-            found = xdotool({"search", "--all", "--onlyvisible", "--pid", pid, "--name", name})
-                        .section('\n', 0, 0);
-            return !found.isEmpty();
-        });
-        return found;
-    }
-
-    QString beside_;
-    bool linked_;
-    Launcher* previous_;
-    QProcess program_;
-    QString lent_;
 };
 
 class RealSymbolEditorTest : public ZarvelTest {
 protected:
     void SetUp() override
     {
-        if (testDisplay().isEmpty())
-            GTEST_SKIP() << "no X display for the symbol editor: Xvfb could not start";
-        if (QStandardPaths::findExecutable("xdotool").isEmpty())
-            GTEST_SKIP() << "xdotool is not installed";
+        if (const QString missing = test::whyNoRealPrograms(); !missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString();
     }
 
     static int heightOf(const TSymbole& symbol) { return symbol.CalculerTaille().height(); }

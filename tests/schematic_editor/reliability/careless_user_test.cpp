@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <iostream>
+#include <memory>
 
 namespace quimbel::zarvel {
 
@@ -30,19 +31,19 @@ protected:
 
     /// Neither changing folio nor the clock of the time spent editing takes a step; an undo goes
     /// back to the folio of the change and keeps the clock.
-    static QString undoText(const TChild& window)
+    static test::UndoWitness::KeptState undoState(const TChild& window)
     {
-        TSchema copy = window.document();
-        copy.Dive0.FActif = 0;
-        copy.Compteur = {};
-        return savedText(copy);
+        auto copy = std::make_shared<TSchema>(window.document());
+        copy->Dive0.FActif = 0;
+        copy->Compteur = {};
+        return [copy] { return savedText(*copy); };
     }
 
     void witness(std::size_t slot)
     {
         TChild& watched = *windows_[slot];
         witnesses_[slot] =
-            std::make_unique<test::UndoWitness>(watched, [&watched] { return undoText(watched); });
+            std::make_unique<test::UndoWitness>(watched, [&watched] { return undoState(watched); });
     }
 
     /// On the 4 mm grid, so that it often falls on an object.

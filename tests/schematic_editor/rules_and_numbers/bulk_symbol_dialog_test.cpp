@@ -1,7 +1,7 @@
+#include "core/editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
+#include "core/editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/journal/journal.h"
-#include "schematic_editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
-#include "schematic_editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QHeaderView>

@@ -3,7 +3,11 @@
 #include "support/schematic_editor/zarvel_test.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+
+#include <dlfcn.h>
 
 namespace quimbel::zarvel {
 
@@ -29,6 +33,22 @@ protected:
                                                    "br_x 254.0\n"
                                                    "br_y 127.0\n");
         qputenv("SANE_CONFIG_DIR", QFile::encodeName(folder));
+        keepTestBackendLoaded();
+    }
+
+    /// The test backend's reader thread may be cancelled, on a loaded machine, before it frees
+    /// its buffer: a leak of the backend's own, which SANE unloads as it ends, and which the leak
+    /// checker could then neither name nor be told to pass over. Loaded here for good, beside
+    /// SANE's own library, the backend keeps its name to the end.
+    static void keepTestBackendLoaded()
+    {
+        Dl_info sane{};
+        const void* init = dlsym(RTLD_DEFAULT, "sane_init");
+        if (!init || !dladdr(init, &sane) || !sane.dli_fname)
+            return;
+        const QString backend =
+            QFileInfo(QFile::decodeName(sane.dli_fname)).path() + "/sane/libsane-test.so.1";
+        dlopen(QFile::encodeName(backend).constData(), RTLD_NOW | RTLD_NODELETE);
     }
 
     static QString pictureFile()

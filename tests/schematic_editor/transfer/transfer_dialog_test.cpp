@@ -1,14 +1,13 @@
 #include "core/editor/products/database_options.h"
 #include "core/editor/products/product_base.h"
 #include "core/foundation/desktop/launch.h"
-#include "core/foundation/desktop/shipped_data.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/journal/html.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/model/cabinet/equipment_list.h"
-#include "core/model/schematic/file/schematic_file.h"
 #include "core/widgets/grid/grid.h"
+#include "product_example.h"
 #include "schematic_editor/dialogs/transfer/hand_over.h"
 #include "support/foundation/recorded_launches.h"
 #include "support/foundation/test_environment.h"
@@ -138,16 +137,10 @@ TEST_F(Transfer, TheListFileIsReadableAndMokranIsStartedFromThisProgramsFolder)
 
 TEST_F(Transfer, ProductsGiveTheirViewAndSizeFromTheProductBase)
 {
-    TSchema example = readSchematic(shippedDocumentsFolder() + "zv-schema/Démarrage direct.kvs");
-    example.FileName = test::scratchPath("demarrage.kvs");
-    open(std::move(example));
+    open(shippedProductExample());
     window().options().UseDusquel = true;
     const ProductBase base(LireOptionZVBProduit().ConnectionString);
-    const TSymbole* withProduct = nullptr;
-    for (const TSymbole& symbol : schema().ListS) {
-        if (!withProduct && symbol.HasProduit() && symbol.VueArmoire.APlacer)
-            withProduct = &symbol;
-    }
+    const TSymbole* withProduct = firstWithOneProduct(schema());
     ASSERT_TRUE(withProduct) << "the example has products";
     const TNewProduitData& reference = withProduct->LPd.front();
     const TProduit* product = base.find(reference.Classe, reference.Code);

@@ -55,6 +55,14 @@ protected:
         press(point, Qt::LeftButton, keys);
         release(point, Qt::LeftButton, keys);
     }
+    /// As the system sends it: a click, then the second press as a double click.
+    void doubleClick(TPoint point, Qt::KeyboardModifiers keys = {})
+    {
+        click(point, keys);
+        held_ |= Qt::LeftButton;
+        sendMouse(QEvent::MouseButtonDblClick, point, Qt::LeftButton, keys);
+        release(point, Qt::LeftButton, keys);
+    }
     void rightClick(TPoint point, Qt::KeyboardModifiers keys = {})
     {
         press(point, Qt::RightButton, keys);

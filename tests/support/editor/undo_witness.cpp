@@ -8,8 +8,8 @@
 
 namespace quimbel::test {
 
-UndoWitness::UndoWitness(EditorWindow& window, std::function<QString()> text)
-    : window_(window), text_(std::move(text)), current_(text_()),
+UndoWitness::UndoWitness(EditorWindow& window, std::function<KeptState()> keep)
+    : window_(window), keep_(std::move(keep)), current_(keep_()),
       stepsTaken_(window.editHistory().stepsTaken())
 {
     EditHistory& history = window.editHistory();
@@ -33,23 +33,26 @@ void UndoWitness::changed()
         return;
     }
 
-    const QString now = text_();
+    KeptState now = keep_();
     if (std::exchange(restoring_, false)) {
+        const QString text = now();
         if (history.undoCount() < int(befores_.size())) {
-            EXPECT_TRUE(now == befores_.front()) << "an undo did not give back the earlier text: "
-                                                 << lineDiff(befores_.front(), now);
+            const QString before = befores_.front()();
+            EXPECT_TRUE(text == before)
+                << "an undo did not give back the earlier text: " << lineDiff(before, text);
             befores_.pop_front();
             ++undosChecked_;
         } else {
-            EXPECT_TRUE(now == current_)
-                << "a rolled back edit changed the document: " << lineDiff(current_, now);
+            const QString before = current_();
+            EXPECT_TRUE(text == before)
+                << "a rolled back edit changed the document: " << lineDiff(before, text);
         }
     } else if (history.stepsTaken() != stepsTaken_) {
         stepsTaken_ = history.stepsTaken();
         befores_.push_front(current_);
         befores_.resize(std::min(befores_.size(), std::size_t(history.undoCount())));
     }
-    current_ = now;
+    current_ = std::move(now);
 }
 
 } // namespace quimbel::test

@@ -14,8 +14,13 @@ namespace quimbel::test {
 /// text that the document had before the step, or when a rollback does not leave it as it was.
 class UndoWitness {
 public:
-    /// `text` is what the document would save as, less what takes no undo step.
-    UndoWitness(EditorWindow& window, std::function<QString()> text);
+    /// A state of the document, kept as it stood: its text, what it would save as less what takes
+    /// no undo step, is written only when it is compared. Writing the whole text at every step
+    /// made a long run slow down as its documents grew.
+    using KeptState = std::function<QString()>;
+
+    /// `keep` takes the document's state as it stands.
+    UndoWitness(EditorWindow& window, std::function<KeptState()> keep);
     UndoWitness(const UndoWitness&) = delete;
     UndoWitness& operator=(const UndoWitness&) = delete;
     ~UndoWitness();
@@ -26,9 +31,9 @@ private:
     void changed();
 
     EditorWindow& window_;
-    std::function<QString()> text_;
-    std::deque<QString> befores_; ///< Newest first, as the steps.
-    QString current_;
+    std::function<KeptState()> keep_;
+    std::deque<KeptState> befores_; ///< Newest first, as the steps.
+    KeptState current_;
     qint64 stepsTaken_;
     bool restoring_ = false;
     QMetaObject::Connection restored_;

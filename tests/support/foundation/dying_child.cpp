@@ -139,12 +139,17 @@ KillRun killAtRandomMoments(const std::function<void()>& prepare, const std::fun
     const unsigned seed = randomSeed();
     SCOPED_TRACE("QUIMBEL_SEED=" + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<qint64> moments(0, qint64(double(run.workUs) * lateShare));
+    // A busy machine may have slowed the timing runs: a work that ends before its kill shows
+    // that it takes less, and the later kills keep within that.
+    qint64 latestUs = qint64(double(run.workUs) * lateShare);
     for (int round = 0; round < kills && !testing::Test::HasFatalFailure(); ++round) {
         prepare();
-        const ChildEnd end = killInChild(work, useconds_t(moments(random)));
+        const qint64 delayUs = std::uniform_int_distribution<qint64>(0, latestUs)(random);
+        const ChildEnd end = killInChild(work, useconds_t(delayUs));
         EXPECT_NE(end, ChildEnd::Broke) << "round " << round;
         ++(end == ChildEnd::Killed ? run.killed : run.finished);
+        if (end != ChildEnd::Killed)
+            latestUs = std::min(latestUs, qint64(double(delayUs) * lateShare));
         check(round);
     }
     std::cout << run.killed << " kills during the write, " << run.finished << " after it; it takes "

@@ -157,26 +157,47 @@ SaveLanding SavingProgram::kill()
 KilledSaves killWhileSaving(const QString& program, const QString& path, const QByteArray& before,
                             int kills, unsigned seed)
 {
+    return killWhileSaving(program, path, {{path, before}}, kills, seed);
+}
+
+KilledSaves killWhileSaving(const QString& program, const QString& document,
+                            const std::vector<SavedFile>& files, int kills, unsigned seed)
+{
     const QString trace = scratchPath("trace");
+    const auto restore = [&] {
+        for (const SavedFile& file : files)
+            writeFileAtomically(file.path, file.before);
+    };
     const auto saveOnce = [&] {
-        writeFileAtomically(path, before);
-        SavingProgram saving(program, path, trace);
+        restore();
+        SavingProgram saving(program, document, trace);
         return timeSave(saving);
     };
     const SaveTimes first = saveOnce();
     KillMoments moments(first, saveOnce(), seed);
-    KilledSaves found{.after = contentsOf(path), .writeMs = moments.writeMs()};
-    EXPECT_NE(found.after, before) << "the program saved the document unchanged";
+    KilledSaves found{.writeMs = moments.writeMs()};
+    for (const SavedFile& file : files) {
+        found.afters.push_back(contentsOf(file.path));
+        EXPECT_NE(found.afters.back(), file.before)
+            << "the program saved " << file.path.toStdString() << " unchanged";
+    }
+    found.after = found.afters.front();
 
     for (int round = 0; round < kills; ++round) {
-        writeFileAtomically(path, before);
-        SavingProgram saving(program, path, trace);
+        restore();
+        SavingProgram saving(program, document, trace);
         const KillMoment moment = moments.next();
         saving.waitForUs(moment.from);
         usleep(moment.delayUs);
         ++found.landings[saving.kill()];
-        const QByteArray left = contentsOf(path);
-        EXPECT_TRUE(left == before || left == found.after) << "round " << round;
+        int newFiles = 0;
+        for (std::size_t index = 0; index < files.size(); ++index) {
+            const QByteArray left = contentsOf(files[index].path);
+            newFiles += left == found.afters[index] ? 1 : 0;
+            EXPECT_TRUE(left == files[index].before || left == found.afters[index])
+                << "round " << round << ", " << files[index].path.toStdString();
+        }
+        ++found.newFilesLeft[newFiles];
     }
     return found;
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace quimbel::test {
 
@@ -41,9 +42,18 @@ private:
 
 /// What a run of kills found.
 struct KilledSaves {
-    QByteArray after; ///< The file as a save that was left alone wrote it.
+    QByteArray after; ///< The file as a save that was left alone wrote it; the first of several.
+    std::vector<QByteArray> afters; ///< Each file, in the order given.
     std::map<SaveLanding, int> landings;
-    qint64 writeMs = 0; ///< How long the program takes to write the file.
+    /// For each number of files that a kill left new, how many kills did so.
+    std::map<int, int> newFilesLeft;
+    qint64 writeMs = 0; ///< How long the program takes to write the files.
+};
+
+/// A file that the save writes, and what it holds before.
+struct SavedFile {
+    QString path;
+    QByteArray before;
 };
 
 /// Starts the program on the file holding `before` again and again, and kills it at random
@@ -51,6 +61,10 @@ struct KilledSaves {
 /// file must be the whole old one or the whole new one, which the test is told of.
 KilledSaves killWhileSaving(const QString& program, const QString& path, const QByteArray& before,
                             int kills, unsigned seed);
+/// The same for a program started on `document` whose save writes several files: after each
+/// kill, each of them is whole, old or new.
+KilledSaves killWhileSaving(const QString& program, const QString& document,
+                            const std::vector<SavedFile>& files, int kills, unsigned seed);
 
 /// What the machine does to the process that saves.
 struct Hardship {

@@ -1,6 +1,7 @@
 #include "core/foundation/desktop/shipped_data.h"
 #include "core/foundation/files/text_file.h"
 #include "core/foundation/settings/folder_options.h"
+#include "core/widgets/dialog/file_preview.h"
 #include "support/foundation/test_environment.h"
 #include "symbol_editor/blocks/file_previews.h"
 #include "symbol_editor/blocks/part_picture.h"
@@ -8,6 +9,7 @@
 #include "symbol_editor/options/options.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -129,6 +131,27 @@ TEST(FilePreview, FitsTheDrawingInTheBoxAsTheFormulaSays)
     EXPECT_DOUBLE_EQ(fit.scale, 0.135);
     EXPECT_EQ(fit.origin.x(), 10 + 15);
     EXPECT_EQ(fit.origin.y(), 20 + std::nearbyint((300 - 135) / 2.0));
+}
+
+TEST(FilePreview, TheChooserOfAnSvgImageDrawsTheFileThatItPoints)
+{
+    registerSymbolPreviews();
+    const QString path = test::scratchPath("carre.svg");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+               R"(<rect width="10" height="10" fill="#ff0000"/></svg>)");
+    file.close();
+
+    QFileDialog chooser;
+    addFilePreview(chooser, "Fichier graphique  SVG (*.svg)");
+    auto* preview = chooser.findChild<QWidget*>("Apercu");
+    ASSERT_NE(preview, nullptr);
+    preview->resize(200, 200);
+    emit chooser.currentChanged(path);
+    const QImage picture = preview->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(picture.rect().center()), QColor(255, 0, 0));
+    EXPECT_EQ(picture.pixelColor(2, 2), QColor(Qt::white)) << "the square keeps its shape, inside";
 }
 
 TEST(SymbolBlock, TheShippedExampleOpensFromTheBlockFolderOfAFirstStart)

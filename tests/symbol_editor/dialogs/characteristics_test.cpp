@@ -94,6 +94,8 @@ TEST_F(Characteristics, TheProductListIsEditedOnTheCopy)
         ui.type("CB108", "RELAIS").type("CB109", "R9").click("Btn10");
         EXPECT_EQ(ui.items("LBProduit"), QStringList{"RELAIS / R9"});
         EXPECT_EQ(ui.text("LabNbPro"), "[ 1 ]");
+        ui.choose("LBProduit", 0).click("BtnProSup"); // The symbol editor's own names.
+        EXPECT_TRUE(ui.items("LBProduit").isEmpty());
         ui.cancel();
     });
     EXPECT_TRUE(symbol().LPd.empty());
@@ -112,6 +114,8 @@ TEST_F(Characteristics, ProductsAreChosenAndChangedInTheTestBase)
     open();
     characteristics([](Ui& ui) {
         expectDialog("Dlg154ZVB", [](Ui& chooser) {
+            EXPECT_EQ(chooser.text("LabI1"), test::scratchPath("produits.sqlite"))
+                << "the information page names the base";
             chooser.type("EditRech", "d'essai").click("BitRech");
             EXPECT_EQ(chooser.text("LabelPB1"), "Nombre d'occurrences: 1");
             chooser.clickCell("ST", 0);

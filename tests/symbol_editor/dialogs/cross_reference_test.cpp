@@ -7,6 +7,7 @@
 #include "support/symbol_editor/plenor_test.h"
 #include "support/widgets/ui.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
 #include <QTableWidget>
@@ -142,6 +143,8 @@ TEST_F(CrossReferences, ALeftPressChoosesTheLinkedSymbolAndARightPressOpensIt)
         QTableWidget& grid = ui.get<QTableWidget>("CAOGrid");
         const QPoint first = grid.visualRect(grid.model()->index(0, 0)).center();
         expectDialog("Dlg100", [](Ui& chooser) {
+            EXPECT_EQ(chooser.window().windowTitle(), "Déjà sélectionné: Contacts\\contact nc");
+            EXPECT_EQ(chooser.get<QCheckBox>("CB10").text(), "Afficher les champs dans l'apercu");
             chooser.choose("FLB", "contact no");
             EXPECT_TRUE(chooser.ok());
         });

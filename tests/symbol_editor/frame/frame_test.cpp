@@ -248,6 +248,25 @@ TEST_F(PlenorFrame, TheMouseSnapsToTheNearestStepAndAMilsStepRepaintsOnAMilsGrid
     };
     EXPECT_EQ(shownAt({201, 201}), (TPoint{400, 400}));
     EXPECT_EQ(shownAt({199, 199}), (TPoint{0, 0}));
+    // A pin follows the snapped pointer too, unless Shift lifts the snap to 0.01 mm.
+    TSymbole onePin;
+    TBroche pin;
+    pin.Pos = pin.PosNom = pin.PosNum = {400, 400};
+    pin.Long = 400;
+    onePin.LBr.push_back(pin);
+    open(onePin);
+    window().ChangerAccro(0);
+    ASSERT_TRUE(window().ChangerZoom(40, false));
+    window().scrollTo({0, 0});
+    run(Cmd::Move);
+    for (const auto& [keys, place] :
+         {std::pair{Qt::KeyboardModifiers{}, TPoint{0, 0}},
+          std::pair{Qt::KeyboardModifiers{Qt::ShiftModifier}, TPoint{199, 199}}}) {
+        drag({400, 400}, {199, 199}, keys);
+        ASSERT_EQ(symbol().LBr.size(), 1u);
+        EXPECT_EQ(symbol().LBr[0].Pos, place) << int(keys);
+        run(Cmd::Undo);
+    }
 
     window().ChangerAccro(6); // "100 mils".
     EXPECT_TRUE(window().viewport().inInches());
@@ -293,6 +312,38 @@ TEST_F(PlenorFrame, AltLettersPressToolButtonsBeforeTheMenusSeeThem)
         EXPECT_EQ(window().tool().mode(), mode) << code;
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << code;
     }
+}
+
+} // namespace quimbel::plenor
+
+namespace quimbel::plenor {
+
+TEST_F(PlenorFrame, TheEmptyFrameShowsTheProgramsNameEngravedInGrey)
+{
+    frame().show();
+    QApplication::processEvents();
+    auto* title = frame().findChild<QWidget*>("EngravedTitle");
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(title->isVisible());
+    photograph("plenor_empty_frame");
+
+    const QImage picture = title->grab().toImage();
+    const QColor grey(128, 128, 128);
+    EXPECT_EQ(picture.pixelColor(10, 10), grey);
+    // The name's letters: light on one side, shadow on the other, the page's grey between.
+    bool light = false;
+    bool shadow = false;
+    for (int y = 70; y < 130; ++y) {
+        for (int x = 40; x < 260; ++x) {
+            light = light || picture.pixelColor(x, y) == Qt::white;
+            shadow = shadow || picture.pixelColor(x, y) == Qt::black;
+        }
+    }
+    EXPECT_TRUE(light);
+    EXPECT_TRUE(shadow);
+
+    open();
+    EXPECT_FALSE(title->isVisible());
 }
 
 } // namespace quimbel::plenor

@@ -72,6 +72,11 @@ TEST_F(CadImport, EveryEntityKindImportsAndTheMessageCountsTheIgnoredKinds)
     test::expectChooser(path("toutes_entites.dxf"));
     test::expectDialog("DlgCAD", [](test::Ui& ui) {
         EXPECT_THAT(ui.text("PanLive").toStdString(), HasSubstr("Entités DXF non converties: 8"));
+        // All that it holds fits the smallest screen that the suite supports, unscrolled.
+        const QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        EXPECT_LE(dialog->sizeHint().width(), 800);
+        EXPECT_LE(dialog->sizeHint().height(), 600);
         ui.gallery("cad_import_dialog");
         test::expectMessage(everyIgnoredKind);
         EXPECT_TRUE(ui.ok());
@@ -93,13 +98,11 @@ TEST_F(CadImport, TheSameDrawingAsDwgGivesTheSameSymbol)
     const QString dwg = test::scratchPath("toutes_entites.dwg");
     cad::DwgConverter().toDwgFile(path("toutes_entites.dxf"), dwg);
     const TSymbole fromDxf = importedOk(path("toutes_entites.dxf"), {everyIgnoredKind});
-    TSymbole fromDwg = importedOk(dwg, {everyIgnoredKind});
+    const TSymbole fromDwg = importedOk(dwg, {everyIgnoredKind});
     EXPECT_FALSE(fromDxf.LCo.empty());
     EXPECT_EQ(fromDwg.LCo, fromDxf.LCo);
     EXPECT_EQ(fromDwg.LAr, fromDxf.LAr);
-    // The converter writes the trace as a solid, which comes in as the third closed outline.
-    ASSERT_EQ(fromDwg.LZo.size(), fromDxf.LZo.size() + 1);
-    fromDwg.LZo.erase(fromDwg.LZo.begin() + 2);
+    // The trace stays a trace in the DWG, so it brings no filled outline of its own.
     EXPECT_EQ(fromDwg.LZo, fromDxf.LZo);
     EXPECT_EQ(textsOf(fromDwg), textsOf(fromDxf));
 }

@@ -140,6 +140,25 @@ TEST(HpglPicture, AHandWrittenPlotImportsAsHp2xxDrawsIt)
     expectAgreement(plot, "hpgl_ecrit");
 }
 
+TEST(HpglPicture, TurnedWindowedEncodedAndWedgedPlotsImportAsHp2xxDrawsThem)
+{
+    const struct {
+        const char* name;
+        QByteArray plot;
+    } plots[] = {
+        {"hpgl_tourne", "IN;RO90;SP1;PW0.3;PU0,0;PD1600,0,1600,800,0,800;PU;IW0,0,1200,1200;"
+                        "PU-400,400;PD2000,400;PU-400,1000;PD400,1000;PU;SP0;"},
+        {"hpgl_secteurs", "IN;SP1;PW0.3;PU0,0;PD1600,0,1600,800,0,800,0,0;PU2400,400;EW400,0,90;"
+                          "PU3400,400;WG300,45,270;PU;PE<=\xbf\xbf_\xcb\xbf\xbf`\xcb;PU;SP0;"},
+    };
+    for (const auto& [name, bytes] : plots) {
+        SCOPED_TRACE(name);
+        const QString plot = test::scratchPath(QString(name) + ".plt");
+        write(plot, bytes);
+        expectAgreement(plot, name);
+    }
+}
+
 TEST(HpglPicture, OurOwnPlotImportsAsHp2xxDrawsIt)
 {
     cad::Drawing drawing;

@@ -95,8 +95,10 @@ protected:
     void witness(std::size_t slot)
     {
         TChild& watched = *windows_[slot];
-        witnesses_[slot] = std::make_unique<test::UndoWitness>(
-            watched, [&watched] { return symbolText(watched.document().symbol()); });
+        witnesses_[slot] = std::make_unique<test::UndoWitness>(watched, [&watched] {
+            auto copy = std::make_shared<TSymbole>(watched.document().symbol());
+            return [copy] { return symbolText(*copy); };
+        });
     }
 
     /// Opens the windows, each on a file of its own.

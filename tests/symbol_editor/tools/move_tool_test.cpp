@@ -1,3 +1,4 @@
+#include "core/render/symbol/pin_painter.h"
 #include "support/symbol_editor/plenor_test.h"
 
 namespace quimbel::plenor {
@@ -81,6 +82,74 @@ TEST_F(MoveToolUse, AMovedPinKeepsItsNameAndNumberOffsets)
     EXPECT_EQ(pin.PosNom - pin.Pos, TPoint(-300, 150));
     EXPECT_EQ(pin.PosNum - pin.Pos, TPoint(120, -200));
     EXPECT_EQ(window().history().undoCaption(), "Annuler: Déplacer une broche");
+}
+
+namespace {
+
+/// A pin at (10000, 10000) whose name "ABC" hangs at (10000, 8800), on the 4 mm grid.
+TSymbole namedPin(TSens side, int nameAngle)
+{
+    TSymbole symbol;
+    TBroche pin;
+    pin.Pos = pin.PosNum = {10000, 10000};
+    pin.PosNom = {10000, 8800};
+    pin.Sens = side;
+    pin.Long = 400;
+    pin.Nom = "ABC";
+    pin.PoliceNom.Haut = 300;
+    pin.PoliceNom.Angle = nameAngle;
+    symbol.LBr.push_back(pin);
+    return symbol;
+}
+
+TPoint middleOfName(const TBroche& pin)
+{
+    PaintOptions onScreen;
+    onScreen.screenItems = true;
+    const QPointF middle = placedName(onScreen, pin).corners().boundingRect().center();
+    return {int(middle.x()), int(middle.y())};
+}
+
+} // namespace
+
+TEST_F(MoveToolUse, APinNameGoesWhereItsFrameWasDroppedWithItsAnchorSnapped)
+{
+    struct Case {
+        const char* name;
+        TSens side;
+        int angle;
+        Qt::KeyboardModifiers keys;
+        TPoint anchor;
+    };
+    // A level name across an upright pin is centred, its frame half its width to the left of
+    // the anchor: the anchor, not the frame's corner, lands on the grid.
+    const Case cases[] = {
+        {"level, centred", TSens::haut, 0, {}, {11200, 9200}},
+        {"level, Ctrl keeps its row", TSens::haut, 0, Qt::ControlModifier, {11200, 8800}},
+        {"level beside", TSens::droite, 0, {}, {11200, 9200}},
+        {"upright, Ctrl does not hold it", TSens::gauche, 90, Qt::ControlModifier, {11200, 9200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(namedPin(c.side, c.angle));
+        window().ChangerAccro(0);
+        run(Cmd::Move);
+        const TPoint grab = middleOfName(symbol().LBr[0]);
+        const TPoint drop = grab + TPoint{1200, 400};
+        press(grab);
+        moveTo(drop, c.keys);
+        // On the way a frame stands for the name, which stays where it was.
+        EXPECT_EQ(symbol().LBr[0].PosNom, TPoint(10000, 8800));
+        photograph(QString("pin_name_drag_%1").arg(&c - cases));
+        release(drop, Qt::LeftButton, c.keys);
+
+        const TBroche& pin = symbol().LBr[0];
+        EXPECT_EQ(pin.PosNom, c.anchor);
+        EXPECT_EQ(pin.Pos, TPoint(10000, 10000));
+        EXPECT_EQ(window().history().undoCaption(), "Annuler: Déplacer le nom d'une broche");
+        test::expectMessage("Sauver ce fichier ?", Answer::No);
+        window().close();
+    }
 }
 
 TEST_F(MoveToolUse, CtrlMovesAPinOnlyAlongItsRow)

@@ -1,13 +1,12 @@
 #include "cabinet_editor/dialogs/symbol/advanced_page.h"
 
 #include "cabinet_editor/dialogs/symbol/symbol_reload.h"
+#include "core/editor/dialogs/symbol/pages/symbol_transfers.h"
 #include "core/editor/dialogs/symbol_parts/copy_attributes_dialog.h"
 #include "core/editor/dialogs/symbol_parts/symbol_texts_dialog.h"
-#include "core/foundation/settings/folder_options.h"
 #include "core/model/cabinet/mounted_symbols.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/symbol/operations/background.h"
-#include "core/model/symbol/symbol_file.h"
 
 namespace quimbel::mokran {
 
@@ -31,14 +30,9 @@ AdvancedPage::AdvancedPage(CabinetSymbolForm& shared, const Form& page)
 
 void AdvancedPage::addRedrawing(const Form& group)
 {
-    const Form steps = group.row();
-    steps.button("BtnXS0", tr("1 - Exécuter Plenor"), [this] { startSymbolEditor(); });
-    accept_ = steps
-                  .button("BtnXS1", tr("2 - Accepter les modifications"),
-                          [this] { acceptEditedSymbol(); })
-                  .enabled(false);
-    steps.stretch();
-    redrawn_ = new RedrawnSymbols(shared_, group, this);
+    redrawing_ = new SymbolRedrawing(
+        shared_, group, page_.widget(), [this] { startSymbolEditor(); },
+        [this] { acceptEditedSymbol(); }, this);
 }
 
 void AdvancedPage::addCommands(const Form& page)
@@ -95,28 +89,27 @@ void AdvancedPage::startSymbolEditor()
     }
     if (!session_.lend(shared_.original))
         return;
-    BtnXS0Used = true;
     TailleSymboleOrigine = shared_.original.Divers.Taille;
-    accept_->setEnabled(true);
+    redrawing_->setLent(true);
 }
 
 bool AdvancedPage::isRedrawn(const TSymbole& symbol) const
 {
     const TSymbole& edited = shared_.original;
-    return redrawn_->includes(symbol, edited);
+    return redrawing_->symbols().includes(symbol, edited);
 }
 
 void AdvancedPage::acceptEditedSymbol()
 {
     shared_.dialog.store();
-    if (redrawn_->lacksFolios()) {
+    if (redrawing_->symbols().lacksFolios()) {
         AfficherMessage(tr("Appliquer aux symboles identiques ( %1 ),\r"
                            "Uniquement sur les folios suivants:\r\r"
                            "Il faut sélectionner au minimum 1 folio.")
                             .arg(draft_.Divers.Fichier.Fichier));
         return;
     }
-    const bool adjust = redrawn_->toIdentical();
+    const bool adjust = redrawing_->symbols().toIdentical();
     const int lentSize = TailleSymboleOrigine;
     const auto reload = [adjust, lentSize](TSymbole& placed, const TSymbole& drawing) {
         RelireSymboleArmoire(placed, drawing, adjust, lentSize);
@@ -125,7 +118,7 @@ void AdvancedPage::acceptEditedSymbol()
             shared_.host, shared_.dialog.windowTitle(),
             [this](const TSymbole& symbol) { return isRedrawn(symbol); }, reload))
         return;
-    BtnXS0Used = false;
+    redrawing_->accepted();
     // The pages must not look for the symbol as it was.
     shared_.detached = true;
     shared_.dialog.done(QDialog::Accepted);
@@ -135,8 +128,10 @@ void AdvancedPage::saveAsFile()
 {
     shared_.dialog.store();
     const QString scaleWords = scaleText(shared_.activeFolio().Echelle);
+    // Scaling keeps the file's name.
+    const QString& fileName = shared_.original.Divers.Fichier.Fichier;
     if (scale() == 1) {
-        saveAs(shared_.original);
+        saveSymbolFile(&shared_.dialog, shared_.original, fileName);
     } else if (atScaleOne_) {
         AfficherMessage(tr("Ce symbole sera donc sauvé à l'échelle 1,\r"
                            "et non pas à l'échelle du folio") +
@@ -145,24 +140,14 @@ void AdvancedPage::saveAsFile()
                            "des symboles et peut être ajouté à la librairie."));
         TSymbole unscaled = shared_.original;
         unscaled.Agrandir(1 / scale(), true, TDirHV::dirHV);
-        saveAs(unscaled);
+        saveSymbolFile(&shared_.dialog, unscaled, fileName);
     } else if (agreesToGoOn(notAtScaleOne + scaleWords +
                             tr("\r\rCe symbole sera sauvé à cette échelle,\r"
                                "et donc ne respectera pas les recommandations\r"
                                "de conception des symboles:\r") +
                             designRule + ".")) {
-        saveAs(shared_.original);
+        saveSymbolFile(&shared_.dialog, shared_.original, fileName);
     }
-}
-
-void AdvancedPage::saveAs(const TSymbole& symbol)
-{
-    const FileRequest request{.filter = tr("Fichier symbole XSY|*.xsy"),
-                              .folder = OptionDossier.ZV_RepSym1,
-                              .fileName = symbol.Divers.Fichier.Fichier,
-                              .defaultSuffix = "xsy"};
-    if (const auto path = chooseFileToSave(&shared_.dialog, request))
-        EcrireFichierDepuisSymbole(symbol, *path);
 }
 
 void AdvancedPage::copyAttributes()
@@ -204,14 +189,8 @@ void AdvancedPage::makeSupportSymbol()
 
     Edit edit(shared_.host, tr("Symbole support"));
     FolioDocument& document = edit.document();
-    TFolio& folio = document.folio(folioIndex);
-    TSymboleSupport& support = folio.SymboleSupport.at(slot);
-    const TPoint offset = shared_.original.Origine - folio.PosOrigineCadreHG();
-    support.Symbole = shared_.original;
-    support.Visible = true;
-    support.Situation = TSituationSupport::ssFixeXY;
-    support.X = offset.X;
-    support.Y = offset.Y;
+    placeSupportSymbol(document.folio(folioIndex), slot, shared_.original,
+                       shared_.original.Origine);
     document.ListS.remove(&edit.change(shared_.original));
     shared_.detached = true;
     edit.commit();
@@ -220,9 +199,7 @@ void AdvancedPage::makeSupportSymbol()
 
 bool AdvancedPage::validate()
 {
-    return !BtnXS0Used || !page_.widget()->isVisible() ||
-           agreesToGoOn(tr("Avancé / Modifier le symbole / 1 - Exécuter Plenor: \r\r"
-                           "Les modifications n'ont pas été acceptées."));
+    return redrawing_->validate();
 }
 
 void AdvancedPage::write(TSymbole& symbol) const

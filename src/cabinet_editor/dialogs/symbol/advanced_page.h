@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cabinet_editor/dialogs/symbol/cabinet_symbol_form.h"
-#include "core/editor/dialogs/symbol/pages/redrawn_symbols.h"
+#include "core/editor/dialogs/symbol/pages/symbol_redrawing.h"
 #include "core/editor/tools/symbol/symbol_editor_session.h"
 
 namespace quimbel::mokran {
@@ -30,7 +30,6 @@ private:
     bool isRedrawn(const TSymbole& symbol) const;
     void acceptEditedSymbol();
     void saveAsFile();
-    void saveAs(const TSymbole& symbol);
     void copyAttributes();
     void editTexts();
     void makeSupportSymbol();
@@ -38,10 +37,8 @@ private:
 
     Form page_;
     SymbolEditorSession session_;
-    RedrawnSymbols* redrawn_ = nullptr;
-    bool BtnXS0Used = false;
+    SymbolRedrawing* redrawing_ = nullptr;
     int TailleSymboleOrigine = TDivers::defaultSize;
-    QPushButton* accept_ = nullptr;
     bool atScaleOne_ = false;
     bool recolour_ = false;
     TColor backgroundColour_ = clWhite;

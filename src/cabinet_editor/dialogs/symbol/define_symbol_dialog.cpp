@@ -26,7 +26,8 @@ SymbolDefinitionSetup cabinetSetup()
             .placeButton = "BitBtn1",
             .undoGroupApart = true,
             .names = Qt::CaseInsensitive,
-            .keepSizeOfEmptyDrawing = true};
+            .keepSizeOfEmptyDrawing = true,
+            .remembersPlacement = true};
 }
 
 } // namespace

@@ -4,15 +4,13 @@
 #include "cabinet_editor/dialogs/symbol/cabinet_fields_page.h"
 #include "cabinet_editor/dialogs/symbol/maker_page.h"
 #include "cabinet_editor/dialogs/symbol/margins_page.h"
+#include "core/editor/dialogs/symbol/dialog_preview.h"
 #include "core/editor/dialogs/symbol/pages/image_page.h"
 #include "core/editor/dialogs/symbol/pages/other_page.h"
 #include "core/editor/dialogs/symbol/pages/pins_page.h"
-#include "core/editor/panels/symbol_preview.h"
 #include "core/foundation/options/editor_options.h"
 #include "core/model/document/object_text.h"
 #include "core/model/symbol/operations/fields.h"
-
-#include <QScopedValueRollback>
 
 namespace quimbel::mokran {
 
@@ -31,30 +29,9 @@ ImagePageOptions cabinetImageSizes()
 } // namespace
 
 TDlg109::TDlg109(CabinetHost& host, const TSymbole& symbol, int IndiceChamp, int IndiceBroche)
-    : CabinetDialog(host, "Dlg109", tr("Modifier un symbole")), shared_(host, *this, symbol)
+    : PlacedSymbolDialog(host, symbol)
 {
-    setWindowTitle(windowTitle() + ": " + TexteInfo_RefCroise(document(), symbol, 1));
-    setHelpTopic("Dlg109_ModifierUnSymbole");
-    shared_.refresh = [this] { ActualiserApercu(); };
-
-    pageTree_ = form().pageTree("JPP");
-    auto* previewColumn = new QWidget;
-    addPreview(Form(previewColumn));
-    pageTree_->addBelowTree(previewColumn);
-    {
-        const QScopedValueRollback building(refreshing_, true);
-        addPages(IndiceBroche);
-    }
-    onAnyChange(pageTree_, shared_.refresh);
-    ActualiserApercu();
-    focusOn(IndiceChamp);
-}
-
-template <typename Page>
-Page& TDlg109::add(auto&&... arguments)
-{
-    subjects_.push_back(std::make_unique<Page>(shared_, arguments...));
-    return static_cast<Page&>(*subjects_.back());
+    build(IndiceChamp, IndiceBroche);
 }
 
 void TDlg109::addPages(int pin)
@@ -73,21 +50,14 @@ void TDlg109::addPages(int pin)
         image_ = &add<ImagePage>(page(tr("Image SVG")), cabinetImageSizes());
 }
 
-void TDlg109::addPreview(const Form& column)
+void TDlg109::addPreviews(const Form& column)
 {
-    preview_ = column.add(new SymbolPreview(host().previewOptions()), "SBP");
-    preview_->setMinimumSize(previewSize);
-    preview_->setPreferredSize(previewSize);
-    preview_->setLook({.fitCrossReferences = true,
-                       .grid = TModeGrille::mPoint,
-                       .gridColor = host().options().Couleur[gridColourEntry]});
-    preview_->setZoom({.value = 0.8, .min = 0.2, .max = 5, .step = 0.2});
-
-    const Form zoom = column.row();
-    zoom.label(tr("Grille : 4 mm"), Tone::muted).named("LabGrille");
-    zoom.stretch();
-    zoom.iconButton("BtnZm", "zoom-out", tr("Zoom -"), [this] { preview_->zoomBy(-1); });
-    zoom.iconButton("BtnZp", "zoom-in", tr("Zoom +"), [this] { preview_->zoomBy(1); });
+    preview_ = addDialogPreview(column, host().previewOptions(),
+                                {.size = previewSize,
+                                 .look = {.fitCrossReferences = true,
+                                          .grid = TModeGrille::mPoint,
+                                          .gridColor = host().options().Couleur[gridColourEntry]},
+                                 .zoom = {.value = 0.8, .min = 0.2, .max = 5, .step = 0.2}});
     if (shared_.draft.IsSpecial())
         column.banner(" " + TexteSpecialQH(shared_.draft.Divers.Special)).named("PanSpecial2");
 }
@@ -105,32 +75,13 @@ void TDlg109::focusOn(int field)
     editor->lineEdit()->selectAll();
 }
 
-void TDlg109::ActualiserApercu()
+bool TDlg109::previewable() const
 {
-    if (refreshing_ || shared_.detached)
-        return;
-    const QScopedValueRollback busy(refreshing_, true);
-    store();
-    for (const auto& subject : subjects_)
-        subject->follow();
-    store();
-    if (image_ && !image_->sizeValid()) {
-        preview_->setMessage(tr("Aperçu non disponible.") + "\n" +
-                             tr("( Saisie utilisateur non valide )"));
-        return;
-    }
-    TSymbole shown = shared_.draft;
-    for (const auto& subject : subjects_) {
-        subject->write(shown);
-        subject->preview(shown);
-    }
-    preview_->setSymbol(shown);
-}
-
-bool TDlg109::validate()
-{
-    ActualiserApercu();
-    return std::ranges::all_of(subjects_, &SymbolSubject::validate);
+    if (!image_ || image_->sizeValid())
+        return true;
+    preview_->setMessage(tr("Aperçu non disponible.") + "\n" +
+                         tr("( Saisie utilisateur non valide )"));
+    return false;
 }
 
 void TDlg109::apply(DocumentEdit& edit)
@@ -139,14 +90,10 @@ void TDlg109::apply(DocumentEdit& edit)
     FolioDocument& cabinet = edit.document();
     TSymbole& symbol = edit.change(shared_.original);
     const TSymbole before = std::exchange(symbol, shared_.draft);
-    for (const auto& subject : subjects_) {
-        subject->write(symbol);
-        subject->apply(cabinet, symbol);
-    }
+    subjects_.apply(cabinet, symbol);
     VerifierChamp(symbol);
     shared_.history.MemoriserHistorique();
-    for (const auto& subject : subjects_)
-        subject->warn(before, symbol);
+    subjects_.warn(before, symbol);
 }
 
 bool ModifierSymbole(CabinetHost& host, const TSymbole& symbol, int field, int pin)

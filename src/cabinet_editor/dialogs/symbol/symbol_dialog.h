@@ -2,39 +2,29 @@
 
 #include "cabinet_editor/dialogs/symbol/cabinet_symbol_form.h"
 #include "cabinet_editor/window/cabinet_host.h"
-#include "core/editor/host/dialog.h"
+#include "core/editor/dialogs/symbol/placed_symbol_dialog.h"
 
 namespace quimbel {
 class ImagePage;
-class SymbolPreview;
 } // namespace quimbel
 
 namespace quimbel::mokran {
 
 /// Every property of one mounted symbol, or of a folio's support symbol.
-class TDlg109 : public CabinetDialog {
+class TDlg109 : public PlacedSymbolDialog<CabinetHost, CabinetSymbolForm> {
 public:
     /// Opens on a field (1 to 8) and shows a pin, by default the one of lowest number.
     TDlg109(CabinetHost& host, const TSymbole& symbol, int IndiceChamp = -1, int IndiceBroche = -1);
 
 private:
-    template <typename Page>
-    Page& add(auto&&... arguments);
+    void addPages(int pin) override;
+    void addPreviews(const Form& column) override;
+    void focusOn(int field) override;
+    bool previewable() const override;
 
-    void addPages(int pin);
-    void addPreview(const Form& column);
-    void focusOn(int field);
-    void ActualiserApercu();
-
-    bool validate() override;
     void apply(DocumentEdit& edit) override;
 
-    CabinetSymbolForm shared_;
-    std::vector<std::unique_ptr<SymbolSubject>> subjects_;
-    TJppPageControl* pageTree_ = nullptr;
-    SymbolPreview* preview_ = nullptr;
     ImagePage* image_ = nullptr;
-    bool refreshing_ = false;
 };
 
 /// Runs that dialog; true once the cabinet has changed.

@@ -1,8 +1,6 @@
 #include "cabinet_editor/output/batch/modify_export_dialog.h"
 
 #include "cabinet_editor/dialogs/options/options_dialog.h"
-#include "core/editor/dialogs/output/batch/batch_reports.h"
-#include "core/editor/dialogs/output/batch/font_changes_page.h"
 #include "core/editor/dialogs/output/exports/drawing_export_page.h"
 #include "core/editor/dialogs/output/exports/export_pages.h"
 #include "core/editor/dialogs/preview/result_preview_dialog.h"
@@ -12,7 +10,8 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/style/fonts.h"
 #include "core/model/document/field_text.h"
-#include "core/model/text/field_codes.h"
+#include "core/widgets/controls/radio_group.h"
+#include "core/widgets/form/control_traits.h"
 
 namespace quimbel::mokran {
 
@@ -21,6 +20,13 @@ namespace {
 /// The options dialog's page of the metafile export.
 constexpr int exportOptionsPage = 10;
 
+DrawingExportSetup cabinetExportSetup()
+{
+    return {.reportTitle = tr("Création de fichiers WMF, EMF & DXF"),
+            .wrongLayerNames = tr("Certains noms de calque sont incorrects."),
+            .noteInEachRun = true};
+}
+
 } // namespace
 
 TDlg122::TDlg122(CabinetHost& host, const Callback& openMetafileOptions, int ActivePage)
@@ -28,25 +34,21 @@ TDlg122::TDlg122(CabinetHost& host, const Callback& openMetafileOptions, int Act
 {
     setHelpTopic("Dlg122_ModifierExporterArmoire");
     addMiscellaneous(addPage(tr("Divers")));
-    addSymbolExport(addPage(tr("Symbole")), host);
+    addSymbolExport(addPage(tr("Symbole")), host, [this] { return showsJournal(); });
     const Callback editTexts = [this, &host] {
         const qint64 before = host.history().stepsTaken();
         MenuEditerTexte(host);
         FichierSale_ |= host.history().stepsTaken() != before;
     };
     addDrawingExport(addPage(tr("Export DXF et autres")), host, *this, openMetafileOptions,
-                     editTexts, cabinetCadOptionForm());
+                     editTexts, cabinetCadOptionForm(), cabinetExportSetup());
     addPngExport(addPage(tr("Export PNG")), host, *this, [this] { return showsJournal(); });
-    const auto addFontBox = [this](const Form& form, const QString& name, FontChange change) {
-        return addChange(form, name, changeOf(change));
-    };
-    details_.push_back(
-        addFontChanges(addPage(tr("Police")), host.document(), changes_.fonts, addFontBox));
+    boxes_.addFonts(addPage(tr("Police")), host.document(), changes_.fonts, changeOf);
     addDuctTexts(addPage(tr("Goulotte")));
-    addObjectsOutside(addPage(tr("Objets hors folio")));
+    boxes_.addObjectsOutside(addPage(tr("Objets hors folio")), "BitBtn19", document());
 
     showJournal_ = form().check("CBJournal", tr("Afficher le Journal"), true);
-    addButton("BitBtn8", tr("RAZ"), [this] { reset(); });
+    addButton("BitBtn8", tr("RAZ"), [this] { boxes_.reset(); });
     addButton(
         "SpeedButton1", tr("Aperçu"), [this] { preview(); }, "document-preview")
         ->setToolTip(modificationPreviewTitle(document()));
@@ -56,70 +58,41 @@ TDlg122::TDlg122(CabinetHost& host, const Callback& openMetafileOptions, int Act
         pages()->SelectionnerTabSheet(ActivePage);
 }
 
-Control<QCheckBox> TDlg122::addChange(const Form& form, const QString& name, Change change)
-{
-    const auto index = std::size_t(change);
-    return boxes_.at(index) = form.check(name, captionOf(change).replace('&', "&&"))
-                                  .bind(changes_.chosen.at(index));
-}
-
 void TDlg122::addMiscellaneous(const Form& page)
 {
-    const Form geometry = page.group(tr("Taille et orientation"));
-    addChange(geometry, "CB1", Change::halve);
-    addChange(geometry, "CB2", Change::enlarge);
-    addChange(geometry, "CB3", Change::turn);
-
-    const Form colorRow = page.group(tr("Symboles")).row();
-    const auto recolor = addChange(colorRow, "CB4", Change::symbolColor);
-    colorRow.color("ColorPanel1", {}).bind(changes_.symbolColor).enabledBy(recolor);
-
-    const Form timer = page.group(tr("Compteur horaire")).row();
-    addChange(timer, "CB5", Change::resetTimer);
-    timer.label("( " + FormaterDuree(document().Compteur.Compteur) + " )", Tone::muted)
-        .named("Lab12");
+    boxes_.addGeometry(page);
+    boxes_.addSymbolColor(page.group(tr("Symboles")).row(), "CB4", changes_.symbolColor);
+    boxes_.addTimerReset(page, "CB5", document()).named("Lab12");
 }
 
 void TDlg122::addDuctTexts(const Form& page)
 {
     DuctTexts& ducts = changes_.ducts;
     const Form group = page.group(tr("Goulotte"));
-    const auto wanted = addChange(group, "CB200", Change::ductLengths);
+    const auto wanted = boxes_.add(group, "CB200", Change::ductLengths);
     const Form details = group.indented();
-    details
-        .radios("RG200", tr("Unité"),
-                {{TUnite::uMm, tr("mm"), "RB200a"},
-                 {TUnite::uCm, tr("cm"), "RB200b"},
-                 {TUnite::uM, tr("m"), "RB200c"}},
-                Qt::Horizontal)
-        .bind(ducts.unit)
-        .enabledBy(wanted);
+    const Form units = details.row();
+    units.label(tr("Unité")).named("Lab200").enabledBy(wanted);
+    const auto unit = units
+                          .radios("RG200", {},
+                                  {{TUnite::uMm, tr("mm"), "RB200a"},
+                                   {TUnite::uCm, tr("cm"), "RB200b"},
+                                   {TUnite::uM, tr("m"), "RB200c"}},
+                                  Qt::Horizontal)
+                          .bind(ducts.unit);
+    units.stretch();
+    // Only the caption, "mm" and "cm" follow the box: "m" is not switched.
+    enableWhen(wanted, unit->button(TUnite::uMm), unit->button(TUnite::uCm));
     ducts.font = PoliceParDefaut();
     details.font("SP200", tr("Police")).bind(ducts.font).enabledBy(wanted);
     for (const auto& [name, caption, flag] :
          {std::tuple{"CB201", tr("Préciser l'épaisseur"), &ducts.thickness},
           std::tuple{"CB202", tr("Arrondir ( nombre entier )"), &ducts.round},
           std::tuple{"CB203", tr("Supprimer les dimensions existantes"), &ducts.deleteExisting}})
-        details_.push_back(details.check(name, caption).bind(*flag).enabledBy(wanted));
+        details.check(name, caption).bind(*flag).enabledBy(wanted);
     ductScope_ = page.group(tr("Folio concerné"))
                      .add(new FolioScope(host(), *this,
                                          {.suffix = "G", .key = "setfolioG", .required = false}));
-}
-
-void TDlg122::addObjectsOutside(const Form& page)
-{
-    const Form group = page.group(tr("Sur tous les folios"));
-    group.button("BitBtn19", tr("Afficher les objets hors folio"),
-                 [this] { reportObjectsOutside(document()); });
-    addChange(group, "CB500", Change::deleteOutside);
-}
-
-void TDlg122::reset()
-{
-    for (QCheckBox* choice : boxes_)
-        choice->setChecked(false);
-    for (QCheckBox* detail : details_)
-        detail->setChecked(false);
 }
 
 bool TDlg122::VerifierSelectionGoulotte()
@@ -138,17 +111,15 @@ void TDlg122::preview()
         return;
     TArmoire copy = document();
     AppliquerModifications(copy, changes_, TModeGeneration::mgSurApercu);
-    const QString count = tr("Nombre total de symboles: %1").arg(copy.ListS.size());
-    TDlg173(this, host(), copy, copy.activeFolio(), modificationPreview(copy, count)).exec();
+    showChangedCopy(this, host(), copy);
 }
 
 bool TDlg122::validate()
 {
     if (!VerifierSelectionGoulotte())
         return false;
-    const QStringList lines = changes_.descriptions();
-    return lines.isEmpty() || confirm(tr("L'armoire va subir les opérations demandées: \r\r") +
-                                      " - " + lines.join("\r - ") + '\r' + tr("\r\rPoursuivre  ?"));
+    return confirmChanges(tr("L'armoire va subir les opérations demandées: \r\r"),
+                          changes_.descriptions());
 }
 
 void TDlg122::apply(DocumentEdit& edit)

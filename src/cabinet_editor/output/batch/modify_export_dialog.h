@@ -2,6 +2,7 @@
 
 #include "cabinet_editor/output/batch/cabinet_batch_changes.h"
 #include "cabinet_editor/window/cabinet_host.h"
+#include "core/editor/dialogs/output/batch/change_boxes.h"
 #include "core/editor/host/dialog.h"
 
 namespace quimbel {
@@ -23,12 +24,9 @@ public:
     bool showsJournal() const { return showJournal_->isChecked(); }
 
 private:
-    Control<QCheckBox> addChange(const Form& form, const QString& name, Change change);
     void addMiscellaneous(const Form& page);
     void addDuctTexts(const Form& page);
-    void addObjectsOutside(const Form& page);
 
-    void reset();
     bool VerifierSelectionGoulotte();
     void preview();
 
@@ -38,8 +36,7 @@ private:
     BatchChanges changes_;
     bool FichierSale_ = false;
 
-    std::array<QCheckBox*, changeCount> boxes_{};
-    std::vector<QCheckBox*> details_; ///< Those that a reset clears besides.
+    ChangeBoxes<Change, changeCount> boxes_{changes_.chosen, captionOf};
     FolioScope* ductScope_;
     Control<QCheckBox> deleteDimensions_;
     QCheckBox* showJournal_;

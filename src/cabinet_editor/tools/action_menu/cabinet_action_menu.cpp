@@ -2,6 +2,7 @@
 
 #include "cabinet_editor/frame/main_frame.h"
 #include "cabinet_editor/tools/action_menu/cabinet_action_table.h"
+#include "cabinet_editor/tools/action_menu/terminal_twins.h"
 #include "cabinet_editor/window/cabinet_window.h"
 #include "core/editor/picking/folio_picker.h"
 #include "core/editor/tools/symbol/link_menu.h"
@@ -16,8 +17,12 @@ void MenuContextuelAction(TMDI& frame)
     TChild& window = *frame.activeChild();
     const auto addOwn = [&window](QMenu& menu) {
         const FolioPicker picker(window, window.view().pointer());
-        if (const auto symbol = picker.ChercherSymbole(); symbol && symbol->IsMaitre())
+        const auto symbol = picker.ChercherSymbole(true);
+        if (!symbol)
+            return;
+        if (symbol->IsMaitre())
             addSlaveItems(*menu.addMenu(tr("Liste des esclaves")), window, *symbol);
+        addTerminalTwinItems(menu, window, *symbol);
     };
     quimbel::MenuContextuelAction(frame, cabinetActionTable(), window.suggestionMode(),
                                   frame.commands(), addOwn, window.options().Souris.Relacher);

@@ -4,6 +4,7 @@
 #include "cabinet_editor/tools/moving/move_handlers.h"
 #include "cabinet_editor/tools/rail_duct/rail_duct_targets.h"
 #include "core/editor/tools/drawing/drawing_handlers.h"
+#include "core/editor/tools/editing/delete_order.h"
 #include "core/editor/tools/editing/editing_tools.h"
 #include "core/editor/tools/image/image_handlers.h"
 #include "core/editor/tools/symbol/symbol_text_handlers.h"
@@ -55,19 +56,8 @@ void startDeleteTool(CabinetHost& host)
         deleteRail,
         deleteDuct,
         deleteReservedZone,
-        deleteTextZone,
-        ClickOrder::onHover(deleteNote),
-        deleteDrawing,
-        deleteCurve,
-        deleteImage,
-        ClickOrder::onPress(deleteNote),
-        deleteTable,
-        ClickOrder::onHover(deleteTitleBlockText),
-        deleteTitleBlockImage,
-        deleteTitleBlockDrawing,
-        ClickOrder::onPress(deleteTitleBlockText),
     };
-    host.setTool(std::make_unique<DeleteTool>(host, ClickOrder::inOrder(host, handlers)));
+    setDeleteTool<ClickOrder>(host, handlers);
 }
 
 } // namespace

@@ -43,10 +43,10 @@ QAction* replaceSnapList(EditorFrame& frame, ToolBars& bars, QAction* former,
 
 QWidget* makeStartPage(EditorFrame& frame, RecentDocuments& recent, FrameTitle& title,
                        std::function<void(const QString&)> openFile, CommandTag newDocument,
-                       CommandTag open)
+                       CommandTag open, StartPage::Look look)
 {
     CommandTable& commands = frame.commands();
-    auto* page = new StartPage(recent, commands.action(newDocument), commands.action(open));
+    auto* page = new StartPage(recent, commands.action(newDocument), commands.action(open), look);
     QObject::connect(page, &StartPage::backgroundClicked, &frame,
                      [&recent, &title, &commands, openFile = std::move(openFile),
                       newDocument](Qt::MouseButton button) {

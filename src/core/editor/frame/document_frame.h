@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editor/commands/command_layout.h"
+#include "core/editor/frame/start_page.h"
 
 #include <functional>
 
@@ -33,7 +34,7 @@ QAction* replaceSnapList(EditorFrame& frame, ToolBars& bars, QAction* former,
 /// invitation.
 QWidget* makeStartPage(EditorFrame& frame, RecentDocuments& recent, FrameTitle& title,
                        std::function<void(const QString&)> openFile, CommandTag newDocument,
-                       CommandTag open);
+                       CommandTag open, StartPage::Look look = StartPage::Look::light);
 
 /// "Undo" names what the active window would undo.
 void showUndoCaption(EditorFrame& frame, CommandTag undo);

@@ -2,6 +2,7 @@
 
 #include "core/editor/files/document_preview.h"
 #include "core/editor/files/recent_documents.h"
+#include "core/editor/frame/engraved_title.h"
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/files/file_checks.h"
 #include "core/foundation/files/file_names.h"
@@ -67,13 +68,18 @@ QPushButton* commandButton(QAction& command)
 
 } // namespace
 
-StartPage::StartPage(RecentDocuments& recent, QAction& create, QAction& open)
-    : recent_(recent), create_(create), open_(open)
+StartPage::StartPage(RecentDocuments& recent, QAction& create, QAction& open, Look look)
+    : recent_(recent), create_(create), open_(open), look_(look)
 {
     setObjectName("StartPage");
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setBackgroundRole(QPalette::Base);
+    if (look_ == Look::engraved) {
+        QPalette grey = palette();
+        grey.setColor(QPalette::Base, engravedBackground());
+        setPalette(grey);
+    }
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
@@ -95,12 +101,15 @@ void StartPage::rebuild()
         previous->deleteLater();
     auto* contents = new QWidget;
     auto* page = new QVBoxLayout(contents);
-    page->setContentsMargins(pageMargin, pageMargin, pageMargin, pageMargin);
-    addHeader(*page);
+    QBoxLayout* body = page;
+    if (look_ == Look::engraved)
+        body = &addEngravedHeader(*page);
+    else
+        addHeader(*page);
     if (!recent_.files().isEmpty())
-        addRecentFiles(*page);
+        addRecentFiles(*body);
     if (!recent_.folders().isEmpty())
-        addRecentFolders(*page);
+        addRecentFolders(*body);
     page->addStretch();
     setWidget(contents);
 }
@@ -122,8 +131,25 @@ void StartPage::addHeader(QBoxLayout& page) const
     title->setSpacing(16);
     title->addWidget(logo);
     title->addLayout(names, 1);
+    page.setContentsMargins(pageMargin, pageMargin, pageMargin, pageMargin);
     page.addLayout(title);
+    addCommands(page);
+}
 
+QBoxLayout& StartPage::addEngravedHeader(QBoxLayout& page) const
+{
+    // The title is drawn from the page's very corner; what follows keeps the usual margins.
+    page.setContentsMargins(0, 0, pageMargin, pageMargin);
+    page.addWidget(new EngravedTitle);
+    auto* rest = new QVBoxLayout;
+    rest->setContentsMargins(pageMargin, 0, 0, 0);
+    page.addLayout(rest);
+    addCommands(*rest);
+    return *rest;
+}
+
+void StartPage::addCommands(QBoxLayout& page) const
+{
     auto* commands = new QHBoxLayout;
     commands->addWidget(commandButton(create_));
     commands->addWidget(commandButton(open_));

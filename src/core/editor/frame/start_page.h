@@ -13,7 +13,10 @@ class StartPage : public QScrollArea {
     Q_OBJECT
 
 public:
-    StartPage(RecentDocuments& recent, QAction& create, QAction& open);
+    /// A light page headed by the program's icon, or a grey one with its name engraved.
+    enum class Look { light, engraved };
+
+    StartPage(RecentDocuments& recent, QAction& create, QAction& open, Look look = Look::light);
 
 signals:
     /// A click beside all that the page offers.
@@ -26,6 +29,9 @@ protected:
 private:
     void rebuild();
     void addHeader(QBoxLayout& page) const;
+    /// Gives the layout that takes the rest of the page.
+    QBoxLayout& addEngravedHeader(QBoxLayout& page) const;
+    void addCommands(QBoxLayout& page) const;
     void addRecentFiles(QBoxLayout& page);
     void addAllRecentFiles(QBoxLayout& page);
     void addRecentFolders(QBoxLayout& page);
@@ -34,6 +40,7 @@ private:
     RecentDocuments& recent_;
     QAction& create_;
     QAction& open_;
+    Look look_;
 };
 
 } // namespace quimbel

@@ -41,6 +41,27 @@ QString Database::checkedTable(const QString& name) const
     throw Error(aboutSource(tr("La table %1 n'existe pas dans la base de données.").arg(name)));
 }
 
+std::vector<DataTable> Database::readRowsHolding(const QStringList& tables,
+                                                 const QStringList& columns,
+                                                 const QStringList& searched,
+                                                 const QString& text) const
+{
+    QStringList checked;
+    for (const QString& table : tables)
+        checked << checkedTable(table);
+    return readTablesHolding(checked, columns, searched, text);
+}
+
+std::vector<DataTable> Database::readTablesHolding(const QStringList& checkedNames,
+                                                   const QStringList&, const QStringList&,
+                                                   const QString&) const
+{
+    std::vector<DataTable> read;
+    for (const QString& table : checkedNames)
+        read.push_back(readTable(table));
+    return read;
+}
+
 void Database::beginTransaction()
 {
     if (transactionDepth_ == 0) {

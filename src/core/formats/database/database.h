@@ -46,6 +46,11 @@ public:
     /// The base's spelling of that name.
     std::optional<QString> findTable(const QString& name) const;
     DataTable read(const QString& table) const { return readTable(checkedTable(table)); }
+    /// Of each table, in the order given, the rows in which one of the `searched` columns may
+    /// hold the text, letter case ignored, with the `columns` named. A row that does not hold it
+    /// may come too: the caller matches the rows that come.
+    std::vector<DataTable> readRowsHolding(const QStringList& tables, const QStringList& columns,
+                                           const QStringList& searched, const QString& text) const;
 
     virtual void createTable(const QString& name, const std::vector<ColumnDefinition>& columns) = 0;
     virtual void insert(const QString& table, const QVariantList& row) = 0;
@@ -78,6 +83,11 @@ protected:
     virtual void commitTransaction() = 0;
     virtual void rollbackTransaction() = 0;
     virtual DataTable readTable(const QString& checkedName) const = 0;
+    /// Reads each table whole, unless the engine can leave out the rows that cannot hold the text.
+    virtual std::vector<DataTable> readTablesHolding(const QStringList& checkedNames,
+                                                     const QStringList& columns,
+                                                     const QStringList& searched,
+                                                     const QString& text) const;
 
 private:
     QString source_;

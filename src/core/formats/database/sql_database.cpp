@@ -1,6 +1,7 @@
 #include "core/formats/database/sql_database.h"
 
 #include "core/formats/database/sql_runner.h"
+#include "core/formats/database/sql_statements.h"
 #include "core/foundation/error.h"
 
 #include <QSqlDatabase>
@@ -10,9 +11,14 @@
 #include <QSqlRecord>
 #include <QUuid>
 
+#include <span>
+
 namespace quimbel {
 
 namespace {
+
+/// Within what the engines allow in one statement: 500 selects joined, 2,100 values bound.
+constexpr qsizetype tablesPerQuery = 100;
 
 class SqlDatabase final : public Database {
 public:
@@ -108,6 +114,46 @@ private:
         if (query.lastError().isValid())
             throw Error(aboutSource(query.lastError().text()));
         return table;
+    }
+
+    std::vector<DataTable> readTablesHolding(const QStringList& checkedNames,
+                                             const QStringList& columns,
+                                             const QStringList& searched,
+                                             const QString& text) const override
+    {
+        // A server's collation may heed letter case in LIKE: both sides go in capitals there.
+        const bool upperCase = base_.driverName() != "QSQLITE";
+        const QString pattern =
+            upperCase ? SqlMotifContenant(text).toUpper() : SqlMotifContenant(text);
+        std::vector<DataTable> read(std::size_t(checkedNames.size()));
+        for (qsizetype first = 0; first < checkedNames.size(); first += tablesPerQuery) {
+            const QStringList tables = checkedNames.mid(first, tablesPerQuery);
+            QSqlQuery query =
+                run(SQLSelectionnerSemblables(tables, columns, searched, pattern, upperCase));
+            appendRows(query, columns,
+                       std::span(read).subspan(std::size_t(first), std::size_t(tables.size())));
+        }
+        return read;
+    }
+
+    /// Each row goes to the table whose index leads it.
+    void appendRows(QSqlQuery& query, const QStringList& columns, std::span<DataTable> tables) const
+    {
+        const QSqlRecord record = query.record();
+        for (DataTable& table : tables) {
+            table.columns = columns;
+            for (int column = 1; column < record.count(); ++column)
+                table.types.push_back(fieldTypeOf(record.field(column)));
+        }
+        while (query.next()) {
+            DataTable& table = tables[std::size_t(query.value(0).toInt())];
+            QVariantList& row = table.rows.emplace_back();
+            row.reserve(columns.size());
+            for (int column = 1; column < record.count(); ++column)
+                row << query.value(column);
+        }
+        if (query.lastError().isValid())
+            throw Error(aboutSource(query.lastError().text()));
     }
 
     QSqlQuery run(const SqlStatement& statement) const

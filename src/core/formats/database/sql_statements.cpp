@@ -94,6 +94,46 @@ SqlStatement SQLToutSelectionner(const QString& table)
     return SQLSelectionner({}, table, {});
 }
 
+QString SqlMotifContenant(const QString& text)
+{
+    // Two letters of other scripts fold to "k" and "s" in Qt: U+212A and U+017F.
+    static const QString foldedInto = "kKsS";
+    static const QString special = "%_[\\";
+    QString pattern = "%";
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const QChar letter = text[index];
+        if (letter.isHighSurrogate() && index + 1 < text.size())
+            ++index; // One character of the engine.
+        if (letter.unicode() >= 0x80 || foldedInto.contains(letter))
+            pattern += u'_';
+        else if (special.contains(letter))
+            pattern += u'\\' + letter;
+        else
+            pattern += letter;
+    }
+    return pattern + u'%';
+}
+
+SqlStatement SQLSelectionnerSemblables(const QStringList& tables, const QStringList& columns,
+                                       const QStringList& searched, const QString& pattern,
+                                       bool upperCase)
+{
+    SqlStatement statement;
+    QStringList tests;
+    for (const QString& column : searched)
+        tests << (upperCase ? "UPPER(" + CrochetsSQL(column) + u')' : CrochetsSQL(column)) +
+                     " LIKE ? ESCAPE '\\'";
+    QStringList selects;
+    for (qsizetype index = 0; index < tables.size(); ++index) {
+        selects << "SELECT " + QString::number(index) + ", " + quotedList(columns) + " FROM " +
+                       CrochetsSQL(tables[index]) + " WHERE " + tests.join(" OR ");
+        for (qsizetype test = 0; test < tests.size(); ++test)
+            statement.values << pattern;
+    }
+    statement.text = selects.join(" UNION ALL ");
+    return statement;
+}
+
 SqlStatement SQLToutSelectionnerTrie(const QString& table, const QStringList& order)
 {
     SqlStatement statement = SQLToutSelectionner(table);

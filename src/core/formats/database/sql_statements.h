@@ -30,6 +30,18 @@ SqlStatement SQLInserer(const QString& table, const QVariantList& values);
 SqlStatement SQLSelectionner(const QStringList& columns, const QString& table,
                              const std::vector<SqlEquals>& conditions);
 SqlStatement SQLToutSelectionner(const QString& table);
+
+/// A LIKE pattern, whose escape is "\\", that matches at least every text holding `text`, letter
+/// case ignored as Qt ignores it. The engines fold ASCII letters alone, so any other letter, and
+/// any letter that one of another script folds to, stands for any one character.
+QString SqlMotifContenant(const QString& text);
+/// The rows of the tables in which one of the `searched` columns is like the pattern, with the
+/// `columns` named, each after the index of its table in the list: one statement for them all.
+/// `upperCase` compares the columns in capitals, for an engine whose LIKE may heed letter case,
+/// and then wants the pattern in capitals too.
+SqlStatement SQLSelectionnerSemblables(const QStringList& tables, const QStringList& columns,
+                                       const QStringList& searched, const QString& pattern,
+                                       bool upperCase);
 SqlStatement SQLToutSelectionnerTrie(const QString& table, const QStringList& order);
 SqlStatement SQLSupprimerTable(const QString& table);
 

@@ -34,9 +34,10 @@ QString SauvegarderCopiesBak(const QString& document, const QString& suffix,
     const auto copyNumber = [&](int n) {
         return QString("%1-%2-%3.bak").arg(stem, QString::number(n), suffix);
     };
+    // Each older copy moves up a number by a rename: a whole file, without writing it again.
     for (int n = count - 1; n >= 0; --n) {
         const QString target = copyNumber(n + 1);
-        if (QFileInfo::exists(copyNumber(n)) && !copyFileOver(copyNumber(n), target)) {
+        if (QFileInfo::exists(copyNumber(n)) && !moveFileOver(copyNumber(n), target)) {
             AfficherMessage(tr("Erreur lors de la sauvegarde du fichier: \r%1\r\r"
                                "Dossier de sauvegarde: \r%2")
                                 .arg(target, folderOf(target)));

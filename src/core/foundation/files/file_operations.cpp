@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace quimbel {
 namespace {
@@ -50,6 +52,14 @@ bool copyFileOver(const QString& source, const QString& target)
     output.flush();
     output.setFileTime(input.fileTime(QFile::FileModificationTime), QFile::FileModificationTime);
     return output.commit();
+}
+
+bool moveFileOver(const QString& source, const QString& target)
+{
+    std::error_code failure;
+    std::filesystem::rename(std::filesystem::path(source.toStdU16String()),
+                            std::filesystem::path(target.toStdU16String()), failure);
+    return !failure;
 }
 
 void CreerDossierSiAbsent(const QString& folder)

@@ -6,6 +6,8 @@ namespace quimbel {
 
 /// Copies a file with its date. The target is replaced at once, or stays as it was.
 bool copyFileOver(const QString& source, const QString& target);
+/// Renames a file over another, which is replaced at once, or stays as it was.
+bool moveFileOver(const QString& source, const QString& target);
 void CreerDossierSiAbsent(const QString& folder);
 /// Deletes a folder and all that it holds, for good. False when it is missing or resists.
 bool SupprimerDossier(const QString& folder);

@@ -105,12 +105,15 @@ int removeAbsent(TListMkli& list, int former, const TListMkli& read)
 {
     const QSet<QString> wanted = equalityKeys(read);
     QStringList removed;
-    for (int index = former - 1; index >= 0; --index) {
+    QSet<const TMkli*> absent;
+    for (int index = 0; index < former; ++index) {
         if (wanted.contains(equalityKey(list[index])))
             continue;
-        removed.prepend(list[index].TexteInfo(1));
-        list.removeAt(index);
+        removed << list[index].TexteInfo(1);
+        absent.insert(&list[index]);
     }
+    // In one pass: taking entries out one by one moves the rest each time.
+    list.removeIf([&absent](const TMkli& entry) { return absent.contains(&entry); });
     listSummary(tr("Suppression des vues armoires absentes de la nouvelle liste Mkli"),
                 tr("Nombre de vues armoires supprimées: "),
                 tr("Liste des vues armoires supprimées: "), removed);
@@ -215,13 +218,52 @@ void finalReport(TArmoire& cabinet, const MkliImport& import, const ViewLibrarie
     out.Texte(unplaceable);
 }
 
-void reportEntry(TMkli& entry, int number, const ViewLibraries& libraries,
-                 const ViewIndex& subFolders, QStringList& unplaceable, int& count)
+/// Where each cabinet view lies, looked for in the libraries once for all the entries that name
+/// it: a list names the same few views thousands of times, and the files do not change meanwhile.
+class Placements {
+public:
+    Placements(const ViewLibraries& libraries, const ViewIndex& subFolders)
+        : folders_(libraries.folders.begin(), libraries.folders.end()), subFolders_(subFolders)
+    {
+    }
+
+    const QStringList& folders() const { return folders_; }
+    const ViewIndex& subFolders() const { return subFolders_; }
+
+    /// As `TMkli::Placement`, which also gives an entry without a folder the one where its view
+    /// was found.
+    TMkli::Lookup of(TMkli& entry)
+    {
+        TDossierFichier& view = entry.SymboleArmoire;
+        const QString key = view.Dossier + u'\n' + view.Fichier;
+        if (const auto known = found_.constFind(key); known != found_.cend()) {
+            view.Dossier = known->folder;
+            return known->lookup;
+        }
+        const TMkli::Lookup lookup = entry.Placement(folders_, subFolders_);
+        found_.insert(key, {lookup, view.Dossier});
+        return lookup;
+    }
+
+private:
+    struct Found {
+        TMkli::Lookup lookup;
+        QString folder;
+    };
+
+    QStringList folders_;
+    const ViewIndex& subFolders_;
+    QHash<QString, Found> found_;
+};
+
+void reportEntry(TMkli& entry, int number, Placements& placements, QStringList& unplaceable,
+                 int& count)
 {
     Journal& out = journal();
     out.Texte(tr("Symbole %1: ").arg(number) + entry.Champ.T1 + ": ", clBlack, fsBold);
-    const QStringList folders(libraries.folders.begin(), libraries.folders.end());
-    const TMkli::Lookup lookup = entry.Placement(folders, subFolders);
+    const QStringList& folders = placements.folders();
+    const ViewIndex& subFolders = placements.subFolders();
+    const TMkli::Lookup lookup = placements.of(entry);
     const QString info = entry.TexteInfo(1);
     const QString missing = tr("Symbole non disponible ( Fichier XSY non trouvé )");
     switch (lookup.result) {
@@ -281,8 +323,9 @@ int NbSymbolesNonValide(TListMkli& list, const ViewLibraries& libraries,
                         const ViewIndex& subFolders, QStringList& unplaceable)
 {
     int count = 0;
+    Placements placements(libraries, subFolders);
     for (int index = 0; index < list.size(); ++index)
-        reportEntry(list[index], index + 1, libraries, subFolders, unplaceable, count);
+        reportEntry(list[index], index + 1, placements, unplaceable, count);
     return count;
 }
 

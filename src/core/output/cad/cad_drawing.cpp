@@ -28,10 +28,34 @@ void exportFolioObjects(CadBuilder& builder)
         kind(builder);
 }
 
-/// Reports the folio names and numbers that a layer name cannot hold as they are.
-void ValiderLayerNameNomFolio(const FolioDocument& document, const TSetFolio& folios)
+/// Each folio of the set on its own layers, then `done`.
+void buildFolios(CadBuilder& builder, const TSetFolio& folios, const std::function<void()>& done)
 {
-    journal().SousTitre(tr("Vérification des noms et des numéros des folios"),
+    const FolioDocument& document = builder.document();
+    ValiderLayerNameNomFolio(document, folios);
+    Progress progress(tr("Exportation au format DXF, DWG et autres formats"), folios.size());
+    for (const int folio : folios) {
+        if (!document.FolioValide(folio))
+            continue;
+        builder.setFolio(folio);
+        exportFolioObjects(builder);
+        done();
+        progress.Inc();
+    }
+}
+
+} // namespace
+
+std::vector<CadKindExport> commonCadKinds()
+{
+    return {exportSheet, exportDrawings, exportSymbols, exportTables, exportTexts};
+}
+
+void ValiderLayerNameNomFolio(const FolioDocument& document, const TSetFolio& folios,
+                              const QString& title)
+{
+    journal().SousTitre(title.isEmpty() ? tr("Vérification des noms et des numéros des folios")
+                                        : title,
                         tr("pour une utilisation en nom de calque DXF/DWG"));
     int invalid = 0;
     const auto check = [&](const QString& old, const QString& message) {
@@ -58,29 +82,6 @@ void ValiderLayerNameNomFolio(const FolioDocument& document, const TSetFolio& fo
                         validGreen, fsBold);
     }
     journal().LigneVide();
-}
-
-/// Each folio of the set on its own layers, then `done`.
-void buildFolios(CadBuilder& builder, const TSetFolio& folios, const std::function<void()>& done)
-{
-    const FolioDocument& document = builder.document();
-    ValiderLayerNameNomFolio(document, folios);
-    Progress progress(tr("Exportation au format DXF, DWG et autres formats"), folios.size());
-    for (const int folio : folios) {
-        if (!document.FolioValide(folio))
-            continue;
-        builder.setFolio(folio);
-        exportFolioObjects(builder);
-        done();
-        progress.Inc();
-    }
-}
-
-} // namespace
-
-std::vector<CadKindExport> commonCadKinds()
-{
-    return {exportSheet, exportDrawings, exportSymbols, exportTables, exportTexts};
 }
 
 bool LayerNameNonValide(const QString& oldName, QString& newName)

@@ -37,4 +37,10 @@ void cadDrawingOfSheetsInParts(const Sheets& sheets, const CadJobOf& jobOf,
 /// there was one.
 bool LayerNameNonValide(const QString& oldName, QString& newName);
 
+/// Reports the folio names and numbers of the set that a layer name cannot hold as they are,
+/// under `title`, which names the kind of document where several share a report; empty: the
+/// editors' title.
+void ValiderLayerNameNomFolio(const FolioDocument& document, const TSetFolio& folios,
+                              const QString& title = {});
+
 } // namespace quimbel

@@ -79,17 +79,12 @@ bool hasOtherFormats(const TCADOption::TFormatAutre& formats)
     return formats.DWG || formats.PLT || formats.PDF || formats.CGM || formats.SVG;
 }
 
-void warnOnceOfOtherFormats(const TCADOption::TFormatAutre& formats)
+void warnOnceOfOtherFormats(const TCADOption::TFormatAutre& formats, const CadReportWords& words)
 {
     if (otherFormatsWarned || !hasOtherFormats(formats))
         return;
     otherFormatsWarned = true;
-    JournalAvertissement(
-        true, {tr("Les formats exportés ici ( DXF, DWG, PLT, PDF, CGM, SVG ) sont basés"),
-               tr("sur le format DXF et reprennent donc ces limitations."),
-               tr("Voir l'aide (Menu Outils/Aide) pour plus de détails."),
-               tr("Pour le format PDF, la création de fichiers PDF depuis le dialogue"),
-               tr("Imprimer le schéma sera donc de meilleure qualité.")});
+    JournalAvertissement(true, words.otherFormatsNote);
 }
 
 /// A PDF page has the size of its folio, whatever lies on it.
@@ -117,36 +112,38 @@ QString otherPath(const QString& dxfPath, const OtherFormat& other)
     return SansExtension(dxfPath) + '.' + other.extension;
 }
 
-void reportOtherFormat(const QString& path, const OtherFormat& other)
+void reportOtherFormat(const QString& path, const OtherFormat& other, const CadReportWords& words)
 {
     journal().LigneVide();
     journal().Texte(tr("Exportation au format: ") + QString(other.extension).toUpper());
-    journal().Texte_ActionSurFichier(tr("Fichier: "), path);
+    journal().Texte_ActionSurFichier(words.otherFileLabel, path);
 }
 
 /// Writes the formats made from the drawing, beside the DXF file.
-void Export_AutreFormatCAD(cad::Drawing drawing, const QString& dxfPath, const TCADOption& option,
+void Export_AutreFormatCAD(cad::Drawing drawing, const QString& dxfPath, const CadExportJob& job,
                            const TFolio& folio, QStringList& files, ExportFiles& behind)
 {
+    const TCADOption& option = job.option;
     // A file in hand that fails ends the run before the warning: it must not be spent.
     if (!otherFormatsWarned)
         behind.settle();
-    warnOnceOfOtherFormats(option.FormatAutre);
+    warnOnceOfOtherFormats(option.FormatAutre, job.words);
     fitPageToFolio(drawing, folio);
     for (const OtherFormat& other : otherFormats) {
         if (!(option.FormatAutre.*other.chosen))
             continue;
         const QString path = otherPath(dxfPath, other);
-        reportOtherFormat(path, other);
+        reportOtherFormat(path, other, job.words);
         behind.write(path, cad::encodeDrawing(drawing, other.format, dxfOptions(option)));
         files << path;
     }
 }
 
 /// Writes the DXF file when it is chosen, then the other formats, behind the export.
-QStringList writeFiles(const cad::Drawing& drawing, const TCADOption& option,
+QStringList writeFiles(const cad::Drawing& drawing, const CadExportJob& job,
                        const QString& fileName, const TFolio& pageFolio, ExportFiles& behind)
 {
+    const TCADOption& option = job.option;
     QStringList files;
     const QString path = withSeparator(option.DossierCible) + fileName;
     if (option.FormatDXF.Inclure) {
@@ -156,7 +153,7 @@ QStringList writeFiles(const cad::Drawing& drawing, const TCADOption& option,
     }
     // They take a copy of the drawing, which is not worth making for none.
     if (hasOtherFormats(option.FormatAutre))
-        Export_AutreFormatCAD(drawing, path, option, pageFolio, files, behind);
+        Export_AutreFormatCAD(drawing, path, job, pageFolio, files, behind);
     return files;
 }
 
@@ -189,9 +186,10 @@ using PartsOfDrawing = std::function<void(const std::function<void(cad::Drawing&
 /// The files of a drawing in every chosen format, each written a part at a time as the parts
 /// are drawn, so that the whole drawing never lies in memory. The formats made from the DXF file
 /// see the page of `pageFolio`, which the DXF file does not hold.
-QStringList streamFiles(const TCADOption& option, const PartsOfDrawing& parts,
+QStringList streamFiles(const CadExportJob& job, const PartsOfDrawing& parts,
                         const QString& fileName, const TFolio& pageFolio)
 {
+    const TCADOption& option = job.option;
     const QString dxfPath = withSeparator(option.DossierCible) + fileName;
     std::vector<StreamedFile> files = streamedFiles(option, dxfPath);
     parts([&](cad::Drawing& part) {
@@ -205,8 +203,12 @@ QStringList streamFiles(const TCADOption& option, const PartsOfDrawing& parts,
     QStringList written;
     for (const StreamedFile& file : files) {
         if (file.other) {
-            warnOnceOfOtherFormats(option.FormatAutre);
-            reportOtherFormat(file.path, *file.other);
+            if (job.words.namesOtherFormatsOfManyFolios) {
+                warnOnceOfOtherFormats(option.FormatAutre, job.words);
+                reportOtherFormat(file.path, *file.other, job.words);
+            } else {
+                journal().Texte_ActionSurFichier(job.words.otherFileLabel, file.path);
+            }
         } else {
             journal().Texte_ActionSurFichier(tr("Création du fichier:  "), file.path);
         }
@@ -225,11 +227,15 @@ CadExportOutcome exportFolio(const CadExportJob& job, int folio, const QString& 
     const TFolio& exported = document.folio(folio);
     if (report.open) {
         const TSetFolio series = report.series ? *report.series : TSetFolio{folio};
-        openReport(job, fileName, series);
+        // A program's own heading names each folio in the report it began.
+        if (!(job.continuesReport && job.words.folioHeading))
+            openReport(job, fileName, series);
         if (job.option.Image.CopierFichier)
             CopierFichierImage(document, series, job.option);
     }
-    if (report.open && !job.continuesReport)
+    if (job.words.folioHeading)
+        job.words.folioHeading(exported);
+    else if (report.open && !job.continuesReport)
         journal().Titre(tr("Folio exporté"), exported.TextePublic_sansGNF());
     else
         journal().SousTitre(tr("Folio exporté: ") + exported.TextePublic_sansGNF());
@@ -237,7 +243,7 @@ CadExportOutcome exportFolio(const CadExportJob& job, int folio, const QString& 
     one.option.FolioActif = folio;
     const cad::Drawing drawing = cadDrawingOfFolio(one, folio);
     journal().LigneVide();
-    CadExportOutcome outcome{writeFiles(drawing, one.option, fileName, exported, files)};
+    CadExportOutcome outcome{writeFiles(drawing, one, fileName, exported, files)};
     if (waitForFiles || report.close)
         files.settle();
     if (report.close)
@@ -277,8 +283,7 @@ CadExportOutcome exportFolios(const CadExportJob& job, const TSetFolio& folios,
     const PartsOfDrawing parts = [&](const auto& take) {
         cadDrawingOfFoliosInParts(all, folios, take);
     };
-    CadExportOutcome outcome{
-        streamFiles(all.option, parts, fileName, document.folio(folios.first()))};
+    CadExportOutcome outcome{streamFiles(all, parts, fileName, document.folio(folios.first()))};
     closeReport();
     return outcome;
 }
@@ -324,6 +329,25 @@ std::vector<std::pair<const FolioDocument*, TSetFolio>> runsOf(const Sheets& she
 
 } // namespace
 
+QStringList CadReportWords::defaultOtherFormatsNote()
+{
+    return otherFormatsNoteFor(tr("le schéma"));
+}
+
+QStringList CadReportWords::otherFormatsNoteFor(const QString& printed)
+{
+    return {tr("Les formats exportés ici ( DXF, DWG, PLT, PDF, CGM, SVG ) sont basés"),
+            tr("sur le format DXF et reprennent donc ces limitations."),
+            tr("Voir l'aide (Menu Outils/Aide) pour plus de détails."),
+            tr("Pour le format PDF, la création de fichiers PDF depuis le dialogue"),
+            tr("Imprimer %1 sera donc de meilleure qualité.").arg(printed)};
+}
+
+QString CadReportWords::defaultOtherFileLabel()
+{
+    return tr("Fichier: ");
+}
+
 CadExportOutcome ExportSchema_UnFolio(const CadExportJob& job, int folio, const QString& fileName,
                                       CadReport report)
 {
@@ -357,7 +381,7 @@ CadExportOutcome exportSheetsToOneFile(const CadExportJob& job, const Sheets& sh
     const PartsOfDrawing parts = [&](const auto& take) {
         cadDrawingOfSheetsInParts(sheets, jobOf, announce, take);
     };
-    return {streamFiles(job.option, parts, fileName, sheets.front().folio())};
+    return {streamFiles(job, parts, fileName, sheets.front().folio())};
 }
 
 QString cadFileName(const FolioDocument& document, int folio, TCompositionNom composition)

@@ -12,7 +12,26 @@ namespace quimbel {
 
 class FolioDocument;
 class TextResolver;
+class TFolio;
 class TSetFolio;
+
+/// The words in which an export reports, where a program's own differ from the editors'.
+struct CadReportWords {
+    /// Given once a run, before the first file made from a DXF drawing.
+    QStringList otherFormatsNote = defaultOtherFormatsNote();
+    /// Before the link to each file made from a DXF drawing.
+    QString otherFileLabel = defaultOtherFileLabel();
+    /// The note, and a line naming the format before each of those files, in a file of many
+    /// folios too.
+    bool namesOtherFormatsOfManyFolios = true;
+    /// Heads each folio in a report that the caller began; none: the editors' heading.
+    std::function<void(const TFolio&)> folioHeading;
+
+    static QStringList defaultOtherFormatsNote();
+    /// The note, whose last line names the print dialog of `printed`, "le schéma" or another.
+    static QStringList otherFormatsNoteFor(const QString& printed);
+    static QString defaultOtherFileLabel();
+};
 
 /// What an export of folios to CAD files works on, besides its options.
 struct CadExportJob {
@@ -31,6 +50,7 @@ struct CadExportJob {
     /// Put before the layer of each folio in a file of all folios, where documents of several
     /// kinds share it.
     QString folioLayerPrefix;
+    CadReportWords words;
 };
 
 /// Gives the job of a document, in an export over sheets of several documents.

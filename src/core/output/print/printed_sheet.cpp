@@ -2,9 +2,13 @@
 
 #include "core/foundation/program/identity.h"
 #include "core/model/folio/folio.h"
+#include "core/model/folio/paper.h"
 #include "core/render/canvas/placed_text.h"
 #include "core/render/folio/folio_painter.h"
 #include "core/render/folio/folio_preview.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace quimbel {
 namespace {
@@ -12,6 +16,7 @@ namespace {
 constexpr int stampHeight = 300;
 constexpr double stampInset = 400;
 constexpr double fittedStampInset = 1000;
+constexpr int hundredthsInATenth = 10;
 
 QPointF stampCorner(const TFolio& folio, bool fitted)
 {
@@ -19,6 +24,30 @@ QPointF stampCorner(const TFolio& folio, bool fitted)
         return toPointF({folio.CH.Fin, folio.CG.Fin});
     const double inset = fitted ? fittedStampInset : stampInset;
     return pageRect(folio).bottomRight() - QPointF(inset, inset);
+}
+
+double fittedScale(QSize room, const TFolio& folio)
+{
+    const auto ratio = [](int free, int needed) {
+        return double(std::max(free, 1)) / std::max(needed, 1);
+    };
+    return std::min(ratio(room.width(), folio.DimTravail.X),
+                    ratio(room.height(), folio.DimTravail.Y));
+}
+
+/// A PDF page is measured in whole tenths of a millimetre.
+int inWholeTenths(int hundredths)
+{
+    return hundredths / hundredthsInATenth * hundredthsInATenth;
+}
+
+ViewTransform pageCornerTransform(const TFolio& folio, const TPage& paper, double density)
+{
+    const double scale = fittedScale({inWholeTenths(paper.X), inWholeTenths(paper.Y)}, folio);
+    // The page's corner is placed in whole tenths of a millimetre too.
+    const QPointF tenths(std::round(pageOrigin.X * scale / hundredthsInATenth),
+                         std::round(pageOrigin.Y * scale / hundredthsInATenth));
+    return {density * scale, -tenths * hundredthsInATenth * density};
 }
 
 } // namespace
@@ -36,12 +65,11 @@ ViewTransform paperTransform(const Sheet& sheet, const PrintStyle& style, double
         return {density, -corner * density};
 
     const TPage& paper = *style.fittedTo;
-    const auto ratio = [](int room, int needed) {
-        return double(std::max(room, 1)) / std::max(needed, 1);
-    };
+    if (style.fitRule == FitRule::PageCorner)
+        return pageCornerTransform(folio, paper, density);
     const double scale =
-        density * std::min(ratio(paper.X - paper.mG - paper.mD, folio.DimTravail.X),
-                           ratio(paper.Y - paper.mH - paper.mB, folio.DimTravail.Y));
+        density *
+        fittedScale({paper.X - paper.mG - paper.mD, paper.Y - paper.mH - paper.mB}, folio);
     const QPointF workingCorner = corner + QPointF(folio.MargeG, folio.MargeH);
     return {scale, QPointF(paper.mG, paper.mH) * density - workingCorner * scale};
 }

@@ -11,6 +11,9 @@ constexpr double paperHairline = 5;
 constexpr double smallestRoundedRadius = 4;
 /// How far beyond a pen's edge antialiasing may shade.
 constexpr double antialiasedDots = 2;
+/// Up to this width a round end and a square one differ by under a third of a dot's shade, and
+/// the rasteriser draws square-ended lines in a fraction of the time.
+constexpr double squareCapDots = 2;
 
 } // namespace
 
@@ -33,6 +36,11 @@ Nib::Nib(const PaintContext& context, const Stroke& stroke) : context_(context)
 QPen Nib::pen(TColor color, Qt::PenCapStyle cap) const
 {
     return {context_.color(color), width_, Qt::SolidLine, cap, Qt::RoundJoin};
+}
+
+Qt::PenCapStyle Nib::lineCap() const
+{
+    return context_.isRaster() && width_ <= squareCapDots * dot_ ? Qt::SquareCap : Qt::RoundCap;
 }
 
 std::optional<QRectF> Nib::markedArea() const

@@ -22,6 +22,8 @@ public:
     double dashUnit() const { return dashUnit_; }
 
     QPen pen(TColor color, Qt::PenCapStyle cap = Qt::RoundCap) const;
+    /// The end of a straight stroke: round, except where no dot could tell it from a square one.
+    Qt::PenCapStyle lineCap() const;
 
     /// On a raster, the area beyond which neither this pen, its caps nor their antialiased edge
     /// can mark the device: strokes are cut to it. None on paper and in files, which keep their

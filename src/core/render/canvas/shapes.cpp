@@ -380,7 +380,7 @@ void drawLine(const PaintContext& context, QPointF from, QPointF to, const Strok
     const QLineF line(nib.map(from), nib.map(to));
     // A CAD drawing may give continuous lines a line type of their own.
     if (stroke.style == TStyloStyle::pSolid && !context.strokeSink) {
-        drawSolid(context.painter(), line, nib.pen(stroke.color), nib);
+        drawSolid(context.painter(), line, nib.pen(stroke.color, nib.lineCap()), nib);
     } else {
         TracerLigneStyle(context, line, nib, stroke);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editor/bulk_edit/bulk_edit_grid.h"
+#include "core/editor/bulk_edit/round_trip_files.h"
 #include "core/editor/host/dialog.h"
 #include "core/model/cable/cable_definition.h"
 #include "core/model/object/folio_set.h"
@@ -40,6 +41,7 @@ private:
     QStringList listHead() const;
     void saveListAsWorkbook();
 
+    RoundTripFiles roundTripFiles();
     void exportForRoundTrip();
     void importRoundTrip();
 

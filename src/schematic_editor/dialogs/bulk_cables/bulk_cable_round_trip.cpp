@@ -1,16 +1,10 @@
-#include "core/editor/bulk_edit/bulk_round_trip.h"
-#include "core/editor/workbooks/format_choice.h"
-#include "core/editor/workbooks/grid_export.h"
+#include "core/editor/bulk_edit/round_trip_files.h"
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/files/file_checks.h"
-#include "core/foundation/files/file_names.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
-#include "core/widgets/dialog/file_chooser.h"
 #include "schematic_editor/dialogs/bulk_cables/bulk_cable_dialog.h"
 #include "schematic_editor/dialogs/bulk_cables/cable_grid_columns.h"
-
-#include <QFileInfo>
 
 // The page "Avancé" of the bulk cable editor: the round trip of its grid through a spreadsheet.
 
@@ -73,46 +67,30 @@ void TDlg178::addAdvancedPage()
     page.stretch();
 }
 
+RoundTripFiles TDlg178::roundTripFiles()
+{
+    return {.dialog = this,
+            .document = host().document().FileName,
+            .file = roundTripFile_,
+            .opens = opensRoundTrip_,
+            .folder = &InitialDirExportXLS};
+}
+
 void TDlg178::exportForRoundTrip()
 {
-    Workbook workbook;
-    workbook.sheets.push_back(exportForEditing(*grid_, roundTripLayout(fieldsOnly_->isChecked()),
-                                               listAsText_->isChecked()));
-    const auto path = chooseFileToSave(
-        this, {.title = tr("1 - Exporter le fichier XLS"),
-               .filter = tr("Classeur Excel|*.xlsx|Classeur OpenDocument|*.ods|"
-                            "Classeur Excel 97-2003|*.xls"),
-               .folder = InitialDirExportXLS,
-               .fileName = fileNameOf(SansExtension(host().document().FileName)) + ".xlsx",
-               .defaultSuffix = "xlsx"});
-    if (!path)
-        return;
-    writeWorkbook(std::move(workbook), *path);
-    InitialDirExportXLS = folderOf(*path);
-    roundTripFile_->setText(*path);
-    if (opensRoundTrip_->isChecked())
-        OuvrirFichier(roundTripFile_->text());
+    exportRoundTripFile(roundTripFiles(),
+                        exportForEditing(*grid_, roundTripLayout(fieldsOnly_->isChecked()),
+                                         listAsText_->isChecked()));
 }
 
 void TDlg178::importRoundTrip()
 {
-    const QString known = roundTripFile_->text();
-    const auto path =
-        chooseFileToOpen(this, {.filter = readableWorkbooksFilter(),
-                                .fileName = QFileInfo::exists(known) ? known : QString()});
-    if (!path)
-        return;
-    const auto workbook = readChosenWorkbook(this, *path);
-    if (!workbook || workbook->sheets.empty())
-        return;
-    const RoundTripWording wording{.document = host().document().FileName,
-                                   .file = *path,
-                                   .operation = tr("Editer tous les câbles ( définition )"),
+    const RoundTripWording wording{.operation = tr("Editer tous les câbles ( définition )"),
                                    .heading = tr("Avancé") + " / " + advancedTitle,
                                    .option = fieldsOnly_->text(),
                                    .optionOn = fieldsOnly_->isChecked()};
-    if (!importEdited(*grid_, workbook->sheets.front(), roundTripLayout(fieldsOnly_->isChecked()),
-                      wording))
+    if (!importRoundTripFile(roundTripFiles(), *grid_, roundTripLayout(fieldsOnly_->isChecked()),
+                             wording))
         return;
     JournalBilan();
     journal().TerminerFin(showJournal_->isChecked());

@@ -7,6 +7,7 @@
 #include "core/foundation/text/date_text.h"
 #include "core/foundation/text/number_text.h"
 #include "core/model/document/number_text.h"
+#include "schematic_editor/window/schematic_host.h"
 
 namespace quimbel::zarvel {
 
@@ -24,28 +25,20 @@ void listNumberingStyle(ListingNode& node, const TStyleNum& style)
 
 } // namespace
 
+SchematicLister::SchematicLister(SchematicHost& host)
+    : DocumentLister(host.document()), host_(host), schema_(host.document())
+{
+}
+
 void SchematicLister::list(ListingNode& root, const TSetFolio& folios,
                            const Selection<const TSymbole>& symbols) const
 {
-    addFile(root);
+    addFile(root, tr("SCHEMA"));
     addSettings(root.add(tr("Image d'arrière-plan"), listingIcon::image));
     addFolios(root);
     addSymbols(root, symbols);
     addWiring(root, folios);
     addTablesTextsAndDrawings(root, folios);
-}
-
-void SchematicLister::addFile(ListingNode& root) const
-{
-    root.add(tr("Fichier"), listingIcon::document)
-        .addAll({tr("Zarvel"), tr("Liste des symboles"), listingFileName(schema_.FileName),
-                 TexteDateCreation(OptionDossier.FormatDate)});
-    root.add(tr("SCHEMA"), listingIcon::document)
-        .addAll({tr("Nom du fichier: ") + fileNameOf(schema_.FileName).toUpper(),
-                 tr("Répertoire du fichier: ") + folderOf(schema_.FileName),
-                 tr("Titre: ") + schema_.Dive0.Titre,
-                 tr("Origine: ") + TexteCoordonnees(schema_.Dive0.Origine),
-                 tr("Folio visible: ") + bareLabel(schema_.activeFolio())});
 }
 
 void SchematicLister::addSettings(ListingNode& node) const
@@ -61,9 +54,7 @@ void SchematicLister::addSettings(ListingNode& node) const
         .addAll({tr("Active: ") + TexteBooleen(link.Active), tr("Fichier: ") + link.FileName,
                  tr("Nature: ") + TexteNatureLiaisonXLS(link.Nature),
                  tr("Emplacement: ") + TexteEmplacementLiaisonXLS(link.Emplacement)});
-    ListingNode& revisions = node.add(tr("Révision: %1").arg(schema_.ListRev.size()));
-    for (int number = 0; const TRevision& revision : schema_.ListRev)
-        revisions.add(numbered(tr("Révision "), number++, revision.TexteInfo()));
+    addRevisions(node);
 }
 
 void SchematicLister::addGeneralSettings(ListingNode& node) const
@@ -91,6 +82,30 @@ void SchematicLister::addGeneralSettings(ListingNode& node) const
                      TexteModeVisuVueArmoire(header.ModeVisuVueArmoire),
                  tr("Grille: %1 mm").arg(millimetreText(schema_.Dive1.PasGrille)),
                  tr("Accrochage: %1 mm").arg(millimetreText(schema_.Dive1.Accro))});
+}
+
+std::vector<DeletableKind>
+SchematicLister::deletableKinds(const TSetFolio& folios,
+                                const Selection<const TSymbole>& symbols) const
+{
+    const auto kind = [&](const QString& caption, const QString& withArticle, auto list) {
+        return deletable(host_, caption, withArticle, list,
+                         listedObjects(schema_, schema_.*list, folios));
+    };
+    return {deletable(host_, tr("Symbole"), tr("le symbole"), &TSchema::ListS, symbols),
+            kind(tr("Câble, conducteur"), tr("le fil ou câble"), &TSchema::ListF),
+            kind(tr("Jonction"), tr("la jonction"), &TSchema::ListJ),
+            kind(tr("Numéro"), tr("le numéro"), &TSchema::ListN),
+            kind(tr("Entrée de bus"), tr("l'entrée de câble"), &TSchema::ListE),
+            kind(tr("Texte"), tr("le texte"), &TSchema::ListT),
+            kind(tr("Dessin Dst"), tr("le dessin Dst"), &TSchema::ListDst),
+            kind(tr("Dessin Dat"), tr("le dessin Dat"), &TSchema::ListDat),
+            kind(tr("Renvoi de folio"), tr("le renvoi de folio"), &TSchema::ListR),
+            kind(tr("Image"), tr("l'image"), &TSchema::ListLo),
+            kind(tr("Bornier"), tr("le bornier"), &TSchema::ListB),
+            kind(tr("Tableau"), tr("le tableau"), &TSchema::ListTab),
+            kind(tr("Zone de texte"), tr("la zone de texte"), &TSchema::ListZt),
+            kind(tr("Note"), tr("la note"), &TSchema::ListZn)};
 }
 
 } // namespace quimbel::zarvel

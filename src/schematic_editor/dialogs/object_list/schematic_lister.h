@@ -1,21 +1,24 @@
 #pragma once
 
-#include "core/editor/dialogs/object_list/object_lister.h"
+#include "core/editor/dialogs/object_list/document_lister.h"
 #include "core/model/schematic/schematic.h"
 
 namespace quimbel::zarvel {
 
-/// Words the whole object list of a schematic.
-class SchematicLister : public ObjectLister {
-public:
-    explicit SchematicLister(const TSchema& schema) : ObjectLister(schema), schema_(schema) {}
+class SchematicHost;
 
-    /// `symbols` are those of the folios, in the order in which to list them.
+/// Words the whole object list of a schematic.
+class SchematicLister : public DocumentLister {
+public:
+    explicit SchematicLister(SchematicHost& host);
+
     void list(ListingNode& root, const TSetFolio& folios,
-              const Selection<const TSymbole>& symbols) const;
+              const Selection<const TSymbole>& symbols) const override;
+    std::vector<DeletableKind>
+    deletableKinds(const TSetFolio& folios,
+                   const Selection<const TSymbole>& symbols) const override;
 
 private:
-    void addFile(ListingNode& root) const;
     void addSettings(ListingNode& node) const;
     void addGeneralSettings(ListingNode& node) const;
     void addWiring(ListingNode& root, const TSetFolio& folios) const;
@@ -24,6 +27,7 @@ private:
     void describeStrip(ListingNode& node, const TBornier& strip) const;
     void describeTerminal(ListingNode& node, const TBorne& terminal) const;
 
+    SchematicHost& host_;
     const TSchema& schema_;
 };
 

@@ -1,6 +1,7 @@
 #include "schematic_editor/dialogs/reports/cable_book_dialog.h"
 
 #include "core/editor/dialogs/reports/position_composition.h"
+#include "core/editor/dialogs/reports/report_base.h"
 #include "core/editor/dialogs/reports/settings_files_page.h"
 #include "core/editor/host/editor_host.h"
 #include "core/editor/panels/folio_scope.h"
@@ -253,37 +254,16 @@ bool TDlg175::connectCables()
     if (!basePage_->used())
         return true;
     const TOptionZVCCable options = basePage_->opened();
-    try {
-        cables_ = std::make_unique<CableBase>(options);
-    } catch (const Error& error) {
-        JournalErreurFatale(
-            true, {tr("Connection à la base de données impossible"),
-                   tr("Chaine de connection: ") + maskPasswords(options.ConnectionString)});
-        AfficherMessage(tr("Connection à la base de données impossible\r( %1 )")
-                            .arg(maskPasswords(error.message())));
-        return false;
-    }
-    return true;
+    cables_ = openReportBase<CableBase>(options, options.ConnectionString);
+    return cables_ != nullptr;
 }
 
 bool TDlg175::confirmGeneration()
 {
-    if (basePage_->changed() && basePageWidget_->isVisible()) {
-        const Answer answer = AfficherMessage(
-            tr("Seule la configuration de l'onglet Trabel\rsemble voir changée.\r\rVoulez vous "
-               "vraiment ne pas générer le carnet de câbles ?\r\rLes choix possibles "
-               "sont:\r\rOui: Sauver et ne pas générer le carnet de câbles.\rNon: Sauver et "
-               "générer le carnet de câbles.\rAnnuler: Annuler et revenir au dialogue."),
-            MessageKind::Confirmation, Buttons::YesNoCancel);
-        if (answer == Answer::Cancel)
-            return false;
-        if (answer == Answer::Yes) {
-            saveAndClose();
-            return false;
-        }
-    }
-    if (basePage_->changed())
-        basePage_->apply();
+    if (!applyBaseTab(*basePage_, *basePageWidget_,
+                      {.tab = tr("Trabel"), .report = tr("le carnet de câbles")},
+                      [this] { saveAndClose(); }))
+        return false;
     const ReportLayoutSettings placing = layout().settings();
     const bool visibleOnly = scope_->choice() == FolioScope::Choice::visible;
     if (visibleOnly && placing.earlier == EarlierTables::removeWithFolios &&

@@ -1,10 +1,10 @@
 #include "schematic_editor/dialogs/symbol/symbol_dialog.h"
 
+#include "core/editor/dialogs/symbol/dialog_preview.h"
 #include "core/editor/dialogs/symbol/pages/image_page.h"
 #include "core/editor/dialogs/symbol/pages/other_page.h"
 #include "core/editor/dialogs/symbol/pages/pins_page.h"
 #include "core/editor/library/automatic_name.h"
-#include "core/editor/panels/symbol_preview.h"
 #include "core/model/document/object_text.h"
 #include "core/model/document/position_text.h"
 #include "core/model/schematic/schematic_operations.h"
@@ -18,8 +18,6 @@
 #include "schematic_editor/dialogs/symbol/pages/schematic_products_page.h"
 #include "schematic_editor/dialogs/symbol/pages/slave_page.h"
 
-#include <QScopedValueRollback>
-
 namespace quimbel::zarvel {
 
 namespace {
@@ -28,33 +26,9 @@ constexpr int locationFieldIndex = 9;
 } // namespace
 
 TDlg109::TDlg109(SchematicHost& host, const TSymbole& symbol, int IndiceChamp, int IndiceBroche)
-    : SchematicDialog(host, "Dlg109", tr("Modifier un symbole")), shared_(host, *this, symbol)
+    : PlacedSymbolDialog(host, symbol)
 {
-    setWindowTitle(windowTitle() + ": " + TexteInfo_RefCroise(document(), symbol, 1));
-    setHelpTopic("Dlg109_ModifierUnSymbole");
-    shared_.refresh = [this] { ActualiserApercu(); };
-
-    pageTree_ = form().pageTree("JPP");
-    // Under the list of pages, the previews leave the pages their width on a small screen.
-    auto* previews = new QWidget;
-    addPreviews(Form(previews));
-    pageTree_->addBelowTree(previews);
-    {
-        const QScopedValueRollback building(refreshing_, true);
-        addPages(IndiceBroche);
-    }
-    connect(pageTree_, &TJppPageControl::currentChanged, this,
-            [this](int page) { previews_->setCurrentIndex(page == cabinetPageIndex ? 1 : 0); });
-    onAnyChange(pageTree_, shared_.refresh);
-    ActualiserApercu();
-    focusOn(IndiceChamp);
-}
-
-template <typename Page>
-Page& TDlg109::add(auto&&... arguments)
-{
-    subjects_.push_back(std::make_unique<Page>(shared_, arguments...));
-    return static_cast<Page&>(*subjects_.back());
+    build(IndiceChamp, IndiceBroche);
 }
 
 void TDlg109::addPages(int pin)
@@ -94,17 +68,11 @@ void TDlg109::addPreviews(const Form& column)
     constexpr QSize previewSize(180, 200);
     previews_ = column.tabs("JppAp");
     const Form page = previews_->page(tr("Symbole"));
-    preview_ = page.add(new SymbolPreview(host().previewOptions()), "SBP");
-    preview_->setMinimumSize(previewSize);
-    preview_->setPreferredSize(previewSize);
-    preview_->setLook({.fitCrossReferences = true, .grid = TModeGrille::mPoint});
-    preview_->setZoom({.value = shared_.draft.IsBorne() ? 0.3 : 0.5, .step = 0.2});
-
-    const Form zoom = page.row();
-    zoom.label(tr("Grille : 4 mm"), Tone::muted).named("LabGrille");
-    zoom.stretch();
-    zoom.iconButton("BtnZm", "zoom-out", tr("Zoom -"), [this] { preview_->zoomBy(-1); });
-    zoom.iconButton("BtnZp", "zoom-in", tr("Zoom +"), [this] { preview_->zoomBy(1); });
+    preview_ =
+        addDialogPreview(page, host().previewOptions(),
+                         {.size = previewSize,
+                          .look = {.fitCrossReferences = true, .grid = TModeGrille::mPoint},
+                          .zoom = {.value = shared_.draft.IsBorne() ? 0.3 : 0.5, .step = 0.2}});
 
     cabinetPreview_ = previews_->page(tr("Vue armoire"))
                           .add(new SymbolPreview(host().previewOptions()), "ImVueArm");
@@ -112,6 +80,8 @@ void TDlg109::addPreviews(const Form& column)
     cabinetPreview_->setLook({.fields = false});
     connect(cabinetPreview_, &SymbolPreview::clicked, this,
             [this] { pageTree_->setCurrentIndex(cabinetPageIndex); });
+    connect(pageTree_, &TJppPageControl::currentChanged, this,
+            [this](int page) { previews_->setCurrentIndex(page == cabinetPageIndex ? 1 : 0); });
 }
 
 void TDlg109::focusOn(int field)
@@ -124,40 +94,13 @@ void TDlg109::focusOn(int field)
         editor->lineEdit()->selectAll();
 }
 
-void TDlg109::ActualiserApercu()
-{
-    if (refreshing_ || shared_.detached)
-        return;
-    const QScopedValueRollback busy(refreshing_, true);
-    store();
-    for (const auto& subject : subjects_)
-        subject->follow();
-    store();
-
-    TSymbole shown = shared_.draft;
-    for (const auto& subject : subjects_) {
-        subject->write(shown);
-        subject->preview(shown);
-    }
-    preview_->setSymbol(shown);
-}
-
-bool TDlg109::validate()
-{
-    ActualiserApercu();
-    return std::ranges::all_of(subjects_, &SymbolSubject::validate);
-}
-
 void TDlg109::apply(DocumentEdit& edit)
 {
     edit.rename(tr("Modifier un symbole"));
     TSchema& schema = edit.document();
     TSymbole& symbol = schema.ListS[shared_.index];
     const TSymbole before = std::exchange(symbol, shared_.draft);
-    for (const auto& subject : subjects_) {
-        subject->write(symbol);
-        subject->apply(schema, symbol);
-    }
+    subjects_.apply(schema, symbol);
     VerifierChamp(symbol);
     if (symbol.IsMaitre())
         RenommerEsclave(schema.ListS, symbol);
@@ -167,8 +110,7 @@ void TDlg109::apply(DocumentEdit& edit)
         host().extension<LastTerminal>().Old_NameBorne = symbol.Nom();
 
     shared_.history.MemoriserHistorique();
-    for (const auto& subject : subjects_)
-        subject->warn(before, symbol);
+    subjects_.warn(before, symbol);
 }
 
 bool ModifierSymbole(SchematicHost& host, const TSymbole& symbol, int field, int pin)

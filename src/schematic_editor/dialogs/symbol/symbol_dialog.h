@@ -1,40 +1,26 @@
 #pragma once
 
-#include "core/editor/host/dialog.h"
+#include "core/editor/dialogs/symbol/placed_symbol_dialog.h"
 #include "schematic_editor/dialogs/symbol/symbol_page.h"
-
-namespace quimbel {
-class SymbolPreview;
-}
 
 namespace quimbel::zarvel {
 
 /// Every property of one placed symbol.
-class TDlg109 : public SchematicDialog {
+class TDlg109 : public PlacedSymbolDialog<SchematicHost, SchematicSymbolForm> {
 public:
     /// Opens on a field (1 to 8, or 9 for the location) and shows a pin, by default the first.
     TDlg109(SchematicHost& host, const TSymbole& symbol, int IndiceChamp = -1,
             int IndiceBroche = -1);
 
 private:
-    template <typename Page>
-    Page& add(auto&&... arguments);
+    void addPages(int pin) override;
+    void addPreviews(const Form& column) override;
+    void focusOn(int field) override;
 
-    void addPages(int pin);
-    void addPreviews(const Form& column);
-    void focusOn(int field);
-    void ActualiserApercu();
-
-    bool validate() override;
     void apply(DocumentEdit& edit) override;
 
-    SchematicSymbolForm shared_;
-    std::vector<std::unique_ptr<SymbolSubject>> subjects_;
-    TJppPageControl* pageTree_;
     TJppPageControl* previews_;
-    SymbolPreview* preview_;
     SymbolPreview* cabinetPreview_;
-    bool refreshing_ = false;
 };
 
 /// Runs that dialog; true after OK. Inside an open Edit, the change becomes a part of it.

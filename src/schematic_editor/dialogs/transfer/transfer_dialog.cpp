@@ -21,6 +21,7 @@
 #include "core/model/symbol/operations/descriptions.h"
 #include "core/widgets/dialog/file_chooser.h"
 #include "core/widgets/grid/grid.h"
+#include "schematic_editor/dialogs/transfer/cabinet_view_texts.h"
 #include "schematic_editor/dialogs/transfer/hand_over.h"
 
 #include <QApplication>
@@ -625,6 +626,7 @@ void TDlg164::apply(DocumentEdit& edit)
     schema.Dive0.ModeVisuVueArmoire = shown;
     for (TSymbole& symbol : schema.ListS)
         symbol.Divers.ModeVisuVueArmoire = shown;
+    AppliquerModeVueArmoire(schema);
 }
 
 void TDlg164::saveState(DialogState& state)

@@ -1,7 +1,5 @@
 #include "schematic_editor/output/batch/modify_export_dialog.h"
 
-#include "core/editor/dialogs/output/batch/batch_reports.h"
-#include "core/editor/dialogs/output/batch/font_changes_page.h"
 #include "core/editor/dialogs/output/exports/drawing_export_page.h"
 #include "core/editor/dialogs/output/exports/export_pages.h"
 #include "core/editor/dialogs/preview/result_preview_dialog.h"
@@ -27,13 +25,13 @@ TDlg122::TDlg122(SchematicHost& host, const Callback& openMetafileOptions,
     addDrawingExport(addPage(tr("Export DXF et autres")), host, *this, openMetafileOptions,
                      editTexts);
     addPngExport(addPage(tr("Export PNG")), host, *this, [this] { return showsJournal(); });
-    addFonts(addPage(tr("Polices")));
+    boxes_.addFonts(addPage(tr("Polices")), host.document(), changes_.fonts, changeOf);
     addReferences(addPage(tr("Renvoi de folio")));
     addNumbers(addPage(tr("Numéro")));
-    addObjectsOutside(addPage(tr("Objets hors folio")));
+    boxes_.addObjectsOutside(addPage(tr("Objets hors folio")), "BtnHorsFolio", document());
 
     showJournal_ = form().check("CBJournal", tr("Afficher le Journal"), true);
-    addButton("BtnRaz", tr("RAZ"), [this] { reset(); });
+    addButton("BtnRaz", tr("RAZ"), [this] { boxes_.reset(); });
     addButton(
         "BtnApercu", tr("Aperçu"), [this] { preview(); }, "document-preview")
         ->setToolTip(modificationPreviewTitle(document()));
@@ -48,37 +46,21 @@ TDlg122::TDlg122(SchematicHost& host, const Callback& openMetafileOptions,
         pages()->SelectionnerTabSheet(ActivePageIndex);
 }
 
-Control<QCheckBox> TDlg122::addChange(const Form& form, const QString& name, Change change)
-{
-    const auto index = std::size_t(change);
-    return boxes_.at(index) = form.check(name, captionOf(change).replace('&', "&&"))
-                                  .bind(changes_.chosen.at(index));
-}
-
 void TDlg122::addMiscellaneous(const Form& page)
 {
-    const Form geometry = page.group(tr("Taille et orientation"));
-    addChange(geometry, "CB1", Change::halve);
-    addChange(geometry, "CB2", Change::enlarge);
-    addChange(geometry, "CB3", Change::turn);
-
+    boxes_.addGeometry(page);
     const Form symbols = page.group(tr("Symboles"));
-    const Form colorRow = symbols.row();
-    const auto recolor = addChange(colorRow, "CB4", Change::symbolColor);
-    colorRow.color("ColorPanel1", {}).bind(changes_.symbolColor).enabledBy(recolor);
-    addChange(symbols, "CB5", Change::shiftReferenceLists);
-    addChange(symbols, "CB6", Change::locationAboveName);
-    addChange(symbols, "CB8", Change::normalPinSquares);
-
-    const Form timer = page.group(tr("Compteur horaire")).row();
-    addChange(timer, "CB7", Change::resetTimer);
-    timer.label("( " + FormaterDuree(document().Compteur.Compteur) + " )", Tone::muted);
+    boxes_.addSymbolColor(symbols.row(), "CB4", changes_.symbolColor);
+    boxes_.add(symbols, "CB5", Change::shiftReferenceLists);
+    boxes_.add(symbols, "CB6", Change::locationAboveName);
+    boxes_.add(symbols, "CB8", Change::normalPinSquares);
+    boxes_.addTimerReset(page, "CB7", document());
 }
 
 void TDlg122::addOutlineWidths(const Form& page)
 {
     const Form group = page.group(tr("Epaisseur des contours"));
-    const auto wanted = addChange(group, "CB200", Change::outlineWidths);
+    const auto wanted = boxes_.add(group, "CB200", Change::outlineWidths);
     group.indented()
         .radios("RGS", tr("Si les épaisseurs diffèrent"),
                 {{MixedWidths::Thinnest, tr("La plus petite"), "RBSp"},
@@ -94,41 +76,33 @@ void TDlg122::addOutlineWidths(const Form& page)
 void TDlg122::addSlaveFields(const Form& group, int number, Change change, FootprintFieldCopy& copy)
 {
     const QString name = "CBch" + QString::number(number);
-    const auto wanted = addChange(group, name, change);
+    const auto wanted = boxes_.add(group, name, change);
     const Form parts = group.indented().row();
-    details_.push_back(parts.check(name + 'a', tr("Valeur")).bind(copy.Valeur).enabledBy(wanted));
-    details_.push_back(
+    boxes_.addDetail(parts.check(name + 'a', tr("Valeur")).bind(copy.Valeur).enabledBy(wanted));
+    boxes_.addDetail(
         parts.check(name + 'b', tr("Visibilité")).bind(copy.Visible).enabledBy(wanted));
-    details_.push_back(parts.check(name + 'c', tr("Police")).bind(copy.Police).enabledBy(wanted));
-}
-
-void TDlg122::addFonts(const Form& page)
-{
-    const auto addBox = [this](const Form& form, const QString& name, FontChange change) {
-        return addChange(form, name, changeOf(change));
-    };
-    details_.push_back(addFontChanges(page, host().document(), changes_.fonts, addBox));
+    boxes_.addDetail(parts.check(name + 'c', tr("Police")).bind(copy.Police).enabledBy(wanted));
 }
 
 void TDlg122::addReferences(const Form& page)
 {
     const Form group = page.group(tr("Modifier"));
-    addChange(group, "CB300", Change::forceDeviceReferences);
-    addChange(group, "CB310", Change::refreshDeviceReferences);
-    addChange(group, "CB320", Change::indexReferences);
+    boxes_.add(group, "CB300", Change::forceDeviceReferences);
+    boxes_.add(group, "CB310", Change::refreshDeviceReferences);
+    boxes_.add(group, "CB320", Change::indexReferences);
 }
 
 void TDlg122::addNumbers(const Form& page)
 {
     const Form adding = page.group(addToNumbersHeading());
-    const auto designation = addChange(adding, "CB400", Change::addDesignation);
-    const auto color = addChange(adding, "CB410", Change::addColor);
+    const auto designation = boxes_.add(adding, "CB400", Change::addDesignation);
+    const auto color = boxes_.add(adding, "CB410", Change::addColor);
     addColorFile(adding.indented());
     replaceSuffix_ =
         adding.check("CB405", tr("Remplacer si déjà présent")).bind(changes_.replaceSuffix);
 
     const Form removing = page.group(removeFromNumbersHeading());
-    const auto removal = addChange(removing, "CB420", Change::removeSuffix);
+    const auto removal = boxes_.add(removing, "CB420", Change::removeSuffix);
     marker_ = removing.text("Edit420", tr("Caractère de début"), {.width = 4})
                   .bind(changes_.suffixMarker);
     page.button("BtnCouleurs", tr("Lister les couleurs des conducteurs"),
@@ -161,28 +135,13 @@ void TDlg122::addColorFile(const Form& form)
     colorFileControls_ = row;
 }
 
-void TDlg122::addObjectsOutside(const Form& page)
-{
-    const Form group = page.group(tr("Sur tous les folios"));
-    group.button("BtnHorsFolio", tr("Afficher les objets hors folio"),
-                 [this] { reportObjectsOutside(document()); });
-    addChange(group, "CB500", Change::deleteOutside);
-}
-
 void TDlg122::followNumberBoxes()
 {
-    const bool color = box(Change::addColor)->isChecked();
+    const bool color = boxes_.box(Change::addColor)->isChecked();
     useColorFile_->setEnabled(color);
     colorFileControls_->setEnabled(color && useColorFile_->isChecked());
-    marker_->setEnabled(box(Change::removeSuffix)->isChecked() || replaceSuffix_->isChecked());
-}
-
-void TDlg122::reset()
-{
-    for (QCheckBox* choice : boxes_)
-        choice->setChecked(false);
-    for (QCheckBox* detail : details_)
-        detail->setChecked(false);
+    marker_->setEnabled(boxes_.box(Change::removeSuffix)->isChecked() ||
+                        replaceSuffix_->isChecked());
 }
 
 bool TDlg122::ControlerSaisie()
@@ -204,17 +163,15 @@ void TDlg122::preview()
         return;
     TSchema copy = document();
     AppliquerModifications(copy, changes_, host().options(), TModeGeneration::mgSurApercu);
-    const QString count = tr("Nombre total de symboles: %1").arg(copy.ListS.size());
-    TDlg173(this, host(), copy, copy.activeFolio(), modificationPreview(copy, count)).exec();
+    showChangedCopy(this, host(), copy);
 }
 
 bool TDlg122::validate()
 {
     if (!ControlerSaisie())
         return false;
-    const QStringList lines = changes_.descriptions();
-    return lines.isEmpty() || confirm(tr("Le schéma va subir les opérations demandées: \r\r") +
-                                      " - " + lines.join("\r - ") + '\r' + tr("\r\rPoursuivre  ?"));
+    return confirmChanges(tr("Le schéma va subir les opérations demandées: \r\r"),
+                          changes_.descriptions());
 }
 
 void TDlg122::apply(DocumentEdit& edit)

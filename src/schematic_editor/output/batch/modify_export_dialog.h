@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editor/dialogs/output/batch/change_boxes.h"
 #include "core/editor/host/dialog.h"
 #include "schematic_editor/output/batch/batch_changes.h"
 #include "schematic_editor/window/schematic_host.h"
@@ -22,19 +23,14 @@ public:
     bool showsJournal() const { return showJournal_->isChecked(); }
 
 private:
-    Control<QCheckBox> addChange(const Form& form, const QString& name, Change change);
-    QCheckBox* box(Change change) const { return boxes_.at(std::size_t(change)); }
     void addMiscellaneous(const Form& page);
     void addOutlineWidths(const Form& page);
     void addSlaveFields(const Form& group, int number, Change change, FootprintFieldCopy& copy);
-    void addFonts(const Form& page);
     void addReferences(const Form& page);
     void addNumbers(const Form& page);
     void addColorFile(const Form& form);
-    void addObjectsOutside(const Form& page);
 
     void followNumberBoxes();
-    void reset();
     bool ControlerSaisie();
     void preview();
 
@@ -44,8 +40,7 @@ private:
     BatchChanges changes_;
     bool applied_ = false;
 
-    std::array<QCheckBox*, changeCount> boxes_{};
-    std::vector<QCheckBox*> details_; ///< Those that a reset clears besides.
+    ChangeBoxes<Change, changeCount> boxes_{changes_.chosen, captionOf};
     FolioScope* outlineScope_;
     Control<QCheckBox> useColorFile_;
     Control<PathField> colorFile_;

@@ -2,6 +2,7 @@
 
 #include "core/editor/dialogs/symbol_links/master_deletion_dialog.h"
 #include "core/editor/tools/drawing/drawing_handlers.h"
+#include "core/editor/tools/editing/delete_order.h"
 #include "core/editor/tools/editing/editing_tools.h"
 #include "core/editor/tools/image/image_handlers.h"
 #include "core/editor/tools/symbol/symbol_text_handlers.h"
@@ -106,31 +107,11 @@ void startModifyTool(SchematicHost& host)
 void startDeleteTool(SchematicHost& host)
 {
     const std::vector<ClickOrder::Handler> handlers{
-        deleteJunction,
-        deleteNumber,
-        deleteFolioReference,
-        deleteCaptionedDrawing,
-        deleteCableDefinition,
-        deleteWire,
-        deleteCableEntry,
-        deleteSymbol,
-        deleteCable,
-        deleteStrip,
-        deleteText,
-        deleteTextZone,
-        ClickOrder::onHover(deleteNote),
-        deleteDrawing,
-        deleteCurve,
-        deleteImage,
-        ClickOrder::onPress(deleteNote),
-        deleteTable,
-        followInsteadOfDeleting,
-        ClickOrder::onHover(deleteTitleBlockText),
-        deleteTitleBlockImage,
-        deleteTitleBlockDrawing,
-        ClickOrder::onPress(deleteTitleBlockText),
+        deleteJunction,        deleteNumber, deleteFolioReference, deleteCaptionedDrawing,
+        deleteCableDefinition, deleteWire,   deleteCableEntry,     deleteSymbol,
+        deleteCable,           deleteStrip,  deleteText,
     };
-    host.setTool(std::make_unique<DeleteTool>(host, ClickOrder::inOrder(host, handlers)));
+    setDeleteTool<ClickOrder>(host, handlers, {followInsteadOfDeleting});
 }
 
 } // namespace

@@ -78,11 +78,17 @@ TDlg04::TDlg04(SymbolHost& host, int TabSheetInitial, int otherWindows)
                                                           "Optimisation / Générer / Nomenclature\n"
                                                           "Onglet Dusquel pour la configuration )"),
                                           .tutorial = true,
+                                          .baseInformation = true,
                                           .history = {.maker = makerRow,
                                                       .reference1 = reference1Row,
                                                       .reference2 = reference2Row,
                                                       .productClass = classRow,
-                                                      .productCode = codeRow}});
+                                                      .productCode = codeRow},
+                                          .names = {.edit = "BtnProEdit",
+                                                    .remove = "BtnProSup",
+                                                    .clear = "BitBtn4",
+                                                    .copy = "BtnListe1",
+                                                    .exportList = "BtnListe2"}});
     addCabinetPage(pages->page(tr("Vue armoire")), picture, otherWindows);
     addLinksPage(pages->page(tr("Lien externe")));
     addOtherPage(pages->page(tr("Autre")));

@@ -56,6 +56,15 @@ TPosRefCroise slaveContactKind(const QString& pathName)
     }
 }
 
+/// The symbol editor's chooser of linked symbols, in its own words.
+SymbolRequest::Wording chooserWording()
+{
+    return {.helpTopic = "Dlg100_SelectionSymbole",
+            .gridTitle = tr("Affichage de la grille:"),
+            .fieldsCaption = tr("Afficher les champs dans l'apercu"),
+            .chosenBefore = tr("Déjà sélectionné: ")};
+}
+
 } // namespace
 
 TDlg15::TDlg15(SymbolHost& host, SymbolOpener openSymbol)
@@ -150,9 +159,10 @@ void TDlg15::followRows()
 
 void TDlg15::addLinkedSymbols()
 {
-    TDlg100 chooser(
-        this, host().options(),
-        {.PreSelection = SymbolRequest::Place{.Fichier = OldPath + "\\"}, .multiple = true});
+    TDlg100 chooser(this, host().options(),
+                    {.PreSelection = SymbolRequest::Place{.Fichier = OldPath + "\\"},
+                     .multiple = true,
+                     .wording = chooserWording()});
     if (!chooser.run())
         return;
     for (const QString& name : chooser.chosenNames()) {
@@ -191,7 +201,8 @@ bool TDlg15::eventFilter(QObject* watched, QEvent* event)
 void TDlg15::chooseLinkedSymbol(int row)
 {
     TDlg100 chooser(this, host().options(),
-                    {.PreSelection = SymbolRequest::Place{.Fichier = grid_->text(row, 0)}});
+                    {.PreSelection = SymbolRequest::Place{.Fichier = grid_->text(row, 0)},
+                     .wording = chooserWording()});
     if (!chooser.run() || chooser.chosenNames().isEmpty())
         return;
     const QString name = chooser.chosenNames().first();

@@ -2,9 +2,11 @@
 
 #include "core/editor/host/symbol_host.h"
 #include "core/editor/tools/editing/drag.h"
+#include "symbol_editor/tools/moving/pin_text_frame.h"
 #include "symbol_editor/tools/moving/symbol_grip.h"
 
 #include <functional>
+#include <optional>
 
 namespace quimbel::plenor {
 
@@ -24,7 +26,8 @@ private:
     bool moved_ = false;
 };
 
-/// The name or the number of a pin, alone.
+/// The name or the number of a pin, alone. A frame of the text's size stands for it on the way,
+/// its corner snapped; on release the text's anchor, found back from the frame, is snapped.
 class PinTextDrag : public LiveDrag {
 public:
     enum class Text { name, number };
@@ -32,13 +35,25 @@ public:
     PinTextDrag(SymbolHost& host, const TBroche& pin, Text text, const PointerEvent& grab);
 
     void move(const PointerEvent& event) override;
+    void paintOverlay(const PaintContext& context) const override;
+
+protected:
+    void drop() override;
 
 private:
     TPoint& anchor() { return text_ == Text::name ? pin_.PosNom : pin_.PosNum; }
+    /// Where the pointer would leave the anchor: a name standing on end is not held to its row
+    /// or column by Ctrl and Alt.
+    TPoint anchorFor(const PointerEvent& event) const;
 
     TBroche& pin_;
     Text text_;
-    SymbolGrip grip_;
+    PinTextFrame frame_;
+    TPoint start_;   ///< The anchor at the grab.
+    QPointF offset_; ///< From the frame's corner to the pointer, in pixels.
+    QPointF grabbed_;
+    TPoint corner_; ///< Of the frame, in the model.
+    std::optional<PointerEvent> last_;
 };
 
 /// A mini drawing or a text of the symbol, by its position.

@@ -16,7 +16,7 @@ struct Click {
 
 using ModifyByMouse = MokranTest;
 
-TEST_F(ModifyByMouse, EachObjectChangedInItsDialogComesBackWithOneUndo)
+TEST_F(ModifyByMouse, EachObjectDoubleClickedAndChangedInItsDialogComesBackWithOneUndo)
 {
     TArmoire sample = everyKindCabinet();
     // The duct comes before a text zone lying on it; this one lies beside it.
@@ -52,22 +52,28 @@ TEST_F(ModifyByMouse, EachObjectChangedInItsDialogComesBackWithOneUndo)
          {14000, 2400},
          "Dlg103",
          [](Ui& ui) { ui.type("SNL", "150").press("SNL", Qt::Key_Return); }},
+        {"line style of a drawing",
+         {1000, 10000},
+         "Dlg108ZV",
+         [](Ui& ui) { ui.type("SN1", "1,5").press("SN1", Qt::Key_Return); }},
         {"rail",
          {20000, 7000},
          "Dlg113",
          [](Ui& ui) { ui.click("RBV").press("SNH", Qt::Key_Return); }},
     };
-    run(Cmd::Modify);
+    OptionsCourantes.Souris.DCModifier = true;
     for (const Click& object : clicks) {
         SCOPED_TRACE(object.what);
         const QString before = savedText();
         const int steps = window().history().undoCount();
         expectDialog(object.form, object.change);
-        click(object.point);
+        doubleClick(object.point);
         EXPECT_NE(savedText(), before);
         EXPECT_EQ(window().history().undoCount(), steps + 1);
-        run(Cmd::Undo);
+        key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(savedText(), before);
+        // Back to the plain pointer, or the next double click's first press would modify.
+        key(Qt::Key_Escape);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/formats/cad/cad_file.h"
+#include "core/formats/cad/flat/curves.h"
 #include "core/formats/cad/hpgl/hpgl_reader.h"
 #include "core/foundation/error.h"
 
@@ -7,6 +8,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <tuple>
 
 namespace quimbel::cad {
 namespace {
@@ -87,6 +89,99 @@ TEST(HpglReader, LabelsEndAtTheirTerminatorAndScalingMapsUserUnits)
     const std::vector<Polyline> runs = shapesOf<Polyline>(drawing);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(pointsOf(runs[0]), (QPolygonF{{50, 50}, {100, 50}})) << "100 user units = 4000 steps";
+}
+
+TEST(HpglReader, EncodedPolylinesDrawLikePlainOnes)
+{
+    // Base 64: digits from "?" (63), a last digit from 191; the lowest bit of a number is its sign.
+    // 400 is 800 = 32 + 12 × 64, so "_" and 191 + 12; -400 is 801.
+    const Drawing plain = readHpgl("IN;SP1;PU0,0;PD400,0,400,-400;");
+    const Drawing encoded = readHpgl("IN;SP1;PE<=\xbf\xbf_\xcb\xbf\xbf`\xcb;");
+    ASSERT_EQ(shapesOf<Polyline>(encoded).size(), 1u);
+    EXPECT_EQ(pointsOf(shapesOf<Polyline>(encoded)[0]), pointsOf(shapesOf<Polyline>(plain)[0]));
+
+    // Base 32 after "7": 400 is "?" then 95 + 25; one fractional bit halves what follows; ":" takes
+    // pen 2 (4, so 191 + 4) for the second run, which "<" starts with a move.
+    const Drawing flagged =
+        readHpgl("IN;SP1;PE>\xc1<=\xbf\xbf_\xcb\xbf:\xc3<\xbf\xbf_\xcb\xbf;PE7<=__?x_;");
+    const std::vector<Polyline> runs = shapesOf<Polyline>(flagged);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(pointsOf(runs[0]), (QPolygonF{{0, 0}, {5, 0}}));
+    EXPECT_EQ(pointsOf(runs[1]), (QPolygonF{{5, 0}, {10, 0}}));
+    EXPECT_EQ(flagged.model()[1].color, Color::of(qRgb(255, 0, 0))) << "pen 2 starts red";
+    EXPECT_EQ(pointsOf(runs[2]), (QPolygonF{{0, 0}, {10, 0}}));
+}
+
+TEST(HpglReader, WedgesAreClosedSlicesOfADisc)
+{
+    const Drawing drawing =
+        readHpgl("IN;SP1;PU400,400;EW400,0,90;EW-400,0,90;WG200,30,360;PU0,0;PD400,0;");
+    const std::vector<Polyline> outlines = shapesOf<Polyline>(drawing);
+    ASSERT_EQ(outlines.size(), 3u);
+    const double quarter = std::tan(qDegreesToRadians(22.5));
+    const std::vector<std::tuple<QPointF, QPointF, QPointF>> corners = {
+        {{10, 10}, {20, 10}, {10, 20}}, // From 0° to 90°, anticlockwise.
+        {{10, 10}, {0, 10}, {10, 0}},   // A negative radius starts half a turn on.
+    };
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const Polyline& wedge = outlines[index];
+        EXPECT_TRUE(wedge.closed);
+        ASSERT_EQ(wedge.vertices.size(), 3u);
+        const auto [centre, start, end] = corners[index];
+        EXPECT_EQ(wedge.vertices[0].point, centre);
+        EXPECT_NEAR(wedge.vertices[1].point.x(), start.x(), 1e-9);
+        EXPECT_NEAR(wedge.vertices[1].point.y(), start.y(), 1e-9);
+        EXPECT_NEAR(wedge.vertices[1].bulge, quarter, 1e-12);
+        EXPECT_NEAR(wedge.vertices[2].point.x(), end.x(), 1e-9);
+        EXPECT_NEAR(wedge.vertices[2].point.y(), end.y(), 1e-9);
+    }
+    EXPECT_EQ(pointsOf(outlines[2]), (QPolygonF{{0, 0}, {10, 0}})) << "the pen is where it was";
+
+    const std::vector<Hatch> discs = shapesOf<Hatch>(drawing);
+    ASSERT_EQ(discs.size(), 1u);
+    ASSERT_EQ(discs[0].loops.size(), 1u);
+    ASSERT_EQ(discs[0].loops[0].size(), 72u) << "a whole turn in chords of 5°, without its centre";
+    for (const Vertex& corner : discs[0].loops[0]) {
+        EXPECT_EQ(corner.bulge, 0);
+        EXPECT_NEAR(lengthOf(corner.point - QPointF(10, 10)), 5, 1e-9);
+    }
+}
+
+TEST(HpglReader, RoTurnsThePageAndIwCutsWhatLiesBeyondIt)
+{
+    const Drawing turned = readHpgl("IN;RO90;SP1;PU0,0;PD400,0;PU;LBM1\x03");
+    ASSERT_EQ(shapesOf<Polyline>(turned).size(), 1u);
+    const QPolygonF line = pointsOf(shapesOf<Polyline>(turned)[0]);
+    EXPECT_NEAR(line[1].x(), 0, 1e-9) << "a quarter turn anticlockwise";
+    EXPECT_NEAR(line[1].y(), 10, 1e-9);
+    ASSERT_EQ(shapesOf<Text>(turned).size(), 1u);
+    EXPECT_EQ(shapesOf<Text>(turned)[0].angle, 90);
+    EXPECT_TRUE(shapesOf<Polyline>(readHpgl("IN;RO45;SP1;PU0,0;PD400,0;")).size() == 1u);
+
+    // A window of 10 mm: a run across it is cut at its edges, one beyond it is dropped, a circle
+    // across its edge becomes the arcs inside, a fill keeps its part inside, and a text its start.
+    const Drawing cut =
+        readHpgl("IN;SP1;IW0,0,400,400;PU-400,200;PD800,200;PU800,800;PD900,900;"
+                 "PU400,200;CI100;PU-200,-200;PM0;PD200,-200,200,200,-200,200,-200,-200;PM2;FP;"
+                 "PU100,100;LBIN\x03PU500,100;LBOUT\x03IW;PU800,800;PD900,900;");
+    const std::vector<Polyline> runs = shapesOf<Polyline>(cut);
+    ASSERT_GE(runs.size(), 3u);
+    EXPECT_EQ(pointsOf(runs[0]), (QPolygonF{{0, 5}, {10, 5}}));
+    for (std::size_t index = 1; index + 1 < runs.size(); ++index) {
+        for (const QPointF point : pointsOf(runs[index]))
+            EXPECT_LE(point.x(), 10 + 1e-9) << "of the circle, what lies inside";
+    }
+    EXPECT_EQ(pointsOf(runs.back()), (QPolygonF{{20, 20}, {22.5, 22.5}})) << "IW; opens it again";
+    EXPECT_TRUE(shapesOf<Circle>(cut).empty());
+    const std::vector<Hatch> fills = shapesOf<Hatch>(cut);
+    ASSERT_EQ(fills.size(), 1u);
+    QPolygonF fill;
+    for (const Vertex& corner : fills[0].loops[0])
+        fill << corner.point;
+    EXPECT_EQ(fill.boundingRect(), QRectF(0, 0, 5, 5));
+    const std::vector<Text> texts = shapesOf<Text>(cut);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "IN");
 }
 
 TEST(HpglReader, PrinterEscapesAndDamageAreSkippedButNothingAtAllIsRefused)

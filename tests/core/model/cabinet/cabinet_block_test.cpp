@@ -128,6 +128,25 @@ TEST(CabinetBlock, PastedRailsTakeFreeIdentifiersAndTheirSymbolsFollow)
     EXPECT_FALSE(railsOfCopies.contains(1));
 }
 
+TEST(CabinetBlock, PastedRailsAndDuctsWhoseLabelIsTakenGetTheNextFreeOne)
+{
+    TArmoire cabinet = everyKindCabinet();
+    cabinet.ListG[0].Champ.Text = "G01";
+    const TBlockMK block = blockOfFirstFolio(cabinet);
+    for (int paste = 0; paste < 3; ++paste)
+        block.Ajouter(cabinet);
+
+    QStringList rails;
+    for (const TRail& rail : cabinet.ListR)
+        rails << rail.Champ.Text;
+    EXPECT_EQ(rails, QStringList({"", "R1", "R2", "", "R3", "", "R4", "", "R5"}))
+        << "R2 is the rail of the other folio; an unlabelled rail stays so";
+    QStringList ducts;
+    for (const TGoulotte& duct : cabinet.ListG)
+        ducts << duct.Champ.Text;
+    EXPECT_EQ(ducts, QStringList({"G01", "", "G02", "G03", "G04"}));
+}
+
 TEST(CabinetBlock, ABlockFileReadsBackEqual)
 {
     const TBlockMK block = blockOfFirstFolio(everyKindCabinet());

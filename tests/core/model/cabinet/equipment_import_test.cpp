@@ -179,6 +179,32 @@ TEST(EquipmentImport, AViewIsLookedForOnlyInsideTheLibraries)
     EXPECT_EQ(found.Placement(libraries, subFolders).result, TErreurPlacement::epOK);
 }
 
+TEST(EquipmentImport, EntriesThatNameOneViewEachGetItsPlacement)
+{
+    const QString library = test::scratchPath("lib") + '/';
+    QDir().mkpath(library + "Relais");
+    writeTextFile(library + "Relais/bobine.xsy", u"¤#FIN¤\n", TextEncoding::Utf8);
+    ViewLibraries libraries;
+    libraries.folders[0] = library;
+    const ViewIndex subFolders(QStringList{library + "Relais"});
+
+    TListMkli list;
+    for (const auto& [folder, file] : {std::pair{"", "bobine"},
+                                       {"\\Relais", "bobine"},
+                                       {"", "bobine"},
+                                       {"\\Relais", "absente"},
+                                       {"\\Relais", "absente"}}) {
+        TMkli& added = list.push_back({"01", "K" + QString::number(list.size() + 1), "A1", file});
+        added.SymboleArmoire.Dossier = folder;
+    }
+    QStringList unplaceable;
+    EXPECT_EQ(NbSymbolesNonValide(list, libraries, subFolders, unplaceable), 2);
+    for (const int found : {0, 2})
+        EXPECT_EQ(list[found].SymboleArmoire.Dossier, "\\Relais") << "each is given the folder";
+    EXPECT_EQ(unplaceable.size(), 2);
+    EXPECT_EQ(unplaceable.filter("K5").size(), 1) << "the second absent view is reported too";
+}
+
 TEST(EquipmentImport, AFirstImportTakesTheFileUnplacedAndMethodTenAppendsItAgain)
 {
     TArmoire cabinet = emptyCabinet();

@@ -7,10 +7,11 @@ namespace quimbel {
 
 namespace {
 
-void listBackgroundDrawing(ListingNode& node, const TDxfDwgArrierePlan& drawing)
+void listBackgroundDrawing(ListingNode& node, const QString& title,
+                           const TDxfDwgArrierePlan& drawing)
 {
     const QString file = drawing.Fichier.isEmpty() ? QString() : ": " + drawing.Fichier;
-    node.add(tr("Fichier Dxf/Dwg d'arrière-plan") + file)
+    node.add(title + file)
         .addAll({tr("Visible: ") + TexteBooleen(drawing.Visible), tr("Fichier: ") + drawing.Fichier,
                  tr("Commentaire: ") + drawing.Commentaire,
                  tr("Type du fichier: ") + TexteTypeFichierDxfDwg(drawing.TypeFichier),
@@ -38,20 +39,23 @@ void ObjectLister::addFolios(ListingNode& root) const
     ListingNode& branch = root.add(tr("FOLIO: %1").arg(document_.folioCount()), listingIcon::folio);
     for (int index = 0; index < document_.folioCount(); ++index) {
         branch.add(tr("Folio ") + bareLabel(index)).fillLater([this, index](ListingNode& node) {
-            describeFolio(node, document_.folio(index));
+            describeFolio(node, index);
         });
     }
 }
 
-void ObjectLister::describeFolio(ListingNode& node, const TFolio& folio) const
+void ObjectLister::describeFolio(ListingNode& node, int index) const
 {
+    const TFolio& folio = document_.folio(index);
     node.addAll(
         {folio.TexteInfo(0), folio.TexteInfo(1), tr("Indice Liste Folio: %1").arg(folio.Ordre)});
+    addFolioScale(node, index);
     const TInfoRevision& names = folio.InfoRevision;
     node.add(tr("Révision"))
         .addAll({tr("Dessiné par: ") + names.DessinerPar, tr("Vérifié par: ") + names.VerifierPar,
                  tr("Approuvé par: ") + names.ApprouverPar});
-    listBackgroundDrawing(node, folio.DxfDwgAP);
+    listBackgroundDrawing(node, backgroundDrawingTitle(), folio.DxfDwgAP);
+    addFolioPlate(node, index);
     addBackgroundSymbols(node, folio);
     addRulers(node, folio);
     addTitleBlock(node.add(tr("Cartouche")), folio);
@@ -61,15 +65,20 @@ void ObjectLister::addBackgroundSymbols(ListingNode& node, const TFolio& folio) 
 {
     for (int number = 1; const TSymboleSupport& support : folio.SymboleSupport) {
         const TSymbole& symbol = support.Symbole;
-        ListingNode& slot = node.add(tr("Symboles d'arrière-plan %1").arg(number++) +
-                                     (symbol.IsVide() ? tr(" ( Vide - Aucun contour )")
-                                                      : ": " + symbol.Divers.Fichier.Fichier));
+        ListingNode& slot = node.add(backgroundSymbolTitle(number++, symbol));
         slot.addAll(
             {tr("Visible: ") + TexteBooleen(support.Visible),
              tr("Commentaire: ") + support.Commentaire,
              tr("Situation: ") + TexteSituationSupport(support.Situation, support.X, support.Y)});
         describeSymbol(slot.add(tr("SYMBOLE"), listingIcon::symbol), symbol);
     }
+}
+
+QString ObjectLister::backgroundSymbolTitle(int number, const TSymbole& symbol) const
+{
+    return tr("Symboles d'arrière-plan %1").arg(number) +
+           (symbol.IsVide() ? tr(" ( Vide - Aucun contour )")
+                            : ": " + symbol.Divers.Fichier.Fichier);
 }
 
 void ObjectLister::addRulers(ListingNode& node, const TFolio& folio) const

@@ -33,6 +33,13 @@ void ObjectLister::addProducts(ListingNode& owner, const TListNewProduitData& pr
         node.add(numbered(tr("Produit "), number++, product.TexteInfo(1)));
 }
 
+void ObjectLister::addRevisions(ListingNode& owner) const
+{
+    ListingNode& revisions = owner.add(tr("Révision: %1").arg(document_.ListRev.size()));
+    for (int number = 0; const TRevision& revision : document_.ListRev)
+        revisions.add(numbered(tr("Révision "), number++, revision.TexteInfo()));
+}
+
 ListingNode& ObjectLister::addObject(ListingNode& branch, const void* object,
                                      const QString& text) const
 {
@@ -45,7 +52,8 @@ void ObjectLister::addAddress(ListingNode& owner, const void* object) const
         owner.add(tr("Pointeur=") + TexteAdresseObjet(object));
 }
 
-void ObjectLister::addTablesTextsAndDrawings(ListingNode& root, const TSetFolio& folios) const
+void ObjectLister::addTablesTextsAndDrawings(ListingNode& root, const TSetFolio& folios,
+                                             const ListingDrawingTitles& titles) const
 {
     const auto listTable = [this](ListingNode& branch, const TTableau& table, int number) {
         branch
@@ -63,10 +71,8 @@ void ObjectLister::addTablesTextsAndDrawings(ListingNode& root, const TSetFolio&
     add(tr("TABLEAU: "), listingIcon::table, document_.ListTab, listTable);
     add(tr("TEXTE: "), listingIcon::text, document_.ListT, oneLine(tr("Texte ")));
     add(tr("ZONE DE TEXTE: "), listingIcon::text, document_.ListZt, oneLine(tr("Zone de texte ")));
-    add(tr("Dessin type DST: "), listingIcon::drawing, document_.ListDst,
-        oneLine(tr("Dessin Dst ")));
-    add(tr("Dessin type DAT: "), listingIcon::drawing, document_.ListDat,
-        oneLine(tr("Dessin Dat ")));
+    add(titles.withoutText, listingIcon::drawing, document_.ListDst, oneLine(tr("Dessin Dst ")));
+    add(titles.withText, listingIcon::drawing, document_.ListDat, oneLine(tr("Dessin Dat ")));
     add(tr("Dessin type Dcb ( courbe ): "), listingIcon::drawing, document_.ListDcb,
         oneLine(tr("Courbe ")));
     add(tr("IMAGE: "), listingIcon::image, document_.ListLo, oneLine(tr("Image ")));

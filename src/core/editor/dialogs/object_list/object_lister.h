@@ -17,11 +17,18 @@ inline constexpr char note[] = "note";
 inline constexpr char link[] = "link";
 } // namespace listingIcon
 
+/// The titles of the two branches of drawings, which the programs word apart.
+struct ListingDrawingTitles {
+    QString withoutText = tr("Dessin type DST: ");
+    QString withText = tr("Dessin type DAT: ");
+};
+
 /// Words the parts of the object list that every document has. The nodes that it fills later
 /// refer to it, and to the document's objects.
 class ObjectLister {
 public:
     explicit ObjectLister(const FolioDocument& document) : document_(document) {}
+    virtual ~ObjectLister() = default;
 
     /// Each object also shows its address.
     bool AfficherPointer = false;
@@ -29,14 +36,26 @@ public:
     void addFolios(ListingNode& root) const;
     void addSymbols(ListingNode& root, const Selection<const TSymbole>& symbols) const;
     /// The branches from the tables to the notes.
-    void addTablesTextsAndDrawings(ListingNode& root, const TSetFolio& folios) const;
+    void addTablesTextsAndDrawings(ListingNode& root, const TSetFolio& folios,
+                                   const ListingDrawingTitles& titles = {}) const;
 
 protected:
+    /// What a kind of document adds to a folio's lines, after its order and before its
+    /// background symbols.
+    virtual void addFolioScale(ListingNode&, int /*folio*/) const {}
+    virtual void addFolioPlate(ListingNode&, int /*folio*/) const {}
+    virtual QString backgroundDrawingTitle() const { return tr("Fichier Dxf/Dwg d'arrière-plan"); }
+    /// "Symboles d'arrière-plan 1: " and the symbol's file, or that it is empty.
+    virtual QString backgroundSymbolTitle(int number, const TSymbole& symbol) const;
+
+    const FolioDocument& document() const { return document_; }
     QString bareLabel(int folio) const;
     QString spacedLabel(int folio) const;
     QString colonLabel(int folio) const;
     static QString numbered(const QString& label, int number, const QString& description);
     static void addProducts(ListingNode& owner, const TListNewProduitData& products);
+    /// "Révision: 2", with a line for each.
+    void addRevisions(ListingNode& owner) const;
 
     ListingNode& addObject(ListingNode& branch, const void* object, const QString& text) const;
     /// For the objects whose address is a line of its own.
@@ -83,7 +102,7 @@ protected:
     }
 
 private:
-    void describeFolio(ListingNode& node, const TFolio& folio) const;
+    void describeFolio(ListingNode& node, int index) const;
     void addBackgroundSymbols(ListingNode& node, const TFolio& folio) const;
     void addRulers(ListingNode& node, const TFolio& folio) const;
     void addTitleBlock(ListingNode& node, const TFolio& folio) const;

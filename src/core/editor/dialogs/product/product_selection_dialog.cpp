@@ -69,6 +69,8 @@ TDlg154ZVB::TDlg154ZVB(QWidget* parent, ProductRequest request)
                                                      {.locate = [this] { locateMatch(); },
                                                       .choose = [this] { accept(); }}),
                                tr("Recherche"));
+    if (request_.informationPage)
+        addInformationPage(addPage(tr("Information")));
     if (request_.cables)
         Control(addButton("BtnOuvrirMDB", "Dusquel", [this] {
             openBase();
@@ -121,6 +123,21 @@ void TDlg154ZVB::addFaultPanel()
     faultPanel_ = panel;
     faultPanel_->setObjectName("PanFatale");
     faultPanel_->hide();
+}
+
+void TDlg154ZVB::addInformationPage(const Form& page)
+{
+    const Form connection = page.group(tr("Chaine de connexion ( à la base de donnée )"));
+    // The settings file may hold the base's password: it is never shown.
+    connection.memo("Memo1", {}, {.readOnly = true})->setPlainText(maskPasswords(connection_));
+    page.group(tr("Base de donnée ( Commune avec Zarvel )"))
+        .label(connectionValue(connection_, {"Data Source"}))
+        .named("LabI1");
+    const Form setUp = page.group(tr("Configuration"));
+    setUp.label(tr("La configuration de la base de donnée se fait dans Zarvel: ")).named("LabI2");
+    setUp.label(tr("Menu Optimisation / Générer / Nomenclature / Onglet Dusquel: ")).named("LabI3");
+    setUp.label(tr("Boutons Configurer & Sauver et fermer ce dialogue")).named("LabI4");
+    page.stretch();
 }
 
 void TDlg154ZVB::addProductPage(const Form& page)

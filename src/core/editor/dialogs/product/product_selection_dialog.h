@@ -19,6 +19,8 @@ struct ProductRequest {
     bool multiple = false;     ///< Several products of one class may be chosen.
     bool cables = false;       ///< In the cable base, whose columns its settings name.
     bool readNotation = false; ///< Returns the cores of the product chosen.
+    /// Adds a page that says which base is read and where another program sets it up.
+    bool informationPage = false;
 };
 
 /// Picks products in the product database, or cables in the cable base, which it never changes.
@@ -42,6 +44,7 @@ private:
     void connectToBase();
     void addProductPage(const Form& page);
     void addFaultPanel();
+    void addInformationPage(const Form& page);
     void showFault(const QString& subject, const QString& fault);
     void showRequestedProduct();
     void showCaption(const QString& ending);

@@ -2,6 +2,7 @@
 
 #include "core/editor/dialogs/reports/position_composition.h"
 #include "core/editor/dialogs/reports/product_check.h"
+#include "core/editor/dialogs/reports/report_base.h"
 #include "core/editor/dialogs/reports/settings_files_page.h"
 #include "core/editor/host/editor_host.h"
 #include "core/editor/panels/folio_scope.h"
@@ -9,10 +10,8 @@
 #include "core/editor/products/product_base.h"
 #include "core/editor/products/product_base_page.h"
 #include "core/formats/database/connection_string.h"
-#include "core/foundation/error.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/journal/journal.h"
-#include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/options/editor_options.h"
 #include "core/model/document/folio_document.h"
 #include "core/model/document/folio_text.h"
@@ -252,36 +251,16 @@ bool TDlg138::connectProducts()
     if (!productPage_->used() || !ChoixProduitUtilise(settings()))
         return true;
     const QString connection = productPage_->settings().ConnectionString;
-    try {
-        products_ = std::make_unique<ProductBase>(connection);
-    } catch (const Error& error) {
-        JournalErreurFatale(true, {tr("Connection à la base de données impossible"),
-                                   tr("Chaine de connection: ") + maskPasswords(connection)});
-        AfficherMessage(tr("Connection à la base de données impossible\r( %1 )")
-                            .arg(maskPasswords(QString::fromUtf8(error.what()))));
-        return false;
-    }
-    return true;
+    products_ = openReportBase<ProductBase>(connection, connection);
+    return products_ != nullptr;
 }
 
 bool TDlg138::confirmGeneration()
 {
-    if (productPage_->changed() && productPageWidget_->isVisible()) {
-        const Answer answer = AfficherMessage(
-            tr("Seule la configuration de l'onglet Dusquel\rsemble voir changée.\r\rVoulez vous "
-               "vraiment ne pas générer la nomenclature ?\r\rLes choix possibles sont:\r\rOui: "
-               "Sauver et ne pas générer la nomenclature.\rNon: Sauver et générer la "
-               "nomenclature.\rAnnuler: Annuler et revenir au dialogue."),
-            MessageKind::Confirmation, Buttons::YesNoCancel);
-        if (answer == Answer::Cancel)
-            return false;
-        if (answer == Answer::Yes) {
-            saveAndClose();
-            return false;
-        }
-    }
-    if (productPage_->changed())
-        productPage_->apply();
+    if (!applyBaseTab(*productPage_, *productPageWidget_,
+                      {.tab = tr("Dusquel"), .report = tr("la nomenclature")},
+                      [this] { saveAndClose(); }))
+        return false;
     if (scope_->choice() == FolioScope::Choice::visible) {
         const int visible = document().activeFolio();
         const bool empty = std::ranges::none_of(

@@ -2,6 +2,7 @@
 
 #include "core/editor/dialogs/reports/position_composition.h"
 #include "core/editor/dialogs/reports/product_check.h"
+#include "core/editor/dialogs/reports/report_base.h"
 #include "core/editor/dialogs/reports/settings_files_page.h"
 #include "core/editor/host/editor_host.h"
 #include "core/editor/panels/folio_scope.h"
@@ -9,7 +10,6 @@
 #include "core/editor/products/database_options.h"
 #include "core/editor/products/product_base.h"
 #include "core/formats/database/connection_string.h"
-#include "core/foundation/error.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
@@ -216,16 +216,8 @@ bool TDlg152::connectProducts()
     if (!productBase())
         return true;
     const QString connection = LireOptionZVBProduit().ConnectionString;
-    try {
-        products_ = std::make_unique<ProductBase>(connection);
-    } catch (const Error& error) {
-        JournalErreurFatale(true, {tr("Connection à la base de données impossible"),
-                                   tr("Chaine de connection: ") + maskPasswords(connection)});
-        AfficherMessage(tr("Connection à la base de données impossible\r( %1 )")
-                            .arg(maskPasswords(error.message())));
-        return false;
-    }
-    return true;
+    products_ = openReportBase<ProductBase>(connection, connection);
+    return products_ != nullptr;
 }
 
 bool TDlg152::confirmGeneration()

@@ -148,7 +148,9 @@ void MarkersDialog::addTerminalPage()
 {
     pageOfKind_[int(MarkerKind::terminals)] = pages()->count();
     const Form page = addPage(tr("Borne"), "zv-symbol");
-    page.group(tr("Analyse des noms de borne")).radio("RBPays0", tr("Française"));
+    const Form analysis = page.group(tr("Analyse des noms de borne"));
+    for (const auto& [name, caption] : services_.nameAnalyses)
+        analysis.radio(name, caption);
     page.newRadioSet();
     addReferences(page, MarkerKind::terminals, terminals_.references);
 }
@@ -226,6 +228,18 @@ void MarkersDialog::addSymbolPage()
     addReferences(page, kind, symbols_.references);
 }
 
+void MarkersDialog::addZoneLineJoins(const Form& form)
+{
+    form.label(tr("Zone de texte avec plusieures lignes"))
+        .named("LabZone")
+        .enabledBy(allZoneLines_);
+    zoneLines_ =
+        form.combo("CBoxZone", {},
+                   {tr("N lignes = N cases"), tr("N lignes = 1 case (ligne1 ligne2 ligne3 ...)"),
+                    tr("N lignes = 1 case avec N lignes")})
+            .enabledBy(allZoneLines_);
+}
+
 void MarkersDialog::addTextPage()
 {
     constexpr MarkerKind kind = MarkerKind::texts;
@@ -234,16 +248,8 @@ void MarkersDialog::addTextPage()
     const Form group = page.group(tr("Inclure"));
     pageBox(group, kind, "CBTexteT", tr("Texte")).bind(texts_.texts);
     allZoneLines_ = pageBox(group, kind, "CBZoneTout", tr("Zone de texte ( Toutes les lignes )"));
-    const Form modes = group.indented();
-    modes.label(tr("Zone de texte avec plusieures lignes"))
-        .named("LabZone")
-        .enabledBy(allZoneLines_);
-    zoneLines_ =
-        modes
-            .combo("CBoxZone", {},
-                   {tr("N lignes = N cases"), tr("N lignes = 1 case (ligne1 ligne2 ligne3 ...)"),
-                    tr("N lignes = 1 case avec N lignes")})
-            .enabledBy(allZoneLines_);
+    if (services_.joinsZoneLines)
+        addZoneLineJoins(group.indented());
     for (int line = 0; line < 4; ++line)
         pageBox(group, kind, QString("CBZone%1").arg(line + 1),
                 tr("Zone de texte ( Ligne %1 )").arg(line + 1))
@@ -302,7 +308,7 @@ void MarkersDialog::readSettings()
     symbols_.filter = filter_ ? filter_->text() : QString();
     symbols_.inListOrder = services_.symbolsInListOrder;
     texts_.allZoneLines = allZoneLines_->isChecked();
-    texts_.zoneLines = ZoneLines(zoneLines_->currentIndex());
+    texts_.zoneLines = zoneLines_ ? ZoneLines(zoneLines_->currentIndex()) : ZoneLines::perLine;
     if (byFirstFolio_)
         numbers_ = {.byFirstFolio = byFirstFolio_->isChecked(),
                     .countTerminals = countTerminals_->isChecked()};

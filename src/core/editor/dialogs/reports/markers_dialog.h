@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/foundation/text/translate.h"
 #include "core/model/document/reports/marker_lines.h"
 #include "core/model/wiring/reports/schematic_markers.h"
 #include "core/widgets/dialog/form_dialog.h"
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace quimbel {
 
@@ -37,8 +40,13 @@ struct MarkerServices {
     bool symbolFilter = true;
     /// The symbol file in the order of the document's list, else by folio and name.
     bool symbolsInListOrder = false;
+    /// Whether the lines of a text zone may also be joined into one cell.
+    bool joinsZoneLines = true;
     QString cableSymbolsPage;
     QString documentFolder; ///< The button that takes the document's folder.
+    /// The radio buttons of the terminal-name analysis, by name. Names are always analysed by the
+    /// French rules: the choice is only remembered with the dialog.
+    std::vector<std::pair<QString, QString>> nameAnalyses = {{"RBPays0", tr("Française")}};
 };
 
 /// Writes marker and label files for the workshop: a file for each kind chosen, one line per
@@ -58,6 +66,7 @@ private:
     void addNumberPage();
     void addSymbolPage();
     void addTextPage();
+    void addZoneLineJoins(const Form& form);
     void addFolioPage();
     ReferencePairs* addReferences(const Form& page, MarkerKind kind, ReferencePairs& settings);
     Control<QCheckBox> pageBox(const Form& form, MarkerKind kind, const QString& name,
@@ -94,7 +103,7 @@ private:
     QCheckBox* filtered_ = nullptr;
     QLineEdit* filter_ = nullptr;
     QCheckBox* allZoneLines_;
-    QComboBox* zoneLines_;
+    QComboBox* zoneLines_ = nullptr;
     QRadioButton* byFirstFolio_ = nullptr;
     QRadioButton* countTerminals_ = nullptr;
     QCheckBox* optionNames_ = nullptr;

@@ -73,9 +73,9 @@ void TDlg105ZV::addTextControls(const Form& page)
     words_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     words_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     const auto step = [this](auto next) { words_.set(next(words_->currentText())); };
-    steps_.iconButton("BtnM", "list-remove", tr("Numéro précédent"),
+    steps_.iconButton("BtnM", "list-remove", tr("Décrémenter la valeur"),
                       [=] { step(DecrementerNumeroTexte); });
-    steps_.iconButton("BtnP", "list-add", tr("Numéro suivant"),
+    steps_.iconButton("BtnP", "list-add", tr("Incrémenter la valeur"),
                       [=] { step(IncrementerNumeroTexte); });
     steps_.button("BtnRAZ", tr("RAZ"), [this] {
         words_->clearEditText();

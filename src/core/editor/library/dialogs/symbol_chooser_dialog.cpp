@@ -38,7 +38,8 @@ TDlg100::TDlg100(QWidget* parent, const EditorOptions& options, const SymbolRequ
     : FormDialog(parent, "Dlg100", tr("Placer un symbole")), options_(options),
       browser_(new LibraryBrowser), preview_(new LibraryPreview(options))
 {
-    setHelpTopic("Dlg100_PlacerUnSymbole");
+    setHelpTopic(request.wording.helpTopic);
+    Option = request; // The pages take their words from it.
     const Form columns = form().row();
     const Form lists = columns.column();
     lists_ = lists;
@@ -140,9 +141,9 @@ void TDlg100::addDisplayPage(const Form& page)
 
 void TDlg100::addPreferencesPage(const Form& page)
 {
-    preview_->addGridChoices(page.group(tr("Grille")), "RB1");
+    preview_->addGridChoices(page.group(Option.wording.gridTitle), "RB1");
     const Form shown = page.group(tr("Aperçu"));
-    const auto fields = shown.check("CB10", tr("Afficher les champs"));
+    const auto fields = shown.check("CB10", Option.wording.fieldsCaption);
     fields.onChange([this, fields] { preview_->showFields(fields->isChecked()); });
     preview_->showFields(false);
     preview_->addOriginChoice(shown);
@@ -229,6 +230,8 @@ void TDlg100::prepare(const SymbolRequest& request)
     }
     showReminders();
     ActualiserAffichage();
+    if (request.PreSelection && !request.wording.chosenBefore.isEmpty() && !OldFile.isEmpty())
+        setWindowTitle(request.wording.chosenBefore + request.PreSelection->Fichier);
 }
 
 QStringList TDlg100::chosenNames() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/geometry/units.h"
+#include "core/foundation/text/translate.h"
 #include "core/model/symbol/symbol.h"
 #include "core/widgets/dialog/form_dialog.h"
 
@@ -24,6 +25,15 @@ struct SymbolRequest {
     int IndiceBouton = 0;  ///< The palette button being defined, from 1; else 0.
     bool multiple = false; ///< Several files of one family may be chosen at once.
     TZoneUnite ZoneUnite = TZoneUnite::zuMetrique;
+
+    /// What the dialog says where a program words it its own way.
+    struct Wording {
+        QString helpTopic = "Dlg100_PlacerUnSymbole";
+        QString gridTitle = tr("Grille");
+        QString fieldsCaption = tr("Afficher les champs");
+        /// Titles the dialog, before the family and name, when the symbol chosen before is read.
+        QString chosenBefore;
+    } wording;
 };
 
 /// Picks a symbol of the libraries, and adjusts its looks before it is used:

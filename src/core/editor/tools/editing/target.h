@@ -61,6 +61,7 @@ using TargetFinder = std::function<bool(const PointerEvent&, const std::function
 /// An editor's handlers for one tool, in the order in which they are tried.
 template <typename Host, typename Picker, typename T>
 struct Handlers {
+    using EditorHostType = Host;
     using HostPick = BasicPick<Host, Picker>;
     using Handler = std::function<std::optional<T>(const HostPick&)>;
 

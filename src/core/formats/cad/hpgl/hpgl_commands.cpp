@@ -34,7 +34,9 @@ public:
             command.name[0] = char(std::toupper(static_cast<unsigned char>(*at_++)));
             command.name[1] = char(std::toupper(static_cast<unsigned char>(*at_++)));
             if (command.is("LB"))
-                command.label = readLabel();
+                command.label = readUntil(terminator_);
+            else if (command.is("PE"))
+                command.label = readUntil(';');
             else if (command.is("DT"))
                 readTerminator();
             else
@@ -68,10 +70,10 @@ private:
         return false;
     }
 
-    QByteArray readLabel()
+    QByteArray readUntil(char end)
     {
         const char* start = at_;
-        while (at_ < end_ && *at_ != terminator_)
+        while (at_ < end_ && *at_ != end)
             ++at_;
         QByteArray label(start, at_ - start);
         if (at_ < end_)

@@ -11,7 +11,7 @@ namespace quimbel::cad {
 struct HpglCommand {
     char name[2] = {};
     std::vector<double> numbers; ///< Only the finite ones; a bad number ends the list.
-    QByteArray label;            ///< The text of LB, without its terminator.
+    QByteArray label; ///< The text of LB, or the characters of PE, without its terminator.
 
     bool is(const char (&mnemonic)[3]) const
     {
@@ -20,7 +20,8 @@ struct HpglCommand {
 };
 
 /// Reads the instructions in order. Blanks, separators and printer escapes between them are
-/// skipped; DT changes the end of the labels that follow it.
+/// skipped; DT changes the end of the labels that follow it, and PE's characters run to the next
+/// semicolon.
 void forEachHpglCommand(const QByteArray& bytes,
                         const std::function<void(const HpglCommand&)>& use);
 

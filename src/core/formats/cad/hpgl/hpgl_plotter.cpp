@@ -1,6 +1,9 @@
 #include "core/formats/cad/hpgl/hpgl_plotter.h"
 
 #include "core/formats/cad/flat/curves.h"
+#include "core/formats/cad/hpgl/hpgl_encoded_polyline.h"
+#include "core/formats/cad/hpgl/hpgl_wedge.h"
+#include "core/formats/cad/hpgl/hpgl_window.h"
 
 #include <QtMath>
 
@@ -16,6 +19,9 @@ constexpr double defaultPenWidth = 0.35;
 const QPointF defaultP2(10'000, 7'500);
 /// Sides of a polygon's curves that are longer than this are split in two.
 constexpr double widestSweep = 180;
+constexpr double quarterTurn = 90;
+constexpr double defaultChordDegrees = 5;
+constexpr double wholeTurn = 360;
 
 /// What the eight pens hold after IN: white, black, then the primaries.
 QRgb defaultColour(int pen)
@@ -72,6 +78,9 @@ void HpglPlotter::initialise()
     scalingPoint1_ = {};
     scalingPoint2_ = defaultP2;
     userToMillimetres_ = QTransform::fromScale(millimetresPerStep, millimetresPerStep);
+    pageTurn_ = {};
+    turn_ = 0;
+    window_.reset();
     position_ = {};
     polygon_.clear();
     inPolygon_ = false;
@@ -93,6 +102,8 @@ void HpglPlotter::run(const HpglCommand& command)
         relative_ = false;
         userToMillimetres_ = QTransform::fromScale(millimetresPerStep, millimetresPerStep);
         labelStyle_ = {};
+        flushStroke();
+        window_.reset();
         lineType(numbers);
     } else if (command.is("PA") || command.is("PR")) {
         relative_ = command.is("PR");
@@ -111,8 +122,12 @@ void HpglPlotter::run(const HpglCommand& command)
         penWidth(numbers);
     } else if (command.is("LT")) {
         lineType(numbers);
+    } else if (command.is("PE")) {
+        encodedPolyline(command.label);
     } else if (command.is("CI")) {
         circle(numbers);
+    } else if (command.is("EW") || command.is("WG")) {
+        wedge(numbers, command.is("WG"));
     } else if (command.is("AA") || command.is("AR")) {
         arc(numbers, command.is("AR"));
     } else if (command.is("EA") || command.is("ER") || command.is("RA") || command.is("RR")) {
@@ -133,6 +148,10 @@ void HpglPlotter::run(const HpglCommand& command)
         labelStyle_.origin = wholeNumber(number(numbers, 0, 1));
     } else if (command.is("IP")) {
         inputWindow(numbers);
+    } else if (command.is("IW")) {
+        clipWindow(numbers);
+    } else if (command.is("RO")) {
+        rotate(numbers);
     } else if (command.is("SC")) {
         scale(numbers);
     } else {
@@ -149,10 +168,14 @@ Drawing HpglPlotter::finish()
 
 QPointF HpglPlotter::pointOf(const std::vector<double>& numbers, std::size_t index) const
 {
-    const QPointF given(numbers[index], numbers[index + 1]);
-    if (!relative_)
-        return toMillimetres(given);
-    return position_ + toMillimetres(given) - toMillimetres({});
+    return stepFrom({numbers[index], numbers[index + 1]}, relative_);
+}
+
+QPointF HpglPlotter::stepFrom(QPointF step, bool relative) const
+{
+    if (!relative)
+        return toMillimetres(step);
+    return position_ + toMillimetres(step) - toMillimetres({});
 }
 
 double HpglPlotter::userLength(double length) const
@@ -160,18 +183,50 @@ double HpglPlotter::userLength(double length) const
     return std::abs(length) * lengthOf(toMillimetres({1, 0}) - toMillimetres({}));
 }
 
+double HpglPlotter::pageAngle(double plotDegrees) const
+{
+    return angleOf(toMillimetres(directionOf(plotDegrees)) - toMillimetres({}));
+}
+
+double HpglPlotter::penWidth() const
+{
+    return widths_.value(pen_, widths_.value(-1, defaultPenWidth));
+}
+
 void HpglPlotter::movePen(const std::vector<double>& numbers)
 {
-    for (std::size_t index = 0; index + 1 < numbers.size(); index += 2) {
-        const QPointF point = pointOf(numbers, index);
-        if (down_ && inking()) {
-            lineTo(point);
-        } else {
-            if (inPolygon_ && !polygon_.back().empty())
-                polygon_.emplace_back();
-            position_ = point;
-        }
+    for (std::size_t index = 0; index + 1 < numbers.size(); index += 2)
+        penTo(pointOf(numbers, index));
+}
+
+void HpglPlotter::penTo(QPointF point)
+{
+    if (down_ && inking()) {
+        lineTo(point);
+        return;
     }
+    if (inPolygon_ && !polygon_.back().empty())
+        polygon_.emplace_back();
+    position_ = point;
+}
+
+void HpglPlotter::encodedPolyline(const QByteArray& characters)
+{
+    // A plot says PU or PD again before it draws after PE; until then the pen keeps its state.
+    const bool wasDown = down_;
+    for (const EncodedStep& step : decodeEncodedPolyline(characters)) {
+        if (const auto* pen = std::get_if<EncodedPen>(&step)) {
+            flushStroke();
+            pen_ = pen->pen;
+            continue;
+        }
+        const auto& point = std::get<EncodedPoint>(step);
+        down_ = !point.penUp;
+        if (!down_)
+            flushStroke();
+        penTo(stepFrom(point.point, !point.absolute));
+    }
+    down_ = wasDown;
 }
 
 void HpglPlotter::lineTo(QPointF point)
@@ -194,15 +249,18 @@ Entity HpglPlotter::entityOf(Shape shape) const
 
 void HpglPlotter::add(Shape shape)
 {
-    drawing_.model().push_back(entityOf(std::move(shape)));
+    if (!window_) {
+        drawing_.model().push_back(entityOf(std::move(shape)));
+        return;
+    }
+    for (Shape& kept : clippedToWindow(shape, *window_))
+        drawing_.model().push_back(entityOf(std::move(kept)));
 }
 
 void HpglPlotter::flushStroke()
 {
-    if (stroke_.size() >= 2) {
-        const double width = widths_.value(pen_, widths_.value(-1, defaultPenWidth));
-        add(Polyline{std::move(stroke_), false, width});
-    }
+    if (stroke_.size() >= 2)
+        add(Polyline{std::move(stroke_), false, penWidth()});
     stroke_.clear();
 }
 
@@ -210,9 +268,7 @@ void HpglPlotter::arc(const std::vector<double>& numbers, bool relative)
 {
     if (numbers.size() < 3)
         return;
-    const QPointF given(numbers[0], numbers[1]);
-    const QPointF centre =
-        relative ? position_ + toMillimetres(given) - toMillimetres({}) : toMillimetres(given);
+    const QPointF centre = stepFrom({numbers[0], numbers[1]}, relative);
     const double radius = lengthOf(position_ - centre);
     const double sweep = std::isfinite(numbers[2]) ? std::clamp(numbers[2], -360.0, 360.0) : 0;
     const double start = angleOf(position_ - centre);
@@ -251,15 +307,33 @@ void HpglPlotter::rectangle(const std::vector<double>& numbers, bool relative, b
     if (numbers.size() < 2 || !inking())
         return;
     flushStroke();
-    const QPointF given(numbers[0], numbers[1]);
-    const QPointF corner =
-        relative ? position_ + toMillimetres(given) - toMillimetres({}) : toMillimetres(given);
+    const QPointF corner = stepFrom({numbers[0], numbers[1]}, relative);
     const std::vector<Vertex> outline = {
         {position_}, {{corner.x(), position_.y()}}, {corner}, {{position_.x(), corner.y()}}};
     if (filled)
         add(Hatch{{outline}});
     else
-        add(Polyline{outline, true, widths_.value(pen_, widths_.value(-1, defaultPenWidth))});
+        add(Polyline{outline, true, penWidth()});
+}
+
+void HpglPlotter::wedge(const std::vector<double>& numbers, bool filled)
+{
+    if (numbers.size() < 3 || !inking())
+        return;
+    flushStroke();
+    const double radius = userLength(numbers[0]);
+    // A negative radius starts the wedge on the other side of the centre.
+    const double start = numbers[1] + (numbers[0] < 0 ? wholeTurn / 2 : 0);
+    const double sweep = std::clamp(numbers[2], -wholeTurn, wholeTurn);
+    const double pageSweep = userToMillimetres_.determinant() < 0 ? -sweep : sweep;
+    if (!filled) {
+        add(Polyline{wedgeOutline(position_, radius, pageAngle(start), pageSweep), true,
+                     penWidth()});
+        return;
+    }
+    // As the plotter fills it: the arc by chords of the angle given, 5° unless the file says.
+    const double chord = number(numbers, 3, defaultChordDegrees);
+    add(Hatch{{wedgeOutline(position_, radius, pageAngle(start), pageSweep, chord)}});
 }
 
 void HpglPlotter::polygonMode(const std::vector<double>& numbers)
@@ -290,7 +364,7 @@ void HpglPlotter::edgePolygon()
 {
     if (!inking())
         return;
-    const double width = widths_.value(pen_, widths_.value(-1, defaultPenWidth));
+    const double width = penWidth();
     for (const std::vector<Vertex>& loop : polygon_) {
         if (loop.size() >= 2)
             add(Polyline{loop, true, width});
@@ -303,7 +377,8 @@ void HpglPlotter::label(const QByteArray& text)
     constexpr double cellWidth = 1.5;
     constexpr double lineSpacing = 2;
     const int origin = std::clamp(labelStyle_.origin % 10, 1, 9);
-    const QPointF along = directionOf(labelStyle_.angle);
+    const double angle = labelStyle_.angle + turn_;
+    const QPointF along = directionOf(angle);
     const QPointF down = -perpendicular(along);
     QPointF lineStart = position_;
     for (const QByteArray& line : text.split('\n')) {
@@ -314,7 +389,7 @@ void HpglPlotter::label(const QByteArray& text)
             entity.position = lineStart;
             entity.first = lineStart;
             entity.height = labelStyle_.height;
-            entity.angle = labelStyle_.angle;
+            entity.angle = angle;
             entity.hAlign =
                 std::array{HAlign::Left, HAlign::Centre, HAlign::Right}[(origin - 1) / 3];
             entity.vAlign =
@@ -337,6 +412,28 @@ void HpglPlotter::inputWindow(const std::vector<double>& numbers)
         scalingPoint1_ = {};
         scalingPoint2_ = defaultP2;
     }
+}
+
+void HpglPlotter::clipWindow(const std::vector<double>& numbers)
+{
+    flushStroke();
+    if (numbers.size() < 4) {
+        window_.reset();
+        return;
+    }
+    window_ =
+        QRectF(toMillimetres({numbers[0], numbers[1]}), toMillimetres({numbers[2], numbers[3]}))
+            .normalized();
+}
+
+void HpglPlotter::rotate(const std::vector<double>& numbers)
+{
+    const double turn = std::fmod(number(numbers, 0, 0), wholeTurn);
+    if (std::fmod(turn, quarterTurn) != 0)
+        return; // The plotter takes quarter turns only.
+    flushStroke();
+    turn_ = turn < 0 ? turn + wholeTurn : turn;
+    pageTurn_ = QTransform().rotate(turn_);
 }
 
 void HpglPlotter::scale(const std::vector<double>& numbers)

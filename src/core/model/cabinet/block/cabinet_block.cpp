@@ -1,5 +1,9 @@
 #include "core/model/cabinet/block/cabinet_block.h"
 
+#include "core/model/symbol/list/symbol_naming.h"
+
+#include <QSet>
+
 namespace quimbel {
 
 namespace {
@@ -22,6 +26,21 @@ void repointPastedSymbols(TListSym& symbols, int pasted, int from, int to)
         if (mounting.ID == from)
             mounting.ID = to;
     }
+}
+
+/// A label that another rail or duct of the list bears becomes the first free one after it, as
+/// pasted symbols take fresh names: two "R01" on one folio could not be told apart.
+template <typename Kind>
+void freeLabel(const TListObjetAF<Kind>& list, TCustomRG& copy)
+{
+    if (copy.Champ.Text.isEmpty())
+        return;
+    QSet<QString> taken;
+    taken.reserve(list.size());
+    for (const Kind& object : list)
+        taken.insert(object.Champ.Text.toCaseFolded());
+    if (taken.contains(copy.Champ.Text.toCaseFolded()))
+        copy.Champ.Text = nextFreeNameAfter(copy.Champ.Text, taken);
 }
 
 } // namespace
@@ -81,9 +100,16 @@ void TBlockMK::insertCopy(FolioDocument& document, AnyFolioList& list, const TAv
                           const BlockPaste& paste) const
 {
     auto* cabinet = dynamic_cast<TArmoire*>(&document);
+    if (cabinet && &list == &cabinet->ListG) {
+        TGoulotte copy = static_cast<const TGoulotte&>(object);
+        freeLabel(cabinet->ListG, copy);
+        list.appendCopy(copy);
+        return;
+    }
     if (!cabinet || &list != &cabinet->ListR)
         return FolioBlock::insertCopy(document, list, object, paste);
     TRail copy = static_cast<const TRail&>(object);
+    freeLabel(cabinet->ListR, copy);
     if (copy.ID >= 0 && cabinet->ListR.RailID(copy.ID)) {
         const int fresh = freshRailID(cabinet->ListR, objects_.ListR);
         repointPastedSymbols(cabinet->ListS, objects_.ListS.size(), copy.ID, fresh);

@@ -36,7 +36,7 @@ private:
               const BlockChoice& choice) override;
     TTaille extentOf(const AnyFolioList& list, const TAvecFolio& object) const override;
     /// A rail whose identifier the cabinet already uses takes a fresh one, and the symbols pasted
-    /// with it follow.
+    /// with it follow. A rail or duct whose label is taken gets the next free one.
     void insertCopy(FolioDocument& document, AnyFolioList& list, const TAvecFolio& object,
                     const BlockPaste& paste) const override;
 

@@ -140,16 +140,31 @@ void journalMergedGroup(const TSchema& schema, const TDoublonDefCable& group,
     }
 }
 
+/// In folio order then from left to right, equals in the list's order: the cables gathered by
+/// folio in one pass, so that only the few of each folio are sorted.
+Selection<const TDefCable> inDrawingOrder(const Selection<const TDefCable>& listed)
+{
+    QHash<int, Selection<const TDefCable>> byFolio;
+    for (const TDefCable* cable : listed)
+        byFolio[cable->Folio].push_back(cable);
+    QList<int> folios = byFolio.keys();
+    std::ranges::sort(folios);
+    Selection<const TDefCable> ordered;
+    ordered.reserve(listed.size());
+    for (const int folio : std::as_const(folios)) {
+        Selection<const TDefCable>& onFolio = byFolio[folio];
+        std::ranges::stable_sort(onFolio, {}, [](const TDefCable* cable) { return cable->A1.X; });
+        ordered.insert(ordered.end(), onFolio.begin(), onFolio.end());
+    }
+    return ordered;
+}
+
 /// The cores of every definition of each designator, in folio order then from left to right,
 /// from one grouping by designator; `listed` keeps the first definition of each.
 QHash<QString, QString> mergeCores(const TSchema& schema, Selection<const TDefCable>& listed,
                                    TSetAffPosition position)
 {
-    Selection<const TDefCable> ordered = listed;
-    std::ranges::stable_sort(ordered, [](const TDefCable* a, const TDefCable* b) {
-        return compareCables(*a, *b, 5) < 0;
-    });
-    TListDoublonDefCable groups = RemplirListDoublonDefCable(ordered);
+    TListDoublonDefCable groups = RemplirListDoublonDefCable(inDrawingOrder(listed));
     QHash<QString, QString> notations;
     notations.reserve(qsizetype(groups.size()));
     for (const TDoublonDefCable& group : groups)
@@ -283,22 +298,23 @@ definitionsOfSameDesignator(const Selection<const TDefCable>& cables)
 int JournalDoublonsRepere(const TSchema& schema, const Selection<const TDefCable>& cables)
 {
     const std::vector<Selection<const TDefCable>> groups = definitionsOfSameDesignator(cables);
+    // Translated once: every definition of every group repeats them.
+    const QString sameDesignator = tr("Câbles ( Définition ) de même repère");
+    const QString howToCheck = tr("Pour vérifier les doublons de brin, utiliser le menu "
+                                  "Optimisation / Vérification VRE: ");
+    const QString whatToCheck = tr("Câble ( définition ): Absence de doublons des brins utilisés");
+    Journal& out = journal();
     for (const Selection<const TDefCable>& group : groups) {
-        journal().LigneVide();
-        journal().Texte(group.front()->Repere.Text + ": " +
-                            tr("Câbles ( Définition ) de même repère") + " ( " +
-                            QString::number(group.size()) + " )",
-                        clBlack, fsBold);
+        out.LigneVide();
+        out.Texte(group.front()->Repere.Text + ": " + sameDesignator + " ( " +
+                      QString::number(group.size()) + " )",
+                  clBlack, fsBold);
         for (const TDefCable* cable : group) {
             const QString folio = TexteFolio(schema, cable->Folio, TCodeFormatFolio::f_2p);
-            journal().Texte(
-                PositionPoint(schema, cable->A1, cable->Folio, duplicatePositionFormat) + ": " +
-                cable->TexteInfo(folio, infoWithNotation));
-            journal().Texte(tr("Pour vérifier les doublons de brin, utiliser le menu "
-                               "Optimisation / Vérification VRE: "),
-                            clBlack, fsItalic);
-            journal().Texte(tr("Câble ( définition ): Absence de doublons des brins utilisés"),
-                            clBlack, fsItalic);
+            out.Texte(PositionPoint(schema, cable->A1, cable->Folio, duplicatePositionFormat) +
+                      ": " + cable->TexteInfo(folio, infoWithNotation));
+            out.Texte(howToCheck, clBlack, fsItalic);
+            out.Texte(whatToCheck, clBlack, fsItalic);
         }
     }
     return int(groups.size());

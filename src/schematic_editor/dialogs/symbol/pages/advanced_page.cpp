@@ -1,10 +1,10 @@
 #include "schematic_editor/dialogs/symbol/pages/advanced_page.h"
 
+#include "core/editor/dialogs/symbol/pages/symbol_transfers.h"
 #include "core/editor/dialogs/symbol_parts/copy_attributes_dialog.h"
 #include "core/editor/dialogs/symbol_parts/symbol_texts_dialog.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/schematic/symbols/symbol_removal.h"
-#include "core/model/symbol/symbol_file.h"
 
 namespace quimbel::zarvel {
 
@@ -24,14 +24,9 @@ AdvancedPage::~AdvancedPage()
 
 void AdvancedPage::addRedrawing(const Form& group)
 {
-    const Form steps = group.row();
-    steps.button("BtnXS0", tr("1 - Exécuter Plenor"), [this] { startSymbolEditor(); });
-    accept_ = steps
-                  .button("BtnXS1", tr("2 - Accepter les modifications"),
-                          [this] { acceptEditedSymbol(); })
-                  .enabled(false);
-    steps.stretch();
-    redrawn_ = new RedrawnSymbols(shared_, group, this);
+    redrawing_ = new SymbolRedrawing(
+        shared_, group, page_, [this] { startSymbolEditor(); }, [this] { acceptEditedSymbol(); },
+        this);
 
     const Form fields = group.row(tr("Modifier aussi :"));
     fields.check("CBMod1", tr("La police")).bind(taken_.font);
@@ -64,18 +59,17 @@ void AdvancedPage::addCommands(const Form& page)
 
 void AdvancedPage::startSymbolEditor()
 {
-    BtnXS0Used = session_.lend(shared_.placed());
-    accept_->setEnabled(BtnXS0Used);
+    redrawing_->setLent(session_.lend(shared_.placed()));
 }
 
 bool AdvancedPage::isRedrawn(const TSymbole& symbol, const TSymbole& edited) const
 {
-    return redrawn_->includes(symbol, edited);
+    return redrawing_->symbols().includes(symbol, edited);
 }
 
 void AdvancedPage::acceptEditedSymbol()
 {
-    if (redrawn_->lacksFolios()) {
+    if (redrawing_->symbols().lacksFolios()) {
         AfficherMessage(tr("Appliquer aux symboles identiques,\rUniquement sur les folios "
                            "suivants:\r\rIl faut sélectionner au minimum 1 folio."));
         return;
@@ -83,20 +77,15 @@ void AdvancedPage::acceptEditedSymbol()
     const TSymbole& placed = shared_.placed();
     const auto redrawn = [&](const TSymbole& symbol) { return isRedrawn(symbol, placed); };
     if (!session_.accept(shared_.host, tr("Modifier un symbole"), redrawn, taken_,
-                         redrawn_->toIdentical() && redrawn_->sameSize()))
+                         redrawing_->symbols().toIdentical() && redrawing_->symbols().sameSize()))
         return;
-    BtnXS0Used = false;
+    redrawing_->accepted();
     shared_.dialog.done(QDialog::Accepted);
 }
 
 void AdvancedPage::saveAsFile()
 {
-    const FileRequest request{.filter = tr("Fichier symbole XSY|*.xsy"),
-                              .folder = OptionDossier.ZV_RepSym1,
-                              .fileName = draft_.Divers.Fichier.Fichier,
-                              .defaultSuffix = "xsy"};
-    if (const auto path = chooseFileToSave(&shared_.dialog, request))
-        EcrireFichierDepuisSymbole(shared_.placed(), *path);
+    saveSymbolFile(&shared_.dialog, shared_.placed(), draft_.Divers.Fichier.Fichier);
 }
 
 void AdvancedPage::makeBackground()
@@ -113,15 +102,9 @@ void AdvancedPage::makeBackground()
         return;
 
     Edit edit(shared_.host, tr("Symbole d'arrière plan"));
-    TFolio& folio = edit.document().folio(draft_.Folio);
-    TSymboleSupport& support = folio.SymboleSupport.at(slot);
-    const TPoint offset = draft_.Origine - folio.PosOrigineCadreHG();
-    support.Symbole = shared_.placed();
+    TSymboleSupport& support = placeSupportSymbol(edit.document().folio(draft_.Folio), slot,
+                                                  shared_.placed(), draft_.Origine);
     support.Symbole.InitRefC_SupLien();
-    support.Visible = true;
-    support.Situation = TSituationSupport::ssFixeXY;
-    support.X = offset.X;
-    support.Y = offset.Y;
     if (!RemoveSymbole(edit.document(), edit.change(shared_.placed())))
         return;
     // The pages must not look for the symbol again.
@@ -132,9 +115,7 @@ void AdvancedPage::makeBackground()
 
 bool AdvancedPage::validate()
 {
-    return !BtnXS0Used || !page_->isVisible() ||
-           agreesToGoOn(tr("Avancé / Modifier le symbole / 1 - Exécuter Plenor: \r\r"
-                           "Les modifications n'ont pas été acceptées."));
+    return redrawing_->validate();
 }
 
 void AdvancedPage::applyToSchema(TSchema&, TSymbole&)

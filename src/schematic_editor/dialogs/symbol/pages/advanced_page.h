@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editor/dialogs/symbol/pages/redrawn_symbols.h"
+#include "core/editor/dialogs/symbol/pages/symbol_redrawing.h"
 #include "core/editor/tools/symbol/symbol_editor_session.h"
 #include "core/model/symbol/operations/redrawing.h"
 #include "schematic_editor/dialogs/symbol/symbol_page.h"
@@ -29,10 +29,8 @@ private:
 
     QWidget* page_;
     QWidget* remembered_;
-    QPushButton* accept_;
     SymbolEditorSession session_;
-    RedrawnSymbols* redrawn_ = nullptr;
-    bool BtnXS0Used = false;
+    SymbolRedrawing* redrawing_ = nullptr;
     bool SaisieAutoActive;
     RedrawnFields taken_;
 };

@@ -47,15 +47,14 @@ bool acceptMissingFonts(EditorHost& host)
 }
 
 bool acceptLayerNames(const EditorHost& host, const TSetFolio& folios, const TCADOption& option,
-                      const CadOptionTable& table)
+                      const CadOptionTable& table, const QString& wrongLayerNames)
 {
     QStringList report;
     if (VerifierNomsFoliosCalques(host.document(), folios, option, report, table))
         return true;
-    AfficherMessage(operationText() +
-                    tr(": \rCertains noms de calque sont incorrects ( ou vides ).\r\rListe des "
-                       "folios et/ou des noms de calques incorrects: ") +
-                    "\r" + report.join("\r"));
+    AfficherMessage(operationText() + ": \r" + wrongLayerNames +
+                    tr("\r\rListe des folios et/ou des noms de calques incorrects: ") + "\r" +
+                    report.join("\r"));
     return false;
 }
 
@@ -71,13 +70,20 @@ void openFirstFile(const CadExportOutcome& outcome)
 
 } // namespace
 
+QString wrongLayerNamesText()
+{
+    return tr("Certains noms de calque sont incorrects ( ou vides ).");
+}
+
 bool exportCadFiles(EditorHost& host, const TSetFolio& folios, const TCADOption& option,
-                    bool continuesReport, const CadOptionTable& table)
+                    bool continuesReport, const CadOptionTable& table,
+                    const QString& wrongLayerNames)
 {
     // The report begins before the checks, so that it keeps what they find.
     if (!continuesReport)
         beginJournalReport(host.document().FileName, operationText());
-    if (!acceptMissingFonts(host) || !acceptLayerNames(host, folios, option, table)) {
+    if (!acceptMissingFonts(host) ||
+        !acceptLayerNames(host, folios, option, table, wrongLayerNames)) {
         // A report that the caller began is the caller's to end.
         if (!continuesReport)
             journal().Terminer(true);
@@ -88,7 +94,9 @@ bool exportCadFiles(EditorHost& host, const TSetFolio& folios, const TCADOption&
                            .option = option,
                            .painting = painting.settings,
                            .resolver = painting.resolver,
-                           .continuesReport = true};
+                           .continuesReport = true,
+                           .words = {.otherFormatsNote = CadReportWords::otherFormatsNoteFor(
+                                         host.document().words().the)}};
     const CadExportOutcome outcome = exportCadFolios(job, folios);
     if (option.OuvrirFichierApres)
         openFirstFile(outcome);

@@ -14,6 +14,7 @@
 #include "core/foundation/program/identity.h"
 #include "core/foundation/settings/settings_paths.h"
 #include "core/foundation/text/translate.h"
+#include "core/output/cad/cad_export_job.h"
 #include "core/output/pictures/metafile_job.h"
 #include "core/widgets/dialog/form_dialog.h"
 
@@ -74,12 +75,13 @@ CadFormatBoxes addCadFormats(const Form& group, EditorHost& host, const CadOptio
 }
 
 /// One report for the run: the metafiles, then what the CAD export adds to it.
-void beginReport(const EditorHost& host, const QString& folder, const QString& title)
+void beginReport(const EditorHost& host, const QString& folder, const QString& title,
+                 const QString& subject)
 {
     JournalDebutOperation(tr("Exportation au format DXF, DWG et autres formats"));
     journal().EffacerTout();
     journal().SetEnTete(LogicielActif(), host.document().FileName, title);
-    journal().Titre(title, tr("Création de fichiers WMF, EMF et autres formats"));
+    journal().Titre(title, subject);
     journal().SousTitre(tr("Dossier de sauvegarde: "), folder);
 }
 
@@ -94,7 +96,7 @@ void exportDrawings(const EditorHost& host, const TSetFolio& folios, const QStri
 
 void addDrawingExport(const Form& page, EditorHost& host, FormDialog& dialog,
                       const Callback& openMetafileOptions, const Callback& editTexts,
-                      const CadOptionForm& form)
+                      const CadOptionForm& form, const DrawingExportSetup& setup)
 {
     const FolioScope* scope =
         page.group(tr("Exporter"))
@@ -130,13 +132,16 @@ void addDrawingExport(const Form& page, EditorHost& host, FormDialog& dialog,
         else if (settleObjectsOutside(host, scope->folios())) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             const auto restored = qScopeGuard(QApplication::restoreOverrideCursor);
-            beginReport(host, *folder, dialog.windowTitle());
+            beginReport(host, *folder, dialog.windowTitle(), setup.reportTitle);
             try {
                 if (ExportFormat_WMF_EMF)
                     exportDrawings(host, scope->folios(), *folder, choices);
-                if (ExportFormat_CAD)
+                if (ExportFormat_CAD) {
+                    if (setup.noteInEachRun)
+                        clearOtherFormatsNote();
                     exportCadFiles(host, scope->folios(), cad.options(*folder, *form.options), true,
-                                   *form.options);
+                                   *form.options, setup.wrongLayerNames);
+                }
             } catch (const Error&) {
                 // The report holds the failure: it is closed all the same.
                 journal().Terminer(true);

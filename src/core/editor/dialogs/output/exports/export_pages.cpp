@@ -18,21 +18,24 @@
 namespace quimbel {
 namespace {
 
-void saveSymbols(const FolioDocument& document, const QString& folder, SymbolFileName naming)
+void saveSymbols(const FolioDocument& document, const QString& folder, SymbolFileName naming,
+                 const std::function<bool()>& showJournal)
 {
     beginJournalReport(document.FileName, tr("Sauvegarde des symboles"));
     journal().Titre(tr("Dossier de sauvegarde"), folder);
-    if (const int refused = writeSymbolFiles(document.ListS, folder, naming)) {
+    const SymbolFilesWritten files = writeSymbolFiles(document.ListS, folder, naming);
+    if (files.refused > 0) {
         journal().LigneVide();
-        journal().Texte(tr("Nombre de fichier(s) non créé(s): %1").arg(refused), clRed, fsBold);
-    } else {
-        AfficherMessage(
-            tr("Opération terminée avec succès.\r\rNombre de symboles sauvés: %1\r"
-               "Dossier de sauvegarde: %2\r\rConsulter le Journal pour plus de détails.")
-                .arg(QString::number(document.ListS.size()), folder),
-            MessageKind::Information);
+        journal().Texte(tr("Nombre de fichier(s) non créé(s): %1").arg(files.refused), clRed,
+                        fsBold);
+        journal().Terminer(true);
+        return;
     }
-    journal().Terminer(true);
+    AfficherMessage(tr("Opération terminée avec succès.\r\rNombre de symboles sauvés: %1\r"
+                       "Dossier de sauvegarde: %2\r\rConsulter le Journal pour plus de détails.")
+                        .arg(QString::number(files.written), folder),
+                    MessageKind::Information);
+    journal().Terminer(!showJournal || showJournal());
 }
 
 QStringList pictureSideCaptions()
@@ -58,7 +61,7 @@ void exportPictures(const EditorHost& host, const TSetFolio& folios, const QStri
 
 } // namespace
 
-void addSymbolExport(const Form& page, EditorHost& host)
+void addSymbolExport(const Form& page, EditorHost& host, std::function<bool()> showJournal)
 {
     const auto target = addTargetFolder(page.group(tr("Dossier de sauvegarde:")), host, "Edit1",
                                         tr("Sélectionner le dossier de sauvegarde"));
@@ -70,9 +73,10 @@ void addSymbolExport(const Form& page, EditorHost& host)
                                       tr("Nom du fichier d'origine ( si il existe )"), "RB3"}})
                             .set(SymbolFileName::sourceFile);
 
-    const auto save = [&host, target, naming] {
+    const auto save = [&host, target, naming, showJournal] {
         if (const auto folder = existingFolder(*target))
-            saveSymbols(host.document(), *folder, naming.value(SymbolFileName::sourceFile));
+            saveSymbols(host.document(), *folder, naming.value(SymbolFileName::sourceFile),
+                        showJournal);
         else
             AfficherMessage(target->path() + tr(": Dossier inexistant"));
     };

@@ -64,7 +64,7 @@ void SymbolDefinitionDialog::build()
     addPreview(both.column());
     addButton("BtnJournal", tr("Journal"), [] { journal().Afficher(); });
 
-    rememberState();
+    rememberState({.placement = setup_.remembersPlacement});
     takeInitialDrawing();
     name_.set(GetNewDesignator_Str(host_.document().ListS, name_->text()));
     onAnyChange(this, [this] { Apercu(); });

@@ -27,6 +27,8 @@ struct SymbolDefinitionSetup {
     Qt::CaseSensitivity names = Qt::CaseSensitive;
     /// A drawing of no size leaves the remembered dimensions, rather than the smallest.
     bool keepSizeOfEmptyDrawing = false;
+    /// The window opens where it was last left, at the size it had.
+    bool remembersPlacement = false;
 };
 
 /// Builds a simple symbol without the symbol editor, from nothing or from a drawing: a rectangle,

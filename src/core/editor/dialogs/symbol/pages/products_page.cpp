@@ -65,6 +65,7 @@ void ProductsPage::addBaseState(const Form& group)
 {
     const QString unused = options_.unusedBase;
     const Form row = group.row();
+    row.widget()->setObjectName("PanValidation");
     SetImageValide(row.label().named("ImBase"), options_.baseInUse);
     row.label(options_.baseInUse ? NomFichierBase(LireOptionZVBProduit().ConnectionString) : unused)
         .named("LabValidation");
@@ -90,14 +91,15 @@ void ProductsPage::addList(const Form& group)
     const Form row = group.row();
     list_ = row.list("LBProduit").transient();
     const Form buttons = row.column();
-    buttons.button("BitBtn18", tr("Editer"), [this] { editProduct(); });
-    buttons.button("Btn11", tr("Supprimer"), [this] { removeProduct(); });
-    buttons.button("BitBtn21", tr("Effacer"), [this] { removeAllProducts(); });
+    const ProductListNames& names = options_.names;
+    buttons.button(names.edit, tr("Editer"), [this] { editProduct(); });
+    buttons.button(names.remove, tr("Supprimer"), [this] { removeProduct(); });
+    buttons.button(names.clear, tr("Effacer"), [this] { removeAllProducts(); });
     buttons
-        .button("BitBtn19", tr("Copier"),
+        .button(names.copy, tr("Copier"),
                 [this] { QGuiApplication::clipboard()->setText(lines().join('\n')); })
         .tip(tr("Copier la liste"));
-    buttons.button("BitBtn20", tr("Exporter"), [this] { exportProducts(); });
+    buttons.button(names.exportList, tr("Exporter"), [this] { exportProducts(); });
     buttons.stretch();
 
     const Form cabinet = group.row();
@@ -151,7 +153,8 @@ void ProductsPage::addFromBase()
                         .Code = newCode_,
                         .Initiale = true,
                         .DernierProduit = newClass_.isEmpty() && newCode_.isEmpty(),
-                        .multiple = true});
+                        .multiple = true,
+                        .informationPage = options_.baseInformation});
     if (!chooser.run())
         return;
     for (const QString& code : chooser.codes())
@@ -172,7 +175,8 @@ void ProductsPage::replaceFromBase()
         return;
     TDlg154ZVB chooser(&shared_.dialog, {.SymboleInfo = TexteInfo_sansGNF(draft_, 5),
                                          .Classe = product->Classe,
-                                         .Code = product->Code});
+                                         .Code = product->Code,
+                                         .informationPage = options_.baseInformation});
     if (!chooser.run())
         return;
     product->Classe = chooser.Classe();

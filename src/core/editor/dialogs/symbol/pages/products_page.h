@@ -22,6 +22,15 @@ struct ProductHistoryRows {
 };
 
 /// What differs between the programs on that page.
+/// The names of the list's buttons, which each program's dialog-state file and tests know.
+struct ProductListNames {
+    QString edit = "BitBtn18";
+    QString remove = "Btn11";
+    QString clear = "BitBtn21";
+    QString copy = "BitBtn19";
+    QString exportList = "BitBtn20";
+};
+
 struct ProductsPageOptions {
     /// The product base can be reached; without it choosing in the base is refused.
     bool baseInUse = false;
@@ -31,9 +40,12 @@ struct ProductsPageOptions {
                            "Onglet Dusquel pour la configuration )");
     /// Offers the tutorial of the product base program.
     bool tutorial = false;
+    /// The product chooser says which base it reads and where it is set up.
+    bool baseInformation = false;
     /// Offers to show the list beside the symbol, as it is now.
     std::optional<bool> listShown;
     ProductHistoryRows history;
+    ProductListNames names;
 };
 
 /// The maker's references, and the products that the bill of materials counts. The list is the

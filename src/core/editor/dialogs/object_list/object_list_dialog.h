@@ -1,22 +1,22 @@
 #pragma once
 
-#include "core/editor/dialogs/object_list/delete_object_dialog.h"
-#include "schematic_editor/dialogs/object_list/schematic_lister.h"
+#include "core/editor/dialogs/object_list/document_lister.h"
+#include "core/widgets/dialog/form_dialog.h"
+
+#include <memory>
 
 class QTreeView;
 
 namespace quimbel {
+
+class EditorHost;
 class ListingModel;
-}
-
-namespace quimbel::zarvel {
-
-class SchematicHost;
 
 /// Every object of some folios as a tree, even those that cannot be seen or picked on a folio.
+/// The program's lister words the tree and says which kinds can be deleted.
 class TDlg107 : public FormDialog {
 public:
-    explicit TDlg107(SchematicHost& host);
+    TDlg107(EditorHost& host, std::unique_ptr<DocumentLister> lister);
 
 private:
     void addToolBar();
@@ -27,15 +27,14 @@ private:
     void chooseFolios();
     void sortSymbols();
     void setFontSize(int points);
-    std::vector<DeletableKind> deletableKinds();
     void deleteObject();
 
-    SchematicHost& host_;
+    EditorHost& host_;
     TSetFolio SetFolio;
     Selection<const TSymbole> LS;
-    SchematicLister lister_;
+    std::unique_ptr<DocumentLister> lister_;
     ListingModel* model_;
     QTreeView* tree_;
 };
 
-} // namespace quimbel::zarvel
+} // namespace quimbel

@@ -1,22 +1,27 @@
 #pragma once
 
 #include "core/editor/bulk_edit/bulk_edit_grid.h"
+#include "core/editor/bulk_edit/round_trip_files.h"
 #include "core/editor/host/dialog.h"
+#include "core/editor/host/editor_host.h"
 #include "core/model/object/folio_set.h"
 #include "core/model/table/exchange/grouped_names.h"
-#include "schematic_editor/window/schematic_host.h"
 
 class QTextEdit;
 
-namespace quimbel::zarvel {
+namespace quimbel {
 
 /// Every symbol of the chosen folios in one grid, to edit their fields, prices, references and
 /// cabinet views at once; their list grouped by a field; and their round trip through a
 /// spreadsheet. Everything works on the grid: OK writes it into the symbols in one undo step, and
 /// Annuler leaves them as they were.
-class TDlg118 : public SchematicDialog {
+class TDlg118 : public Dialog {
 public:
-    explicit TDlg118(SchematicHost& host);
+    /// What a symbol's name shows where it links to a cell of a workbook; the name itself in a
+    /// document without links.
+    using LinkedText = std::function<QString(const QString&)>;
+
+    explicit TDlg118(EditorHost& host, LinkedText linkedText = {});
 
     BulkEditGrid<TSymbole>& grid() const { return *grid_; }
 
@@ -43,6 +48,7 @@ private:
     void saveListAsWorkbook();
     void exportPins();
 
+    RoundTripFiles roundTripFiles();
     void exportForRoundTrip();
     void importRoundTrip();
 
@@ -52,6 +58,7 @@ private:
     void apply(DocumentEdit& edit) override;
     QString editCaption() const override { return caption(); }
 
+    LinkedText linkedText_;
     TSetFolio SetFolio;
     int listPage_ = -1;
     QString InitialDirExportXLS;
@@ -79,6 +86,7 @@ private:
     QCheckBox* showJournal_;
 };
 
-void MenuEditerTousLesSymboles(SchematicHost& host);
+/// Refuses a document without symbols.
+void MenuEditerTousLesSymboles(EditorHost& host, const TDlg118::LinkedText& linkedText = {});
 
-} // namespace quimbel::zarvel
+} // namespace quimbel

@@ -1,18 +1,17 @@
-#include "schematic_editor/dialogs/object_list/object_list_dialog.h"
+#include "core/editor/dialogs/object_list/object_list_dialog.h"
 
 #include "core/editor/dialogs/folio/select_folios_dialog.h"
 #include "core/editor/dialogs/object_list/listing_model.h"
 #include "core/editor/dialogs/object_list/save_listing_dialog.h"
-#include "core/editor/host/edit.h"
+#include "core/editor/host/editor_host.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/symbol/list/symbol_sorting.h"
-#include "schematic_editor/window/schematic_host.h"
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QTreeView>
 
-namespace quimbel::zarvel {
+namespace quimbel {
 
 namespace {
 constexpr int usualListingFont = 8;
@@ -21,9 +20,9 @@ constexpr int largestListingFont = 15;
 constexpr int byDesignator = 1;
 } // namespace
 
-TDlg107::TDlg107(SchematicHost& host)
+TDlg107::TDlg107(EditorHost& host, std::unique_ptr<DocumentLister> lister)
     : FormDialog(host.widget(), "Dlg107", {}), host_(host), SetFolio{host.activeFolio()},
-      lister_(host.document()), model_(new ListingModel(this))
+      lister_(std::move(lister)), model_(new ListingModel(this))
 {
     setHelpTopic("Dlg107_ListeDesObjets");
     setCloseOnly();
@@ -69,7 +68,7 @@ void TDlg107::addToolBar()
 bool TDlg107::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
-        lister_.AfficherPointer = true;
+        lister_->AfficherPointer = true;
         rebuild();
     }
     return FormDialog::eventFilter(watched, event);
@@ -84,7 +83,7 @@ void TDlg107::refill()
 void TDlg107::rebuild()
 {
     setWindowTitle(TitreAvecInfoSetFolio(host_.document(), tr("Liste des objets"), SetFolio));
-    model_->rebuild([this](ListingNode& root) { lister_.list(root, SetFolio, LS); });
+    model_->rebuild([this](ListingNode& root) { lister_->list(root, SetFolio, LS); });
 }
 
 void TDlg107::chooseFolios()
@@ -109,40 +108,9 @@ void TDlg107::setFontSize(int points)
     tree_->setFont(sized);
 }
 
-std::vector<DeletableKind> TDlg107::deletableKinds()
-{
-    const auto kindOf = [this](const QString& caption, const QString& withArticle, auto list,
-                               const auto& objects) {
-        const auto remove = [=, this](int number) {
-            Edit edit(host_, tr("Supprimer %1 n° %2").arg(withArticle).arg(number));
-            (edit.document().*list).remove(objects.at(number));
-            edit.commit();
-        };
-        return DeletableKind{caption, withArticle, int(objects.size()), remove};
-    };
-    const auto kind = [&](const QString& caption, const QString& withArticle, auto list) {
-        const TSchema& schema = host_.document();
-        return kindOf(caption, withArticle, list, listedObjects(schema, schema.*list, SetFolio));
-    };
-    return {kindOf(tr("Symbole"), tr("le symbole"), &TSchema::ListS, LS),
-            kind(tr("Câble, conducteur"), tr("le fil ou câble"), &TSchema::ListF),
-            kind(tr("Jonction"), tr("la jonction"), &TSchema::ListJ),
-            kind(tr("Numéro"), tr("le numéro"), &TSchema::ListN),
-            kind(tr("Entrée de bus"), tr("l'entrée de câble"), &TSchema::ListE),
-            kind(tr("Texte"), tr("le texte"), &TSchema::ListT),
-            kind(tr("Dessin Dst"), tr("le dessin Dst"), &TSchema::ListDst),
-            kind(tr("Dessin Dat"), tr("le dessin Dat"), &TSchema::ListDat),
-            kind(tr("Renvoi de folio"), tr("le renvoi de folio"), &TSchema::ListR),
-            kind(tr("Image"), tr("l'image"), &TSchema::ListLo),
-            kind(tr("Bornier"), tr("le bornier"), &TSchema::ListB),
-            kind(tr("Tableau"), tr("le tableau"), &TSchema::ListTab),
-            kind(tr("Zone de texte"), tr("la zone de texte"), &TSchema::ListZt),
-            kind(tr("Note"), tr("la note"), &TSchema::ListZn)};
-}
-
 void TDlg107::deleteObject()
 {
-    TDlg110 chooser(this, deletableKinds());
+    TDlg110 chooser(this, lister_->deletableKinds(SetFolio, LS));
     if (!chooser.run() || !chooser.kind())
         return;
     const DeletableKind& kind = *chooser.kind();
@@ -152,4 +120,4 @@ void TDlg107::deleteObject()
     refill();
 }
 
-} // namespace quimbel::zarvel
+} // namespace quimbel

@@ -1,6 +1,7 @@
-#include "schematic_editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
+#include "core/editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
 
 #include "core/editor/bulk_edit/bulk_list_text.h"
+#include "core/editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 #include "core/editor/dialogs/folio/select_folios_dialog.h"
 #include "core/editor/dialogs/product/product_selection_dialog.h"
 #include "core/editor/dialogs/symbol_parts/copy_attributes_dialog.h"
@@ -13,17 +14,17 @@
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/options/editor_options.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/symbol/list/symbol_edits.h"
 #include "core/model/symbol/list/symbol_sorting.h"
 #include "core/widgets/controls/forbidden_characters.h"
 #include "core/widgets/controls/page_control.h"
-#include "schematic_editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 
 #include <QFileInfo>
 #include <QTextEdit>
 
-namespace quimbel::zarvel {
+namespace quimbel {
 
 namespace {
 
@@ -52,8 +53,8 @@ std::vector<const TSymbole*> byName(const std::vector<const TSymbole*>& symbols)
 
 } // namespace
 
-TDlg118::TDlg118(SchematicHost& host)
-    : SchematicDialog(host, "Dlg118", tr("Editer tous les symboles")),
+TDlg118::TDlg118(EditorHost& host, LinkedText linkedText)
+    : Dialog(host, "Dlg118", tr("Editer tous les symboles")), linkedText_(std::move(linkedText)),
       SetFolio(TSetFolio::all(host.document().folioCount()))
 {
     setHelpTopic("Dlg118_EditerTousLesSymboles");
@@ -318,7 +319,7 @@ void TDlg118::saveGrid()
 
 void TDlg118::saveState(DialogState& state)
 {
-    SchematicDialog::saveState(state);
+    Dialog::saveState(state);
     state.EcrireEntier(firstColumnKey, grid_->columnWidth(symbolColumn::symbol));
     state.EcrireTexte(exportFolderKey, InitialDirExportXLS);
     state.EcrireTexte("LabXLS", roundTripFile_->text());
@@ -362,13 +363,13 @@ void TDlg118::apply(DocumentEdit& edit)
     journal().TerminerFin(NombrePointsAVerifier() > 0);
 }
 
-void MenuEditerTousLesSymboles(SchematicHost& host)
+void MenuEditerTousLesSymboles(EditorHost& host, const TDlg118::LinkedText& linkedText)
 {
     if (host.document().ListS.empty()) {
         AfficherMessage(tr("Aucun symbole à éditer"));
         return;
     }
-    TDlg118(host).exec();
+    TDlg118(host, linkedText).exec();
 }
 
-} // namespace quimbel::zarvel
+} // namespace quimbel

@@ -5,11 +5,9 @@
 #include <optional>
 
 namespace quimbel {
+
 class FolioDocument;
 class TSymbole;
-} // namespace quimbel
-
-namespace quimbel::zarvel {
 
 /// The 34 columns of the bulk symbol editor, in their order.
 namespace symbolColumn {
@@ -43,4 +41,4 @@ QString priceText(int hundredths);
 /// A price typed with a point or a comma; nothing when it is not a number.
 std::optional<int> parsePrice(const QString& text);
 
-} // namespace quimbel::zarvel
+} // namespace quimbel

@@ -1,22 +1,21 @@
 #include "core/editor/bulk_edit/bulk_list_text.h"
+#include "core/editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
+#include "core/editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 #include "core/editor/workbooks/grid_export.h"
 #include "core/foundation/desktop/launch.h"
 #include "core/foundation/files/file_names.h"
+#include "core/foundation/program/identity.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/foundation/text/date_text.h"
 #include "core/model/document/folio_text.h"
-#include "core/model/schematic/links/linked_cells.h"
 #include "core/model/table/exchange/sheet_cells.h"
 #include "core/widgets/controls/page_control.h"
-#include "schematic_editor/dialogs/bulk_symbols/bulk_symbol_dialog.h"
-#include "schematic_editor/dialogs/bulk_symbols/symbol_grid_columns.h"
-#include "schematic_editor/files/linked_workbook.h"
 
 #include <QTextEdit>
 
 // The page "Liste" and the page "Export" of the bulk symbol editor: both read the grid.
 
-namespace quimbel::zarvel {
+namespace quimbel {
 
 namespace {
 
@@ -50,12 +49,12 @@ bool isHeadingLine(int index)
 
 QStringList TDlg118::listHead() const
 {
-    const TSchema& schema = host().document();
-    return {tr("Zarvel"),
+    const FolioDocument& document = host().document();
+    return {NomLogiciel(),
             tr("Liste des symboles") + "  " + TexteDateCreation(OptionDossier.FormatDate),
             QString(),
-            tr("Fichier:") + " " + schema.FileName,
-            tr("Folio: ") + TexteSetFolio(schema, SetFolio, FolioSetText::List),
+            tr("Fichier:") + " " + document.FileName,
+            tr("Folio: ") + TexteSetFolio(document, SetFolio, FolioSetText::List),
             QString()};
 }
 
@@ -107,8 +106,7 @@ void TDlg118::saveListAsWorkbook()
 
 void TDlg118::exportPins()
 {
-    const TSchema& schema = host().document();
-    const Workbook* linked = host().extension<LinkedWorkbook>().OExport();
+    const FolioDocument& document = host().document();
     Workbook workbook;
     Worksheet& sheet = workbook.addSheet(tr("Export : 1 ligne = 1 borne"));
     appendTexts(sheet, {tr("Symbole"), tr("Borne( Numéro )"), tr("Borne( Nom )")}, true);
@@ -119,11 +117,11 @@ void TDlg118::exportPins()
             return ComparerRepere(a.Num, b.Num) < 0;
         });
         const QString name =
-            keepLinks_->isChecked() ? symbol->Nom() : TexteLienXLS(schema, symbol->Nom(), linked);
+            keepLinks_->isChecked() || !linkedText_ ? symbol->Nom() : linkedText_(symbol->Nom());
         for (const TBroche& pin : pins)
             appendTexts(sheet, {name, pin.Num, pin.Nom}, true);
     }
-    saveWorkbookBeside(this, workbook, schema.FileName);
+    saveWorkbookBeside(this, workbook, document.FileName);
 }
 
-} // namespace quimbel::zarvel
+} // namespace quimbel

@@ -1,4 +1,4 @@
-#include "schematic_editor/dialogs/bulk_symbols/symbol_grid_columns.h"
+#include "core/editor/dialogs/bulk_symbols/symbol_grid_columns.h"
 
 #include "core/editor/bulk_edit/bulk_product_columns.h"
 #include "core/foundation/text/number_parsing.h"
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <iterator>
 
-namespace quimbel::zarvel {
+namespace quimbel {
 
 namespace {
 
@@ -109,4 +109,4 @@ BulkColumnSet<TSymbole> symbolGridColumns(const FolioDocument& document)
     return columns;
 }
 
-} // namespace quimbel::zarvel
+} // namespace quimbel
