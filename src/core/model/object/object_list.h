@@ -343,10 +343,13 @@ public:
         return holder >= 0;
     }
 
+    /// Flags each object too: undo and the index compare only flagged objects with their copies.
     void markAllChanged() override
     {
         undoMarks_.markAll();
         indexMarks_.markAll();
+        for (int index = 0; index < size(); ++index)
+            touched(index);
     }
 
     /// Settles what the index had to look at; a list with an index looks at it first.

@@ -168,6 +168,23 @@ TEST(MarkedChanges, AnObjectTakenThroughTheEditIsSeen)
     EXPECT_FALSE(beads.markChangedWithin(&stranger));
 }
 
+TEST(MarkedChanges, AWalkThatWritesEveryObjectIsSeen)
+{
+    Beads beads = manyBeads(3 * SavedObjects::runLength);
+    expectBeadIndexFollows(beads);
+    const ListSnapshot before = beads.capture();
+
+    for (Bead& bead : beads)
+        bead.Folio = (bead.Folio + 1) % beadFolios;
+    beads.refreshIndex();
+    expectBeadIndexFollows(beads);
+    EXPECT_NE(beads.capture(), before);
+
+    beads.restore(before);
+    EXPECT_EQ(valuesIn(beads), valuesIn(manyBeads(3 * SavedObjects::runLength)));
+    expectBeadIndexFollows(beads);
+}
+
 #ifndef NDEBUG
 TEST(MarkedChanges, APointerKeptAcrossALookIsCaughtWhenWrittenThrough)
 {
