@@ -199,7 +199,12 @@ public:
         if (first == slots_.end())
             return 0;
         slotsMoving(int(first - slots_.begin()));
-        const auto kept = std::remove_if(first, slots_.end(), isUnwanted);
+        // Each object is asked once: a test may note what it removes.
+        auto kept = first;
+        for (auto slot = std::next(first); slot != slots_.end(); ++slot) {
+            if (!isUnwanted(*slot))
+                *kept++ = std::move(*slot);
+        }
         const auto removed = slots_.end() - kept;
         slots_.erase(kept, slots_.end());
         return int(removed);
@@ -343,13 +348,14 @@ public:
         return holder >= 0;
     }
 
-    /// Flags each object too: undo and the index compare only flagged objects with their copies.
+    /// Undo compares marked objects only, so each one is marked: a slot that merely moved keeps
+    /// its saved copy unlooked at.
     void markAllChanged() override
     {
+        for (Slot& slot : slots_)
+            slot.marks |= undoFlag;
         undoMarks_.markAll();
         indexMarks_.markAll();
-        for (int index = 0; index < size(); ++index)
-            touched(index);
     }
 
     /// Settles what the index had to look at; a list with an index looks at it first.

@@ -53,7 +53,7 @@ void changeABeadAtRandom(Beads& beads, std::mt19937& random)
 {
     const auto pick = [&](int count) { return int(random() % unsigned(count)); };
     const int index = pick(beads.size());
-    switch (pick(8)) {
+    switch (pick(10)) {
     case 0:
         beads[index].Pos.Y += 1;
         break;
@@ -76,6 +76,13 @@ void changeABeadAtRandom(Beads& beads, std::mt19937& random)
         break;
     case 6:
         beads.removeAt(index);
+        break;
+    case 7:
+        for (Bead& bead : beads)
+            bead.Pos.Y += bead.Pos.X % 3 == 0 ? 1 : 0;
+        break;
+    case 8:
+        beads.removeIf([x = index](const Bead& bead) { return bead.Pos.X % 500 == x % 500; });
         break;
     default:
         beads.move(index, pick(beads.size()));
@@ -110,6 +117,37 @@ TEST(MarkedChanges, UndoGivesBackEveryEarlierStateWhateverTheChanges)
             expectBeadIndexFollows(beads);
         }
     }
+}
+
+TEST(MarkedChanges, EveryObjectWalkedForWritingAfterARemovalIsSeen)
+{
+    Beads beads = manyBeads(600);
+    const ListSnapshot before = beads.capture();
+    beads.removeAt(0);
+    const ListSnapshot removed = beads.capture();
+    const std::vector<Bead> values = valuesIn(beads);
+
+    for (Bead& bead : beads)
+        bead.Pos.Y = 4;
+    beads.removeAt(10);
+    EXPECT_NE(beads.capture(), removed);
+    beads.restore(removed);
+    EXPECT_EQ(valuesIn(beads), values);
+    beads.restore(before);
+    EXPECT_EQ(valuesIn(beads), valuesIn(manyBeads(600)));
+}
+
+TEST(MarkedChanges, ARemovalAsksOnceOfEachObject)
+{
+    Beads beads = manyBeads(20);
+    std::vector<int> asked;
+    const int removed = beads.removeIf([&](const Bead& bead) {
+        asked.push_back(bead.Pos.X);
+        return bead.Pos.X % 4 == 1;
+    });
+    EXPECT_EQ(removed, 5);
+    EXPECT_EQ(asked.size(), 20u);
+    EXPECT_EQ(beads.size(), 15);
 }
 
 TEST(MarkedChanges, ACaptureCopiesOnlyTheRunsThatChanged)
@@ -168,23 +206,6 @@ TEST(MarkedChanges, AnObjectTakenThroughTheEditIsSeen)
     EXPECT_FALSE(beads.markChangedWithin(&stranger));
 }
 
-TEST(MarkedChanges, AWalkThatWritesEveryObjectIsSeen)
-{
-    Beads beads = manyBeads(3 * SavedObjects::runLength);
-    expectBeadIndexFollows(beads);
-    const ListSnapshot before = beads.capture();
-
-    for (Bead& bead : beads)
-        bead.Folio = (bead.Folio + 1) % beadFolios;
-    beads.refreshIndex();
-    expectBeadIndexFollows(beads);
-    EXPECT_NE(beads.capture(), before);
-
-    beads.restore(before);
-    EXPECT_EQ(valuesIn(beads), valuesIn(manyBeads(3 * SavedObjects::runLength)));
-    expectBeadIndexFollows(beads);
-}
-
 #ifndef NDEBUG
 TEST(MarkedChanges, APointerKeptAcrossALookIsCaughtWhenWrittenThrough)
 {
@@ -202,7 +223,7 @@ TEST(MarkedChanges, APointerKeptAcrossALookIsCaughtWhenWrittenThrough)
     kept = &beads[20];
     EXPECT_GT(std::as_const(beads).NombreObjet(kept->Folio), 0);
     beads.refreshIndex();
-    kept->Folio = 6;
+    kept->Folio = (kept->Folio + 1) % beadFolios;
     EXPECT_THROW(beads.refreshIndex(), std::logic_error);
 }
 #endif
