@@ -152,6 +152,10 @@ public:
         return positions_.find(object, size(), [this](int index) { return pointerAt(index); });
     }
 
+    /// An object of the list that a look-up gave constant, handed out for writing. An object
+    /// that is not in the list is an Error.
+    T& change(const T& object) { return *touched(checked(indexOf(&object))).live; }
+
     T& push_back(T object)
     {
         undoMarks_.moved(size());

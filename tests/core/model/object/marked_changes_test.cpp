@@ -1,3 +1,4 @@
+#include "core/foundation/error.h"
 #include "core/model/object/folio_list.h"
 #include "core/model/object/undo.h"
 
@@ -204,6 +205,11 @@ TEST(MarkedChanges, AnObjectTakenThroughTheEditIsSeen)
     const Bead stranger(0, 0);
     EXPECT_FALSE(beads.markChanged(&stranger));
     EXPECT_FALSE(beads.markChangedWithin(&stranger));
+
+    // A constant object from a look-up, given back for writing by its list.
+    beads.change(std::as_const(beads)[300]).Pos.Y = 3;
+    EXPECT_NE(beads.capture(), before);
+    EXPECT_THROW(beads.change(stranger), Error);
 }
 
 #ifndef NDEBUG
