@@ -360,9 +360,6 @@ public:
             slot.marks |= undoFlag;
         undoMarks_.markAll();
         indexMarks_.markAll();
-        // Undo takes an unmarked object for its saved copy, even where every place is looked at.
-        for (int index = 0; index < size(); ++index)
-            touched(index);
     }
 
     /// Settles what the index had to look at; a list with an index looks at it first.

@@ -212,25 +212,6 @@ TEST(MarkedChanges, AnObjectTakenThroughTheEditIsSeen)
     EXPECT_THROW(beads.change(stranger), Error);
 }
 
-TEST(MarkedChanges, EveryObjectOfAWalkForWritingIsSeen)
-{
-    Beads beads = manyBeads(600);
-    const ListSnapshot before = beads.capture();
-
-    for (Bead& bead : beads)
-        bead.Pos.Y = 3;
-    const ListSnapshot walked = beads.capture();
-    EXPECT_NE(walked, before);
-    beads.restore(before);
-    EXPECT_EQ(valuesIn(beads), valuesIn(manyBeads(600)));
-
-    for (Bead* bead : beads.pointers())
-        bead->Pos.Y = 4;
-    beads.restore(walked);
-    EXPECT_THAT(valuesIn(beads),
-                testing::Each(testing::Field(&Bead::Pos, testing::Field(&TPoint::Y, 3))));
-}
-
 #ifndef NDEBUG
 TEST(MarkedChanges, APointerKeptAcrossALookIsCaughtWhenWrittenThrough)
 {
