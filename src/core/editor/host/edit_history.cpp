@@ -167,6 +167,22 @@ void EditScope::commitApart(const QString& operation, const std::function<void()
     history_.restored();
 }
 
+void EditScope::markChanged(const void* object) const
+{
+    const std::vector<AnyList*> lists = history_.document_.lists();
+    for (AnyList* list : lists) {
+        if (list->markChanged(object))
+            return;
+    }
+    for (AnyList* list : lists) {
+        if (list->markChangedWithin(object))
+            return;
+    }
+    // Inside an object's own storage, or the document itself: nothing can be taken as unchanged.
+    for (AnyList* list : lists)
+        list->markAllChanged();
+}
+
 void EditScope::checkNotForeign(const void* object) const
 {
     for (const EditHistory* other : openHistories()) {

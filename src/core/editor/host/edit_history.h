@@ -88,6 +88,7 @@ public:
 #ifndef NDEBUG
         checkNotForeign(std::addressof(object));
 #endif
+        markChanged(std::addressof(object));
         return const_cast<T&>(object);
     }
 
@@ -99,6 +100,9 @@ private:
     void finish(bool newStep);
     /// Throws a `std::logic_error` when the object lies in another open document.
     void checkNotForeign(const void* object) const;
+    /// Tells undo that the object will be written: an object of a list, a list, or else anything
+    /// of the document.
+    void markChanged(const void* object) const;
 
     EditHistory& history_;
     QString operation_;

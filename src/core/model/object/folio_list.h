@@ -37,13 +37,13 @@ public:
 
 /// An owning list of placed objects, with an index by folio that keeps the list's order.
 ///
-/// The index follows every operation of the list. It cannot see a direct write to an object's
-/// `Folio`: call `reindex()` or `refreshIndex()` after one.
+/// The index follows every operation of the list. It sees a direct write to an object's `Folio`
+/// at the next `refreshIndex()`, or at once after `reindex()`.
 template <typename T>
 class TListObjetAF : public TListObjet<T, AnyFolioList> {
 public:
     /// A copy of the index's entry, so the list may be changed while it is walked.
-    Selection<T> onFolio(int folio) { return bucket(folio); }
+    Selection<T> onFolio(int folio) { return handedOut(bucket(folio)); }
     Selection<const T> onFolio(int folio) const
     {
         const Selection<T>& found = bucket(folio);
@@ -51,7 +51,7 @@ public:
     }
 
     /// Those of them that pass a test.
-    Selection<T> onFolio(int folio, auto&& wanted) { return matching<T>(folio, wanted); }
+    Selection<T> onFolio(int folio, auto&& wanted) { return handedOut(matching<T>(folio, wanted)); }
     Selection<const T> onFolio(int folio, auto&& wanted) const
     {
         return matching<const T>(folio, wanted);
@@ -75,22 +75,48 @@ public:
     }
 
     void reindex() override { index_ = {}; }
+    void reindexFrom(int first) override { index_.dropFrom(first); }
 
+    /// Looks only at the objects handed out for writing since the last refresh.
     void refreshIndex() override
     {
-        if (!index_.holds(*this))
-            reindex();
+        for (const int index : this->takeIndexChanges()) {
+            if (index >= index_.count)
+                break;
+            if (!(index_.filed[std::size_t(index)] == Index::filedAs(*this->pointerAt(index)))) {
+                index_.dropFrom(index);
+                break;
+            }
+        }
+#ifndef NDEBUG
+        if (const int misfiled = index_.firstMisfiled(*this); misfiled >= 0)
+            throwUnseenChange(typeid(T), misfiled, "index");
+#endif
     }
 
-    Selection<TAvecFolio> objects() override { return all<TAvecFolio>(); }
-    Selection<const TAvecFolio> objects() const override { return all<const TAvecFolio>(); }
-    Selection<TAvecFolio> objectsOn(int folio) override { return on<TAvecFolio>(folio); }
+    Selection<TAvecFolio> objects() override
+    {
+        this->markAllChanged();
+        return all<TAvecFolio>();
+    }
+    Selection<const TAvecFolio> objects() const override
+    {
+        return all<const TAvecFolio>();
+    }
+    Selection<TAvecFolio> objectsOn(int folio) override
+    {
+        handedOut(bucket(folio));
+        return on<TAvecFolio>(folio);
+    }
     Selection<const TAvecFolio> objectsOn(int folio) const override
     {
         return on<const TAvecFolio>(folio);
     }
 
-    int NombreObjet(int folio) const override { return int(bucket(folio).size()); }
+    int NombreObjet(int folio) const override
+    {
+        return int(bucket(folio).size());
+    }
 
     TAvecFolio& appendCopy(const TAvecFolio& object) override
     {
@@ -99,7 +125,9 @@ public:
 
     void assign(TAvecFolio& object, const TAvecFolio& source) override
     {
-        dynamic_cast<T&>(object) = dynamic_cast<const T&>(source);
+        T& target = dynamic_cast<T&>(object);
+        this->markObject(&target);
+        target = dynamic_cast<const T&>(source);
         reindex();
     }
 
@@ -154,16 +182,33 @@ private:
             ++count;
         }
 
-        /// Whether every object that it holds is still where it was filed.
-        bool holds(const TListObjetAF& list) const
+        /// Forgets the objects from `first` on, which stand last in each of their folios.
+        void dropFrom(int first)
         {
-            if (count > list.size())
-                return false;
-            for (int index = 0; index < count; ++index) {
-                if (!(filed[index] == filedAs(*list.pointerAt(index))))
-                    return false;
+            if (first <= 0) {
+                *this = Index();
+                return;
             }
-            return true;
+            for (int index = count - 1; index >= first; --index) {
+                const Filed& entry = filed[std::size_t(index)];
+                byFolio[entry.folio].pop_back();
+                if (entry.secondFolio != entry.folio)
+                    byFolio[entry.secondFolio].pop_back();
+            }
+            if (first < count) {
+                filed.resize(std::size_t(first));
+                count = first;
+            }
+        }
+
+        /// The first object that it holds and that is no longer where it was filed; -1 if none.
+        int firstMisfiled(const TListObjetAF& list) const
+        {
+            for (int index = 0; index < std::min(count, list.size()); ++index) {
+                if (!(filed[std::size_t(index)] == filedAs(*list.pointerAt(index))))
+                    return index;
+            }
+            return count > list.size() ? list.size() : -1;
         }
 
         static Filed filedAs(const T& object)
@@ -204,10 +249,18 @@ private:
     {
         Selection<Object> found;
         for (Object* object : bucket(folio)) {
-            if (wanted(*object))
+            if (wanted(std::as_const(*object)))
                 found.push_back(object);
         }
         return found;
+    }
+
+    /// Marks the objects as handed out for writing.
+    Selection<T> handedOut(Selection<T> objects)
+    {
+        for (const T* object : objects)
+            this->markObject(object);
+        return objects;
     }
 
     const Selection<T>& bucket(int folio) const

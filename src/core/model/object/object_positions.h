@@ -38,6 +38,21 @@ public:
         counted_.store(0, std::memory_order_relaxed);
     }
 
+    /// Objects from `first` on are about to move or leave; `objectAt(index)` still gives the
+    /// address of each, so that only their entries go.
+    void forgetFrom(int first, auto&& objectAt)
+    {
+        const int counted = counted_.load(std::memory_order_relaxed);
+        if (first == 0) {
+            forget();
+            return;
+        }
+        for (int index = first; index < counted; ++index)
+            positions_.erase(objectAt(index));
+        if (first < counted)
+            counted_.store(first, std::memory_order_release);
+    }
+
     /// The position of `object` among `count`; -1 when it is not there. `objectAt(index)` gives
     /// the address at each position.
     int find(const void* object, int count, auto&& objectAt) const

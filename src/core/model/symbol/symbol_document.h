@@ -4,6 +4,10 @@
 #include "core/model/object/object_list.h"
 #include "core/model/symbol/symbol.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace quimbel {
 
 /// A symbol on its own, as the symbol editor holds it: one owning list with the symbol, so that
@@ -15,7 +19,13 @@ public:
     const TSymbole& symbol() const { return list_.front(); }
     TSymbole& symbol() { return list_.front(); }
 
-    std::vector<AnyList*> lists() override { return {&list_}; }
+    /// The editor's tools keep references to the one symbol from edit to edit, so undo always
+    /// compares it, as it costs one comparison.
+    std::vector<AnyList*> lists() override
+    {
+        list_.markChanged(std::addressof(std::as_const(list_).front()));
+        return {&list_};
+    }
 
     // All that the file keeps lies in the symbol.
     std::any header() const override { return {}; }
