@@ -144,6 +144,10 @@ void TChild::AppliquerVueInitiale()
     } else {
         const std::size_t zoom = std::size_t(OptionSymbole.Demarre.Zoom);
         ChangerZoom(zoomSteps.at(std::min(zoom, zoomSteps.size() - 1)), true);
+        // A new symbol's fields lie just right of the model's corner: the view starts there.
+        scrollTo({0, 0});
+        views_.Act = currentView();
+        views_.Old.fill(views_.Act);
     }
     settle(false);
 }

@@ -1,5 +1,6 @@
 #include "support/widgets/careless_hand.h"
 
+#include "core/widgets/application/failure.h"
 #include "support/foundation/seed.h"
 
 #include <QDialogButtonBox>
@@ -8,11 +9,25 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 namespace quimbel::test {
 
-CarelessHand::CarelessHand() : seed_(randomSeed()), random_(seed_) {}
+CarelessHand::CarelessHand()
+    : seed_(randomSeed()), random_(seed_),
+      faults_(QObject::connect(
+          &failureNotifier(), &FailureNotifier::faulted, [](const QString& message) {
+              ADD_FAILURE() << "A fault was reported: " << message.toStdString();
+          }))
+{
+}
+
+CarelessHand::~CarelessHand()
+{
+    QObject::disconnect(faults_);
+}
 
 void CarelessHand::answer(QWidget& modal)
 {

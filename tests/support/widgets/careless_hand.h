@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QWidget>
 
 #include <cstddef>
@@ -10,8 +11,12 @@ namespace quimbel::test {
 /// The random choices of a careless user, from a seed that replays them.
 class CarelessHand {
 public:
-    /// Each run takes a new seed unless QUIMBEL_SEED gives one.
+    /// Each run takes a new seed unless QUIMBEL_SEED gives one. A fault of the program's logic
+    /// that an action reports fails the run, though the hand answers its message like any other.
     CarelessHand();
+    ~CarelessHand();
+    CarelessHand(const CarelessHand&) = delete;
+    CarelessHand& operator=(const CarelessHand&) = delete;
 
     unsigned seed() const { return seed_; }
 
@@ -29,6 +34,7 @@ public:
 private:
     unsigned seed_;
     std::mt19937 random_;
+    QMetaObject::Connection faults_;
 };
 
 /// How many actions a careless run takes: `least`, or more when QUIMBEL_ACTIONS asks.

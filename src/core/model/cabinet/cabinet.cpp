@@ -69,7 +69,7 @@ TFolioMK* TArmoire::FolioActifMK()
 
 const TFolioMK* TArmoire::FolioActifMK() const
 {
-    return const_cast<TArmoire*>(this)->FolioActifMK();
+    return FolioActif() ? &ListFo[activeFolio()] : nullptr;
 }
 
 double TArmoire::EchelleFolio(int folio) const

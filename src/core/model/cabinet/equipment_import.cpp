@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <utility>
+
 namespace quimbel {
 
 namespace {
@@ -132,7 +134,7 @@ int removeUnlisted(TArmoire& cabinet, const MkliImport& import)
 
     // The first entry of a key is the one that a look-up finds.
     QHash<QString, const TMkli*> byKey;
-    for (const TMkli& entry : cabinet.ListMkli) {
+    for (const TMkli& entry : std::as_const(cabinet.ListMkli)) {
         const QString key = mountedKey(entry.Champ.T1, entry.SymboleArmoire.Fichier);
         if (!byKey.contains(key))
             byKey.insert(key, &entry);

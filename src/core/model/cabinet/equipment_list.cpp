@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace quimbel {
 
 namespace {
@@ -220,7 +222,13 @@ void TListMkli::LireFichier(const QString& path)
 
 TMkli* TListMkli::SymboleExiste(const QString& tag, const QString& viewFile)
 {
-    for (TMkli& entry : *this) {
+    const TMkli* found = std::as_const(*this).SymboleExiste(tag, viewFile);
+    return found ? &(*this)[indexOf(found)] : nullptr;
+}
+
+const TMkli* TListMkli::SymboleExiste(const QString& tag, const QString& viewFile) const
+{
+    for (const TMkli& entry : *this) {
         if (TextesEgaux(entry.Champ.T1, tag) && TextesEgaux(entry.SymboleArmoire.Fichier, viewFile))
             return &entry;
     }
@@ -228,6 +236,15 @@ TMkli* TListMkli::SymboleExiste(const QString& tag, const QString& viewFile)
 }
 
 TMkli* TListMkli::SymboleExiste(const QString& tag, int* index)
+{
+    int found = -1;
+    std::as_const(*this).SymboleExiste(tag, &found);
+    if (index && found >= 0)
+        *index = found;
+    return found >= 0 ? &(*this)[found] : nullptr;
+}
+
+const TMkli* TListMkli::SymboleExiste(const QString& tag, int* index) const
 {
     for (int at = 0; at < size(); ++at) {
         if (TextesEgaux((*this)[at].Champ.T1, tag)) {

@@ -147,10 +147,12 @@ public:
     /// An equipment-list file.
     void LireFichier(const QString& path);
 
-    /// By tag and view file, letter case ignored.
+    /// By tag and view file, letter case ignored. Only the entry found is handed out for writing.
     TMkli* SymboleExiste(const QString& tag, const QString& viewFile);
+    const TMkli* SymboleExiste(const QString& tag, const QString& viewFile) const;
     /// By tag alone; gives its index too.
     TMkli* SymboleExiste(const QString& tag, int* index = nullptr);
+    const TMkli* SymboleExiste(const QString& tag, int* index = nullptr) const;
     void EnleverSymboleEnPlace(const QString& tag, const QString& viewFile);
     void SupprimerSymbole(const QString& tag);
     bool IsPresente(const TMkli& entry) const;

@@ -7,6 +7,7 @@
 #include "core/model/symbol/symbol.h"
 
 #include <unordered_set>
+#include <utility>
 
 namespace quimbel {
 
@@ -114,16 +115,17 @@ int TListRail::NewID(int above) const
 
 TRail* TListRail::RailID(int id)
 {
-    for (TRail& rail : *this) {
-        if (rail.ID == id)
-            return &rail;
-    }
-    return nullptr;
+    const TRail* found = std::as_const(*this).RailID(id);
+    return found ? &(*this)[indexOf(found)] : nullptr;
 }
 
 const TRail* TListRail::RailID(int id) const
 {
-    return const_cast<TListRail*>(this)->RailID(id);
+    for (const TRail& rail : *this) {
+        if (rail.ID == id)
+            return &rail;
+    }
+    return nullptr;
 }
 
 int TListRail::NbRailVerticaux(int folio) const

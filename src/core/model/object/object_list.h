@@ -161,6 +161,10 @@ public:
         return positions_.find(object, size(), [this](int index) { return pointerAt(index); });
     }
 
+    /// An object of the list that a look-up gave constant, handed out for writing. An object
+    /// that is not in the list is an Error.
+    T& change(const T& object) { return *touched(checked(indexOf(&object))).live; }
+
     T& push_back(T object)
     {
         undoMarks_.moved(size());
@@ -209,7 +213,12 @@ public:
         if (first == slots_.end())
             return 0;
         slotsMoving(int(first - slots_.begin()));
-        const auto kept = std::remove_if(first, slots_.end(), isUnwanted);
+        // Each object is asked once: a test may note what it removes.
+        auto kept = first;
+        for (auto slot = std::next(first); slot != slots_.end(); ++slot) {
+            if (!isUnwanted(*slot))
+                *kept++ = std::move(*slot);
+        }
         const auto removed = slots_.end() - kept;
         slots_.erase(kept, slots_.end());
         return int(removed);
@@ -354,8 +363,12 @@ public:
         return holder >= 0;
     }
 
+    /// Undo compares marked objects only, so each one is marked: a slot that merely moved keeps
+    /// its saved copy unlooked at.
     void markAllChanged() override
     {
+        for (Slot& slot : slots_)
+            slot.marks |= undoFlag;
         undoMarks_.markAll();
         indexMarks_.markAll();
         followerMarks_.markAll();

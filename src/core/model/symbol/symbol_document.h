@@ -4,6 +4,10 @@
 #include "core/model/object/object_list.h"
 #include "core/model/symbol/symbol.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace quimbel {
 
 /// A symbol on its own, as the symbol editor holds it: one owning list with the symbol, so that
@@ -16,10 +20,10 @@ public:
     TSymbole& symbol() { return list_.front(); }
 
     /// The editor's tools keep references to the one symbol from edit to edit, so undo always
-    /// looks at it, as it costs one comparison.
+    /// compares it, as it costs one comparison.
     std::vector<AnyList*> lists() override
     {
-        list_.markAllChanged();
+        list_.markChanged(std::addressof(std::as_const(list_).front()));
         return {&list_};
     }
 

@@ -1,5 +1,6 @@
 #include "core/render/canvas/shaped_text.h"
 
+#include "core/render/canvas/growing_cache.h"
 #include "core/render/canvas/outlined_texts.h"
 
 #include <QCache>
@@ -14,6 +15,8 @@ namespace quimbel {
 namespace {
 
 constexpr int shapedTextCount = 8192;
+/// About 45 MiB of shaped texts: a folio of that many is far beyond any drawn by hand.
+constexpr int largestShapedTextCount = 65536;
 constexpr int sizedFaceCount = 256;
 
 struct ShapingKey {
@@ -52,13 +55,14 @@ QRawFont scaledFace(const QRawFont& face, double factor)
 ShapedText ShapedText::of(const QString& text, const TPolice& font)
 {
     // Never destroyed, like the cache above: fonts must not be freed after the application.
-    static auto& cache = *new QCache<ShapingKey, ShapedText>(shapedTextCount);
+    static auto& cache =
+        *new GrowingCache<ShapingKey, ShapedText>(shapedTextCount, largestShapedTextCount);
 
     const ShapingKey key{text, font.Nom, font.Style & (fsBold | fsItalic)};
-    if (const ShapedText* found = cache.object(key))
+    if (const ShapedText* found = cache.find(key))
         return *found;
     const ShapedText shaped(text, {.Nom = key.face, .Color = {}, .Style = key.style});
-    cache.insert(key, new ShapedText(shaped));
+    cache.keep(key, shaped);
     return shaped;
 }
 

@@ -4,8 +4,21 @@
 
 #include <QScopedValueRollback>
 
+#include <stdexcept>
+
 namespace quimbel {
 namespace {
+
+bool currentExceptionIsAFault()
+{
+    try {
+        throw;
+    } catch (const std::logic_error&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 
 QString currentExceptionText()
 {
@@ -39,6 +52,8 @@ void reportCurrentException()
     }
     const QScopedValueRollback guard(reporting, true);
     emit failureNotifier().failed(message);
+    if (currentExceptionIsAFault())
+        emit failureNotifier().faulted(message);
     AfficherMessage(message, MessageKind::Error);
 }
 

@@ -13,6 +13,9 @@ class FailureNotifier : public QObject {
 signals:
     /// Sent before the message is shown: the moment to roll an unfinished edit back.
     void failed(const QString& message);
+    /// Sent as well when the exception is a fault of the program's own logic (a
+    /// `std::logic_error`) rather than of the user's input, the files or the machine.
+    void faulted(const QString& message);
 };
 
 FailureNotifier& failureNotifier();

@@ -60,12 +60,12 @@ void changeTypeOfNet(TSchema& schema, const Equipotentiel& net, const TCaracFil&
 {
     QSet<int> folios;
     for (const TFilBus* segment : net.LFil) {
-        const_cast<TFilBus*>(segment)->AssignCarac(type);
+        schema.ListF.change(*segment).AssignCarac(type);
         folios.insert(segment->Folio);
     }
     for (const TJonction* junction : net.LJon) {
         if (junction->IsCouleurDuFil())
-            const_cast<TJonction*>(junction)->Color = type.Color;
+            schema.ListJ.change(*junction).Color = type.Color;
     }
     for (const int folio : std::as_const(folios))
         AjusterLargeurRenvoiJonction(schema, folio);

@@ -1,3 +1,4 @@
+#include "core/foundation/error.h"
 #include "core/model/object/folio_list.h"
 #include "core/model/object/undo.h"
 
@@ -53,7 +54,7 @@ void changeABeadAtRandom(Beads& beads, std::mt19937& random)
 {
     const auto pick = [&](int count) { return int(random() % unsigned(count)); };
     const int index = pick(beads.size());
-    switch (pick(8)) {
+    switch (pick(10)) {
     case 0:
         beads[index].Pos.Y += 1;
         break;
@@ -76,6 +77,13 @@ void changeABeadAtRandom(Beads& beads, std::mt19937& random)
         break;
     case 6:
         beads.removeAt(index);
+        break;
+    case 7:
+        for (Bead& bead : beads)
+            bead.Pos.Y += bead.Pos.X % 3 == 0 ? 1 : 0;
+        break;
+    case 8:
+        beads.removeIf([x = index](const Bead& bead) { return bead.Pos.X % 500 == x % 500; });
         break;
     default:
         beads.move(index, pick(beads.size()));
@@ -126,6 +134,37 @@ TEST(MarkedChanges, UndoGivesBackEveryEarlierStateWhateverTheChanges)
             expectBeadIndexFollows(beads);
         }
     }
+}
+
+TEST(MarkedChanges, EveryObjectWalkedForWritingAfterARemovalIsSeen)
+{
+    Beads beads = manyBeads(600);
+    const ListSnapshot before = beads.capture();
+    beads.removeAt(0);
+    const ListSnapshot removed = beads.capture();
+    const std::vector<Bead> values = valuesIn(beads);
+
+    for (Bead& bead : beads)
+        bead.Pos.Y = 4;
+    beads.removeAt(10);
+    EXPECT_NE(beads.capture(), removed);
+    beads.restore(removed);
+    EXPECT_EQ(valuesIn(beads), values);
+    beads.restore(before);
+    EXPECT_EQ(valuesIn(beads), valuesIn(manyBeads(600)));
+}
+
+TEST(MarkedChanges, ARemovalAsksOnceOfEachObject)
+{
+    Beads beads = manyBeads(20);
+    std::vector<int> asked;
+    const int removed = beads.removeIf([&](const Bead& bead) {
+        asked.push_back(bead.Pos.X);
+        return bead.Pos.X % 4 == 1;
+    });
+    EXPECT_EQ(removed, 5);
+    EXPECT_EQ(asked.size(), 20u);
+    EXPECT_EQ(beads.size(), 15);
 }
 
 TEST(MarkedChanges, ACaptureCopiesOnlyTheRunsThatChanged)
@@ -182,6 +221,11 @@ TEST(MarkedChanges, AnObjectTakenThroughTheEditIsSeen)
     const Bead stranger(0, 0);
     EXPECT_FALSE(beads.markChanged(&stranger));
     EXPECT_FALSE(beads.markChangedWithin(&stranger));
+
+    // A constant object from a look-up, given back for writing by its list.
+    beads.change(std::as_const(beads)[300]).Pos.Y = 3;
+    EXPECT_NE(beads.capture(), before);
+    EXPECT_THROW(beads.change(stranger), Error);
 }
 
 TEST(MarkedChanges, TheFollowerSeesEveryChangeEvenThroughAPointerHeldAcrossItsLook)
@@ -252,7 +296,7 @@ TEST(MarkedChanges, APointerKeptAcrossALookIsCaughtWhenWrittenThrough)
     kept = &beads[20];
     EXPECT_GT(std::as_const(beads).NombreObjet(kept->Folio), 0);
     beads.refreshIndex();
-    kept->Folio = 6;
+    kept->Folio = (kept->Folio + 1) % beadFolios;
     EXPECT_THROW(beads.refreshIndex(), std::logic_error);
 }
 #endif

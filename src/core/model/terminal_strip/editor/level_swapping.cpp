@@ -1,6 +1,7 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/model/document/object_text.h"
+#include "core/model/object/writable_object.h"
 #include "core/model/schematic/schematic.h"
 #include "core/model/terminal_strip/editor/strip_operations.h"
 
@@ -17,7 +18,7 @@ TBorne& writableTerminal(const TEnrBorne& record)
 }
 
 /// The two terminal symbols exchange their names, so that each wire reaches the same name.
-void swapSymbols(const TSchema& schematic, const LevelRecord& first, const LevelRecord& second,
+void swapSymbols(TSchema& schematic, const LevelRecord& first, const LevelRecord& second,
                  const QString& firstLevel, const QString& secondLevel)
 {
     if (!first.symbol || !second.symbol) {
@@ -26,8 +27,8 @@ void swapSymbols(const TSchema& schematic, const LevelRecord& first, const Level
         return;
     }
     journal().Texte(tr("Borne ") + firstLevel + tr(" <--> Borne ") + secondLevel);
-    auto& a = const_cast<TSymbole&>(*first.symbol);
-    auto& b = const_cast<TSymbole&>(*second.symbol);
+    TSymbole& a = writableIn(schematic.ListS, *first.symbol);
+    TSymbole& b = writableIn(schematic.ListS, *second.symbol);
     const QString aName = a.Nom();
     const QString bName = b.Nom();
     const QString aLine = tr("Symbole Borne: ") + TexteInfo_Symbole(schematic, a, symbolWithPlace);

@@ -3,6 +3,7 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/model/document/folio_text.h"
+#include "core/model/object/writable_object.h"
 #include "core/model/schematic/schematic.h"
 
 #include <cmath>
@@ -12,13 +13,6 @@ namespace quimbel {
 namespace {
 
 enum class StripSide { A1, A2 };
-
-/// The records point into the schematic under edit, which the caller holds open.
-template <typename T>
-T& writable(const T& object)
-{
-    return const_cast<T&>(object);
-}
 
 bool reachesSomething(const TSchema& schematic, const TFilBus& wire, TPoint end)
 {
@@ -51,16 +45,19 @@ TPoint awayFrom(TPoint point, const TBornier& strip, StripSide side, int length)
     return {point.X + signedLength, point.Y};
 }
 
-void placeAt(const TCustomPF* object, TPoint point, TPoint offset)
+/// The records point into the schematic through constant look-ups: each write goes through its
+/// list.
+template <typename List>
+void placeAt(List& list, const typename List::value_type* object, TPoint point, TPoint offset)
 {
     if (object)
-        writable(*object).Deplacer(point + offset - object->Pos);
+        writableIn(list, *object).Deplacer(point + offset - object->Pos);
 }
 
-void relayWire(const TSchema& schematic, const TBornier& strip, const LevelSide& side, TPoint point,
+void relayWire(TSchema& schematic, const TBornier& strip, const LevelSide& side, TPoint point,
                StripSide which, const LinkEnds& ends)
 {
-    TFilBus& wire = writable(*side.wire);
+    TFilBus& wire = writableIn(schematic.ListF, *side.wire);
     const auto found = ends.find(side.wire);
     const LinkEnd end = found == ends.end() ? LinkEnd{} : found->second;
     if (end.farFree) {
@@ -79,13 +76,13 @@ void relayWire(const TSchema& schematic, const TBornier& strip, const LevelSide&
                     journalWarningColor);
 }
 
-void restoreSide(const TSchema& schematic, const TBornier& strip, const LevelSide& side,
-                 TPoint point, StripSide which, const LinkEnds& ends)
+void restoreSide(TSchema& schematic, const TBornier& strip, const LevelSide& side, TPoint point,
+                 StripSide which, const LinkEnds& ends)
 {
     if (side.wire)
         relayWire(schematic, strip, side, point, which, ends);
-    placeAt(side.text, point, side.textOffset);
-    placeAt(side.number, point, side.numberOffset);
+    placeAt(schematic.ListT, side.text, point, side.textOffset);
+    placeAt(schematic.ListN, side.number, point, side.numberOffset);
 }
 
 } // namespace

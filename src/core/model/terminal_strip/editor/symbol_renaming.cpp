@@ -3,6 +3,7 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/model/document/position_text.h"
+#include "core/model/object/writable_object.h"
 #include "core/model/schematic/schematic.h"
 #include "core/model/symbol/operations/names.h"
 #include "core/model/wiring/reports/symbol_searches.h"
@@ -74,7 +75,7 @@ void renameStripSymbols(TSchema& schematic, const TBornier& strip, const QString
         }
         parsed.Bornier = strip.name();
         dropLeadingZeros(parsed);
-        TSymbole& renamed = const_cast<TSymbole&>(*symbol); // The schematic is under an edit.
+        TSymbole& renamed = writableIn(schematic.ListS, *symbol);
         RenommerBorne(renamed, parsed);
         journal().Texte(place + " --> " + renamed.Nom());
     }

@@ -1,5 +1,6 @@
 #include "core/foundation/journal/journal.h"
 #include "core/model/document/folio_text.h"
+#include "core/model/object/writable_object.h"
 #include "core/model/schematic/schematic.h"
 #include "core/model/terminal_strip/editor/strip_journal.h"
 #include "core/model/terminal_strip/editor/strip_operations.h"
@@ -8,12 +9,6 @@
 namespace quimbel {
 
 namespace {
-
-/// The records point into the schematic under edit.
-TSymbole& writableSymbol(const TSymbole* symbol)
-{
-    return const_cast<TSymbole&>(*symbol);
-}
 
 void renameTerminal(OperationContext& context, const OperationRequest& request)
 {
@@ -37,7 +32,7 @@ void renameTerminal(OperationContext& context, const OperationRequest& request)
                         TexteFolio(context.schematic, symbol->Folio, TCodeFormatFolio::f_space) +
                         tr(": Symbole ") + oldName + ": " + tr("Ancien nom: ") + oldName + ", " +
                         tr("Nouveau nom: ") + newName);
-        writableSymbol(symbol).Champ[1].Text = newName;
+        writableIn(context.schematic.ListS, *symbol).Champ[1].Text = newName;
     }
 }
 
@@ -79,7 +74,7 @@ void numberByRank(OperationContext& context)
                                                        record.Borne->Etage[level].NumBorne.Text);
             journal().Texte(rankText + tr("Symbole ") + oldName + ": " + tr("Ancien nom: ") +
                             oldName + ", " + tr("Nouveau nom: ") + newName);
-            writableSymbol(slot.symbol).Champ[1].Text = newName;
+            writableIn(context.schematic.ListS, *slot.symbol).Champ[1].Text = newName;
         }
     }
     if (context.recomputePositions)
