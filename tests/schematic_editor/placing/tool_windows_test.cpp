@@ -75,7 +75,8 @@ TEST_F(ToolWindows, AFolioRenamedInAnEditShowsInTheListAndTheCombo)
         edit.document().ListFo.move(0, 2);
         edit.commit();
     }
-    EXPECT_THAT(shown(), ElementsAre("01 - Commande", "02 - Puissance", "03 - Folio 1"));
+    // Numbered by their own numbers, which move with them.
+    EXPECT_THAT(shown(), ElementsAre("02 - Commande", "03 - Puissance", "01 - Folio 1"));
 
     run(Cmd::Undo);
     run(Cmd::Undo);
