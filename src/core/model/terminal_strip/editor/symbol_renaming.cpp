@@ -74,7 +74,7 @@ void renameStripSymbols(TSchema& schematic, const TBornier& strip, const QString
         }
         parsed.Bornier = strip.name();
         dropLeadingZeros(parsed);
-        TSymbole& renamed = const_cast<TSymbole&>(*symbol); // The schematic is under an edit.
+        TSymbole& renamed = schematic.ListS.change(*symbol); // The schematic is under an edit.
         RenommerBorne(renamed, parsed);
         journal().Texte(place + " --> " + renamed.Nom());
     }

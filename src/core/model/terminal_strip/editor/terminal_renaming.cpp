@@ -9,10 +9,10 @@ namespace quimbel {
 
 namespace {
 
-/// The records point into the schematic under edit.
-TSymbole& writableSymbol(const TSymbole* symbol)
+/// The records point into the schematic under edit, whose list hands the symbol out for writing.
+TSymbole& writableSymbol(OperationContext& context, const TSymbole* symbol)
 {
-    return const_cast<TSymbole&>(*symbol);
+    return context.schematic.ListS.change(*symbol);
 }
 
 void renameTerminal(OperationContext& context, const OperationRequest& request)
@@ -37,7 +37,7 @@ void renameTerminal(OperationContext& context, const OperationRequest& request)
                         TexteFolio(context.schematic, symbol->Folio, TCodeFormatFolio::f_space) +
                         tr(": Symbole ") + oldName + ": " + tr("Ancien nom: ") + oldName + ", " +
                         tr("Nouveau nom: ") + newName);
-        writableSymbol(symbol).Champ[1].Text = newName;
+        writableSymbol(context, symbol).Champ[1].Text = newName;
     }
 }
 
@@ -79,7 +79,7 @@ void numberByRank(OperationContext& context)
                                                        record.Borne->Etage[level].NumBorne.Text);
             journal().Texte(rankText + tr("Symbole ") + oldName + ": " + tr("Ancien nom: ") +
                             oldName + ", " + tr("Nouveau nom: ") + newName);
-            writableSymbol(slot.symbol).Champ[1].Text = newName;
+            writableSymbol(context, slot.symbol).Champ[1].Text = newName;
         }
     }
     if (context.recomputePositions)
