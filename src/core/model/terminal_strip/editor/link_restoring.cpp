@@ -13,13 +13,6 @@ namespace {
 
 enum class StripSide { A1, A2 };
 
-/// The records point into the schematic under edit, which the caller holds open.
-template <typename T>
-T& writable(const T& object)
-{
-    return const_cast<T&>(object);
-}
-
 bool reachesSomething(const TSchema& schematic, const TFilBus& wire, TPoint end)
 {
     const auto other = [&](const TFilBus* found) { return found != &wire; };
@@ -51,16 +44,18 @@ TPoint awayFrom(TPoint point, const TBornier& strip, StripSide side, int length)
     return {point.X + signedLength, point.Y};
 }
 
-void placeAt(const TCustomPF* object, TPoint point, TPoint offset)
+/// The records point into the schematic under edit, whose lists hand the objects out for writing.
+template <typename T>
+void placeAt(TListObjetAF<T>& list, const T* object, TPoint point, TPoint offset)
 {
     if (object)
-        writable(*object).Deplacer(point + offset - object->Pos);
+        list.change(*object).Deplacer(point + offset - object->Pos);
 }
 
-void relayWire(const TSchema& schematic, const TBornier& strip, const LevelSide& side, TPoint point,
+void relayWire(TSchema& schematic, const TBornier& strip, const LevelSide& side, TPoint point,
                StripSide which, const LinkEnds& ends)
 {
-    TFilBus& wire = writable(*side.wire);
+    TFilBus& wire = schematic.ListF.change(*side.wire);
     const auto found = ends.find(side.wire);
     const LinkEnd end = found == ends.end() ? LinkEnd{} : found->second;
     if (end.farFree) {
@@ -79,13 +74,13 @@ void relayWire(const TSchema& schematic, const TBornier& strip, const LevelSide&
                     journalWarningColor);
 }
 
-void restoreSide(const TSchema& schematic, const TBornier& strip, const LevelSide& side,
-                 TPoint point, StripSide which, const LinkEnds& ends)
+void restoreSide(TSchema& schematic, const TBornier& strip, const LevelSide& side, TPoint point,
+                 StripSide which, const LinkEnds& ends)
 {
     if (side.wire)
         relayWire(schematic, strip, side, point, which, ends);
-    placeAt(side.text, point, side.textOffset);
-    placeAt(side.number, point, side.numberOffset);
+    placeAt(schematic.ListT, side.text, point, side.textOffset);
+    placeAt(schematic.ListN, side.number, point, side.numberOffset);
 }
 
 } // namespace
