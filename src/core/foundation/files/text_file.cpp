@@ -53,18 +53,6 @@ QStringConverter::Encoding converterFor(TextEncoding encoding)
     return encoding == TextEncoding::Utf16 ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
 }
 
-void openForReading(QFile& file)
-{
-    // A device or a pipe named in a document would be read for ever.
-    const QFileInfo info(file.fileName());
-    if (info.exists() && !info.isFile())
-        throw Error(tr("\"%1\" n'est pas un fichier.").arg(file.fileName()));
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw Error(tr("Impossible d'ouvrir le fichier \"%1\". %2")
-                        .arg(file.fileName(), file.errorString()));
-    }
-}
-
 bool writeAll(QSaveFile& file, QByteArrayView bytes)
 {
     return file.write(bytes.data(), bytes.size()) == bytes.size();
@@ -79,6 +67,18 @@ void replaceFile(const QString& path, auto&& fill)
 }
 
 } // namespace
+
+void openForReading(QFile& file)
+{
+    // A device or a pipe named in a document would be read for ever.
+    const QFileInfo info(file.fileName());
+    if (info.exists() && !info.isFile())
+        throw Error(tr("\"%1\" n'est pas un fichier.").arg(file.fileName()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Error(tr("Impossible d'ouvrir le fichier \"%1\". %2")
+                        .arg(file.fileName(), file.errorString()));
+    }
+}
 
 QByteArrayView byteOrderMark(TextEncoding encoding)
 {

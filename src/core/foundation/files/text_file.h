@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QFile;
 class QIODevice;
 
 namespace quimbel {
@@ -24,6 +25,8 @@ QByteArray encodeText(QStringView text, TextEncoding encoding);
 
 /// The functions below throw an Error that names the file.
 QByteArray readFile(const QString& path);
+/// Opens a regular file for reading.
+void openForReading(QFile& file);
 QString readTextFile(const QString& path);
 TextEncoding EncodageFichier(const QString& path);
 

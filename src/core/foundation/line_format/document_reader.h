@@ -2,19 +2,30 @@
 
 #include "core/foundation/line_format/cut_short.h"
 #include "core/foundation/line_format/line_reader.h"
+#include "core/foundation/line_format/stored_text.h"
 
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace quimbel {
 
-/// A line of a TStringListFile, valid as long as that file is.
-struct Line {
-    QStringView text;
-    int number = 0; ///< In the file, from 1.
+class TStringListFile;
 
-    LineReader reader() const { return LineReader(text, number); }
+/// A line of a TStringListFile, valid as long as that file is. Its text is decoded when asked for.
+class Line {
+public:
+    Line(const TStringListFile& file, std::uint32_t index) : file_(&file), index_(index) {}
+
+    QString text() const;
+    int number() const; ///< In the file, from 1.
+    /// Framed by head marks, as a head line is.
+    bool isHead() const;
+
+    LineReader reader() const { return LineReader::owning(text(), number()); }
 
     /// Reads the leading fields of the line.
     void read(auto&... values) const { reader()(values...); }
@@ -24,13 +35,74 @@ struct Line {
     {
         return reader().next<Record>();
     }
+
+private:
+    const TStringListFile* file_;
+    std::uint32_t index_;
+};
+
+/// Lines that follow each other in a file.
+class Lines {
+public:
+    class iterator {
+    public:
+        using iterator_concept = std::random_access_iterator_tag;
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Line;
+        using difference_type = std::ptrdiff_t;
+
+        iterator() = default;
+        iterator(const TStringListFile* file, std::uint32_t index) : file_(file), index_(index) {}
+
+        Line operator*() const { return {*file_, index_}; }
+        Line operator[](difference_type offset) const { return *(*this + offset); }
+        iterator& operator++() { return *this += 1; }
+        iterator operator++(int) { return std::exchange(*this, *this + 1); }
+        iterator& operator--() { return *this -= 1; }
+        iterator operator--(int) { return std::exchange(*this, *this - 1); }
+        iterator& operator+=(difference_type offset)
+        {
+            index_ = std::uint32_t(index_ + offset);
+            return *this;
+        }
+        iterator& operator-=(difference_type offset) { return *this += -offset; }
+        friend iterator operator+(iterator at, difference_type offset) { return at += offset; }
+        friend iterator operator+(difference_type offset, iterator at) { return at += offset; }
+        friend iterator operator-(iterator at, difference_type offset) { return at -= offset; }
+        friend difference_type operator-(iterator a, iterator b)
+        {
+            return difference_type(a.index_) - difference_type(b.index_);
+        }
+        friend bool operator==(iterator a, iterator b) { return a.index_ == b.index_; }
+        friend auto operator<=>(iterator a, iterator b) { return a.index_ <=> b.index_; }
+
+    private:
+        const TStringListFile* file_ = nullptr;
+        std::uint32_t index_ = 0;
+    };
+
+    Lines() = default;
+    Lines(iterator first, iterator last) : first_(first), last_(last) {}
+
+    iterator begin() const { return first_; }
+    iterator end() const { return last_; }
+    bool empty() const { return first_ == last_; }
+    std::size_t size() const { return std::size_t(last_ - first_); }
+    Line front() const { return *first_; }
+    Line operator[](std::size_t index) const { return first_[difference_type(index)]; }
+
+private:
+    using difference_type = iterator::difference_type;
+
+    iterator first_;
+    iterator last_;
 };
 
 /// The data lines under one head line. Empty and false when the key was not found.
 class Section {
 public:
     Section() = default;
-    Section(std::span<const Line> lines, int headNumber) : lines_(lines), headNumber_(headNumber) {}
+    Section(Lines lines, int headNumber) : lines_(lines), headNumber_(headNumber) {}
 
     explicit operator bool() const { return headNumber_ > 0; }
     bool empty() const { return lines_.empty(); }
@@ -39,7 +111,7 @@ public:
     auto end() const { return lines_.end(); }
 
     /// A line that is not there is a FormatError.
-    const Line& operator[](int index) const;
+    Line operator[](int index) const;
 
     /// Reads the leading fields of the first line; without one, the values keep their defaults.
     void read(auto&... values) const
@@ -52,17 +124,16 @@ public:
     template <typename List>
     void readAll(List& list) const
     {
-        for (const Line& line : lines_)
+        for (const Line line : lines_)
             list.push_back(line.as<typename List::value_type>());
     }
 
 private:
-    std::span<const Line> lines_;
+    Lines lines_;
     int headNumber_ = 0;
 };
 
 struct NumberedBlock;
-class TStringListFile;
 
 /// A run of sections: the whole document, or one object written as several sections.
 class Block {
@@ -80,20 +151,25 @@ public:
     std::vector<NumberedBlock> nestingBlocks(QStringView kind, int count) const;
 
     /// Head lines included.
-    std::span<const Line> lines() const { return {first_, last_}; }
+    Lines lines() const;
 
 private:
     friend class TStringListFile;
-    using Heads = std::span<const Line* const>;
+    /// The head lines, by their index in the file.
+    using Heads = std::span<const std::uint32_t>;
 
-    Block(const Line* first, const Line* last, Heads heads, const TStringListFile& file);
+    Block(std::uint32_t first, std::uint32_t last, Heads heads, const TStringListFile& file);
     std::optional<std::size_t> findHead(QStringView key) const;
     Block blockAfter(std::size_t head) const;
     Block nestingBlockAfter(std::size_t head) const;
     std::vector<NumberedBlock> cutBlocks(QStringView kind, int count, bool nesting) const;
+    /// Of one of its heads, among the file's.
+    std::size_t inFile(std::size_t head) const;
+    bool closesBlock(std::size_t head) const;
+    Section sectionOf(std::size_t head) const;
 
-    const Line* first_;
-    const Line* last_;
+    std::uint32_t first_;
+    std::uint32_t last_;
     Heads heads_;
     const TStringListFile* file_;
 };
@@ -109,16 +185,19 @@ struct NumberedBlock {
 /// that a reader takes out last closes on that line, the document was cut short: `cutShortAt()`
 /// then gives its last whole line, once reading is over. A last line without its line break is
 /// left out then, as it may stop in the middle of a field.
+///
+/// The text is kept as the file stores it, each line found by where it starts; a line is decoded
+/// only when a reader asks for it, so that a large document does not stand in memory twice.
 class TStringListFile {
 public:
     explicit TStringListFile(QString text);
     TStringListFile(TStringListFile&&) = default;
 
     /// Throws an Error that names the file.
-    static TStringListFile load(const QString& path);
+    static TStringListFile load(const QString& path, FileReading reading = {});
 
     /// The first line; empty for an empty file.
-    QStringView banner() const { return lines_.empty() ? QStringView() : lines_.front().text; }
+    QString banner() const { return starts_.empty() ? QString() : textOf(0); }
 
     Block root() const&;
     Block root() const&& = delete;
@@ -128,14 +207,54 @@ public:
 
 private:
     friend class Block;
-    void cutLines(QStringView text);
-    /// A block of the document closes on this line.
-    void noteClosing(const Line* closing) const;
+    friend class Line;
+    /// Where the numbers of the lines jump over empty ones: from the line at `index` on, the
+    /// number is the index plus `skipped` plus one.
+    struct NumberJump {
+        std::uint32_t index;
+        std::uint32_t skipped;
+    };
+    /// What readers look head lines up by, kept so that a search reads none but those it finds.
+    struct HeadKey {
+        enum Flag : std::uint8_t { closing = 1, numbered = 2, opensNumbered = 4 };
 
-    QString text_;
-    std::vector<Line> lines_;
-    std::vector<const Line*> heads_;
-    const Line* documentEnd_ = nullptr; ///< The last line, when it is a "¤#FIN¤".
+        std::uint32_t key = 0;  ///< The hash of the key.
+        std::uint32_t kind = 0; ///< For "kind·index", the hash of the kind.
+        std::uint8_t flags = 0;
+    };
+
+    explicit TStringListFile(StoredText text);
+    void cutLines();
+    void indexHeads();
+    std::uint32_t lineCount() const { return std::uint32_t(starts_.size()); }
+    QString textOf(std::uint32_t line) const;
+    int numberOf(std::uint32_t line) const;
+    bool isHead(std::uint32_t line) const;
+    /// The key of a head line, decoded.
+    QString keyOf(std::uint32_t head) const;
+    HeadKey headKeyOf(std::uint32_t line) const;
+    static std::uint32_t hashOf(QByteArrayView encoded);
+    /// The head line frames this key, encoded beforehand by `encoded`.
+    bool headHolds(std::size_t head, QByteArrayView key) const;
+    /// A text in the units of the file; nothing when no line can hold it.
+    std::optional<QByteArray> encoded(QStringView text) const;
+    /// A line that reaches this position ends there.
+    bool endsAfter(qsizetype position) const;
+    bool isEndLine(std::uint32_t line) const;
+    /// A block of the document closes on this line.
+    void noteClosing(std::uint32_t closing) const;
+
+    StoredText text_;
+    std::vector<std::uint32_t> starts_; ///< Of each line, in units of the text.
+    std::vector<std::uint32_t> ends_;   ///< Of each line, before its line break.
+    std::vector<NumberJump> jumps_;
+    std::vector<std::uint32_t> heads_;
+    std::vector<HeadKey> headKeys_;            ///< One for each of `heads_`.
+    std::optional<std::uint32_t> documentEnd_; ///< The last line, when it is a "¤#FIN¤".
+    QByteArray headMark_;                      ///< Encoded.
+    QByteArray fieldMark_;                     ///< Encoded.
+    QByteArray endOpening_;                    ///< What every end line starts with, encoded.
+    QByteArray exactEnd_;                      ///< The end line as it is written, encoded.
     mutable bool endTakenByBlock_ = false;
 };
 

@@ -2,6 +2,9 @@
 
 #include "core/foundation/line_format/syntax.h"
 
+#include <QString>
+
+#include <utility>
 #include <vector>
 
 namespace quimbel {
@@ -17,6 +20,14 @@ public:
     static constexpr bool reading = true;
 
     explicit LineReader(QStringView text, int lineNumber = 0) : text_(text), number_(lineNumber) {}
+    /// A reader that keeps its text.
+    static LineReader owning(QString text, int lineNumber)
+    {
+        LineReader reader(QStringView(), lineNumber);
+        reader.owned_ = std::move(text);
+        reader.text_ = reader.owned_;
+        return reader;
+    }
 
     void operator()(auto&... values) { (read(values), ...); }
 
@@ -85,7 +96,8 @@ private:
     int readOrdinal(int last);
     [[noreturn]] void failCount(int count) const;
 
-    QStringView text_;
+    QString owned_;
+    QStringView text_; ///< Views `owned_` when it is set: a copy shares that buffer.
     qsizetype position_ = 0;
     int number_;
 };

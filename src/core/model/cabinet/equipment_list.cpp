@@ -207,7 +207,7 @@ void TListMkli::Lire(const Block& file)
         read.push_back(std::move(entry));
     }
     if (const Section model = file.LireSection(equipmentTemplateKey))
-        read.FichierModeleMKMO = model[0].text.toString();
+        read.FichierModeleMKMO = model[0].text();
     Ajouter(read);
     FichierModeleMKMO = read.FichierModeleMKMO;
 }

@@ -72,7 +72,7 @@ int IndexPrecedent(int index, int count);
 ///
 /// Undo, the index and the follower look again only at objects that the list handed out for
 /// writing since they last looked: through `operator[]`, `front`, `back`, `select`, `pointers`, a
-/// non-constant iteration (every object), what `push_back` and `insert` give, and
+/// non-constant iteration (every object), what `push_back` and `insert` give, `change` and
 /// `EditScope::change`. Debug builds check every other object at each look, and throw when one
 /// changed unseen.
 template <typename T, typename Interface = AnyList>

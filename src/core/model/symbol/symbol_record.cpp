@@ -143,7 +143,7 @@ void readGeneralSection(const Section& section, TSymbole& symbol)
 void readProducts(const Block& record, TSymbole& symbol)
 {
     for (const Line& line : record.LireSection(symbolKey::oldProducts)) {
-        const QStringList fields = DecouperChamps(line.text);
+        const QStringList fields = DecouperChamps(line.text());
         const TNewProduitData product{fields.value(0), fields.value(1)};
         if (product.StateIsCorrect())
             symbol.LPd.push_back(product);
@@ -157,7 +157,7 @@ void readEmbeddedImage(const Section& section, TImageSVG& image)
     for (int index = 1; image.Present && index < section.size(); ++index) {
         if (index > 1)
             image.SVG += u'\n';
-        image.SVG += section[index].text;
+        image.SVG += section[index].text();
     }
 }
 

@@ -44,18 +44,19 @@ TCase readCell(const Section& lines)
 /// By cell number. The block may run on into the next tables, whose cells have the same keys.
 std::map<int, Section> ownCellSections(const Block& block)
 {
-    const auto isHead = [](const Line& line) { return EstLigneBalise(line.text); };
-    const std::span<const Line> lines = block.lines();
+    const auto isHead = [](const Line& line) { return line.isHead(); };
+    const Lines lines = block.lines();
     std::map<int, Section> sections;
     int tablesMet = 0;
     for (auto head = std::ranges::find_if(lines, isHead); head != lines.end();) {
-        const QStringView key = ExtraireBalise(head->text);
+        const QString headText = (*head).text();
+        const QStringView key = ExtraireBalise(headText);
         if (key == cellCountKey && ++tablesMet > 1)
             break;
         const auto nextHead = std::find_if(head + 1, lines.end(), isHead);
         if (key.startsWith(cellKeyPrefix)) {
             if (const auto number = LireEntier(key.sliced(cellKeyPrefix.size())))
-                sections.try_emplace(*number, std::span(head + 1, nextHead), head->number);
+                sections.try_emplace(*number, Lines(head + 1, nextHead), (*head).number());
         }
         head = nextHead;
     }
@@ -91,7 +92,7 @@ void TTableau::Lire(const Block& block)
         // A block may hold no line at all, not even its head.
         const auto all = block.lines();
         throw FormatError(tr("Les dimensions du tableau manquent"),
-                          all.empty() ? 0 : all.front().number);
+                          all.empty() ? 0 : all.front().number());
     }
     lines[0].read(Folio, Origine, Titre.Visible, Titre.AlignV, NatureObjet);
     lines[1].read(Titre.Text);

@@ -1,8 +1,11 @@
+#include "core/foundation/files/text_file.h"
 #include "core/foundation/line_format/document_reader.h"
 #include "core/foundation/line_format/document_writer.h"
 #include "core/foundation/style/font.h"
 #include "core/foundation/style/line_style.h"
 #include "support/foundation/test_environment.h"
+
+#include <QFile>
 
 #include <gmock/gmock.h>
 
@@ -49,7 +52,7 @@ TEST(LineFormat, BlocksEndAtFinInAnyCaseAndComeInOrder)
     const auto blocks = file.root().numberedBlocks(u"#B", 2'000'000'000);
     ASSERT_EQ(blocks.size(), 2u);
     EXPECT_EQ(blocks[0].block.LireSection(u"#A")[0].as<int>(), 7);
-    EXPECT_EQ(blocks[0].block.LireSection(u"#A")[0].number, 5);
+    EXPECT_EQ(blocks[0].block.LireSection(u"#A")[0].number(), 5);
     EXPECT_FALSE(blocks[0].block.LireSection(u"#C"));
     EXPECT_EQ(blocks[1].index, 2);
     EXPECT_TRUE(blocks[1].block.LireSection(u"#A"));
@@ -78,6 +81,76 @@ TEST(LineFormat, EveryEncodingReadsBackAndAnErrorNamesFileAndLine)
     EXPECT_THAT([&] { readDocumentFile(path, readNumber); },
                 ThrowsMessage<Error>(AllOf(HasSubstr("été.kvs"), HasSubstr("Ligne 2"))));
     EXPECT_THROW(DocumentWriter(TextEncoding::Utf8).save(test::scratchPath("gone/a.kvs")), Error);
+}
+
+namespace {
+
+/// What a reader can learn of a file: its lines, the sections and blocks found, and where it stops.
+QStringList structureOf(const TStringListFile& file)
+{
+    QStringList seen{file.banner()};
+    for (const Line& line : file.root().lines())
+        seen
+            << QString("%1%2 %3").arg(line.isHead() ? "¤" : "").arg(line.number()).arg(line.text());
+    for (const QStringView key : {u"#A", u"#é€", u"#FIN", u"#B·0"}) {
+        const Section section = file.root().LireSection(key);
+        seen << key.toString() + " " + QString::number(section.size()) +
+                    (section.empty() ? QString() : section[0].text());
+    }
+    for (const NumberedBlock& numbered : file.root().numberedBlocks(u"#B", 3))
+        seen << QString("#B·%1 %2").arg(numbered.index).arg(numbered.block.lines().size());
+    seen << QString::number(file.cutShortAt().value_or(-1));
+    return seen;
+}
+
+} // namespace
+
+TEST(LineFormat, AFileReadsAsItsWholeDecodedTextInEveryEncoding)
+{
+    const QString path = test::scratchPath("bytes.kvs");
+    const QByteArray utf8Mark = "\xEF\xBB\xBF";
+    const QByteArray cases[] = {
+        "b\r\n\r\n\r\n\xA4#A\xA4\r\n\x80\x81\xA4\r\n\r\xA4#\xC9\x80\xA4\n1\xB7\r\n\xA4#B\xB7"
+        "0\xA4\n\xA4#fin\xA4\n\xA4#B\xB7x\xA4\n\xA4",
+        utf8Mark +
+            "b\n\xC2\xA4#A\xC2\xA4\r\n\xE2\x82\r\n\xED\xA0\x80\xC2\xA4\n\xC2\xA4#\xC3\xA9"
+            "\xE2\x82\xAC\xC2\xA4\n" +
+            utf8Mark +
+            "x\xC2\xB7\n\n\n\xC2\xA4#B\xC2\xB7"
+            "0\xC2\xA4\r\r\n\xC2\xA4#FIN\xC2\xA4\n\xC2\xA4#FIN\xC2\xA4\xE2\x82",
+        utf8Mark + "b\n\xC2\xA4\n\xC2\xA4#A\xC2\xA4\n1\xC2\xB7\n\xC2\xA4#Fin\xC2\xA4\xF0\x9F",
+        utf8Mark + "b\n\xC2\xA4#A\xC2\xA4\n1\xC2\xB7\n\xC2\xA4#FIN\xC2\xA4\x80",
+        // "¤#A¤", a lone surrogate, "¤" in UTF-16.
+        QByteArray::fromHex("fffe a400 2300 4100 a400 0a00 00d8 0a00 a400"),
+        "",
+        utf8Mark,
+        "\r\n\r\n",
+    };
+    // A large file is read a window at a time; here windows of a few bytes, that cut lines.
+    const FileReading byWindows{.largestWholeFile = 0, .windowSize = 5};
+    for (const QByteArray& bytes : cases) {
+        writeFileAtomically(path, bytes);
+        const QStringList decoded = structureOf(TStringListFile(readTextFile(path)));
+        EXPECT_EQ(structureOf(TStringListFile::load(path)), decoded) << bytes.toHex().toStdString();
+        EXPECT_EQ(structureOf(TStringListFile::load(path, byWindows)), decoded)
+            << bytes.toHex().toStdString();
+    }
+}
+
+TEST(LineFormat, AFileThatChangesWhileItIsReadIsRefused)
+{
+    const QString path = test::scratchPath("changing.kvs");
+    writeFileAtomically(path, "b\r\n\xA4#A\xA4\r\n1\xB7\r\n" +
+                                  QByteArray("\xA4#B\xA4\r\n2\xB7\r\n").repeated(20));
+    const TStringListFile file =
+        TStringListFile::load(path, {.largestWholeFile = 0, .windowSize = 2});
+    QFile changed(path);
+    ASSERT_TRUE(changed.open(QIODevice::Append));
+    changed.write("3\xB7\r\n");
+    changed.close();
+    // The few windows kept hold the end of the file, not its first section.
+    EXPECT_THAT([&] { file.root().LireSection(u"#A")[0].as<int>(); },
+                ThrowsMessage<Error>(HasSubstr("a changé pendant sa lecture")));
 }
 
 TEST(LineFormat, ADocumentWithoutItsOwnEndIsCutShortAtItsLastWholeLine)

@@ -130,12 +130,12 @@ void SectionReader::tables(TListTab& tables)
     blocks(root_.nestingBlocks(u"#Tableau", count(u"#NombreTableau")), tr("Tableau"), tables);
 }
 
-void SectionReader::checkFolios(const TAvecFolio& object, std::span<const Line> source)
+void SectionReader::checkFolios(const TAvecFolio& object, Lines source)
 {
     for (const int folio : {object.Folio, object.secondFolio()}) {
         if (folio < 0 || folio > maxFolioCount) {
             throw FormatError(tr("l'indice de folio %1 n'est pas valide").arg(folio),
-                              source.empty() ? 0 : source.front().number);
+                              source.empty() ? 0 : source.front().number());
         }
     }
 }

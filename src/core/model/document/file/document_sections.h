@@ -87,9 +87,9 @@ public:
         const Section found = section(key);
         if (found)
             announce(action);
-        for (const Line& line : found) {
-            LineReader reader = line.reader();
-            add(list, read(reader), {&line, 1});
+        for (auto line = found.begin(); line != found.end(); ++line) {
+            LineReader reader = (*line).reader();
+            add(list, read(reader), Lines(line, line + 1));
         }
     }
 
@@ -123,7 +123,7 @@ public:
     std::vector<NumberedBlock> numbered(QStringView countKey, QStringView kind) const;
 
 private:
-    void add(auto& list, auto&& object, std::span<const Line> source)
+    void add(auto& list, auto&& object, Lines source)
     {
         if constexpr (requires { object.secondFolio(); })
             checkFolios(object, source);
@@ -134,7 +134,7 @@ private:
         }
     }
 
-    static void checkFolios(const TAvecFolio& object, std::span<const Line> source);
+    static void checkFolios(const TAvecFolio& object, Lines source);
 
     Block root_;
     std::optional<Progress> progress_;
