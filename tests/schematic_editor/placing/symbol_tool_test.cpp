@@ -1,9 +1,14 @@
+#include "core/editor/host/edit.h"
 #include "core/model/symbol/list/new_symbol_name.h"
+#include "core/model/symbol/list/symbol_naming.h"
 #include "library_test.h"
 #include "schematic_editor/tools/placing/symbol_placing.h"
 
 #include <QToolBar>
 #include <QToolButton>
+
+#include <functional>
+#include <utility>
 
 namespace quimbel::zarvel {
 
@@ -37,6 +42,42 @@ TEST_F(Placing, EachClickLeavesANamedCopyAndIsOneUndoStep)
     run(Cmd::Undo);
     run(Cmd::Undo);
     EXPECT_EQ(savedText(), before);
+}
+
+TEST_F(Placing, ANameWrittenInAnEditIsAvoidedHoweverTheSymbolWasReached)
+{
+    using Reach = std::function<TSymbole&(Edit<SchematicHost>&)>;
+    const std::pair<const char*, Reach> reaches[] = {
+        {"iteration", [](auto& edit) -> TSymbole& { return *edit.document().ListS.begin(); }},
+        {"select",
+         [](auto& edit) -> TSymbole& {
+             return *edit.document().ListS.select([](const TSymbole&) { return true; }).front();
+         }},
+        {"change", [](auto& edit) -> TSymbole& {
+             return edit.change(std::as_const(edit.document()).ListS.front());
+         }}};
+    for (const auto& [way, reach] : reaches) {
+        SCOPED_TRACE(way);
+        SchematicHost& host = open(Sketch().coil("K1", {4000, 4000}));
+        {
+            Edit edit(host, "Renommer");
+            TSymbole& symbol = reach(edit);
+            // A name looked for while the edit still holds the symbol.
+            ASSERT_EQ(GetNewDesignator_Str(edit.document().ListS, "K1"), "K2");
+            symbol.Champ[1].Text = "K2";
+            edit.commit();
+        }
+        pick("dxBB303");
+        click({8000, 4000});
+        click({12000, 4000});
+        EXPECT_THAT(names(), ElementsAre("K2", "K1", "K3"));
+
+        // Undo gives the name back, and the next one avoids it again.
+        for (int step = 0; step < 3; ++step)
+            run(Cmd::Undo);
+        click({8000, 4000});
+        EXPECT_THAT(names(), ElementsAre("K1", "K2"));
+    }
 }
 
 TEST_F(Placing, PinsOnPinsAreRefusedAndTerminalsCountOn)

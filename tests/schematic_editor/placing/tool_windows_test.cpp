@@ -1,7 +1,11 @@
+#include "core/editor/host/edit.h"
 #include "core/editor/marks/blinking_marks.h"
+#include "core/model/document/folio_text.h"
 #include "library_test.h"
 
 #include <QSignalSpy>
+
+#include <utility>
 
 namespace quimbel::zarvel {
 
@@ -44,6 +48,39 @@ TEST_F(ToolWindows, TheFolioListGoesToAFolioAndFollowsTheWindow)
 
     open();
     EXPECT_EQ(linesOf(ui, "LBToolFol").size(), 1);
+}
+
+TEST_F(ToolWindows, AFolioRenamedInAnEditShowsInTheListAndTheCombo)
+{
+    SchematicHost& host = open(relay());
+    const test::Ui ui = toolWindow(Cmd::ShowFolios, "ToolFol");
+    const test::Ui bar(frame());
+    const auto shown = [&] {
+        EXPECT_EQ(bar.items("ListeFolio"), linesOf(ui, "LBToolFol"));
+        return linesOf(ui, "LBToolFol");
+    };
+    ASSERT_THAT(shown(), ElementsAre("01 - Folio 1", "02 - Folio 2", "03 - Folio 3"));
+    {
+        Edit edit(host, "Renommer");
+        TFolio& held = edit.document().folio(1);
+        // The texts are asked for while the edit still holds the folio.
+        ASSERT_EQ(folioTexts(edit.document()).at(1), "02 - Folio 2");
+        held.Nom = "Commande";
+        edit.change(std::as_const(edit.document()).folio(2)).Nom = "Puissance";
+        edit.commit();
+    }
+    EXPECT_THAT(shown(), ElementsAre("01 - Folio 1", "02 - Commande", "03 - Puissance"));
+    {
+        Edit edit(host, "Déplacer");
+        edit.document().ListFo.move(0, 2);
+        edit.commit();
+    }
+    // Numbered by their own numbers, which move with them.
+    EXPECT_THAT(shown(), ElementsAre("02 - Commande", "03 - Puissance", "01 - Folio 1"));
+
+    run(Cmd::Undo);
+    run(Cmd::Undo);
+    EXPECT_THAT(shown(), ElementsAre("01 - Folio 1", "02 - Folio 2", "03 - Folio 3"));
 }
 
 TEST_F(ToolWindows, TheSymbolListIsUpdatedNotRebuilt)

@@ -75,10 +75,7 @@ void TToolFol::Init()
 {
     const FolioWindow* window = DocumentActif();
     widget()->setEnabled(window);
-    std::vector<Row> rows;
-    for (const QString& text : window ? folioTexts(window->document()) : QStringList())
-        rows.push_back({text});
-    list_->setRows(rows);
+    showTexts(window ? folioTexts(window->document()) : QStringList());
     if (!window) {
         title_->setText(tr("Folio"));
         return;
@@ -90,6 +87,19 @@ void TToolFol::Init()
         title += " - " + shownText(folio->Nom);
     title_->setText(title.replace('&', "&&"));
     list_->setCurrentIndex(list_->model()->index(window->activeFolio(), 0));
+}
+
+void TToolFol::showTexts(const QStringList& texts)
+{
+    // Most changes leave the folios alone, and then the list is the very one shown.
+    if (texts == shownTexts_)
+        return;
+    std::vector<Row> rows;
+    rows.reserve(std::size_t(texts.size()));
+    for (const QString& text : texts)
+        rows.push_back({text});
+    list_->setRows(rows);
+    shownTexts_ = texts;
 }
 
 void TToolFol::goToSelected()

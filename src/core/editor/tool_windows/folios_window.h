@@ -2,6 +2,7 @@
 
 #include "core/editor/tool_windows/tool_window.h"
 
+#include <QStringList>
 #include <QTimer>
 
 namespace quimbel {
@@ -24,11 +25,13 @@ protected:
 private:
     void addButtons();
     void connectList();
+    void showTexts(const QStringList& texts);
     void goToSelected();
     void setTitleBold(bool bold);
 
     FolioCommands commands_;
     RowView* list_;
+    QStringList shownTexts_; ///< What the list's rows show.
     QToolButton* title_;
     QTimer TimerTitre;
 };

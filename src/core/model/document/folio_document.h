@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/document/document_header.h"
+#include "core/model/document/folio_text_cache.h"
 #include "core/model/document/revision.h"
 #include "core/model/drawing/captioned_drawing.h"
 #include "core/model/drawing/curve.h"
@@ -48,6 +49,8 @@ public:
     FormatLigneZoneTexte textZoneFormat = FormatLigneZoneTexte::WithAttribute;
     /// The program's option, not saved: the field of the revision number shows a letter.
     bool RevLe = false;
+    /// What `folioTexts` gives, which the folio lists of the window ask at every change.
+    mutable FolioTextCache folioTextCache;
 
     virtual TListFolio& folios() = 0;
     const TListFolio& folios() const;

@@ -107,10 +107,7 @@ QString TexteFolioActif(const FolioDocument& document)
 
 QStringList folioTexts(const FolioDocument& document)
 {
-    QStringList texts;
-    for (int folio = 0; folio < document.folioCount(); ++folio)
-        texts << TexteFolioPublic(document, folio);
-    return texts;
+    return document.folioTextCache.follow(document);
 }
 
 QString TexteFolioVisible(const FolioDocument& document)

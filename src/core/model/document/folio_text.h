@@ -26,7 +26,8 @@ QString TexteNomFolio(const FolioDocument& document, int folio);
 /// "03 - Commande", as lists show a folio.
 QString TexteFolioPublic(const FolioDocument& document, int folio);
 QString TexteFolioActif(const FolioDocument& document);
-/// The public text of every folio: the items of a folio chooser.
+/// The public text of every folio: the items of a folio chooser. The document keeps them, and
+/// writes again only those of the folios changed since the last call.
 QStringList folioTexts(const FolioDocument& document);
 /// The active folio, for the status bar.
 QString TexteFolioVisible(const FolioDocument& document);

@@ -47,6 +47,12 @@ public:
     /// Every object may be written.
     virtual void markAllChanged() = 0;
 
+    /// The places, ascending, whose objects the list's follower must look at again: those reached
+    /// for writing, and every one from the first place where objects were added, moved or
+    /// removed, since it last asked. A follower is what a list's owner keeps from its objects
+    /// between questions (the symbols' folded names, the folios' texts); a list has one.
+    virtual std::vector<int> takeFollowerChanges() const = 0;
+
 protected:
     AnyList() = default;
     AnyList(const AnyList&) = default;
@@ -64,19 +70,22 @@ int IndexPrecedent(int index, int count);
 
 /// An owning list. It copies deeply, iterates as `T&`, and its objects never change address.
 ///
-/// Undo and the index look again only at objects that the list handed out for writing since they
-/// last looked: through `operator[]`, `front`, `back`, `select`, `pointers`, a non-constant
-/// iteration (every object), what `push_back` and `insert` give, and `EditScope::change`. Debug
-/// builds check every other object at each look, and throw when one changed unseen.
+/// Undo, the index and the follower look again only at objects that the list handed out for
+/// writing since they last looked: through `operator[]`, `front`, `back`, `select`, `pointers`, a
+/// non-constant iteration (every object), what `push_back` and `insert` give, `change` and
+/// `EditScope::change`. Debug builds check every other object at each look, and throw when one
+/// changed unseen.
 template <typename T, typename Interface = AnyList>
 class TListObjet : public Interface {
     static constexpr ChangeMarks::Flags undoFlag = 1;
     static constexpr ChangeMarks::Flags indexFlag = 2;
+    static constexpr ChangeMarks::Flags followerFlag = 4;
 
     struct Slot {
         std::unique_ptr<T> live;
         SavedObjects::Entry saved; ///< The copy of it in the last snapshot.
-        ChangeMarks::Flags marks = 0;
+        /// The follower asks through a constant list.
+        mutable ChangeMarks::Flags marks = 0;
     };
 
     template <typename Object>
@@ -160,6 +169,7 @@ public:
     {
         undoMarks_.moved(size());
         indexMarks_.moved(size());
+        followerMarks_.moved(size());
         slots_.push_back({std::make_unique<T>(std::move(object)), {}});
         return *slots_.back().live;
     }
@@ -316,6 +326,7 @@ public:
             } else if (!kept[at]) {
                 *slot.live = savedObject(slot.saved);
                 indexMarks_.mark(places[at], slot.marks);
+                followerMarks_.mark(places[at], slot.marks);
             }
             slot.marks &= ~undoFlag;
         }
@@ -360,6 +371,26 @@ public:
             slot.marks |= undoFlag;
         undoMarks_.markAll();
         indexMarks_.markAll();
+        followerMarks_.markAll();
+    }
+
+    /// An object stays pending until undo has taken it too: until then, a pointer that the list
+    /// handed out for it may still be written through, and only undo's look catches a write
+    /// through a pointer kept past it.
+    std::vector<int> takeFollowerChanges() const override
+    {
+        const int count = size();
+        const std::vector<int> pending = followerMarks_.pending(count);
+        const int untaken = std::min(undoMarks_.unsettledFrom(), count);
+        followerMarks_.settle(count);
+        followerMarks_.moved(untaken);
+        for (const int index : pending) {
+            const Slot& slot = slots_[std::size_t(index)];
+            slot.marks &= ~followerFlag;
+            if (index < untaken && (slot.marks & undoFlag))
+                followerMarks_.mark(index, slot.marks);
+        }
+        return pending;
     }
 
     /// Settles what the index had to look at; a list with an index looks at it first.
@@ -428,6 +459,7 @@ private:
         positions_.forgetFrom(first, [this](int index) { return pointerAt(index); });
         undoMarks_.moved(first);
         indexMarks_.moved(first);
+        followerMarks_.moved(first);
         this->reindexFrom(first);
     }
 
@@ -436,6 +468,7 @@ private:
         Slot& slot = slots_[std::size_t(index)];
         undoMarks_.mark(index, slot.marks);
         indexMarks_.mark(index, slot.marks);
+        followerMarks_.mark(index, slot.marks);
         return slot;
     }
 
@@ -570,6 +603,7 @@ private:
     ObjectPositions positions_;
     ChangeMarks undoMarks_{undoFlag};
     ChangeMarks indexMarks_{indexFlag};
+    mutable ChangeMarks followerMarks_{followerFlag};
 };
 
 } // namespace quimbel

@@ -91,6 +91,22 @@ void changeABeadAtRandom(Beads& beads, std::mt19937& random)
     }
 }
 
+/// A copy of every bead, brought up to date only at the places that the list gives its follower.
+class BeadFollower {
+public:
+    void follow(const Beads& beads)
+    {
+        seen_.resize(std::size_t(beads.size()), Bead(0, 0));
+        for (const int index : beads.takeFollowerChanges())
+            seen_[std::size_t(index)] = beads[index];
+    }
+
+    const std::vector<Bead>& seen() const { return seen_; }
+
+private:
+    std::vector<Bead> seen_;
+};
+
 } // namespace
 
 TEST(MarkedChanges, UndoGivesBackEveryEarlierStateWhateverTheChanges)
@@ -210,6 +226,57 @@ TEST(MarkedChanges, AnObjectTakenThroughTheEditIsSeen)
     beads.change(std::as_const(beads)[300]).Pos.Y = 3;
     EXPECT_NE(beads.capture(), before);
     EXPECT_THROW(beads.change(stranger), Error);
+}
+
+TEST(MarkedChanges, TheFollowerSeesEveryChangeEvenThroughAPointerHeldAcrossItsLook)
+{
+    const unsigned seed = test::randomSeed();
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    Beads beads = manyBeads(3000);
+    BeadFollower follower;
+    std::vector<ListSnapshot> taken;
+
+    for (int step = 0; step < 300; ++step) {
+        for (int change = int(random() % 4); change >= 0; --change)
+            changeABeadAtRandom(beads, random);
+        // Handed out within the edit, looked at, then written.
+        Bead& held = beads[int(random() % unsigned(beads.size()))];
+        follower.follow(beads);
+        held.Pos.Y += 3;
+        follower.follow(beads);
+        ASSERT_EQ(follower.seen(), valuesIn(beads)) << "step " << step;
+
+        beads.refreshIndex();
+        if (random() % 3 == 0)
+            taken.push_back(beads.capture());
+        if (!taken.empty() && random() % 5 == 0)
+            beads.restore(taken[random() % taken.size()]);
+        follower.follow(beads);
+        ASSERT_EQ(follower.seen(), valuesIn(beads)) << "step " << step;
+    }
+}
+
+TEST(MarkedChanges, TheFollowerIsGivenWhatChangedUntilUndoHasTakenIt)
+{
+    using testing::ElementsAre;
+    using testing::IsEmpty;
+    Beads beads = manyBeads(1000);
+    beads.capture();
+    EXPECT_EQ(beads.takeFollowerChanges().size(), 1000U) << "a new list";
+    EXPECT_THAT(beads.takeFollowerChanges(), IsEmpty());
+
+    beads[5].Pos.Y = 1;
+    EXPECT_EQ(std::as_const(beads)[6].Pos.X, 6) << "a read marks nothing";
+    EXPECT_THAT(beads.takeFollowerChanges(), ElementsAre(5));
+    EXPECT_THAT(beads.takeFollowerChanges(), ElementsAre(5)) << "its pointer may still be written";
+    beads.capture();
+    EXPECT_THAT(beads.takeFollowerChanges(), ElementsAre(5));
+    EXPECT_THAT(beads.takeFollowerChanges(), IsEmpty());
+
+    beads.insert(998, Bead(0, -1));
+    beads[3].Pos.Y = 2;
+    EXPECT_THAT(beads.takeFollowerChanges(), ElementsAre(3, 998, 999, 1000));
 }
 
 #ifndef NDEBUG

@@ -2,6 +2,8 @@
 
 #include "core/model/symbol/symbol_list.h"
 
+#include <typeinfo>
+
 namespace quimbel {
 
 namespace {
@@ -22,17 +24,19 @@ void FoldedNames::follow(const TListSym& symbols)
     const std::size_t known = std::min(count, entries_.size());
     entries_.resize(count);
 
-    std::size_t index = 0;
-    for (const TSymbole& symbol : symbols) {
-        Entry& entry = entries_[index];
-        if (index >= known)
-            add(symbol.Nom(), entry);
-        else if (!sharesText(entry.name, symbol.Nom())) {
+    for (const int index : symbols.takeFollowerChanges()) {
+        const QString& name = symbols[index].Nom();
+        Entry& entry = entries_[std::size_t(index)];
+        if (std::size_t(index) >= known)
+            add(name, entry);
+        else if (!sharesText(entry.name, name)) {
             forget(entry);
-            add(symbol.Nom(), entry);
+            add(name, entry);
         }
-        ++index;
     }
+#ifndef NDEBUG
+    expectFollowed(symbols);
+#endif
 }
 
 void FoldedNames::add(const QString& name, Entry& entry)
@@ -47,5 +51,17 @@ void FoldedNames::forget(const Entry& entry)
     if (found != counts_.end() && --*found == 0)
         counts_.erase(found);
 }
+
+#ifndef NDEBUG
+void FoldedNames::expectFollowed(const TListSym& symbols) const
+{
+    for (int index = 0; index < symbols.size(); ++index) {
+        const QString& kept = entries_[std::size_t(index)].name;
+        const QString& name = symbols[index].Nom();
+        if (!sharesText(kept, name) && kept != name)
+            throwUnseenChange(typeid(TSymbole), index, "folded names");
+    }
+}
+#endif
 
 } // namespace quimbel

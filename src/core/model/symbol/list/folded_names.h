@@ -3,17 +3,18 @@
 #include <QHash>
 #include <QString>
 
-#include <vector>
+#include <deque>
 
 namespace quimbel {
 
 class TListSym;
 
 /// The case-folded names of a list of symbols, kept from one question to the next so that only
-/// the names that changed since are folded again.
+/// the names that changed since are folded again. It is the list's follower: it looks only at the
+/// symbols that the list handed out for writing since, and folds again those whose name no longer
+/// shares its text with the copy kept here.
 ///
-/// A name counts as unchanged while it still shares its text with the copy kept here: a write to
-/// the symbol's name, however it is reached, gives it a text of its own.
+/// Debug builds check every other name at each look, and throw when one changed unseen.
 class FoldedNames {
 public:
     /// Brings the names up to date with the list.
@@ -30,8 +31,12 @@ private:
 
     void add(const QString& name, Entry& entry);
     void forget(const Entry& entry);
+#ifndef NDEBUG
+    void expectFollowed(const TListSym& symbols) const;
+#endif
 
-    std::vector<Entry> entries_; ///< One per symbol, in list order.
+    /// One per symbol, in list order; a deque, so that a list of many grows without a copy.
+    std::deque<Entry> entries_;
     QHash<QString, int> counts_; ///< How many symbols fold to each name.
 };
 

@@ -1,7 +1,6 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/model/document/object_text.h"
-#include "core/model/object/writable_object.h"
 #include "core/model/schematic/schematic.h"
 #include "core/model/terminal_strip/editor/strip_operations.h"
 
@@ -27,8 +26,8 @@ void swapSymbols(TSchema& schematic, const LevelRecord& first, const LevelRecord
         return;
     }
     journal().Texte(tr("Borne ") + firstLevel + tr(" <--> Borne ") + secondLevel);
-    TSymbole& a = writableIn(schematic.ListS, *first.symbol);
-    TSymbole& b = writableIn(schematic.ListS, *second.symbol);
+    TSymbole& a = schematic.ListS.change(*first.symbol);
+    TSymbole& b = schematic.ListS.change(*second.symbol);
     const QString aName = a.Nom();
     const QString bName = b.Nom();
     const QString aLine = tr("Symbole Borne: ") + TexteInfo_Symbole(schematic, a, symbolWithPlace);

@@ -3,7 +3,6 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/model/document/folio_text.h"
-#include "core/model/object/writable_object.h"
 #include "core/model/schematic/schematic.h"
 
 #include <cmath>
@@ -45,19 +44,18 @@ TPoint awayFrom(TPoint point, const TBornier& strip, StripSide side, int length)
     return {point.X + signedLength, point.Y};
 }
 
-/// The records point into the schematic through constant look-ups: each write goes through its
-/// list.
-template <typename List>
-void placeAt(List& list, const typename List::value_type* object, TPoint point, TPoint offset)
+/// The records point into the schematic under edit, whose lists hand the objects out for writing.
+template <typename T>
+void placeAt(TListObjetAF<T>& list, const T* object, TPoint point, TPoint offset)
 {
     if (object)
-        writableIn(list, *object).Deplacer(point + offset - object->Pos);
+        list.change(*object).Deplacer(point + offset - object->Pos);
 }
 
 void relayWire(TSchema& schematic, const TBornier& strip, const LevelSide& side, TPoint point,
                StripSide which, const LinkEnds& ends)
 {
-    TFilBus& wire = writableIn(schematic.ListF, *side.wire);
+    TFilBus& wire = schematic.ListF.change(*side.wire);
     const auto found = ends.find(side.wire);
     const LinkEnd end = found == ends.end() ? LinkEnd{} : found->second;
     if (end.farFree) {

@@ -3,7 +3,6 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/model/document/position_text.h"
-#include "core/model/object/writable_object.h"
 #include "core/model/schematic/schematic.h"
 #include "core/model/symbol/operations/names.h"
 #include "core/model/wiring/reports/symbol_searches.h"
@@ -75,7 +74,7 @@ void renameStripSymbols(TSchema& schematic, const TBornier& strip, const QString
         }
         parsed.Bornier = strip.name();
         dropLeadingZeros(parsed);
-        TSymbole& renamed = writableIn(schematic.ListS, *symbol);
+        TSymbole& renamed = schematic.ListS.change(*symbol); // The schematic is under an edit.
         RenommerBorne(renamed, parsed);
         journal().Texte(place + " --> " + renamed.Nom());
     }

@@ -1,6 +1,5 @@
 #include "core/foundation/journal/journal.h"
 #include "core/model/document/folio_text.h"
-#include "core/model/object/writable_object.h"
 #include "core/model/schematic/schematic.h"
 #include "core/model/terminal_strip/editor/strip_journal.h"
 #include "core/model/terminal_strip/editor/strip_operations.h"
@@ -9,6 +8,12 @@
 namespace quimbel {
 
 namespace {
+
+/// The records point into the schematic under edit, whose list hands the symbol out for writing.
+TSymbole& writableSymbol(OperationContext& context, const TSymbole* symbol)
+{
+    return context.schematic.ListS.change(*symbol);
+}
 
 void renameTerminal(OperationContext& context, const OperationRequest& request)
 {
@@ -32,7 +37,7 @@ void renameTerminal(OperationContext& context, const OperationRequest& request)
                         TexteFolio(context.schematic, symbol->Folio, TCodeFormatFolio::f_space) +
                         tr(": Symbole ") + oldName + ": " + tr("Ancien nom: ") + oldName + ", " +
                         tr("Nouveau nom: ") + newName);
-        writableIn(context.schematic.ListS, *symbol).Champ[1].Text = newName;
+        writableSymbol(context, symbol).Champ[1].Text = newName;
     }
 }
 
@@ -74,7 +79,7 @@ void numberByRank(OperationContext& context)
                                                        record.Borne->Etage[level].NumBorne.Text);
             journal().Texte(rankText + tr("Symbole ") + oldName + ": " + tr("Ancien nom: ") +
                             oldName + ", " + tr("Nouveau nom: ") + newName);
-            writableIn(context.schematic.ListS, *slot.symbol).Champ[1].Text = newName;
+            writableSymbol(context, slot.symbol).Champ[1].Text = newName;
         }
     }
     if (context.recomputePositions)
