@@ -21,14 +21,54 @@ bool isCp1252Special(int code)
     return code >= firstCp1252Special && code < firstCp1252Special + cp1252Specials.size();
 }
 
+void fromCp1252(QByteArrayView bytes, QString& into)
+{
+    into.resize(bytes.size());
+    QChar* out = into.data();
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        *out++ = isCp1252Special(code) ? cp1252Specials[code - firstCp1252Special] : QChar(code);
+    }
+}
+
 QString fromCp1252(QByteArrayView bytes)
 {
-    QString text = QString::fromLatin1(bytes);
-    for (QChar& character : text) {
-        if (isCp1252Special(character.unicode()))
-            character = cp1252Specials[character.unicode() - firstCp1252Special];
-    }
+    QString text;
+    fromCp1252(bytes, text);
     return text;
+}
+
+/// A text of ASCII and of characters of two bytes, as nearly every line of a document is in UTF-8
+/// ("·", accented letters), decoded without the general decoder; false for any other.
+bool fromShortUtf8(QByteArrayView bytes, QString& into)
+{
+    constexpr unsigned firstBeyondAscii = 0x80;
+    // 0xC0 and 0xC1 would start a character written longer than it needs, which is invalid.
+    constexpr unsigned firstTwoByteLead = 0xC2;
+    constexpr unsigned lastTwoByteLead = 0xDF;
+    constexpr unsigned leadBits = 0x1F;
+    constexpr unsigned trailMask = 0xC0;
+    constexpr unsigned trailMark = 0x80;
+    constexpr unsigned trailBits = 0x3F;
+    constexpr int bitsPerTrail = 6;
+
+    into.resize(bytes.size());
+    auto* out = reinterpret_cast<char16_t*>(into.data());
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        if (lead < firstBeyondAscii) {
+            *out++ = lead;
+            continue;
+        }
+        if (lead < firstTwoByteLead || lead > lastTwoByteLead || at + 1 == bytes.size())
+            return false;
+        const auto trail = static_cast<unsigned char>(bytes[++at]);
+        if ((trail & trailMask) != trailMark)
+            return false;
+        *out++ = char16_t((lead & leadBits) << bitsPerTrail | (trail & trailBits));
+    }
+    into.resize(out - reinterpret_cast<const char16_t*>(into.constData()));
+    return true;
 }
 
 QByteArray toCp1252(QStringView text)
@@ -115,12 +155,26 @@ QString decodeText(QByteArrayView bytes)
 
 QString decodeText(QByteArrayView bytes, TextEncoding encoding)
 {
-    if (encoding == TextEncoding::Ansi)
-        return fromCp1252(bytes);
+    QString text;
+    decodeText(bytes, encoding, text);
+    return text;
+}
+
+void decodeText(QByteArrayView bytes, TextEncoding encoding, QString& into)
+{
+    if (encoding == TextEncoding::Ansi) {
+        fromCp1252(bytes, into);
+        return;
+    }
+    if (encoding == TextEncoding::Utf8 && fromShortUtf8(bytes, into))
+        return;
     // Without a mark, a first U+FEFF is part of the text.
     const auto flags =
         QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
-    return QStringDecoder(converterFor(encoding), flags).decode(bytes);
+    QStringDecoder decoder(converterFor(encoding), flags);
+    into.resize(decoder.requiredSpace(bytes.size()));
+    const QChar* end = decoder.appendToBuffer(into.data(), bytes);
+    into.resize(end - into.constData());
 }
 
 QByteArray encodeText(QStringView text, TextEncoding encoding)

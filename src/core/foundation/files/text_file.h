@@ -21,6 +21,8 @@ TextEncoding encodingOf(QByteArrayView bytes);
 QString decodeText(QByteArrayView bytes);
 /// Bytes in that encoding, without a byte-order mark.
 QString decodeText(QByteArrayView bytes, TextEncoding encoding);
+/// As above, into a string whose room is used again, for texts decoded one after the other.
+void decodeText(QByteArrayView bytes, TextEncoding encoding, QString& into);
 QByteArray encodeText(QStringView text, TextEncoding encoding);
 
 /// The functions below throw an Error that names the file.

@@ -36,6 +36,13 @@ QString Line::text() const
     return file_->textOf(index_);
 }
 
+LineReader Line::reader() const
+{
+    QString text = LineReader::spareText();
+    file_->decodeInto(index_, text);
+    return LineReader::owning(std::move(text), number());
+}
+
 int Line::number() const
 {
     return file_->numberOf(index_);
@@ -253,6 +260,11 @@ std::uint32_t TStringListFile::hashOf(QByteArrayView encoded)
 QString TStringListFile::textOf(std::uint32_t line) const
 {
     return text_.decode(starts_[line], ends_[line]);
+}
+
+void TStringListFile::decodeInto(std::uint32_t line, QString& text) const
+{
+    text_.decode(starts_[line], ends_[line], text);
 }
 
 int TStringListFile::numberOf(std::uint32_t line) const

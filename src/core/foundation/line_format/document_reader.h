@@ -25,7 +25,7 @@ public:
     /// Framed by head marks, as a head line is.
     bool isHead() const;
 
-    LineReader reader() const { return LineReader::owning(text(), number()); }
+    LineReader reader() const;
 
     /// Reads the leading fields of the line.
     void read(auto&... values) const { reader()(values...); }
@@ -228,6 +228,7 @@ private:
     void indexHeads();
     std::uint32_t lineCount() const { return std::uint32_t(starts_.size()); }
     QString textOf(std::uint32_t line) const;
+    void decodeInto(std::uint32_t line, QString& text) const;
     int numberOf(std::uint32_t line) const;
     bool isHead(std::uint32_t line) const;
     /// The key of a head line, decoded.

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace quimbel {
 
@@ -30,6 +31,11 @@ std::optional<int> parseShortInteger(QStringView field)
     return negative ? -value : value;
 }
 
+/// Room kept for the next line; a longer text is given back to the heap.
+constexpr qsizetype largestSpareText = 4096;
+
+thread_local QString spare;
+
 QString quotedField(QStringView field)
 {
     constexpr int longestShown = 40;
@@ -37,6 +43,19 @@ QString quotedField(QStringView field)
 }
 
 } // namespace
+
+QString LineReader::spareText()
+{
+    return std::exchange(spare, QString());
+}
+
+LineReader::~LineReader()
+{
+    // A text that a copy of this reader still shares is not written over: writing detaches it.
+    if (owned_.isDetached() && owned_.capacity() <= largestSpareText &&
+        owned_.capacity() > spare.capacity())
+        spare = std::move(owned_);
+}
 
 void LineReader::reserved(int count)
 {
@@ -108,7 +127,9 @@ void LineReader::read(double& value)
 {
     const QStringView field = nextField();
     bool valid = false;
-    value = field.toString().replace(u',', u'.').toDouble(&valid);
+    // A decimal comma is read as a point; nearly every number has neither, and needs no copy.
+    value = field.contains(u',') ? field.toString().replace(u',', u'.').toDouble(&valid)
+                                 : field.toDouble(&valid);
     if (!valid || !std::isfinite(value))
         fail(tr("%1 n'est pas une valeur réelle correcte").arg(quotedField(field)));
 }

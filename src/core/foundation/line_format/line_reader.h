@@ -28,6 +28,15 @@ public:
         reader.text_ = reader.owned_;
         return reader;
     }
+    /// The room that the text of a reader now done leaves, to decode the next line into: a
+    /// document's millions of lines then take no allocation each.
+    static QString spareText();
+
+    LineReader(const LineReader&) = default;
+    LineReader(LineReader&&) = default;
+    LineReader& operator=(const LineReader&) = default;
+    LineReader& operator=(LineReader&&) = default;
+    ~LineReader();
 
     void operator()(auto&... values) { (read(values), ...); }
 

@@ -149,8 +149,20 @@ QString StoredText::decode(qsizetype start, qsizetype end) const
 {
     if (units_ == Units::utf16)
         return text_.sliced(start, end - start);
+    QString text;
+    decode(start, end, text);
+    return text;
+}
+
+void StoredText::decode(qsizetype start, qsizetype end, QString& into) const
+{
+    if (units_ == Units::utf16) {
+        into.resize(0);
+        into.append(QStringView(text_).sliced(start, end - start));
+        return;
+    }
     const QByteArrayView line = bytes(start, end - start).first(end - start);
-    return decodeText(line, units_ == Units::utf8 ? TextEncoding::Utf8 : TextEncoding::Ansi);
+    decodeText(line, units_ == Units::utf8 ? TextEncoding::Utf8 : TextEncoding::Ansi, into);
 }
 
 bool StoredText::isFramed(qsizetype start, qsizetype end) const

@@ -36,6 +36,8 @@ public:
     qsizetype lineBreakLength(qsizetype position) const;
 
     QString decode(qsizetype start, qsizetype end) const;
+    /// As above, into a string whose room is used again.
+    void decode(qsizetype start, qsizetype end, QString& into) const;
     /// Framed by head marks, as a head line is, without decoding it.
     bool isFramed(qsizetype start, qsizetype end) const;
 

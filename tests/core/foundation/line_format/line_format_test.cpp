@@ -85,13 +85,26 @@ TEST(LineFormat, EveryEncodingReadsBackAndAnErrorNamesFileAndLine)
 
 namespace {
 
+/// The fields of a line as its reader gives them, one after the other.
+QString fieldsOf(const Line& line)
+{
+    LineReader reader = line.reader();
+    QStringList fields;
+    while (!reader.atEnd())
+        fields << reader.nextField().toString();
+    return fields.join(u'|');
+}
+
 /// What a reader can learn of a file: its lines, the sections and blocks found, and where it stops.
 QStringList structureOf(const TStringListFile& file)
 {
     QStringList seen{file.banner()};
-    for (const Line& line : file.root().lines())
-        seen
-            << QString("%1%2 %3").arg(line.isHead() ? "¤" : "").arg(line.number()).arg(line.text());
+    for (const Line& line : file.root().lines()) {
+        seen << QString("%1%2 %3 %4")
+                    .arg(line.isHead() ? "¤" : "")
+                    .arg(line.number())
+                    .arg(line.text(), fieldsOf(line));
+    }
     for (const QStringView key : {u"#A", u"#é€", u"#FIN", u"#B·0"}) {
         const Section section = file.root().LireSection(key);
         seen << key.toString() + " " + QString::number(section.size()) +
@@ -120,6 +133,10 @@ TEST(LineFormat, AFileReadsAsItsWholeDecodedTextInEveryEncoding)
             "0\xC2\xA4\r\r\n\xC2\xA4#FIN\xC2\xA4\n\xC2\xA4#FIN\xC2\xA4\xE2\x82",
         utf8Mark + "b\n\xC2\xA4\n\xC2\xA4#A\xC2\xA4\n1\xC2\xB7\n\xC2\xA4#Fin\xC2\xA4\xF0\x9F",
         utf8Mark + "b\n\xC2\xA4#A\xC2\xA4\n1\xC2\xB7\n\xC2\xA4#FIN\xC2\xA4\x80",
+        // Characters written too long, a lone trailing byte, a lead without its trail.
+        utf8Mark +
+            "b\n\xC2\xA4#A\xC2\xA4\n\xC1\xBF\xC2\xB7\n\x80\xC2\xB7\n\xDF\xBF\xC2\n\xC3(\xC2\xB7\n"
+            "\xE0\x80\xAF\n",
         // "¤#A¤", a lone surrogate, "¤" in UTF-16.
         QByteArray::fromHex("fffe a400 2300 4100 a400 0a00 00d8 0a00 a400"),
         "",
@@ -134,6 +151,37 @@ TEST(LineFormat, AFileReadsAsItsWholeDecodedTextInEveryEncoding)
         EXPECT_EQ(structureOf(TStringListFile::load(path)), decoded) << bytes.toHex().toStdString();
         EXPECT_EQ(structureOf(TStringListFile::load(path, byWindows)), decoded)
             << bytes.toHex().toStdString();
+    }
+}
+
+TEST(LineFormat, EachLineReadsAsItsOwnTextWhateverWasReadBefore)
+{
+    // Readers decode into room that earlier ones left: a short line after a long one, a line
+    // of another code page's letters after an ASCII one, and a reader still held while the next
+    // line is read.
+    const QString path = test::scratchPath("reused.kvs");
+    const QByteArray longLine = QByteArray("123\xB7").repeated(300);
+    const QByteArray cp1252 = "b\r\n\xA4#A\xA4\r\n" + longLine +
+                              "\r\n7\xB7\r\n\x80\x81\x9F\xFF\xB7" + "2,5\xB7\r\n-4\xB7\r\n";
+    const QByteArray utf8 = "\xEF\xBB\xBF"
+                            "b\n\xC2\xA4#A\xC2\xA4\n" +
+                            QByteArray("123\xC2\xB7").repeated(300) +
+                            "\n7\xC2\xB7\n\xE2\x82\xAC\xC2\x81\xC5\xB8\xC3\xBF\xC2\xB7"
+                            "2,5\xC2\xB7\n-4\xC2\xB7\n";
+    for (const QByteArray& bytes : {cp1252, utf8}) {
+        writeFileAtomically(path, bytes);
+        const TStringListFile file = TStringListFile::load(path);
+        const Section section = file.root().LireSection(u"#A");
+        ASSERT_EQ(section.size(), 4);
+        EXPECT_EQ(fieldsOf(section[0]), QStringList(300, "123").join(u'|'));
+        LineReader held = section[1].reader();
+        QString text;
+        double ratio = 0;
+        section[2].read(text, ratio);
+        EXPECT_EQ(text, QStringView(u"€\u0081Ÿÿ"));
+        EXPECT_EQ(ratio, 2.5);
+        EXPECT_EQ(section[3].as<int>(), -4);
+        EXPECT_EQ(held.next<int>(), 7);
     }
 }
 
