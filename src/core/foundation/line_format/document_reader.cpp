@@ -87,9 +87,9 @@ std::optional<std::size_t> Block::findHead(QStringView key) const
     if (!encoded)
         return {};
     const std::uint32_t hash = TStringListFile::hashOf(*encoded);
-    const TStringListFile::HeadKey* keys = &file_->headKeys_[inFile(0)];
     for (std::size_t head = 0; head < heads_.size(); ++head) {
-        if (keys[head].key == hash && file_->headHolds(inFile(head), *encoded))
+        const std::size_t inTheFile = inFile(head);
+        if (file_->headKeys_[inTheFile].key == hash && file_->headHolds(inTheFile, *encoded))
             return head;
     }
     return {};
