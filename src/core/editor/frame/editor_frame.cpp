@@ -2,6 +2,7 @@
 
 #include "core/editor/frame/status_panels.h"
 #include "core/editor/window/folio_window.h"
+#include "core/foundation/program/freed_memory.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -80,6 +81,9 @@ void EditorFrame::addWindow(std::unique_ptr<EditorWindow> window)
     centre_->setCurrentWidget(area_);
     QMdiSubWindow* holder = area_->addSubWindow(window.release());
     holder->setAttribute(Qt::WA_DeleteOnClose);
+    // The window's members, its document among them, are gone by then: a large one leaves much
+    // of the heap free.
+    connect(&added, &QObject::destroyed, this, [] { giveBackFreedMemory(); });
     holder->setWindowIcon(windowIcon());
     holder->setSystemMenu(nullptr); // Its shortcuts would clash with the frame's.
     holder->showMaximized();

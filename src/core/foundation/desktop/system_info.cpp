@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace quimbel {
@@ -31,7 +32,14 @@ bool UtilisateurDansGroupe(const char* name)
 
 QString NomUtilisateur()
 {
-    const passwd* account = getpwuid(geteuid());
+    // Readers on several threads ask for it as they make objects: the reentrant form.
+    constexpr std::size_t usualRoom = 1024;
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> room(suggested > 0 ? std::size_t(suggested) : usualRoom);
+    passwd entry{};
+    passwd* account = nullptr;
+    if (getpwuid_r(geteuid(), &entry, room.data(), room.size(), &account) != 0)
+        account = nullptr;
     return account ? QString::fromLocal8Bit(account->pw_name) : qEnvironmentVariable("USER");
 }
 

@@ -4,6 +4,7 @@
 #include "core/foundation/text/translate.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 namespace quimbel {
@@ -83,13 +84,14 @@ bool Block::closesBlock(std::size_t head) const
 
 std::optional<std::size_t> Block::findHead(QStringView key) const
 {
-    const std::optional<QByteArray> encoded = file_->encoded(key);
-    if (!encoded)
+    const std::optional<EncodedKey> encoded = file_->encoded(key);
+    if (!encoded || heads_.empty())
         return {};
-    const std::uint32_t hash = TStringListFile::hashOf(*encoded);
+    const QByteArrayView units(*encoded);
+    const std::uint32_t hash = TStringListFile::hashOf(units);
+    const TStringListFile::HeadKey* keys = &file_->headKeys_[inFile(0)];
     for (std::size_t head = 0; head < heads_.size(); ++head) {
-        const std::size_t inTheFile = inFile(head);
-        if (file_->headKeys_[inTheFile].key == hash && file_->headHolds(inTheFile, *encoded))
+        if (keys[head].key == hash && file_->headHolds(inFile(head), units))
             return head;
     }
     return {};
@@ -153,7 +155,7 @@ std::vector<NumberedBlock> Block::nestingBlocks(QStringView kind, int count) con
 std::vector<NumberedBlock> Block::cutBlocks(QStringView kind, int count, bool nesting) const
 {
     std::vector<NumberedBlock> blocks;
-    const std::optional<QByteArray> encoded = file_->encoded(kind);
+    const std::optional<EncodedKey> encoded = file_->encoded(kind);
     if (!encoded)
         return blocks;
     const std::uint32_t hash = TStringListFile::hashOf(*encoded);
@@ -172,9 +174,12 @@ std::vector<NumberedBlock> Block::cutBlocks(QStringView kind, int count, bool ne
     return blocks;
 }
 
-TStringListFile::TStringListFile(QString text) : TStringListFile(StoredText(std::move(text))) {}
+TStringListFile::TStringListFile(QString text)
+    : TStringListFile(StoredText(std::move(text)), FileReading().unitsPerPiece)
+{
+}
 
-TStringListFile::TStringListFile(StoredText text) : text_(std::move(text))
+TStringListFile::TStringListFile(StoredText text, qsizetype unitsPerPiece) : text_(std::move(text))
 {
     if (text_.size() > largestText)
         throw Error(tr("Le texte est trop long pour être lu."));
@@ -182,74 +187,9 @@ TStringListFile::TStringListFile(StoredText text) : text_(std::move(text))
     fieldMark_ = *encoded(QStringView(&fieldMark, 1));
     endOpening_ = *encoded(QChar(headMark) + endKey.left(1).toString());
     exactEnd_ = *encoded(EncadrerBalise(endKey));
-    cutLines();
+    indexLines(unitsPerPiece);
     if (!starts_.empty() && isEndLine(lineCount() - 1))
         documentEnd_ = lineCount() - 1;
-    indexHeads();
-}
-
-void TStringListFile::cutLines()
-{
-    const qsizetype end = text_.size();
-    int number = 0;
-    bool lastIsWhole = true;
-    for (qsizetype start = 0; start != end;) {
-        qsizetype stop = text_.lineEnd(start);
-        ++number;
-        if (stop != start) {
-            const auto index = std::uint32_t(starts_.size());
-            const auto skipped = std::uint32_t(number - 1) - index;
-            if (skipped != (jumps_.empty() ? 0 : jumps_.back().skipped))
-                jumps_.push_back({index, skipped});
-            starts_.push_back(std::uint32_t(start));
-            ends_.push_back(std::uint32_t(stop));
-            lastIsWhole = stop != end;
-        }
-        start = stop == end ? end : stop + text_.lineBreakLength(stop);
-    }
-    starts_.shrink_to_fit();
-    ends_.shrink_to_fit();
-    if (!lastIsWhole && !isEndLine(lineCount() - 1)) {
-        starts_.pop_back();
-        ends_.pop_back();
-        if (!jumps_.empty() && jumps_.back().index == lineCount())
-            jumps_.pop_back();
-    }
-}
-
-void TStringListFile::indexHeads()
-{
-    for (std::uint32_t line = 0; line < lineCount(); ++line) {
-        if (!isHead(line))
-            continue;
-        heads_.push_back(line);
-        headKeys_.push_back(headKeyOf(line));
-    }
-    heads_.shrink_to_fit();
-    headKeys_.shrink_to_fit();
-}
-
-TStringListFile::HeadKey TStringListFile::headKeyOf(std::uint32_t line) const
-{
-    const qsizetype marks = text_.unitsOf(headMark_);
-    const qsizetype start = starts_[line] + marks;
-    const qsizetype end = std::max<qsizetype>(start, ends_[line] - marks);
-    HeadKey key{.key = std::uint32_t(text_.hash(start, end))};
-    if (isEndLine(line))
-        key.flags |= HeadKey::closing;
-    // "kind·index": the kind is all before the last mark, and what follows it a number.
-    const qsizetype mark = text_.lastIndexOf(fieldMark_, start, end);
-    if (mark < 0)
-        return key;
-    bool valid = false;
-    static_cast<void>(text_.decode(mark + text_.unitsOf(fieldMark_), end).toInt(&valid));
-    if (!valid)
-        return key;
-    key.kind = std::uint32_t(text_.hash(start, mark));
-    key.flags |= HeadKey::numbered;
-    if (mark > start)
-        key.flags |= HeadKey::opensNumbered;
-    return key;
 }
 
 std::uint32_t TStringListFile::hashOf(QByteArrayView encoded)
@@ -290,7 +230,7 @@ QString TStringListFile::keyOf(std::uint32_t head) const
     return key.remove(0, 1);
 }
 
-std::optional<QByteArray> TStringListFile::encoded(QStringView text) const
+std::optional<EncodedKey> TStringListFile::encoded(QStringView text) const
 {
     return text_.encode(text);
 }
@@ -310,21 +250,24 @@ bool TStringListFile::headHolds(std::size_t head, QByteArrayView key) const
 
 bool TStringListFile::isEndLine(std::uint32_t line) const
 {
+    return isEndLine(starts_[line], ends_[line]);
+}
+
+bool TStringListFile::isEndLine(qsizetype start, qsizetype end) const
+{
     // "#FIN" framed, in any case: a few units in any encoding. Most lines are told apart by their
     // first units, and the end as it is written by its whole text, without decoding them.
     constexpr qsizetype longestEndLine = 16;
-    const qsizetype start = starts_[line];
     if (!text_.holds(start, endOpening_))
         return false;
     if (text_.holds(start, exactEnd_) && endsAfter(start + text_.unitsOf(exactEnd_)))
         return true;
-    const qsizetype end = ends_[line];
     return end - start <= longestEndLine && isEndText(text_.decode(start, end));
 }
 
 TStringListFile TStringListFile::load(const QString& path, FileReading reading)
 {
-    return TStringListFile(StoredText::fromFile(path, reading));
+    return TStringListFile(StoredText::fromFile(path, reading), reading.unitsPerPiece);
 }
 
 Block TStringListFile::root() const&
@@ -334,13 +277,14 @@ Block TStringListFile::root() const&
 
 void TStringListFile::noteClosing(std::uint32_t closing) const
 {
+    // Readers of blocks on other threads note it too.
     if (documentEnd_ && closing == *documentEnd_)
-        endTakenByBlock_ = true;
+        std::atomic_ref(endTakenByBlock_).store(true, std::memory_order_relaxed);
 }
 
 std::optional<int> TStringListFile::cutShortAt() const
 {
-    if (documentEnd_ && !endTakenByBlock_)
+    if (documentEnd_ && !std::atomic_ref(endTakenByBlock_).load(std::memory_order_relaxed))
         return {};
     return starts_.empty() ? 0 : numberOf(lineCount() - 1);
 }

@@ -188,6 +188,7 @@ struct NumberedBlock {
 ///
 /// The text is kept as the file stores it, each line found by where it starts; a line is decoded
 /// only when a reader asks for it, so that a large document does not stand in memory twice.
+/// Readers on several threads may read it at once.
 class TStringListFile {
 public:
     explicit TStringListFile(QString text);
@@ -223,9 +224,28 @@ private:
         std::uint8_t flags = 0;
     };
 
-    explicit TStringListFile(StoredText text);
-    void cutLines();
-    void indexHeads();
+    /// The lines and heads of a piece of the text, found on a thread of its own, by their index
+    /// in the piece.
+    struct Piece {
+        std::vector<std::uint32_t> starts;
+        std::vector<std::uint32_t> ends;
+        /// Those of every line where the count changes, the piece's first line included.
+        std::vector<NumberJump> jumps;
+        std::vector<std::uint32_t> heads;
+        std::vector<HeadKey> headKeys;
+        std::uint32_t linesCounted = 0; ///< Empty ones included.
+        bool lastIsWhole = true;
+    };
+
+    TStringListFile(StoredText text, qsizetype unitsPerPiece);
+    /// Finds the lines and their heads, a large text cut into pieces read side by side.
+    void indexLines(qsizetype unitsPerPiece);
+    std::vector<qsizetype> pieceBounds(qsizetype unitsPerPiece) const;
+    Piece readPiece(qsizetype from, qsizetype to) const;
+    /// After the pieces before it, which counted that many lines.
+    void append(const Piece& piece, std::uint32_t countedBefore);
+    /// A last line without its line break may stop in the middle of a field.
+    void dropUnfinishedLastLine(bool lastIsWhole);
     std::uint32_t lineCount() const { return std::uint32_t(starts_.size()); }
     QString textOf(std::uint32_t line) const;
     void decodeInto(std::uint32_t line, QString& text) const;
@@ -233,15 +253,16 @@ private:
     bool isHead(std::uint32_t line) const;
     /// The key of a head line, decoded.
     QString keyOf(std::uint32_t head) const;
-    HeadKey headKeyOf(std::uint32_t line) const;
+    HeadKey headKeyOf(qsizetype start, qsizetype end) const;
     static std::uint32_t hashOf(QByteArrayView encoded);
     /// The head line frames this key, encoded beforehand by `encoded`.
     bool headHolds(std::size_t head, QByteArrayView key) const;
     /// A text in the units of the file; nothing when no line can hold it.
-    std::optional<QByteArray> encoded(QStringView text) const;
+    std::optional<EncodedKey> encoded(QStringView text) const;
     /// A line that reaches this position ends there.
     bool endsAfter(qsizetype position) const;
     bool isEndLine(std::uint32_t line) const;
+    bool isEndLine(qsizetype start, qsizetype end) const;
     /// A block of the document closes on this line.
     void noteClosing(std::uint32_t closing) const;
 
@@ -252,10 +273,10 @@ private:
     std::vector<std::uint32_t> heads_;
     std::vector<HeadKey> headKeys_;            ///< One for each of `heads_`.
     std::optional<std::uint32_t> documentEnd_; ///< The last line, when it is a "¤#FIN¤".
-    QByteArray headMark_;                      ///< Encoded.
-    QByteArray fieldMark_;                     ///< Encoded.
-    QByteArray endOpening_;                    ///< What every end line starts with, encoded.
-    QByteArray exactEnd_;                      ///< The end line as it is written, encoded.
+    EncodedKey headMark_;                      ///< Encoded.
+    EncodedKey fieldMark_;                     ///< Encoded.
+    EncodedKey endOpening_;                    ///< What every end line starts with, encoded.
+    EncodedKey exactEnd_;                      ///< The end line as it is written, encoded.
     mutable bool endTakenByBlock_ = false;
 };
 

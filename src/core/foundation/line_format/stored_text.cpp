@@ -177,26 +177,36 @@ bool StoredText::isFramed(qsizetype start, qsizetype end) const
     return line.startsWith(utf8HeadMark) && line.endsWith(utf8HeadMark);
 }
 
-std::optional<QByteArray> StoredText::encode(QStringView text) const
+std::optional<EncodedKey> StoredText::encode(QStringView text) const
 {
+    const auto held = [](QByteArrayView bytes) {
+        EncodedKey encoded;
+        encoded.append(bytes.data(), bytes.size());
+        return encoded;
+    };
     // Keys are nearly always ASCII, which both code pages write as it is.
     const bool ascii = std::ranges::all_of(text, [](QChar unit) { return unit.unicode() < 0x80; });
-    if (ascii && units_ != Units::utf16)
-        return text.toLatin1();
+    if (ascii && units_ != Units::utf16) {
+        EncodedKey encoded(text.size());
+        std::ranges::transform(text, encoded.begin(),
+                               [](QChar unit) { return char(unit.unicode()); });
+        return encoded;
+    }
     switch (units_) {
     case Units::cp1252: {
-        QByteArray encoded = encodeText(text, TextEncoding::Ansi);
-        return decodeText(encoded, TextEncoding::Ansi) == text ? std::optional(encoded)
+        const QByteArray encoded = encodeText(text, TextEncoding::Ansi);
+        return decodeText(encoded, TextEncoding::Ansi) == text ? std::optional(held(encoded))
                                                                : std::nullopt;
     }
     case Units::utf8: {
-        QByteArray encoded = text.toUtf8();
-        return QString::fromUtf8(encoded) == text ? std::optional(encoded) : std::nullopt;
+        const QByteArray encoded = text.toUtf8();
+        return QString::fromUtf8(encoded) == text ? std::optional(held(encoded)) : std::nullopt;
     }
     case Units::utf16:
         break;
     }
-    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * sizeof(char16_t));
+    return held(QByteArrayView(reinterpret_cast<const char*>(text.utf16()),
+                               text.size() * qsizetype(sizeof(char16_t))));
 }
 
 qsizetype StoredText::unitsOf(QByteArrayView encoded) const

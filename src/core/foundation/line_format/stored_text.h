@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <cstddef>
 #include <memory>
@@ -11,11 +12,17 @@
 
 namespace quimbel {
 
+/// A key, or any short text, in the units of a store. Readers look their keys up by the million:
+/// a short one is kept without allocating.
+using EncodedKey = QVarLengthArray<char, 64>;
+
 /// How a file is read.
 struct FileReading {
     /// A file up to this size is read whole; a larger one a window at a time.
     qsizetype largestWholeFile = 16 << 20;
     qsizetype windowSize = FileWindows::usualWindowSize;
+    /// A text of at least twice that many units has its lines found in pieces, side by side.
+    qsizetype unitsPerPiece = 8 << 20;
 };
 
 /// The text of a document as its file holds it: bytes of a single-byte code page or of UTF-8, kept
@@ -43,7 +50,7 @@ public:
 
     /// A text in the units of this store, to be compared with `holds`; nothing when no line of
     /// this store can decode to it.
-    std::optional<QByteArray> encode(QStringView text) const;
+    std::optional<EncodedKey> encode(QStringView text) const;
     /// The units from `start` on are these.
     bool holds(qsizetype start, QByteArrayView encoded) const;
     /// How many units an encoded text spans.

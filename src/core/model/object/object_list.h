@@ -165,12 +165,15 @@ public:
     /// that is not in the list is an Error.
     T& change(const T& object) { return *touched(checked(indexOf(&object))).live; }
 
-    T& push_back(T object)
+    T& push_back(T object) { return adopt(std::make_unique<T>(std::move(object))); }
+
+    /// Takes an object made elsewhere, as readers on other threads make them, without moving it.
+    T& adopt(std::unique_ptr<T> object)
     {
         undoMarks_.moved(size());
         indexMarks_.moved(size());
         followerMarks_.moved(size());
-        slots_.push_back({std::make_unique<T>(std::move(object)), {}});
+        slots_.push_back({std::move(object), {}});
         return *slots_.back().live;
     }
 

@@ -142,15 +142,23 @@ TEST(LineFormat, AFileReadsAsItsWholeDecodedTextInEveryEncoding)
         "",
         utf8Mark,
         "\r\n\r\n",
+        // Runs of empty lines and line breaks of both kinds where the pieces may be cut.
+        "b\r\n\r\n\n\xA4#A\xA4\r\n\n\n1\r\n\r\r\n\xA4#B\xB7"
+        "0\xA4\n\r\n\r\n2\xB7\r\n\n\xA4#FIN\xA4\r\n\r\n\xA4#B\xB7"
+        "1\xA4\r\n3\n\n\n\xA4#FIN\xA4",
     };
-    // A large file is read a window at a time; here windows of a few bytes, that cut lines.
+    // A large file is read a window at a time, and its lines found in pieces side by side; here
+    // windows of a few bytes, that cut lines, and pieces of a few bytes wherever they fall.
     const FileReading byWindows{.largestWholeFile = 0, .windowSize = 5};
+    const FileReading byPieces{.unitsPerPiece = 2};
+    const FileReading byWindowsInPieces{.largestWholeFile = 0, .windowSize = 5, .unitsPerPiece = 3};
     for (const QByteArray& bytes : cases) {
         writeFileAtomically(path, bytes);
         const QStringList decoded = structureOf(TStringListFile(readTextFile(path)));
-        EXPECT_EQ(structureOf(TStringListFile::load(path)), decoded) << bytes.toHex().toStdString();
-        EXPECT_EQ(structureOf(TStringListFile::load(path, byWindows)), decoded)
-            << bytes.toHex().toStdString();
+        for (const FileReading& reading : {FileReading(), byWindows, byPieces, byWindowsInPieces}) {
+            EXPECT_EQ(structureOf(TStringListFile::load(path, reading)), decoded)
+                << bytes.toHex().toStdString() << " in pieces of " << reading.unitsPerPiece;
+        }
     }
 }
 

@@ -120,6 +120,15 @@ int lastWholeLine(const QByteArray& kept)
     return int(text.count(u'\n')) + (partialIsWhole ? 1 : 0);
 }
 
+/// Spoils the origin of a symbol in the lines of a file; gives the number of that line.
+int spoilSymbol(QStringList& lines, int symbol)
+{
+    const qsizetype block = lines.indexOf(QString("¤#Symbole·%1¤").arg(symbol));
+    const qsizetype general = lines.indexOf("¤#Autre¤", block);
+    lines[general + 1] = "x·y·";
+    return int(general + 2);
+}
+
 } // namespace
 
 TEST(SchematicHeader, ItsLineHasGrownByGroups)
@@ -295,6 +304,38 @@ TEST(SchematicFile, AHandWrittenUtf16FileLoadsItsAnnotationsAndWritesTheirLinesA
     saved.FileName = test::scratchPath("annotations.kvs");
     writeTextFile(saved.FileName, schematicText(saved), TextEncoding::Utf16);
     EXPECT_TRUE(readSchematic(saved.FileName) == schema);
+}
+
+TEST(SchematicFile, ManySymbolsReadSideBySideAsInTurnAndFailAtTheirFirstDamage)
+{
+    // Enough symbols that they are read in runs on several threads.
+    TSchema schema = largeSchematic(60);
+    ASSERT_GT(schema.ListS.size(), 2000);
+    schema.FileName = test::scratchPath("grand.kvs");
+    EcrireFichier(schema);
+    TSchema read = readSchematic(schema.FileName);
+    EXPECT_TRUE(read.ListS == schema.ListS);
+    EXPECT_TRUE(read == schema);
+
+    // The first damage in the file is the one told, whichever run reads it.
+    const QStringList lines = readTextFile(schema.FileName).remove(u'\r').split(u'\n');
+    const auto refusal = [&](std::initializer_list<int> spoiled) {
+        QStringList damaged = lines;
+        int first = 0;
+        for (const int symbol : spoiled)
+            first = first ? first : spoilSymbol(damaged, symbol);
+        writeTextFile(schema.FileName, damaged.join(u'\n'), TextEncoding::Utf8);
+        try {
+            static_cast<void>(readSchematic(schema.FileName));
+        } catch (const Error& error) {
+            return std::pair(error.message(), first);
+        }
+        return std::pair(QString(), first);
+    };
+    for (const auto& spoiled : {std::initializer_list<int>{100, 1900}, {1900, 2100}, {2100}}) {
+        const auto [message, line] = refusal(spoiled);
+        EXPECT_TRUE(message.contains(QString("igne %1:").arg(line))) << qPrintable(message);
+    }
 }
 
 TEST(SchematicFile, DamageIsToldWithTheFileAndTheLine)

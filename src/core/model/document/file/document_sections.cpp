@@ -109,7 +109,7 @@ QStringList SectionReader::replaceLostFolios(TListFolio& folios) const
 
 void SectionReader::symbols(TListSym& symbols)
 {
-    blocks(numbered(u"#NombreSymbole", u"#Symbole"), tr("Symbole"), symbols, readSymbol);
+    blocksInParallel(numbered(u"#NombreSymbole", u"#Symbole"), tr("Symbole"), symbols, readSymbol);
 }
 
 void SectionReader::annotations(FolioDocument& document)

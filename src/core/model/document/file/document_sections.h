@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/containers/parallel_making.h"
 #include "core/foundation/interaction/progress.h"
 #include "core/foundation/line_format/document_reader.h"
 #include "core/foundation/line_format/document_writer.h"
@@ -120,6 +121,23 @@ public:
         });
     }
 
+    /// As `blocks`, the blocks read on several threads, for the lists that hold most of a large
+    /// document: `read` must write nothing that the reading of another block reads. The objects
+    /// are added in file order, and a damaged file fails as it does when read in one thread.
+    void blocksInParallel(const std::vector<NumberedBlock>& found, const QString& action,
+                          auto& list, const auto& read)
+    {
+        using Object = typename std::remove_cvref_t<decltype(list)>::value_type;
+        if (found.empty())
+            return;
+        announce(action);
+        ParallelMaking<Object> made(found.size(), [&](std::size_t index) {
+            return std::make_unique<Object>(read(found[index].block));
+        });
+        for (std::size_t index = 0; index < found.size(); ++index)
+            addMade(list, made.take(index), found[index].block.lines());
+    }
+
     std::vector<NumberedBlock> numbered(QStringView countKey, QStringView kind) const;
 
 private:
@@ -128,6 +146,21 @@ private:
         if constexpr (requires { object.secondFolio(); })
             checkFolios(object, source);
         list.push_back(std::move(object));
+        advance(list, source);
+    }
+
+    /// An object made on another thread.
+    template <typename List>
+    void addMade(List& list, std::unique_ptr<typename List::value_type> object, Lines source)
+    {
+        if constexpr (requires { object->secondFolio(); })
+            checkFolios(*object, source);
+        list.adopt(std::move(object));
+        advance(list, source);
+    }
+
+    void advance(const auto& list, Lines source)
+    {
         if (progress_) {
             progress_->SetTextLabNB(list.size() - 1);
             progress_->Inc(int(source.size()));
