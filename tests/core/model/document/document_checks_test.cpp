@@ -162,7 +162,8 @@ TEST_F(DocumentChecks, MissingFontsAreNamedOnceInTheOrderFoundHoweverManyObjects
 
     VerifierPolice(many, {0, 1}, {.Avertissement = false});
     const QString page = journal().page();
-    const qsizetype list = page.indexOf(EchapperHTML(QStringLiteral("Liste des polices absentes: ")));
+    const qsizetype list =
+        page.indexOf(EchapperHTML(QStringLiteral("Liste des polices absentes: ")));
     const QString listed = page.mid(list, page.indexOf("Liste des objets", list) - list);
     EXPECT_TRUE(journalSays("Nombre de polices absentes: 3"));
     const qsizetype c = listed.indexOf("absente c");
