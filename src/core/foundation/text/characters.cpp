@@ -44,7 +44,8 @@ QString GarderLettresChiffres(QString text)
 
 bool TexteBlanc(QStringView text)
 {
-    return text.count(u' ') == text.size();
+    // Stops at the first letter, which nearly every text has at its start.
+    return std::ranges::all_of(text, [](QChar letter) { return letter == u' '; });
 }
 
 bool SansCaractereJoker(QStringView text)

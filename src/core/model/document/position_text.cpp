@@ -9,47 +9,132 @@ namespace quimbel {
 
 namespace {
 
+/// Formats 3 and 4 around a position of format 2 already made.
+QString aroundPosition(const QString& position, int type, const QString& terminals, int format,
+                       TSetAffPosition parts)
+{
+    if (format != 3 && format != 4)
+        return {};
+    const QString text = contactTypeCode(type) + position;
+    return format == 4 && parts.contains(rBo) ? terminals + ' ' + text : text;
+}
+
 /// Formats 3 and 4, which symbols and contacts share.
 QString contactPosition(const FolioDocument& document, const TSymbole& symbol, int type,
                         const QString& terminals, int format, TSetAffPosition parts)
 {
     if (format != 3 && format != 4)
         return {};
-    const QString text = contactTypeCode(type) + PositionSymbole(document, symbol, 2, parts);
-    return format == 4 && parts.contains(rBo) ? terminals + ' ' + text : text;
+    return aroundPosition(PositionSymbole(document, symbol, 2, parts), type, terminals, format,
+                          parts);
 }
 
-void informSlaves(const FolioDocument& document, const TSymbole& master, const SymbolIndex& linked)
+/// Keeps the texts that are already equal, so that the strings read from the file stay shared
+/// and are not freed only to be replaced by equal ones.
+template <typename Value>
+void assignChanged(Value& target, const Value& value)
+{
+    if (!(target == value))
+        target = value;
+}
+
+/// Lends the symbol for writing only when it must change, so that undo and the list's readers
+/// look again only at the symbols whose links moved.
+TSymbole& writable(FolioDocument& document, const TSymbole& symbol)
+{
+    return document.ListS.change(symbol);
+}
+
+/// Whether the slave already shows its master's name and place, and knows its entry.
+bool knowsMaster(const TSymbole& slave, const TSymbole& master, const QString& position, int index)
+{
+    return slave.Champ[1].Text == master.Champ[1].Text && slave.Champ[2].Text == position &&
+           slave.RefCroise.Maitre.Folio == master.Folio && slave.RefCroise.Maitre.Index == index;
+}
+
+void informSlaves(FolioDocument& document, const TSymbole& master, const ConstSymbolIndex& linked)
 {
     const QString position = PositionSymbole(document, master, 2, master.RefCroise.Tableau.AffP);
     for (int index = 0; index < int(master.LRe.size()); ++index) {
-        const TRefCroise& entry = master.LRe[index];
-        TSymbole* slave = linked.slaveOf(entry);
-        if (!slave)
+        const TSymbole* found = linked.slaveOf(master.LRe[index]);
+        if (!found || knowsMaster(*found, master, position, index))
             continue;
-        slave->Champ[1].Text = master.Champ[1].Text;
-        slave->Champ[2].Text = position;
-        slave->RefCroise.Maitre.Folio = master.Folio;
-        slave->RefCroise.Maitre.Index = index;
+        TSymbole& slave = writable(document, *found);
+        assignChanged(slave.Champ[1].Text, master.Champ[1].Text);
+        assignChanged(slave.Champ[2].Text, position);
+        slave.RefCroise.Maitre.Folio = master.Folio;
+        slave.RefCroise.Maitre.Index = index;
     }
 }
 
-void informMaster(const FolioDocument& document, const TSymbole& slave, const SymbolIndex& linked)
+/// What a master's entry records of its slave: the slave's own data, and where it lies.
+TRefCroise::Slave slaveEntry(const TRefCroise::Slave& held, const TSymbole& slave,
+                             const QString& position, TSetAffPosition parts)
 {
-    TSymbole* master = linked.find(slave.RefCroise.Maitre.ID);
+    const QString terminals = parts.contains(rBo) ? slave.TexteNumBroche() : QString();
+    return {held.ID, slave.Folio,
+            aroundPosition(position, slave.RefCroise.TypCta, terminals, 4, parts),
+            slave.RefCroise.TypNoNc, slave.RefCroise.TypCta};
+}
+
+/// Where one of the slave's contacts lies.
+QString contactAt(const TContact& contact, const QString& position, TSetAffPosition parts)
+{
+    return aroundPosition(position, contact.TypCta, contact.Borne, 4, parts);
+}
+
+/// Whether the entry holds copies of the slave's contacts, each with where it lies.
+bool holdsContacts(const TRefCroise::SlaveContacts& held, const TSymbole& slave,
+                   const QString& position, TSetAffPosition parts)
+{
+    if (held.Plusieurs != slave.RefCroise.Contact.Plusieur || held.LCt.size() != slave.LCt.size())
+        return false;
+    for (std::size_t index = 0; index < held.LCt.size(); ++index) {
+        const TContact& contact = held.LCt[index];
+        const TContact& own = slave.LCt[index];
+        if (contact.TypNoNc != own.TypNoNc || contact.Borne != own.Borne ||
+            contact.TypCta != own.TypCta || contact.Position != contactAt(own, position, parts))
+            return false;
+    }
+    return true;
+}
+
+void updateContacts(TRefCroise::SlaveContacts& held, const TSymbole& slave, const QString& position,
+                    TSetAffPosition parts)
+{
+    held.Plusieurs = slave.RefCroise.Contact.Plusieur;
+    held.LCt.resize(slave.LCt.size());
+    for (std::size_t index = 0; index < held.LCt.size(); ++index) {
+        TContact& contact = held.LCt[index];
+        const TContact& own = slave.LCt[index];
+        contact.TypNoNc = own.TypNoNc;
+        assignChanged(contact.Borne, own.Borne);
+        contact.TypCta = own.TypCta;
+        assignChanged(contact.Position, contactAt(own, position, parts));
+    }
+}
+
+void informMaster(FolioDocument& document, const TSymbole& slave, const ConstSymbolIndex& linked)
+{
+    const TSymbole* master = linked.find(slave.RefCroise.Maitre.ID);
     const int index = slave.RefCroise.Maitre.Index;
     if (!master || index < 0 || index >= int(master->LRe.size()))
         return;
 
     const TSetAffPosition parts = master->RefCroise.Tableau.AffP;
-    TRefCroise& entry = master->LRe[index];
-    entry.Esclave.Folio = slave.Folio;
-    entry.Esclave.TypNoNc = slave.RefCroise.TypNoNc;
-    entry.Esclave.TypCta = slave.RefCroise.TypCta;
-    entry.Esclave.Position = PositionSymbole(document, slave, 4, parts);
-    entry.AffecterContact(slave);
-    for (TContact& contact : entry.Contacts.LCt)
-        contact.Position = PositionContact(document, contact, slave, 4, parts);
+    // Every position of the entry is made from the same one of the slave.
+    const QString position = PositionSymbole(document, slave, 2, parts);
+    const TRefCroise::Slave wanted = slaveEntry(master->LRe[index].Esclave, slave, position, parts);
+    if (master->LRe[index].Esclave == wanted &&
+        holdsContacts(master->LRe[index].Contacts, slave, position, parts))
+        return;
+
+    TRefCroise& entry = writable(document, *master).LRe[index];
+    entry.Esclave.Folio = wanted.Folio;
+    entry.Esclave.TypNoNc = wanted.TypNoNc;
+    entry.Esclave.TypCta = wanted.TypCta;
+    assignChanged(entry.Esclave.Position, wanted.Position);
+    updateContacts(entry.Contacts, slave, position, parts);
 }
 
 } // namespace
@@ -103,21 +188,24 @@ QString PositionContact(const FolioDocument& document, const TContact& contact,
 
 void ActualiserPositionRefCroise(FolioDocument& document, TSymbole& symbol)
 {
+    const TListSym& symbols = document.ListS;
     if (symbol.IsMaitre())
-        informSlaves(document, symbol, SymbolIndex(document.ListS));
+        informSlaves(document, symbol, ConstSymbolIndex(symbols));
     else if (symbol.IsEsclave())
-        informMaster(document, symbol, SymbolIndex(document.ListS));
+        informMaster(document, symbol, ConstSymbolIndex(symbols));
 }
 
 void ActualiserPositionRefCroise(FolioDocument& document)
 {
+    // The walk reads; only the symbols that it changes are handed out for writing.
+    const TListSym& symbols = document.ListS;
+    const ConstSymbolIndex linked(symbols);
     // Masters go first: they put right the entry indexes that their slaves then write through.
-    const SymbolIndex linked(document.ListS);
-    for (const TSymbole& symbol : document.ListS) {
+    for (const TSymbole& symbol : symbols) {
         if (symbol.IsMaitre())
             informSlaves(document, symbol, linked);
     }
-    for (const TSymbole& symbol : document.ListS) {
+    for (const TSymbole& symbol : symbols) {
         if (symbol.IsEsclave())
             informMaster(document, symbol, linked);
     }

@@ -3,29 +3,68 @@
 #include "core/foundation/style/fonts.h"
 #include "core/foundation/text/list_text.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace quimbel {
 
 namespace {
 
-/// Adds names to a list without doubles. A document repeats the same few names over and over, so
-/// the one just added is not looked for again through the whole list.
+/// Adds names to a list without doubles. A document shares each name between the objects that
+/// use it, so a name already handled is known by where its text lies, before any comparison of
+/// letters: the one just handled, then a few recent ones.
 class NameCollector {
 public:
     explicit NameCollector(QStringList& names) : names_(names) {}
 
     void add(const QString& name)
     {
-        if (last_ && *last_ == name)
+        const Seen seen{name.constData(), name.size()};
+        if (last_ && seen == *last_)
             return;
+        last_ = seen;
+        if (std::ranges::find(recent_, seen) != recent_.end())
+            return;
+        if (recent_.size() < recentCount)
+            recent_.push_back(seen);
         AjouterSansDoublon(names_, name);
-        last_ = name;
     }
 
 private:
+    /// Where a name's text lies: the walk frees none, so no other text can lie there meanwhile.
+    using Seen = std::pair<const QChar*, qsizetype>;
+    /// Past that, names are not shared and comparing them is as quick.
+    static constexpr std::size_t recentCount = 32;
+
     QStringList& names_;
-    std::optional<QString> last_;
+    std::optional<Seen> last_;
+    std::vector<Seen> recent_;
+};
+
+/// Whether a font's folio is among those asked for. Objects come folio by folio, so the last
+/// answer is kept.
+class FolioFilter {
+public:
+    explicit FolioFilter(const TSetFolio& folios) : folios_(folios) {}
+
+    bool admits(std::optional<int> folio)
+    {
+        if (!folio)
+            return true;
+        if (*folio != lastFolio_) {
+            lastFolio_ = *folio;
+            lastAdmitted_ = folios_.contains(*folio);
+        }
+        return lastAdmitted_;
+    }
+
+private:
+    const TSetFolio& folios_;
+    std::optional<int> lastFolio_;
+    bool lastAdmitted_ = false;
 };
 
 } // namespace
@@ -39,8 +78,9 @@ void AddPolice(const Fonts& fonts, QStringList& names)
 void AddPolice(const Fonts& fonts, QStringList& names, const TSetFolio& folios)
 {
     NameCollector collector(names);
+    FolioFilter filter(folios);
     fonts.visit([&](const FontUse& use) {
-        if (!use.Folio || folios.contains(*use.Folio))
+        if (filter.admits(use.Folio))
             collector.add(use.Police.Nom);
     });
 }

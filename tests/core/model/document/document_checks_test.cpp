@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 namespace quimbel {
 
 class DocumentChecks : public testing::Test {
@@ -138,6 +141,37 @@ TEST_F(DocumentChecks, MissingFontsAreListedThenReplaced)
     EXPECT_EQ(InformerPoliceAbsente(schema), 1);
     RemplacerPoliceAbsTjs(schema, "Arial");
     EXPECT_EQ(InformerPoliceAbsente(schema), 0);
+}
+
+TEST_F(DocumentChecks, MissingFontsAreNamedOnceInTheOrderFoundHoweverManyObjects)
+{
+    // Enough texts for the walk to be cut into several parts, the names spread across them.
+    constexpr int textCount = 20000;
+    Sketch sketch(3);
+    for (int index = 0; index < textCount; ++index)
+        sketch.on(index % 3).text("a", {3000, 3000});
+    TSchema many = sketch;
+    many.FileName = schema.FileName;
+    const std::vector<std::tuple<int, QString, int>> fonts{
+        {100, "absente c", 0},  {5000, "Absente B", 2},  {7000, "Absente A", 1},
+        {9000, "Absente C", 0}, {12000, "Absente B", 1}, {19999, "Absente D", 2}};
+    for (const auto& [index, name, folio] : fonts) {
+        many.ListT[index].Police.Nom = name;
+        many.ListT[index].Folio = folio;
+    }
+
+    VerifierPolice(many, {0, 1}, {.Avertissement = false});
+    const QString page = journal().page();
+    const qsizetype list =
+        page.indexOf(EchapperHTML(QStringLiteral("Liste des polices absentes: ")));
+    const QString listed = page.mid(list, page.indexOf("Liste des objets", list) - list);
+    EXPECT_TRUE(journalSays("Nombre de polices absentes: 3"));
+    const qsizetype c = listed.indexOf("absente c");
+    const qsizetype a = listed.indexOf("Absente A");
+    const qsizetype b = listed.indexOf("Absente B");
+    EXPECT_TRUE(c > 0 && c < a && a < b) << listed.toStdString();
+    EXPECT_FALSE(listed.contains("Absente C")) << "the first spelling stands for all";
+    EXPECT_FALSE(listed.contains("Absente D")) << "not on these folios";
 }
 
 } // namespace quimbel

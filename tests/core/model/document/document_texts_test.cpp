@@ -6,6 +6,7 @@
 #include "support/foundation/test_environment.h"
 #include "support/model/sketch.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace quimbel {
@@ -96,6 +97,85 @@ TEST(PositionText, MasterAndSlaveShowWhereTheOtherIs)
     EXPECT_EQ(master.LRe.at(0).Esclave.Position, "13-14 02-D");
     EXPECT_EQ(TexteInfo_Symbole(schema, master, 10),
               "Folio 01 (01-B4): K2, " + master.Divers.Fichier.Fichier + " [maître]");
+}
+
+namespace {
+
+/// What masters and slaves must show of each other, told by the position functions alone.
+void expectLinksShown(const TSchema& schema)
+{
+    for (const TSymbole& master : schema.ListS) {
+        if (!master.IsMaitre())
+            continue;
+        const TSetAffPosition parts = master.RefCroise.Tableau.AffP;
+        for (int index = 0; index < int(master.LRe.size()); ++index) {
+            const TRefCroise& entry = master.LRe[std::size_t(index)];
+            const TSymbole& slave = *schema.ListS.SymboleID(entry.Esclave.ID);
+            SCOPED_TRACE(index);
+            EXPECT_EQ(slave.Nom(), master.Nom());
+            EXPECT_EQ(slave.Champ[2].Text, PositionSymbole(schema, master, 2, parts));
+            EXPECT_EQ(slave.RefCroise.Maitre.Folio, master.Folio);
+            EXPECT_EQ(slave.RefCroise.Maitre.Index, index);
+            EXPECT_EQ(entry.Esclave.Position, PositionSymbole(schema, slave, 4, parts));
+            EXPECT_EQ(entry.Esclave.Folio, slave.Folio);
+            EXPECT_EQ(entry.Esclave.TypNoNc, slave.RefCroise.TypNoNc);
+            EXPECT_EQ(entry.Esclave.TypCta, slave.RefCroise.TypCta);
+            EXPECT_EQ(entry.Contacts.Plusieurs, slave.RefCroise.Contact.Plusieur);
+            ASSERT_EQ(entry.Contacts.LCt.size(), slave.LCt.size());
+            for (std::size_t at = 0; at < slave.LCt.size(); ++at) {
+                TContact expected = slave.LCt[at];
+                expected.Position = PositionContact(schema, expected, slave, 4, parts);
+                EXPECT_EQ(entry.Contacts.LCt[at], expected);
+            }
+        }
+    }
+}
+
+/// The places of the symbols handed out for writing since the last look.
+std::vector<int> symbolsWritten(TSchema& schema)
+{
+    schema.ListS.capture();
+    return schema.ListS.takeFollowerChanges();
+}
+
+} // namespace
+
+TEST(PositionText, StaleLinksArePutRightAndRightOnesAreLeftAlone)
+{
+    TSchema schema = Sketch(3)
+                         .coil("K1", {3300, 4800})
+                         .on(2)
+                         .contact("K1", {6000, 4800})
+                         .on(3)
+                         .contact("K1", {4000, 6000}, TPosRefCroise::pNC)
+                         .link("K1");
+    TSymbole& master = schema.ListS[0];
+    TSymbole& first = schema.ListS[1];
+    TSymbole& second = schema.ListS[2];
+    master.Champ[1].Text = "K2";
+    master.RefCroise.Tableau.AffP = {rFo, rHo, rVe, rBo};
+    first.RefCroise.TypCta = 1;
+    first.RefCroise.Contact.Plusieur = true;
+    first.LCt = {{TPosRefCroise::pNO, "13-14", 1, "old"}, {TPosRefCroise::pNC, "21-22", 0, {}}};
+    second.LCt = {{TPosRefCroise::pNC, "21-22", 2, {}}};
+    master.LRe[0].Esclave.Position = "old";
+    master.LRe[1].Contacts.LCt.resize(3);
+    second.RefCroise.Maitre.Index = 0;
+    second.Champ[2].Text = "old";
+
+    ActualiserPositionRefCroise(schema);
+    expectLinksShown(schema);
+    EXPECT_EQ(master.LRe[0].Contacts.LCt[0].Position, "13-14 P03 - D4");
+
+    symbolsWritten(schema);
+    ActualiserPositionRefCroise(schema);
+    EXPECT_THAT(symbolsWritten(schema), testing::IsEmpty()) << "nothing stale";
+
+    schema.ListS[2].Deplacer({1300, 0});
+    symbolsWritten(schema);
+    ActualiserPositionRefCroise(schema);
+    EXPECT_THAT(symbolsWritten(schema), testing::ElementsAre(0)) << "the master's entry";
+    expectLinksShown(schema);
 }
 
 TEST(FieldText, EachCodeGivesItsValue)

@@ -1,3 +1,4 @@
+#include "core/model/symbol/list/symbol_edits.h"
 #include "core/model/symbol/list/symbol_filters.h"
 #include "core/model/symbol/list/symbol_naming.h"
 #include "core/model/symbol/list/symbol_sorting.h"
@@ -145,6 +146,27 @@ TEST(SymbolList, OnlyVisiblePinsOfOneFolioTouch)
     below.LBr[0].Genre = TGenreBroche::alim;
     below.Divers.AfficherBrocheAlim = false;
     EXPECT_FALSE(symbols.JuxtaSymbole(below));
+}
+
+TEST(SymbolList, BlankShownFieldsAreHiddenAndOnlyTheirSymbolsWritten)
+{
+    TListSym symbols = listOf("K1 K2 K3 K4");
+    MasquerChampVide(symbols);
+    symbols[1].Champ[4] = {.Text = "   ", .Pos = {}, .Visible = true, .Police = {}};
+    symbols[2].Champ[4] = {.Text = "   ", .Pos = {}, .Visible = false, .Police = {}};
+    symbols[3].Champ[4] = {.Text = " a ", .Pos = {}, .Visible = true, .Police = {}};
+    symbols[3].Champ[5] = {.Text = "", .Pos = {}, .Visible = true, .Police = {}};
+    symbols.capture();
+    symbols.takeFollowerChanges();
+
+    MasquerChampVide(symbols);
+    symbols.capture();
+    EXPECT_THAT(symbols.takeFollowerChanges(), testing::ElementsAre(1, 3));
+    EXPECT_FALSE(symbols[1].Champ[4].Visible);
+    EXPECT_EQ(symbols[1].Champ[4].Text, "");
+    EXPECT_EQ(symbols[2].Champ[4].Text, "   ") << "already hidden";
+    EXPECT_TRUE(symbols[3].Champ[4].Visible);
+    EXPECT_FALSE(symbols[3].Champ[5].Visible);
 }
 
 } // namespace quimbel

@@ -60,6 +60,36 @@ TEST(Text, SortsAlphabeticallyOrNaturally)
     EXPECT_EQ(list[0].Text[0], "X2");
 }
 
+TEST(Fonts, NamesAreGatheredOnceInTheOrderFoundWhetherSharedOrNot)
+{
+    const QString shared = "Arial";
+    QStringList many;
+    for (int index = 0; index < 40; ++index)
+        many << QString("Font %1").arg(index);
+    struct Use {
+        QString font;
+        int folio;
+    };
+    // Shared and unshared texts of one name, its other cases, empty ones, more names than are
+    // remembered, and folios in and out of the set, alternating.
+    std::vector<Use> uses{{shared, 2},  {"Verdana", 2}, {shared, 3}, {QString("Ari") + "al", 2},
+                          {"ARIAL", 2}, {"Tahoma", 3},  {{}, 2},     {"", 2},
+                          {shared, 2}};
+    for (const QString& name : many + many)
+        uses.push_back({name, 2});
+    uses.push_back({"arial", 2});
+    uses.push_back({"Tahoma", 4});
+
+    TListTexte list;
+    for (const Use& use : uses)
+        list.push_back(textShowing("a", use.folio, use.font));
+    QStringList names{"Courier New"};
+    AddPolice(list, names, {2, 4});
+
+    EXPECT_EQ(names,
+              QStringList({"Courier New", "Arial", "Verdana", ""}) + many + QStringList{"Tahoma"});
+}
+
 TEST(Fonts, MissingOnesAreListedAndReplaced)
 {
     TListTexte list;

@@ -1,13 +1,20 @@
 #include "core/model/document/checks/font_checks.h"
 
+#include "core/foundation/containers/parallel_runs.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/style/fonts.h"
 #include "core/foundation/text/cutting.h"
+#include "core/foundation/text/list_text.h"
 #include "core/model/document/folio_document.h"
 #include "core/model/document/position_text.h"
+#include "core/model/object/folio_list.h"
 #include "core/model/object/fonts.h"
+
+#include <cstddef>
+#include <span>
+#include <vector>
 
 namespace quimbel {
 
@@ -38,6 +45,34 @@ FontGroup fontsOfEachFolio(FolioDocument& document,
     }};
 }
 
+/// Fewer objects than this cost more to hand to a thread than they spare.
+constexpr std::size_t fewestObjectsPerRun = 4096;
+
+/// The names of the fonts used on those folios, as `AddPolice` gives them for the whole document:
+/// without doubles in any case, in the order found. Reading every font of every object waits on
+/// memory far more than it works, so each list of objects is read in runs side by side, and the
+/// runs' names are joined in their order, which keeps the first spelling of each name.
+QStringList usedFontNames(FolioDocument& document, const TSetFolio& folios)
+{
+    QStringList names;
+    AddPolice(document.folios(), names, folios);
+    for (AnyFolioList* list : document.folioLists()) {
+        const Selection<TAvecFolio> objects = list->objects();
+        std::vector<QStringList> found(runCountFor(objects.size(), fewestObjectsPerRun));
+        forEachRun(objects.size(), fewestObjectsPerRun,
+                   [&](std::size_t run, std::size_t first, std::size_t last) {
+                       const std::span<TAvecFolio* const> part(objects.data() + first,
+                                                               last - first);
+                       AddPolice(part, found[run], folios);
+                   });
+        for (const QStringList& part : found) {
+            for (const QString& name : part)
+                AjouterSansDoublon(names, name);
+        }
+    }
+    return names;
+}
+
 QString fontCheckTitle()
 {
     return tr("Vérification de la présence des polices");
@@ -55,9 +90,7 @@ QStringList reportMissingFonts(const FolioDocument& document, const TSetFolio& f
                                const QStringList& advice)
 {
     journal().Titre(fontCheckTitle(), document.FileName);
-    QStringList used;
-    AddPolice(forReading(document), used, folios);
-    const QStringList missing = ListerPolicesAbsentes(used);
+    const QStringList missing = ListerPolicesAbsentes(usedFontNames(forReading(document), folios));
     if (missing.isEmpty()) {
         journal().Texte(tr("Toutes les polices sont présentes"), clGreen, fsBold);
         return missing;

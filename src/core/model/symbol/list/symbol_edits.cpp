@@ -1,12 +1,27 @@
 #include "core/model/symbol/list/symbol_edits.h"
 
+#include "core/foundation/text/characters.h"
 #include "core/foundation/text/compare.h"
 #include "core/model/symbol/operations/appearance.h"
 #include "core/model/symbol/operations/fields.h"
 #include "core/model/symbol/operations/links.h"
 #include "core/model/symbol/symbol_list.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace quimbel {
+
+namespace {
+
+/// Whether a field is shown with nothing but blanks, which `MasquerChampVide` hides.
+bool showsBlankField(const TSymbole& symbol)
+{
+    return std::ranges::any_of(
+        symbol.Champ, [](const TChamp& field) { return field.Visible && TexteBlanc(field.Text); });
+}
+
+} // namespace
 
 void StateBroche_Numero(TListSym& symbols, const TSetFolio& folios, bool shown)
 {
@@ -40,8 +55,11 @@ void ModifierColor(TListSym& symbols, TColor color)
 
 void MasquerChampVide(TListSym& symbols)
 {
-    for (TSymbole& symbol : symbols)
-        MasquerChampVide(symbol);
+    // Nearly every symbol has nothing to hide: only those that do are handed out for writing.
+    for (int index = 0; index < symbols.size(); ++index) {
+        if (showsBlankField(std::as_const(symbols)[index]))
+            MasquerChampVide(symbols[index]);
+    }
 }
 
 void ModifierPositionHRefC(TListSym& symbols, TAffRefCroise display)
