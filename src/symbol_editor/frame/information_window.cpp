@@ -169,6 +169,19 @@ void TToolInfo::showWindow(TChild* window)
         Effacer();
         return;
     }
+    showView(window);
+    const TSymbole& symbol = window->symbol();
+    PanBroche->setText(tr("Nb de broches: %1").arg(symbol.LBr.size()));
+    SetPanTaille(symbol);
+    SetPanSpecial(symbol);
+    SetPanOrigine(symbol);
+    SetPanAbr(symbol);
+}
+
+void TToolInfo::showView(TChild* window)
+{
+    if (!window || window != Child)
+        return showWindow(window);
     const Viewport& view = window->viewport();
     const auto length = [inches = view.inInches()](double step) {
         return inches ? ReelEnTexte(3, step / unitsPerMil) + tr(" mil(s)")
@@ -176,12 +189,6 @@ void TToolInfo::showWindow(TChild* window)
     };
     PanGrille->setText(tr("Grille: ") + length(view.PasGrille));
     PanAccro->setText(tr("Accrochage: ") + length(view.Accro()));
-    const TSymbole& symbol = window->symbol();
-    PanBroche->setText(tr("Nb de broches: %1").arg(symbol.LBr.size()));
-    SetPanTaille(symbol);
-    SetPanSpecial(symbol);
-    SetPanOrigine(symbol);
-    SetPanAbr(symbol);
 }
 
 void TToolInfo::SetPanTaille(const TSymbole& symbol)

@@ -25,6 +25,9 @@ public:
 
     /// Follows that window; none empties every row.
     void showWindow(TChild* window);
+    /// After a scroll, a zoom or another grid: the rows that the view gives. The symbol's rows stay
+    /// as they are, so that a large symbol is not measured again at each move of the view.
+    void showView(TChild* window);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

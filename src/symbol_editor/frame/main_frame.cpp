@@ -43,8 +43,11 @@ TMDI::TMDI()
     statusPanels().addPermanentWidget(detection);
     for (const auto news : {&EditorFrame::activeWindowChanged, &EditorFrame::viewChanged,
                             &EditorFrame::documentChanged}) {
-        connect(this, news, info_, [this, detection] {
-            info_->showWindow(activeChild());
+        connect(this, news, info_, [this, detection, news] {
+            if (news == &EditorFrame::viewChanged)
+                info_->showView(activeChild());
+            else
+                info_->showWindow(activeChild());
             detection->SetInfoDetection(activeChild() ? &activeChild()->detection() : nullptr);
         });
     }

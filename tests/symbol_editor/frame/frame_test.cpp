@@ -167,6 +167,14 @@ TEST_F(PlenorFrame, TheInformationWindowFollowsTheActiveSymbol)
     EXPECT_EQ(row("PanX"), "Taille X: 12.5 mm");
     EXPECT_THAT(row("PanAbr").toStdString(), testing::HasSubstr("Abréviation: KM"));
 
+    // Another grid, a zoom: the view's rows follow, the symbol's stay.
+    const QString grid = row("PanGrille");
+    type("G");
+    EXPECT_NE(row("PanGrille"), grid);
+    run(Cmd::WholeSymbol);
+    EXPECT_EQ(row("PanX"), "Taille X: 12.5 mm");
+    EXPECT_EQ(row("PanBroche"), "Nb de broches: 2");
+
     QPushButton* special = info.findChild<QPushButton*>("PanSpecial");
     EXPECT_EQ(special->text(), "Spécial: Néant");
     std::vector<TSpecialQH> kinds;
