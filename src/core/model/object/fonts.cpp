@@ -4,10 +4,11 @@
 #include "core/foundation/text/list_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <utility>
-#include <vector>
 
 namespace quimbel {
 
@@ -26,10 +27,11 @@ public:
         if (last_ && seen == *last_)
             return;
         last_ = seen;
-        if (std::ranges::find(recent_, seen) != recent_.end())
+        const auto recent = std::span(recent_).first(recentHeld_);
+        if (std::ranges::find(recent, seen) != recent.end())
             return;
-        if (recent_.size() < recentCount)
-            recent_.push_back(seen);
+        if (recentHeld_ < recentCount)
+            recent_[recentHeld_++] = seen;
         AjouterSansDoublon(names_, name);
     }
 
@@ -41,7 +43,8 @@ private:
 
     QStringList& names_;
     std::optional<Seen> last_;
-    std::vector<Seen> recent_;
+    std::array<Seen, recentCount> recent_{};
+    std::size_t recentHeld_ = 0;
 };
 
 /// Whether a font's folio is among those asked for. Objects come folio by folio, so the last
