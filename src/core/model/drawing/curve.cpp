@@ -6,7 +6,45 @@
 #include "core/foundation/style/style_text.h"
 #include "core/foundation/text/number_text.h"
 
+#include <QHashFunctions>
+
+#include <cstddef>
+#include <unordered_map>
+
 namespace quimbel {
+
+namespace {
+
+/// A symbol is measured at each of its edits, for its scroll bars and its information window,
+/// and sampling every curve again made the edits of a symbol of many curves slow: the boxes
+/// already found are kept by the curves' points, which alone decide them.
+class MeasuredCurves {
+public:
+    TTaille boxOf(const TTabBezier& points, const auto& measure)
+    {
+        if (const auto found = boxes_.find(points); found != boxes_.end())
+            return found->second;
+        if (boxes_.size() >= mostKept)
+            boxes_.clear();
+        return boxes_.emplace(points, measure()).first->second;
+    }
+
+private:
+    /// About a megabyte.
+    static constexpr std::size_t mostKept = 16384;
+
+    struct Hash {
+        std::size_t operator()(const TTabBezier& points) const
+        {
+            const auto& [a, b, c, d] = points;
+            return qHashMulti(0, a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y);
+        }
+    };
+
+    std::unordered_map<TTabBezier, TTaille, Hash> boxes_;
+};
+
+} // namespace
 
 QString TexteExtremiteCourbe(TCourbeTypeExtremite kind)
 {
@@ -58,10 +96,13 @@ void TCourbe::PlacerPointControle()
 
 TTaille TCourbe::CalculerTaille() const
 {
-    TTaille box{A2.X, A2.Y, A1.X, A1.Y};
-    for (TPoint sample : sampleBezier(RemplirTab()))
-        EtendreTaille(box, sample);
-    return box;
+    thread_local MeasuredCurves measured;
+    return measured.boxOf(RemplirTab(), [this] {
+        TTaille box{A2.X, A2.Y, A1.X, A1.Y};
+        for (TPoint sample : sampleBezier(RemplirTab()))
+            EtendreTaille(box, sample);
+        return box;
+    });
 }
 
 std::optional<TPositionSD> TCourbe::PointSurBezier(TPoint point, double tolerance) const

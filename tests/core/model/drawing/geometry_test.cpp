@@ -120,6 +120,21 @@ TEST(Curve, HandlesComeBeforeTheCurveAndTangentsLeaveTheEnds)
     EXPECT_DOUBLE_EQ(curve.TangenteBezierA2(), std::numbers::pi);
 }
 
+TEST(Curve, ItsBoxFollowsEachOfItsPoints)
+{
+    TCourbe curve({0, 0}, {2000, 0});
+    curve.PlacerPointControle();
+    const TTaille first = curve.CalculerTaille();
+    EXPECT_EQ(curve.CalculerTaille(), first);
+    EXPECT_TRUE(first.Ymax > 0 && first.Ymin == -first.Ymax);
+    for (TPoint* point : {&curve.A1, &curve.Pc1, &curve.Pc2, &curve.A2}) {
+        const TTaille before = curve.CalculerTaille();
+        point->Y -= 4000;
+        EXPECT_LT(curve.CalculerTaille().Ymin, before.Ymin);
+    }
+    EXPECT_NE(curve.CalculerTaille(), first);
+}
+
 TEST(Curve, AHugeOneIsMeasuredWithoutOverflow)
 {
     TCourbe curve({2'000'000'000, 0}, {-2'000'000'000, 0});
