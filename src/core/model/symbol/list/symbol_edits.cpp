@@ -1,27 +1,14 @@
 #include "core/model/symbol/list/symbol_edits.h"
 
-#include "core/foundation/text/characters.h"
 #include "core/foundation/text/compare.h"
 #include "core/model/symbol/operations/appearance.h"
 #include "core/model/symbol/operations/fields.h"
 #include "core/model/symbol/operations/links.h"
 #include "core/model/symbol/symbol_list.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace quimbel {
-
-namespace {
-
-/// Whether a field is shown with nothing but blanks, which `MasquerChampVide` hides.
-bool showsBlankField(const TSymbole& symbol)
-{
-    return std::ranges::any_of(
-        symbol.Champ, [](const TChamp& field) { return field.Visible && TexteBlanc(field.Text); });
-}
-
-} // namespace
 
 void StateBroche_Numero(TListSym& symbols, const TSetFolio& folios, bool shown)
 {

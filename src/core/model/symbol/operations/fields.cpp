@@ -8,6 +8,8 @@
 #include "core/model/symbol/operations/products.h"
 #include "core/model/symbol/symbol.h"
 
+#include <algorithm>
+
 namespace quimbel {
 
 namespace {
@@ -66,14 +68,28 @@ void ModifierLocalisation(TSymbole& symbol)
     location.AlignH = symbol.Champ[1].AlignH;
 }
 
+namespace {
+
+bool isShownBlank(const TChamp& field)
+{
+    return field.Visible && TexteBlanc(field.Text);
+}
+
+} // namespace
+
 void MasquerChampVide(TSymbole& symbol)
 {
     for (TChamp& field : symbol.Champ) {
-        if (field.Visible && TexteBlanc(field.Text)) {
+        if (isShownBlank(field)) {
             field.Visible = false;
             field.Text.clear();
         }
     }
+}
+
+bool showsBlankField(const TSymbole& symbol)
+{
+    return std::ranges::any_of(symbol.Champ, isShownBlank);
 }
 
 void AfficherChampNonVide(TSymbole& symbol)

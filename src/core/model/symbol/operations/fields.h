@@ -16,6 +16,8 @@ void ModifierLocalisation(TSymbole& symbol);
 
 /// Hides and empties the visible fields that are blank.
 void MasquerChampVide(TSymbole& symbol);
+/// Whether `MasquerChampVide` would change the symbol.
+bool showsBlankField(const TSymbole& symbol);
 /// Shows exactly the fields that are not blank.
 void AfficherChampNonVide(TSymbole& symbol);
 void MasquerChamp(TSymbole& symbol);
