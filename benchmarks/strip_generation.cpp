@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 namespace quimbel {
 namespace {
 
@@ -41,7 +43,8 @@ TSchema schematicWithTerminals(int folios)
 }
 
 /// Every folio analysed, then one new folio per strip, with links, their numbers and a cable
-/// symbol at the end of each link.
+/// symbol at the end of each link. Neither making the copy nor freeing it is timed: the program
+/// never frees the document after generating.
 void terminal_strips(benchmark::State& state)
 {
     const TSchema source = schematicWithTerminals(int(state.range(0)));
@@ -52,9 +55,11 @@ void terminal_strips(benchmark::State& state)
     settings.links.numberSecondSide = true;
     settings.cableSymbols.add = true;
     settings.cableSymbols.fields[0] = 0;
+    std::optional<TSchema> copy;
     for (auto _ : state) {
         state.PauseTiming();
-        TSchema schema = source;
+        copy.reset();
+        TSchema& schema = copy.emplace(source);
         beginJournalReport({}, "Générer un bornier");
         state.ResumeTiming();
         const GenerationOutcome outcome = GenererBornierAuto(schema, settings);

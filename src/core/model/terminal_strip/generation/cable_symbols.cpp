@@ -12,11 +12,13 @@
 #include "core/model/schematic/schematic.h"
 #include "core/model/symbol/operations/fields.h"
 #include "core/model/terminal_strip/generation/terminal_analysis.h"
+#include "core/model/terminal_strip/generation/terminal_cable_cores.h"
 #include "core/model/wiring/wires/attached_wires.h"
-#include "core/model/wiring/wires/symbol_wires.h"
 
-#include <map>
-#include <set>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 namespace quimbel {
 namespace {
@@ -49,24 +51,45 @@ struct CableEnd {
     QString designator() const { return cable ? cable->Repere.Text : QString(); }
 };
 
-std::optional<CableCore> coreOf(const TSchema& schema, const TSymbole& terminal)
-{
-    return ChercherBrinCableDessous(ChercherFilSurSymbole(schema.ListF, terminal), schema.ListDCa);
-}
+/// What the sort of the ends compares, read once for each end rather than at each comparison.
+struct EndSortKey {
+    QString designator;
+    bool integer = false;
+    int along = 0;
+    std::size_t end = 0;
+};
 
-int compareDesignators(const QString& a, const QString& b)
+bool designatorBefore(const EndSortKey& a, const EndSortKey& b)
 {
-    return EstEntier(a) && EstEntier(b) ? ComparerEntierOuTexte(a, b) : ComparerRepere(a, b);
+    if (a.integer && b.integer)
+        return ComparerEntierOuTexte(a.designator, b.designator) < 0;
+    return ComparerRepere(a.designator, b.designator) < 0;
 }
 
 /// By cable, then along the strip, so that the ends of one cable follow each other.
 void sortEnds(std::vector<CableEnd>& ends, bool horizontal)
 {
-    std::ranges::stable_sort(ends, [horizontal](const CableEnd& a, const CableEnd& b) {
-        if (a.designator() != b.designator())
-            return compareDesignators(a.designator(), b.designator()) < 0;
-        return horizontal ? a.point.point.X < b.point.point.X : a.point.point.Y < b.point.point.Y;
+    std::vector<EndSortKey> keys;
+    keys.reserve(ends.size());
+    for (std::size_t index = 0; index < ends.size(); ++index) {
+        const CableEnd& end = ends[index];
+        const QString designator = end.designator();
+        const TPoint point = end.point.point;
+        keys.push_back({.designator = designator,
+                        .integer = EstEntier(designator),
+                        .along = horizontal ? point.X : point.Y,
+                        .end = index});
+    }
+    std::ranges::stable_sort(keys, [](const EndSortKey& a, const EndSortKey& b) {
+        if (a.designator != b.designator)
+            return designatorBefore(a, b);
+        return a.along < b.along;
     });
+    std::vector<CableEnd> sorted;
+    sorted.reserve(ends.size());
+    for (const EndSortKey& key : keys)
+        sorted.push_back(std::move(ends[key.end]));
+    ends = std::move(sorted);
 }
 
 TPoint originFrom(TPoint first, const TOptionSymboleCable& looks)
@@ -123,6 +146,31 @@ void JournalSymboleCable(const TSchema& schema, const TSymbole& symbol, int poin
     out.Texte(texts.isEmpty() ? tr("Aucun texte") : "  " + texts.join(", "));
     out.LigneVide();
 }
+
+/// The strips that each cable reaches, by designator: enough to tell which reach several.
+class CableStrips {
+public:
+    void add(const QString& designator, const QString& foldedStrip)
+    {
+        const auto first = firstStrips_.constFind(designator);
+        if (first == firstStrips_.constEnd())
+            firstStrips_.insert(designator, foldedStrip);
+        else if (*first != foldedStrip)
+            across_.insert(designator);
+    }
+
+    /// In the order of their designators' characters.
+    QStringList acrossStrips() const
+    {
+        QStringList cables(across_.begin(), across_.end());
+        std::ranges::sort(cables);
+        return cables;
+    }
+
+private:
+    QHash<QString, QString> firstStrips_;
+    QSet<QString> across_;
+};
 
 class CableSymbolBuilder {
 public:
@@ -219,6 +267,7 @@ std::vector<CableEnd> completeEnds(const TSchema& schema, const TerminalAnalysis
 {
     Journal& out = journal();
     out.Texte(tr("Analyse des symboles bornes du schéma"), clBlack, fsBold);
+    TerminalCableCores cores(schema);
     std::vector<CableEnd> ends;
     for (CableSymbolPoint& point : points) {
         CableEnd& end = ends.emplace_back(CableEnd{std::move(point)});
@@ -229,7 +278,7 @@ std::vector<CableEnd> completeEnds(const TSchema& schema, const TerminalAnalysis
         }
         QString line = tr("Borne %1 ( %2 ): ")
                            .arg(end.terminal->Nom(), PositionSymbole(schema, *end.terminal, 1));
-        if (const std::optional<CableCore> found = coreOf(schema, *end.terminal)) {
+        if (const std::optional<CableCore> found = cores.coreOf(*end.terminal)) {
             end.cable = found->cable;
             end.core = found->core;
             line += tr(" Câble %1").arg(end.cable->Repere.Text);
@@ -296,24 +345,21 @@ QStringList cableSymbolFault(const StripGenerationSettings& settings)
 
 QStringList cablesAcrossStrips(const TSchema& schema, const TerminalAnalysis& analysis)
 {
-    std::map<QString, std::set<QString>> stripsOfCable;
+    TerminalCableCores cores(schema);
+    CableStrips stripsOfCables;
     for (const TerminalAnalysis::Strip& strip : analysis.strips) {
+        const QString folded = strip.name.toCaseFolded();
         for (const TGenBorneFR& terminal : strip.terminals.items()) {
             for (int level = 1; level <= maxTerminalLevel; ++level) {
                 const TSymbole* symbol = terminal.Etage[level].SymboleBorne;
                 if (!symbol)
                     continue;
-                if (const std::optional<CableCore> found = coreOf(schema, *symbol))
-                    stripsOfCable[found->cable->Repere.Text].insert(strip.name.toCaseFolded());
+                if (const std::optional<CableCore> found = cores.coreOf(*symbol))
+                    stripsOfCables.add(found->cable->Repere.Text, folded);
             }
         }
     }
-    QStringList cables;
-    for (const auto& [designator, strips] : stripsOfCable) {
-        if (strips.size() > 1)
-            cables.push_back(designator);
-    }
-    return cables;
+    return stripsOfCables.acrossStrips();
 }
 
 void reportCablesAcrossStrips(const TSchema& schema, const QStringList& cables)

@@ -347,6 +347,54 @@ TEST(CableSymbols, ACableOverTwoStripsIsRefusedBeforeAnyStripIsBuilt)
     EXPECT_EQ(schema.ListB.size(), 2);
 }
 
+TEST(CableSymbols, NumberedCablesComeInNumberOrderAndGatherTheirEndsAlongTheStrip)
+{
+    beginJournalReport({}, "Générer un bornier");
+    Sketch sketch = terminals(3);
+    // Cable 10 reaches the first and the last terminal, cable 9 the one between.
+    sketch.cable("10", {3000, 7000}, {3400, 7000}).cable("10", {5400, 7000}, {5800, 7000});
+    sketch.cable("9", {4200, 7000}, {4600, 7000});
+    TSchema schema = sketch;
+    placeCores(schema);
+    StripGenerationSettings settings = automaticSettings(schema);
+    settings.cableSymbols.add = true;
+    const int symbolsBefore = schema.ListS.size();
+
+    ASSERT_FALSE(GenererBornierAuto(schema, settings).refused);
+    ASSERT_EQ(schema.ListS.size(), symbolsBefore + 2);
+    EXPECT_EQ(schema.ListS[symbolsBefore].Nom(), "9");
+    EXPECT_EQ(schema.ListS[symbolsBefore + 1].Nom(), "10");
+    const QString page = journal().lines().join('\n');
+    const qsizetype ten = page.indexOf("Symbole: 10");
+    ASSERT_GE(ten, 0);
+    EXPECT_TRUE(page.indexOf("Nb de brins g&eacute;n&eacute;r&eacute;s: 2", ten) > ten);
+}
+
+TEST(CableSymbols, TheRefusalNamesEachCableOverSeveralStripsOnceInTheOrderOfItsCharacters)
+{
+    beginJournalReport({}, "Générer un bornier");
+    Sketch sketch = terminals(4);
+    sketch.terminal("X2.1", {8000, 4000}).wire({8000, 5600}, {8000, 8000});
+    sketch.terminal("X2.2", {9200, 4000}).wire({9200, 5600}, {9200, 8000});
+    // W2 and W10 each reach both strips, W2 twice on X1; W3 stays on X1.
+    sketch.cable("W2", {3000, 7000}, {4600, 7000}).cable("W2", {7800, 7000}, {8200, 7000});
+    sketch.cable("W10", {5400, 7000}, {5800, 7000}).cable("W10", {9000, 7000}, {9400, 7000});
+    sketch.cable("W3", {6600, 7000}, {7000, 7000});
+    TSchema schema = sketch;
+    placeCores(schema);
+    StripGenerationSettings settings = automaticSettings(schema);
+    settings.cableSymbols.add = true;
+
+    ASSERT_TRUE(GenererBornierAuto(schema, settings).refused);
+    const QStringList lines = journal().lines();
+    QStringList named;
+    for (const QString& line : lines) {
+        if (line.contains("C&acirc;ble: "))
+            named.push_back(line.section("C&acirc;ble: ", 1).section('<', 0, 0));
+    }
+    EXPECT_EQ(named, (QStringList{"W10", "W2"}));
+}
+
 TEST(CableSymbols, FreelyPlacedFieldsKeepTheirOffsetsAndFaultsNameTheSidesOfTheOrientation)
 {
     beginJournalReport({}, "Générer un bornier");
