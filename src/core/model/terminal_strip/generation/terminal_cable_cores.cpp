@@ -24,10 +24,11 @@ const TerminalCableCores::FolioWires& TerminalCableCores::wiresOn(int folio)
             continue;
         const int position = int(found.wires.size());
         found.wires.push_back(wire);
-        found.atEnd[wire->A1].push_back(position);
+        found.ends.push_back({wire->A1, position});
         if (wire->A2 != wire->A1)
-            found.atEnd[wire->A2].push_back(position);
+            found.ends.push_back({wire->A2, position});
     }
+    std::ranges::sort(found.ends);
     return found;
 }
 
@@ -36,8 +37,9 @@ Wires TerminalCableCores::wiresEndingOn(const FolioWires& folio, const TSymbole&
 {
     std::vector<int> positions;
     for (const TBroche& pin : terminal.LBr) {
-        if (const auto ends = folio.atEnd.find(pin.Pos); ends != folio.atEnd.end())
-            positions.insert(positions.end(), ends->second.begin(), ends->second.end());
+        const auto ends = std::ranges::equal_range(folio.ends, pin.Pos, {}, &WireEnd::point);
+        for (const WireEnd& end : ends)
+            positions.push_back(end.wire);
     }
     std::ranges::sort(positions);
     const auto repeated = std::ranges::unique(positions);

@@ -24,10 +24,17 @@ public:
     std::optional<CableCore> coreOf(const TSymbole& terminal);
 
 private:
-    /// A folio's conductors, in the order of the folio's list, by the points where they end.
+    struct WireEnd {
+        TPoint point;
+        int wire = 0; ///< Its place among the folio's conductors.
+
+        auto operator<=>(const WireEnd&) const = default;
+    };
+
+    /// A folio's conductors, in the order of the folio's list, and their ends sorted by point.
     struct FolioWires {
         Wires wires;
-        std::unordered_map<TPoint, std::vector<int>> atEnd;
+        std::vector<WireEnd> ends;
     };
 
     const FolioWires& wiresOn(int folio);
