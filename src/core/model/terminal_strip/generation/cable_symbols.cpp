@@ -262,32 +262,43 @@ void journalEnd(const TSchema& schema, const CableEnd& end, int index)
     out.LigneVide();
 }
 
+/// The end's line of the journal, with its cable and core found.
+QString endLine(const TSchema& schema, const CableEnd& end)
+{
+    QString line =
+        tr("Borne %1 ( %2 ): ").arg(end.terminal->Nom(), PositionSymbole(schema, *end.terminal, 1));
+    if (!end.cable)
+        return line + tr("[Non trouvé]");
+    line += tr(" Câble %1").arg(end.cable->Repere.Text);
+    if (end.core)
+        line += tr(", Brin %1").arg(end.core->Texte);
+    return line;
+}
+
 std::vector<CableEnd> completeEnds(const TSchema& schema, const TerminalAnalysis& analysis,
                                    std::vector<CableSymbolPoint> points)
 {
-    Journal& out = journal();
-    out.Texte(tr("Analyse des symboles bornes du schéma"), clBlack, fsBold);
-    TerminalCableCores cores(schema);
     std::vector<CableEnd> ends;
+    std::vector<const TSymbole*> terminals;
     for (CableSymbolPoint& point : points) {
         CableEnd& end = ends.emplace_back(CableEnd{std::move(point)});
         end.terminal = analysis.validSymbols.value(end.point.terminalSymbol);
+        terminals.push_back(end.terminal);
+    }
+    const std::vector<std::optional<CableCore>> cores = cableCoresOf(schema, terminals);
+    Journal& out = journal();
+    out.Texte(tr("Analyse des symboles bornes du schéma"), clBlack, fsBold);
+    for (std::size_t index = 0; index < ends.size(); ++index) {
+        CableEnd& end = ends[index];
         if (!end.terminal) {
             out.Texte(end.point.terminalSymbol + ": " + tr("[Non trouvé]"));
             continue;
         }
-        QString line = tr("Borne %1 ( %2 ): ")
-                           .arg(end.terminal->Nom(), PositionSymbole(schema, *end.terminal, 1));
-        if (const std::optional<CableCore> found = cores.coreOf(*end.terminal)) {
+        if (const std::optional<CableCore>& found = cores[index]) {
             end.cable = found->cable;
             end.core = found->core;
-            line += tr(" Câble %1").arg(end.cable->Repere.Text);
-            if (end.core)
-                line += tr(", Brin %1").arg(end.core->Texte);
-        } else {
-            line += tr("[Non trouvé]");
         }
-        out.Texte(line);
+        out.Texte(endLine(schema, end));
     }
     return ends;
 }
@@ -345,19 +356,24 @@ QStringList cableSymbolFault(const StripGenerationSettings& settings)
 
 QStringList cablesAcrossStrips(const TSchema& schema, const TerminalAnalysis& analysis)
 {
-    TerminalCableCores cores(schema);
-    CableStrips stripsOfCables;
+    std::vector<const TSymbole*> terminals;
+    std::vector<QString> stripOf;
     for (const TerminalAnalysis::Strip& strip : analysis.strips) {
         const QString folded = strip.name.toCaseFolded();
         for (const TGenBorneFR& terminal : strip.terminals.items()) {
             for (int level = 1; level <= maxTerminalLevel; ++level) {
-                const TSymbole* symbol = terminal.Etage[level].SymboleBorne;
-                if (!symbol)
-                    continue;
-                if (const std::optional<CableCore> found = cores.coreOf(*symbol))
-                    stripsOfCables.add(found->cable->Repere.Text, folded);
+                if (const TSymbole* symbol = terminal.Etage[level].SymboleBorne) {
+                    terminals.push_back(symbol);
+                    stripOf.push_back(folded);
+                }
             }
         }
+    }
+    const std::vector<std::optional<CableCore>> cores = cableCoresOf(schema, terminals);
+    CableStrips stripsOfCables;
+    for (std::size_t index = 0; index < cores.size(); ++index) {
+        if (const std::optional<CableCore>& found = cores[index])
+            stripsOfCables.add(found->cable->Repere.Text, stripOf[index]);
     }
     return stripsOfCables.acrossStrips();
 }

@@ -1,54 +1,93 @@
 #include "core/model/terminal_strip/generation/terminal_cable_cores.h"
 
+#include "core/foundation/geometry/point.h"
 #include "core/model/schematic/schematic.h"
 #include "core/model/symbol/symbol.h"
 
 #include <algorithm>
 
 namespace quimbel {
+namespace {
 
-std::optional<CableCore> TerminalCableCores::coreOf(const TSymbole& terminal)
+/// A pin of one of the terminals asked for.
+struct PinOf {
+    TPoint point;
+    int terminal = 0;
+
+    auto operator<=>(const PinOf&) const = default;
+};
+
+/// The terminals asked for, by folio and then in the order given.
+std::vector<std::pair<int, int>> byFolio(std::span<const TSymbole* const> terminals)
 {
-    return ChercherBrinCableDessous(wiresEndingOn(wiresOn(terminal.Folio), terminal),
-                                    schema_.ListDCa);
+    std::vector<std::pair<int, int>> folios;
+    for (int index = 0; index < int(terminals.size()); ++index) {
+        if (const TSymbole* terminal = terminals[std::size_t(index)])
+            folios.emplace_back(terminal->Folio, index);
+    }
+    std::ranges::sort(folios);
+    return folios;
 }
 
-const TerminalCableCores::FolioWires& TerminalCableCores::wiresOn(int folio)
+/// The pins of these terminals, sorted by point, each point once for each terminal.
+std::vector<PinOf> pinsOf(std::span<const TSymbole* const> terminals,
+                          std::span<const std::pair<int, int>> onFolio)
 {
-    const auto [entry, added] = folios_.try_emplace(folio);
-    FolioWires& found = entry->second;
-    if (!added)
-        return found;
-    for (const TFilBus* wire : schema_.ListF.onFolio(folio)) {
+    std::vector<PinOf> pins;
+    for (const auto& [folio, terminal] : onFolio) {
+        for (const TBroche& pin : terminals[std::size_t(terminal)]->LBr)
+            pins.push_back({pin.Pos, terminal});
+    }
+    std::ranges::sort(pins);
+    const auto repeated = std::ranges::unique(pins);
+    pins.erase(repeated.begin(), repeated.end());
+    return pins;
+}
+
+/// Gives each terminal whose pin is at `end` the wire, once, after the wires found before it.
+void attach(const TFilBus* wire, TPoint end, std::span<const PinOf> pins,
+            std::vector<Wires>& wiresOf)
+{
+    for (const PinOf& pin : std::ranges::equal_range(pins, end, {}, &PinOf::point)) {
+        Wires& wires = wiresOf[std::size_t(pin.terminal)];
+        if (wires.empty() || wires.back() != wire)
+            wires.push_back(wire);
+    }
+}
+
+/// The wires of the folio's list, in its order, that end on a pin.
+void findWires(const TSchema& schema, int folio, std::span<const PinOf> pins,
+               std::vector<Wires>& wiresOf)
+{
+    for (const TFilBus* wire : schema.ListF.onFolio(folio)) {
         if (!wire->IsFil())
             continue;
-        const int position = int(found.wires.size());
-        found.wires.push_back(wire);
-        found.ends.push_back({wire->A1, position});
-        if (wire->A2 != wire->A1)
-            found.ends.push_back({wire->A2, position});
+        attach(wire, wire->A1, pins, wiresOf);
+        attach(wire, wire->A2, pins, wiresOf);
     }
-    std::ranges::sort(found.ends);
-    return found;
 }
 
-/// In the folio's order, each once, as the walk over the folio gives them.
-Wires TerminalCableCores::wiresEndingOn(const FolioWires& folio, const TSymbole& terminal) const
+} // namespace
+
+std::vector<std::optional<CableCore>> cableCoresOf(const TSchema& schema,
+                                                   std::span<const TSymbole* const> terminals)
 {
-    std::vector<int> positions;
-    for (const TBroche& pin : terminal.LBr) {
-        const auto ends = std::ranges::equal_range(folio.ends, pin.Pos, {}, &WireEnd::point);
-        for (const WireEnd& end : ends)
-            positions.push_back(end.wire);
+    std::vector<Wires> wiresOf(terminals.size());
+    const std::vector<std::pair<int, int>> folios = byFolio(terminals);
+    for (auto first = folios.begin(); first != folios.end();) {
+        const auto last =
+            std::ranges::find_if(first, folios.end(), [folio = first->first](const auto& entry) {
+                return entry.first != folio;
+            });
+        findWires(schema, first->first, pinsOf(terminals, {first, last}), wiresOf);
+        first = last;
     }
-    std::ranges::sort(positions);
-    const auto repeated = std::ranges::unique(positions);
-    positions.erase(repeated.begin(), repeated.end());
-    Wires wires;
-    wires.reserve(positions.size());
-    for (const int position : positions)
-        wires.push_back(folio.wires[std::size_t(position)]);
-    return wires;
+    std::vector<std::optional<CableCore>> cores(terminals.size());
+    for (std::size_t index = 0; index < terminals.size(); ++index) {
+        if (!wiresOf[index].empty())
+            cores[index] = ChercherBrinCableDessous(wiresOf[index], schema.ListDCa);
+    }
+    return cores;
 }
 
 } // namespace quimbel

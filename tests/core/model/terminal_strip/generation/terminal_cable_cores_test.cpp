@@ -45,19 +45,25 @@ struct TerminalCase {
 TEST(TerminalCableCores, FindsTheCoreOfTheFirstWireOfTheFolioOnAPin)
 {
     const TSchema schema = terminalsWithCables();
-    TerminalCableCores cores(schema);
-    const TerminalCase cases[] = {
-        {"X1.1", "W2"}, {"X1.2", "W3"}, {"X1.3", ""}, {"X1.4", ""}, {"X1.5", ""}};
-    for (const TerminalCase& test : cases) {
-        SCOPED_TRACE(test.terminal);
-        const TSymbole* terminal = schema.ListS.BorneExiste(test.terminal);
-        ASSERT_NE(terminal, nullptr);
-        const std::optional<CableCore> found = cores.coreOf(*terminal);
-        EXPECT_EQ(found ? found->cable->Repere.Text : QString(), QString(test.cable));
+    const TerminalCase cases[] = {{"X1.1", "W2"}, {"X1.5", ""}, {"X1.2", "W3"},
+                                  {"X1.3", ""},   {"X1.4", ""}, {"X1.1", "W2"}};
+    std::vector<const TSymbole*> terminals;
+    for (const TerminalCase& test : cases)
+        terminals.push_back(schema.ListS.BorneExiste(test.terminal));
+    terminals.push_back(nullptr);
+
+    const std::vector<std::optional<CableCore>> cores = cableCoresOf(schema, terminals);
+    ASSERT_EQ(cores.size(), terminals.size());
+    EXPECT_FALSE(cores.back());
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        SCOPED_TRACE(cases[index].terminal);
+        ASSERT_NE(terminals[index], nullptr);
+        const std::optional<CableCore>& found = cores[index];
+        EXPECT_EQ(found ? found->cable->Repere.Text : QString(), QString(cases[index].cable));
 
         // As the walk over every wire of the folio finds it.
         const std::optional<CableCore> walked = ChercherBrinCableDessous(
-            ChercherFilSurSymbole(schema.ListF, *terminal), schema.ListDCa);
+            ChercherFilSurSymbole(schema.ListF, *terminals[index]), schema.ListDCa);
         ASSERT_EQ(found.has_value(), walked.has_value());
         if (found) {
             EXPECT_EQ(found->cable, walked->cable);
