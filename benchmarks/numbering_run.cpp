@@ -1,8 +1,11 @@
 #include "schematic_editor/dialogs/numbering/numbering_run.h"
+#include "cold_caches.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "support/model/large_schematic.h"
 
 #include <benchmark/benchmark.h>
+
+#include <optional>
 
 namespace quimbel::zarvel {
 namespace {
@@ -28,15 +31,19 @@ NumberingChoice folioAndNumber(const TSchema& schema)
     return choice;
 }
 
-/// The whole run and its journal report: the three lists of the numbers added included.
+/// The whole run and its journal report: the three lists of the numbers added included. Each run
+/// numbers a fresh copy, made and freed with the timer paused, as the reports' cases do.
 void number_wires_dialog(benchmark::State& state)
 {
     const TSchema source = largeSchematic(int(state.range(0)));
     const NumberingChoice choice = folioAndNumber(source);
+    std::optional<TSchema> copy;
     for (auto _ : state) {
         state.PauseTiming();
-        TSchema schema = source;
+        copy.reset();
+        TSchema& schema = copy.emplace(source);
         beginJournalReport({}, choice.operation);
+        evictProcessorCaches();
         state.ResumeTiming();
         const NumberingOutcome outcome = ExecuterNumerotation(schema, choice, NumberingPlan{});
         state.counters["wires"] = double(schema.ListF.size());

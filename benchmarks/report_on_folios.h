@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cold_caches.h"
 #include "core/model/document/reports/report_layout.h"
 #include "core/model/schematic/reports/report_sort.h"
 #include "core/model/schematic/schematic.h"
@@ -15,7 +16,8 @@ inline constexpr int rowHeight = 500;
 
 /// As the OK of a generator's dialog: the report made from the schematic and laid on new folios,
 /// each time on a fresh copy, the earlier tables of its kind removed. Neither making the copy nor
-/// freeing it is timed: at 500 folios freeing it took four times what the generation does.
+/// freeing it is timed: at 500 folios freeing it took four times what the generation does. The
+/// copy is not left in the processor's caches either.
 template <typename Generate>
 void generateOntoFolios(benchmark::State& state, const TSchema& source, TNatureObjet nature,
                         Generate&& generate)
@@ -29,6 +31,7 @@ void generateOntoFolios(benchmark::State& state, const TSchema& source, TNatureO
         state.PauseTiming();
         copy.reset();
         TSchema& schema = copy.emplace(source);
+        evictProcessorCaches();
         state.ResumeTiming();
         TTabStringZV report;
         generate(schema, report);

@@ -1,3 +1,4 @@
+#include "cold_caches.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/model/cable/cable_cores.h"
 #include "core/model/terminal_strip/generation/automatic_generation.h"
@@ -44,7 +45,7 @@ TSchema schematicWithTerminals(int folios)
 
 /// Every folio analysed, then one new folio per strip, with links, their numbers and a cable
 /// symbol at the end of each link. Neither making the copy nor freeing it is timed: the program
-/// never frees the document after generating.
+/// never frees the document after generating. The copy is not left in the processor's caches.
 void terminal_strips(benchmark::State& state)
 {
     const TSchema source = schematicWithTerminals(int(state.range(0)));
@@ -60,6 +61,7 @@ void terminal_strips(benchmark::State& state)
         state.PauseTiming();
         copy.reset();
         TSchema& schema = copy.emplace(source);
+        evictProcessorCaches();
         beginJournalReport({}, "Générer un bornier");
         state.ResumeTiming();
         const GenerationOutcome outcome = GenererBornierAuto(schema, settings);

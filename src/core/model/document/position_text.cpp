@@ -5,9 +5,15 @@
 #include "core/model/document/folio_text.h"
 #include "core/model/symbol/list/symbol_index.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace quimbel {
 
 namespace {
+
+/// Of the folio numbers that positions show.
+constexpr int shownNumberDigits = 2;
 
 /// Formats 3 and 4 around a position of format 2 already made.
 QString aroundPosition(const QString& position, int type, const QString& terminals, int format,
@@ -137,6 +143,39 @@ void informMaster(FolioDocument& document, const TSymbole& slave, const ConstSym
     updateContacts(entry.Contacts, slave, position, parts);
 }
 
+/// The linked symbols of these folios, in list order, as the whole walk meets them.
+std::vector<const TSymbole*> linkedSymbolsOn(const TListSym& symbols, const TSetFolio& folios)
+{
+    std::vector<const TSymbole*> linked;
+    for (const int folio : folios) {
+        for (const TSymbole* symbol : symbols.onFolio(folio)) {
+            if (symbol->IsMaitre() || symbol->IsEsclave())
+                linked.push_back(symbol);
+        }
+    }
+    std::ranges::sort(linked, {}, [&](const TSymbole* symbol) { return symbols.indexOf(symbol); });
+    return linked;
+}
+
+/// The whole walk, narrowed to the links with an end on these folios: the others show no number
+/// that changed.
+void refreshCrossReferencesOn(FolioDocument& document, const TSetFolio& folios)
+{
+    const TListSym& symbols = document.ListS;
+    const std::vector<const TSymbole*> linked = linkedSymbolsOn(symbols, folios);
+    if (linked.empty())
+        return;
+    const ConstSymbolIndex index(symbols);
+    for (const TSymbole* symbol : linked) {
+        if (symbol->IsMaitre())
+            informSlaves(document, *symbol, index);
+    }
+    for (const TSymbole* symbol : linked) {
+        if (symbol->IsEsclave())
+            informMaster(document, *symbol, index);
+    }
+}
+
 } // namespace
 
 QString PositionH(const FolioDocument& document, TPoint point, int folio)
@@ -156,7 +195,7 @@ QString PositionPoint(const FolioDocument& document, TPoint point, int folio, in
         return tr("Folio non valide");
     const QString column = PositionH(document, point, folio);
     const QString row = PositionV(document, point, folio);
-    const QString number = NumeroFolio(document, folio, 2);
+    const QString number = NumeroFolio(document, folio, shownNumberDigits);
     switch (format) {
     case 1:
         return number + (parts.contains(rCo) ? "-" : " - ") + column + row;
@@ -211,11 +250,36 @@ void ActualiserPositionRefCroise(FolioDocument& document)
     }
 }
 
+ShownFolioNumbers::ShownFolioNumbers(const FolioDocument& document)
+{
+    numbers_.reserve(document.folioCount());
+    for (int folio = 0; folio < document.folioCount(); ++folio)
+        numbers_ << NumeroFolio(document, folio, shownNumberDigits);
+}
+
+TSetFolio ShownFolioNumbers::changedIn(const FolioDocument& document) const
+{
+    TSetFolio changed;
+    for (int folio = 0; folio < document.folioCount(); ++folio) {
+        if (folio >= numbers_.size() ||
+            numbers_[folio] != NumeroFolio(document, folio, shownNumberDigits))
+            changed.add(folio);
+    }
+    return changed;
+}
+
 void ActualiserPositionObjet(FolioDocument& document)
 {
     document.refreshOwnPositions();
     ActualiserTexteChamp(document);
     ActualiserPositionRefCroise(document);
+}
+
+void ActualiserPositionObjet(FolioDocument& document, const ShownFolioNumbers& before)
+{
+    document.refreshOwnPositions();
+    ActualiserTexteChamp(document);
+    refreshCrossReferencesOn(document, before.changedIn(document));
 }
 
 } // namespace quimbel

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/foundation/geometry/point.h"
+#include "core/model/object/folio_set.h"
 #include "core/model/symbol/position_format.h"
+
+#include <QStringList>
 
 namespace quimbel {
 
@@ -29,7 +32,23 @@ QString PositionContact(const FolioDocument& document, const TContact& contact,
 void ActualiserPositionRefCroise(FolioDocument& document, TSymbole& symbol);
 void ActualiserPositionRefCroise(FolioDocument& document);
 
+/// The folio numbers that positions show, taken before folios are appended, so that the refresh
+/// afterwards looks only at the cross references that show a number that changed.
+class ShownFolioNumbers {
+public:
+    explicit ShownFolioNumbers(const FolioDocument& document);
+
+    /// The folios appended since, and those whose shown number now differs.
+    TSetFolio changedIn(const FolioDocument& document) const;
+
+private:
+    QStringList numbers_;
+};
+
 /// Refreshes all that is derived from positions and folios: references, fields, cross references.
 void ActualiserPositionObjet(FolioDocument& document);
+/// The same, after folios were only appended or renumbered since `before`: the cross references
+/// are refreshed where an end lies on a folio whose number changed, as the whole walk would.
+void ActualiserPositionObjet(FolioDocument& document, const ShownFolioNumbers& before);
 
 } // namespace quimbel

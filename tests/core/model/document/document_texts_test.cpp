@@ -1,5 +1,6 @@
 #include "core/model/document/field_text.h"
 #include "core/model/document/folio_text.h"
+#include "core/model/document/folios/folio_management.h"
 #include "core/model/document/number_text.h"
 #include "core/model/document/object_text.h"
 #include "core/model/document/position_text.h"
@@ -176,6 +177,33 @@ TEST(PositionText, StaleLinksArePutRightAndRightOnesAreLeftAlone)
     ActualiserPositionRefCroise(schema);
     EXPECT_THAT(symbolsWritten(schema), testing::ElementsAre(0)) << "the master's entry";
     expectLinksShown(schema);
+}
+
+TEST(PositionText, AfterFoliosAreAppendedOnlyTheLinksOfRenumberedFoliosAreLookedAt)
+{
+    TSchema schema = Sketch(3)
+                         .coil("K1", {3300, 4800})
+                         .on(1)
+                         .contact("K1", {6000, 4800})
+                         .on(2)
+                         .contact("K1", {4000, 6000})
+                         .link("K1");
+    schema.Dive0.GestionNumeroFolio = gnfNumero;
+    for (int folio = 0; folio < schema.folioCount(); ++folio)
+        schema.folio(folio).Numero = QString::number(folio + 1);
+    ActualiserPositionObjet(schema);
+    const ShownFolioNumbers before(schema);
+
+    schema.folio(1).Numero = "7";
+    appendFolioUnrefreshed(schema, {});
+    EXPECT_EQ(before.changedIn(schema), (TSetFolio{1, 3}));
+
+    symbolsWritten(schema);
+    ActualiserPositionObjet(schema, before);
+    EXPECT_THAT(symbolsWritten(schema), testing::ElementsAre(0))
+        << "the master's entry of the contact on the renumbered folio";
+    expectLinksShown(schema);
+    EXPECT_EQ(schema.ListS[0].LRe.at(0).Esclave.Position, "( 7 - D )");
 }
 
 TEST(FieldText, EachCodeGivesItsValue)

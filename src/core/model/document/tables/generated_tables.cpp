@@ -181,6 +181,7 @@ std::optional<int> layOnNewFolios(FolioDocument& document, ReportLayout& layout,
     if (!AjouterFolioValide(document, count))
         return {};
 
+    const ShownFolioNumbers numbersBefore(document);
     QString number = options.Numero;
     for (int part = 0; part < count; ++part) {
         TFolio& folio = maker.append();
@@ -190,7 +191,7 @@ std::optional<int> layOnNewFolios(FolioDocument& document, ReportLayout& layout,
         document.ListTab.push_back(layout.table(part, folio));
     }
     ActualiserNumeroFolio(document);
-    ActualiserPositionObjet(document);
+    ActualiserPositionObjet(document, numbersBefore);
     return count;
 }
 
