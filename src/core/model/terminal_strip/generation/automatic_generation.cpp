@@ -248,6 +248,11 @@ GenerationOutcome GenererBornierAuto(TSchema& schema, const StripGenerationSetti
 
     if (!deleted.empty())
         deleteOldFolios(schema, deleted, settings);
+    // Without a deletion or a renaming, the run only appends folios: the cross references to
+    // refresh are those with an end on a folio whose shown number changed.
+    std::optional<ShownFolioNumbers> numbersBefore;
+    if (deleted.empty() && !settings.actions.renumberByFarEnd)
+        numbersBefore.emplace(schema);
     int chosen = settings.autoStrips.placement == StripPlacement::visibleFolio
                      ? schema.activeFolio()
                      : afterDeletion(settings.chosenFolio, deleted);
@@ -256,7 +261,9 @@ GenerationOutcome GenererBornierAuto(TSchema& schema, const StripGenerationSetti
     const BuiltStrips built = GenererBorniers(schema, settings, analysis, sources, chosen);
     if (settings.cableSymbols.add)
         GenererSymbolesCables(schema, settings, analysis, std::move(cablePoints));
-    if (built.newFolios > 0)
+    if (built.newFolios > 0 && numbersBefore)
+        ActualiserPositionObjet(schema, *numbersBefore);
+    else if (built.newFolios > 0)
         ActualiserPositionObjet(schema);
     reportConclusion(built.strips, linkFilter);
     return {

@@ -1,6 +1,7 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/model/cable/cable_cores.h"
+#include "core/model/document/position_text.h"
 #include "core/model/schematic/schematic_operations.h"
 #include "core/model/symbol/operations/name_filter.h"
 #include "core/model/symbol/operations/names.h"
@@ -163,6 +164,31 @@ TEST(AutomaticGeneration, MakesOneStripPerNameWithLinksOnNewFolios)
     EXPECT_EQ(schema.ListB[0].LBorne[2].Etage[1].InfoGen.SymboleBorne, "X1.3");
     EXPECT_EQ(ErreurJournal.Nombre.Fatale, 0);
     EXPECT_TRUE(schema.FolioBornier(2) && schema.FolioBornier(3));
+}
+
+TEST(AutomaticGeneration, NewFoliosLeaveNoCrossReferenceThatTheWholeRefreshWouldChange)
+{
+    for (const bool deleteOld : {false, true}) {
+        SCOPED_TRACE(deleteOld ? "an old strip folio deleted before the contact's" : "appended");
+        beginJournalReport({}, "Générer un bornier");
+        Sketch sketch = terminals(2);
+        sketch.coil("KM1", {9000, 4000});
+        sketch.on(1).add(test::generated(test::sampleStrip({1})));
+        sketch.on(2).contact("KM1", {6000, 4000}).link("KM1");
+        TSchema schema = sketch;
+        ActualiserPositionObjet(schema);
+        StripGenerationSettings settings = automaticSettings(schema);
+        settings.autoStrips.folios = {0};
+        settings.actions.deleteOldFolios = deleteOld;
+
+        const GenerationOutcome outcome = GenererBornierAuto(schema, settings);
+        ASSERT_FALSE(outcome.refused);
+        ASSERT_GT(outcome.newFolios, 0);
+        EXPECT_EQ(schema.folioCount(), deleteOld ? 3 : 4);
+        TSchema refreshed = schema;
+        ActualiserPositionObjet(refreshed);
+        EXPECT_TRUE(refreshed == schema);
+    }
 }
 
 TEST(AutomaticGeneration, ADuplicatedTerminalStopsTheRunBeforeAnyDeletion)
