@@ -28,14 +28,18 @@ QString linkMark(const FolioDocument& document, const TSymbole& symbol)
 
 } // namespace
 
-QString TexteInfo_Symbole(const FolioDocument& document, const TSymbole& symbol, int code)
+QString TexteInfo_Symbole(const FolioDocument& document, const TSymbole& symbol, int code,
+                          std::optional<TPoint> centre)
 {
     const QString& name = symbol.Champ[1].Text;
     const QString& file = symbol.Divers.Fichier.Fichier;
     const QString both = name + ", " + symbol.Champ[2].Text;
     const QString folio = TexteFolio(document, symbol.Folio, TCodeFormatFolio::f_space);
     const auto place = [&] {
-        return folio + ' ' + PositionSymbole(document, symbol, 2, {rFo, rVe, rHo, rPa, rCo});
+        const TSetAffPosition parts{rFo, rVe, rHo, rPa, rCo};
+        return folio + ' ' +
+               (centre ? PositionSymbole(document, symbol, *centre, 2, parts)
+                       : PositionSymbole(document, symbol, 2, parts));
     };
     switch (code) {
     case 0:

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/foundation/geometry/point.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace quimbel {
 
@@ -19,7 +23,9 @@ struct TRefCroise;
 ///     4  KM1                                  11  Folio 2 - KM1
 ///     5  KM1 - Bobine                         12  KM1: Folio 2 (02-B4), Bobine
 ///     6  KM1, 24V ( Bobine )
-QString TexteInfo_Symbole(const FolioDocument& document, const TSymbole& symbol, int code);
+/// Codes 10 and 12 place the symbol by its `centre` when it was measured already.
+QString TexteInfo_Symbole(const FolioDocument& document, const TSymbole& symbol, int code,
+                          std::optional<TPoint> centre = std::nullopt);
 
 /// The same for the lists of linked symbols:
 ///

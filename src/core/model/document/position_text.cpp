@@ -211,10 +211,20 @@ QString PositionPoint(const FolioDocument& document, TPoint point, int folio, in
 QString PositionSymbole(const FolioDocument& document, const TSymbole& symbol, int format,
                         TSetAffPosition parts)
 {
+    if (format >= 0 && format <= 4)
+        return PositionSymbole(document, symbol, symbol.Centre(), format, parts);
+    return {};
+}
+
+QString PositionSymbole(const FolioDocument& document, const TSymbole& symbol, TPoint centre,
+                        int format, TSetAffPosition parts)
+{
     if (format >= 0 && format <= 2)
-        return PositionPoint(document, symbol.Centre(), symbol.Folio, format ? format : 3, parts);
-    return contactPosition(document, symbol, symbol.RefCroise.TypCta, symbol.TexteNumBroche(),
-                           format, parts);
+        return PositionPoint(document, centre, symbol.Folio, format ? format : 3, parts);
+    if (format != 3 && format != 4)
+        return {};
+    return aroundPosition(PositionPoint(document, centre, symbol.Folio, 2, parts),
+                          symbol.RefCroise.TypCta, symbol.TexteNumBroche(), format, parts);
 }
 
 QString PositionContact(const FolioDocument& document, const TContact& contact,

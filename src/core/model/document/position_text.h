@@ -24,6 +24,10 @@ QString PositionPoint(const FolioDocument& document, TPoint point, int folio, in
 /// contact type; 4 is 3 after the pin numbers, if `parts` asks for them.
 QString PositionSymbole(const FolioDocument& document, const TSymbole& symbol, int format,
                         TSetAffPosition parts = {});
+/// The same from the symbol's `centre`, measured before: a report that places a symbol several
+/// times reads its drawing once.
+QString PositionSymbole(const FolioDocument& document, const TSymbole& symbol, TPoint centre,
+                        int format, TSetAffPosition parts = {});
 /// Formats 1 to 4 of the symbol, with the type and the terminals of one of its contacts.
 QString PositionContact(const FolioDocument& document, const TContact& contact,
                         const TSymbole& symbol, int format, TSetAffPosition parts = {});

@@ -16,6 +16,7 @@
 #include "core/model/terminal_strip/generation/strip_links.h"
 #include "core/model/terminal_strip/generation/strip_placement.h"
 #include "core/model/terminal_strip/generation/terminal_analysis.h"
+#include "core/model/terminal_strip/generation/terminal_cable_cores.h"
 #include "core/model/terminal_strip/layout/strip_layout.h"
 #include "core/model/wiring/nets/net_search.h"
 #include "core/model/wiring/rules/preliminary_checks.h"
@@ -56,6 +57,31 @@ std::optional<GenerationOutcome> preliminaryChecks(const TSchema& schema,
     }
     if (!acceptsObliqueWires(schema, settings.autoStrips.folios))
         return GenerationOutcome{.refused = true};
+    return {};
+}
+
+/// With one strip per new folio, a cable whose cores reach several strips could not be drawn.
+std::optional<GenerationOutcome> checkCablesAcrossStrips(const TSchema& schema,
+                                                         const TerminalAnalysis& analysis,
+                                                         const TerminalCableCores& cores)
+{
+    journal().Titre(tr("Symboles câbles / Ajouter les symboles câbles"),
+                    tr("Vérification : Brins des câbles / Folios des borniers"));
+    if (const QStringList cables = cablesAcrossStrips(analysis, cores); !cables.isEmpty()) {
+        reportCablesAcrossStrips(schema, cables);
+        return refuse({tr("Folio: Sur un ou plusieurs nouveaux folios / Un bornier par folio"),
+                       tr("Certains câbles ont des brins reliés à des borniers"),
+                       tr("qui seraient sur des folios différents."),
+                       tr("Ce qui est impossible à dessiner")},
+                      tr("Onglet Automatique: \rFolio: Sur un ou plusieurs nouveaux folios / "
+                         "Un bornier par folio: \r\rCertains câbles ont des brins reliés à "
+                         "des borniers\rqui seraient sur des folios différents.\rCe qui est "
+                         "impossible à dessiner\r\rConsulter le Journal pour plus de "
+                         "détails."));
+    }
+    journal().Texte({tr("Tous les brins des câbles sont bien reliés à des"),
+                     tr("borniers sur les mêmes folios.")},
+                    clGreen);
     return {};
 }
 
@@ -183,25 +209,14 @@ GenerationOutcome GenererBornierAuto(TSchema& schema, const StripGenerationSetti
     }
     const bool simulate = settings.actions.simulate;
     const AutomaticStrips& automatic = settings.autoStrips;
+    // Found for the check, the cores serve the cable symbols too, unless a deletion takes wires or
+    // cables away in between. Strips on new folios add no wire to a folio with terminals.
+    std::optional<TerminalCableCores> cores;
     if (settings.cableSymbols.add && !simulate &&
         automatic.placement == StripPlacement::newFolios && automatic.onePerFolio) {
-        journal().Titre(tr("Symboles câbles / Ajouter les symboles câbles"),
-                        tr("Vérification : Brins des câbles / Folios des borniers"));
-        if (const QStringList cables = cablesAcrossStrips(schema, analysis); !cables.isEmpty()) {
-            reportCablesAcrossStrips(schema, cables);
-            return refuse({tr("Folio: Sur un ou plusieurs nouveaux folios / Un bornier par folio"),
-                           tr("Certains câbles ont des brins reliés à des borniers"),
-                           tr("qui seraient sur des folios différents."),
-                           tr("Ce qui est impossible à dessiner")},
-                          tr("Onglet Automatique: \rFolio: Sur un ou plusieurs nouveaux folios / "
-                             "Un bornier par folio: \r\rCertains câbles ont des brins reliés à "
-                             "des borniers\rqui seraient sur des folios différents.\rCe qui est "
-                             "impossible à dessiner\r\rConsulter le Journal pour plus de "
-                             "détails."));
-        }
-        journal().Texte({tr("Tous les brins des câbles sont bien reliés à des"),
-                         tr("borniers sur les mêmes folios.")},
-                        clGreen);
+        cores.emplace(schema, analysis);
+        if (auto refused = checkCablesAcrossStrips(schema, analysis, *cores))
+            return *refused;
     }
     const bool reserve = settings.autoStrips.reserveAbsentLevels;
     if (settings.actions.detailedJournal && !simulate) {
@@ -246,8 +261,10 @@ GenerationOutcome GenererBornierAuto(TSchema& schema, const StripGenerationSetti
         return outcome;
     }
 
-    if (!deleted.empty())
+    if (!deleted.empty()) {
         deleteOldFolios(schema, deleted, settings);
+        cores.reset();
+    }
     // Without a deletion or a renaming, the run only appends folios: the cross references to
     // refresh are those with an end on a folio whose shown number changed.
     std::optional<ShownFolioNumbers> numbersBefore;
@@ -259,8 +276,11 @@ GenerationOutcome GenererBornierAuto(TSchema& schema, const StripGenerationSetti
     chosen = std::clamp(chosen, 0, schema.folioCount() - 1);
 
     const BuiltStrips built = GenererBorniers(schema, settings, analysis, sources, chosen);
-    if (settings.cableSymbols.add)
-        GenererSymbolesCables(schema, settings, analysis, std::move(cablePoints));
+    if (settings.cableSymbols.add) {
+        if (!cores)
+            cores.emplace(schema, analysis);
+        GenererSymbolesCables(schema, settings, analysis, *cores, std::move(cablePoints));
+    }
     if (built.newFolios > 0 && numbersBefore)
         ActualiserPositionObjet(schema, *numbersBefore);
     else if (built.newFolios > 0)

@@ -228,7 +228,8 @@ private:
 };
 
 /// Where each link end lies and what was found for it, in detail.
-void journalEnd(const TSchema& schema, const CableEnd& end, int index)
+void journalEnd(const TSchema& schema, const TerminalAnalysis& analysis, const CableEnd& end,
+                int index)
 {
     Journal& out = journal();
     out.Texte(
@@ -240,7 +241,7 @@ void journalEnd(const TSchema& schema, const CableEnd& end, int index)
     if (end.terminal) {
         out.Texte(tr("Borne: ") + end.terminal->Nom());
         out.Texte(tr("Folio: ") + TexteFolio(schema, end.terminal->Folio, TCodeFormatFolio::f_) +
-                  ", " + tr("Position") + ": " + PositionSymbole(schema, *end.terminal, 0));
+                  ", " + tr("Position") + ": " + analysis.position(schema, *end.terminal, 0));
     } else {
         out.Texte(tr("Symbole: [Non trouvé]"));
     }
@@ -263,10 +264,10 @@ void journalEnd(const TSchema& schema, const CableEnd& end, int index)
 }
 
 /// The end's line of the journal, with its cable and core found.
-QString endLine(const TSchema& schema, const CableEnd& end)
+QString endLine(const TSchema& schema, const TerminalAnalysis& analysis, const CableEnd& end)
 {
-    QString line =
-        tr("Borne %1 ( %2 ): ").arg(end.terminal->Nom(), PositionSymbole(schema, *end.terminal, 1));
+    QString line = tr("Borne %1 ( %2 ): ")
+                       .arg(end.terminal->Nom(), analysis.position(schema, *end.terminal, 1));
     if (!end.cable)
         return line + tr("[Non trouvé]");
     line += tr(" Câble %1").arg(end.cable->Repere.Text);
@@ -276,16 +277,14 @@ QString endLine(const TSchema& schema, const CableEnd& end)
 }
 
 std::vector<CableEnd> completeEnds(const TSchema& schema, const TerminalAnalysis& analysis,
+                                   const TerminalCableCores& cores,
                                    std::vector<CableSymbolPoint> points)
 {
     std::vector<CableEnd> ends;
-    std::vector<const TSymbole*> terminals;
     for (CableSymbolPoint& point : points) {
         CableEnd& end = ends.emplace_back(CableEnd{std::move(point)});
         end.terminal = analysis.validSymbols.value(end.point.terminalSymbol);
-        terminals.push_back(end.terminal);
     }
-    const std::vector<std::optional<CableCore>> cores = cableCoresOf(schema, terminals);
     Journal& out = journal();
     out.Texte(tr("Analyse des symboles bornes du schéma"), clBlack, fsBold);
     for (std::size_t index = 0; index < ends.size(); ++index) {
@@ -294,11 +293,11 @@ std::vector<CableEnd> completeEnds(const TSchema& schema, const TerminalAnalysis
             out.Texte(end.point.terminalSymbol + ": " + tr("[Non trouvé]"));
             continue;
         }
-        if (const std::optional<CableCore>& found = cores[index]) {
+        if (const std::optional<CableCore> found = cores.of(end.terminal)) {
             end.cable = found->cable;
             end.core = found->core;
         }
-        out.Texte(endLine(schema, end));
+        out.Texte(endLine(schema, analysis, end));
     }
     return ends;
 }
@@ -354,26 +353,18 @@ QStringList cableSymbolFault(const StripGenerationSettings& settings)
     return {};
 }
 
-QStringList cablesAcrossStrips(const TSchema& schema, const TerminalAnalysis& analysis)
+QStringList cablesAcrossStrips(const TerminalAnalysis& analysis, const TerminalCableCores& cores)
 {
-    std::vector<const TSymbole*> terminals;
-    std::vector<QString> stripOf;
+    CableStrips stripsOfCables;
     for (const TerminalAnalysis::Strip& strip : analysis.strips) {
         const QString folded = strip.name.toCaseFolded();
         for (const TGenBorneFR& terminal : strip.terminals.items()) {
             for (int level = 1; level <= maxTerminalLevel; ++level) {
-                if (const TSymbole* symbol = terminal.Etage[level].SymboleBorne) {
-                    terminals.push_back(symbol);
-                    stripOf.push_back(folded);
-                }
+                if (const std::optional<CableCore> found =
+                        cores.of(terminal.Etage[level].SymboleBorne))
+                    stripsOfCables.add(found->cable->Repere.Text, folded);
             }
         }
-    }
-    const std::vector<std::optional<CableCore>> cores = cableCoresOf(schema, terminals);
-    CableStrips stripsOfCables;
-    for (std::size_t index = 0; index < cores.size(); ++index) {
-        if (const std::optional<CableCore>& found = cores[index])
-            stripsOfCables.add(found->cable->Repere.Text, stripOf[index]);
     }
     return stripsOfCables.acrossStrips();
 }
@@ -399,15 +390,16 @@ void reportCablesAcrossStrips(const TSchema& schema, const QStringList& cables)
 }
 
 int GenererSymbolesCables(TSchema& schema, const StripGenerationSettings& settings,
-                          const TerminalAnalysis& analysis, std::vector<CableSymbolPoint> points)
+                          const TerminalAnalysis& analysis, const TerminalCableCores& cores,
+                          std::vector<CableSymbolPoint> points)
 {
     journal().SousTitre(caption(), tr("1 - Analyse des symboles bornes"));
-    std::vector<CableEnd> ends = completeEnds(schema, analysis, std::move(points));
+    std::vector<CableEnd> ends = completeEnds(schema, analysis, cores, std::move(points));
     if (settings.cableSymbols.detailedJournal) {
         journal().SousTitre(tr("Analyse des symboles bornes du schéma"),
                             tr("Détailler le journal ( analyse des bornes )"));
         for (int index = 0; index < int(ends.size()); ++index)
-            journalEnd(schema, ends[index], index + 1);
+            journalEnd(schema, analysis, ends[index], index + 1);
     }
     std::erase_if(ends, [](const CableEnd& end) { return end.cable == nullptr; });
     sortEnds(ends, settings.autoStrips.orientation == TOrientationHV::Hori);

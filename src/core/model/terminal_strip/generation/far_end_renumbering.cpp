@@ -92,7 +92,7 @@ private:
             if (detailed()) {
                 journal().Texte(tr("Borne %1 [%2: %3] / ")
                                     .arg(terminal.DesignBorne.Borne, level.SymboleBorne->Nom(),
-                                         PositionSymbole(schema_, *level.SymboleBorne, 1)) +
+                                         analysis_.position(schema_, *level.SymboleBorne, 1)) +
                                 farEndText(schema_, level.Aboutissant));
             }
         }

@@ -204,7 +204,7 @@ private:
         deck.PosBorne.Text =
             source >= 1 && source <= 8
                 ? symbol->Champ[source].Text
-                : PositionSymbole(schema_, *symbol, 2, settings_.dimensions.Position.Format);
+                : analysis_.position(schema_, *symbol, 2, settings_.dimensions.Position.Format);
     }
 
     void VerifierPotentielsBorne(const TBornier& strip, const TBorne& terminal) const

@@ -21,9 +21,9 @@ constexpr int listedNumberRuns = 40;
 constexpr int tableColumnWidth = 2500;
 constexpr int farEndColumnWidth = 4000;
 
-QString positionOf(const TSchema& schema, const TSymbole& symbol)
+QString positionOf(const TSchema& schema, const TerminalAnalysis& analysis, const TSymbole& symbol)
 {
-    return PositionSymbole(schema, symbol, 1);
+    return analysis.position(schema, symbol, 1);
 }
 
 QString folioLabel(const TSchema& schema, int folio)
@@ -40,6 +40,7 @@ QString drawingPart(const TSymbole& symbol)
 struct CollectedSymbol {
     const TSymbole* symbol;
     ParsedTerminalName parsed;
+    TPoint centre;
 };
 
 /// By strip, number and level, as names are read; names that do not parse go last, by name.
@@ -62,7 +63,7 @@ std::vector<CollectedSymbol> collectTerminals(const TSchema& schema, const TSetF
     std::vector<CollectedSymbol> collected;
     for (const TSymbole& symbol : schema.ListS) {
         if (symbol.IsBorne() && folios.contains(symbol.Folio))
-            collected.push_back({&symbol, symbol.IsBorneFR(separator)});
+            collected.push_back({&symbol, symbol.IsBorneFR(separator), symbol.Centre()});
     }
     std::ranges::stable_sort(collected, designationOrder);
     return collected;
@@ -99,17 +100,18 @@ void reportExtraction(const StripFilter& filter)
     out.LigneVide();
 }
 
-void reportDuplicate(const TSchema& schema, const TDesignBorne& designation, const TSymbole& symbol,
+void reportDuplicate(const TSchema& schema, const TerminalAnalysis& analysis,
+                     const TDesignBorne& designation, const TSymbole& symbol,
                      const TSymbole& previous)
 {
-    JournalErreurFatale(true,
-                        {tr("Nom de symbole borne et/ou étage dupliqué"),
-                         tr("Bornier %1, Borne %2, Etage %3")
-                             .arg(designation.Bornier, designation.Borne)
-                             .arg(designation.Etage),
-                         tr("Symbole borne 1: ") + symbol.Nom() + ": " + positionOf(schema, symbol),
-                         tr("Symbole borne 2 ( dupliqué ): ") + previous.Nom() + ": " +
-                             positionOf(schema, previous)});
+    JournalErreurFatale(
+        true, {tr("Nom de symbole borne et/ou étage dupliqué"),
+               tr("Bornier %1, Borne %2, Etage %3")
+                   .arg(designation.Bornier, designation.Borne)
+                   .arg(designation.Etage),
+               tr("Symbole borne 1: ") + symbol.Nom() + ": " + positionOf(schema, analysis, symbol),
+               tr("Symbole borne 2 ( dupliqué ): ") + previous.Nom() + ": " +
+                   positionOf(schema, analysis, previous)});
 }
 
 void AjouterSymboleBorne(const TSchema& schema, TerminalAnalysis& analysis, const TSymbole& symbol,
@@ -126,7 +128,7 @@ void AjouterSymboleBorne(const TSchema& schema, TerminalAnalysis& analysis, cons
     TGenBorneEtage& level = terminal->Etage[designation.Etage];
     if (terminal->EtageUtilise(designation.Etage)) {
         terminal->InfoSiErreur = tr("Erreur importante: Nom de symbole borne et/ou étage dupliqué");
-        reportDuplicate(schema, designation, symbol, *level.SymboleBorne);
+        reportDuplicate(schema, analysis, designation, symbol, *level.SymboleBorne);
         ++strip->terminals.NbProbleme;
         ++analysis.duplicates;
     }
@@ -167,8 +169,8 @@ void reportMissingNumbers(const QString& strip, TListGenBorne& terminals)
                           tr("Nombre de numéros de bornes absents: %1").arg(missing)});
 }
 
-QString levelLine(const TSchema& schema, const TGenBorneFR& terminal, int level,
-                  const StripGenerationSettings& settings)
+QString levelLine(const TSchema& schema, const TerminalAnalysis& analysis,
+                  const TGenBorneFR& terminal, int level, const StripGenerationSettings& settings)
 {
     QString line = tr("Borne ") + terminal.DesignBorne.Borne;
     const TGenBorneEtage& found = terminal.Etage[level];
@@ -178,16 +180,16 @@ QString levelLine(const TSchema& schema, const TGenBorneFR& terminal, int level,
         line += tr(", Etage %1").arg(level);
     if (found.SymboleBorne) {
         line += drawingPart(*found.SymboleBorne);
-        line += " ( " + found.SymboleBorne->Nom() + ": " + positionOf(schema, *found.SymboleBorne) +
-                " )";
+        line += " ( " + found.SymboleBorne->Nom() + ": " +
+                positionOf(schema, analysis, *found.SymboleBorne) + " )";
     } else {
         line += " " + tr("Ajouté & Réservé");
     }
     return line;
 }
 
-void reportUnusedLevels(const TSchema& schema, const QString& strip, TListGenBorne& terminals,
-                        const TGenBorneFR& terminal)
+void reportUnusedLevels(const TSchema& schema, const TerminalAnalysis& analysis,
+                        const QString& strip, TListGenBorne& terminals, const TGenBorneFR& terminal)
 {
     Journal& out = journal();
     out.Texte(tr("Cette borne contient des étages non utilisés: "), clRed, fsBold);
@@ -195,8 +197,8 @@ void reportUnusedLevels(const TSchema& schema, const QString& strip, TListGenBor
         const TGenBorneEtage& found = terminal.Etage[level];
         if (found.SymboleBorne) {
             out.Texte(tr("Etage %1: ").arg(level) + tr("Etage présent") + " ( " +
-                      found.SymboleBorne->Nom() + ": " + positionOf(schema, *found.SymboleBorne) +
-                      " )");
+                      found.SymboleBorne->Nom() + ": " +
+                      positionOf(schema, analysis, *found.SymboleBorne) + " )");
         } else {
             out.Texte(tr("Etage %1: ").arg(level) +
                           tr("Etage non utilisé, pas de symbole borne correspondant"),
@@ -225,9 +227,10 @@ void reportReservedLevels(const TGenBorneFR& terminal)
     }
 }
 
-void reportTerminal(const TSchema& schema, const TerminalAnalysis::Strip& strip,
-                    TListGenBorne& terminals, const TGenBorneFR& terminal,
-                    const StripGenerationSettings& settings, bool reserved)
+void reportTerminal(const TSchema& schema, const TerminalAnalysis& analysis,
+                    const TerminalAnalysis::Strip& strip, TListGenBorne& terminals,
+                    const TGenBorneFR& terminal, const StripGenerationSettings& settings,
+                    bool reserved)
 {
     Journal& out = journal();
     const QString number = terminal.DesignBorne.Borne;
@@ -242,13 +245,13 @@ void reportTerminal(const TSchema& schema, const TerminalAnalysis::Strip& strip,
         out.Texte(terminal.InfoSiErreur, clRed, fsBold);
     for (int level = 1; level <= maxTerminalLevel; ++level) {
         if (terminal.EtageUtilise(level))
-            out.Texte(levelLine(schema, terminal, level, settings));
+            out.Texte(levelLine(schema, analysis, terminal, level, settings));
     }
     if (!terminal.EtagesContigus(terminal.NbEtageUtilise())) {
         if (reserved)
             reportReservedLevels(terminal);
         else
-            reportUnusedLevels(schema, strip.name, terminals, terminal);
+            reportUnusedLevels(schema, analysis, strip.name, terminals, terminal);
         out.LigneVide();
     }
 }
@@ -309,6 +312,15 @@ void TerminalAnalysis::sortStrips()
         byName_.insert(strips[index].name.toCaseFolded(), index);
 }
 
+QString TerminalAnalysis::position(const TSchema& schema, const TSymbole& symbol, int format,
+                                   TSetAffPosition parts) const
+{
+    const auto centre = centres.constFind(&symbol);
+    if (centre == centres.cend())
+        return PositionSymbole(schema, symbol, format, parts);
+    return PositionSymbole(schema, symbol, *centre, format, parts);
+}
+
 int TerminalAnalysis::terminalCount() const
 {
     int count = 0;
@@ -342,10 +354,13 @@ TerminalAnalysis analyseTerminals(const TSchema& schema, const StripGenerationSe
                   tr("Nombre de bornes valides trouvées: %1").arg(collected.size()));
     out.Texte(tr("Liste des bornes valides trouvées"), clBlack, fsBold);
     for (const CollectedSymbol& found : collected)
-        out.Texte(TexteInfo_Symbole(schema, *found.symbol, 12));
+        out.Texte(TexteInfo_Symbole(schema, *found.symbol, 12, found.centre));
     out.LigneVide();
 
     TerminalAnalysis analysis;
+    analysis.centres.reserve(qsizetype(collected.size()));
+    for (const CollectedSymbol& found : collected)
+        analysis.centres.insert(found.symbol, found.centre);
     for (const CollectedSymbol& found : collected) {
         const TSymbole& symbol = *found.symbol;
         if (!extracted(symbol, filter, separator))
@@ -414,7 +429,7 @@ void JournalBorniersTrouves(const TSchema& schema, TerminalAnalysis& analysis,
         out.SousTitre(tr("Bornier ") + strip.name,
                       tr("Nombre de bornes: %1").arg(strip.terminals.size()));
         for (const TGenBorneFR& terminal : strip.terminals.items())
-            reportTerminal(schema, strip, strip.terminals, terminal, settings, reserved);
+            reportTerminal(schema, analysis, strip, strip.terminals, terminal, settings, reserved);
         if (reserved) {
             out.Texte(tr("Liste des étages réservés ( %1 )").arg(strip.terminals.NbEtageReserve()),
                       clBlack, fsBold);
@@ -443,7 +458,8 @@ void JournalErreursSymboles(const TSchema& schema, const TerminalAnalysis& analy
     out.LigneVide();
     out.Texte(tr("Liste des bornes avec erreurs: "), clRed, fsBold);
     for (const TSymbole* symbol : analysis.badNames)
-        out.Texte(tr("Folio") + positionOf(schema, *symbol) + ": " + tr("Borne ") + symbol->Nom(),
+        out.Texte(tr("Folio") + positionOf(schema, analysis, *symbol) + ": " + tr("Borne ") +
+                      symbol->Nom(),
                   clRed);
 }
 
@@ -499,7 +515,7 @@ TTabString TableauAnalyse(const TSchema& schema, const TerminalAnalysis& analysi
                         : terminal.DesignBorne.Borne,
                     terminal.DesignBorne.Etage == 1 ? "-" : QString::number(level),
                     found.SymboleBorne->Nom(),
-                    positionOf(schema, *found.SymboleBorne),
+                    positionOf(schema, analysis, *found.SymboleBorne),
                     TexteDessinBorne(DessinBorneDepuisTexte(found.SymboleBorne->Champ[2].Text))};
                 if (actions.tablePotentials)
                     cells.push_back(found.Potentiel);

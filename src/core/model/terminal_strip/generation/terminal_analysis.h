@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/geometry/point.h"
+#include "core/model/symbol/position_format.h"
 #include "core/model/terminal_strip/generation/analysed_terminals.h"
 #include "core/model/terminal_strip/generation/strip_filters.h"
 
@@ -22,6 +24,9 @@ struct TerminalAnalysis {
     std::vector<const TSymbole*> badNames;
     /// The valid terminal symbols, by name: what the levels are checked against.
     QHash<QString, const TSymbole*> validSymbols;
+    /// The centre of each terminal symbol listed, measured once for all the reports that place
+    /// it: at the size of a large schematic its drawing is out of the caches by the next report.
+    QHash<const TSymbole*, TPoint> centres;
     int accepted = 0;
     int duplicates = 0; ///< Fatal: nothing is generated.
 
@@ -31,6 +36,9 @@ struct TerminalAnalysis {
     /// Two integer names compare as integers, others without letter case.
     void sortStrips();
     int terminalCount() const;
+    /// In a format of `PositionSymbole`, from the centre kept if the symbol was listed.
+    QString position(const TSchema& schema, const TSymbole& symbol, int format,
+                     TSetAffPosition parts = {}) const;
 
 private:
     QHash<QString, int> byName_; ///< Case folded.

@@ -3,6 +3,7 @@
 #include "core/foundation/geometry/point.h"
 #include "core/model/schematic/schematic.h"
 #include "core/model/symbol/symbol.h"
+#include "core/model/terminal_strip/generation/terminal_analysis.h"
 
 #include <algorithm>
 
@@ -67,6 +68,20 @@ void findWires(const TSchema& schema, int folio, std::span<const PinOf> pins,
     }
 }
 
+std::vector<const TSymbole*> levelSymbolsOf(const TerminalAnalysis& analysis)
+{
+    std::vector<const TSymbole*> terminals;
+    for (const TerminalAnalysis::Strip& strip : analysis.strips) {
+        for (const TGenBorneFR& terminal : strip.terminals.items()) {
+            for (int level = 1; level <= maxTerminalLevel; ++level) {
+                if (const TSymbole* symbol = terminal.Etage[level].SymboleBorne)
+                    terminals.push_back(symbol);
+            }
+        }
+    }
+    return terminals;
+}
+
 } // namespace
 
 std::vector<std::optional<CableCore>> cableCoresOf(const TSchema& schema,
@@ -88,6 +103,25 @@ std::vector<std::optional<CableCore>> cableCoresOf(const TSchema& schema,
             cores[index] = ChercherBrinCableDessous(wiresOf[index], schema.ListDCa);
     }
     return cores;
+}
+
+TerminalCableCores::TerminalCableCores(const TSchema& schema, const TerminalAnalysis& analysis)
+{
+    const std::vector<const TSymbole*> terminals = levelSymbolsOf(analysis);
+    const std::vector<std::optional<CableCore>> cores = cableCoresOf(schema, terminals);
+    cores_.reserve(qsizetype(terminals.size()));
+    for (std::size_t index = 0; index < cores.size(); ++index) {
+        if (const std::optional<CableCore>& found = cores[index])
+            cores_.insert(terminals[index], *found);
+    }
+}
+
+std::optional<CableCore> TerminalCableCores::of(const TSymbole* terminal) const
+{
+    const auto found = cores_.constFind(terminal);
+    if (found == cores_.cend())
+        return std::nullopt;
+    return *found;
 }
 
 } // namespace quimbel

@@ -373,6 +373,39 @@ TEST(CableSymbols, ACableOverTwoStripsIsRefusedBeforeAnyStripIsBuilt)
     EXPECT_EQ(schema.ListB.size(), 2);
 }
 
+TEST(CableSymbols, AfterOldStripFoliosAreDeletedTheSameCoresAreDrawn)
+{
+    const auto cableSymbolTexts = [](bool oldStripFolio) {
+        beginJournalReport({}, "Générer un bornier");
+        Sketch sketch = terminals(3);
+        sketch.cable("W1", {3000, 7000}, {4600, 7000}).cable("W2", {5400, 7000}, {5800, 7000});
+        if (oldStripFolio)
+            sketch.on(1).add(test::generated(test::sampleStrip({1}))).on(0);
+        TSchema schema = sketch;
+        placeCores(schema);
+        StripGenerationSettings settings = automaticSettings(schema);
+        settings.autoStrips.folios = {0};
+        settings.actions.deleteOldFolios = oldStripFolio;
+        settings.cableSymbols.add = true;
+        const int symbolsBefore = schema.ListS.size();
+
+        EXPECT_FALSE(GenererBornierAuto(schema, settings).refused);
+        EXPECT_EQ(schema.ListB.size(), 1); // The old strip went with its folio.
+        QStringList texts;
+        for (int index = symbolsBefore; index < schema.ListS.size(); ++index) {
+            texts.push_back(schema.ListS[index].Nom());
+            for (const TTexte& text : schema.ListS[index].LTe)
+                texts.push_back(text.Text[0]);
+        }
+        return texts;
+    };
+
+    const QStringList kept = cableSymbolTexts(false);
+    ASSERT_EQ(kept.size(), 5); // W1 and its two cores, W2 and its one.
+    EXPECT_EQ(kept[0], "W1");
+    EXPECT_EQ(cableSymbolTexts(true), kept);
+}
+
 TEST(CableSymbols, NumberedCablesComeInNumberOrderAndGatherTheirEndsAlongTheStrip)
 {
     beginJournalReport({}, "Générer un bornier");

@@ -1,4 +1,5 @@
 #include "core/model/cable/cable_cores.h"
+#include "core/model/terminal_strip/generation/terminal_analysis.h"
 #include "core/model/terminal_strip/generation/terminal_cable_cores.h"
 #include "core/model/wiring/wires/attached_wires.h"
 #include "core/model/wiring/wires/symbol_wires.h"
@@ -70,6 +71,27 @@ TEST(TerminalCableCores, FindsTheCoreOfTheFirstWireOfTheFolioOnAPin)
             EXPECT_EQ(found->core, walked->core);
         }
     }
+}
+
+TEST(TerminalCableCores, HoldsTheCoreOfEachLevelOfTheAnalysis)
+{
+    const TSchema schema = terminalsWithCables();
+    TerminalAnalysis analysis;
+    TerminalAnalysis::Strip& strip = analysis.addStrip("X1");
+    // X1.1 and X1.4 stacked on one terminal, X1.3 alone; X1.2, under W3, is left out.
+    TGenBorneFR& stacked = strip.terminals.add("X1", "1");
+    stacked.Etage[1].SymboleBorne = schema.ListS.BorneExiste("X1.1");
+    stacked.Etage[2].SymboleBorne = schema.ListS.BorneExiste("X1.4");
+    strip.terminals.add("X1", "3").Etage[1].SymboleBorne = schema.ListS.BorneExiste("X1.3");
+
+    const TerminalCableCores cores(schema, analysis);
+    const TerminalCase cases[] = {{"X1.1", "W2"}, {"X1.4", ""}, {"X1.3", ""}, {"X1.2", ""}};
+    for (const TerminalCase& test : cases) {
+        SCOPED_TRACE(test.terminal);
+        const std::optional<CableCore> found = cores.of(schema.ListS.BorneExiste(test.terminal));
+        EXPECT_EQ(found ? found->cable->Repere.Text : QString(), QString(test.cable));
+    }
+    EXPECT_FALSE(cores.of(nullptr));
 }
 
 } // namespace
