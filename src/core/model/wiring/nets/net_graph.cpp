@@ -2,7 +2,15 @@
 
 #include "core/model/schematic/schematic.h"
 
+#include <array>
+
 namespace quimbel {
+namespace {
+
+/// Two ends, each met by the wire itself and about one other: enough to gather them in one block.
+constexpr std::size_t touchingsPerWire = 4;
+
+} // namespace
 
 NetSources::NetSources(const TSchema& schema)
     : symbols(schema.ListS.pointers()), wires(schema.ListF.pointers()),
@@ -25,14 +33,14 @@ class TListRech::Walk {
 public:
     explicit Walk(const TListRech& graph, WalkLimits limits = {})
         : graph_(graph), limits_(limits), met_(graph.nodes_.size()),
-          followed_(graph.nodesOfLink_.size())
+          followed_(std::size_t(graph.linkCount_))
     {
     }
 
     bool hasMet(int node) const { return met_[node]; }
 
     /// The neighbours of each node come in the order of the graph: the first number met wins.
-    Net from(const std::vector<int>& start)
+    Net from(std::span<const int> start)
     {
         queue_.clear();
         enqueue(start);
@@ -59,7 +67,7 @@ private:
         return node.Objet != limits_.closed && (!limits_.folio || node.F->Folio == *limits_.folio);
     }
 
-    void enqueue(const std::vector<int>& nodes)
+    void enqueue(std::span<const int> nodes)
     {
         for (const int node : nodes) {
             if (!met_[node] && isWithinLimits(graph_.nodes_[node])) {
@@ -77,8 +85,7 @@ private:
 };
 
 TListRech::TListRech(const NetSources& sources, bool linkByNumber)
-    : drawnCount_(int(sources.wires.size())), index_(withStandIns(sources)),
-      nodesOfWire_(index_.size()), wiresTouching_(index_.size())
+    : drawnCount_(int(sources.wires.size())), index_(withStandIns(sources))
 {
     connectWires(sources);
     // Each wire is a node, and most numbers, references and entries one or two more.
@@ -90,6 +97,7 @@ TListRech::TListRech(const NetSources& sources, bool linkByNumber)
     addReferences(sources);
     addNumbers(sources, linkByNumber);
     addEntries(sources);
+    indexNodes();
 }
 
 Wires TListRech::withStandIns(const NetSources& sources)
@@ -104,9 +112,12 @@ Wires TListRech::withStandIns(const NetSources& sources)
 
 void TListRech::connectWires(const NetSources& sources)
 {
+    // Found wire by wire, then by junction: gathered first, then laid out by wire.
+    std::vector<std::pair<int, int>> touchings;
+    touchings.reserve(std::size_t(index_.size()) * touchingsPerWire);
     const auto connect = [&](int wire, int other) {
         if (index_[wire].Tipe == index_[other].Tipe)
-            wiresTouching_[wire].push_back(other);
+            touchings.emplace_back(wire, other);
     };
     for (int wire = 0; wire < index_.size(); ++wire) {
         for (const TPoint end : {index_[wire].A1, index_[wire].A2}) {
@@ -123,6 +134,10 @@ void TListRech::connectWires(const NetSources& sources)
             }
         }
     }
+    wiresTouching_ = Adjacency(index_.size(), [&](const auto& add) {
+        for (const auto& [wire, other] : touchings)
+            add(wire, other);
+    });
 }
 
 void TListRech::addTerminals(const NetSources& sources)
@@ -179,17 +194,26 @@ void TListRech::addEntries(const NetSources& sources)
 void TListRech::addNode(TRech::Kind kind, const TAvecFolio& object, int wire, int link,
                         const QString& number)
 {
-    const int node = int(nodes_.size());
     nodes_.push_back({{kind, &object, &index_[wire], wire >= drawnCount_, number}, wire, link});
-    nodesOfWire_[wire].push_back(node);
-    if (link != noLink)
-        nodesOfLink_[link].push_back(node);
+}
+
+void TListRech::indexNodes()
+{
+    nodesOfWire_ = Adjacency(index_.size(), [&](const auto& add) {
+        for (int node = 0; node < std::ssize(nodes_); ++node)
+            add(nodes_[std::size_t(node)].wire, node);
+    });
+    nodesOfLink_ = Adjacency(linkCount_, [&](const auto& add) {
+        for (int node = 0; node < std::ssize(nodes_); ++node) {
+            if (const int link = nodes_[std::size_t(node)].link; link != noLink)
+                add(link, node);
+        }
+    });
 }
 
 int TListRech::newLink()
 {
-    nodesOfLink_.emplace_back();
-    return int(nodesOfLink_.size()) - 1;
+    return linkCount_++;
 }
 
 int TListRech::linkOfText(const QString& text)
@@ -217,7 +241,7 @@ Net TListRech::ChercherReseau(const TFilBus& wire, WalkLimits limits) const
 {
     for (const int rank : index_.endingAt({wire.Folio, wire.A1})) {
         if (&index_[rank] == &wire)
-            return Walk(*this, limits).from({rank});
+            return Walk(*this, limits).from(std::array{rank});
     }
     return {};
 }
@@ -227,7 +251,8 @@ Net TListRech::ChercherReseau(const TSymbole& terminal) const
     const auto link = linksByTerminal_.constFind(&terminal);
     if (link == linksByTerminal_.cend())
         return {};
-    std::vector<int> start = nodesOfLink_[*link];
+    const std::span<const int> linked = nodesOfLink_[*link];
+    std::vector<int> start(linked.begin(), linked.end());
     std::ranges::stable_sort(start, {}, [&](int node) { return nodes_[node].wire; });
     return Walk(*this).from(start);
 }
@@ -238,7 +263,7 @@ std::vector<Net> TListRech::nets() const
     Walk walk(*this);
     for (int wire = 0; wire < drawnCount_; ++wire) {
         if (!walk.hasMet(wire))
-            found.push_back(walk.from({wire}));
+            found.push_back(walk.from(std::array{wire}));
     }
     return found;
 }

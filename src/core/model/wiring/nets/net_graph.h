@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/containers/adjacency.h"
 #include "core/model/wiring/nets/net.h"
 #include "core/model/wiring/wires/wire_index.h"
 
@@ -67,6 +68,7 @@ private:
     void addEntries(const NetSources& sources);
     void addNode(TRech::Kind kind, const TAvecFolio& object, int wire, int link,
                  const QString& number = {});
+    void indexNodes();
     int newLink();
     int linkOfText(const QString& text);
     WireIndex::Ranks drawnWiresThrough(FolioPoint first,
@@ -76,9 +78,10 @@ private:
     int drawnCount_;               ///< The drawn wires come first in the index, and as nodes.
     WireIndex index_;
     std::vector<Node> nodes_;
-    std::vector<std::vector<int>> nodesOfWire_;
-    std::vector<std::vector<int>> wiresTouching_; ///< Each wire itself included.
-    std::vector<std::vector<int>> nodesOfLink_;
+    int linkCount_ = 0;
+    Adjacency nodesOfWire_;
+    Adjacency wiresTouching_; ///< Each wire itself included.
+    Adjacency nodesOfLink_;
     QHash<QString, int> linksByText_;
     QHash<const TSymbole*, int> linksByTerminal_;
 };

@@ -2,6 +2,8 @@
 
 #include "core/foundation/geometry/rectangle.h"
 
+#include <span>
+
 namespace quimbel {
 
 WireLine WireLine::of(const TFilBus& wire)
@@ -27,39 +29,76 @@ int alongLine(const WireLine& line, TPoint point)
 
 WireIndex::WireIndex(Wires wires) : wires_(std::move(wires))
 {
-    for (int rank = 0; rank < size(); ++rank)
-        byLine_[WireLine::of(*wires_[rank])].ranks.push_back(rank);
-    for (auto line = byLine_.begin(); line != byLine_.end(); ++line)
-        sortAlongLine(line.key(), line.value());
+    // Each wire is read once: an index over thousands of folios outgrows the processor's cache.
+    const std::vector<Extent> extents = placeOnLines();
+    groupByLine(extents);
+    for (LineWires& line : lines_)
+        sortAlongLine(line, extents);
 }
 
-void WireIndex::sortAlongLine(const WireLine& line, LineWires& wires) const
+std::vector<WireIndex::Extent> WireIndex::placeOnLines()
 {
-    const auto start = [&](int rank) {
-        return std::min(alongLine(line, wires_[rank]->A1), alongLine(line, wires_[rank]->A2));
-    };
-    std::ranges::stable_sort(wires.ranks, {}, start);
-    for (const int rank : wires.ranks) {
-        wires.starts.push_back(start(rank));
-        const int end =
-            std::max(alongLine(line, wires_[rank]->A1), alongLine(line, wires_[rank]->A2));
-        wires.longest = std::max(wires.longest, std::int64_t(end) - wires.starts.back());
+    std::vector<Extent> extents;
+    extents.reserve(wires_.size());
+    for (const TFilBus* wire : wires_) {
+        const WireLine line = WireLine::of(*wire);
+        auto id = lineIds_.constFind(line);
+        if (id == lineIds_.cend()) {
+            id = lineIds_.insert(line, int(lines_.size()));
+            lines_.emplace_back();
+        }
+        ++lines_[std::size_t(*id)].count;
+        const int first = alongLine(line, wire->A1);
+        const int second = alongLine(line, wire->A2);
+        extents.push_back({*id, std::min(first, second), std::max(first, second)});
+    }
+    return extents;
+}
+
+void WireIndex::groupByLine(const std::vector<Extent>& extents)
+{
+    int first = 0;
+    for (LineWires& line : lines_) {
+        line.first = first;
+        first += line.count;
+    }
+    ranks_.resize(wires_.size());
+    starts_.resize(wires_.size());
+    std::vector<int> next(lines_.size());
+    for (int rank = 0; rank < size(); ++rank) {
+        const auto line = std::size_t(extents[std::size_t(rank)].line);
+        ranks_[std::size_t(lines_[line].first + next[line]++)] = rank;
+    }
+}
+
+void WireIndex::sortAlongLine(LineWires& line, const std::vector<Extent>& extents)
+{
+    const auto ranks = std::span(ranks_).subspan(std::size_t(line.first), std::size_t(line.count));
+    const auto extentOf = [&](int rank) -> const Extent& { return extents[std::size_t(rank)]; };
+    std::ranges::stable_sort(ranks, {}, [&](int rank) { return extentOf(rank).start; });
+    for (std::size_t place = 0; place < ranks.size(); ++place) {
+        const Extent& extent = extentOf(ranks[place]);
+        starts_[std::size_t(line.first) + place] = extent.start;
+        line.longest = std::max(line.longest, std::int64_t(extent.end) - extent.start);
     }
 }
 
 void WireIndex::addAround(const WireLine& line, TPoint point, Ranks& found) const
 {
-    const auto wires = byLine_.constFind(line);
-    if (wires == byLine_.cend())
+    const auto id = lineIds_.constFind(line);
+    if (id == lineIds_.cend())
         return;
+    const LineWires& wires = lines_[std::size_t(*id)];
+    const auto starts =
+        std::span(starts_).subspan(std::size_t(wires.first), std::size_t(wires.count));
     // A box holds the point only if it spans its coordinate along the line, so only the wires that
     // start at most the longest extent before it can.
     const int along = alongLine(line, point);
-    const std::int64_t earliest = along - wires->longest;
-    auto start = std::ranges::lower_bound(wires->starts, earliest, {},
+    const std::int64_t earliest = along - wires.longest;
+    auto start = std::ranges::lower_bound(starts, earliest, {},
                                           [](int value) { return std::int64_t(value); });
-    for (; start != wires->starts.end() && *start <= along; ++start) {
-        const int rank = wires->ranks[start - wires->starts.begin()];
+    for (; start != starts.end() && *start <= along; ++start) {
+        const int rank = ranks_[std::size_t(wires.first + (start - starts.begin()))];
         if (PointDansRectangle(point, wires_[rank]->A1, wires_[rank]->A2))
             found.push_back(rank);
     }

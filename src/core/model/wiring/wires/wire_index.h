@@ -44,18 +44,31 @@ public:
 
 private:
     /// The wires of one line, by where they start along it: horizontals and obliques along X,
-    /// verticals along Y. A point is then looked for among the few that can reach it.
+    /// verticals along Y. A point is then looked for among the few that can reach it. They lie in
+    /// `ranks_` and `starts_` from `first` on, every line's in one block with the others.
     struct LineWires {
-        std::vector<int> ranks;
-        std::vector<int> starts;  ///< Of each of the ranks, in increasing order.
+        int first = 0;
+        int count = 0;
         std::int64_t longest = 0; ///< Of their extents along the line.
     };
+    /// Where a wire lies along its line.
+    struct Extent {
+        int line = 0; ///< In `lines_`.
+        int start = 0;
+        int end = 0;
+    };
 
-    void sortAlongLine(const WireLine& line, LineWires& wires) const;
+    /// Finds the line of each wire, counting the wires of each line on the way.
+    std::vector<Extent> placeOnLines();
+    void groupByLine(const std::vector<Extent>& extents);
+    void sortAlongLine(LineWires& line, const std::vector<Extent>& extents);
     void addAround(const WireLine& line, TPoint point, Ranks& found) const;
 
     Wires wires_;
-    QHash<WireLine, LineWires> byLine_;
+    QHash<WireLine, int> lineIds_;
+    std::vector<LineWires> lines_;
+    std::vector<int> ranks_;
+    std::vector<int> starts_; ///< Of each of the ranks, in increasing order within a line.
 };
 
 /// The conductors among these wires.
