@@ -133,6 +133,10 @@ void CanvasView::refreshPicture()
     }
     if (std::exchange(pictureIsStale_, false)) {
         QPainter painter(&picture_);
+        // Clipped to the picture, the raster engine strokes thin antialiased outlines several
+        // times faster than unclipped, with the same pixels: a cabinet folio's ducts and rails
+        // took most of its repaint.
+        painter.setClipRect(QRect(QPoint(), view_.size));
         client_.paintContents(painter);
     }
 }
