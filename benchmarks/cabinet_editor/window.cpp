@@ -147,11 +147,16 @@ void cabinet_pointer_move(State& state)
         desk.moveTo(desk.nextPoint());
 }
 
-/// A symbol of the library put down, its undo step and the checks included.
+/// A symbol of the library put down, its undo step and the checks included. The first placing
+/// after opening is left out, as Zarvel's case does: it gives undo its first copy of every object
+/// read from the file, once.
 void cabinet_place(State& state)
 {
     CabinetDesk desk(equipmentCabinetOf(state));
     desk.window().Btn_ZoomFolio();
+    desk.holdSymbol();
+    desk.click(desk.nextPoint());
+    QApplication::processEvents();
     const int before = desk.window().document().ListS.size();
     for (auto _ : state) {
         state.PauseTiming();
