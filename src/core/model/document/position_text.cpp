@@ -6,6 +6,7 @@
 #include "core/model/symbol/list/symbol_index.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace quimbel {
@@ -146,14 +147,19 @@ void informMaster(FolioDocument& document, const TSymbole& slave, const ConstSym
 /// The linked symbols of these folios, in list order, as the whole walk meets them.
 std::vector<const TSymbole*> linkedSymbolsOn(const TListSym& symbols, const TSetFolio& folios)
 {
-    std::vector<const TSymbole*> linked;
+    // Each symbol's place is looked up once, not at every comparison of the sort.
+    std::vector<std::pair<int, const TSymbole*>> placed;
     for (const int folio : folios) {
         for (const TSymbole* symbol : symbols.onFolio(folio)) {
             if (symbol->IsMaitre() || symbol->IsEsclave())
-                linked.push_back(symbol);
+                placed.emplace_back(symbols.indexOf(symbol), symbol);
         }
     }
-    std::ranges::sort(linked, {}, [&](const TSymbole* symbol) { return symbols.indexOf(symbol); });
+    std::ranges::sort(placed, {}, &std::pair<int, const TSymbole*>::first);
+    std::vector<const TSymbole*> linked;
+    linked.reserve(placed.size());
+    for (const auto& entry : placed)
+        linked.push_back(entry.second);
     return linked;
 }
 
