@@ -1,5 +1,6 @@
 #include "core/editor/view/canvas_view.h"
 #include "core/foundation/desktop/shipped_data.h"
+#include "core/foundation/program/large_heap_pages.h"
 #include "core/model/drawing/drawing.h"
 #include "core/model/schematic/cross_references/automatic_links.h"
 #include "core/model/schematic/file/schematic_file.h"
@@ -337,6 +338,7 @@ TEST(Benchmarks, Run)
 
 int main(int argc, char** argv)
 {
+    quimbel::useLargeHeapPages(argv);
     benchmark::Initialize(&argc, argv);
     quimbel::test::keepStandardOutputForTheReport();
     return quimbel::test::runUnderProgramApplication(argc, argv);

@@ -1,4 +1,5 @@
 #include "../report_output.h"
+#include "core/foundation/program/large_heap_pages.h"
 #include "support/widgets/modals.h"
 #include "support/widgets/program_run.h"
 
@@ -14,6 +15,7 @@ TEST(CabinetBenchmarks, Run)
 
 int main(int argc, char** argv)
 {
+    quimbel::useLargeHeapPages(argv);
     benchmark::Initialize(&argc, argv);
     quimbel::test::keepStandardOutputForTheReport();
     return quimbel::test::runUnderProgramApplication(argc, argv);
