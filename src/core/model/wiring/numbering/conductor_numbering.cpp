@@ -34,9 +34,8 @@ void orderForNumbering(Wires& wires, const NumberingRequest& request)
     if (byColumn)
         std::erase_if(wires,
                       [&](const TFilBus* wire) { return !isOfNumberedType(*wire, request); });
-    sortWires(wires, byColumn || request.options.DirectionH ? WireOrder::LeftThenTop
-                                                            : WireOrder::TopThenLeft);
-    std::ranges::stable_sort(wires, {}, &TFilBus::Folio);
+    sortWires(wires, byColumn || request.options.DirectionH ? WireOrder::FolioThenLeft
+                                                            : WireOrder::FolioThenTop);
 }
 
 /// Decides, potential after potential, on the number and on the wires that bear it.

@@ -2,16 +2,28 @@
 
 #include "core/foundation/containers/merge_sort.h"
 
+#include <algorithm>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace quimbel {
 namespace {
 
 constexpr int usualWireWidth = 20;
 
+/// Each wire's key is made once, in the list's order, and the sort moves keys that lie side by
+/// side: a key made at each comparison reads two wires from anywhere in the document, which on a
+/// large one costs more than the comparisons do.
 void sortByKey(Wires& wires, auto key)
 {
-    std::ranges::stable_sort(wires, {}, [&](const TFilBus* wire) { return key(*wire); });
+    using Keyed = std::pair<decltype(key(*wires.front())), const TFilBus*>;
+    std::vector<Keyed> keyed;
+    keyed.reserve(wires.size());
+    for (const TFilBus* wire : wires)
+        keyed.emplace_back(key(*wire), wire);
+    std::ranges::stable_sort(keyed, {}, &Keyed::first);
+    std::ranges::transform(keyed, wires.begin(), &Keyed::second);
 }
 
 bool comesFirstAcrossCable(const TFilBus* a, const TFilBus* b)
@@ -37,6 +49,9 @@ void sortWires(Wires& wires, WireOrder order)
     case WireOrder::FolioThenLeft:
         return sortByKey(
             wires, [](auto& w) { return std::tuple(w.Folio, w.PointGauche(), w.PointHaut()); });
+    case WireOrder::FolioThenTop:
+        return sortByKey(
+            wires, [](auto& w) { return std::tuple(w.Folio, w.PointHaut(), w.PointGauche()); });
     }
 }
 

@@ -11,6 +11,7 @@ enum class WireOrder {
     /// Horizontals from the bottom up, verticals from the left: the order of a cable's cores.
     AcrossCable,
     FolioThenLeft,
+    FolioThenTop,
 };
 
 /// Stable.
