@@ -1,7 +1,11 @@
 #include "core/editor/marks/highlights.h"
+#include "core/foundation/journal/journal.h"
+#include "core/foundation/text/compare.h"
 #include "schematic_editor/dialogs/numbering/numbering_dialog.h"
 #include "support/model/large_schematic.h"
 #include "support/schematic_editor/zarvel_test.h"
+
+#include <QTextDocumentFragment>
 
 namespace quimbel::zarvel {
 namespace {
@@ -261,6 +265,36 @@ TEST_F(NumberingDialog, AnObliqueWireIsNumberedAtItsMiddleAndHighlighted)
     EXPECT_TRUE(window().extension<Highlights>().contains(schema().ListF[0]));
     run(Cmd::Undo);
     EXPECT_EQ(savedText(), before);
+}
+
+/// The journal's lines that give a number and its folio in full, in the order of the page.
+QStringList fullPositionLines()
+{
+    const QString page = QTextDocumentFragment::fromHtml(journal().page()).toPlainText();
+    return page.split('\n').filter(": Folio ");
+}
+
+TEST_F(NumberingDialog, TheReportListsTheAddedNumbersInFullByNumberAndWithoutRepeats)
+{
+    open(threeWires());
+    expectDialog("Dlg136", [](Ui& ui) {
+        ui.click("RB19").type("SN19a", "100").type("SN19b", "-10").click("RB110");
+        EXPECT_TRUE(ui.ok());
+    });
+    run(Cmd::NumberWires);
+    const QStringList lines = fullPositionLines();
+    ASSERT_EQ(lines.size(), 6) << lines.join('\n').toStdString();
+    const QStringList inFull = lines.mid(0, 3);
+    const QStringList byNumber = lines.mid(3);
+    QStringList numbers;
+    for (const QString& line : inFull)
+        numbers << line.section(':', 0, 0);
+    QStringList sorted = numbers;
+    std::ranges::stable_sort(
+        sorted, [](const QString& a, const QString& b) { return ComparerTexte(a, b) < 0; });
+    EXPECT_EQ(numbers, sorted) << "the full list goes by number";
+    EXPECT_EQ(QSet(numbers.begin(), numbers.end()), QSet<QString>({"100", "90", "80"}));
+    EXPECT_EQ(inFull, byNumber) << "each number stands once, so the two lists agree";
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QSet>
 
 #include <map>
+#include <numeric>
+#include <vector>
 
 namespace quimbel::zarvel {
 
@@ -29,24 +31,42 @@ QString locatedNumber(const TSchema& schema, const TNumero& number, const QStrin
            PositionPoint(schema, number.Pos, number.Folio, format, positionParts);
 }
 
+bool alphabetical(const QString& a, const QString& b)
+{
+    return ComparerTexte(a, b) < 0;
+}
+
 QStringList sortedDistinct(QStringList lines)
 {
     lines.removeDuplicates();
-    std::ranges::stable_sort(
-        lines, [](const QString& a, const QString& b) { return ComparerTexte(a, b) < 0; });
+    std::ranges::stable_sort(lines, alphabetical);
     return lines;
 }
 
-void listInFull(const TSchema& schema, Selection<TNumero> numbers)
+/// Each number and where it stands in full, in the order of the numbers: two of the lists show
+/// them, each in its own order.
+QStringList fullLines(const TSchema& schema, const Selection<TNumero>& numbers)
+{
+    const QString separator = ": " + tr("Folio") + " ";
+    QStringList lines;
+    lines.reserve(qsizetype(numbers.size()));
+    for (const TNumero* number : numbers)
+        lines << locatedNumber(schema, *number, separator, fullPosition);
+    return lines;
+}
+
+void listInFull(const Selection<TNumero>& numbers, const QStringList& lines)
 {
     Journal& out = journal();
     out.SousTitre(addedTitle, tr("( Liste complète )"));
     out.Texte(tr("Nombre de numéros ajoutés: %1").arg(numbers.size()), clBlack, fsBold);
-    std::ranges::stable_sort(numbers, [](const TNumero* a, const TNumero* b) {
-        return ComparerTexte(a->Text, b->Text) < 0;
+    std::vector<std::size_t> order(numbers.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
+        return alphabetical(numbers[a]->Text, numbers[b]->Text);
     });
-    for (const TNumero* number : numbers)
-        out.Texte(locatedNumber(schema, *number, ": " + tr("Folio") + " ", fullPosition));
+    for (const std::size_t place : order)
+        out.Texte(lines[qsizetype(place)]);
 }
 
 /// The numbers are bucketed by folio once, so the list costs what the numbers do.
@@ -68,11 +88,8 @@ void listByFolio(const TSchema& schema, const TSetFolio& folios, const Selection
     }
 }
 
-void listByNumber(const TSchema& schema, const Selection<TNumero>& numbers)
+void listByNumber(const QStringList& lines)
 {
-    QStringList lines;
-    for (const TNumero* number : numbers)
-        lines << locatedNumber(schema, *number, ": " + tr("Folio") + " ", fullPosition);
     journal().SousTitre(addedTitle, tr("( Tri par numéro [ sans doublons ] )"));
     journal().Texte(sortedDistinct(lines));
 }
@@ -93,9 +110,10 @@ void reportNumbering(const TSchema& schema, const TSetFolio& folios,
     if (added.empty()) {
         out.Texte(tr("Aucun numéros ajoutés"), clBlack, fsBold);
     } else {
-        listInFull(schema, added);
+        const QStringList lines = fullLines(schema, added);
+        listInFull(added, lines);
         listByFolio(schema, folios, added);
-        listByNumber(schema, added);
+        listByNumber(lines);
     }
     JournalBilan();
     out.TerminerFin(showJournal || NombrePointsAVerifier() > 0);
