@@ -33,21 +33,24 @@ QString TexteInfo_Symbole(const FolioDocument& document, const TSymbole& symbol,
 {
     const QString& name = symbol.Champ[1].Text;
     const QString& file = symbol.Divers.Fichier.Fichier;
-    const QString both = name + ", " + symbol.Champ[2].Text;
-    const QString folio = TexteFolio(document, symbol.Folio, TCodeFormatFolio::f_space);
+    // Each text is made only for the codes that show it: reports ask for one per symbol.
+    const auto both = [&] { return name + ", " + symbol.Champ[2].Text; };
+    const auto folio = [&] {
+        return TexteFolio(document, symbol.Folio, TCodeFormatFolio::f_space);
+    };
     const auto place = [&] {
         const TSetAffPosition parts{rFo, rVe, rHo, rPa, rCo};
-        return folio + ' ' +
+        return folio() + ' ' +
                (centre ? PositionSymbole(document, symbol, *centre, 2, parts)
                        : PositionSymbole(document, symbol, 2, parts));
     };
     switch (code) {
     case 0:
-        return both;
+        return both();
     case 1:
-        return both + " (" + folio + ')';
+        return both() + " (" + folio() + ')';
     case 2:
-        return both + linkCounts(symbol);
+        return both() + linkCounts(symbol);
     case 3:
         return TexteFolio(document, symbol.Folio, TCodeFormatFolio::f_) + " - " + name;
     case 4:
@@ -55,17 +58,17 @@ QString TexteInfo_Symbole(const FolioDocument& document, const TSymbole& symbol,
     case 5:
         return name + " - " + file;
     case 6:
-        return both + " ( " + file + " )";
+        return both() + " ( " + file + " )";
     case 7:
         return tr("Symbole ") + name + " ( " + file + " )";
     case 8:
-        return folio + ": " + name + ", " + file + linkMark(document, symbol);
+        return folio() + ": " + name + ", " + file + linkMark(document, symbol);
     case 9:
-        return folio + ": " + name + ", " + file;
+        return folio() + ": " + name + ", " + file;
     case 10:
         return place() + ": " + name + ", " + file + linkMark(document, symbol);
     case 11:
-        return folio + " - " + name;
+        return folio() + " - " + name;
     case 12:
         return name + ": " + place() + ", " + file;
     default:
