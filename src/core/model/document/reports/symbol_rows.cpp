@@ -146,6 +146,8 @@ void fillSymbolRows(const ConstSymbols& symbols, const SymbolRowsRequest& reques
     // Sort by what the cells show, whatever the report keeps of its links.
     SymbolCells sortCells = request.cells;
     sortCells.keepLinks = false;
+    // A row is large: growing the list by doubling moved thousands of them.
+    report.Ligne.reserve(report.Ligne.size() + sources.size());
     for (const RowSource& source : sources) {
         const TSymbole& symbol = *source.item.symbol;
         if (request.rowPerProduct) {

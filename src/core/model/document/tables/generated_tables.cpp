@@ -154,6 +154,7 @@ TTableau ReportLayout::table(int part, const TFolio& folio) const
     TTableau table(folio.Ordre, looks_.NatureObjet);
     table.Titre.Text.Text[0] = folio.Nom;
     table.Titre.Visible = false;
+    table.ListCase.reserve(std::size_t(report_.NbColonne) * std::size_t(layout.Ligne.Nombre));
     for (int column = 1; column <= report_.NbColonne; ++column) {
         const auto add = [&](int row, const QString& text, bool isTitle) {
             table.ListCase.push_back(cell(folio.Ordre, {column - 1, row}, text, isTitle));
