@@ -111,6 +111,8 @@ public:
 
     /// Refreshes what its own kinds of object derive from positions.
     virtual void refreshOwnPositions() {}
+    /// The same for the objects with a side on these folios.
+    virtual void refreshOwnPositionsOn(const TSetFolio&) {}
     virtual bool holdsFolioReferences(const AnyFolioList&) const { return false; }
     /// Applies a geometric change to that much of an object as lies on the folio.
     virtual void changeOnFolio(TAvecFolio& object, int folio,

@@ -293,9 +293,10 @@ void ActualiserPositionObjet(FolioDocument& document)
 
 void ActualiserPositionObjet(FolioDocument& document, const ShownFolioNumbers& before)
 {
-    document.refreshOwnPositions();
+    const TSetFolio changed = before.changedIn(document);
+    document.refreshOwnPositionsOn(changed);
     ActualiserTexteChamp(document);
-    refreshCrossReferencesOn(document, before.changedIn(document));
+    refreshCrossReferencesOn(document, changed);
 }
 
 } // namespace quimbel

@@ -51,8 +51,9 @@ private:
 
 /// Refreshes all that is derived from positions and folios: references, fields, cross references.
 void ActualiserPositionObjet(FolioDocument& document);
-/// The same, after folios were only appended or renumbered since `before`: the cross references
-/// are refreshed where an end lies on a folio whose number changed, as the whole walk would.
+/// The same, after folios were only appended or renumbered since `before`: the folio references
+/// and cross references are refreshed where an end lies on a folio whose number changed, as the
+/// whole walk would.
 void ActualiserPositionObjet(FolioDocument& document, const ShownFolioNumbers& before);
 
 } // namespace quimbel

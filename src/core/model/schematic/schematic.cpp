@@ -90,6 +90,11 @@ void TSchema::refreshOwnPositions()
     ActualiserPositionRenvoiFolio(*this);
 }
 
+void TSchema::refreshOwnPositionsOn(const TSetFolio& folios)
+{
+    ActualiserPositionRenvoiFolio(*this, folios);
+}
+
 void TSchema::changeOnFolio(TAvecFolio& object, int folio,
                             const std::function<void(TVisible&)>& change)
 {

@@ -61,6 +61,7 @@ public:
     /// It also holds a terminal strip.
     bool FolioBornier(int folio) const override;
     void refreshOwnPositions() override;
+    void refreshOwnPositionsOn(const TSetFolio& folios) override;
     bool holdsFolioReferences(const AnyFolioList& list) const override { return &list == &ListR; }
     void changeOnFolio(TAvecFolio& object, int folio,
                        const std::function<void(TVisible&)>& change) override;

@@ -5,6 +5,8 @@
 #include "core/model/schematic/schematic.h"
 #include "core/model/symbol/operations/descriptions.h"
 
+#include <utility>
+
 namespace quimbel {
 
 namespace {
@@ -21,6 +23,30 @@ QString describeReference(const TSchema& schema, const TRenvoiFolio& reference,
         return 'F' + placeOf(schema, reference.R[number].Pos, reference.folioOf(number), parts);
     };
     return side(1) + " <> " + side(2) + ": " + reference.TexteInfo({}, {}, code);
+}
+
+/// What a side whose text is automatic shows: where the other side is.
+QString referenceSideText(const TSchema& schema, const TRenvoiFolio& reference, int side,
+                          TSetAffPosition parts)
+{
+    const int other = 3 - side;
+    const int folio = reference.folioOf(other);
+    if (schema.FolioValide(folio))
+        return PositionPoint(schema, reference.R[other].Pos, folio, 2, parts);
+    return other == 2 ? tr("Folio Arrivée non valide") : tr("Folio Depart non valide");
+}
+
+/// Lends the reference for writing only when one of its texts must change, so that undo looks
+/// again only at the references that a change of folios moved.
+void refreshReference(TSchema& schema, const TRenvoiFolio& reference, TSetAffPosition parts)
+{
+    for (const int side : {1, 2}) {
+        if (!reference.R[side].IsAuto)
+            continue;
+        QString text = referenceSideText(schema, reference, side, parts);
+        if (text != reference.R[side].Text)
+            schema.ListR.change(reference).R[side].Text = std::move(text);
+    }
 }
 
 } // namespace
@@ -79,22 +105,23 @@ QString TexteInfo_Numero(const TSchema& schema, const TNumero& number, int code)
 void PositionRenvoiFolio(const TSchema& schema, TRenvoiFolio& reference, TSetAffPosition parts)
 {
     for (const int side : {1, 2}) {
-        if (!reference.R[side].IsAuto)
-            continue;
-        const int other = 3 - side;
-        const int folio = reference.folioOf(other);
-        QString& text = reference.R[side].Text;
-        if (schema.FolioValide(folio))
-            text = PositionPoint(schema, reference.R[other].Pos, folio, 2, parts);
-        else
-            text = other == 2 ? tr("Folio Arrivée non valide") : tr("Folio Depart non valide");
+        if (reference.R[side].IsAuto)
+            reference.R[side].Text = referenceSideText(schema, reference, side, parts);
     }
 }
 
 void ActualiserPositionRenvoiFolio(TSchema& schema)
 {
-    for (TRenvoiFolio& reference : schema.ListR)
-        PositionRenvoiFolio(schema, reference, schema.Dive0.AffRenvoiF_Std);
+    const TSetAffPosition parts = schema.Dive0.AffRenvoiF_Std;
+    for (const TRenvoiFolio& reference : std::as_const(schema.ListR))
+        refreshReference(schema, reference, parts);
+}
+
+void ActualiserPositionRenvoiFolio(TSchema& schema, const TSetFolio& folios)
+{
+    const TSetAffPosition parts = schema.Dive0.AffRenvoiF_Std;
+    for (const TRenvoiFolio* reference : std::as_const(schema.ListR).GarderSelonFolio(folios))
+        refreshReference(schema, *reference, parts);
 }
 
 } // namespace quimbel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/object/folio_set.h"
 #include "core/model/symbol/position_format.h"
 
 namespace quimbel {
@@ -25,5 +26,7 @@ QString TexteInfo_Numero(const TSchema& schema, const TNumero& number, int code)
 void PositionRenvoiFolio(const TSchema& schema, TRenvoiFolio& reference, TSetAffPosition parts);
 /// The same for all references. For the devices that some name, see `refreshReferenceDevices`.
 void ActualiserPositionRenvoiFolio(TSchema& schema);
+/// The same for the references with a side on these folios.
+void ActualiserPositionRenvoiFolio(TSchema& schema, const TSetFolio& folios);
 
 } // namespace quimbel

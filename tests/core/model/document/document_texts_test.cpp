@@ -139,6 +139,12 @@ std::vector<int> symbolsWritten(TSchema& schema)
     return schema.ListS.takeFollowerChanges();
 }
 
+std::vector<int> referencesWritten(TSchema& schema)
+{
+    schema.ListR.capture();
+    return schema.ListR.takeFollowerChanges();
+}
+
 } // namespace
 
 TEST(PositionText, StaleLinksArePutRightAndRightOnesAreLeftAlone)
@@ -187,7 +193,10 @@ TEST(PositionText, AfterFoliosAreAppendedOnlyTheLinksOfRenumberedFoliosAreLooked
                          .contact("K1", {6000, 4800})
                          .on(2)
                          .contact("K1", {4000, 6000})
-                         .link("K1");
+                         .link("K1")
+                         .on(0)
+                         .reference({1000, 1000}, 2, {2000, 2000})
+                         .reference({1500, 1500}, 1, {2500, 2500});
     schema.Dive0.GestionNumeroFolio = gnfNumero;
     for (int folio = 0; folio < schema.folioCount(); ++folio)
         schema.folio(folio).Numero = QString::number(folio + 1);
@@ -199,11 +208,22 @@ TEST(PositionText, AfterFoliosAreAppendedOnlyTheLinksOfRenumberedFoliosAreLooked
     EXPECT_EQ(before.changedIn(schema), (TSetFolio{1, 3}));
 
     symbolsWritten(schema);
+    referencesWritten(schema);
+    TSchema whole = schema;
     ActualiserPositionObjet(schema, before);
     EXPECT_THAT(symbolsWritten(schema), testing::ElementsAre(0))
         << "the master's entry of the contact on the renumbered folio";
+    EXPECT_THAT(referencesWritten(schema), testing::ElementsAre(1))
+        << "the folio reference to the renumbered folio";
     expectLinksShown(schema);
     EXPECT_EQ(schema.ListS[0].LRe.at(0).Esclave.Position, "( 7 - D )");
+
+    ActualiserPositionObjet(whole);
+    for (int index = 0; index < schema.ListR.size(); ++index) {
+        for (const int side : {1, 2})
+            EXPECT_EQ(schema.ListR[index].R[side].Text, whole.ListR[index].R[side].Text);
+    }
+    EXPECT_EQ(std::as_const(schema).ListR[1].R[1].Text, "( 7 - A )");
 }
 
 TEST(FieldText, EachCodeGivesItsValue)
