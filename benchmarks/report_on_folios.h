@@ -4,6 +4,7 @@
 #include "core/model/document/reports/report_layout.h"
 #include "core/model/schematic/reports/report_sort.h"
 #include "core/model/schematic/schematic.h"
+#include "shown_document.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +18,8 @@ inline constexpr int rowHeight = 500;
 /// As the OK of a generator's dialog: the report made from the schematic and laid on new folios,
 /// each time on a fresh copy, the earlier tables of its kind removed. Neither making the copy nor
 /// freeing it is timed: at 500 folios freeing it took four times what the generation does. The
-/// copy is not left in the processor's caches either.
+/// copy has its folio indexes, as the window's document has, and is not left in the processor's
+/// caches either.
 template <typename Generate>
 void generateOntoFolios(benchmark::State& state, const TSchema& source, TNatureObjet nature,
                         Generate&& generate)
@@ -31,6 +33,7 @@ void generateOntoFolios(benchmark::State& state, const TSchema& source, TNatureO
         state.PauseTiming();
         copy.reset();
         TSchema& schema = copy.emplace(source);
+        indexAsShown(schema);
         evictProcessorCaches();
         state.ResumeTiming();
         TTabStringZV report;
