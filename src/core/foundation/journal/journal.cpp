@@ -36,19 +36,22 @@ QStringList closingTags()
 
 constexpr qsizetype markupAllowance = 80;
 
+constexpr QStringView lineBreak = u"<br/>";
+
 /// Appends the lines, escaped, as lines of one paragraph.
 void appendLines(QString& html, const QStringList& lines)
 {
     for (qsizetype line = 0; line < lines.size(); ++line) {
         if (line > 0)
-            html += u"<br/>";
+            html += lineBreak;
         appendEscapedHtml(html, lines[line]);
     }
 }
 
+/// Of the lines and the breaks between them: a list of thousands of symbols is one paragraph.
 qsizetype lengthOf(const QStringList& lines)
 {
-    qsizetype length = 0;
+    qsizetype length = std::max<qsizetype>(0, lines.size() - 1) * lineBreak.size();
     for (const QString& line : lines)
         length += line.size();
     return length;
