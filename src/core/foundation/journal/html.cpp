@@ -96,14 +96,16 @@ QString EchapperHTML(QStringView text)
 
 QString CouleurHTML(TColor color)
 {
+    // Made whole in a buffer rather than a character at a time: a report colours every line.
     constexpr char16_t digits[] = u"0123456789ABCDEF";
     const QColor shown = color.toQColor();
-    QString name(1, u'#');
+    std::array<char16_t, 7> name{u'#'};
+    std::size_t at = 1;
     for (const int component : {shown.red(), shown.green(), shown.blue()}) {
-        name += QChar(digits[component / 16]);
-        name += QChar(digits[component % 16]);
+        name[at++] = digits[component / 16];
+        name[at++] = digits[component % 16];
     }
-    return name;
+    return QString(reinterpret_cast<const QChar*>(name.data()), qsizetype(name.size()));
 }
 
 } // namespace quimbel
