@@ -96,16 +96,23 @@ QString EchapperHTML(QStringView text)
 
 QString CouleurHTML(TColor color)
 {
+    QString name;
+    appendCouleurHTML(name, color);
+    return name;
+}
+
+void appendCouleurHTML(QString& html, TColor color)
+{
     // Made whole in a buffer rather than a character at a time: a report colours every line.
     constexpr char16_t digits[] = u"0123456789ABCDEF";
-    const QColor shown = color.toQColor();
+    const TColor shown = color.isSystem() ? TColor::fromQColor(color.toQColor()) : color;
     std::array<char16_t, 7> name{u'#'};
     std::size_t at = 1;
     for (const int component : {shown.red(), shown.green(), shown.blue()}) {
         name[at++] = digits[component / 16];
         name[at++] = digits[component % 16];
     }
-    return QString(reinterpret_cast<const QChar*>(name.data()), qsizetype(name.size()));
+    html += QStringView(name.data(), qsizetype(name.size()));
 }
 
 } // namespace quimbel

@@ -11,5 +11,7 @@ QString EchapperHTML(QStringView text);
 void appendEscapedHtml(QString& html, QStringView text);
 /// "#RRGGBB".
 QString CouleurHTML(TColor color);
+/// Appends "#RRGGBB" to a page that is being built.
+void appendCouleurHTML(QString& html, TColor color);
 
 } // namespace quimbel

@@ -60,12 +60,13 @@ QString paragraphStart(TColor color, int style, QLatin1StringView extraStyle, qs
     QString html;
     html.reserve(textSize + markupAllowance);
     html += u"<p style=\"color:";
-    html += CouleurHTML(color);
+    appendCouleurHTML(html, color);
     if (style & fsBold)
         html += u";font-weight:bold";
     if (style & fsItalic)
         html += u";font-style:italic";
-    html += extraStyle;
+    if (!extraStyle.isEmpty())
+        html += extraStyle;
     html += u"\">";
     return html;
 }
