@@ -86,6 +86,17 @@ void appendEscapedHtml(QString& html, QStringView text)
     html += text.sliced(plain);
 }
 
+qsizetype escapedHtmlSize(QStringView text)
+{
+    const HtmlEntities& entities = htmlEntities();
+    qsizetype size = 0;
+    for (const QChar c : text) {
+        const QString* entity = entities.of(c);
+        size += entity ? entity->size() : 1;
+    }
+    return size;
+}
+
 QString EchapperHTML(QStringView text)
 {
     QString escaped;
