@@ -2,6 +2,7 @@
 #include "core/foundation/journal/journal_errors.h"
 #include "core/model/cable/cable_cores.h"
 #include "core/model/terminal_strip/generation/automatic_generation.h"
+#include "shown_document.h"
 #include "support/model/large_schematic.h"
 #include "support/model/sample_symbols.h"
 
@@ -45,7 +46,8 @@ TSchema schematicWithTerminals(int folios)
 
 /// Every folio analysed, then one new folio per strip, with links, their numbers and a cable
 /// symbol at the end of each link. Neither making the copy nor freeing it is timed: the program
-/// never frees the document after generating. The copy is not left in the processor's caches.
+/// never frees the document after generating. The copy is indexed by folio as the window leaves a
+/// shown document, and not left in the processor's caches.
 void terminal_strips(benchmark::State& state)
 {
     const TSchema source = schematicWithTerminals(int(state.range(0)));
@@ -61,6 +63,7 @@ void terminal_strips(benchmark::State& state)
         state.PauseTiming();
         copy.reset();
         TSchema& schema = copy.emplace(source);
+        indexAsShown(schema);
         evictProcessorCaches();
         beginJournalReport({}, "Générer un bornier");
         state.ResumeTiming();

@@ -86,6 +86,17 @@ void appendEscapedHtml(QString& html, QStringView text)
     html += text.sliced(plain);
 }
 
+qsizetype escapedHtmlSize(QStringView text)
+{
+    const HtmlEntities& entities = htmlEntities();
+    qsizetype size = 0;
+    for (const QChar c : text) {
+        const QString* entity = entities.of(c);
+        size += entity ? entity->size() : 1;
+    }
+    return size;
+}
+
 QString EchapperHTML(QStringView text)
 {
     QString escaped;
@@ -96,14 +107,23 @@ QString EchapperHTML(QStringView text)
 
 QString CouleurHTML(TColor color)
 {
-    constexpr char16_t digits[] = u"0123456789ABCDEF";
-    const QColor shown = color.toQColor();
-    QString name(1, u'#');
-    for (const int component : {shown.red(), shown.green(), shown.blue()}) {
-        name += QChar(digits[component / 16]);
-        name += QChar(digits[component % 16]);
-    }
+    QString name;
+    appendCouleurHTML(name, color);
     return name;
+}
+
+void appendCouleurHTML(QString& html, TColor color)
+{
+    // Made whole in a buffer rather than a character at a time: a report colours every line.
+    constexpr char16_t digits[] = u"0123456789ABCDEF";
+    const TColor shown = color.isSystem() ? TColor::fromQColor(color.toQColor()) : color;
+    std::array<char16_t, 7> name{u'#'};
+    std::size_t at = 1;
+    for (const int component : {shown.red(), shown.green(), shown.blue()}) {
+        name[at++] = digits[component / 16];
+        name[at++] = digits[component % 16];
+    }
+    html += QStringView(name.data(), qsizetype(name.size()));
 }
 
 } // namespace quimbel

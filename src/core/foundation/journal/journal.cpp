@@ -36,7 +36,13 @@ QStringList closingTags()
 
 constexpr qsizetype markupAllowance = 80;
 
+constexpr QStringView paragraphOpening = u"<p style=\"color:";
+constexpr QStringView bold = u";font-weight:bold";
+constexpr QStringView italic = u";font-style:italic";
+constexpr QStringView tagEnd = u"\">";
+constexpr QStringView paragraphClosing = u"</p>";
 constexpr QStringView lineBreak = u"<br/>";
+constexpr qsizetype colourSize = 7; // "#RRGGBB"
 
 /// Appends the lines, escaped, as lines of one paragraph.
 void appendLines(QString& html, const QStringList& lines)
@@ -48,45 +54,60 @@ void appendLines(QString& html, const QStringList& lines)
     }
 }
 
-/// Of the lines and the breaks between them: a list of thousands of symbols is one paragraph.
 qsizetype lengthOf(const QStringList& lines)
 {
-    qsizetype length = std::max<qsizetype>(0, lines.size() - 1) * lineBreak.size();
+    qsizetype length = 0;
     for (const QString& line : lines)
         length += line.size();
     return length;
 }
 
-/// A paragraph's opening tag; its text and closing tag are appended to it.
-QString paragraphStart(TColor color, int style, QLatin1StringView extraStyle, qsizetype textSize)
+/// The lines once escaped and joined by line breaks.
+qsizetype escapedSizeOf(const QStringList& lines)
 {
+    qsizetype size = lines.isEmpty() ? 0 : (lines.size() - 1) * lineBreak.size();
+    for (const QString& line : lines)
+        size += escapedHtmlSize(line);
+    return size;
+}
+
+/// A paragraph's opening tag; its text and closing tag are appended to it. It is allocated at
+/// its final size: a page holds every line of a long run, and slack in each line would make it
+/// larger than the processor's caches sooner.
+QString paragraphStart(TColor color, int style, QLatin1StringView extraStyle, qsizetype contentSize)
+{
+    const qsizetype size = paragraphOpening.size() + colourSize +
+                           (style & fsBold ? bold.size() : 0) +
+                           (style & fsItalic ? italic.size() : 0) + extraStyle.size() +
+                           tagEnd.size() + contentSize + paragraphClosing.size();
     QString html;
-    html.reserve(textSize + markupAllowance);
-    html += u"<p style=\"color:";
-    html += CouleurHTML(color);
+    html.reserve(size);
+    html += paragraphOpening;
+    appendCouleurHTML(html, color);
     if (style & fsBold)
-        html += u";font-weight:bold";
+        html += bold;
     if (style & fsItalic)
-        html += u";font-style:italic";
-    html += extraStyle;
-    html += u"\">";
+        html += italic;
+    if (!extraStyle.isEmpty())
+        html += extraStyle;
+    html += tagEnd;
     return html;
 }
 
 QString paragraph(QStringView text, TColor color, int style)
 {
-    QString html = paragraphStart(color, style, {}, text.size());
+    QString html = paragraphStart(color, style, {}, escapedHtmlSize(text));
     appendEscapedHtml(html, text);
-    html += u"</p>";
+    html += paragraphClosing;
     return html;
 }
 
 QString paragraph(const QStringList& lines, TColor color, int style,
                   QLatin1StringView extraStyle = {})
 {
-    QString html = paragraphStart(color, style, extraStyle, lengthOf(lines));
+    QString html = paragraphStart(color, style, extraStyle, escapedSizeOf(lines));
     appendLines(html, lines);
-    html += u"</p>";
+    html += paragraphClosing;
     return html;
 }
 
@@ -246,7 +267,8 @@ void Journal::Texte_ActionSurFichier(const QString& text, const QString& file, c
 {
     const QString address =
         url.isEmpty() ? QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) : url;
-    QString html = paragraphStart(color, style, {}, text.size() + address.size() + file.size());
+    QString html = paragraphStart(color, style, {},
+                                  text.size() + address.size() + file.size() + markupAllowance);
     appendEscapedHtml(html, text);
     html += u"<a href=\"";
     appendEscapedHtml(html, address);

@@ -28,4 +28,16 @@ void AjouterSansDoublon(QStringList& list, const QString& text)
         list << text;
 }
 
+QString joined(std::initializer_list<QStringView> parts)
+{
+    qsizetype size = 0;
+    for (const QStringView part : parts)
+        size += part.size();
+    QString text;
+    text.reserve(size);
+    for (const QStringView part : parts)
+        text += part;
+    return text;
+}
+
 } // namespace quimbel

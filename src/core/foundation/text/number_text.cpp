@@ -112,7 +112,8 @@ QString TexteBooleen(bool value, BooleanWords words)
 
 QString TexteCoordonnees(TPoint point)
 {
-    return QString("[%1,%2]").arg(point.X).arg(point.Y);
+    // Joined rather than formatted: journals write one for every object that they place.
+    return u'[' + QString::number(point.X) + u',' + QString::number(point.Y) + u']';
 }
 
 QString TexteAdresseObjet(const void* object)

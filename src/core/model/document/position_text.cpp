@@ -1,5 +1,6 @@
 #include "core/model/document/position_text.h"
 
+#include "core/foundation/text/list_text.h"
 #include "core/model/document/field_text.h"
 #include "core/model/document/folio_document.h"
 #include "core/model/document/folio_text.h"
@@ -204,11 +205,11 @@ QString PositionPoint(const FolioDocument& document, TPoint point, int folio, in
     const QString number = NumeroFolio(document, folio, shownNumberDigits);
     switch (format) {
     case 1:
-        return number + (parts.contains(rCo) ? "-" : " - ") + column + row;
+        return joined({number, parts.contains(rCo) ? u"-" : u" - ", column, row});
     case 2:
         return ComposerRefCroise(number, column, row, parts);
     case 3:
-        return column + row;
+        return joined({column, row});
     default:
         return {};
     }

@@ -4,6 +4,7 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/text/compare.h"
+#include "core/foundation/text/list_text.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/document/position_text.h"
 #include "core/model/schematic/schematic.h"
@@ -27,8 +28,8 @@ const QString addedTitle = tr("Liste des numéros ajoutés");
 QString locatedNumber(const TSchema& schema, const TNumero& number, const QString& separator,
                       int format)
 {
-    return number.Text + separator +
-           PositionPoint(schema, number.Pos, number.Folio, format, positionParts);
+    return joined({number.Text, separator,
+                   PositionPoint(schema, number.Pos, number.Folio, format, positionParts)});
 }
 
 bool alphabetical(const QString& a, const QString& b)

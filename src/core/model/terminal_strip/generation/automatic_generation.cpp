@@ -276,11 +276,14 @@ GenerationOutcome GenererBornierAuto(TSchema& schema, const StripGenerationSetti
     chosen = std::clamp(chosen, 0, schema.folioCount() - 1);
 
     const BuiltStrips built = GenererBorniers(schema, settings, analysis, sources, chosen);
-    if (settings.cableSymbols.add) {
-        if (!cores)
-            cores.emplace(schema, analysis);
+    if (settings.cableSymbols.add && !cores)
+        cores.emplace(schema, analysis);
+    // The analysed terminals are now the document's strips. They are let go while the building
+    // has them in the caches: at the end of the run they would be read back from memory only to
+    // be freed. The cable symbols need only the analysis's symbols and their centres.
+    analysis.releaseStrips();
+    if (settings.cableSymbols.add)
         GenererSymbolesCables(schema, settings, analysis, *cores, std::move(cablePoints));
-    }
     if (built.newFolios > 0 && numbersBefore)
         ActualiserPositionObjet(schema, *numbersBefore);
     else if (built.newFolios > 0)

@@ -19,6 +19,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 
 namespace quimbel {
 namespace {
@@ -40,6 +41,38 @@ QString sideCaption(TOrientationHV orientation, bool second)
         return second ? tr("Dessous le bornier") : tr("Dessus le bornier");
     return second ? tr("A droite du bornier") : tr("A gauche du bornier");
 }
+
+/// The journal's texts that recur for every cable and every link end, translated once a run.
+struct JournalCaptions {
+    QString symbol = tr("Symbole: %1 ( %2 )");
+    std::array<QString, 9> fields; ///< "Champ N: %1" of fields 2 to 8, numbered already.
+    QString coresBuilt = tr("Nb de brins générés: %1");
+    QString coreTexts = tr("Textes sur les brins: %1");
+    QString noText = tr("Aucun texte");
+    QString notFound = tr("[Non trouvé]");
+    QString terminalLine = tr("Borne %1 ( %2 ): ");
+    QString cableOfLine = tr(" Câble %1");
+    QString coreOfLine = tr(", Brin %1");
+    QString endHeading = tr("%1 - Bornier: %2, Borne: %3");
+    QString strip = tr("Bornier: ");
+    QString folio = tr("Folio: ");
+    QString positionA2 = tr("Position A2.");
+    QString terminal = tr("Borne: ");
+    QString position = tr("Position");
+    QString symbolNotFound = tr("Symbole: [Non trouvé]");
+    QString cable = tr("Câble ( définition ): ");
+    QString cableNotFound = tr("Câble ( définition ): [Non trouvé]");
+    QString notation = tr("Notation: ");
+    QString core = tr("Brin: ");
+    QString coreNotFound = tr("Brin: [Non trouvé]");
+    QString corePosition = tr("Position: ");
+
+    JournalCaptions()
+    {
+        for (int field = 2; field <= 8; ++field)
+            fields[std::size_t(field)] = tr("Champ %1: %2").arg(field);
+    }
+};
 
 /// A link end, with the cable core found under the wire of its terminal symbol.
 struct CableEnd {
@@ -128,22 +161,23 @@ void RemplirChampsSymboleCable(const TDefCable& cable, TSymbole& symbol,
         PlacerChampSousChamp1(symbol, true);
 }
 
-void JournalSymboleCable(const TSchema& schema, const TSymbole& symbol, int points)
+void JournalSymboleCable(const TSchema& schema, const TSymbole& symbol, int points,
+                         const JournalCaptions& captions)
 {
     Journal& out = journal();
-    out.Texte(tr("Symbole: %1 ( %2 )")
-                  .arg(symbol.Nom(), TexteFolio(schema, symbol.Folio, TCodeFormatFolio::f_space)),
+    out.Texte(captions.symbol.arg(symbol.Nom(),
+                                  TexteFolio(schema, symbol.Folio, TCodeFormatFolio::f_space)),
               clBlack, fsBold);
     for (int field = 2; field <= 8; ++field) {
         if (!symbol.Champ[field].Text.isEmpty())
-            out.Texte(tr("Champ %1: %2").arg(field).arg(symbol.Champ[field].Text));
+            out.Texte(captions.fields[std::size_t(field)].arg(symbol.Champ[field].Text));
     }
-    out.Texte(tr("Nb de brins générés: %1").arg(points));
+    out.Texte(captions.coresBuilt.arg(points));
     QStringList texts;
     for (const TTexte& text : symbol.LTe)
         texts.push_back(text.Text[0]);
-    out.Texte(tr("Textes sur les brins: %1").arg(texts.size()), clBlack, fsBold);
-    out.Texte(texts.isEmpty() ? tr("Aucun texte") : "  " + texts.join(", "));
+    out.Texte(captions.coreTexts.arg(texts.size()), clBlack, fsBold);
+    out.Texte(texts.isEmpty() ? captions.noText : "  " + texts.join(", "));
     out.LigneVide();
 }
 
@@ -174,8 +208,9 @@ private:
 
 class CableSymbolBuilder {
 public:
-    CableSymbolBuilder(TSchema& schema, const StripGenerationSettings& settings)
-        : schema_(schema), options_(settings.cableSymbols),
+    CableSymbolBuilder(TSchema& schema, const StripGenerationSettings& settings,
+                       const JournalCaptions& captions)
+        : schema_(schema), options_(settings.cableSymbols), captions_(captions),
           horizontal_(settings.autoStrips.orientation == TOrientationHV::Hori)
     {
         looks_ = options_.looks;
@@ -210,10 +245,10 @@ public:
             RemplirChampsSymboleCable(*cable, symbol, options_);
             symbol.Champ[1].Text = cable->Repere.Text;
         } else {
-            symbol.Champ[1].Text = tr("[Non trouvé]");
+            symbol.Champ[1].Text = captions_.notFound;
         }
         const TSymbole& placed = schema_.ListS.push_back(std::move(symbol));
-        JournalSymboleCable(schema_, placed, int(looks.LPoint.size()));
+        JournalSymboleCable(schema_, placed, int(looks.LPoint.size()), captions_);
         ++built_;
     }
 
@@ -222,6 +257,7 @@ public:
 private:
     TSchema& schema_;
     const CableSymbols& options_;
+    const JournalCaptions& captions_;
     bool horizontal_;
     TOptionSymboleCable looks_;
     int built_ = 0;
@@ -229,56 +265,58 @@ private:
 
 /// Where each link end lies and what was found for it, in detail.
 void journalEnd(const TSchema& schema, const TerminalAnalysis& analysis, const CableEnd& end,
-                int index)
+                int index, const JournalCaptions& captions)
 {
     Journal& out = journal();
-    out.Texte(
-        tr("%1 - Bornier: %2, Borne: %3").arg(index).arg(end.point.strip, end.point.terminalSymbol),
-        clBlack, fsBold);
-    out.Texte(tr("Bornier: ") + end.point.strip);
-    out.Texte(tr("Folio: ") + TexteFolio(schema, end.point.folio, TCodeFormatFolio::f_) +
-              tr("Position A2.") + TexteCoordonnees(end.point.point));
+    out.Texte(captions.endHeading.arg(index).arg(end.point.strip, end.point.terminalSymbol),
+              clBlack, fsBold);
+    out.Texte(captions.strip + end.point.strip);
+    out.Texte(captions.folio + TexteFolio(schema, end.point.folio, TCodeFormatFolio::f_) +
+              captions.positionA2 + TexteCoordonnees(end.point.point));
     if (end.terminal) {
-        out.Texte(tr("Borne: ") + end.terminal->Nom());
-        out.Texte(tr("Folio: ") + TexteFolio(schema, end.terminal->Folio, TCodeFormatFolio::f_) +
-                  ", " + tr("Position") + ": " + analysis.position(schema, *end.terminal, 0));
+        out.Texte(captions.terminal + end.terminal->Nom());
+        out.Texte(captions.folio + TexteFolio(schema, end.terminal->Folio, TCodeFormatFolio::f_) +
+                  ", " + captions.position + ": " + analysis.position(schema, *end.terminal, 0));
     } else {
-        out.Texte(tr("Symbole: [Non trouvé]"));
+        out.Texte(captions.symbolNotFound);
     }
     if (!end.cable) {
-        out.Texte(tr("Câble ( définition ): [Non trouvé]"));
+        out.Texte(captions.cableNotFound);
         out.LigneVide();
         return;
     }
-    out.Texte(tr("Câble ( définition ): ") + end.cable->Repere.Text);
-    out.Texte(tr("Folio: ") + TexteFolio(schema, end.cable->Folio, TCodeFormatFolio::f_) + ", " +
-              tr("Position") + ": " + PositionPoint(schema, end.cable->A1, end.cable->Folio, 3));
-    out.Texte(tr("Notation: ") + end.cable->Brin.Notation);
+    out.Texte(captions.cable + end.cable->Repere.Text);
+    out.Texte(captions.folio + TexteFolio(schema, end.cable->Folio, TCodeFormatFolio::f_) + ", " +
+              captions.position + ": " + PositionPoint(schema, end.cable->A1, end.cable->Folio, 3));
+    out.Texte(captions.notation + end.cable->Brin.Notation);
     if (end.core) {
-        out.Texte(tr("Brin: ") + end.core->Texte);
-        out.Texte(tr("Position: ") + PositionPoint(schema, end.core->Pos, end.cable->Folio, 3));
+        out.Texte(captions.core + end.core->Texte);
+        out.Texte(captions.corePosition +
+                  PositionPoint(schema, end.core->Pos, end.cable->Folio, 3));
     } else {
-        out.Texte(tr("Brin: [Non trouvé]"));
+        out.Texte(captions.coreNotFound);
     }
     out.LigneVide();
 }
 
 /// The end's line of the journal, with its cable and core found.
-QString endLine(const TSchema& schema, const TerminalAnalysis& analysis, const CableEnd& end)
+QString endLine(const TSchema& schema, const TerminalAnalysis& analysis, const CableEnd& end,
+                const JournalCaptions& captions)
 {
-    QString line = tr("Borne %1 ( %2 ): ")
-                       .arg(end.terminal->Nom(), analysis.position(schema, *end.terminal, 1));
+    QString line =
+        captions.terminalLine.arg(end.terminal->Nom(), analysis.position(schema, *end.terminal, 1));
     if (!end.cable)
-        return line + tr("[Non trouvé]");
-    line += tr(" Câble %1").arg(end.cable->Repere.Text);
+        return line + captions.notFound;
+    line += captions.cableOfLine.arg(end.cable->Repere.Text);
     if (end.core)
-        line += tr(", Brin %1").arg(end.core->Texte);
+        line += captions.coreOfLine.arg(end.core->Texte);
     return line;
 }
 
 std::vector<CableEnd> completeEnds(const TSchema& schema, const TerminalAnalysis& analysis,
                                    const TerminalCableCores& cores,
-                                   std::vector<CableSymbolPoint> points)
+                                   std::vector<CableSymbolPoint> points,
+                                   const JournalCaptions& captions)
 {
     std::vector<CableEnd> ends;
     for (CableSymbolPoint& point : points) {
@@ -290,14 +328,14 @@ std::vector<CableEnd> completeEnds(const TSchema& schema, const TerminalAnalysis
     for (std::size_t index = 0; index < ends.size(); ++index) {
         CableEnd& end = ends[index];
         if (!end.terminal) {
-            out.Texte(end.point.terminalSymbol + ": " + tr("[Non trouvé]"));
+            out.Texte(end.point.terminalSymbol + ": " + captions.notFound);
             continue;
         }
         if (const std::optional<CableCore> found = cores.of(end.terminal)) {
             end.cable = found->cable;
             end.core = found->core;
         }
-        out.Texte(endLine(schema, analysis, end));
+        out.Texte(endLine(schema, analysis, end, captions));
     }
     return ends;
 }
@@ -394,12 +432,13 @@ int GenererSymbolesCables(TSchema& schema, const StripGenerationSettings& settin
                           std::vector<CableSymbolPoint> points)
 {
     journal().SousTitre(caption(), tr("1 - Analyse des symboles bornes"));
-    std::vector<CableEnd> ends = completeEnds(schema, analysis, cores, std::move(points));
+    const JournalCaptions captions;
+    std::vector<CableEnd> ends = completeEnds(schema, analysis, cores, std::move(points), captions);
     if (settings.cableSymbols.detailedJournal) {
         journal().SousTitre(tr("Analyse des symboles bornes du schéma"),
                             tr("Détailler le journal ( analyse des bornes )"));
         for (int index = 0; index < int(ends.size()); ++index)
-            journalEnd(schema, analysis, ends[index], index + 1);
+            journalEnd(schema, analysis, ends[index], index + 1, captions);
     }
     std::erase_if(ends, [](const CableEnd& end) { return end.cable == nullptr; });
     sortEnds(ends, settings.autoStrips.orientation == TOrientationHV::Hori);
@@ -410,7 +449,7 @@ int GenererSymbolesCables(TSchema& schema, const StripGenerationSettings& settin
                                    tr("Aucun symbole câble généré")});
         return 0;
     }
-    CableSymbolBuilder builder(schema, settings);
+    CableSymbolBuilder builder(schema, settings, captions);
     std::size_t first = 0;
     for (std::size_t index = 1; index <= ends.size(); ++index) {
         const bool last = index == ends.size();

@@ -329,6 +329,12 @@ int TerminalAnalysis::terminalCount() const
     return count;
 }
 
+void TerminalAnalysis::releaseStrips()
+{
+    strips = {};
+    byName_.clear();
+}
+
 TerminalPotentials NumeroterPotentiels(const NetSearch& nets, const StripLinks& links)
 {
     TerminalPotentials potentials;

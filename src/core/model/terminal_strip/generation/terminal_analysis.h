@@ -36,6 +36,9 @@ struct TerminalAnalysis {
     /// Two integer names compare as integers, others without letter case.
     void sortStrips();
     int terminalCount() const;
+    /// Lets the strips and their terminals go, once they are built; the symbols and their centres
+    /// stay.
+    void releaseStrips();
     /// In a format of `PositionSymbole`, from the centre kept if the symbol was listed.
     QString position(const TSchema& schema, const TSymbole& symbol, int format,
                      TSetAffPosition parts = {}) const;
