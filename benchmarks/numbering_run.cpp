@@ -1,6 +1,7 @@
 #include "schematic_editor/dialogs/numbering/numbering_run.h"
 #include "cold_caches.h"
 #include "core/foundation/journal/journal_errors.h"
+#include "shown_document.h"
 #include "support/model/large_schematic.h"
 
 #include <benchmark/benchmark.h>
@@ -32,7 +33,7 @@ NumberingChoice folioAndNumber(const TSchema& schema)
 }
 
 /// The whole run and its journal report: the three lists of the numbers added included. Each run
-/// numbers a fresh copy, made and freed with the timer paused, as the reports' cases do.
+/// numbers a fresh copy, made, indexed and freed with the timer paused, as the reports' cases do.
 void number_wires_dialog(benchmark::State& state)
 {
     const TSchema source = largeSchematic(int(state.range(0)));
@@ -42,6 +43,7 @@ void number_wires_dialog(benchmark::State& state)
         state.PauseTiming();
         copy.reset();
         TSchema& schema = copy.emplace(source);
+        indexAsShown(schema);
         beginJournalReport({}, choice.operation);
         evictProcessorCaches();
         state.ResumeTiming();
