@@ -10,6 +10,23 @@ namespace {
 /// Two ends, each met by the wire itself and about one other: enough to gather them in one block.
 constexpr std::size_t touchingsPerWire = 4;
 
+/// Each side of a reference meets the wire that ends there, and often another that goes on.
+constexpr std::size_t nodesPerReference = 4;
+
+/// A cable entry is its stand-in, and a node for the wire at each of its ends.
+constexpr std::size_t nodesPerEntry = 3;
+
+/// Each pin of a terminal is a node for each wire through it, nearly always one.
+std::size_t terminalPinCount(const NetSources& sources)
+{
+    std::size_t pins = 0;
+    for (const TSymbole* symbol : sources.symbols) {
+        if (symbol->IsBorne())
+            pins += symbol->LBr.size();
+    }
+    return pins;
+}
+
 } // namespace
 
 NetSources::NetSources(const TSchema& schema)
@@ -88,9 +105,11 @@ TListRech::TListRech(const NetSources& sources, bool linkByNumber)
     : drawnCount_(int(sources.wires.size())), index_(withStandIns(sources))
 {
     connectWires(sources);
-    // Each wire is a node, and most numbers, references and entries one or two more.
-    nodes_.reserve(index_.size() + sources.numbers.size() + 2 * sources.references.size() +
-                   sources.entries.size());
+    // Each wire is a node, and most terminal pins and numbers one more. Reserved whole: at 60,000
+    // wires a doubling would copy megabytes into fresh pages.
+    nodes_.reserve(index_.size() + terminalPinCount(sources) + sources.numbers.size() +
+                   nodesPerReference * sources.references.size() +
+                   nodesPerEntry * sources.entries.size());
     for (int wire = 0; wire < drawnCount_; ++wire)
         addNode(TRech::Kind::Wire, index_[wire], wire, noLink);
     addTerminals(sources);
