@@ -9,6 +9,7 @@ namespace quimbel {
 /// on the document as the window holds it.
 inline void indexAsShown(const FolioDocument& document)
 {
+    // A list builds its index by folio when it is first asked what one folio holds.
     for (const AnyFolioList* list : document.folioLists())
         list->NombreObjet(0);
 }
