@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cold_caches.h"
+#include "core/foundation/journal/journal_errors.h"
 #include "core/model/document/reports/report_layout.h"
 #include "core/model/schematic/reports/report_sort.h"
 #include "core/model/schematic/schematic.h"
@@ -19,7 +20,9 @@ inline constexpr int rowHeight = 500;
 /// each time on a fresh copy, the earlier tables of its kind removed. Neither making the copy nor
 /// freeing it is timed: at 500 folios freeing it took four times what the generation does. The
 /// copy has its folio indexes, as the window's document has, and is not left in the processor's
-/// caches either.
+/// caches either. Each run then opens its own journal report, as the dialog does as its run
+/// begins: without it the page would keep every earlier run's lines, and a page let go of before
+/// the caches were emptied would leave its blocks for the generation to sort cold.
 template <typename Generate>
 void generateOntoFolios(benchmark::State& state, const TSchema& source, TNatureObjet nature,
                         Generate&& generate)
@@ -35,6 +38,7 @@ void generateOntoFolios(benchmark::State& state, const TSchema& source, TNatureO
         TSchema& schema = copy.emplace(source);
         indexAsShown(schema);
         evictProcessorCaches();
+        beginJournalReport({}, "Générer un tableau");
         state.ResumeTiming();
         TTabStringZV report;
         generate(schema, report);

@@ -4,7 +4,9 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace quimbel {
 namespace {
@@ -34,8 +36,9 @@ QHash<QChar, QString> htmlEntityNames()
     return names;
 }
 
-/// The entities, whole, of the characters that have one. Those of Latin-1 are in a table, since a
-/// report escapes every character of every text that it holds.
+/// The entities, whole, of the characters that have one. Those of Latin-1 are in tables, since a
+/// report escapes every character of every text that it holds: most characters stand as they are,
+/// and the table of sizes tells so without reaching the entity.
 class HtmlEntities {
 public:
     HtmlEntities()
@@ -43,10 +46,12 @@ public:
         const QHash<QChar, QString> names = htmlEntityNames();
         for (auto name = names.begin(); name != names.end(); ++name) {
             const QString entity = u'&' + name.value() + u';';
-            if (name.key().unicode() < latin1Size)
+            if (name.key().unicode() < latin1Size) {
                 latin1_[name.key().unicode()] = entity;
-            else
+                latin1Sizes_[name.key().unicode()] = std::uint8_t(entity.size());
+            } else {
                 others_.insert(name.key(), entity);
+            }
         }
     }
 
@@ -54,13 +59,26 @@ public:
     const QString* of(QChar c) const
     {
         if (c.unicode() < latin1Size)
-            return latin1_[c.unicode()].isNull() ? nullptr : &latin1_[c.unicode()];
+            return latin1Sizes_[c.unicode()] == 0 ? nullptr : &latin1_[c.unicode()];
         const auto found = others_.constFind(c);
         return found == others_.cend() ? nullptr : &*found;
     }
 
+    /// 1 when the character stands as it is.
+    qsizetype sizeOf(QChar c) const
+    {
+        if (c.unicode() < latin1Size) {
+            const std::uint8_t size = latin1Sizes_[c.unicode()];
+            return size == 0 ? 1 : size;
+        }
+        const QString* entity = of(c);
+        return entity ? entity->size() : 1;
+    }
+
 private:
     std::array<QString, latin1Size> latin1_;
+    /// The size of each entity of `latin1_`, 0 where the character has none.
+    std::array<std::uint8_t, latin1Size> latin1Sizes_{};
     QHash<QChar, QString> others_;
 };
 
@@ -90,11 +108,21 @@ qsizetype escapedHtmlSize(QStringView text)
 {
     const HtmlEntities& entities = htmlEntities();
     qsizetype size = 0;
-    for (const QChar c : text) {
-        const QString* entity = entities.of(c);
-        size += entity ? entity->size() : 1;
-    }
+    for (const QChar c : text)
+        size += entities.sizeOf(c);
     return size;
+}
+
+QChar* writeEscapedHtml(QChar* out, QStringView text)
+{
+    const HtmlEntities& entities = htmlEntities();
+    for (const QChar c : text) {
+        if (const QString* entity = entities.of(c))
+            out = std::copy(entity->cbegin(), entity->cend(), out);
+        else
+            *out++ = c;
+    }
+    return out;
 }
 
 QString EchapperHTML(QStringView text)
@@ -114,16 +142,22 @@ QString CouleurHTML(TColor color)
 
 void appendCouleurHTML(QString& html, TColor color)
 {
-    // Made whole in a buffer rather than a character at a time: a report colours every line.
+    std::array<QChar, htmlColourSize> name;
+    writeCouleurHTML(name.data(), color);
+    html += QStringView(name.data(), qsizetype(name.size()));
+}
+
+QChar* writeCouleurHTML(QChar* out, TColor color)
+{
+    // Made whole in place rather than appended a character at a time: a report colours every line.
     constexpr char16_t digits[] = u"0123456789ABCDEF";
     const TColor shown = color.isSystem() ? TColor::fromQColor(color.toQColor()) : color;
-    std::array<char16_t, 7> name{u'#'};
-    std::size_t at = 1;
+    *out++ = u'#';
     for (const int component : {shown.red(), shown.green(), shown.blue()}) {
-        name[at++] = digits[component / 16];
-        name[at++] = digits[component % 16];
+        *out++ = digits[component / 16];
+        *out++ = digits[component % 16];
     }
-    html += QStringView(name.data(), qsizetype(name.size()));
+    return out;
 }
 
 } // namespace quimbel

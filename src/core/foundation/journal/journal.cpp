@@ -27,7 +27,11 @@ namespace quimbel {
 namespace {
 
 constexpr const char* journalSubFolder = "journal/";
-constexpr const char* emptyParagraph = "<p>&nbsp;</p>";
+/// A literal: the line is shared by every empty line of a page rather than made for each.
+QString emptyParagraph()
+{
+    return QStringLiteral("<p>&nbsp;</p>");
+}
 
 QStringList closingTags()
 {
@@ -35,6 +39,7 @@ QStringList closingTags()
 }
 
 constexpr qsizetype markupAllowance = 80;
+constexpr int lastRuleStyle = 7;
 
 constexpr QStringView paragraphOpening = u"<p style=\"color:";
 constexpr QStringView bold = u";font-weight:bold";
@@ -42,7 +47,12 @@ constexpr QStringView italic = u";font-style:italic";
 constexpr QStringView tagEnd = u"\">";
 constexpr QStringView paragraphClosing = u"</p>";
 constexpr QStringView lineBreak = u"<br/>";
-constexpr qsizetype colourSize = 7; // "#RRGGBB"
+constexpr QStringView smallFont = u";font-size:70%";
+
+QChar* write(QChar* out, QStringView text)
+{
+    return std::copy(text.begin(), text.end(), out);
+}
 
 /// Appends the lines, escaped, as lines of one paragraph.
 void appendLines(QString& html, const QStringList& lines)
@@ -52,6 +62,16 @@ void appendLines(QString& html, const QStringList& lines)
             html += lineBreak;
         appendEscapedHtml(html, lines[line]);
     }
+}
+
+QChar* writeLines(QChar* out, const QStringList& lines)
+{
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        if (line > 0)
+            out = write(out, lineBreak);
+        out = writeEscapedHtml(out, lines[line]);
+    }
+    return out;
 }
 
 qsizetype lengthOf(const QStringList& lines)
@@ -71,44 +91,72 @@ qsizetype escapedSizeOf(const QStringList& lines)
     return size;
 }
 
-/// A paragraph's opening tag; its text and closing tag are appended to it. It is allocated at
-/// its final size: a page holds every line of a long run, and slack in each line would make it
-/// larger than the processor's caches sooner.
-QString paragraphStart(TColor color, int style, QLatin1StringView extraStyle, qsizetype contentSize)
-{
-    const qsizetype size = paragraphOpening.size() + colourSize +
-                           (style & fsBold ? bold.size() : 0) +
-                           (style & fsItalic ? italic.size() : 0) + extraStyle.size() +
-                           tagEnd.size() + contentSize + paragraphClosing.size();
-    QString html;
-    html.reserve(size);
-    html += paragraphOpening;
-    appendCouleurHTML(html, color);
-    if (style & fsBold)
-        html += bold;
-    if (style & fsItalic)
-        html += italic;
-    if (!extraStyle.isEmpty())
-        html += extraStyle;
-    html += tagEnd;
-    return html;
-}
+/// A paragraph's opening tag, made in place: a report opens one for each of its lines.
+class ParagraphOpening {
+public:
+    ParagraphOpening(TColor color, int style, bool small = false)
+    {
+        add(paragraphOpening);
+        size_ = writeCouleurHTML(text_.data() + size_, color) - text_.data();
+        if (style & fsBold)
+            add(bold);
+        if (style & fsItalic)
+            add(italic);
+        if (small)
+            add(smallFont);
+        add(tagEnd);
+    }
 
+    QStringView text() const { return {text_.data(), size_}; }
+
+private:
+    static constexpr qsizetype capacity = paragraphOpening.size() + htmlColourSize + bold.size() +
+                                          italic.size() + smallFont.size() + tagEnd.size();
+
+    void add(QStringView part)
+    {
+        std::ranges::copy(part, text_.begin() + size_);
+        size_ += part.size();
+    }
+
+    std::array<QChar, capacity> text_;
+    qsizetype size_ = 0;
+};
+
+/// A paragraph is allocated at its final size and written in one pass: a page holds every line of
+/// a long run, and slack in each line would make it larger than the processor's caches sooner.
 QString paragraph(QStringView text, TColor color, int style)
 {
-    QString html = paragraphStart(color, style, {}, escapedHtmlSize(text));
-    appendEscapedHtml(html, text);
-    html += paragraphClosing;
+    const ParagraphOpening opening(color, style);
+    QString html(opening.text().size() + escapedHtmlSize(text) + paragraphClosing.size(),
+                 Qt::Uninitialized);
+    QChar* out = write(html.data(), opening.text());
+    out = writeEscapedHtml(out, text);
+    write(out, paragraphClosing);
     return html;
 }
 
-QString paragraph(const QStringList& lines, TColor color, int style,
-                  QLatin1StringView extraStyle = {})
+QString paragraph(const QStringList& lines, TColor color, int style, bool small = false)
 {
-    QString html = paragraphStart(color, style, extraStyle, escapedSizeOf(lines));
-    appendLines(html, lines);
-    html += paragraphClosing;
+    const ParagraphOpening opening(color, style, small);
+    QString html(opening.text().size() + escapedSizeOf(lines) + paragraphClosing.size(),
+                 Qt::Uninitialized);
+    QChar* out = write(html.data(), opening.text());
+    out = writeLines(out, lines);
+    write(out, paragraphClosing);
     return html;
+}
+
+/// The rules of every style, made once: a page holds a pair for each of its titles.
+const QString& rule(int style)
+{
+    static const QStringList rules = [] {
+        QStringList made;
+        for (int each = 0; each <= lastRuleStyle; ++each)
+            made << QString("<hr class=\"new%1\">").arg(each);
+        return made;
+    }();
+    return rules.at(style);
 }
 
 QString heading(QLatin1StringView tag, const QString& first, const QString& second)
@@ -141,6 +189,11 @@ QStringList picturesMissingFrom(const QString& target, const QString& page)
 }
 
 } // namespace
+
+JournalParagraph::JournalParagraph(const QString& text, TColor color, int style)
+    : html_(paragraph(text, color, style))
+{
+}
 
 Journal& journal()
 {
@@ -224,12 +277,12 @@ void Journal::takeBackTo(qsizetype count)
 
 void Journal::LigneVide()
 {
-    HTML << emptyParagraph;
+    HTML << emptyParagraph();
 }
 
 void Journal::addRule(int style)
 {
-    HTML << QString("<hr class=\"new%1\">").arg(style);
+    HTML << rule(style);
 }
 
 void Journal::Titre(const QString& first, const QString& second)
@@ -252,6 +305,11 @@ void Journal::Texte(const QString& text, TColor color, int style)
     HTML << paragraph(text, color, style);
 }
 
+void Journal::Texte(const JournalParagraph& paragraph)
+{
+    HTML << paragraph.html_;
+}
+
 void Journal::Texte(const QStringList& lines, TColor color, int style)
 {
     HTML << paragraph(lines, color, style);
@@ -259,7 +317,7 @@ void Journal::Texte(const QStringList& lines, TColor color, int style)
 
 void Journal::Texte_Petit_70(const QStringList& lines, TColor color, int style)
 {
-    HTML << paragraph(lines, color, style, QLatin1StringView(";font-size:70%"));
+    HTML << paragraph(lines, color, style, true);
 }
 
 void Journal::Texte_ActionSurFichier(const QString& text, const QString& file, const QString& url,
@@ -267,8 +325,11 @@ void Journal::Texte_ActionSurFichier(const QString& text, const QString& file, c
 {
     const QString address =
         url.isEmpty() ? QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) : url;
-    QString html = paragraphStart(color, style, {},
-                                  text.size() + address.size() + file.size() + markupAllowance);
+    const ParagraphOpening opening(color, style);
+    QString html;
+    html.reserve(opening.text().size() + text.size() + address.size() + file.size() +
+                 markupAllowance);
+    html += opening.text();
     appendEscapedHtml(html, text);
     html += u"<a href=\"";
     appendEscapedHtml(html, address);
@@ -348,7 +409,7 @@ void Journal::TexteInsert(const QString& text, TColor color, int style)
 
 void Journal::TexteInsert_LigneVide()
 {
-    insertLine(emptyParagraph);
+    insertLine(emptyParagraph());
 }
 
 bool Journal::saveTo(const QString& path) const

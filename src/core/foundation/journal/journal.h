@@ -19,6 +19,17 @@ public:
     virtual void scrollJournalToEnd() = 0;
 };
 
+/// A paragraph made once for a text that a report writes line after line: each of its lines then
+/// shares it rather than holding a copy.
+class JournalParagraph {
+public:
+    explicit JournalParagraph(const QString& text, TColor color = clBlack, int style = 0);
+
+private:
+    friend class Journal;
+    QString html_;
+};
+
 /// The HTML report that long operations write instead of stopping on each finding.
 ///
 /// Texts are escaped here. A style is made of `fsBold` and `fsItalic`. Nothing shows until
@@ -44,6 +55,7 @@ public:
     void SousTitre(const QString& first, const QString& second = {});
     void Texte(const QString& text, TColor color = clBlack, int style = 0);
     void Texte(const QStringList& lines, TColor color = clBlack, int style = 0);
+    void Texte(const JournalParagraph& paragraph);
     void Texte_Petit_70(const QStringList& lines, TColor color = clBlack, int style = 0);
     /// A text, then a link to the file, or to `url` when one is given.
     void Texte_ActionSurFichier(const QString& text, const QString& file, const QString& url = {},

@@ -4,6 +4,7 @@
 #include "core/foundation/geometry/transform.h"
 #include "core/foundation/style/fonts.h"
 #include "core/foundation/style/style_text.h"
+#include "core/foundation/text/list_text.h"
 #include "core/foundation/text/number_text.h"
 #include "core/model/cable/cable_axes.h"
 #include "core/model/object/fonts.h"
@@ -155,13 +156,16 @@ void TDefCable::AssignCarac(const TDefCable& source)
 
 QString TDefCable::TexteInfo(const QString& folioText, int code) const
 {
-    const QString withNotation = Repere.Text + " ( " + Brin.Notation + " )";
+    // Made in one allocation: the journals of the duplicate designators write one per cable.
+    const auto withNotation = [this] {
+        return joined({Repere.Text, u" ( ", Brin.Notation, u" )"});
+    };
     switch (code) {
     case 1:
         return folioText + ", " + Repere.Text + tr(": Pos=") + TexteCoordonnees(A1) +
                TexteCoordonnees(A2);
     case 2:
-        return withNotation;
+        return withNotation();
     case 3:
         return tr("Nb de brins: %1, A=%2mm, B=%3mm, C=%4mm, D=%5mm, %6")
             .arg(QString::number(Dimension.NbBrin), millimetreText(Dimension.A),
@@ -170,7 +174,7 @@ QString TDefCable::TexteInfo(const QString& folioText, int code) const
     case 4:
         return TexteExtremiteDefCable(Extremite);
     case 5:
-        return folioText + ": " + withNotation;
+        return joined({folioText, u": ", withNotation()});
     default:
         return {};
     }

@@ -41,8 +41,16 @@ TEST_F(JournalPage, NoTextBecomesMarkup)
 {
     EXPECT_EQ(EchapperHTML(u"¡¬®µ¶·¿À×éÿ€Ω"),
               "&iexcl;¬&reg;&micro;¶&middot;&iquest;&Agrave;&times;&eacute;&yuml;&euro;Ω");
+    EXPECT_EQ(escapedHtmlSize(u"¡¬®µ¶·¿À×éÿ€Ω"), EchapperHTML(u"¡¬®µ¶·¿À×éÿ€Ω").size());
     journal().Texte("A < B & C", clRed, fsBold);
     EXPECT_EQ(lastLine(), R"(<p style="color:#FF0000;font-weight:bold">A &lt; B &amp; C</p>)");
+    journal().Texte(JournalParagraph("A < B & C", clRed, fsBold));
+    EXPECT_EQ(lastLine(), R"(<p style="color:#FF0000;font-weight:bold">A &lt; B &amp; C</p>)");
+    journal().Texte({"É > 1", "", "™"}, clBlue, fsBold | fsItalic);
+    EXPECT_EQ(lastLine(), R"(<p style="color:#0000FF;font-weight:bold;font-style:italic">)"
+                          R"(&Eacute; &gt; 1<br/><br/>&trade;</p>)");
+    journal().Texte_Petit_70({"x"}, clBlack, fsItalic);
+    EXPECT_EQ(lastLine(), R"(<p style="color:#000000;font-style:italic;font-size:70%">x</p>)");
     journal().Tableau(1, "Journal_Er.png", {"%2 %9", "x"});
     EXPECT_THAT(lastLine(), HasSubstr(R"(750px;"><p class="tab1">%2 %9<br/>x</p>)"));
     journal().Texte_ActionSurFichier("Voir ", "/a/\"><b>#.csv");

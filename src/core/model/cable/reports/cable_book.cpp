@@ -2,6 +2,7 @@
 
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/text/list_text.h"
 #include "core/foundation/text/translate.h"
 #include "core/model/cable/cable_duplicates.h"
 #include "core/model/cable/cable_products.h"
@@ -133,10 +134,10 @@ void journalMergedGroup(const TSchema& schema, const TDoublonDefCable& group,
     journal().Texte(tr("Câble ") + group.Repere);
     for (const TDefCable* cable : group.ListDefCable) {
         const QString folio = TexteFolio(schema, cable->Folio, TCodeFormatFolio::f_2p);
+        const QString at =
+            PositionPoint(schema, cable->A1, cable->Folio, mergedPositionFormat, position);
         journal().Texte(
-            " -  " + folio + " " +
-            PositionPoint(schema, cable->A1, cable->Folio, mergedPositionFormat, position) + ": " +
-            cable->TexteInfo(folio, infoWithNotation));
+            joined({u" -  ", folio, u" ", at, u": ", cable->TexteInfo(folio, infoWithNotation)}));
     }
 }
 
@@ -298,11 +299,13 @@ definitionsOfSameDesignator(const Selection<const TDefCable>& cables)
 int JournalDoublonsRepere(const TSchema& schema, const Selection<const TDefCable>& cables)
 {
     const std::vector<Selection<const TDefCable>> groups = definitionsOfSameDesignator(cables);
-    // Translated once: every definition of every group repeats them.
+    // Made once: every definition of every group repeats them.
     const QString sameDesignator = tr("Câbles ( Définition ) de même repère");
-    const QString howToCheck = tr("Pour vérifier les doublons de brin, utiliser le menu "
-                                  "Optimisation / Vérification VRE: ");
-    const QString whatToCheck = tr("Câble ( définition ): Absence de doublons des brins utilisés");
+    const JournalParagraph howToCheck(tr("Pour vérifier les doublons de brin, utiliser le menu "
+                                         "Optimisation / Vérification VRE: "),
+                                      clBlack, fsItalic);
+    const JournalParagraph whatToCheck(
+        tr("Câble ( définition ): Absence de doublons des brins utilisés"), clBlack, fsItalic);
     Journal& out = journal();
     for (const Selection<const TDefCable>& group : groups) {
         out.LigneVide();
@@ -310,11 +313,12 @@ int JournalDoublonsRepere(const TSchema& schema, const Selection<const TDefCable
                       QString::number(group.size()) + " )",
                   clBlack, fsBold);
         for (const TDefCable* cable : group) {
-            const QString folio = TexteFolio(schema, cable->Folio, TCodeFormatFolio::f_2p);
-            out.Texte(PositionPoint(schema, cable->A1, cable->Folio, duplicatePositionFormat) +
-                      ": " + cable->TexteInfo(folio, infoWithNotation));
-            out.Texte(howToCheck, clBlack, fsItalic);
-            out.Texte(whatToCheck, clBlack, fsItalic);
+            // The position names the folio already; the designator and notation show none.
+            const QString at =
+                PositionPoint(schema, cable->A1, cable->Folio, duplicatePositionFormat);
+            out.Texte(joined({at, u": ", cable->TexteInfo({}, infoWithNotation)}));
+            out.Texte(howToCheck);
+            out.Texte(whatToCheck);
         }
     }
     return int(groups.size());
