@@ -195,14 +195,27 @@ QString PositionV(const FolioDocument& document, TPoint point, int folio)
     return document.folio(folio).PositionV(point);
 }
 
+std::optional<FramePosition> framePosition(const FolioDocument& document, TPoint point, int folio)
+{
+    if (!document.FolioValide(folio))
+        return std::nullopt;
+    return FramePosition{.folioNumber = NumeroFolio(document, folio, shownNumberDigits),
+                         .column = PositionH(document, point, folio),
+                         .row = PositionV(document, point, folio)};
+}
+
 QString PositionPoint(const FolioDocument& document, TPoint point, int folio, int format,
                       TSetAffPosition parts)
 {
-    if (!document.FolioValide(folio))
+    return PositionPoint(framePosition(document, point, folio), format, parts);
+}
+
+QString PositionPoint(const std::optional<FramePosition>& position, int format,
+                      TSetAffPosition parts)
+{
+    if (!position)
         return tr("Folio non valide");
-    const QString column = PositionH(document, point, folio);
-    const QString row = PositionV(document, point, folio);
-    const QString number = NumeroFolio(document, folio, shownNumberDigits);
+    const auto& [number, column, row] = *position;
     switch (format) {
     case 1:
         return joined({number, parts.contains(rCo) ? u"-" : u" - ", column, row});

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace quimbel {
 
 class FolioDocument;
@@ -16,8 +18,23 @@ struct TContact;
 QString PositionH(const FolioDocument& document, TPoint point, int folio);
 QString PositionV(const FolioDocument& document, TPoint point, int folio);
 
+/// What every format of a point's position is made of: a report that shows a point in several
+/// formats measures it once.
+struct FramePosition {
+    /// As positions show it.
+    QString folioNumber;
+    QString column;
+    QString row;
+};
+
+/// None when the folio is not valid.
+std::optional<FramePosition> framePosition(const FolioDocument& document, TPoint point, int folio);
+
 /// Format 1 gives "03 - B4" and heeds only `rCo`; 2 is composed of `parts`; 3 gives "B4".
 QString PositionPoint(const FolioDocument& document, TPoint point, int folio, int format,
+                      TSetAffPosition parts = {});
+/// The same from the point's position, measured before.
+QString PositionPoint(const std::optional<FramePosition>& position, int format,
                       TSetAffPosition parts = {});
 
 /// Of the symbol's centre. Format 0 gives "B4"; 1 and 2 are those of a point; 3 is 2 after the

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace quimbel::zarvel {
@@ -25,11 +26,22 @@ constexpr int composedPosition = 2;
 
 const QString addedTitle = tr("Liste des numéros ajoutés");
 
-QString locatedNumber(const TSchema& schema, const TNumero& number, const QString& separator,
-                      int format)
+/// Where each number stands, measured once for the lists that show it in two formats.
+using Positions = std::vector<std::optional<FramePosition>>;
+
+Positions positionsOf(const TSchema& schema, const Selection<TNumero>& numbers)
 {
-    return joined({number.Text, separator,
-                   PositionPoint(schema, number.Pos, number.Folio, format, positionParts)});
+    Positions positions;
+    positions.reserve(numbers.size());
+    for (const TNumero* number : numbers)
+        positions.push_back(framePosition(schema, number->Pos, number->Folio));
+    return positions;
+}
+
+QString locatedNumber(const TNumero& number, const std::optional<FramePosition>& position,
+                      QStringView separator, int format)
+{
+    return joined({number.Text, separator, PositionPoint(position, format, positionParts)});
 }
 
 bool alphabetical(const QString& a, const QString& b)
@@ -46,13 +58,13 @@ QStringList sortedDistinct(QStringList lines)
 
 /// Each number and where it stands in full, in the order of the numbers: two of the lists show
 /// them, each in its own order.
-QStringList fullLines(const TSchema& schema, const Selection<TNumero>& numbers)
+QStringList fullLines(const Selection<TNumero>& numbers, const Positions& positions)
 {
     const QString separator = ": " + tr("Folio") + " ";
     QStringList lines;
     lines.reserve(qsizetype(numbers.size()));
-    for (const TNumero* number : numbers)
-        lines << locatedNumber(schema, *number, separator, fullPosition);
+    for (std::size_t at = 0; at < numbers.size(); ++at)
+        lines << locatedNumber(*numbers[at], positions[at], separator, fullPosition);
     return lines;
 }
 
@@ -71,11 +83,14 @@ void listInFull(const Selection<TNumero>& numbers, const QStringList& lines)
 }
 
 /// The numbers are bucketed by folio once, so the list costs what the numbers do.
-void listByFolio(const TSchema& schema, const TSetFolio& folios, const Selection<TNumero>& numbers)
+void listByFolio(const TSchema& schema, const TSetFolio& folios, const Selection<TNumero>& numbers,
+                 const Positions& positions)
 {
     std::map<int, QStringList> byFolio;
-    for (const TNumero* number : numbers)
-        byFolio[number->Folio] << locatedNumber(schema, *number, " - ", composedPosition);
+    for (std::size_t at = 0; at < numbers.size(); ++at) {
+        const TNumero& number = *numbers[at];
+        byFolio[number.Folio] << locatedNumber(number, positions[at], u" - ", composedPosition);
+    }
 
     Journal& out = journal();
     out.SousTitre(addedTitle, tr("( Tri par folio [ sans doublons ]  )"));
@@ -111,9 +126,10 @@ void reportNumbering(const TSchema& schema, const TSetFolio& folios,
     if (added.empty()) {
         out.Texte(tr("Aucun numéros ajoutés"), clBlack, fsBold);
     } else {
-        const QStringList lines = fullLines(schema, added);
+        const Positions positions = positionsOf(schema, added);
+        const QStringList lines = fullLines(added, positions);
         listInFull(added, lines);
-        listByFolio(schema, folios, added);
+        listByFolio(schema, folios, added, positions);
         listByNumber(lines);
     }
     JournalBilan();
