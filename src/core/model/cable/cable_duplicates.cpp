@@ -59,8 +59,12 @@ QStringList TDoublonDefCable::doubledCores() const
 
 TListDoublonDefCable RemplirListDoublonDefCable(const Selection<const TDefCable>& definitions)
 {
+    // Reserved for as many designators as definitions: a large schematic's hash would otherwise be
+    // laid out again at each growth, each time reading every designator back from memory.
     TListDoublonDefCable cables;
+    cables.reserve(definitions.size());
     std::unordered_map<QString, std::size_t> indexes;
+    indexes.reserve(definitions.size());
     for (const TDefCable* definition : definitions) {
         const auto [entry, isNew] = indexes.try_emplace(definition->Repere.Text, cables.size());
         if (isNew)
