@@ -228,10 +228,12 @@ void Journal::ChargerModeleEnTete()
     if (!HTML.isEmpty())
         return;
     restoreShippedFolder(journalSubFolder);
+    // Appended rather than assigned, so that the page keeps the room of the earlier reports: a
+    // long run's lines are then not moved again at each growth of the page.
     try {
-        HTML = readTextFile(CheminEnTeteJournal()).remove(u'\r').trimmed().split(u'\n');
+        HTML.append(readTextFile(CheminEnTeteJournal()).remove(u'\r').trimmed().split(u'\n'));
     } catch (const Error&) {
-        HTML = {"<!DOCTYPE html>", "<body>"};
+        HTML.append({"<!DOCTYPE html>", "<body>"});
         JournalErreurImportante(true,
                                 {CheminEnTeteJournal() + ": ", tr("Ce fichier est introuvable"),
                                  tr("Ce Journal n'est donc pas formaté normalement,"),
