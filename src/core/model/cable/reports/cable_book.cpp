@@ -102,7 +102,8 @@ void journalProductChecks(const TSchema& schema, const CableBookSettings& settin
 }
 
 /// Gives the number of designators carried more than once; with "Stopper" the report stops.
-CableBookResult checkDuplicates(const TSchema& schema, const CableBookSettings& settings)
+CableBookResult checkDuplicates(const TSchema& schema, const CableBookSettings& settings,
+                                const Selection<const TDefCable>& listed)
 {
     const DuplicateDesignators& wanted = settings.duplicates;
     CableBookResult result;
@@ -111,7 +112,7 @@ CableBookResult checkDuplicates(const TSchema& schema, const CableBookSettings& 
     journal().LigneVide();
     journal().Titre(tr("Gestion des doublons de repère"),
                     tr("( Câbles ( Définition ) de même repère )"));
-    result.duplicates = JournalDoublonsRepere(schema, FiltrerDefCables(schema, settings.filter));
+    result.duplicates = JournalDoublonsRepere(schema, listed);
     if (result.duplicates == 0) {
         journal().Texte(tr("Aucun doublon de repère trouvé"));
         return result;
@@ -344,11 +345,13 @@ CableBookResult CarnetCablesDefinition(const TSchema& schema, const CableBookSet
     if (settings.base.used)
         journalProductChecks(schema, settings, base);
     setReportColumns(report, settings.columns);
-    const CableBookResult result = checkDuplicates(schema, settings);
+    // Filtered once for the check and the book: a pass over the cables of a large schematic reads
+    // them from memory again.
+    Selection<const TDefCable> listed = FiltrerDefCables(schema, settings.filter);
+    const CableBookResult result = checkDuplicates(schema, settings, listed);
     if (result.stopped)
         return result;
 
-    Selection<const TDefCable> listed = FiltrerDefCables(schema, settings.filter);
     QHash<QString, QString> merged;
     if (settings.mergeCores)
         merged = mergeCores(schema, listed, settings.position);
