@@ -9,7 +9,6 @@
 #include "core/foundation/interaction/progress.h"
 #include "core/foundation/journal/html.h"
 #include "core/foundation/journal/journal_errors.h"
-#include "core/foundation/line_format/version_section.h"
 #include "core/foundation/settings/folder_options.h"
 #include "core/foundation/style/font.h"
 #include "core/foundation/text/date_text.h"
@@ -18,6 +17,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringTokenizer>
 #include <QUrl>
 
 #include <algorithm>
@@ -54,16 +54,7 @@ QChar* write(QChar* out, QStringView text)
     return std::copy(text.begin(), text.end(), out);
 }
 
-/// Appends the lines, escaped, as lines of one paragraph.
-void appendLines(QString& html, const QStringList& lines)
-{
-    for (qsizetype line = 0; line < lines.size(); ++line) {
-        if (line > 0)
-            html += lineBreak;
-        appendEscapedHtml(html, lines[line]);
-    }
-}
-
+/// Writes the lines, escaped, as lines of one paragraph.
 QChar* writeLines(QChar* out, const QStringList& lines)
 {
     for (qsizetype line = 0; line < lines.size(); ++line) {
@@ -89,6 +80,14 @@ qsizetype escapedSizeOf(const QStringList& lines)
     for (const QString& line : lines)
         size += escapedHtmlSize(line);
     return size;
+}
+
+/// Appends the lines, escaped, as lines of one paragraph, the page grown once for all of them.
+void appendLines(QString& html, const QStringList& lines)
+{
+    const qsizetype start = html.size();
+    html.resize(start + escapedSizeOf(lines));
+    writeLines(html.data() + start, lines);
 }
 
 /// A paragraph's opening tag, made in place: a report opens one for each of its lines.
@@ -123,27 +122,56 @@ private:
     qsizetype size_ = 0;
 };
 
-/// A paragraph is allocated at its final size and written in one pass: a page holds every line of
-/// a long run, and slack in each line would make it larger than the processor's caches sooner.
-QString paragraph(QStringView text, TColor color, int style)
-{
-    const ParagraphOpening opening(color, style);
-    QString html(opening.text().size() + escapedHtmlSize(text) + paragraphClosing.size(),
-                 Qt::Uninitialized);
-    QChar* out = write(html.data(), opening.text());
-    out = writeEscapedHtml(out, text);
-    write(out, paragraphClosing);
-    return html;
-}
+/// A paragraph of one text, its size known before it is written in one pass.
+class TextParagraph {
+public:
+    TextParagraph(QStringView text, TColor color, int style)
+        : opening_(color, style), text_(text), escaped_(escapedHtmlSize(text))
+    {
+    }
 
-QString paragraph(const QStringList& lines, TColor color, int style, bool small = false)
+    qsizetype size() const { return opening_.text().size() + escaped_ + paragraphClosing.size(); }
+
+    void writeAt(QChar* out) const
+    {
+        out = write(out, opening_.text());
+        out = writeEscapedHtml(out, text_);
+        write(out, paragraphClosing);
+    }
+
+private:
+    ParagraphOpening opening_;
+    QStringView text_;
+    qsizetype escaped_;
+};
+
+/// A paragraph of several lines, each but the first after a line break.
+class LinesParagraph {
+public:
+    LinesParagraph(const QStringList& lines, TColor color, int style, bool small = false)
+        : opening_(color, style, small), lines_(lines), escaped_(escapedSizeOf(lines))
+    {
+    }
+
+    qsizetype size() const { return opening_.text().size() + escaped_ + paragraphClosing.size(); }
+
+    void writeAt(QChar* out) const
+    {
+        out = write(out, opening_.text());
+        out = writeLines(out, lines_);
+        write(out, paragraphClosing);
+    }
+
+private:
+    ParagraphOpening opening_;
+    const QStringList& lines_;
+    qsizetype escaped_;
+};
+
+QString madeText(const TextParagraph& paragraph)
 {
-    const ParagraphOpening opening(color, style, small);
-    QString html(opening.text().size() + escapedSizeOf(lines) + paragraphClosing.size(),
-                 Qt::Uninitialized);
-    QChar* out = write(html.data(), opening.text());
-    out = writeLines(out, lines);
-    write(out, paragraphClosing);
+    QString html(paragraph.size(), Qt::Uninitialized);
+    paragraph.writeAt(html.data());
     return html;
 }
 
@@ -191,7 +219,7 @@ QStringList picturesMissingFrom(const QString& target, const QString& page)
 } // namespace
 
 JournalParagraph::JournalParagraph(const QString& text, TColor color, int style)
-    : html_(paragraph(text, color, style))
+    : html_(madeText(TextParagraph(text, color, style)))
 {
 }
 
@@ -218,22 +246,25 @@ QString CheminEnTeteJournal()
 
 void Journal::EffacerTout()
 {
-    HTML.clear();
+    // Emptied, not let go of: the next report then writes into the room of this one.
+    HTML.truncate(0);
+    lineEnds_.clear();
     PositionInsertion = 0;
     RelireFichier();
 }
 
 void Journal::ChargerModeleEnTete()
 {
-    if (!HTML.isEmpty())
+    if (lineCount() > 0)
         return;
     restoreShippedFolder(journalSubFolder);
-    // Appended rather than assigned, so that the page keeps the room of the earlier reports: a
-    // long run's lines are then not moved again at each growth of the page.
     try {
-        HTML.append(readTextFile(CheminEnTeteJournal()).remove(u'\r').trimmed().split(u'\n'));
+        const QString header = readTextFile(CheminEnTeteJournal()).remove(u'\r').trimmed();
+        for (const QStringView line : QStringTokenizer(header, u'\n'))
+            addLine(line);
     } catch (const Error&) {
-        HTML.append({"<!DOCTYPE html>", "<body>"});
+        addLine(u"<!DOCTYPE html>");
+        addLine(u"<body>");
         JournalErreurImportante(true,
                                 {CheminEnTeteJournal() + ": ", tr("Ce fichier est introuvable"),
                                  tr("Ce Journal n'est donc pas formaté normalement,"),
@@ -272,25 +303,54 @@ void Journal::MDI_AucunFichierOuvert()
 
 void Journal::takeBackTo(qsizetype count)
 {
-    if (count < HTML.size())
-        HTML.resize(count);
-    PositionInsertion = std::min(PositionInsertion, HTML.size());
+    if (count < lineCount()) {
+        HTML.truncate(lineStart(count));
+        lineEnds_.resize(count);
+    }
+    PositionInsertion = std::min(PositionInsertion, lineCount());
+}
+
+QChar* Journal::addLine(qsizetype size)
+{
+    const qsizetype start = HTML.size();
+    HTML.resize(start + size);
+    lineEnds_.push_back(HTML.size());
+    return HTML.data() + start;
+}
+
+void Journal::addLine(QStringView html)
+{
+    write(addLine(html.size()), html);
+}
+
+QStringView Journal::line(qsizetype index) const
+{
+    return QStringView(HTML).sliced(lineStart(index), lineEnds_[index] - lineStart(index));
+}
+
+QStringList Journal::lines() const
+{
+    QStringList all;
+    all.reserve(lineCount());
+    for (qsizetype index = 0; index < lineCount(); ++index)
+        all << line(index).toString();
+    return all;
 }
 
 void Journal::LigneVide()
 {
-    HTML << emptyParagraph();
+    addLine(emptyParagraph());
 }
 
 void Journal::addRule(int style)
 {
-    HTML << rule(style);
+    addLine(rule(style));
 }
 
 void Journal::Titre(const QString& first, const QString& second)
 {
     LigneH100_2px_Bleu();
-    HTML << heading(QLatin1StringView("h1"), first, second);
+    addLine(heading(QLatin1StringView("h1"), first, second));
     LigneH100_2px_Bleu();
     LigneVide();
 }
@@ -298,28 +358,31 @@ void Journal::Titre(const QString& first, const QString& second)
 void Journal::SousTitre(const QString& first, const QString& second)
 {
     LigneH100_1px_Bleu_Clair();
-    HTML << heading(QLatin1StringView("h2"), first, second);
+    addLine(heading(QLatin1StringView("h2"), first, second));
     LigneH100_1px_Bleu_Clair();
 }
 
 void Journal::Texte(const QString& text, TColor color, int style)
 {
-    HTML << paragraph(text, color, style);
+    const TextParagraph paragraph(text, color, style);
+    paragraph.writeAt(addLine(paragraph.size()));
 }
 
 void Journal::Texte(const JournalParagraph& paragraph)
 {
-    HTML << paragraph.html_;
+    addLine(paragraph.html_);
 }
 
 void Journal::Texte(const QStringList& lines, TColor color, int style)
 {
-    HTML << paragraph(lines, color, style);
+    const LinesParagraph paragraph(lines, color, style);
+    paragraph.writeAt(addLine(paragraph.size()));
 }
 
 void Journal::Texte_Petit_70(const QStringList& lines, TColor color, int style)
 {
-    HTML << paragraph(lines, color, style, true);
+    const LinesParagraph paragraph(lines, color, style, true);
+    paragraph.writeAt(addLine(paragraph.size()));
 }
 
 void Journal::Texte_ActionSurFichier(const QString& text, const QString& file, const QString& url,
@@ -338,7 +401,7 @@ void Journal::Texte_ActionSurFichier(const QString& text, const QString& file, c
     html += u"\">";
     appendEscapedHtml(html, file);
     html += u"</a></p>";
-    HTML << html;
+    addLine(html);
 }
 
 void Journal::addTable(int pictureWidth, int textWidth, int cssStyle, const QString& picture,
@@ -357,7 +420,7 @@ void Journal::addTable(int pictureWidth, int textWidth, int cssStyle, const QStr
     html += u"\">";
     appendLines(html, lines);
     html += u"</p></td></tr></table>";
-    HTML << html;
+    addLine(html);
 }
 
 void Journal::Tableau(int cssStyle, const QString& picture, const QStringList& lines)
@@ -380,7 +443,7 @@ void Journal::Lien_VRE(int index)
     html += u" [ VRE ";
     html += number;
     html += u" ]</a>";
-    HTML << html;
+    addLine(html);
 }
 
 void Journal::AfficherDecimalSeparator()
@@ -399,14 +462,20 @@ void Journal::StopTime()
     LigneVide();
 }
 
-void Journal::insertLine(const QString& html)
+void Journal::insertLine(QStringView html)
 {
-    HTML.insert(PositionInsertion++, html);
+    const qsizetype start = lineStart(PositionInsertion);
+    HTML.insert(start, html);
+    const auto inserted = lineEnds_.begin() + PositionInsertion;
+    for (auto end = inserted; end != lineEnds_.end(); ++end)
+        *end += html.size();
+    lineEnds_.insert(inserted, start + html.size());
+    ++PositionInsertion;
 }
 
 void Journal::TexteInsert(const QString& text, TColor color, int style)
 {
-    insertLine(paragraph(text, color, style));
+    insertLine(madeText(TextParagraph(text, color, style)));
 }
 
 void Journal::TexteInsert_LigneVide()
@@ -417,7 +486,7 @@ void Journal::TexteInsert_LigneVide()
 bool Journal::saveTo(const QString& path) const
 {
     try {
-        EnregistrerListeFichier(HTML, path);
+        writeTextFile(path, withLineEnds(), documentEncoding());
         return true;
     } catch (const Error& error) {
         AfficherMessage(error.message(), MessageKind::Error);
@@ -425,9 +494,22 @@ bool Journal::saveTo(const QString& path) const
     }
 }
 
+QString Journal::withLineEnds() const
+{
+    constexpr QStringView lineEnd = u"\r\n";
+    QString text;
+    text.reserve(HTML.size() + lineCount() * lineEnd.size());
+    for (qsizetype index = 0; index < lineCount(); ++index) {
+        text += line(index);
+        text += lineEnd;
+    }
+    return text;
+}
+
 void Journal::EcrireFichierAvecPartage()
 {
-    HTML << closingTags();
+    for (const QString& tag : closingTags())
+        addLine(tag);
     CreerDossierSiAbsent(journalFolder());
     saveTo(CheminJournal());
 }
@@ -491,10 +573,10 @@ QString Journal::page() const
 
 QStringList Journal::pageLines() const
 {
-    if (HTML.isEmpty())
+    if (lineCount() == 0)
         return {};
     const QStringList closing = closingTags();
-    QStringList open = HTML;
+    QStringList open = lines();
     open.removeIf([&](const QString& line) { return closing.contains(line); });
     return open + closing;
 }

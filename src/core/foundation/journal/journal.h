@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace quimbel {
 
@@ -19,8 +20,8 @@ public:
     virtual void scrollJournalToEnd() = 0;
 };
 
-/// A paragraph made once for a text that a report writes line after line: each of its lines then
-/// shares it rather than holding a copy.
+/// A paragraph made once for a text that a report writes line after line: it is escaped and
+/// marked up once, then only copied onto the page at each line.
 class JournalParagraph {
 public:
     explicit JournalParagraph(const QString& text, TColor color = clBlack, int style = 0);
@@ -69,7 +70,7 @@ public:
     void StopTime();
 
     /// Marks the end of the page, for a conclusion that is known only later.
-    void MemoriserPositionInsertion() { PositionInsertion = HTML.size(); }
+    void MemoriserPositionInsertion() { PositionInsertion = lineCount(); }
     void TexteInsert(const QString& text, TColor color = clBlack, int style = 0);
     void TexteInsert_LigneVide();
 
@@ -85,7 +86,9 @@ public:
     /// Saves the page elsewhere with its pictures. False, once the user is told, on failure.
     bool SauverDansDossierUnique(const QString& path) const;
 
-    const QStringList& lines() const { return HTML; }
+    /// The page's lines, each an element of HTML.
+    QStringList lines() const;
+    qsizetype lineCount() const { return qsizetype(lineEnds_.size()); }
     /// Drops the lines added at the end since the page held `count`.
     void takeBackTo(qsizetype count);
     /// The page as one well-formed document, however many reports it holds.
@@ -106,10 +109,21 @@ private:
     void addRule(int style);
     void addTable(int pictureWidth, int textWidth, int cssStyle, const QString& picture,
                   const QStringList& lines);
-    void insertLine(const QString& html);
+    /// Adds a line of `size` characters at the end, and returns where to write it.
+    QChar* addLine(qsizetype size);
+    void addLine(QStringView html);
+    void insertLine(QStringView html);
+    QStringView line(qsizetype index) const;
+    qsizetype lineStart(qsizetype index) const { return index == 0 ? 0 : lineEnds_[index - 1]; }
+    /// The page as it is saved, each line ended as the system's text files end theirs.
+    QString withLineEnds() const;
     bool saveTo(const QString& path) const;
 
-    QStringList HTML;
+    /// Every line of the page, one after the other, with where each ends: a long run writes tens
+    /// of thousands of lines, which would otherwise each take a block of the heap, to be freed
+    /// one by one at the next report.
+    QString HTML;
+    std::vector<qsizetype> lineEnds_;
     qsizetype PositionInsertion = 0;
     JournalView* view_ = nullptr;
 };

@@ -139,7 +139,7 @@ int NombrePointsAVerifier()
 
 JournalMark markJournal()
 {
-    return {journal().lines().size(), ErreurJournal.Nombre};
+    return {journal().lineCount(), ErreurJournal.Nombre};
 }
 
 void takeJournalBackTo(const JournalMark& mark)

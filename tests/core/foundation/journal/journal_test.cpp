@@ -117,6 +117,45 @@ TEST_F(JournalPage, InsertsAtTheMarkAndLocatesFindings)
     journal().Child = {};
 }
 
+TEST_F(JournalPage, TakesBackWhatFollowsAMarkAndInsertsBeforeTheLinesThatCameAfter)
+{
+    journal().Texte("gardé");
+    const qsizetype kept = journal().lineCount();
+    const JournalMark mark = markJournal();
+    journal().Texte("repris");
+    JournalAvertissement(true, {"repris aussi"});
+    takeJournalBackTo(mark);
+    EXPECT_EQ(journal().lineCount(), kept);
+    EXPECT_THAT(lastLine(), HasSubstr(">gard&eacute;<"));
+    EXPECT_EQ(ErreurJournal.Nombre.Avertissement, 0);
+
+    journal().MemoriserPositionInsertion();
+    journal().Texte("b");
+    journal().TexteInsert("a");
+    journal().Texte("c");
+    journal().TexteInsert_LigneVide();
+    const QStringList last = journal().lines().last(4);
+    EXPECT_THAT(last.join("").toStdString(), testing::ContainsRegex(">a<.*&nbsp;.*>b<.*>c<"));
+    EXPECT_EQ(journal().lines().size(), journal().lineCount());
+}
+
+TEST_F(JournalPage, ASecondReportFollowsTheFirstInOneWellFormedPage)
+{
+    journal().Texte("premier");
+    journal().Terminer();
+    journal().SetEnTete(TSoft::ZV, "/plans/usine.kvs", "Deuxième");
+    journal().Texte("second");
+    journal().Terminer();
+
+    const QString page = journal().page();
+    EXPECT_EQ(page.count("</html>"), 1);
+    EXPECT_TRUE(page.endsWith("</body>\n</html>"));
+    EXPECT_LT(page.indexOf(">premier<"), page.indexOf(">second<"));
+    const QString saved = readTextFile(CheminJournal());
+    EXPECT_THAT(saved.toStdString(), HasSubstr(">premier</p>\r\n"));
+    EXPECT_TRUE(saved.endsWith("</html>\r\n"));
+}
+
 TEST(Progress, IsThrottledAndHiddenWithTheOutermostScope)
 {
     constexpr int steps = 100'000;
