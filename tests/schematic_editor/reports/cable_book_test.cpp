@@ -461,6 +461,31 @@ TEST_F(CableBook, MergesCountsFiltersAndSortsTheDefinitions)
     EXPECT_TRUE(journalTexts().join('\n').contains("Nombre de doublons de repère: 1"));
 }
 
+TEST_F(CableBook, DuplicatesAreCheckedInListOrderAndMergedInDrawingOrder)
+{
+    TSchema schematic = Sketch(3);
+    // On the first folio the first K2 and the second K1 stand at the same place: the list decides.
+    for (TDefCable cable : {definition("K1", 1, 2000, "1"), definition("K2", 0, 4000, "2"),
+                            definition("K1", 0, 4000, "3"), definition("K2", 2, 1000, "4"),
+                            definition("K3", 0, 1000, "5")})
+        schematic.ListDCa.push_back(std::move(cable));
+
+    EXPECT_EQ(bookOf(schematic, {.mergeCores = true, .duplicates = {.warn = true}}),
+              QStringList({"K1 3-1", "K2 2-4", "K3 5"}));
+    const QStringList lines = journalTexts();
+    const auto at = [&lines](const QString& text, qsizetype from = 0) {
+        return lines.indexOf(text, from);
+    };
+    const qsizetype checked = at("K1: Câbles ( Définition ) de même repère ( 2 )");
+    const qsizetype merged = at("Câble K2");
+    ASSERT_NE(checked, -1);
+    ASSERT_NE(merged, -1);
+    EXPECT_LT(checked, at("K2: Câbles ( Définition ) de même repère ( 2 )"));
+    EXPECT_LT(merged, at("Câble K1", merged));
+    EXPECT_EQ(at("Câble K3"), -1);
+    EXPECT_TRUE(lines.contains("Nb de câbles ( définition ) après fusion: 3"));
+}
+
 TEST_F(CableBook, WithTheBaseEachProductReferenceIsARowOfItsOwn)
 {
     TSchema schematic = Sketch(1);

@@ -57,6 +57,14 @@ QStringList TDoublonDefCable::doubledCores() const
     return repeatedTexts(coreNames(Notation));
 }
 
+QString joinedCores(const Selection<const TDefCable>& definitions)
+{
+    QString notation;
+    for (const TDefCable* definition : definitions)
+        appendCores(notation, definition->Brin.Notation);
+    return notation;
+}
+
 TListDoublonDefCable RemplirListDoublonDefCable(const Selection<const TDefCable>& definitions)
 {
     // Reserved for as many designators as definitions: a large schematic's hash would otherwise be

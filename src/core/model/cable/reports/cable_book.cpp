@@ -17,6 +17,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <ranges>
+
 namespace quimbel {
 namespace {
 
@@ -101,9 +103,16 @@ void journalProductChecks(const TSchema& schema, const CableBookSettings& settin
     journal().Texte(tr("Aucun produit sélectionné dans le contenu des colonnes"));
 }
 
+/// Whether the listed definitions are grouped by designator: to look for those carried more than
+/// once, or to merge their cores.
+bool groupsByDesignator(const CableBookSettings& settings)
+{
+    return settings.duplicates.warn || settings.duplicates.stop || settings.mergeCores;
+}
+
 /// Gives the number of designators carried more than once; with "Stopper" the report stops.
 CableBookResult checkDuplicates(const TSchema& schema, const CableBookSettings& settings,
-                                const Selection<const TDefCable>& listed)
+                                const TListDoublonDefCable& duplicates)
 {
     const DuplicateDesignators& wanted = settings.duplicates;
     CableBookResult result;
@@ -112,7 +121,7 @@ CableBookResult checkDuplicates(const TSchema& schema, const CableBookSettings& 
     journal().LigneVide();
     journal().Titre(tr("Gestion des doublons de repère"),
                     tr("( Câbles ( Définition ) de même repère )"));
-    result.duplicates = JournalDoublonsRepere(schema, listed);
+    result.duplicates = JournalDoublonsRepere(schema, duplicates);
     if (result.duplicates == 0) {
         journal().Texte(tr("Aucun doublon de repère trouvé"));
         return result;
@@ -129,10 +138,10 @@ CableBookResult checkDuplicates(const TSchema& schema, const CableBookSettings& 
 }
 
 void journalMergedGroup(const TSchema& schema, const TDoublonDefCable& group,
-                        TSetAffPosition position)
+                        const QString& cableWord, TSetAffPosition position)
 {
     journal().LigneVide();
-    journal().Texte(tr("Câble ") + group.Repere);
+    journal().Texte(cableWord + group.Repere);
     for (const TDefCable* cable : group.ListDefCable) {
         const QString folio = TexteFolio(schema, cable->Folio, TCodeFormatFolio::f_2p);
         const QString at =
@@ -161,12 +170,59 @@ Selection<const TDefCable> inDrawingOrder(const Selection<const TDefCable>& list
     return ordered;
 }
 
-/// The cores of every definition of each designator, in folio order then from left to right,
-/// from one grouping by designator; `listed` keeps the first definition of each.
-QHash<QString, QString> mergeCores(const TSchema& schema, Selection<const TDefCable>& listed,
-                                   TSetAffPosition position)
+/// The designators carried more than once as the drawing meets them, folio after folio and from
+/// left to right, the list's order among equals: each with its definitions in that order, and its
+/// cores joined again in it. Each definition is ranked once, and only its place is compared.
+TListDoublonDefCable inDrawingOrder(const Selection<const TDefCable>& listed,
+                                    TListDoublonDefCable duplicates)
 {
-    TListDoublonDefCable groups = RemplirListDoublonDefCable(inDrawingOrder(listed));
+    if (duplicates.empty())
+        return duplicates;
+    const Selection<const TDefCable> drawn = inDrawingOrder(listed);
+    QHash<const TDefCable*, qsizetype> rank;
+    rank.reserve(qsizetype(drawn.size()));
+    for (qsizetype place = 0; place < qsizetype(drawn.size()); ++place)
+        rank.insert(drawn[std::size_t(place)], place);
+    const auto drawnBefore = [&rank](const TDefCable* first, const TDefCable* second) {
+        return rank.value(first) < rank.value(second);
+    };
+
+    std::vector<std::pair<qsizetype, std::size_t>> firsts;
+    firsts.reserve(duplicates.size());
+    for (std::size_t index = 0; index < duplicates.size(); ++index) {
+        TDoublonDefCable& group = duplicates[index];
+        std::ranges::sort(group.ListDefCable, drawnBefore);
+        group.Notation = joinedCores(group.ListDefCable);
+        firsts.emplace_back(rank.value(group.ListDefCable.front()), index);
+    }
+    std::ranges::sort(firsts);
+    TListDoublonDefCable ordered;
+    ordered.reserve(duplicates.size());
+    for (const std::size_t index : firsts | std::views::values)
+        ordered.push_back(std::move(duplicates[index]));
+    return ordered;
+}
+
+/// One row for each designator as written, as its cores were merged: the later definitions of
+/// each designator carried more than once are dropped.
+void keepFirstDefinitions(Selection<const TDefCable>& listed,
+                          const TListDoublonDefCable& duplicates)
+{
+    QSet<const TDefCable*> later;
+    for (const TDoublonDefCable& group : duplicates) {
+        for (const TDefCable* cable : group.ListDefCable | std::views::drop(1))
+            later.insert(cable);
+    }
+    std::erase_if(listed, [&later](const TDefCable* cable) { return later.contains(cable); });
+}
+
+/// The cores of every definition of each designator, in folio order then from left to right, from
+/// the grouping by designator that the check of duplicates made; `listed` keeps the first
+/// definition of each. A designator drawn once keeps its own cores.
+QHash<QString, QString> mergeCores(const TSchema& schema, Selection<const TDefCable>& listed,
+                                   const TListDoublonDefCable& duplicates, TSetAffPosition position)
+{
+    const TListDoublonDefCable groups = inDrawingOrder(listed, duplicates);
     QHash<QString, QString> notations;
     notations.reserve(qsizetype(groups.size()));
     for (const TDoublonDefCable& group : groups)
@@ -175,7 +231,6 @@ QHash<QString, QString> mergeCores(const TSchema& schema, Selection<const TDefCa
     journal().LigneVide();
     journal().Titre(tr("Gestion des doublons de repère"),
                     "( " + tr("Fusionner les brins d’un même repère sur 1 ligne") + " )");
-    NeGarderQueLesDoublons(groups);
     if (groups.empty()) {
         journal().Texte(tr("Aucun doublon de repère trouvé"));
         return notations;
@@ -184,18 +239,14 @@ QHash<QString, QString> mergeCores(const TSchema& schema, Selection<const TDefCa
     journal().Texte(tr("Nombre de doublons de repère: %1").arg(groups.size()), clBlack, fsBold);
     journal().LigneVide();
     journal().Texte(tr("Câbles ( Définition ) de même repère: "));
+    // Translated once: every designator repeats it.
+    const QString cableWord = tr("Câble ");
     for (const TDoublonDefCable& group : groups)
-        journalMergedGroup(schema, group, position);
+        journalMergedGroup(schema, group, cableWord, position);
     journal().SousTitre(tr("Gestion des doublons de repère"),
                         tr("Création de la liste des câbles"));
     journal().Texte(tr("Nb de câbles ( définition ) total: %1").arg(listed.size()));
-    // One row for each designator as written, as its cores were merged.
-    QSet<QString> kept;
-    std::erase_if(listed, [&](const TDefCable* cable) {
-        const qsizetype before = kept.size();
-        kept.insert(cable->Repere.Text);
-        return kept.size() == before;
-    });
+    keepFirstDefinitions(listed, duplicates);
     journal().Texte(tr("Nb de câbles ( définition ) fusionnés: %1").arg(groups.size()));
     journal().Texte(tr("Nb de câbles ( définition ) après fusion: %1").arg(listed.size()));
     return notations;
@@ -286,20 +337,15 @@ Selection<const TDefCable> FiltrerDefCables(const TSchema& schema, const CableBo
     return schema.ListDCa.select([&](const TDefCable& cable) { return isListed(cable, filter); });
 }
 
-std::vector<Selection<const TDefCable>>
-definitionsOfSameDesignator(const Selection<const TDefCable>& cables)
+TListDoublonDefCable definitionsOfSameDesignator(const Selection<const TDefCable>& cables)
 {
-    std::vector<Selection<const TDefCable>> groups;
-    for (TDoublonDefCable& cable : RemplirListDoublonDefCable(cables)) {
-        if (cable.HasDoublon())
-            groups.push_back(std::move(cable.ListDefCable));
-    }
+    TListDoublonDefCable groups = RemplirListDoublonDefCable(cables);
+    NeGarderQueLesDoublons(groups);
     return groups;
 }
 
-int JournalDoublonsRepere(const TSchema& schema, const Selection<const TDefCable>& cables)
+int JournalDoublonsRepere(const TSchema& schema, const TListDoublonDefCable& duplicates)
 {
-    const std::vector<Selection<const TDefCable>> groups = definitionsOfSameDesignator(cables);
     // Made once: every definition of every group repeats them.
     const QString sameDesignator = tr("Câbles ( Définition ) de même repère");
     const JournalParagraph howToCheck(tr("Pour vérifier les doublons de brin, utiliser le menu "
@@ -308,12 +354,12 @@ int JournalDoublonsRepere(const TSchema& schema, const Selection<const TDefCable
     const JournalParagraph whatToCheck(
         tr("Câble ( définition ): Absence de doublons des brins utilisés"), clBlack, fsItalic);
     Journal& out = journal();
-    for (const Selection<const TDefCable>& group : groups) {
+    for (const TDoublonDefCable& group : duplicates) {
         out.LigneVide();
-        out.Texte(group.front()->Repere.Text + ": " + sameDesignator + " ( " +
-                      QString::number(group.size()) + " )",
+        out.Texte(group.Repere + ": " + sameDesignator + " ( " +
+                      QString::number(group.ListDefCable.size()) + " )",
                   clBlack, fsBold);
-        for (const TDefCable* cable : group) {
+        for (const TDefCable* cable : group.ListDefCable) {
             // The position names the folio already; the designator and notation show none.
             const QString at =
                 PositionPoint(schema, cable->A1, cable->Folio, duplicatePositionFormat);
@@ -322,7 +368,7 @@ int JournalDoublonsRepere(const TSchema& schema, const Selection<const TDefCable
             out.Texte(whatToCheck);
         }
     }
-    return int(groups.size());
+    return int(duplicates.size());
 }
 
 bool ChoixProduitUtilise(const CableBookSettings& settings)
@@ -348,13 +394,17 @@ CableBookResult CarnetCablesDefinition(const TSchema& schema, const CableBookSet
     // Filtered once for the check and the book: a pass over the cables of a large schematic reads
     // them from memory again.
     Selection<const TDefCable> listed = FiltrerDefCables(schema, settings.filter);
-    const CableBookResult result = checkDuplicates(schema, settings, listed);
+    // Grouped by designator once, for the check and the merging alike: each grouping reads every
+    // designator back from memory.
+    const TListDoublonDefCable duplicates =
+        groupsByDesignator(settings) ? definitionsOfSameDesignator(listed) : TListDoublonDefCable{};
+    const CableBookResult result = checkDuplicates(schema, settings, duplicates);
     if (result.stopped)
         return result;
 
     QHash<QString, QString> merged;
     if (settings.mergeCores)
-        merged = mergeCores(schema, listed, settings.position);
+        merged = mergeCores(schema, listed, duplicates, settings.position);
     const std::vector<CableRowSource> sources = rowSources(listed, settings);
     journalSorts(settings);
 

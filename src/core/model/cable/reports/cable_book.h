@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/cable/cable_duplicates.h"
 #include "core/model/cable/reports/cable_book_columns.h"
 #include "core/model/document/reports/report_columns.h"
 #include "core/model/object/folio_set.h"
@@ -44,13 +45,12 @@ struct CableBookSettings {
 /// The definitions to list, in the order of the schematic.
 Selection<const TDefCable> FiltrerDefCables(const TSchema& schema, const CableBookFilter& filter);
 
-/// The definitions of each designator carried more than once, exactly as written, in the order of
-/// their first definitions: one pass, by hashing.
-std::vector<Selection<const TDefCable>>
-definitionsOfSameDesignator(const Selection<const TDefCable>& cables);
+/// The designators that several definitions carry, exactly as written, each with its definitions,
+/// in the order of their first definitions: one pass, by hashing.
+TListDoublonDefCable definitionsOfSameDesignator(const Selection<const TDefCable>& cables);
 
-/// Writes each designator that several definitions carry into the journal. Gives their number.
-int JournalDoublonsRepere(const TSchema& schema, const Selection<const TDefCable>& cables);
+/// Writes each of those designators into the journal. Gives their number.
+int JournalDoublonsRepere(const TSchema& schema, const TListDoublonDefCable& duplicates);
 
 /// Whether a column or a sort shows what the base holds.
 bool ChoixProduitUtilise(const CableBookSettings& settings);
