@@ -122,51 +122,48 @@ private:
     qsizetype size_ = 0;
 };
 
-/// A paragraph of one text, its size known before it is written in one pass.
-class TextParagraph {
+/// A paragraph's body of one text, escaped.
+struct EscapedText {
+    QStringView text;
+
+    qsizetype size() const { return escapedHtmlSize(text); }
+    QChar* writeAt(QChar* out) const { return writeEscapedHtml(out, text); }
+};
+
+/// A paragraph's body of several lines, escaped, each but the first after a line break.
+struct EscapedLines {
+    const QStringList& lines;
+
+    qsizetype size() const { return escapedSizeOf(lines); }
+    QChar* writeAt(QChar* out) const { return writeLines(out, lines); }
+};
+
+/// A paragraph whose size is known before it is written in one pass.
+template <typename Body>
+class Paragraph {
 public:
-    TextParagraph(QStringView text, TColor color, int style)
-        : opening_(color, style), text_(text), escaped_(escapedHtmlSize(text))
+    Paragraph(const ParagraphOpening& opening, Body body)
+        : opening_(opening), body_(body), bodySize_(body_.size())
     {
     }
 
-    qsizetype size() const { return opening_.text().size() + escaped_ + paragraphClosing.size(); }
+    qsizetype size() const { return opening_.text().size() + bodySize_ + paragraphClosing.size(); }
 
     void writeAt(QChar* out) const
     {
         out = write(out, opening_.text());
-        out = writeEscapedHtml(out, text_);
+        out = body_.writeAt(out);
         write(out, paragraphClosing);
     }
 
 private:
     ParagraphOpening opening_;
-    QStringView text_;
-    qsizetype escaped_;
+    Body body_;
+    qsizetype bodySize_;
 };
 
-/// A paragraph of several lines, each but the first after a line break.
-class LinesParagraph {
-public:
-    LinesParagraph(const QStringList& lines, TColor color, int style, bool small = false)
-        : opening_(color, style, small), lines_(lines), escaped_(escapedSizeOf(lines))
-    {
-    }
-
-    qsizetype size() const { return opening_.text().size() + escaped_ + paragraphClosing.size(); }
-
-    void writeAt(QChar* out) const
-    {
-        out = write(out, opening_.text());
-        out = writeLines(out, lines_);
-        write(out, paragraphClosing);
-    }
-
-private:
-    ParagraphOpening opening_;
-    const QStringList& lines_;
-    qsizetype escaped_;
-};
+using TextParagraph = Paragraph<EscapedText>;
+using LinesParagraph = Paragraph<EscapedLines>;
 
 QString madeText(const TextParagraph& paragraph)
 {
@@ -219,7 +216,7 @@ QStringList picturesMissingFrom(const QString& target, const QString& page)
 } // namespace
 
 JournalParagraph::JournalParagraph(const QString& text, TColor color, int style)
-    : html_(madeText(TextParagraph(text, color, style)))
+    : html_(madeText(TextParagraph({color, style}, {text})))
 {
 }
 
@@ -364,7 +361,7 @@ void Journal::SousTitre(const QString& first, const QString& second)
 
 void Journal::Texte(const QString& text, TColor color, int style)
 {
-    const TextParagraph paragraph(text, color, style);
+    const TextParagraph paragraph({color, style}, {text});
     paragraph.writeAt(addLine(paragraph.size()));
 }
 
@@ -375,13 +372,13 @@ void Journal::Texte(const JournalParagraph& paragraph)
 
 void Journal::Texte(const QStringList& lines, TColor color, int style)
 {
-    const LinesParagraph paragraph(lines, color, style);
+    const LinesParagraph paragraph({color, style}, {lines});
     paragraph.writeAt(addLine(paragraph.size()));
 }
 
 void Journal::Texte_Petit_70(const QStringList& lines, TColor color, int style)
 {
-    const LinesParagraph paragraph(lines, color, style, true);
+    const LinesParagraph paragraph({color, style, true}, {lines});
     paragraph.writeAt(addLine(paragraph.size()));
 }
 
@@ -475,7 +472,7 @@ void Journal::insertLine(QStringView html)
 
 void Journal::TexteInsert(const QString& text, TColor color, int style)
 {
-    insertLine(madeText(TextParagraph(text, color, style)));
+    insertLine(madeText(TextParagraph({color, style}, {text})));
 }
 
 void Journal::TexteInsert_LigneVide()
