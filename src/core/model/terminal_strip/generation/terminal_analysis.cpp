@@ -11,6 +11,7 @@
 #include "core/model/schematic/schematic.h"
 #include "core/model/symbol/operations/names.h"
 #include "core/model/table/string_table.h"
+#include "core/model/terminal_strip/generation/designation_ranks.h"
 #include "core/model/wiring/nets/net_search.h"
 
 namespace quimbel {
@@ -41,6 +42,8 @@ struct CollectedSymbol {
     const TSymbole* symbol;
     ParsedTerminalName parsed;
     TPoint centre;
+    int stripRank = 0;
+    int numberRank = 0;
 };
 
 /// By strip, number and level, as names are read; names that do not parse go last, by name.
@@ -50,11 +53,33 @@ bool designationOrder(const CollectedSymbol& a, const CollectedSymbol& b)
         return bool(a.parsed);
     if (!a.parsed)
         return ComparerRepere(a.symbol->Nom(), b.symbol->Nom()) < 0;
-    if (const int strip = ComparerRepere(a.parsed.Bornier, b.parsed.Bornier); strip != 0)
-        return strip < 0;
-    if (const int number = ComparerRepere(a.parsed.Borne, b.parsed.Borne); number != 0)
-        return number < 0;
+    if (a.stripRank != b.stripRank)
+        return a.stripRank < b.stripRank;
+    if (a.numberRank != b.numberRank)
+        return a.numberRank < b.numberRank;
     return a.parsed.Etage < b.parsed.Etage;
+}
+
+/// A document holds few distinct strip names and terminal numbers for many terminals: they are
+/// ranked once rather than compared as texts at every step of the sort.
+void rankDesignations(std::vector<CollectedSymbol>& collected)
+{
+    DesignationRanks strips;
+    DesignationRanks numbers;
+    for (const CollectedSymbol& found : collected) {
+        if (!found.parsed)
+            continue;
+        strips.add(found.parsed.Bornier);
+        numbers.add(found.parsed.Borne);
+    }
+    strips.rank();
+    numbers.rank();
+    for (CollectedSymbol& found : collected) {
+        if (!found.parsed)
+            continue;
+        found.stripRank = strips.of(found.parsed.Bornier);
+        found.numberRank = numbers.of(found.parsed.Borne);
+    }
 }
 
 std::vector<CollectedSymbol> collectTerminals(const TSchema& schema, const TSetFolio& folios,
@@ -65,6 +90,7 @@ std::vector<CollectedSymbol> collectTerminals(const TSchema& schema, const TSetF
         if (symbol.IsBorne() && folios.contains(symbol.Folio))
             collected.push_back({&symbol, symbol.IsBorneFR(separator), symbol.Centre()});
     }
+    rankDesignations(collected);
     std::ranges::stable_sort(collected, designationOrder);
     return collected;
 }
@@ -365,6 +391,7 @@ TerminalAnalysis analyseTerminals(const TSchema& schema, const StripGenerationSe
 
     TerminalAnalysis analysis;
     analysis.centres.reserve(qsizetype(collected.size()));
+    analysis.validSymbols.reserve(qsizetype(collected.size()));
     for (const CollectedSymbol& found : collected)
         analysis.centres.insert(found.symbol, found.centre);
     for (const CollectedSymbol& found : collected) {
