@@ -62,6 +62,11 @@ void TListFolio::InitOrdreFolio()
 void TListFolio::InitNumeroFolio()
 {
     InitOrdreFolio();
+    numberByOrder();
+}
+
+void TListFolio::numberByOrder()
+{
     for (TFolio* folio : all())
         folio->Numero = TexteDeuxChiffres(folio->Ordre + 1);
 }

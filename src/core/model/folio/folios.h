@@ -38,6 +38,8 @@ public:
     void InitOrdreFolio();
     /// The same, and numbers them 01, 02...
     void InitNumeroFolio();
+    /// Numbers them 01, 02... by the orders that they already have.
+    void numberByOrder();
     /// Code 1 sorts by name, code 2 by `Ordre`.
     void TrierSelonOrdre(int code);
     void SetZoomFolio(double zoom);

@@ -167,6 +167,30 @@ TEST(Folios, ANewFolioIsLikeTheActiveOneOrLikeAModel)
     expectSound(schema);
 }
 
+TEST(Folios, FoliosAppendedInARunTakeTheirOwnOrderAndTitleBlock)
+{
+    TSchema schema = everyKindSchematic();
+    schema.Dive0.GestionNumeroFolio = TGestionNumeroFolio::gnfOrdre;
+    const int before = schema.folioCount();
+    TOptionNouveauFolio options;
+    options.Choix = TONF_choix::onf_Visible;
+    options.Visible.Cartouche = true;
+    for (int added = 0; added < 3; ++added)
+        appendFolioUnrefreshed(schema, options);
+
+    ASSERT_EQ(schema.folioCount(), before + 3);
+    expectSound(schema);
+    for (int index = 0; index < schema.folioCount(); ++index) {
+        const TFolio& folio = schema.folio(index);
+        EXPECT_EQ(folio.Numero, QString("%1").arg(index + 1, 2, 10, QChar('0')));
+        EXPECT_GT(folio.LCartoucheTex.size(), 0);
+        for (const TTexte& text : folio.LCartoucheTex)
+            EXPECT_EQ(text.Folio, index);
+        for (const TDessinDsT& drawing : folio.LCartoucheDst)
+            EXPECT_EQ(drawing.Folio, index);
+    }
+}
+
 TEST(Folios, ThereIsALimit)
 {
     const TSchema schema = Sketch(2);

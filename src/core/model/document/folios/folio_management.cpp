@@ -58,8 +58,12 @@ TFolio& AjouterUnFolio(FolioDocument& document, const TOptionNouveauFolio& optio
 TFolio& appendFolioUnrefreshed(FolioDocument& document, const TOptionNouveauFolio& options)
 {
     TFolio& folio = FolioMaker(document, options).append();
-    document.folios().InitOrdreFolio();
-    ActualiserNumeroFolio(document);
+    // The folios before keep their places and so their orders: only the new one, and what its
+    // title block copied from another folio, takes its own. Walking every folio's title block
+    // for each appended folio made appending many folios quadratic.
+    folio.SetOrdre(document.folioCount() - 1);
+    if (document.settings().GestionNumeroFolio == TGestionNumeroFolio::gnfOrdre)
+        document.folios().numberByOrder();
     return folio;
 }
 

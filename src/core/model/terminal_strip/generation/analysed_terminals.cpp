@@ -110,9 +110,14 @@ int TListGenBorne::NbEtageReserve() const
 
 void TListGenBorne::SortParNumero()
 {
-    std::ranges::stable_sort(items_, [](const TGenBorneFR& a, const TGenBorneFR& b) {
+    const auto byNumber = [](const TGenBorneFR& a, const TGenBorneFR& b) {
         return ComparerRepere(a.DesignBorne.Borne, b.DesignBorne.Borne) < 0;
-    });
+    };
+    // Terminals are added as the analysis meets them, in the order of their names: the list is
+    // mostly in order already, and a stable sort would leave it as it is. Numbers may have been
+    // renamed in place, so the index is made again either way.
+    if (!std::ranges::is_sorted(items_, byNumber))
+        std::ranges::stable_sort(items_, byNumber);
     reindex();
 }
 

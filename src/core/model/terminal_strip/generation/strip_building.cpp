@@ -17,10 +17,14 @@ namespace {
 
 constexpr int fitClearance = stripMargin.X + stripGap;
 
-QString positionNotFound()
-{
-    return tr("[Non trouvé]");
-}
+/// The journal's texts that recur for every level, translated once a run.
+struct LevelCaptions {
+    QString rank = tr("Rang %1");
+    QString valid = tr("Borne %1: Etage valide : Symbole borne présent ( %2 )");
+    QString missing = tr("Borne %1: Erreur étage : Symbole borne absent ( %2 )");
+    QString error = tr("Erreur_Etage!");
+    QString notFound = tr("[Non trouvé]");
+};
 
 class StripBuilder {
 public:
@@ -29,7 +33,8 @@ public:
         : schema_(schema), settings_(settings), analysis_(analysis), sources_(sources),
           folios_(schema, settings),
           newFolios_(settings.autoStrips.placement == StripPlacement::newFolios),
-          horizontal_(settings.autoStrips.orientation == TOrientationHV::Hori)
+          horizontal_(settings.autoStrips.orientation == TOrientationHV::Hori),
+          separator_(settings.separatorText())
     {
     }
 
@@ -175,21 +180,17 @@ private:
 
     void ValiderEtage(const TBornier& strip, TBorne& terminal, int level, int rank)
     {
-        const QString separator = settings_.separatorText();
-        const QString name = strip.name() + separator + terminal.NomEtage(level, separator);
+        const QString name = strip.name() + separator_ + terminal.NomEtage(level, separator_);
         const bool potential = settings_.autoStrips.label == TerminalLabel::potential;
         const QString shown =
-            potential ? tr("Rang %1").arg(rank) : terminal.Etage[level].NumBorne.Text;
+            potential ? captions_.rank.arg(rank) : terminal.Etage[level].NumBorne.Text;
         if (analysis_.validSymbols.contains(name)) {
-            journal().Texte(
-                tr("Borne %1: Etage valide : Symbole borne présent ( %2 )").arg(shown, name),
-                clGreen);
+            journal().Texte(captions_.valid.arg(shown, name), clGreen);
             return;
         }
         ++levelErrors_;
-        journal().Texte(tr("Borne %1: Erreur étage : Symbole borne absent ( %2 )").arg(shown, name),
-                        clRed, fsBold);
-        terminal.Etage[level].NumBorne.Text = terminal.Numero.Text + ": " + tr("Erreur_Etage!");
+        journal().Texte(captions_.missing.arg(shown, name), clRed, fsBold);
+        terminal.Etage[level].NumBorne.Text = terminal.Numero.Text + ": " + captions_.error;
     }
 
     void CalculerPositionEtage(TBorne& terminal, const TGenBorneFR& analysed, int level) const
@@ -197,7 +198,7 @@ private:
         const TSymbole* symbol = analysed.Etage[level].SymboleBorne;
         TEtageBorne& deck = terminal.Etage[level];
         if (!symbol || !settings_.autoStrips.folios.contains(symbol->Folio)) {
-            deck.PosBorne.Text = positionNotFound();
+            deck.PosBorne.Text = captions_.notFound;
             return;
         }
         const int source = settings_.positionSource;
@@ -259,6 +260,8 @@ private:
     StripFolios folios_;
     bool newFolios_;
     bool horizontal_;
+    QString separator_;
+    LevelCaptions captions_;
     int folio_ = 0;
     int used_ = 0;
     TPoint origin_;

@@ -23,10 +23,11 @@ void JournalBornesDuBornier(const TSchema& schema, const TBornier& strip, bool w
     if (withHeader)
         JournalEnTeteBornier(schema, strip, strip.LBorne.size());
     Journal& out = journal();
+    const QString ranked = tr("Rang %1: Borne ");
     int rank = 0;
     for (const TBorne& terminal : strip.LBorne) {
         for (const TEtageBorne& level : terminal.levels()) {
-            QString line = tr("Rang %1: Borne ").arg(++rank) + level.NumBorne.Text;
+            QString line = ranked.arg(++rank) + level.NumBorne.Text;
             if (level.Dessin != TDessinBorne::dbAucun)
                 line += " [" + TexteDessinBorne(level.Dessin) + "]";
             out.Texte(line);

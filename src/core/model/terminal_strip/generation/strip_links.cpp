@@ -33,7 +33,8 @@ public:
     LinkWriter(TSchema& schema, const TBornier& strip, const StripGenerationSettings& settings,
                const LinkSources& sources)
         : schema_(schema), strip_(strip), settings_(settings), links_(settings.links),
-          sources_(sources), horizontal_(strip.OrientHV == TOrientationHV::Hori)
+          sources_(sources), horizontal_(strip.OrientHV == TOrientationHV::Hori),
+          separator_(settings.separatorText())
     {
     }
 
@@ -87,11 +88,11 @@ private:
             // The manual mode reads no net: its potentials are announced, and left empty.
             return links_.label == LinkLabel::potentialNumber
                        ? QString()
-                       : terminal.NomEtage(level, settings_.separatorText());
+                       : terminal.NomEtage(level, separator_);
         }
         if (links_.label == LinkLabel::potentialNumber)
             return analysed->Etage[level].Potentiel;
-        return analysed->NomEtageBorne(level, settings_.separatorText()).value_or(QString());
+        return analysed->NomEtageBorne(level, separator_).value_or(QString());
     }
 
     void addWire(TPoint from, TPoint to, const TEtageBorne& deck)
@@ -183,6 +184,7 @@ private:
     const StripLinks& links_;
     const LinkSources& sources_;
     bool horizontal_;
+    QString separator_;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "core/model/schematic/schematic.h"
 #include "core/model/symbol/operations/names.h"
 #include "core/model/table/string_table.h"
+#include "core/model/terminal_strip/generation/designation_ranks.h"
 #include "core/model/wiring/nets/net_search.h"
 
 namespace quimbel {
@@ -41,6 +42,8 @@ struct CollectedSymbol {
     const TSymbole* symbol;
     ParsedTerminalName parsed;
     TPoint centre;
+    int stripRank = 0;
+    int numberRank = 0;
 };
 
 /// By strip, number and level, as names are read; names that do not parse go last, by name.
@@ -50,11 +53,33 @@ bool designationOrder(const CollectedSymbol& a, const CollectedSymbol& b)
         return bool(a.parsed);
     if (!a.parsed)
         return ComparerRepere(a.symbol->Nom(), b.symbol->Nom()) < 0;
-    if (const int strip = ComparerRepere(a.parsed.Bornier, b.parsed.Bornier); strip != 0)
-        return strip < 0;
-    if (const int number = ComparerRepere(a.parsed.Borne, b.parsed.Borne); number != 0)
-        return number < 0;
+    if (a.stripRank != b.stripRank)
+        return a.stripRank < b.stripRank;
+    if (a.numberRank != b.numberRank)
+        return a.numberRank < b.numberRank;
     return a.parsed.Etage < b.parsed.Etage;
+}
+
+/// A document holds few distinct strip names and terminal numbers for many terminals: they are
+/// ranked once rather than compared as texts at every step of the sort.
+void rankDesignations(std::vector<CollectedSymbol>& collected)
+{
+    DesignationRanks strips;
+    DesignationRanks numbers;
+    for (const CollectedSymbol& found : collected) {
+        if (!found.parsed)
+            continue;
+        strips.add(found.parsed.Bornier);
+        numbers.add(found.parsed.Borne);
+    }
+    strips.rank();
+    numbers.rank();
+    for (CollectedSymbol& found : collected) {
+        if (!found.parsed)
+            continue;
+        found.stripRank = strips.of(found.parsed.Bornier);
+        found.numberRank = numbers.of(found.parsed.Borne);
+    }
 }
 
 std::vector<CollectedSymbol> collectTerminals(const TSchema& schema, const TSetFolio& folios,
@@ -65,6 +90,7 @@ std::vector<CollectedSymbol> collectTerminals(const TSchema& schema, const TSetF
         if (symbol.IsBorne() && folios.contains(symbol.Folio))
             collected.push_back({&symbol, symbol.IsBorneFR(separator), symbol.Centre()});
     }
+    rankDesignations(collected);
     std::ranges::stable_sort(collected, designationOrder);
     return collected;
 }
@@ -169,21 +195,32 @@ void reportMissingNumbers(const QString& strip, TListGenBorne& terminals)
                           tr("Nombre de numéros de bornes absents: %1").arg(missing)});
 }
 
+/// The texts of the list of found strips that recur for every terminal, translated once a list.
+struct FoundTerminalCaptions {
+    QString simple = tr("Borne %1 / Borne simple ( 1 étage )");
+    QString levels = tr("Borne %1 / Nombre d'étage de la borne: %2");
+    QString terminal = tr("Borne ");
+    QString potential = tr(" ( Potentiel %1 )");
+    QString level = tr(", Etage %1");
+    QString reserved = tr("Ajouté & Réservé");
+};
+
 QString levelLine(const TSchema& schema, const TerminalAnalysis& analysis,
-                  const TGenBorneFR& terminal, int level, const StripGenerationSettings& settings)
+                  const TGenBorneFR& terminal, int level, const StripGenerationSettings& settings,
+                  const FoundTerminalCaptions& captions)
 {
-    QString line = tr("Borne ") + terminal.DesignBorne.Borne;
+    QString line = captions.terminal + terminal.DesignBorne.Borne;
     const TGenBorneEtage& found = terminal.Etage[level];
     if (settings.autoStrips.label == TerminalLabel::potential)
-        line += tr(" ( Potentiel %1 )").arg(found.Potentiel);
+        line += captions.potential.arg(found.Potentiel);
     if (terminal.DesignBorne.Etage != 1)
-        line += tr(", Etage %1").arg(level);
+        line += captions.level.arg(level);
     if (found.SymboleBorne) {
         line += drawingPart(*found.SymboleBorne);
         line += " ( " + found.SymboleBorne->Nom() + ": " +
                 positionOf(schema, analysis, *found.SymboleBorne) + " )";
     } else {
-        line += " " + tr("Ajouté & Réservé");
+        line += " " + captions.reserved;
     }
     return line;
 }
@@ -230,22 +267,19 @@ void reportReservedLevels(const TGenBorneFR& terminal)
 void reportTerminal(const TSchema& schema, const TerminalAnalysis& analysis,
                     const TerminalAnalysis::Strip& strip, TListGenBorne& terminals,
                     const TGenBorneFR& terminal, const StripGenerationSettings& settings,
-                    bool reserved)
+                    bool reserved, const FoundTerminalCaptions& captions)
 {
     Journal& out = journal();
     const QString number = terminal.DesignBorne.Borne;
     if (terminal.DesignBorne.Etage == 1)
-        out.Texte(tr("Borne %1 / Borne simple ( 1 étage )").arg(number), clBlack, fsBold);
+        out.Texte(captions.simple.arg(number), clBlack, fsBold);
     else
-        out.Texte(tr("Borne %1 / Nombre d'étage de la borne: %2")
-                      .arg(number)
-                      .arg(terminal.NbEtageUtilise()),
-                  clBlack, fsBold);
+        out.Texte(captions.levels.arg(number).arg(terminal.NbEtageUtilise()), clBlack, fsBold);
     if (!terminal.InfoSiErreur.isEmpty())
         out.Texte(terminal.InfoSiErreur, clRed, fsBold);
     for (int level = 1; level <= maxTerminalLevel; ++level) {
         if (terminal.EtageUtilise(level))
-            out.Texte(levelLine(schema, analysis, terminal, level, settings));
+            out.Texte(levelLine(schema, analysis, terminal, level, settings, captions));
     }
     if (!terminal.EtagesContigus(terminal.NbEtageUtilise())) {
         if (reserved)
@@ -365,6 +399,7 @@ TerminalAnalysis analyseTerminals(const TSchema& schema, const StripGenerationSe
 
     TerminalAnalysis analysis;
     analysis.centres.reserve(qsizetype(collected.size()));
+    analysis.validSymbols.reserve(qsizetype(collected.size()));
     for (const CollectedSymbol& found : collected)
         analysis.centres.insert(found.symbol, found.centre);
     for (const CollectedSymbol& found : collected) {
@@ -430,12 +465,15 @@ void JournalBorniersTrouves(const TSchema& schema, TerminalAnalysis& analysis,
     out.Texte(tr("Nombre de bornier: %1").arg(analysis.strips.size()));
     out.Texte(separatorCaption() + ": " + settings.separatorText());
     out.LigneVide();
+    const FoundTerminalCaptions captions;
     for (TerminalAnalysis::Strip& strip : analysis.strips) {
         out.LigneVide();
         out.SousTitre(tr("Bornier ") + strip.name,
                       tr("Nombre de bornes: %1").arg(strip.terminals.size()));
-        for (const TGenBorneFR& terminal : strip.terminals.items())
-            reportTerminal(schema, analysis, strip, strip.terminals, terminal, settings, reserved);
+        for (const TGenBorneFR& terminal : strip.terminals.items()) {
+            reportTerminal(schema, analysis, strip, strip.terminals, terminal, settings, reserved,
+                           captions);
+        }
         if (reserved) {
             out.Texte(tr("Liste des étages réservés ( %1 )").arg(strip.terminals.NbEtageReserve()),
                       clBlack, fsBold);
