@@ -4,7 +4,6 @@
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/text/list_text.h"
 #include "core/foundation/text/translate.h"
-#include "core/model/cable/cable_duplicates.h"
 #include "core/model/cable/cable_products.h"
 #include "core/model/cable/cable_quantities.h"
 #include "core/model/document/folio_text.h"
@@ -15,18 +14,14 @@
 #include "core/model/schematic/schematic_texts.h"
 
 #include <QHash>
-#include <QSet>
 
-#include <ranges>
+#include <algorithm>
 
 namespace quimbel {
 namespace {
 
 using namespace cable_content;
 
-constexpr int duplicatePositionFormat = 1;
-constexpr int mergedPositionFormat = 2;
-constexpr int infoWithNotation = 2;
 /// The sort positions of the class and the code, after which come the base's columns.
 constexpr int firstBaseSort = 13;
 
@@ -110,9 +105,17 @@ bool groupsByDesignator(const CableBookSettings& settings)
     return settings.duplicates.warn || settings.duplicates.stop || settings.mergeCores;
 }
 
+JournalledPositions journalledPositions(const CableBookSettings& settings)
+{
+    JournalledPositions positions{.checked = settings.duplicates.warn || settings.duplicates.stop};
+    if (settings.mergeCores)
+        positions.merged = settings.position;
+    return positions;
+}
+
 /// Gives the number of designators carried more than once; with "Stopper" the report stops.
-CableBookResult checkDuplicates(const TSchema& schema, const CableBookSettings& settings,
-                                const TListDoublonDefCable& duplicates)
+CableBookResult checkDuplicates(const CableBookSettings& settings,
+                                const RepeatedDesignators& repeated)
 {
     const DuplicateDesignators& wanted = settings.duplicates;
     CableBookResult result;
@@ -121,7 +124,7 @@ CableBookResult checkDuplicates(const TSchema& schema, const CableBookSettings& 
     journal().LigneVide();
     journal().Titre(tr("Gestion des doublons de repère"),
                     tr("( Câbles ( Définition ) de même repère )"));
-    result.duplicates = JournalDoublonsRepere(schema, duplicates);
+    result.duplicates = JournalDoublonsRepere(repeated);
     if (result.duplicates == 0) {
         journal().Texte(tr("Aucun doublon de repère trouvé"));
         return result;
@@ -137,117 +140,92 @@ CableBookResult checkDuplicates(const TSchema& schema, const CableBookSettings& 
     return result;
 }
 
-void journalMergedGroup(const TSchema& schema, const TDoublonDefCable& group,
-                        const QString& cableWord, TSetAffPosition position)
+/// "Folio: " and a folio's number, made once for each folio that the journal names.
+class FolioCaptions {
+public:
+    explicit FolioCaptions(const FolioDocument& document)
+        : document_(document), captions_(std::size_t(document.folioCount()))
+    {
+    }
+
+    QString of(int folio)
+    {
+        if (!document_.FolioValide(folio))
+            return TexteFolio(document_, folio, TCodeFormatFolio::f_2p);
+        std::optional<QString>& caption = captions_[std::size_t(folio)];
+        if (!caption)
+            caption = TexteFolio(document_, folio, TCodeFormatFolio::f_2p);
+        return *caption;
+    }
+
+private:
+    const FolioDocument& document_;
+    std::vector<std::optional<QString>> captions_;
+};
+
+void journalMergedGroup(FolioCaptions& folios, const RepeatedDesignators& repeated,
+                        const RepeatedDesignator& group, const QString& cableWord)
 {
     journal().LigneVide();
-    journal().Texte(cableWord + group.Repere);
-    for (const TDefCable* cable : group.ListDefCable) {
-        const QString folio = TexteFolio(schema, cable->Folio, TCodeFormatFolio::f_2p);
-        const QString at =
-            PositionPoint(schema, cable->A1, cable->Folio, mergedPositionFormat, position);
-        journal().Texte(
-            joined({u" -  ", folio, u" ", at, u": ", cable->TexteInfo(folio, infoWithNotation)}));
+    journal().Texte(joined({cableWord, group.designator}));
+    for (const RepeatedDefinition& definition : repeated.definitions(group)) {
+        journal().Texte(joined({u" -  ", folios.of(definition.folio), u" ",
+                                repeated.text(definition.mergedPosition), u": ",
+                                repeated.text(definition.info)}));
     }
 }
 
-/// In folio order then from left to right, equals in the list's order: the cables gathered by
-/// folio in one pass, so that only the few of each folio are sorted.
-Selection<const TDefCable> inDrawingOrder(const Selection<const TDefCable>& listed)
+/// One row for each designator as written, as its cores were merged: the definitions of each
+/// repeated designator after its first in the list are dropped.
+void keepFirstDefinitions(Selection<const TDefCable>& listed, const RepeatedDesignators& repeated)
 {
-    QHash<int, Selection<const TDefCable>> byFolio;
-    for (const TDefCable* cable : listed)
-        byFolio[cable->Folio].push_back(cable);
-    QList<int> folios = byFolio.keys();
-    std::ranges::sort(folios);
-    Selection<const TDefCable> ordered;
-    ordered.reserve(listed.size());
-    for (const int folio : std::as_const(folios)) {
-        Selection<const TDefCable>& onFolio = byFolio[folio];
-        std::ranges::stable_sort(onFolio, {}, [](const TDefCable* cable) { return cable->A1.X; });
-        ordered.insert(ordered.end(), onFolio.begin(), onFolio.end());
+    std::vector<bool> later(listed.size());
+    for (const RepeatedDesignator& group : repeated.inDrawingOrder()) {
+        const std::size_t first = repeated.firstListed(group).listed;
+        for (const RepeatedDefinition& definition : repeated.definitions(group))
+            later[definition.listed] = definition.listed != first;
     }
-    return ordered;
+    Selection<const TDefCable> kept;
+    kept.reserve(listed.size());
+    for (std::size_t index = 0; index < listed.size(); ++index) {
+        if (!later[index])
+            kept.push_back(listed[index]);
+    }
+    listed = std::move(kept);
 }
 
-/// The designators carried more than once as the drawing meets them, folio after folio and from
-/// left to right, the list's order among equals: each with its definitions in that order, and its
-/// cores joined again in it. Each definition is ranked once, and only its place is compared.
-TListDoublonDefCable inDrawingOrder(const Selection<const TDefCable>& listed,
-                                    TListDoublonDefCable duplicates)
+/// The cores of every definition of each designator, in folio order then from left to right, as
+/// the walk in drawing order joined them; `listed` keeps the first definition of each. A
+/// designator drawn once keeps its own cores.
+QHash<QStringView, QString> mergeCores(const TSchema& schema, Selection<const TDefCable>& listed,
+                                       const RepeatedDesignators& repeated)
 {
-    if (duplicates.empty())
-        return duplicates;
-    const Selection<const TDefCable> drawn = inDrawingOrder(listed);
-    QHash<const TDefCable*, qsizetype> rank;
-    rank.reserve(qsizetype(drawn.size()));
-    for (qsizetype place = 0; place < qsizetype(drawn.size()); ++place)
-        rank.insert(drawn[std::size_t(place)], place);
-    const auto drawnBefore = [&rank](const TDefCable* first, const TDefCable* second) {
-        return rank.value(first) < rank.value(second);
-    };
-
-    std::vector<std::pair<qsizetype, std::size_t>> firsts;
-    firsts.reserve(duplicates.size());
-    for (std::size_t index = 0; index < duplicates.size(); ++index) {
-        TDoublonDefCable& group = duplicates[index];
-        std::ranges::sort(group.ListDefCable, drawnBefore);
-        group.Notation = joinedCores(group.ListDefCable);
-        firsts.emplace_back(rank.value(group.ListDefCable.front()), index);
-    }
-    std::ranges::sort(firsts);
-    TListDoublonDefCable ordered;
-    ordered.reserve(duplicates.size());
-    for (const std::size_t index : firsts | std::views::values)
-        ordered.push_back(std::move(duplicates[index]));
-    return ordered;
-}
-
-/// One row for each designator as written, as its cores were merged: the later definitions of
-/// each designator carried more than once are dropped.
-void keepFirstDefinitions(Selection<const TDefCable>& listed,
-                          const TListDoublonDefCable& duplicates)
-{
-    QSet<const TDefCable*> later;
-    for (const TDoublonDefCable& group : duplicates) {
-        for (const TDefCable* cable : group.ListDefCable | std::views::drop(1))
-            later.insert(cable);
-    }
-    std::erase_if(listed, [&later](const TDefCable* cable) { return later.contains(cable); });
-}
-
-/// The cores of every definition of each designator, in folio order then from left to right, from
-/// the grouping by designator that the check of duplicates made; `listed` keeps the first
-/// definition of each. A designator drawn once keeps its own cores.
-QHash<QString, QString> mergeCores(const TSchema& schema, Selection<const TDefCable>& listed,
-                                   const TListDoublonDefCable& duplicates, TSetAffPosition position)
-{
-    const TListDoublonDefCable groups = inDrawingOrder(listed, duplicates);
-    QHash<QString, QString> notations;
-    notations.reserve(qsizetype(groups.size()));
-    for (const TDoublonDefCable& group : groups)
-        notations.insert(group.Repere, group.Notation);
+    QHash<QStringView, QString> notations;
+    notations.reserve(qsizetype(repeated.size()));
+    for (const RepeatedDesignator& group : repeated.inDrawingOrder())
+        notations.insert(group.designator, group.cores);
 
     journal().LigneVide();
     journal().Titre(tr("Gestion des doublons de repère"),
                     "( " + tr("Fusionner les brins d’un même repère sur 1 ligne") + " )");
-    if (groups.empty()) {
+    if (repeated.empty()) {
         journal().Texte(tr("Aucun doublon de repère trouvé"));
         return notations;
     }
     journal().Texte(tr("Présence de doublons de repère"));
-    journal().Texte(tr("Nombre de doublons de repère: %1").arg(groups.size()), clBlack, fsBold);
+    journal().Texte(tr("Nombre de doublons de repère: %1").arg(repeated.size()), clBlack, fsBold);
     journal().LigneVide();
     journal().Texte(tr("Câbles ( Définition ) de même repère: "));
     // Translated once: every designator repeats it.
     const QString cableWord = tr("Câble ");
-    for (const TDoublonDefCable& group : groups)
-        journalMergedGroup(schema, group, cableWord, position);
+    FolioCaptions folios(schema);
+    for (const RepeatedDesignator& group : repeated.inDrawingOrder())
+        journalMergedGroup(folios, repeated, group, cableWord);
     journal().SousTitre(tr("Gestion des doublons de repère"),
                         tr("Création de la liste des câbles"));
     journal().Texte(tr("Nb de câbles ( définition ) total: %1").arg(listed.size()));
-    keepFirstDefinitions(listed, duplicates);
-    journal().Texte(tr("Nb de câbles ( définition ) fusionnés: %1").arg(groups.size()));
+    keepFirstDefinitions(listed, repeated);
+    journal().Texte(tr("Nb de câbles ( définition ) fusionnés: %1").arg(repeated.size()));
     journal().Texte(tr("Nb de câbles ( définition ) après fusion: %1").arg(listed.size()));
     return notations;
 }
@@ -337,14 +315,7 @@ Selection<const TDefCable> FiltrerDefCables(const TSchema& schema, const CableBo
     return schema.ListDCa.select([&](const TDefCable& cable) { return isListed(cable, filter); });
 }
 
-TListDoublonDefCable definitionsOfSameDesignator(const Selection<const TDefCable>& cables)
-{
-    TListDoublonDefCable groups = RemplirListDoublonDefCable(cables);
-    NeGarderQueLesDoublons(groups);
-    return groups;
-}
-
-int JournalDoublonsRepere(const TSchema& schema, const TListDoublonDefCable& duplicates)
+int JournalDoublonsRepere(const RepeatedDesignators& repeated)
 {
     // Made once: every definition of every group repeats them.
     const QString sameDesignator = tr("Câbles ( Définition ) de même repère");
@@ -354,21 +325,20 @@ int JournalDoublonsRepere(const TSchema& schema, const TListDoublonDefCable& dup
     const JournalParagraph whatToCheck(
         tr("Câble ( définition ): Absence de doublons des brins utilisés"), clBlack, fsItalic);
     Journal& out = journal();
-    for (const TDoublonDefCable& group : duplicates) {
+    for (const RepeatedDesignator* group : repeated.inListOrder()) {
         out.LigneVide();
-        out.Texte(group.Repere + ": " + sameDesignator + " ( " +
-                      QString::number(group.ListDefCable.size()) + " )",
-                  clBlack, fsBold);
-        for (const TDefCable* cable : group.ListDefCable) {
+        const QString count = QString::number(group->end - group->begin);
+        out.Texte(joined({group->designator, u": ", sameDesignator, u" ( ", count, u" )"}), clBlack,
+                  fsBold);
+        for (const RepeatedDefinition* definition : repeated.inListOrder(*group)) {
             // The position names the folio already; the designator and notation show none.
-            const QString at =
-                PositionPoint(schema, cable->A1, cable->Folio, duplicatePositionFormat);
-            out.Texte(joined({at, u": ", cable->TexteInfo({}, infoWithNotation)}));
+            out.Texte(joined(
+                {repeated.text(definition->position), u": ", repeated.text(definition->info)}));
             out.Texte(howToCheck);
             out.Texte(whatToCheck);
         }
     }
-    return int(duplicates.size());
+    return int(repeated.size());
 }
 
 bool ChoixProduitUtilise(const CableBookSettings& settings)
@@ -394,17 +364,20 @@ CableBookResult CarnetCablesDefinition(const TSchema& schema, const CableBookSet
     // Filtered once for the check and the book: a pass over the cables of a large schematic reads
     // them from memory again.
     Selection<const TDefCable> listed = FiltrerDefCables(schema, settings.filter);
-    // Grouped by designator once, for the check and the merging alike: each grouping reads every
-    // designator back from memory.
-    const TListDoublonDefCable duplicates =
-        groupsByDesignator(settings) ? definitionsOfSameDesignator(listed) : TListDoublonDefCable{};
-    const CableBookResult result = checkDuplicates(schema, settings, duplicates);
+    // Grouped by designator once, for the check and the merging alike, in one walk in drawing
+    // order that also joins the cores and describes each repeated definition for both journals:
+    // each walk over a large schematic's definitions reads them from memory again.
+    const RepeatedDesignators repeated =
+        groupsByDesignator(settings)
+            ? RepeatedDesignators(schema, inDrawingOrder(listed), journalledPositions(settings))
+            : RepeatedDesignators();
+    const CableBookResult result = checkDuplicates(settings, repeated);
     if (result.stopped)
         return result;
 
-    QHash<QString, QString> merged;
+    QHash<QStringView, QString> merged;
     if (settings.mergeCores)
-        merged = mergeCores(schema, listed, duplicates, settings.position);
+        merged = mergeCores(schema, listed, repeated);
     const std::vector<CableRowSource> sources = rowSources(listed, settings);
     journalSorts(settings);
 
@@ -417,7 +390,7 @@ CableBookResult CarnetCablesDefinition(const TSchema& schema, const CableBookSet
                      .truncation = settings.truncation};
     if (settings.mergeCores) {
         cells.mergedNotation = [&merged](const TDefCable& cable) {
-            return merged.value(cable.Repere.Text, cable.Brin.Notation);
+            return merged.value(QStringView(cable.Repere.Text), cable.Brin.Notation);
         };
     }
     const bool lookUp = base && ChoixProduitUtilise(settings);
