@@ -24,6 +24,9 @@ using namespace cable_content;
 
 /// The sort positions of the class and the code, after which come the base's columns.
 constexpr int firstBaseSort = 13;
+constexpr int duplicatePositionFormat = 1;
+constexpr int mergedPositionFormat = 2;
+constexpr int infoWithNotation = 2;
 
 struct CableRowSource {
     const TDefCable* cable;
@@ -98,19 +101,56 @@ void journalProductChecks(const TSchema& schema, const CableBookSettings& settin
     journal().Texte(tr("Aucun produit sélectionné dans le contenu des colonnes"));
 }
 
+/// "Folio: " and a folio's number, made once for each folio that the journal names.
+class FolioCaptions {
+public:
+    explicit FolioCaptions(const FolioDocument& document)
+        : document_(document), captions_(std::size_t(document.folioCount()))
+    {
+    }
+
+    QString of(int folio)
+    {
+        if (!document_.FolioValide(folio))
+            return TexteFolio(document_, folio, TCodeFormatFolio::f_2p);
+        std::optional<QString>& caption = captions_[std::size_t(folio)];
+        if (!caption)
+            caption = TexteFolio(document_, folio, TCodeFormatFolio::f_2p);
+        return *caption;
+    }
+
+private:
+    const FolioDocument& document_;
+    std::vector<std::optional<QString>> captions_;
+};
+
+/// What both journals write of each definition of a repeated designator, its place measured once
+/// for both.
+DescribeDefinition journalLines(const TSchema& schema, const CableBookSettings& settings,
+                                FolioCaptions& folios)
+{
+    const bool checked = settings.duplicates.warn || settings.duplicates.stop;
+    return [&schema, &settings, &folios, checked](const PlacedDefinition& definition) {
+        const std::optional<FramePosition> place =
+            framePosition(schema, definition.at, definition.folio);
+        const QString info = definition.cable->TexteInfo({}, infoWithNotation);
+        DefinitionLines lines;
+        // The position names the folio already; the designator and notation show none.
+        if (checked)
+            lines.checked = joined({PositionPoint(place, duplicatePositionFormat), u": ", info});
+        if (settings.mergeCores) {
+            const QString at = PositionPoint(place, mergedPositionFormat, settings.position);
+            lines.merged = joined({u" -  ", folios.of(definition.folio), u" ", at, u": ", info});
+        }
+        return lines;
+    };
+}
+
 /// Whether the listed definitions are grouped by designator: to look for those carried more than
 /// once, or to merge their cores.
 bool groupsByDesignator(const CableBookSettings& settings)
 {
     return settings.duplicates.warn || settings.duplicates.stop || settings.mergeCores;
-}
-
-JournalledPositions journalledPositions(const CableBookSettings& settings)
-{
-    JournalledPositions positions{.checked = settings.duplicates.warn || settings.duplicates.stop};
-    if (settings.mergeCores)
-        positions.merged = settings.position;
-    return positions;
 }
 
 /// Gives the number of designators carried more than once; with "Stopper" the report stops.
@@ -140,39 +180,13 @@ CableBookResult checkDuplicates(const CableBookSettings& settings,
     return result;
 }
 
-/// "Folio: " and a folio's number, made once for each folio that the journal names.
-class FolioCaptions {
-public:
-    explicit FolioCaptions(const FolioDocument& document)
-        : document_(document), captions_(std::size_t(document.folioCount()))
-    {
-    }
-
-    QString of(int folio)
-    {
-        if (!document_.FolioValide(folio))
-            return TexteFolio(document_, folio, TCodeFormatFolio::f_2p);
-        std::optional<QString>& caption = captions_[std::size_t(folio)];
-        if (!caption)
-            caption = TexteFolio(document_, folio, TCodeFormatFolio::f_2p);
-        return *caption;
-    }
-
-private:
-    const FolioDocument& document_;
-    std::vector<std::optional<QString>> captions_;
-};
-
-void journalMergedGroup(FolioCaptions& folios, const RepeatedDesignators& repeated,
-                        const RepeatedDesignator& group, const QString& cableWord)
+void journalMergedGroup(const RepeatedDesignators& repeated, const RepeatedDesignator& group,
+                        const QString& cableWord)
 {
     journal().LigneVide();
-    journal().Texte(joined({cableWord, group.designator}));
-    for (const RepeatedDefinition& definition : repeated.definitions(group)) {
-        journal().Texte(joined({u" -  ", folios.of(definition.folio), u" ",
-                                repeated.text(definition.mergedPosition), u": ",
-                                repeated.text(definition.info)}));
-    }
+    journal().Texte(joined({cableWord, repeated.text(group.designator)}));
+    for (const RepeatedDefinition& definition : repeated.definitions(group))
+        journal().Texte(repeated.text(definition.merged));
 }
 
 /// One row for each designator as written, as its cores were merged: the definitions of each
@@ -195,15 +209,16 @@ void keepFirstDefinitions(Selection<const TDefCable>& listed, const RepeatedDesi
 }
 
 /// The cores of every definition of each designator, in folio order then from left to right, as
-/// the walk in drawing order joined them; `listed` keeps the first definition of each. A
+/// the walks in drawing order joined them; `listed` keeps the first definition of each. A
 /// designator drawn once keeps its own cores.
-QHash<QStringView, QString> mergeCores(const TSchema& schema, Selection<const TDefCable>& listed,
-                                       const RepeatedDesignators& repeated)
+QHash<const TDefCable*, QString> mergeCores(Selection<const TDefCable>& listed,
+                                            const RepeatedDesignators& repeated)
 {
-    QHash<QStringView, QString> notations;
+    // Only the first definition of each remains to make a row.
+    QHash<const TDefCable*, QString> notations;
     notations.reserve(qsizetype(repeated.size()));
     for (const RepeatedDesignator& group : repeated.inDrawingOrder())
-        notations.insert(group.designator, group.cores);
+        notations.insert(listed[repeated.firstListed(group).listed], group.cores);
 
     journal().LigneVide();
     journal().Titre(tr("Gestion des doublons de repère"),
@@ -218,9 +233,8 @@ QHash<QStringView, QString> mergeCores(const TSchema& schema, Selection<const TD
     journal().Texte(tr("Câbles ( Définition ) de même repère: "));
     // Translated once: every designator repeats it.
     const QString cableWord = tr("Câble ");
-    FolioCaptions folios(schema);
     for (const RepeatedDesignator& group : repeated.inDrawingOrder())
-        journalMergedGroup(folios, repeated, group, cableWord);
+        journalMergedGroup(repeated, group, cableWord);
     journal().SousTitre(tr("Gestion des doublons de repère"),
                         tr("Création de la liste des câbles"));
     journal().Texte(tr("Nb de câbles ( définition ) total: %1").arg(listed.size()));
@@ -328,12 +342,11 @@ int JournalDoublonsRepere(const RepeatedDesignators& repeated)
     for (const RepeatedDesignator* group : repeated.inListOrder()) {
         out.LigneVide();
         const QString count = QString::number(group->end - group->begin);
-        out.Texte(joined({group->designator, u": ", sameDesignator, u" ( ", count, u" )"}), clBlack,
-                  fsBold);
+        out.Texte(
+            joined({repeated.text(group->designator), u": ", sameDesignator, u" ( ", count, u" )"}),
+            clBlack, fsBold);
         for (const RepeatedDefinition* definition : repeated.inListOrder(*group)) {
-            // The position names the folio already; the designator and notation show none.
-            out.Texte(joined(
-                {repeated.text(definition->position), u": ", repeated.text(definition->info)}));
+            out.Texte(repeated.text(definition->checked));
             out.Texte(howToCheck);
             out.Texte(whatToCheck);
         }
@@ -364,20 +377,22 @@ CableBookResult CarnetCablesDefinition(const TSchema& schema, const CableBookSet
     // Filtered once for the check and the book: a pass over the cables of a large schematic reads
     // them from memory again.
     Selection<const TDefCable> listed = FiltrerDefCables(schema, settings.filter);
-    // Grouped by designator once, for the check and the merging alike, in one walk in drawing
-    // order that also joins the cores and describes each repeated definition for both journals:
-    // each walk over a large schematic's definitions reads them from memory again.
+    // Grouped by designator once, for the check and the merging alike, in drawing order: the
+    // second of the two walks joins the cores and writes each repeated definition's lines for both
+    // journals while it holds it, since each walk over a large schematic's definitions reads them
+    // from memory again.
+    FolioCaptions folios(schema);
     const RepeatedDesignators repeated =
         groupsByDesignator(settings)
-            ? RepeatedDesignators(schema, inDrawingOrder(listed), journalledPositions(settings))
+            ? RepeatedDesignators(inDrawingOrder(listed), journalLines(schema, settings, folios))
             : RepeatedDesignators();
     const CableBookResult result = checkDuplicates(settings, repeated);
     if (result.stopped)
         return result;
 
-    QHash<QStringView, QString> merged;
+    QHash<const TDefCable*, QString> merged;
     if (settings.mergeCores)
-        merged = mergeCores(schema, listed, repeated);
+        merged = mergeCores(listed, repeated);
     const std::vector<CableRowSource> sources = rowSources(listed, settings);
     journalSorts(settings);
 
@@ -390,7 +405,7 @@ CableBookResult CarnetCablesDefinition(const TSchema& schema, const CableBookSet
                      .truncation = settings.truncation};
     if (settings.mergeCores) {
         cells.mergedNotation = [&merged](const TDefCable& cable) {
-            return merged.value(QStringView(cable.Repere.Text), cable.Brin.Notation);
+            return merged.value(&cable, cable.Brin.Notation);
         };
     }
     const bool lookUp = base && ChoixProduitUtilise(settings);

@@ -2,153 +2,36 @@
 
 #include "core/model/cable/cable_definition.h"
 #include "core/model/cable/cable_duplicates.h"
-#include "core/model/document/position_text.h"
 
 #include <QHash>
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace quimbel {
 namespace {
 
-constexpr int checkedPositionFormat = 1;
-constexpr int mergedPositionFormat = 2;
-constexpr int infoWithNotation = 2;
 constexpr std::size_t none = std::size_t(-1);
 
-/// Each designator met so far: its first definition, and its place among the repeated ones once
-/// a second definition is met.
-struct MetDesignator {
-    std::optional<std::size_t> first;
-    std::optional<std::size_t> repeated;
-};
-
-/// Where each of `count` items goes when they are laid out by `key`, from 0 to `keys`, keeping
-/// their order among equal keys; `bounds` receives where each key's items begin and end.
-template <typename KeyOf>
-std::vector<std::size_t> countedOut(std::size_t count, std::size_t keys, KeyOf keyOf,
-                                    std::vector<std::size_t>& bounds)
-{
-    bounds.assign(keys + 1, 0);
-    for (std::size_t item = 0; item < count; ++item)
-        ++bounds[keyOf(item) + 1];
-    std::partial_sum(bounds.begin(), bounds.end(), bounds.begin());
-    std::vector<std::size_t> next(bounds.begin(), bounds.end() - 1);
-    std::vector<std::size_t> places(count);
-    for (std::size_t item = 0; item < count; ++item)
-        places[item] = next[keyOf(item)]++;
-    return places;
-}
-
 } // namespace
-
-/// The walk over the definitions in drawing order, which groups them by designator and describes
-/// the repeated ones as it meets them.
-struct RepeatedDesignators::Walk {
-    const FolioDocument& document;
-    const std::vector<PlacedDefinition>& drawn;
-    const JournalledPositions& positions;
-    RepeatedDesignators& result;
-    /// The designator of each described definition.
-    std::vector<std::size_t> owners;
-
-    TextSpan kept(const QString& text)
-    {
-        const TextSpan span{.start = result.texts_.size(), .size = text.size()};
-        result.texts_ += text;
-        return span;
-    }
-
-    void describe(std::size_t rank, std::size_t owner)
-    {
-        const PlacedDefinition& placed = drawn[rank];
-        appendCores(result.designators_[owner].cores, placed.cable->Brin.Notation);
-        RepeatedDefinition definition{
-            .drawn = rank, .listed = placed.listed, .folio = placed.folio};
-        // Measured once for every format that the journals show.
-        const std::optional<FramePosition> place = framePosition(document, placed.at, placed.folio);
-        if (positions.checked)
-            definition.position = kept(PositionPoint(place, checkedPositionFormat));
-        if (positions.merged)
-            definition.mergedPosition =
-                kept(PositionPoint(place, mergedPositionFormat, *positions.merged));
-        definition.info = kept(placed.cable->TexteInfo({}, infoWithNotation));
-        result.definitions_.push_back(definition);
-        owners.push_back(owner);
-    }
-
-    void run()
-    {
-        // Views of the designators: the document outlives the walk, and reading a key leaves its
-        // text untouched.
-        QHash<QStringView, MetDesignator> met;
-        met.reserve(qsizetype(drawn.size()));
-        for (std::size_t rank = 0; rank < drawn.size(); ++rank) {
-            const QString& designator = drawn[rank].cable->Repere.Text;
-            MetDesignator& seen = met[QStringView(designator)];
-            if (!seen.first) {
-                seen.first = rank;
-                continue;
-            }
-            if (!seen.repeated) {
-                seen.repeated = result.designators_.size();
-                result.designators_.push_back(
-                    {.designator = designator, .firstDrawn = *seen.first});
-                describe(*seen.first, *seen.repeated);
-            }
-            describe(rank, *seen.repeated);
-        }
-    }
-
-    /// Puts the designators in the order of their first definitions, each one's definitions
-    /// together, all by counting.
-    void layOut()
-    {
-        std::vector<RepeatedDesignator>& designators = result.designators_;
-        std::vector<std::size_t> startingAt(drawn.size(), none);
-        for (std::size_t index = 0; index < designators.size(); ++index)
-            startingAt[designators[index].firstDrawn] = index;
-        std::vector<std::size_t> placeOf(designators.size());
-        std::vector<RepeatedDesignator> ordered;
-        ordered.reserve(designators.size());
-        for (const std::size_t index : startingAt) {
-            if (index == none)
-                continue;
-            placeOf[index] = ordered.size();
-            ordered.push_back(std::move(designators[index]));
-        }
-
-        std::vector<RepeatedDefinition>& definitions = result.definitions_;
-        std::vector<std::size_t> bounds;
-        const std::vector<std::size_t> places = countedOut(
-            definitions.size(), ordered.size(),
-            [&](std::size_t definition) { return placeOf[owners[definition]]; }, bounds);
-        std::vector<RepeatedDefinition> grouped(definitions.size());
-        for (std::size_t definition = 0; definition < definitions.size(); ++definition)
-            grouped[places[definition]] = definitions[definition];
-        for (std::size_t index = 0; index < ordered.size(); ++index) {
-            ordered[index].begin = bounds[index];
-            ordered[index].end = bounds[index + 1];
-        }
-        designators = std::move(ordered);
-        definitions = std::move(grouped);
-    }
-};
 
 std::vector<PlacedDefinition> inDrawingOrder(const Selection<const TDefCable>& listed)
 {
     int folios = 0;
     for (const TDefCable* cable : listed)
         folios = std::max(folios, cable->Folio + 1);
-    std::vector<std::size_t> bounds;
-    const std::vector<std::size_t> places = countedOut(
-        listed.size(), std::size_t(folios),
-        [&listed](std::size_t index) { return std::size_t(listed[index]->Folio); }, bounds);
+    // Where each folio's definitions begin.
+    std::vector<std::size_t> bounds(std::size_t(folios) + 1, 0);
+    for (const TDefCable* cable : listed)
+        ++bounds[std::size_t(cable->Folio) + 1];
+    std::partial_sum(bounds.begin(), bounds.end(), bounds.begin());
+
     std::vector<PlacedDefinition> drawn(listed.size());
+    std::vector<std::size_t> next(bounds.begin(), bounds.end() - 1);
     for (std::size_t index = 0; index < listed.size(); ++index) {
         const TDefCable& cable = *listed[index];
-        drawn[places[index]] = {
+        drawn[next[std::size_t(cable.Folio)]++] = {
             .cable = &cable, .listed = index, .folio = cable.Folio, .at = cable.A1};
     }
     for (std::size_t folio = 0; folio < std::size_t(folios); ++folio) {
@@ -161,13 +44,50 @@ std::vector<PlacedDefinition> inDrawingOrder(const Selection<const TDefCable>& l
     return drawn;
 }
 
-RepeatedDesignators::RepeatedDesignators(const FolioDocument& document,
-                                         const std::vector<PlacedDefinition>& drawn,
-                                         const JournalledPositions& positions)
+RepeatedDesignators::RepeatedDesignators(const std::vector<PlacedDefinition>& drawn,
+                                         const DescribeDefinition& describe)
 {
-    Walk walk{.document = document, .drawn = drawn, .positions = positions, .result = *this};
-    walk.run();
-    walk.layOut();
+    // Views of the designators: the document outlives the walks, and reading a key leaves its
+    // text untouched.
+    QHash<QStringView, std::optional<std::size_t>> met;
+    met.reserve(qsizetype(drawn.size()));
+    std::vector<std::size_t> designatorOf(drawn.size());
+    std::vector<std::size_t> counts; ///< Of each designator, in the order first met.
+    for (std::size_t rank = 0; rank < drawn.size(); ++rank) {
+        std::optional<std::size_t>& designator = met[QStringView(drawn[rank].cable->Repere.Text)];
+        if (!designator) {
+            designator = counts.size();
+            counts.push_back(0);
+        }
+        ++counts[*designator];
+        designatorOf[rank] = *designator;
+    }
+
+    // The repeated ones, each given room for its definitions.
+    std::vector<std::size_t> repeatedOf(counts.size(), none);
+    std::size_t total = 0;
+    for (std::size_t designator = 0; designator < counts.size(); ++designator) {
+        if (counts[designator] < 2)
+            continue;
+        repeatedOf[designator] = designators_.size();
+        designators_.push_back({.begin = total, .end = total});
+        total += counts[designator];
+    }
+    definitions_.resize(total);
+
+    for (std::size_t rank = 0; rank < drawn.size(); ++rank) {
+        const std::size_t index = repeatedOf[designatorOf[rank]];
+        if (index == none)
+            continue;
+        const PlacedDefinition& placed = drawn[rank];
+        RepeatedDesignator& designator = designators_[index];
+        if (designator.begin == designator.end)
+            designator.designator = kept(placed.cable->Repere.Text);
+        appendCores(designator.cores, placed.cable->Brin.Notation);
+        const DefinitionLines lines = describe(placed);
+        definitions_[designator.end++] = {
+            .listed = placed.listed, .checked = kept(lines.checked), .merged = kept(lines.merged)};
+    }
 }
 
 std::vector<const RepeatedDesignator*> RepeatedDesignators::inListOrder() const
@@ -203,6 +123,18 @@ const RepeatedDefinition&
 RepeatedDesignators::firstListed(const RepeatedDesignator& designator) const
 {
     return *std::ranges::min_element(definitions(designator), {}, &RepeatedDefinition::listed);
+}
+
+QString RepeatedDesignators::text(TextSpan span) const
+{
+    return QString::fromRawData(texts_.constData() + span.start, span.size);
+}
+
+TextSpan RepeatedDesignators::kept(QStringView text)
+{
+    const TextSpan span{.start = texts_.size(), .size = text.size()};
+    texts_.append(text);
+    return span;
 }
 
 } // namespace quimbel
