@@ -195,7 +195,7 @@ void keepFirstDefinitions(Selection<const TDefCable>& listed, const RepeatedDesi
 {
     std::vector<bool> later(listed.size());
     for (const RepeatedDesignator& group : repeated.inDrawingOrder()) {
-        const std::size_t first = repeated.firstListed(group).listed;
+        const std::size_t first = group.firstListed;
         for (const RepeatedDefinition& definition : repeated.definitions(group))
             later[definition.listed] = definition.listed != first;
     }
@@ -218,7 +218,7 @@ QHash<const TDefCable*, QString> mergeCores(Selection<const TDefCable>& listed,
     QHash<const TDefCable*, QString> notations;
     notations.reserve(qsizetype(repeated.size()));
     for (const RepeatedDesignator& group : repeated.inDrawingOrder())
-        notations.insert(listed[repeated.firstListed(group).listed], group.cores);
+        notations.insert(listed[group.firstListed], group.cores);
 
     journal().LigneVide();
     journal().Titre(tr("Gestion des doublons de repère"),

@@ -81,8 +81,11 @@ RepeatedDesignators::RepeatedDesignators(const std::vector<PlacedDefinition>& dr
             continue;
         const PlacedDefinition& placed = drawn[rank];
         RepeatedDesignator& designator = designators_[index];
-        if (designator.begin == designator.end)
+        if (designator.begin == designator.end) {
             designator.designator = kept(placed.cable->Repere.Text);
+            designator.firstListed = placed.listed;
+        }
+        designator.firstListed = std::min(designator.firstListed, placed.listed);
         appendCores(designator.cores, placed.cable->Brin.Notation);
         const DefinitionLines lines = describe(placed);
         definitions_[designator.end++] = {
@@ -94,7 +97,7 @@ std::vector<const RepeatedDesignator*> RepeatedDesignators::inListOrder() const
 {
     std::vector<const RepeatedDesignator*> startingAt;
     for (const RepeatedDesignator& designator : designators_) {
-        const std::size_t first = firstListed(designator).listed;
+        const std::size_t first = designator.firstListed;
         if (first >= startingAt.size())
             startingAt.resize(first + 1);
         startingAt[first] = &designator;
@@ -117,12 +120,6 @@ RepeatedDesignators::inListOrder(const RepeatedDesignator& designator) const
         ordered.push_back(&definition);
     std::ranges::sort(ordered, {}, &RepeatedDefinition::listed);
     return ordered;
-}
-
-const RepeatedDefinition&
-RepeatedDesignators::firstListed(const RepeatedDesignator& designator) const
-{
-    return *std::ranges::min_element(definitions(designator), {}, &RepeatedDefinition::listed);
 }
 
 QString RepeatedDesignators::text(TextSpan span) const

@@ -57,6 +57,8 @@ struct RepeatedDesignator {
     QString cores;         ///< Of all its definitions, in drawing order.
     std::size_t begin = 0; ///< Its definitions, in drawing order.
     std::size_t end = 0;
+    /// Of the first of its definitions in the list's order, among the listed definitions.
+    std::size_t firstListed = 0;
 };
 
 /// The designators that several listed definitions carry, in the order in which the drawing meets
@@ -78,7 +80,6 @@ public:
     std::span<const RepeatedDefinition> definitions(const RepeatedDesignator& designator) const;
     /// The designator's definitions in the list's order.
     std::vector<const RepeatedDefinition*> inListOrder(const RepeatedDesignator& designator) const;
-    const RepeatedDefinition& firstListed(const RepeatedDesignator& designator) const;
     /// A text read in place: the journal copies it onto its page.
     QString text(TextSpan span) const;
 
