@@ -52,7 +52,8 @@ RepeatedDesignators::RepeatedDesignators(const std::vector<PlacedDefinition>& dr
     QHash<QStringView, std::optional<std::size_t>> met;
     met.reserve(qsizetype(drawn.size()));
     std::vector<std::size_t> designatorOf(drawn.size());
-    std::vector<std::size_t> counts; ///< Of each designator, in the order first met.
+    // The number of definitions of each designator, in the order first met.
+    std::vector<std::size_t> counts;
     for (std::size_t rank = 0; rank < drawn.size(); ++rank) {
         std::optional<std::size_t>& designator = met[QStringView(drawn[rank].cable->Repere.Text)];
         if (!designator) {
