@@ -6,6 +6,8 @@
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/options/editor_options.h"
 #include "core/model/cable/reports/cable_book.h"
+#include "core/model/document/folio_text.h"
+#include "core/model/document/position_text.h"
 #include "core/model/product/cable_lookup.h"
 #include "core/model/schematic/reports/report_sort.h"
 #include "core/widgets/application/failure.h"
@@ -484,6 +486,48 @@ TEST_F(CableBook, DuplicatesAreCheckedInListOrderAndMergedInDrawingOrder)
     EXPECT_LT(merged, at("Câble K1", merged));
     EXPECT_EQ(at("Câble K3"), -1);
     EXPECT_TRUE(lines.contains("Nb de câbles ( définition ) après fusion: 3"));
+}
+
+TEST_F(CableBook, EachDuplicateIsJournalledOnceInEachSectionWithItsOwnPlace)
+{
+    TSchema schematic = Sketch(3);
+    // Three definitions of K2 and two of K1; three stand at the same place on the first folio.
+    for (TDefCable cable : {definition("K1", 1, 2000, "1"), definition("K2", 0, 4000, "2"),
+                            definition("K1", 0, 4000, "3"), definition("K2", 2, 1000, "4"),
+                            definition("K3", 0, 1000, "5"), definition("K2", 0, 4000, "")})
+        schematic.ListDCa.push_back(std::move(cable));
+    const TSetAffPosition parts{rFo, rVe, rHo, rPa};
+    const auto checked = [&](int folio, int x, const QString& info) {
+        return (PositionPoint(schematic, {x, 4000}, folio, 1) + ": " + info).simplified();
+    };
+    const auto merged = [&](int folio, int x, const QString& info) {
+        return (" -  " + TexteFolio(schematic, folio, TCodeFormatFolio::f_2p) + " " +
+                PositionPoint(schematic, {x, 4000}, folio, 2, parts) + ": " + info)
+            .simplified();
+    };
+
+    EXPECT_EQ(
+        bookOf(schematic, {.position = parts, .mergeCores = true, .duplicates = {.warn = true}}),
+        QStringList({"K1 3-1", "K2 2-4", "K3 5"}));
+    // The page shows runs of blanks as one.
+    QStringList found;
+    for (const QString& line : journalTexts()) {
+        const QString shown = line.simplified();
+        if (shown.startsWith('K') || shown.startsWith("Câble K") || shown.startsWith("- ") ||
+            shown.contains(": K"))
+            found << shown;
+    }
+    // The check lists the designators and their definitions in the list's order; the merging,
+    // in drawing order, the list's order among equals.
+    EXPECT_EQ(
+        found,
+        QStringList({"K1: Câbles ( Définition ) de même repère ( 2 )", checked(1, 2000, "K1 ( 1 )"),
+                     checked(0, 4000, "K1 ( 3 )"), "K2: Câbles ( Définition ) de même repère ( 3 )",
+                     checked(0, 4000, "K2 ( 2 )"), checked(2, 1000, "K2 ( 4 )"),
+                     checked(0, 4000, "K2 (  )"), "Câble K2", merged(0, 4000, "K2 ( 2 )"),
+                     merged(0, 4000, "K2 (  )"), merged(2, 1000, "K2 ( 4 )"), "Câble K1",
+                     merged(0, 4000, "K1 ( 3 )"), merged(1, 2000, "K1 ( 1 )")}));
+    EXPECT_EQ(journalTexts().filter("Pour vérifier les doublons de brin").size(), 5);
 }
 
 TEST_F(CableBook, WithTheBaseEachProductReferenceIsARowOfItsOwn)

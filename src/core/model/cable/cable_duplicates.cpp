@@ -21,13 +21,6 @@ QStringList repeatedTexts(QStringList texts)
     return texts;
 }
 
-void appendCores(QString& notation, const QString& cores)
-{
-    if (!cores.isEmpty() && !notation.isEmpty() && !notation.endsWith(coreSeparator))
-        notation += coreSeparator;
-    notation += cores;
-}
-
 } // namespace
 
 int NombreOccurrences(const QStringList& texts, const QString& text)
@@ -57,12 +50,11 @@ QStringList TDoublonDefCable::doubledCores() const
     return repeatedTexts(coreNames(Notation));
 }
 
-QString joinedCores(const Selection<const TDefCable>& definitions)
+void appendCores(QString& notation, const QString& cores)
 {
-    QString notation;
-    for (const TDefCable* definition : definitions)
-        appendCores(notation, definition->Brin.Notation);
-    return notation;
+    if (!cores.isEmpty() && !notation.isEmpty() && !notation.endsWith(coreSeparator))
+        notation += coreSeparator;
+    notation += cores;
 }
 
 TListDoublonDefCable RemplirListDoublonDefCable(const Selection<const TDefCable>& definitions)

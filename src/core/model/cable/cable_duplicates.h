@@ -25,8 +25,8 @@ struct TDoublonDefCable {
 
 using TListDoublonDefCable = std::vector<TDoublonDefCable>;
 
-/// All the cores of the definitions, in their order.
-QString joinedCores(const Selection<const TDefCable>& definitions);
+/// Adds a definition's cores after those joined before.
+void appendCores(QString& notation, const QString& cores);
 /// The cables in the order of their first definitions.
 TListDoublonDefCable RemplirListDoublonDefCable(const Selection<const TDefCable>& definitions);
 TListDoublonDefCable RemplirListDoublonDefCable(const TListDefCable& definitions);

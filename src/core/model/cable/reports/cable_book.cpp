@@ -4,7 +4,6 @@
 #include "core/foundation/journal/journal_errors.h"
 #include "core/foundation/text/list_text.h"
 #include "core/foundation/text/translate.h"
-#include "core/model/cable/cable_duplicates.h"
 #include "core/model/cable/cable_products.h"
 #include "core/model/cable/cable_quantities.h"
 #include "core/model/document/folio_text.h"
@@ -15,20 +14,19 @@
 #include "core/model/schematic/schematic_texts.h"
 
 #include <QHash>
-#include <QSet>
 
-#include <ranges>
+#include <algorithm>
 
 namespace quimbel {
 namespace {
 
 using namespace cable_content;
 
+/// The sort positions of the class and the code, after which come the base's columns.
+constexpr int firstBaseSort = 13;
 constexpr int duplicatePositionFormat = 1;
 constexpr int mergedPositionFormat = 2;
 constexpr int infoWithNotation = 2;
-/// The sort positions of the class and the code, after which come the base's columns.
-constexpr int firstBaseSort = 13;
 
 struct CableRowSource {
     const TDefCable* cable;
@@ -103,6 +101,51 @@ void journalProductChecks(const TSchema& schema, const CableBookSettings& settin
     journal().Texte(tr("Aucun produit sélectionné dans le contenu des colonnes"));
 }
 
+/// "Folio: " and a folio's number, made once for each folio that the journal names.
+class FolioCaptions {
+public:
+    explicit FolioCaptions(const FolioDocument& document)
+        : document_(document), captions_(std::size_t(document.folioCount()))
+    {
+    }
+
+    QString of(int folio)
+    {
+        if (!document_.FolioValide(folio))
+            return TexteFolio(document_, folio, TCodeFormatFolio::f_2p);
+        std::optional<QString>& caption = captions_[std::size_t(folio)];
+        if (!caption)
+            caption = TexteFolio(document_, folio, TCodeFormatFolio::f_2p);
+        return *caption;
+    }
+
+private:
+    const FolioDocument& document_;
+    std::vector<std::optional<QString>> captions_;
+};
+
+/// What both journals write of each definition of a repeated designator, its place measured once
+/// for both.
+DescribeDefinition journalLines(const TSchema& schema, const CableBookSettings& settings,
+                                FolioCaptions& folios)
+{
+    const bool checked = settings.duplicates.warn || settings.duplicates.stop;
+    return [&schema, &settings, &folios, checked](const PlacedDefinition& definition) {
+        const std::optional<FramePosition> place =
+            framePosition(schema, definition.at, definition.folio);
+        const QString info = definition.cable->TexteInfo({}, infoWithNotation);
+        DefinitionLines lines;
+        // The position names the folio already; the designator and notation show none.
+        if (checked)
+            lines.checked = joined({PositionPoint(place, duplicatePositionFormat), u": ", info});
+        if (settings.mergeCores) {
+            const QString at = PositionPoint(place, mergedPositionFormat, settings.position);
+            lines.merged = joined({u" -  ", folios.of(definition.folio), u" ", at, u": ", info});
+        }
+        return lines;
+    };
+}
+
 /// Whether the listed definitions are grouped by designator: to look for those carried more than
 /// once, or to merge their cores.
 bool groupsByDesignator(const CableBookSettings& settings)
@@ -111,8 +154,8 @@ bool groupsByDesignator(const CableBookSettings& settings)
 }
 
 /// Gives the number of designators carried more than once; with "Stopper" the report stops.
-CableBookResult checkDuplicates(const TSchema& schema, const CableBookSettings& settings,
-                                const TListDoublonDefCable& duplicates)
+CableBookResult checkDuplicates(const CableBookSettings& settings,
+                                const RepeatedDesignators& repeated)
 {
     const DuplicateDesignators& wanted = settings.duplicates;
     CableBookResult result;
@@ -121,7 +164,7 @@ CableBookResult checkDuplicates(const TSchema& schema, const CableBookSettings& 
     journal().LigneVide();
     journal().Titre(tr("Gestion des doublons de repère"),
                     tr("( Câbles ( Définition ) de même repère )"));
-    result.duplicates = JournalDoublonsRepere(schema, duplicates);
+    result.duplicates = JournalDoublonsRepere(repeated);
     if (result.duplicates == 0) {
         journal().Texte(tr("Aucun doublon de repère trouvé"));
         return result;
@@ -137,117 +180,66 @@ CableBookResult checkDuplicates(const TSchema& schema, const CableBookSettings& 
     return result;
 }
 
-void journalMergedGroup(const TSchema& schema, const TDoublonDefCable& group,
-                        const QString& cableWord, TSetAffPosition position)
+void journalMergedGroup(const RepeatedDesignators& repeated, const RepeatedDesignator& group,
+                        const QString& cableWord)
 {
     journal().LigneVide();
-    journal().Texte(cableWord + group.Repere);
-    for (const TDefCable* cable : group.ListDefCable) {
-        const QString folio = TexteFolio(schema, cable->Folio, TCodeFormatFolio::f_2p);
-        const QString at =
-            PositionPoint(schema, cable->A1, cable->Folio, mergedPositionFormat, position);
-        journal().Texte(
-            joined({u" -  ", folio, u" ", at, u": ", cable->TexteInfo(folio, infoWithNotation)}));
-    }
+    journal().Texte(joined({cableWord, repeated.text(group.designator)}));
+    for (const RepeatedDefinition& definition : repeated.definitions(group))
+        journal().Texte(repeated.text(definition.merged));
 }
 
-/// In folio order then from left to right, equals in the list's order: the cables gathered by
-/// folio in one pass, so that only the few of each folio are sorted.
-Selection<const TDefCable> inDrawingOrder(const Selection<const TDefCable>& listed)
+/// One row for each designator as written, as its cores were merged: the definitions of each
+/// repeated designator after its first in the list are dropped.
+void keepFirstDefinitions(Selection<const TDefCable>& listed, const RepeatedDesignators& repeated)
 {
-    QHash<int, Selection<const TDefCable>> byFolio;
-    for (const TDefCable* cable : listed)
-        byFolio[cable->Folio].push_back(cable);
-    QList<int> folios = byFolio.keys();
-    std::ranges::sort(folios);
-    Selection<const TDefCable> ordered;
-    ordered.reserve(listed.size());
-    for (const int folio : std::as_const(folios)) {
-        Selection<const TDefCable>& onFolio = byFolio[folio];
-        std::ranges::stable_sort(onFolio, {}, [](const TDefCable* cable) { return cable->A1.X; });
-        ordered.insert(ordered.end(), onFolio.begin(), onFolio.end());
+    std::vector<bool> later(listed.size());
+    for (const RepeatedDesignator& group : repeated.inDrawingOrder()) {
+        const std::size_t first = group.firstListed;
+        for (const RepeatedDefinition& definition : repeated.definitions(group))
+            later[definition.listed] = definition.listed != first;
     }
-    return ordered;
+    Selection<const TDefCable> kept;
+    kept.reserve(listed.size());
+    for (std::size_t index = 0; index < listed.size(); ++index) {
+        if (!later[index])
+            kept.push_back(listed[index]);
+    }
+    listed = std::move(kept);
 }
 
-/// The designators carried more than once as the drawing meets them, folio after folio and from
-/// left to right, the list's order among equals: each with its definitions in that order, and its
-/// cores joined again in it. Each definition is ranked once, and only its place is compared.
-TListDoublonDefCable inDrawingOrder(const Selection<const TDefCable>& listed,
-                                    TListDoublonDefCable duplicates)
+/// The cores of every definition of each designator, in folio order then from left to right, as
+/// the walks in drawing order joined them; `listed` keeps the first definition of each. A
+/// designator drawn once keeps its own cores.
+QHash<const TDefCable*, QString> mergeCores(Selection<const TDefCable>& listed,
+                                            const RepeatedDesignators& repeated)
 {
-    if (duplicates.empty())
-        return duplicates;
-    const Selection<const TDefCable> drawn = inDrawingOrder(listed);
-    QHash<const TDefCable*, qsizetype> rank;
-    rank.reserve(qsizetype(drawn.size()));
-    for (qsizetype place = 0; place < qsizetype(drawn.size()); ++place)
-        rank.insert(drawn[std::size_t(place)], place);
-    const auto drawnBefore = [&rank](const TDefCable* first, const TDefCable* second) {
-        return rank.value(first) < rank.value(second);
-    };
-
-    std::vector<std::pair<qsizetype, std::size_t>> firsts;
-    firsts.reserve(duplicates.size());
-    for (std::size_t index = 0; index < duplicates.size(); ++index) {
-        TDoublonDefCable& group = duplicates[index];
-        std::ranges::sort(group.ListDefCable, drawnBefore);
-        group.Notation = joinedCores(group.ListDefCable);
-        firsts.emplace_back(rank.value(group.ListDefCable.front()), index);
-    }
-    std::ranges::sort(firsts);
-    TListDoublonDefCable ordered;
-    ordered.reserve(duplicates.size());
-    for (const std::size_t index : firsts | std::views::values)
-        ordered.push_back(std::move(duplicates[index]));
-    return ordered;
-}
-
-/// One row for each designator as written, as its cores were merged: the later definitions of
-/// each designator carried more than once are dropped.
-void keepFirstDefinitions(Selection<const TDefCable>& listed,
-                          const TListDoublonDefCable& duplicates)
-{
-    QSet<const TDefCable*> later;
-    for (const TDoublonDefCable& group : duplicates) {
-        for (const TDefCable* cable : group.ListDefCable | std::views::drop(1))
-            later.insert(cable);
-    }
-    std::erase_if(listed, [&later](const TDefCable* cable) { return later.contains(cable); });
-}
-
-/// The cores of every definition of each designator, in folio order then from left to right, from
-/// the grouping by designator that the check of duplicates made; `listed` keeps the first
-/// definition of each. A designator drawn once keeps its own cores.
-QHash<QString, QString> mergeCores(const TSchema& schema, Selection<const TDefCable>& listed,
-                                   const TListDoublonDefCable& duplicates, TSetAffPosition position)
-{
-    const TListDoublonDefCable groups = inDrawingOrder(listed, duplicates);
-    QHash<QString, QString> notations;
-    notations.reserve(qsizetype(groups.size()));
-    for (const TDoublonDefCable& group : groups)
-        notations.insert(group.Repere, group.Notation);
+    // Only the first definition of each remains to make a row.
+    QHash<const TDefCable*, QString> notations;
+    notations.reserve(qsizetype(repeated.size()));
+    for (const RepeatedDesignator& group : repeated.inDrawingOrder())
+        notations.insert(listed[group.firstListed], group.cores);
 
     journal().LigneVide();
     journal().Titre(tr("Gestion des doublons de repère"),
                     "( " + tr("Fusionner les brins d’un même repère sur 1 ligne") + " )");
-    if (groups.empty()) {
+    if (repeated.empty()) {
         journal().Texte(tr("Aucun doublon de repère trouvé"));
         return notations;
     }
     journal().Texte(tr("Présence de doublons de repère"));
-    journal().Texte(tr("Nombre de doublons de repère: %1").arg(groups.size()), clBlack, fsBold);
+    journal().Texte(tr("Nombre de doublons de repère: %1").arg(repeated.size()), clBlack, fsBold);
     journal().LigneVide();
     journal().Texte(tr("Câbles ( Définition ) de même repère: "));
     // Translated once: every designator repeats it.
     const QString cableWord = tr("Câble ");
-    for (const TDoublonDefCable& group : groups)
-        journalMergedGroup(schema, group, cableWord, position);
+    for (const RepeatedDesignator& group : repeated.inDrawingOrder())
+        journalMergedGroup(repeated, group, cableWord);
     journal().SousTitre(tr("Gestion des doublons de repère"),
                         tr("Création de la liste des câbles"));
     journal().Texte(tr("Nb de câbles ( définition ) total: %1").arg(listed.size()));
-    keepFirstDefinitions(listed, duplicates);
-    journal().Texte(tr("Nb de câbles ( définition ) fusionnés: %1").arg(groups.size()));
+    keepFirstDefinitions(listed, repeated);
+    journal().Texte(tr("Nb de câbles ( définition ) fusionnés: %1").arg(repeated.size()));
     journal().Texte(tr("Nb de câbles ( définition ) après fusion: %1").arg(listed.size()));
     return notations;
 }
@@ -337,14 +329,7 @@ Selection<const TDefCable> FiltrerDefCables(const TSchema& schema, const CableBo
     return schema.ListDCa.select([&](const TDefCable& cable) { return isListed(cable, filter); });
 }
 
-TListDoublonDefCable definitionsOfSameDesignator(const Selection<const TDefCable>& cables)
-{
-    TListDoublonDefCable groups = RemplirListDoublonDefCable(cables);
-    NeGarderQueLesDoublons(groups);
-    return groups;
-}
-
-int JournalDoublonsRepere(const TSchema& schema, const TListDoublonDefCable& duplicates)
+int JournalDoublonsRepere(const RepeatedDesignators& repeated)
 {
     // Made once: every definition of every group repeats them.
     const QString sameDesignator = tr("Câbles ( Définition ) de même repère");
@@ -354,21 +339,19 @@ int JournalDoublonsRepere(const TSchema& schema, const TListDoublonDefCable& dup
     const JournalParagraph whatToCheck(
         tr("Câble ( définition ): Absence de doublons des brins utilisés"), clBlack, fsItalic);
     Journal& out = journal();
-    for (const TDoublonDefCable& group : duplicates) {
+    for (const RepeatedDesignator* group : repeated.inListOrder()) {
         out.LigneVide();
-        out.Texte(group.Repere + ": " + sameDesignator + " ( " +
-                      QString::number(group.ListDefCable.size()) + " )",
-                  clBlack, fsBold);
-        for (const TDefCable* cable : group.ListDefCable) {
-            // The position names the folio already; the designator and notation show none.
-            const QString at =
-                PositionPoint(schema, cable->A1, cable->Folio, duplicatePositionFormat);
-            out.Texte(joined({at, u": ", cable->TexteInfo({}, infoWithNotation)}));
+        const QString count = QString::number(group->end - group->begin);
+        out.Texte(
+            joined({repeated.text(group->designator), u": ", sameDesignator, u" ( ", count, u" )"}),
+            clBlack, fsBold);
+        for (const RepeatedDefinition* definition : repeated.inListOrder(*group)) {
+            out.Texte(repeated.text(definition->checked));
             out.Texte(howToCheck);
             out.Texte(whatToCheck);
         }
     }
-    return int(duplicates.size());
+    return int(repeated.size());
 }
 
 bool ChoixProduitUtilise(const CableBookSettings& settings)
@@ -394,17 +377,22 @@ CableBookResult CarnetCablesDefinition(const TSchema& schema, const CableBookSet
     // Filtered once for the check and the book: a pass over the cables of a large schematic reads
     // them from memory again.
     Selection<const TDefCable> listed = FiltrerDefCables(schema, settings.filter);
-    // Grouped by designator once, for the check and the merging alike: each grouping reads every
-    // designator back from memory.
-    const TListDoublonDefCable duplicates =
-        groupsByDesignator(settings) ? definitionsOfSameDesignator(listed) : TListDoublonDefCable{};
-    const CableBookResult result = checkDuplicates(schema, settings, duplicates);
+    // Grouped by designator once, for the check and the merging alike, in drawing order: the
+    // second of the two walks joins the cores and writes each repeated definition's lines for both
+    // journals while it holds it, since each walk over a large schematic's definitions reads them
+    // from memory again.
+    FolioCaptions folios(schema);
+    const RepeatedDesignators repeated =
+        groupsByDesignator(settings)
+            ? RepeatedDesignators(inDrawingOrder(listed), journalLines(schema, settings, folios))
+            : RepeatedDesignators();
+    const CableBookResult result = checkDuplicates(settings, repeated);
     if (result.stopped)
         return result;
 
-    QHash<QString, QString> merged;
+    QHash<const TDefCable*, QString> merged;
     if (settings.mergeCores)
-        merged = mergeCores(schema, listed, duplicates, settings.position);
+        merged = mergeCores(listed, repeated);
     const std::vector<CableRowSource> sources = rowSources(listed, settings);
     journalSorts(settings);
 
@@ -417,7 +405,7 @@ CableBookResult CarnetCablesDefinition(const TSchema& schema, const CableBookSet
                      .truncation = settings.truncation};
     if (settings.mergeCores) {
         cells.mergedNotation = [&merged](const TDefCable& cable) {
-            return merged.value(cable.Repere.Text, cable.Brin.Notation);
+            return merged.value(&cable, cable.Brin.Notation);
         };
     }
     const bool lookUp = base && ChoixProduitUtilise(settings);

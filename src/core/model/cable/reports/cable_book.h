@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/model/cable/cable_duplicates.h"
 #include "core/model/cable/reports/cable_book_columns.h"
+#include "core/model/cable/reports/repeated_designators.h"
 #include "core/model/document/reports/report_columns.h"
 #include "core/model/object/folio_set.h"
 #include "core/model/object/object_list.h"
@@ -45,12 +45,9 @@ struct CableBookSettings {
 /// The definitions to list, in the order of the schematic.
 Selection<const TDefCable> FiltrerDefCables(const TSchema& schema, const CableBookFilter& filter);
 
-/// The designators that several definitions carry, exactly as written, each with its definitions,
-/// in the order of their first definitions: one pass, by hashing.
-TListDoublonDefCable definitionsOfSameDesignator(const Selection<const TDefCable>& cables);
-
-/// Writes each of those designators into the journal. Gives their number.
-int JournalDoublonsRepere(const TSchema& schema, const TListDoublonDefCable& duplicates);
+/// Writes each designator that several definitions carry into the journal, in the list's order of
+/// their first definitions, each with its definitions in the list's order. Gives their number.
+int JournalDoublonsRepere(const RepeatedDesignators& repeated);
 
 /// Whether a column or a sort shows what the base holds.
 bool ChoixProduitUtilise(const CableBookSettings& settings);
