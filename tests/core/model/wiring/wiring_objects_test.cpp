@@ -5,6 +5,7 @@
 #include "core/model/wiring/junction.h"
 #include "core/model/wiring/wire.h"
 #include "core/model/wiring/wire_number.h"
+#include "core/model/wiring/wires/wire_selection.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,30 @@ TEST(Wire, ProposesPlacesFromItsMiddleOutward)
     while (const auto place = wire.PositionPropose(int(places.size())))
         places.push_back(place->X);
     EXPECT_EQ(places, (std::vector{500, 700, 300, 900, 100}));
+}
+
+TEST(WireOrder, SortsByEachKeyAndKeepsTheListOrderOfEqualOnes)
+{
+    const std::vector<TFilBus> drawn{
+        {{0, 0}, {100, 0}, 2},  {{50, 10}, {50, 90}, 1}, {{50, 10}, {150, 10}, 1},
+        {{0, 40}, {0, 120}, 1}, {{0, 0}, {0, 100}, 2},
+    };
+    const auto ranks = [&](WireOrder order) {
+        Wires wires;
+        for (const TFilBus& wire : drawn)
+            wires.push_back(&wire);
+        sortWires(wires, order);
+        std::vector<std::ptrdiff_t> found;
+        for (const TFilBus* wire : wires)
+            found.push_back(wire - drawn.data());
+        return found;
+    };
+    using Ranks = std::vector<std::ptrdiff_t>;
+    EXPECT_EQ(ranks(WireOrder::FolioThenLeft), (Ranks{3, 1, 2, 0, 4}));
+    EXPECT_EQ(ranks(WireOrder::FolioThenTop), (Ranks{1, 2, 3, 0, 4}));
+    EXPECT_EQ(ranks(WireOrder::LeftThenTop), (Ranks{0, 4, 3, 1, 2}));
+    EXPECT_EQ(ranks(WireOrder::TopThenLeft), (Ranks{0, 4, 1, 2, 3}));
+    EXPECT_EQ(ranks(WireOrder::LongestFirst), (Ranks{0, 2, 4, 1, 3}));
 }
 
 TEST(Junction, CyclesThroughTheDrawingsOfItsDirection)

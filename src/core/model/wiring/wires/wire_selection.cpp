@@ -12,18 +12,27 @@ namespace {
 
 constexpr int usualWireWidth = 20;
 
-/// Each wire's key is made once, in the list's order, and the sort moves keys that lie side by
-/// side: a key made at each comparison reads two wires from anywhere in the document, which on a
-/// large one costs more than the comparisons do.
+/// Each wire's key is made once, in the list's order, and the sort moves small records that lie
+/// side by side: a key made at each comparison reads two wires from anywhere in the document. The
+/// rank closes each record's key, so a sort in place gives the stable order, without the buffer
+/// of a merge and in half the memory.
 void sortByKey(Wires& wires, auto key)
 {
-    using Keyed = std::pair<decltype(key(*wires.front())), const TFilBus*>;
+    using Key = decltype(key(*wires.front()));
+    struct Keyed {
+        Key key;
+        int rank;
+    };
     std::vector<Keyed> keyed;
     keyed.reserve(wires.size());
     for (const TFilBus* wire : wires)
-        keyed.emplace_back(key(*wire), wire);
-    std::ranges::stable_sort(keyed, {}, &Keyed::first);
-    std::ranges::transform(keyed, wires.begin(), &Keyed::second);
+        keyed.push_back({key(*wire), int(keyed.size())});
+    std::ranges::sort(keyed, [](const Keyed& a, const Keyed& b) {
+        return std::tie(a.key, a.rank) < std::tie(b.key, b.rank);
+    });
+    const Wires unsorted = wires;
+    std::ranges::transform(keyed, wires.begin(),
+                           [&](const Keyed& entry) { return unsorted[std::size_t(entry.rank)]; });
 }
 
 bool comesFirstAcrossCable(const TFilBus* a, const TFilBus* b)
