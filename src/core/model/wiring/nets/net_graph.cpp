@@ -222,7 +222,7 @@ void TListRech::addEntries(const NetSources& sources)
 void TListRech::addNode(TRech::Kind kind, const TAvecFolio& object, int wire, int link,
                         const QString& number)
 {
-    nodes_.push_back({kind, &object, &index_[wire], wire >= drawnCount_, number});
+    nodes_.push_back({kind, wire >= drawnCount_, &object, &index_[wire], number});
     nodeWires_.push_back(wire);
     nodeLinks_.push_back(link);
 }
