@@ -5,6 +5,7 @@
 #include "core/model/wiring/junction.h"
 #include "core/model/wiring/wire.h"
 #include "core/model/wiring/wire_number.h"
+#include "core/model/wiring/wires/wire_index.h"
 #include "core/model/wiring/wires/wire_selection.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,26 @@ TEST(WireOrder, SortsByEachKeyAndKeepsTheListOrderOfEqualOnes)
     EXPECT_EQ(ranks(WireOrder::LeftThenTop), (Ranks{0, 4, 3, 1, 2}));
     EXPECT_EQ(ranks(WireOrder::TopThenLeft), (Ranks{0, 4, 1, 2, 3}));
     EXPECT_EQ(ranks(WireOrder::LongestFirst), (Ranks{0, 2, 4, 1, 3}));
+}
+
+TEST(WireIndex, OfConductorsLeavesCablesOut)
+{
+    const std::vector<TFilBus> drawn{
+        {{0, 500}, {1000, 500}, 1, {}, TTipeCableFil::cable},
+        {{500, 0}, {500, 1000}, 1},
+        {{0, 500}, {1000, 500}, 1},
+        {{500, 0}, {500, 1000}, 2, {}, TTipeCableFil::cable},
+    };
+    Wires wires;
+    for (const TFilBus& wire : drawn)
+        wires.push_back(&wire);
+
+    const WireIndex conductors(wires, WireIndex::Kept::conductors);
+    EXPECT_EQ(conductors.wires(), (Wires{&drawn[1], &drawn[2]}));
+    EXPECT_EQ(conductors.through({1, {500, 500}}), (WireIndex::Ranks{0, 1}));
+    EXPECT_EQ(conductors.countPassing({1, {500, 500}}), 2);
+    EXPECT_TRUE(conductors.through({2, {500, 500}}).empty());
+    EXPECT_EQ(WireIndex(wires).countPassing({1, {500, 500}}), 3);
 }
 
 TEST(Junction, CyclesThroughTheDrawingsOfItsDirection)
