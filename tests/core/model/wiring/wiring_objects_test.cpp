@@ -78,17 +78,20 @@ TEST(Wire, ProposesPlacesFromItsMiddleOutward)
     EXPECT_EQ(places, (std::vector{500, 700, 300, 900, 100}));
 }
 
-TEST(WireOrder, SortsByEachKeyAndKeepsTheListOrderOfEqualOnes)
+TEST(WireOrder, SortsByEachKeyKeepingTheListOrderOfEqualOnesAndOnlyTheWiresAsked)
 {
     const std::vector<TFilBus> drawn{
         {{0, 0}, {100, 0}, 2},  {{50, 10}, {50, 90}, 1}, {{50, 10}, {150, 10}, 1},
         {{0, 40}, {0, 120}, 1}, {{0, 0}, {0, 100}, 2},
     };
-    const auto ranks = [&](WireOrder order) {
+    const auto ranks = [&](WireOrder order, std::optional<int> onlyFolio = {}) {
         Wires wires;
         for (const TFilBus& wire : drawn)
             wires.push_back(&wire);
-        sortWires(wires, order);
+        if (onlyFolio)
+            sortWires(wires, order, [&](const TFilBus& wire) { return wire.Folio == *onlyFolio; });
+        else
+            sortWires(wires, order);
         std::vector<std::ptrdiff_t> found;
         for (const TFilBus* wire : wires)
             found.push_back(wire - drawn.data());
@@ -100,6 +103,8 @@ TEST(WireOrder, SortsByEachKeyAndKeepsTheListOrderOfEqualOnes)
     EXPECT_EQ(ranks(WireOrder::LeftThenTop), (Ranks{0, 4, 3, 1, 2}));
     EXPECT_EQ(ranks(WireOrder::TopThenLeft), (Ranks{0, 4, 1, 2, 3}));
     EXPECT_EQ(ranks(WireOrder::LongestFirst), (Ranks{0, 2, 4, 1, 3}));
+    EXPECT_EQ(ranks(WireOrder::FolioThenLeft, 1), (Ranks{3, 1, 2}));
+    EXPECT_EQ(ranks(WireOrder::LongestFirst, 2), (Ranks{0, 4}));
 }
 
 TEST(WireIndex, OfConductorsLeavesCablesOut)

@@ -28,14 +28,23 @@ bool isOfNumberedType(const TFilBus& wire, const NumberingRequest& request)
 }
 
 /// Folio by folio, in the direction asked for: the order in which potentials take their numbers.
-void orderForNumbering(Wires& wires, const NumberingRequest& request)
+/// The wires that cannot bear a number are left out in the same reading of each wire.
+void orderForNumbering(Wires& wires, const NumberingRequest& request,
+                       const std::function<bool(const TFilBus&)>& bearsNumbers)
 {
     const bool byColumn = request.method == TMethodeNum::mFolColNum;
-    if (byColumn)
+    sortWires(wires,
+              byColumn || request.options.DirectionH ? WireOrder::FolioThenLeft
+                                                     : WireOrder::FolioThenTop,
+              bearsNumbers);
+}
+
+/// Numbering by column leaves out the wires of the types that are not numbered. The order stays.
+void keepNumberedTypes(Wires& wires, const NumberingRequest& request)
+{
+    if (request.method == TMethodeNum::mFolColNum)
         std::erase_if(wires,
                       [&](const TFilBus* wire) { return !isOfNumberedType(*wire, request); });
-    sortWires(wires, byColumn || request.options.DirectionH ? WireOrder::FolioThenLeft
-                                                            : WireOrder::FolioThenTop);
 }
 
 /// Decides, potential after potential, on the number and on the wires that bear it.
@@ -150,9 +159,9 @@ std::optional<NumberingResult> NumeroterConducteur(TSchema& schema, const Number
 
     NetSources sources =
         options.IsolerFolioElectriquement ? NetSources(schema, request.folios) : NetSources(schema);
-    std::erase_if(sources.wires, [&](const TFilBus* wire) {
-        return wire->IsCable() || wire->HasLongueurNulle() ||
-               (options.IgnorerFilBornier && endsOnStrip(*wire, schema.ListB));
+    orderForNumbering(sources.wires, request, [&](const TFilBus& wire) {
+        return !wire.IsCable() && !wire.HasLongueurNulle() &&
+               !(options.IgnorerFilBornier && endsOnStrip(wire, schema.ListB));
     });
     if (sources.wires.empty() && sources.entries.empty()) {
         AfficherMessage(tr("Aucune liaison dans ce schéma: Numérotation impossible."));
@@ -161,7 +170,7 @@ std::optional<NumberingResult> NumeroterConducteur(TSchema& schema, const Number
     if (request.asksAboutObliqueWires && !acceptsObliqueWires(schema, request.folios))
         return std::nullopt;
 
-    orderForNumbering(sources.wires, request);
+    keepNumberedTypes(sources.wires, request);
     const TListRech graph(sources, request.linkByNumber);
     const std::vector<Net> nets = graph.nets();
     Progress progress(tr("Numérotation des conducteurs"), int(nets.size()));

@@ -16,7 +16,7 @@ constexpr int usualWireWidth = 20;
 /// side by side: a key made at each comparison reads two wires from anywhere in the document. The
 /// rank closes each record's key, so a sort in place gives the stable order, without the buffer
 /// of a merge and in half the memory.
-void sortByKey(Wires& wires, auto key)
+void sortByKey(Wires& wires, auto keep, auto key)
 {
     using Key = decltype(key(*wires.front()));
     struct Keyed {
@@ -25,12 +25,15 @@ void sortByKey(Wires& wires, auto key)
     };
     std::vector<Keyed> keyed;
     keyed.reserve(wires.size());
-    for (const TFilBus* wire : wires)
-        keyed.push_back({key(*wire), int(keyed.size())});
+    for (std::size_t rank = 0; rank < wires.size(); ++rank) {
+        if (const TFilBus& wire = *wires[rank]; keep(wire))
+            keyed.push_back({key(wire), int(rank)});
+    }
     std::ranges::sort(keyed, [](const Keyed& a, const Keyed& b) {
         return std::tie(a.key, a.rank) < std::tie(b.key, b.rank);
     });
     const Wires unsorted = wires;
+    wires.resize(keyed.size());
     std::ranges::transform(keyed, wires.begin(),
                            [&](const Keyed& entry) { return unsorted[std::size_t(entry.rank)]; });
 }
@@ -46,21 +49,31 @@ bool comesFirstAcrossCable(const TFilBus* a, const TFilBus* b)
 
 void sortWires(Wires& wires, WireOrder order)
 {
+    sortWires(wires, order, [](const TFilBus&) { return true; });
+}
+
+void sortWires(Wires& wires, WireOrder order, const std::function<bool(const TFilBus&)>& keep)
+{
     switch (order) {
     case WireOrder::LeftThenTop:
-        return sortByKey(wires, [](auto& w) { return std::pair(w.PointGauche(), w.PointHaut()); });
+        return sortByKey(wires, keep,
+                         [](auto& w) { return std::pair(w.PointGauche(), w.PointHaut()); });
     case WireOrder::TopThenLeft:
-        return sortByKey(wires, [](auto& w) { return std::pair(w.PointHaut(), w.PointGauche()); });
+        return sortByKey(wires, keep,
+                         [](auto& w) { return std::pair(w.PointHaut(), w.PointGauche()); });
     case WireOrder::LongestFirst:
-        return sortByKey(wires, [](auto& w) { return -w.Longueur(); });
+        return sortByKey(wires, keep, [](auto& w) { return -w.Longueur(); });
     case WireOrder::AcrossCable:
+        std::erase_if(wires, [&](const TFilBus* wire) { return !keep(*wire); });
         return mergeSort(wires, comesFirstAcrossCable);
     case WireOrder::FolioThenLeft:
-        return sortByKey(
-            wires, [](auto& w) { return std::tuple(w.Folio, w.PointGauche(), w.PointHaut()); });
+        return sortByKey(wires, keep, [](auto& w) {
+            return std::tuple(w.Folio, w.PointGauche(), w.PointHaut());
+        });
     case WireOrder::FolioThenTop:
-        return sortByKey(
-            wires, [](auto& w) { return std::tuple(w.Folio, w.PointHaut(), w.PointGauche()); });
+        return sortByKey(wires, keep, [](auto& w) {
+            return std::tuple(w.Folio, w.PointHaut(), w.PointGauche());
+        });
     }
 }
 
