@@ -54,8 +54,10 @@ public:
         : request_(request), placement_(request.options.Placement), sequence_(schema, request),
           placer_(schema, request)
     {
-        for (const TNumero& number : schema.ListN)
-            usedTexts_.insert(number.Text);
+        if (keepsExisting_) {
+            for (const TNumero& number : schema.ListN)
+                usedTexts_.insert(number.Text);
+        }
     }
 
     void number(const Net& net)
@@ -69,8 +71,8 @@ public:
         text_ = net.NumeroDuReseau();
         const bool isNew = text_.isEmpty();
         if (isNew)
-            text_ = request_.options.GarderNumExistant ? sequence_.takeUnused(wires, usedTexts_)
-                                                       : sequence_.take(wires);
+            text_ =
+                keepsExisting_ ? sequence_.takeUnused(wires, usedTexts_) : sequence_.take(wires);
 
         numberedFolios_.clear();
         if (isNew || request_.options.Etendre)
@@ -98,7 +100,8 @@ private:
         if (!placer_.place(wire, text_))
             return;
         numberedFolios_.insert(wire.Folio);
-        usedTexts_.insert(text_);
+        if (keepsExisting_)
+            usedTexts_.insert(text_);
     }
 
     void placeAsAsked(const Wires& wires)
@@ -143,6 +146,9 @@ private:
     const NumberPlacement& placement_;
     NumberSequence sequence_;
     NumberPlacer placer_;
+    /// Only a sequence that keeps the existing numbers skips those in use: the others need not
+    /// gather them.
+    const bool keepsExisting_ = request_.options.GarderNumExistant;
     QSet<QString> usedTexts_;
     QString text_;             ///< Of the potential in hand,
     QSet<int> numberedFolios_; ///< and where it shows.
