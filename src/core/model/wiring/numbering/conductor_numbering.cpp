@@ -83,12 +83,13 @@ public:
             placeOnLongest(wires);
     }
 
-    NumberingResult commit(TSchema& schema) const
+    /// Moved into the schematic rather than copied: the placer's own are then freed at no cost.
+    NumberingResult commit(TSchema& schema)
     {
         NumberingResult result{{}, placer_.faultyWires(), sequence_.style()};
-        for (const TNumero& number : placer_.placed()) {
+        for (TNumero& number : placer_.takePlaced()) {
             if (request_.folios.contains(number.Folio))
-                result.newNumbers.push_back(&schema.ListN.push_back(number));
+                result.newNumbers.push_back(&schema.ListN.push_back(std::move(number)));
         }
         std::ranges::reverse(result.newNumbers);
         return result;
