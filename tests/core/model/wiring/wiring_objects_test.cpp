@@ -5,6 +5,8 @@
 #include "core/model/wiring/junction.h"
 #include "core/model/wiring/wire.h"
 #include "core/model/wiring/wire_number.h"
+#include "core/model/wiring/wires/wire_index.h"
+#include "core/model/wiring/wires/wire_selection.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,55 @@ TEST(Wire, ProposesPlacesFromItsMiddleOutward)
     while (const auto place = wire.PositionPropose(int(places.size())))
         places.push_back(place->X);
     EXPECT_EQ(places, (std::vector{500, 700, 300, 900, 100}));
+}
+
+TEST(WireOrder, SortsByEachKeyKeepingTheListOrderOfEqualOnesAndOnlyTheWiresAsked)
+{
+    const std::vector<TFilBus> drawn{
+        {{0, 0}, {100, 0}, 2},  {{50, 10}, {50, 90}, 1}, {{50, 10}, {150, 10}, 1},
+        {{0, 40}, {0, 120}, 1}, {{0, 0}, {0, 100}, 2},
+    };
+    const auto ranks = [&](WireOrder order, std::optional<int> onlyFolio = {}) {
+        Wires wires;
+        for (const TFilBus& wire : drawn)
+            wires.push_back(&wire);
+        if (onlyFolio)
+            sortWires(wires, order, [&](const TFilBus& wire) { return wire.Folio == *onlyFolio; });
+        else
+            sortWires(wires, order);
+        std::vector<std::ptrdiff_t> found;
+        for (const TFilBus* wire : wires)
+            found.push_back(wire - drawn.data());
+        return found;
+    };
+    using Ranks = std::vector<std::ptrdiff_t>;
+    EXPECT_EQ(ranks(WireOrder::FolioThenLeft), (Ranks{3, 1, 2, 0, 4}));
+    EXPECT_EQ(ranks(WireOrder::FolioThenTop), (Ranks{1, 2, 3, 0, 4}));
+    EXPECT_EQ(ranks(WireOrder::LeftThenTop), (Ranks{0, 4, 3, 1, 2}));
+    EXPECT_EQ(ranks(WireOrder::TopThenLeft), (Ranks{0, 4, 1, 2, 3}));
+    EXPECT_EQ(ranks(WireOrder::LongestFirst), (Ranks{0, 2, 4, 1, 3}));
+    EXPECT_EQ(ranks(WireOrder::FolioThenLeft, 1), (Ranks{3, 1, 2}));
+    EXPECT_EQ(ranks(WireOrder::LongestFirst, 2), (Ranks{0, 4}));
+}
+
+TEST(WireIndex, OfConductorsLeavesCablesOut)
+{
+    const std::vector<TFilBus> drawn{
+        {{0, 500}, {1000, 500}, 1, {}, TTipeCableFil::cable},
+        {{500, 0}, {500, 1000}, 1},
+        {{0, 500}, {1000, 500}, 1},
+        {{500, 0}, {500, 1000}, 2, {}, TTipeCableFil::cable},
+    };
+    Wires wires;
+    for (const TFilBus& wire : drawn)
+        wires.push_back(&wire);
+
+    const WireIndex conductors(wires, WireIndex::Kept::conductors);
+    EXPECT_EQ(conductors.wires(), (Wires{&drawn[1], &drawn[2]}));
+    EXPECT_EQ(conductors.through({1, {500, 500}}), (WireIndex::Ranks{0, 1}));
+    EXPECT_EQ(conductors.countPassing({1, {500, 500}}), 2);
+    EXPECT_TRUE(conductors.through({2, {500, 500}}).empty());
+    EXPECT_EQ(WireIndex(wires).countPassing({1, {500, 500}}), 3);
 }
 
 TEST(Junction, CyclesThroughTheDrawingsOfItsDirection)

@@ -11,11 +11,12 @@ class TSymbole;
 struct TRech {
     enum class Kind { Wire, Terminal, Reference, Number, Entry };
 
+    // The two small fields side by side: a graph holds one node per wire and more.
     Kind kind = Kind::Wire;
+    bool Virtuel = false; ///< `F` is a stand-in of no length, at the start of a cable entry.
     const TAvecFolio* Objet = nullptr;
     const TFilBus* F = nullptr;
-    bool Virtuel = false; ///< `F` is a stand-in of no length, at the start of a cable entry.
-    QString Numero;       ///< The text of a number or of an entry.
+    QString Numero; ///< The text of a number or of an entry.
 
     bool IsFil() const { return !Virtuel; }
     bool IsSymbole() const { return kind == Kind::Terminal && !Virtuel; }

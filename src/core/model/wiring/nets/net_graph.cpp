@@ -7,8 +7,8 @@
 namespace quimbel {
 namespace {
 
-/// Two ends, each met by the wire itself and about one other: enough to gather them in one block.
-constexpr std::size_t touchingsPerWire = 4;
+/// Two ends, each met by about one other wire: enough to gather them in one block.
+constexpr std::size_t touchingsPerWire = 2;
 
 /// Each side of a reference meets the wire that ends there, and often another that goes on.
 constexpr std::size_t nodesPerReference = 4;
@@ -63,25 +63,30 @@ public:
         enqueue(start);
         Net net;
         for (std::size_t next = 0; next < queue_.size(); ++next) {
-            const Node& node = graph_.nodes_[queue_[next]];
-            net.nodes.push_back(&node);
+            const auto node = std::size_t(queue_[next]);
+            net.nodes.push_back(&graph_.nodes_[node]);
 
             const auto firstNeighbour = std::ssize(queue_);
-            for (const int wire : graph_.wiresTouching_[node.wire])
-                enqueue(graph_.nodesOfWire_[wire]);
-            if (node.link != noLink && !followed_[node.link]) {
-                followed_[node.link] = true;
-                enqueue(graph_.nodesOfLink_[node.link]);
+            const int wire = graph_.nodeWires_[node];
+            enqueue(graph_.nodesOfWire_[wire]);
+            for (const int other : graph_.wiresTouching_[wire])
+                enqueue(graph_.nodesOfWire_[other]);
+            if (const int link = graph_.nodeLinks_[node]; link != noLink && !followed_[link]) {
+                followed_[link] = true;
+                enqueue(graph_.nodesOfLink_[link]);
             }
+            // Sorted, the neighbours do not depend on the order in which they were found.
             std::sort(queue_.begin() + firstNeighbour, queue_.end());
         }
         return net;
     }
 
 private:
-    bool isWithinLimits(const Node& node) const
+    /// Without limits, the node itself is not read.
+    bool isWithinLimits(const TRech& node) const
     {
-        return node.Objet != limits_.closed && (!limits_.folio || node.F->Folio == *limits_.folio);
+        return (!limits_.closed || node.Objet != limits_.closed) &&
+               (!limits_.folio || node.F->Folio == *limits_.folio);
     }
 
     void enqueue(std::span<const int> nodes)
@@ -107,9 +112,12 @@ TListRech::TListRech(const NetSources& sources, bool linkByNumber)
     connectWires(sources);
     // Each wire is a node, and most terminal pins and numbers one more. Reserved whole: at 60,000
     // wires a doubling would copy megabytes into fresh pages.
-    nodes_.reserve(index_.size() + terminalPinCount(sources) + sources.numbers.size() +
-                   nodesPerReference * sources.references.size() +
-                   nodesPerEntry * sources.entries.size());
+    const std::size_t expectedNodes =
+        index_.size() + terminalPinCount(sources) + sources.numbers.size() +
+        nodesPerReference * sources.references.size() + nodesPerEntry * sources.entries.size();
+    nodes_.reserve(expectedNodes);
+    nodeWires_.reserve(expectedNodes);
+    nodeLinks_.reserve(expectedNodes);
     for (int wire = 0; wire < drawnCount_; ++wire)
         addNode(TRech::Kind::Wire, index_[wire], wire, noLink);
     addTerminals(sources);
@@ -134,8 +142,9 @@ void TListRech::connectWires(const NetSources& sources)
     // Found wire by wire, then by junction: gathered first, then laid out by wire.
     std::vector<std::pair<int, int>> touchings;
     touchings.reserve(std::size_t(index_.size()) * touchingsPerWire);
+    // A walk takes each wire's own nodes anyway.
     const auto connect = [&](int wire, int other) {
-        if (index_[wire].Tipe == index_[other].Tipe)
+        if (wire != other && index_[wire].Tipe == index_[other].Tipe)
             touchings.emplace_back(wire, other);
     };
     for (int wire = 0; wire < index_.size(); ++wire) {
@@ -213,18 +222,20 @@ void TListRech::addEntries(const NetSources& sources)
 void TListRech::addNode(TRech::Kind kind, const TAvecFolio& object, int wire, int link,
                         const QString& number)
 {
-    nodes_.push_back({{kind, &object, &index_[wire], wire >= drawnCount_, number}, wire, link});
+    nodes_.push_back({kind, wire >= drawnCount_, &object, &index_[wire], number});
+    nodeWires_.push_back(wire);
+    nodeLinks_.push_back(link);
 }
 
 void TListRech::indexNodes()
 {
     nodesOfWire_ = Adjacency(index_.size(), [&](const auto& add) {
-        for (int node = 0; node < std::ssize(nodes_); ++node)
-            add(nodes_[std::size_t(node)].wire, node);
+        for (int node = 0; node < std::ssize(nodeWires_); ++node)
+            add(nodeWires_[std::size_t(node)], node);
     });
     nodesOfLink_ = Adjacency(linkCount_, [&](const auto& add) {
-        for (int node = 0; node < std::ssize(nodes_); ++node) {
-            if (const int link = nodes_[std::size_t(node)].link; link != noLink)
+        for (int node = 0; node < std::ssize(nodeLinks_); ++node) {
+            if (const int link = nodeLinks_[std::size_t(node)]; link != noLink)
                 add(link, node);
         }
     });
@@ -272,7 +283,7 @@ Net TListRech::ChercherReseau(const TSymbole& terminal) const
         return {};
     const std::span<const int> linked = nodesOfLink_[*link];
     std::vector<int> start(linked.begin(), linked.end());
-    std::ranges::stable_sort(start, {}, [&](int node) { return nodes_[node].wire; });
+    std::ranges::stable_sort(start, {}, [&](int node) { return nodeWires_[std::size_t(node)]; });
     return Walk(*this).from(start);
 }
 

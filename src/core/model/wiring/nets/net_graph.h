@@ -53,11 +53,6 @@ public:
 private:
     static constexpr int noLink = -1;
 
-    struct Node : TRech {
-        int wire = 0; ///< Rank of `F` in the index.
-        int link = noLink;
-    };
-
     class Walk;
 
     Wires withStandIns(const NetSources& sources);
@@ -77,10 +72,14 @@ private:
     std::deque<TFilBus> standIns_; ///< One per cable entry.
     int drawnCount_;               ///< The drawn wires come first in the index, and as nodes.
     WireIndex index_;
-    std::vector<Node> nodes_;
+    std::vector<TRech> nodes_;
+    // What a walk follows from each node, apart from the nodes themselves: it reads them in order
+    // from a few bytes a node rather than from the whole of each node.
+    std::vector<int> nodeWires_; ///< Rank of each node's `F` in the index.
+    std::vector<int> nodeLinks_;
     int linkCount_ = 0;
     Adjacency nodesOfWire_;
-    Adjacency wiresTouching_; ///< Each wire itself included.
+    Adjacency wiresTouching_; ///< The other wires that each wire meets.
     Adjacency nodesOfLink_;
     QHash<QString, int> linksByText_;
     QHash<const TSymbole*, int> linksByTerminal_;

@@ -28,14 +28,23 @@ bool isOfNumberedType(const TFilBus& wire, const NumberingRequest& request)
 }
 
 /// Folio by folio, in the direction asked for: the order in which potentials take their numbers.
-void orderForNumbering(Wires& wires, const NumberingRequest& request)
+/// The wires that cannot bear a number are left out in the same reading of each wire.
+void orderForNumbering(Wires& wires, const NumberingRequest& request,
+                       const std::function<bool(const TFilBus&)>& bearsNumbers)
 {
     const bool byColumn = request.method == TMethodeNum::mFolColNum;
-    if (byColumn)
+    sortWires(wires,
+              byColumn || request.options.DirectionH ? WireOrder::FolioThenLeft
+                                                     : WireOrder::FolioThenTop,
+              bearsNumbers);
+}
+
+/// Numbering by column leaves out the wires of the types that are not numbered. The order stays.
+void keepNumberedTypes(Wires& wires, const NumberingRequest& request)
+{
+    if (request.method == TMethodeNum::mFolColNum)
         std::erase_if(wires,
                       [&](const TFilBus* wire) { return !isOfNumberedType(*wire, request); });
-    sortWires(wires, byColumn || request.options.DirectionH ? WireOrder::FolioThenLeft
-                                                            : WireOrder::FolioThenTop);
 }
 
 /// Decides, potential after potential, on the number and on the wires that bear it.
@@ -45,8 +54,10 @@ public:
         : request_(request), placement_(request.options.Placement), sequence_(schema, request),
           placer_(schema, request)
     {
-        for (const TNumero& number : schema.ListN)
-            usedTexts_.insert(number.Text);
+        if (keepsExisting_) {
+            for (const TNumero& number : schema.ListN)
+                usedTexts_.insert(number.Text);
+        }
     }
 
     void number(const Net& net)
@@ -60,8 +71,8 @@ public:
         text_ = net.NumeroDuReseau();
         const bool isNew = text_.isEmpty();
         if (isNew)
-            text_ = request_.options.GarderNumExistant ? sequence_.takeUnused(wires, usedTexts_)
-                                                       : sequence_.take(wires);
+            text_ =
+                keepsExisting_ ? sequence_.takeUnused(wires, usedTexts_) : sequence_.take(wires);
 
         numberedFolios_.clear();
         if (isNew || request_.options.Etendre)
@@ -72,12 +83,13 @@ public:
             placeOnLongest(wires);
     }
 
-    NumberingResult commit(TSchema& schema) const
+    /// Moved into the schematic rather than copied: the placer's own are then freed at no cost.
+    NumberingResult commit(TSchema& schema)
     {
         NumberingResult result{{}, placer_.faultyWires(), sequence_.style()};
-        for (const TNumero& number : placer_.placed()) {
+        for (TNumero& number : placer_.takePlaced()) {
             if (request_.folios.contains(number.Folio))
-                result.newNumbers.push_back(&schema.ListN.push_back(number));
+                result.newNumbers.push_back(&schema.ListN.push_back(std::move(number)));
         }
         std::ranges::reverse(result.newNumbers);
         return result;
@@ -89,7 +101,8 @@ private:
         if (!placer_.place(wire, text_))
             return;
         numberedFolios_.insert(wire.Folio);
-        usedTexts_.insert(text_);
+        if (keepsExisting_)
+            usedTexts_.insert(text_);
     }
 
     void placeAsAsked(const Wires& wires)
@@ -134,6 +147,9 @@ private:
     const NumberPlacement& placement_;
     NumberSequence sequence_;
     NumberPlacer placer_;
+    /// Only a sequence that keeps the existing numbers skips those in use: the others need not
+    /// gather them.
+    const bool keepsExisting_ = request_.options.GarderNumExistant;
     QSet<QString> usedTexts_;
     QString text_;             ///< Of the potential in hand,
     QSet<int> numberedFolios_; ///< and where it shows.
@@ -150,9 +166,9 @@ std::optional<NumberingResult> NumeroterConducteur(TSchema& schema, const Number
 
     NetSources sources =
         options.IsolerFolioElectriquement ? NetSources(schema, request.folios) : NetSources(schema);
-    std::erase_if(sources.wires, [&](const TFilBus* wire) {
-        return wire->IsCable() || wire->HasLongueurNulle() ||
-               (options.IgnorerFilBornier && endsOnStrip(*wire, schema.ListB));
+    orderForNumbering(sources.wires, request, [&](const TFilBus& wire) {
+        return !wire.IsCable() && !wire.HasLongueurNulle() &&
+               !(options.IgnorerFilBornier && endsOnStrip(wire, schema.ListB));
     });
     if (sources.wires.empty() && sources.entries.empty()) {
         AfficherMessage(tr("Aucune liaison dans ce schéma: Numérotation impossible."));
@@ -161,7 +177,7 @@ std::optional<NumberingResult> NumeroterConducteur(TSchema& schema, const Number
     if (request.asksAboutObliqueWires && !acceptsObliqueWires(schema, request.folios))
         return std::nullopt;
 
-    orderForNumbering(sources.wires, request);
+    keepNumberedTypes(sources.wires, request);
     const TListRech graph(sources, request.linkByNumber);
     const std::vector<Net> nets = graph.nets();
     Progress progress(tr("Numérotation des conducteurs"), int(nets.size()));

@@ -15,7 +15,7 @@ constexpr double spacingsForSeveral = 1.5;
 
 NumberPlacer::NumberPlacer(const TSchema& schema, const NumberingRequest& request)
     : schema_(schema), request_(request), options_(request.options),
-      conductors_(conductorsOf(schema.ListF.pointers())),
+      conductors_(schema.ListF.pointers(), WireIndex::Kept::conductors),
       taken_(placesOf(schema.ListN) | placesOf(schema.ListJ))
 {
 }

@@ -13,7 +13,8 @@ public:
     /// Whether the wire bears the number afterwards. When it cannot, the journal says so.
     bool place(const TFilBus& wire, const QString& text);
 
-    const std::vector<TNumero>& placed() const { return placed_; }
+    /// The numbers placed, handed over once the placing is done.
+    std::vector<TNumero> takePlaced() { return std::move(placed_); }
     const Wires& faultyWires() const { return faultyWires_; }
 
 private:

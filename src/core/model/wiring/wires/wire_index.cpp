@@ -27,20 +27,26 @@ int alongLine(const WireLine& line, TPoint point)
 
 } // namespace
 
-WireIndex::WireIndex(Wires wires) : wires_(std::move(wires))
+WireIndex::WireIndex(Wires wires, Kept kept) : wires_(std::move(wires))
 {
-    // Each wire is read once: an index over thousands of folios outgrows the processor's cache.
-    const std::vector<Extent> extents = placeOnLines();
+    // Each wire is read once, its kind with its ends: an index over thousands of folios outgrows
+    // the processor's cache.
+    const std::vector<Extent> extents = placeOnLines(kept);
     groupByLine(extents);
     for (LineWires& line : lines_)
         sortAlongLine(line, extents);
 }
 
-std::vector<WireIndex::Extent> WireIndex::placeOnLines()
+std::vector<WireIndex::Extent> WireIndex::placeOnLines(Kept kept)
 {
     std::vector<Extent> extents;
     extents.reserve(wires_.size());
-    for (const TFilBus* wire : wires_) {
+    std::size_t keptCount = 0;
+    for (std::size_t next = 0; next < wires_.size(); ++next) {
+        const TFilBus* wire = wires_[next];
+        if (kept == Kept::conductors && wire->IsCable())
+            continue;
+        wires_[keptCount++] = wire;
         const WireLine line = WireLine::of(*wire);
         auto id = lineIds_.constFind(line);
         if (id == lineIds_.cend()) {
@@ -52,6 +58,7 @@ std::vector<WireIndex::Extent> WireIndex::placeOnLines()
         const int second = alongLine(line, wire->A2);
         extents.push_back({*id, std::min(first, second), std::max(first, second)});
     }
+    wires_.resize(keptCount);
     return extents;
 }
 

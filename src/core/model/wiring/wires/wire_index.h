@@ -26,7 +26,10 @@ class WireIndex {
 public:
     using Ranks = QVarLengthArray<int, 8>;
 
-    explicit WireIndex(Wires wires);
+    /// Which of the wires given it keeps.
+    enum class Kept { all, conductors };
+
+    explicit WireIndex(Wires wires, Kept kept = Kept::all);
 
     const Wires& wires() const { return wires_; }
     const TFilBus& operator[](int rank) const { return *wires_[rank]; }
@@ -58,8 +61,8 @@ private:
         int end = 0;
     };
 
-    /// Finds the line of each wire, counting the wires of each line on the way.
-    std::vector<Extent> placeOnLines();
+    /// Finds the line of each wire kept, counting the wires of each line on the way.
+    std::vector<Extent> placeOnLines(Kept kept);
     void groupByLine(const std::vector<Extent>& extents);
     void sortAlongLine(LineWires& line, const std::vector<Extent>& extents);
     void addAround(const WireLine& line, TPoint point, Ranks& found) const;

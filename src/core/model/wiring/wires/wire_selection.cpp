@@ -12,18 +12,30 @@ namespace {
 
 constexpr int usualWireWidth = 20;
 
-/// Each wire's key is made once, in the list's order, and the sort moves keys that lie side by
-/// side: a key made at each comparison reads two wires from anywhere in the document, which on a
-/// large one costs more than the comparisons do.
-void sortByKey(Wires& wires, auto key)
+/// Each wire's key is made once, in the list's order, and the sort moves small records that lie
+/// side by side: a key made at each comparison reads two wires from anywhere in the document. The
+/// rank closes each record's key, so a sort in place gives the stable order, without the buffer
+/// of a merge and in half the memory.
+void sortByKey(Wires& wires, auto keep, auto key)
 {
-    using Keyed = std::pair<decltype(key(*wires.front())), const TFilBus*>;
+    using Key = decltype(key(*wires.front()));
+    struct Keyed {
+        Key key;
+        int rank;
+    };
     std::vector<Keyed> keyed;
     keyed.reserve(wires.size());
-    for (const TFilBus* wire : wires)
-        keyed.emplace_back(key(*wire), wire);
-    std::ranges::stable_sort(keyed, {}, &Keyed::first);
-    std::ranges::transform(keyed, wires.begin(), &Keyed::second);
+    for (std::size_t rank = 0; rank < wires.size(); ++rank) {
+        if (const TFilBus& wire = *wires[rank]; keep(wire))
+            keyed.push_back({key(wire), int(rank)});
+    }
+    std::ranges::sort(keyed, [](const Keyed& a, const Keyed& b) {
+        return std::tie(a.key, a.rank) < std::tie(b.key, b.rank);
+    });
+    const Wires unsorted = wires;
+    wires.resize(keyed.size());
+    std::ranges::transform(keyed, wires.begin(),
+                           [&](const Keyed& entry) { return unsorted[std::size_t(entry.rank)]; });
 }
 
 bool comesFirstAcrossCable(const TFilBus* a, const TFilBus* b)
@@ -37,21 +49,31 @@ bool comesFirstAcrossCable(const TFilBus* a, const TFilBus* b)
 
 void sortWires(Wires& wires, WireOrder order)
 {
+    sortWires(wires, order, [](const TFilBus&) { return true; });
+}
+
+void sortWires(Wires& wires, WireOrder order, const std::function<bool(const TFilBus&)>& keep)
+{
     switch (order) {
     case WireOrder::LeftThenTop:
-        return sortByKey(wires, [](auto& w) { return std::pair(w.PointGauche(), w.PointHaut()); });
+        return sortByKey(wires, keep,
+                         [](auto& w) { return std::pair(w.PointGauche(), w.PointHaut()); });
     case WireOrder::TopThenLeft:
-        return sortByKey(wires, [](auto& w) { return std::pair(w.PointHaut(), w.PointGauche()); });
+        return sortByKey(wires, keep,
+                         [](auto& w) { return std::pair(w.PointHaut(), w.PointGauche()); });
     case WireOrder::LongestFirst:
-        return sortByKey(wires, [](auto& w) { return -w.Longueur(); });
+        return sortByKey(wires, keep, [](auto& w) { return -w.Longueur(); });
     case WireOrder::AcrossCable:
+        std::erase_if(wires, [&](const TFilBus* wire) { return !keep(*wire); });
         return mergeSort(wires, comesFirstAcrossCable);
     case WireOrder::FolioThenLeft:
-        return sortByKey(
-            wires, [](auto& w) { return std::tuple(w.Folio, w.PointGauche(), w.PointHaut()); });
+        return sortByKey(wires, keep, [](auto& w) {
+            return std::tuple(w.Folio, w.PointGauche(), w.PointHaut());
+        });
     case WireOrder::FolioThenTop:
-        return sortByKey(
-            wires, [](auto& w) { return std::tuple(w.Folio, w.PointHaut(), w.PointGauche()); });
+        return sortByKey(wires, keep, [](auto& w) {
+            return std::tuple(w.Folio, w.PointHaut(), w.PointGauche());
+        });
     }
 }
 

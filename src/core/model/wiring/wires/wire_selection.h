@@ -2,6 +2,8 @@
 
 #include "core/model/wiring/wire_list.h"
 
+#include <functional>
+
 namespace quimbel {
 
 enum class WireOrder {
@@ -16,6 +18,8 @@ enum class WireOrder {
 
 /// Stable.
 void sortWires(Wires& wires, WireOrder order);
+/// The same, leaving out the wires that `keep` refuses in the same reading of each wire.
+void sortWires(Wires& wires, WireOrder order, const std::function<bool(const TFilBus&)>& keep);
 
 /// The first among equals; null when there is none.
 const TFilBus* FilDeWidthMini(const Wires& wires);
