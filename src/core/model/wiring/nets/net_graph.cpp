@@ -143,22 +143,26 @@ void TListRech::connectWires(const NetSources& sources)
     std::vector<std::pair<int, int>> touchings;
     touchings.reserve(std::size_t(index_.size()) * touchingsPerWire);
     // A walk takes each wire's own nodes anyway.
-    const auto connect = [&](int wire, int other) {
-        if (wire != other && index_[wire].Tipe == index_[other].Tipe)
-            touchings.emplace_back(wire, other);
+    // Only the index's own copy of the ends is read, the wires themselves lying anywhere.
+    const auto canConnect = [&](int wire, int other) {
+        return wire != other && index_.endsOf(wire).kind == index_.endsOf(other).kind;
     };
     for (int wire = 0; wire < index_.size(); ++wire) {
-        for (const TPoint end : {index_[wire].A1, index_[wire].A2}) {
-            for (const int other : index_.endingAt({index_[wire].Folio, end}))
-                connect(wire, other);
+        const WireEnds& ends = index_.endsOf(wire);
+        for (const TPoint end : {ends.A1, ends.A2}) {
+            for (const int other : index_.endingAt({ends.folio, end})) {
+                if (canConnect(wire, other))
+                    touchings.emplace_back(wire, other);
+            }
         }
     }
     for (const TJonction* junction : sources.junctions) {
         const auto wires = index_.around({junction->Folio, junction->Pos});
         for (const int wire : wires) {
             for (const int other : wires) {
-                if (index_[wire].junctionPointWith(index_[other]) == junction->Pos)
-                    connect(wire, other);
+                if (canConnect(wire, other) &&
+                    index_[wire].junctionPointWith(index_[other]) == junction->Pos)
+                    touchings.emplace_back(wire, other);
             }
         }
     }
