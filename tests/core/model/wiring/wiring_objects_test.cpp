@@ -127,6 +127,29 @@ TEST(WireIndex, OfConductorsLeavesCablesOut)
     EXPECT_EQ(WireIndex(wires).countPassing({1, {500, 500}}), 3);
 }
 
+TEST(WireIndex, AnswersInRankOrderWhenFoliosAreInterleaved)
+{
+    // The same drawing on folios 2 and 1, its wires given alternately, and two that start
+    // together on the line Y = 500 (ranks 0 and 4).
+    const std::vector<TFilBus> drawn{
+        {{0, 500}, {1000, 500}, 2},  {{0, 500}, {1000, 500}, 1}, {{500, 0}, {500, 500}, 2},
+        {{500, 0}, {500, 500}, 1},   {{0, 500}, {600, 500}, 2},  {{200, 200}, {800, 800}, 1},
+        {{500, 500}, {500, 900}, 2},
+    };
+    Wires wires;
+    for (const TFilBus& wire : drawn)
+        wires.push_back(&wire);
+
+    const WireIndex index(wires);
+    EXPECT_EQ(index.around({2, {500, 500}}), (WireIndex::Ranks{0, 2, 4, 6}));
+    EXPECT_EQ(index.around({1, {500, 500}}), (WireIndex::Ranks{1, 3, 5}));
+    EXPECT_EQ(index.endingAt({2, {500, 500}}), (WireIndex::Ranks{2, 6}));
+    EXPECT_EQ(index.endingAt({1, {500, 500}}), (WireIndex::Ranks{3}));
+    EXPECT_EQ(index.through({1, {800, 800}}), (WireIndex::Ranks{5}));
+    EXPECT_EQ(index.endingAt({2, {1000, 500}}), (WireIndex::Ranks{0}));
+    EXPECT_TRUE(index.around({3, {500, 500}}).empty());
+}
+
 TEST(Junction, CyclesThroughTheDrawingsOfItsDirection)
 {
     TJonction junction;

@@ -139,33 +139,50 @@ Wires TListRech::withStandIns(const NetSources& sources)
 
 void TListRech::connectWires(const NetSources& sources)
 {
-    // Found wire by wire, then by junction: gathered first, then laid out by wire.
-    std::vector<std::pair<int, int>> touchings;
-    touchings.reserve(std::size_t(index_.size()) * touchingsPerWire);
-    // A walk takes each wire's own nodes anyway.
-    const auto connect = [&](int wire, int other) {
-        if (wire != other && index_[wire].Tipe == index_[other].Tipe)
-            touchings.emplace_back(wire, other);
-    };
+    // A wire's meetings by its ends are found in turn, and make its row as they come: only those
+    // at junctions, fewer, are gathered as pairs. The index's own copy of the ends is read, the
+    // wires themselves lying anywhere.
+    std::vector<int> byEnds;
+    byEnds.reserve(std::size_t(index_.size()) * touchingsPerWire);
+    std::vector<int> rowEnds(std::size_t(index_.size()));
     for (int wire = 0; wire < index_.size(); ++wire) {
-        for (const TPoint end : {index_[wire].A1, index_[wire].A2}) {
-            for (const int other : index_.endingAt({index_[wire].Folio, end}))
-                connect(wire, other);
+        const WireEnds& ends = index_.endsOf(wire);
+        for (const TPoint end : {ends.A1, ends.A2}) {
+            for (const int other : index_.endingAt({ends.folio, end})) {
+                if (canConnect(wire, other))
+                    byEnds.push_back(other);
+            }
         }
+        rowEnds[std::size_t(wire)] = int(byEnds.size());
     }
+    const std::vector<std::pair<int, int>> atJunctions = touchingsAtJunctions(sources);
+    wiresTouching_ = Adjacency(index_.size(), [&](const auto& add) {
+        int first = 0;
+        for (int wire = 0; wire < index_.size(); ++wire) {
+            const int last = rowEnds[std::size_t(wire)];
+            for (int at = first; at < last; ++at)
+                add(wire, byEnds[std::size_t(at)]);
+            first = last;
+        }
+        for (const auto& [wire, other] : atJunctions)
+            add(wire, other);
+    });
+}
+
+std::vector<std::pair<int, int>> TListRech::touchingsAtJunctions(const NetSources& sources) const
+{
+    std::vector<std::pair<int, int>> touchings;
     for (const TJonction* junction : sources.junctions) {
         const auto wires = index_.around({junction->Folio, junction->Pos});
         for (const int wire : wires) {
             for (const int other : wires) {
-                if (index_[wire].junctionPointWith(index_[other]) == junction->Pos)
-                    connect(wire, other);
+                if (canConnect(wire, other) &&
+                    index_[wire].junctionPointWith(index_[other]) == junction->Pos)
+                    touchings.emplace_back(wire, other);
             }
         }
     }
-    wiresTouching_ = Adjacency(index_.size(), [&](const auto& add) {
-        for (const auto& [wire, other] : touchings)
-            add(wire, other);
-    });
+    return touchings;
 }
 
 void TListRech::addTerminals(const NetSources& sources)

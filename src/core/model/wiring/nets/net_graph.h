@@ -57,6 +57,12 @@ private:
 
     Wires withStandIns(const NetSources& sources);
     void connectWires(const NetSources& sources);
+    std::vector<std::pair<int, int>> touchingsAtJunctions(const NetSources& sources) const;
+    /// A walk takes each wire's own nodes anyway.
+    bool canConnect(int wire, int other) const
+    {
+        return wire != other && index_.endsOf(wire).kind == index_.endsOf(other).kind;
+    }
     void addTerminals(const NetSources& sources);
     void addReferences(const NetSources& sources);
     void addNumbers(const NetSources& sources, bool linkByNumber);

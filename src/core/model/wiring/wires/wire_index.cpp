@@ -2,14 +2,28 @@
 
 #include "core/foundation/geometry/rectangle.h"
 
-#include <span>
+#include <algorithm>
+#include <optional>
+#include <tuple>
 
 namespace quimbel {
 
+WireEnds WireEnds::of(const TFilBus& wire)
+{
+    return {wire.A1, wire.A2, wire.Folio, wire.Tipe, wire.Orientation()};
+}
+
 WireLine WireLine::of(const TFilBus& wire)
 {
-    const int level = wire.IsVertical() ? wire.A1.X : wire.IsHorizontal() ? wire.A1.Y : 0;
-    return {wire.Folio, wire.Orientation(), level};
+    return of(WireEnds::of(wire));
+}
+
+WireLine WireLine::of(const WireEnds& wire)
+{
+    const bool vertical = wire.A1.X == wire.A2.X;
+    const bool horizontal = wire.A1.Y == wire.A2.Y;
+    const int level = vertical ? wire.A1.X : horizontal ? wire.A1.Y : 0;
+    return {wire.folio, wire.orientation, level};
 }
 
 size_t qHash(WireLine line, size_t seed) noexcept
@@ -25,77 +39,153 @@ int alongLine(const WireLine& line, TPoint point)
     return line.orientation == TOrientationHV::Verti ? point.Y : point.X;
 }
 
+/// How the lines of a folio are ordered, and looked for.
+std::pair<int, int> lineOrder(TOrientationHV orientation, int level)
+{
+    return {int(orientation), level};
+}
+
 } // namespace
 
 WireIndex::WireIndex(Wires wires, Kept kept) : wires_(std::move(wires))
 {
-    // Each wire is read once, its kind with its ends: an index over thousands of folios outgrows
-    // the processor's cache.
-    const std::vector<Extent> extents = placeOnLines(kept);
-    groupByLine(extents);
-    for (LineWires& line : lines_)
-        sortAlongLine(line, extents);
+    ranks_.reserve(wires_.size());
+    starts_.reserve(wires_.size());
+    if (!keepAndPlace(kept))
+        placeByFolio();
 }
 
-std::vector<WireIndex::Extent> WireIndex::placeOnLines(Kept kept)
+bool WireIndex::keepAndPlace(Kept kept)
 {
-    std::vector<Extent> extents;
-    extents.reserve(wires_.size());
+    // Each wire is read here only: an index over thousands of folios outgrows the processor's
+    // cache, and the wires lie wherever they were made.
+    ends_.reserve(wires_.size());
+    std::vector<int> run;
+    bool inRuns = true;
+    const auto placeRun = [&] {
+        if (run.empty() || !inRuns)
+            return;
+        const int folio = ends_[std::size_t(run.front())].folio;
+        inRuns = !folioIds_.contains(folio);
+        if (inRuns)
+            placeFolio(folio, run);
+        run.clear();
+    };
     std::size_t keptCount = 0;
     for (std::size_t next = 0; next < wires_.size(); ++next) {
         const TFilBus* wire = wires_[next];
         if (kept == Kept::conductors && wire->IsCable())
             continue;
+        if (!run.empty() && wire->Folio != ends_[std::size_t(run.front())].folio)
+            placeRun();
+        run.push_back(int(keptCount));
         wires_[keptCount++] = wire;
-        const WireLine line = WireLine::of(*wire);
-        auto id = lineIds_.constFind(line);
-        if (id == lineIds_.cend()) {
-            id = lineIds_.insert(line, int(lines_.size()));
-            lines_.emplace_back();
-        }
-        ++lines_[std::size_t(*id)].count;
-        const int first = alongLine(line, wire->A1);
-        const int second = alongLine(line, wire->A2);
-        extents.push_back({*id, std::min(first, second), std::max(first, second)});
+        ends_.push_back(WireEnds::of(*wire));
     }
+    placeRun();
     wires_.resize(keptCount);
-    return extents;
+    return inRuns;
 }
 
-void WireIndex::groupByLine(const std::vector<Extent>& extents)
+void WireIndex::placeByFolio()
 {
-    int first = 0;
-    for (LineWires& line : lines_) {
-        line.first = first;
-        first += line.count;
-    }
-    ranks_.resize(wires_.size());
-    starts_.resize(wires_.size());
-    std::vector<int> next(lines_.size());
-    for (int rank = 0; rank < size(); ++rank) {
-        const auto line = std::size_t(extents[std::size_t(rank)].line);
-        ranks_[std::size_t(lines_[line].first + next[line]++)] = rank;
-    }
-}
-
-void WireIndex::sortAlongLine(LineWires& line, const std::vector<Extent>& extents)
-{
-    const auto ranks = std::span(ranks_).subspan(std::size_t(line.first), std::size_t(line.count));
-    const auto extentOf = [&](int rank) -> const Extent& { return extents[std::size_t(rank)]; };
-    std::ranges::stable_sort(ranks, {}, [&](int rank) { return extentOf(rank).start; });
-    for (std::size_t place = 0; place < ranks.size(); ++place) {
-        const Extent& extent = extentOf(ranks[place]);
-        starts_[std::size_t(line.first) + place] = extent.start;
-        line.longest = std::max(line.longest, std::int64_t(extent.end) - extent.start);
+    folioIds_.clear();
+    folios_.clear();
+    lines_.clear();
+    ranks_.clear();
+    starts_.clear();
+    const ByFolio byFolio = ranksByFolio();
+    auto ranks = std::span(byFolio.ranks);
+    for (std::size_t folio = 0; folio < byFolio.folios.size(); ++folio) {
+        const auto count = std::size_t(byFolio.sizes[folio]);
+        placeFolio(byFolio.folios[folio], ranks.first(count));
+        ranks = ranks.subspan(count);
     }
 }
 
-void WireIndex::addAround(const WireLine& line, TPoint point, Ranks& found) const
+WireIndex::ByFolio WireIndex::ranksByFolio() const
 {
-    const auto id = lineIds_.constFind(line);
-    if (id == lineIds_.cend())
+    ByFolio byFolio;
+    QHash<int, int> places;
+    std::vector<int> folioOfRank(ends_.size());
+    for (std::size_t rank = 0; rank < ends_.size(); ++rank) {
+        const int folio = ends_[rank].folio;
+        auto place = places.constFind(folio);
+        if (place == places.cend()) {
+            place = places.insert(folio, int(byFolio.folios.size()));
+            byFolio.folios.push_back(folio);
+            byFolio.sizes.push_back(0);
+        }
+        ++byFolio.sizes[std::size_t(*place)];
+        folioOfRank[rank] = *place;
+    }
+    std::vector<int> next(byFolio.sizes.size());
+    for (std::size_t folio = 1; folio < next.size(); ++folio)
+        next[folio] = next[folio - 1] + byFolio.sizes[folio - 1];
+    byFolio.ranks.resize(ends_.size());
+    for (std::size_t rank = 0; rank < folioOfRank.size(); ++rank)
+        byFolio.ranks[std::size_t(next[std::size_t(folioOfRank[rank])]++)] = int(rank);
+    return byFolio;
+}
+
+void WireIndex::placeFolio(int folio, std::span<const int> ranks)
+{
+    std::vector<Placing> placing;
+    placing.reserve(ranks.size());
+    for (const int rank : ranks) {
+        const WireEnds& ends = ends_[std::size_t(rank)];
+        const WireLine line = WireLine::of(ends);
+        const int first = alongLine(line, ends.A1);
+        const int second = alongLine(line, ends.A2);
+        placing.push_back({line, std::min(first, second), std::max(first, second), rank});
+    }
+    // The wires of a line that start at one place keep the order of the selection.
+    std::ranges::sort(placing, [](const Placing& a, const Placing& b) {
+        return std::tuple(lineOrder(a.line.orientation, a.line.level), a.start, a.rank) <
+               std::tuple(lineOrder(b.line.orientation, b.line.level), b.start, b.rank);
+    });
+    const int firstLine = int(lines_.size());
+    for (auto first = placing.begin(); first != placing.end();) {
+        const auto last = std::find_if(
+            first, placing.end(), [&](const Placing& wire) { return wire.line != first->line; });
+        addLine(std::span(first, last));
+        first = last;
+    }
+    folioIds_.insert(folio, int(folios_.size()));
+    folios_.push_back({firstLine, int(lines_.size()) - firstLine});
+}
+
+void WireIndex::addLine(std::span<const Placing> wires)
+{
+    LineWires line{wires.front().line.orientation, wires.front().line.level, int(ranks_.size()),
+                   int(wires.size())};
+    for (const Placing& wire : wires) {
+        ranks_.push_back(wire.rank);
+        starts_.push_back(wire.start);
+        line.longest = std::max(line.longest, std::int64_t(wire.end) - wire.start);
+    }
+    lines_.push_back(line);
+}
+
+const WireIndex::FolioLines* WireIndex::linesOf(int folio) const
+{
+    const auto id = folioIds_.constFind(folio);
+    return id == folioIds_.cend() ? nullptr : &folios_[std::size_t(*id)];
+}
+
+void WireIndex::addAround(const FolioLines& folio, const WireLine& line, TPoint point,
+                          Ranks& found) const
+{
+    const auto lines =
+        std::span(lines_).subspan(std::size_t(folio.firstLine), std::size_t(folio.lineCount));
+    const auto order = [](const LineWires& wires) {
+        return lineOrder(wires.orientation, wires.level);
+    };
+    const auto sought = lineOrder(line.orientation, line.level);
+    const auto match = std::ranges::lower_bound(lines, sought, {}, order);
+    if (match == lines.end() || order(*match) != sought)
         return;
-    const LineWires& wires = lines_[std::size_t(*id)];
+    const LineWires& wires = *match;
     const auto starts =
         std::span(starts_).subspan(std::size_t(wires.first), std::size_t(wires.count));
     // A box holds the point only if it spans its coordinate along the line, so only the wires that
@@ -106,7 +196,8 @@ void WireIndex::addAround(const WireLine& line, TPoint point, Ranks& found) cons
                                           [](int value) { return std::int64_t(value); });
     for (; start != starts.end() && *start <= along; ++start) {
         const int rank = ranks_[std::size_t(wires.first + (start - starts.begin()))];
-        if (PointDansRectangle(point, wires_[rank]->A1, wires_[rank]->A2))
+        const WireEnds& ends = ends_[std::size_t(rank)];
+        if (PointDansRectangle(point, ends.A1, ends.A2))
             found.push_back(rank);
     }
 }
@@ -115,9 +206,12 @@ WireIndex::Ranks WireIndex::around(FolioPoint place) const
 {
     const auto [folio, point] = place;
     Ranks found;
+    const FolioLines* lines = linesOf(folio);
+    if (!lines)
+        return found;
     for (const WireLine line : {WireLine{folio, TOrientationHV::Hori, point.Y},
                                 WireLine{folio, TOrientationHV::Verti, point.X}, WireLine{folio}})
-        addAround(line, point, found);
+        addAround(*lines, line, point, found);
     std::ranges::sort(found);
     return found;
 }
@@ -132,7 +226,7 @@ WireIndex::Ranks WireIndex::through(FolioPoint place) const
 WireIndex::Ranks WireIndex::endingAt(FolioPoint place) const
 {
     Ranks found = around(place);
-    found.removeIf([&](int rank) { return !wires_[rank]->endsAt(place.point); });
+    found.removeIf([&](int rank) { return !endsOf(rank).endsAt(place.point); });
     return found;
 }
 
