@@ -1,5 +1,7 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
+#include "core/foundation/text/compare.h"
+#include "core/foundation/text/number_parsing.h"
 #include "core/model/cable/cable_cores.h"
 #include "core/model/document/position_text.h"
 #include "core/model/schematic/schematic_operations.h"
@@ -427,6 +429,36 @@ TEST(CableSymbols, NumberedCablesComeInNumberOrderAndGatherTheirEndsAlongTheStri
     const qsizetype ten = page.indexOf("Symbole: 10");
     ASSERT_GE(ten, 0);
     EXPECT_TRUE(page.indexOf("Nb de brins g&eacute;n&eacute;r&eacute;s: 2", ten) > ten);
+}
+
+TEST(CableSymbols, MixedDesignatorsComeInTheOrderOfTheirComparison)
+{
+    beginJournalReport({}, "Générer un bornier");
+    // Designators of several lengths, numbers and texts, one of them on two terminals apart.
+    const QStringList designators{"W10", "W1", "B2", "W1", "12", "W2", "9", "W"};
+    Sketch sketch = terminals(int(designators.size()));
+    for (int index = 0; index < designators.size(); ++index) {
+        const int x = 2000 + 1200 * (index + 1);
+        sketch.cable(designators[index], {x - 200, 7000}, {x + 200, 7000});
+    }
+    TSchema schema = sketch;
+    placeCores(schema);
+    StripGenerationSettings settings = automaticSettings(schema);
+    settings.cableSymbols.add = true;
+    const int symbolsBefore = schema.ListS.size();
+
+    ASSERT_FALSE(GenererBornierAuto(schema, settings).refused);
+    QStringList expected = designators;
+    expected.removeDuplicates();
+    std::ranges::stable_sort(expected, [](const QString& a, const QString& b) {
+        if (EstEntier(a) && EstEntier(b))
+            return ComparerEntierOuTexte(a, b) < 0;
+        return ComparerRepere(a, b) < 0;
+    });
+    QStringList drawn;
+    for (int index = symbolsBefore; index < schema.ListS.size(); ++index)
+        drawn.push_back(schema.ListS[index].Nom());
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST(CableSymbols, TheRefusalNamesEachCableOverSeveralStripsOnceInTheOrderOfItsCharacters)
