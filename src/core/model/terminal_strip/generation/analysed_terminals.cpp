@@ -19,8 +19,7 @@ TGenBorneFR::TGenBorneFR(const QString& strip, const QString& number)
 
 bool TGenBorneFR::EtageUtilise(int level) const
 {
-    return level >= 1 && level <= maxTerminalLevel &&
-           Etage[level].TypeEtage != TTypeEtage::teNonUtilise;
+    return level >= 1 && level <= maxTerminalLevel && TypeEtage[level] != TTypeEtage::teNonUtilise;
 }
 
 int TGenBorneFR::EtageMaxUtilise() const
@@ -103,7 +102,7 @@ int TListGenBorne::NbEtageReserve() const
     int count = 0;
     for (const TGenBorneFR& terminal : items_) {
         for (int level = 1; level <= maxTerminalLevel; ++level)
-            count += terminal.Etage[level].TypeEtage == TTypeEtage::teReserve ? 1 : 0;
+            count += terminal.TypeEtage[level] == TTypeEtage::teReserve ? 1 : 0;
     }
     return count;
 }

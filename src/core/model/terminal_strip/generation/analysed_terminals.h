@@ -24,7 +24,6 @@ struct FarEnd {
 };
 
 struct TGenBorneEtage {
-    TTypeEtage TypeEtage = TTypeEtage::teNonUtilise;
     const TSymbole* SymboleBorne = nullptr;
     QString Potentiel;
     FarEnd Aboutissant;
@@ -34,6 +33,9 @@ struct TGenBorneEtage {
 class TGenBorneFR {
 public:
     TDesignBorne DesignBorne; ///< Its `Etage` counts the symbols attached, duplicates included.
+    /// The kind of each level, kept apart from the levels: asking which levels are used then reads
+    /// a few bytes of each terminal rather than all its levels.
+    OneBasedArray<TTypeEtage, maxTerminalLevel> TypeEtage;
     OneBasedArray<TGenBorneEtage, maxTerminalLevel> Etage;
     QString InfoSiErreur;
 

@@ -158,7 +158,7 @@ void AjouterSymboleBorne(const TSchema& schema, TerminalAnalysis& analysis, cons
         ++strip->terminals.NbProbleme;
         ++analysis.duplicates;
     }
-    level.TypeEtage = TTypeEtage::teSymboleExiste;
+    terminal->TypeEtage[designation.Etage] = TTypeEtage::teSymboleExiste;
     level.SymboleBorne = &symbol;
     level.Potentiel = potential;
 }
@@ -259,7 +259,7 @@ void reportReservedLevels(const TGenBorneFR& terminal)
 {
     journal().Texte(tr("Cette borne contient des étages réservés: "), clRed, fsBold);
     for (int level = 1; level <= maxTerminalLevel; ++level) {
-        if (terminal.Etage[level].TypeEtage == TTypeEtage::teReserve)
+        if (terminal.TypeEtage[level] == TTypeEtage::teReserve)
             journal().Texte(tr(" - Etage %1: ").arg(level) + tr("Ajouté & Réservé"));
     }
 }
@@ -447,7 +447,7 @@ void AjouterEtagesAbsents(TerminalAnalysis& analysis)
                     out.Texte(tr(" - Etage %1: ").arg(level) + tr("Etage présent"));
                     continue;
                 }
-                terminal.Etage[level].TypeEtage = TTypeEtage::teReserve;
+                terminal.TypeEtage[level] = TTypeEtage::teReserve;
                 out.Texte(tr(" - Etage %1: ").arg(level) +
                           tr("Etage absent ( pas de symbole borne )") + ": " +
                           tr("Ajouté & Réservé"));
@@ -479,7 +479,7 @@ void JournalBorniersTrouves(const TSchema& schema, TerminalAnalysis& analysis,
                       clBlack, fsBold);
             for (const TGenBorneFR& terminal : strip.terminals.items()) {
                 for (int level = 1; level <= maxTerminalLevel; ++level) {
-                    if (terminal.Etage[level].TypeEtage == TTypeEtage::teReserve)
+                    if (terminal.TypeEtage[level] == TTypeEtage::teReserve)
                         out.Texte(
                             tr("Borne %1: Etage %2").arg(terminal.DesignBorne.Borne).arg(level));
                 }

@@ -168,6 +168,38 @@ TEST(AutomaticGeneration, MakesOneStripPerNameWithLinksOnNewFolios)
     EXPECT_TRUE(schema.FolioBornier(2) && schema.FolioBornier(3));
 }
 
+TEST(AutomaticGeneration, AnAbsentLevelIsReservedAndGetsNoLink)
+{
+    beginJournalReport({}, "Générer un bornier");
+    Sketch sketch(2);
+    sketch.terminal("X1.1", {3200, 4000});
+    sketch.terminal("X1.2.1", {4400, 4000}).terminal("X1.2.3", {5600, 4000});
+    TSchema schema = sketch;
+    StripGenerationSettings settings = automaticSettings(schema);
+    settings.autoStrips.reserveAbsentLevels = true;
+    settings.actions.detailedJournal = true;
+    const int wiresBefore = schema.ListF.size();
+
+    ASSERT_FALSE(GenererBornierAuto(schema, settings).refused);
+    ASSERT_EQ(schema.ListB.size(), 1);
+    // Every terminal of the strip gets the strip's largest count of levels.
+    const QStringList expected[] = {{"X1.1", "Reserve", "Reserve"},
+                                    {"X1.2.1", "Reserve", "X1.2.3"}};
+    for (int index = 0; index < 2; ++index) {
+        const TBorne& terminal = schema.ListB[0].LBorne[index];
+        ASSERT_EQ(terminal.NbEtage(), 3) << index;
+        for (int level = 1; level <= 3; ++level)
+            EXPECT_EQ(terminal.Etage[level].InfoGen.SymboleBorne, expected[index][level - 1])
+                << index << level;
+    }
+    // Both sides of the three levels with a symbol.
+    EXPECT_EQ(schema.ListF.size() - wiresBefore, 6);
+    const QString page = journal().lines().join('\n');
+    for (const char* reserved : {"Borne 1: Etage 2", "Borne 1: Etage 3", "Borne 2: Etage 2"})
+        EXPECT_TRUE(page.contains(reserved)) << reserved;
+    EXPECT_FALSE(page.contains("Borne 2: Etage 3"));
+}
+
 TEST(AutomaticGeneration, NewFoliosLeaveNoCrossReferenceThatTheWholeRefreshWouldChange)
 {
     for (const bool deleteOld : {false, true}) {
