@@ -1,7 +1,5 @@
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
-#include "core/foundation/text/compare.h"
-#include "core/foundation/text/number_parsing.h"
 #include "core/model/cable/cable_cores.h"
 #include "core/model/document/position_text.h"
 #include "core/model/schematic/schematic_operations.h"
@@ -480,13 +478,8 @@ TEST(CableSymbols, MixedDesignatorsComeInTheOrderOfTheirComparison)
     const int symbolsBefore = schema.ListS.size();
 
     ASSERT_FALSE(GenererBornierAuto(schema, settings).refused);
-    QStringList expected = designators;
-    expected.removeDuplicates();
-    std::ranges::stable_sort(expected, [](const QString& a, const QString& b) {
-        if (EstEntier(a) && EstEntier(b))
-            return ComparerEntierOuTexte(a, b) < 0;
-        return ComparerRepere(a, b) < 0;
-    });
+    // Integers by value and before texts; texts by their letters, then by their number's value.
+    const QStringList expected{"9", "12", "B2", "W", "W1", "W2", "W10"};
     QStringList drawn;
     for (int index = symbolsBefore; index < schema.ListS.size(); ++index)
         drawn.push_back(schema.ListS[index].Nom());
