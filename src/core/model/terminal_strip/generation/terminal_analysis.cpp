@@ -163,6 +163,32 @@ void AjouterSymboleBorne(const TSchema& schema, TerminalAnalysis& analysis, cons
     level.Potentiel = potential;
 }
 
+/// A symbol that the filter takes: a level of its terminal if its name parses, else a bad name.
+void addCollected(const TSchema& schema, TerminalAnalysis& analysis, const CollectedSymbol& found,
+                  const TerminalPotentials& potentials)
+{
+    const TSymbole& symbol = *found.symbol;
+    ++analysis.accepted;
+    if (found.parsed) {
+        AjouterSymboleBorne(schema, analysis, symbol, found.parsed,
+                            potentials.value(&symbol, symbol.ChaineSorvig));
+        analysis.validSymbols.insert(symbol.Nom(), &symbol);
+        return;
+    }
+    JournalAvertissement(true, {folioLabel(schema, symbol.Folio) + ": " + tr("Alerte") + ": " +
+                                symbol.Nom() + ": " + TexteErreurNomBorne(found.parsed.error)});
+    analysis.badNames.push_back(&symbol);
+}
+
+/// Lets a parsed name's texts go while they are at hand: freed with the list, in the order of the
+/// designations, each would be read back from memory.
+void releaseTexts(TDesignBorne& designation)
+{
+    designation.Separateur = {};
+    designation.Bornier = {};
+    designation.Borne = {};
+}
+
 void reportMissingNumbers(const QString& strip, TListGenBorne& terminals)
 {
     if (terminals.NumeroBorneMax() <= 0)
@@ -386,7 +412,7 @@ TerminalAnalysis analyseTerminals(const TSchema& schema, const StripGenerationSe
 {
     const QChar separator = settings.separatorCharacter();
     reportExtraction(filter);
-    const std::vector<CollectedSymbol> collected =
+    std::vector<CollectedSymbol> collected =
         collectTerminals(schema, settings.autoStrips.folios, separator);
 
     Journal& out = journal();
@@ -402,21 +428,10 @@ TerminalAnalysis analyseTerminals(const TSchema& schema, const StripGenerationSe
     analysis.validSymbols.reserve(qsizetype(collected.size()));
     for (const CollectedSymbol& found : collected)
         analysis.centres.insert(found.symbol, found.centre);
-    for (const CollectedSymbol& found : collected) {
-        const TSymbole& symbol = *found.symbol;
-        if (!extracted(symbol, filter, separator))
-            continue;
-        ++analysis.accepted;
-        if (found.parsed) {
-            AjouterSymboleBorne(schema, analysis, symbol, found.parsed,
-                                potentials.value(&symbol, symbol.ChaineSorvig));
-            analysis.validSymbols.insert(symbol.Nom(), &symbol);
-        } else {
-            JournalAvertissement(true,
-                                 {folioLabel(schema, symbol.Folio) + ": " + tr("Alerte") + ": " +
-                                  symbol.Nom() + ": " + TexteErreurNomBorne(found.parsed.error)});
-            analysis.badNames.push_back(&symbol);
-        }
+    for (CollectedSymbol& found : collected) {
+        if (extracted(*found.symbol, filter, separator))
+            addCollected(schema, analysis, found, potentials);
+        releaseTexts(found.parsed);
     }
     return analysis;
 }
