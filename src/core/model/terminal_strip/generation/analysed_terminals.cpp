@@ -82,6 +82,12 @@ TGenBorneFR& TListGenBorne::add(const QString& strip, const QString& number)
     return items_.emplace_back(strip, number);
 }
 
+void TListGenBorne::reserve(int count)
+{
+    items_.reserve(std::size_t(count));
+    byNumber_.reserve(count);
+}
+
 int TListGenBorne::NumeroBorneMax() const
 {
     int highest = -1;

@@ -73,6 +73,9 @@ public:
     TGenBorneFR* BorneExiste(const QString& number);
     const TGenBorneFR* BorneExiste(const QString& number) const;
     TGenBorneFR& add(const QString& strip, const QString& number);
+    /// Room for so many terminals, which are large: grown one by one, they would be copied over
+    /// and over.
+    void reserve(int count);
 
     /// -1 when no number text is an integer.
     int NumeroBorneMax() const;

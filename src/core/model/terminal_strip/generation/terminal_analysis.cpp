@@ -14,6 +14,8 @@
 #include "core/model/terminal_strip/generation/designation_ranks.h"
 #include "core/model/wiring/nets/net_search.h"
 
+#include <span>
+
 namespace quimbel {
 namespace {
 
@@ -140,12 +142,15 @@ void reportDuplicate(const TSchema& schema, const TerminalAnalysis& analysis,
                    positionOf(schema, analysis, previous)});
 }
 
+/// `stripRoom` is how many terminals a new strip makes room for.
 void AjouterSymboleBorne(const TSchema& schema, TerminalAnalysis& analysis, const TSymbole& symbol,
-                         const TDesignBorne& designation, const QString& potential)
+                         const TDesignBorne& designation, const QString& potential, int stripRoom)
 {
     TerminalAnalysis::Strip* strip = analysis.strip(designation.Bornier);
-    if (!strip)
+    if (!strip) {
         strip = &analysis.addStrip(designation.Bornier);
+        strip->terminals.reserve(stripRoom);
+    }
     TGenBorneFR* terminal = strip->terminals.BorneExiste(designation.Borne);
     if (!terminal)
         terminal = &strip->terminals.add(designation.Bornier, designation.Borne);
@@ -163,15 +168,29 @@ void AjouterSymboleBorne(const TSchema& schema, TerminalAnalysis& analysis, cons
     level.Potentiel = potential;
 }
 
+/// For each symbol collected, how many from it on share its strip's rank: at most the terminals
+/// that its strip still receives.
+std::vector<int> symbolsLeftInStrip(std::span<const CollectedSymbol> collected)
+{
+    std::vector<int> left(collected.size(), 1);
+    for (std::size_t index = collected.size(); index-- > 1;) {
+        const CollectedSymbol& found = collected[index - 1];
+        const CollectedSymbol& next = collected[index];
+        if (found.parsed && next.parsed && found.stripRank == next.stripRank)
+            left[index - 1] = left[index] + 1;
+    }
+    return left;
+}
+
 /// A symbol that the filter takes: a level of its terminal if its name parses, else a bad name.
 void addCollected(const TSchema& schema, TerminalAnalysis& analysis, const CollectedSymbol& found,
-                  const TerminalPotentials& potentials)
+                  const TerminalPotentials& potentials, int stripRoom)
 {
     const TSymbole& symbol = *found.symbol;
     ++analysis.accepted;
     if (found.parsed) {
         AjouterSymboleBorne(schema, analysis, symbol, found.parsed,
-                            potentials.value(&symbol, symbol.ChaineSorvig));
+                            potentials.value(&symbol, symbol.ChaineSorvig), stripRoom);
         analysis.validSymbols.insert(symbol.Nom(), &symbol);
         return;
     }
@@ -428,9 +447,11 @@ TerminalAnalysis analyseTerminals(const TSchema& schema, const StripGenerationSe
     analysis.validSymbols.reserve(qsizetype(collected.size()));
     for (const CollectedSymbol& found : collected)
         analysis.centres.insert(found.symbol, found.centre);
-    for (CollectedSymbol& found : collected) {
+    const std::vector<int> stripRoom = symbolsLeftInStrip(collected);
+    for (std::size_t index = 0; index < collected.size(); ++index) {
+        CollectedSymbol& found = collected[index];
         if (extracted(*found.symbol, filter, separator))
-            addCollected(schema, analysis, found, potentials);
+            addCollected(schema, analysis, found, potentials, stripRoom[index]);
         releaseTexts(found.parsed);
     }
     return analysis;
