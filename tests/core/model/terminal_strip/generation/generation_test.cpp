@@ -438,6 +438,20 @@ TEST(CableSymbols, AfterOldStripFoliosAreDeletedTheSameCoresAreDrawn)
     EXPECT_EQ(cableSymbolTexts(true), kept);
 }
 
+/// Generates the strips with their cable symbols; the names of the symbols added, in list order.
+QStringList generatedCableSymbols(TSchema& schema)
+{
+    placeCores(schema);
+    StripGenerationSettings settings = automaticSettings(schema);
+    settings.cableSymbols.add = true;
+    const int symbolsBefore = schema.ListS.size();
+    EXPECT_FALSE(GenererBornierAuto(schema, settings).refused);
+    QStringList added;
+    for (int index = symbolsBefore; index < schema.ListS.size(); ++index)
+        added.push_back(schema.ListS[index].Nom());
+    return added;
+}
+
 TEST(CableSymbols, NumberedCablesComeInNumberOrderAndGatherTheirEndsAlongTheStrip)
 {
     beginJournalReport({}, "Générer un bornier");
@@ -446,15 +460,8 @@ TEST(CableSymbols, NumberedCablesComeInNumberOrderAndGatherTheirEndsAlongTheStri
     sketch.cable("10", {3000, 7000}, {3400, 7000}).cable("10", {5400, 7000}, {5800, 7000});
     sketch.cable("9", {4200, 7000}, {4600, 7000});
     TSchema schema = sketch;
-    placeCores(schema);
-    StripGenerationSettings settings = automaticSettings(schema);
-    settings.cableSymbols.add = true;
-    const int symbolsBefore = schema.ListS.size();
 
-    ASSERT_FALSE(GenererBornierAuto(schema, settings).refused);
-    ASSERT_EQ(schema.ListS.size(), symbolsBefore + 2);
-    EXPECT_EQ(schema.ListS[symbolsBefore].Nom(), "9");
-    EXPECT_EQ(schema.ListS[symbolsBefore + 1].Nom(), "10");
+    EXPECT_EQ(generatedCableSymbols(schema), (QStringList{"9", "10"}));
     const QString page = journal().lines().join('\n');
     const qsizetype ten = page.indexOf("Symbole: 10");
     ASSERT_GE(ten, 0);
@@ -472,18 +479,10 @@ TEST(CableSymbols, MixedDesignatorsComeInTheOrderOfTheirComparison)
         sketch.cable(designators[index], {x - 200, 7000}, {x + 200, 7000});
     }
     TSchema schema = sketch;
-    placeCores(schema);
-    StripGenerationSettings settings = automaticSettings(schema);
-    settings.cableSymbols.add = true;
-    const int symbolsBefore = schema.ListS.size();
 
-    ASSERT_FALSE(GenererBornierAuto(schema, settings).refused);
     // Integers by value and before texts; texts by their letters, then by their number's value.
-    const QStringList expected{"9", "12", "B2", "W", "W1", "W2", "W10"};
-    QStringList drawn;
-    for (int index = symbolsBefore; index < schema.ListS.size(); ++index)
-        drawn.push_back(schema.ListS[index].Nom());
-    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(generatedCableSymbols(schema),
+              (QStringList{"9", "12", "B2", "W", "W1", "W2", "W10"}));
 }
 
 TEST(CableSymbols, TheRefusalNamesEachCableOverSeveralStripsOnceInTheOrderOfItsCharacters)
