@@ -19,8 +19,7 @@ TGenBorneFR::TGenBorneFR(const QString& strip, const QString& number)
 
 bool TGenBorneFR::EtageUtilise(int level) const
 {
-    return level >= 1 && level <= maxTerminalLevel &&
-           Etage[level].TypeEtage != TTypeEtage::teNonUtilise;
+    return level >= 1 && level <= maxTerminalLevel && TypeEtage[level] != TTypeEtage::teNonUtilise;
 }
 
 int TGenBorneFR::EtageMaxUtilise() const
@@ -83,6 +82,12 @@ TGenBorneFR& TListGenBorne::add(const QString& strip, const QString& number)
     return items_.emplace_back(strip, number);
 }
 
+void TListGenBorne::reserve(int count)
+{
+    items_.reserve(std::size_t(count));
+    byNumber_.reserve(count);
+}
+
 int TListGenBorne::NumeroBorneMax() const
 {
     int highest = -1;
@@ -103,7 +108,7 @@ int TListGenBorne::NbEtageReserve() const
     int count = 0;
     for (const TGenBorneFR& terminal : items_) {
         for (int level = 1; level <= maxTerminalLevel; ++level)
-            count += terminal.Etage[level].TypeEtage == TTypeEtage::teReserve ? 1 : 0;
+            count += terminal.TypeEtage[level] == TTypeEtage::teReserve ? 1 : 0;
     }
     return count;
 }

@@ -24,7 +24,6 @@ struct FarEnd {
 };
 
 struct TGenBorneEtage {
-    TTypeEtage TypeEtage = TTypeEtage::teNonUtilise;
     const TSymbole* SymboleBorne = nullptr;
     QString Potentiel;
     FarEnd Aboutissant;
@@ -34,6 +33,9 @@ struct TGenBorneEtage {
 class TGenBorneFR {
 public:
     TDesignBorne DesignBorne; ///< Its `Etage` counts the symbols attached, duplicates included.
+    /// The kind of each level, kept apart from the levels: asking which levels are used then reads
+    /// a few bytes of each terminal rather than all its levels.
+    OneBasedArray<TTypeEtage, maxTerminalLevel> TypeEtage;
     OneBasedArray<TGenBorneEtage, maxTerminalLevel> Etage;
     QString InfoSiErreur;
 
@@ -71,6 +73,9 @@ public:
     TGenBorneFR* BorneExiste(const QString& number);
     const TGenBorneFR* BorneExiste(const QString& number) const;
     TGenBorneFR& add(const QString& strip, const QString& number);
+    /// Room for so many terminals, which are large: grown one by one, they would be copied over
+    /// and over.
+    void reserve(int count);
 
     /// -1 when no number text is an integer.
     int NumeroBorneMax() const;

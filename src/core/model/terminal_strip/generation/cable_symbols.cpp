@@ -85,18 +85,26 @@ struct CableEnd {
 };
 
 /// What the sort of the ends compares, read once for each end rather than at each comparison.
+/// The designator is a stretch of one shared text, so that the sort reads compact memory rather
+/// than each cable's own text.
 struct EndSortKey {
-    QString designator;
+    qsizetype from = 0;
+    qsizetype length = 0;
     bool integer = false;
     int along = 0;
     std::size_t end = 0;
+
+    QStringView designator(const QString& texts) const
+    {
+        return QStringView(texts).mid(from, length);
+    }
 };
 
-bool designatorBefore(const EndSortKey& a, const EndSortKey& b)
+bool designatorBefore(QStringView a, QStringView b, bool integers)
 {
-    if (a.integer && b.integer)
-        return ComparerEntierOuTexte(a.designator, b.designator) < 0;
-    return ComparerRepere(a.designator, b.designator) < 0;
+    if (integers)
+        return ComparerEntierOuTexte(a, b) < 0;
+    return ComparerRepere(a, b) < 0;
 }
 
 /// By cable, then along the strip, so that the ends of one cable follow each other.
@@ -104,18 +112,23 @@ void sortEnds(std::vector<CableEnd>& ends, bool horizontal)
 {
     std::vector<EndSortKey> keys;
     keys.reserve(ends.size());
+    QString texts;
     for (std::size_t index = 0; index < ends.size(); ++index) {
         const CableEnd& end = ends[index];
         const QString designator = end.designator();
         const TPoint point = end.point.point;
-        keys.push_back({.designator = designator,
+        keys.push_back({.from = texts.size(),
+                        .length = designator.size(),
                         .integer = EstEntier(designator),
                         .along = horizontal ? point.X : point.Y,
                         .end = index});
+        texts += designator;
     }
-    std::ranges::stable_sort(keys, [](const EndSortKey& a, const EndSortKey& b) {
-        if (a.designator != b.designator)
-            return designatorBefore(a, b);
+    std::ranges::stable_sort(keys, [&texts](const EndSortKey& a, const EndSortKey& b) {
+        const QStringView first = a.designator(texts);
+        const QStringView second = b.designator(texts);
+        if (first != second)
+            return designatorBefore(first, second, a.integer && b.integer);
         return a.along < b.along;
     });
     std::vector<CableEnd> sorted;

@@ -166,10 +166,11 @@ private:
                 deck.NumBorne.Text = source.Potentiel;
             else
                 terminal.NommerUnEtage(level);
-            if (source.TypeEtage == TTypeEtage::teSymboleExiste) {
+            const TTypeEtage kind = analysed.TypeEtage[level];
+            if (kind == TTypeEtage::teSymboleExiste) {
                 deck.Dessin = DessinBorneDepuisTexte(source.SymboleBorne->Champ[2].Text);
                 deck.InfoGen.SymboleBorne = source.SymboleBorne->Nom();
-            } else if (source.TypeEtage == TTypeEtage::teReserve) {
+            } else if (kind == TTypeEtage::teReserve) {
                 deck.InfoGen.SymboleBorne = "Reserve";
                 terminal.ReserverUnEtage(level);
             }

@@ -43,7 +43,7 @@ public:
         const TBorne& terminal = strip_.LBorne[index];
         const TGenBorneFR* analysed = analysedTerminal(index);
         if (settings_.autoStrips.reserveAbsentLevels && analysed &&
-            analysed->Etage[level].TypeEtage == TTypeEtage::teReserve)
+            analysed->TypeEtage[level] == TTypeEtage::teReserve)
             return;
         const TEtageBorne& deck = terminal.Etage[level];
         const TPoint far1 = horizontal_ ? TPoint{deck.A1.X, deck.A1.Y - links_.length}

@@ -14,6 +14,8 @@
 #include "core/model/terminal_strip/generation/designation_ranks.h"
 #include "core/model/wiring/nets/net_search.h"
 
+#include <span>
+
 namespace quimbel {
 namespace {
 
@@ -140,12 +142,15 @@ void reportDuplicate(const TSchema& schema, const TerminalAnalysis& analysis,
                    positionOf(schema, analysis, previous)});
 }
 
+/// `stripRoom` is how many terminals a new strip makes room for.
 void AjouterSymboleBorne(const TSchema& schema, TerminalAnalysis& analysis, const TSymbole& symbol,
-                         const TDesignBorne& designation, const QString& potential)
+                         const TDesignBorne& designation, const QString& potential, int stripRoom)
 {
     TerminalAnalysis::Strip* strip = analysis.strip(designation.Bornier);
-    if (!strip)
+    if (!strip) {
         strip = &analysis.addStrip(designation.Bornier);
+        strip->terminals.reserve(stripRoom);
+    }
     TGenBorneFR* terminal = strip->terminals.BorneExiste(designation.Borne);
     if (!terminal)
         terminal = &strip->terminals.add(designation.Bornier, designation.Borne);
@@ -158,9 +163,49 @@ void AjouterSymboleBorne(const TSchema& schema, TerminalAnalysis& analysis, cons
         ++strip->terminals.NbProbleme;
         ++analysis.duplicates;
     }
-    level.TypeEtage = TTypeEtage::teSymboleExiste;
+    terminal->TypeEtage[designation.Etage] = TTypeEtage::teSymboleExiste;
     level.SymboleBorne = &symbol;
     level.Potentiel = potential;
+}
+
+/// For each symbol collected, how many from it on share its strip's rank: at most the terminals
+/// that its strip still receives.
+std::vector<int> symbolsLeftInStrip(std::span<const CollectedSymbol> collected)
+{
+    std::vector<int> left(collected.size(), 1);
+    for (std::size_t index = collected.size(); index-- > 1;) {
+        const CollectedSymbol& found = collected[index - 1];
+        const CollectedSymbol& next = collected[index];
+        if (found.parsed && next.parsed && found.stripRank == next.stripRank)
+            left[index - 1] = left[index] + 1;
+    }
+    return left;
+}
+
+/// A symbol that the filter takes: a level of its terminal if its name parses, else a bad name.
+void addCollected(const TSchema& schema, TerminalAnalysis& analysis, const CollectedSymbol& found,
+                  const TerminalPotentials& potentials, int stripRoom)
+{
+    const TSymbole& symbol = *found.symbol;
+    ++analysis.accepted;
+    if (found.parsed) {
+        AjouterSymboleBorne(schema, analysis, symbol, found.parsed,
+                            potentials.value(&symbol, symbol.ChaineSorvig), stripRoom);
+        analysis.validSymbols.insert(symbol.Nom(), &symbol);
+        return;
+    }
+    JournalAvertissement(true, {folioLabel(schema, symbol.Folio) + ": " + tr("Alerte") + ": " +
+                                symbol.Nom() + ": " + TexteErreurNomBorne(found.parsed.error)});
+    analysis.badNames.push_back(&symbol);
+}
+
+/// Lets a parsed name's texts go while they are at hand: freed with the list, in the order of the
+/// designations, each would be read back from memory.
+void releaseTexts(TDesignBorne& designation)
+{
+    designation.Separateur = {};
+    designation.Bornier = {};
+    designation.Borne = {};
 }
 
 void reportMissingNumbers(const QString& strip, TListGenBorne& terminals)
@@ -259,7 +304,7 @@ void reportReservedLevels(const TGenBorneFR& terminal)
 {
     journal().Texte(tr("Cette borne contient des étages réservés: "), clRed, fsBold);
     for (int level = 1; level <= maxTerminalLevel; ++level) {
-        if (terminal.Etage[level].TypeEtage == TTypeEtage::teReserve)
+        if (terminal.TypeEtage[level] == TTypeEtage::teReserve)
             journal().Texte(tr(" - Etage %1: ").arg(level) + tr("Ajouté & Réservé"));
     }
 }
@@ -386,7 +431,7 @@ TerminalAnalysis analyseTerminals(const TSchema& schema, const StripGenerationSe
 {
     const QChar separator = settings.separatorCharacter();
     reportExtraction(filter);
-    const std::vector<CollectedSymbol> collected =
+    std::vector<CollectedSymbol> collected =
         collectTerminals(schema, settings.autoStrips.folios, separator);
 
     Journal& out = journal();
@@ -402,21 +447,12 @@ TerminalAnalysis analyseTerminals(const TSchema& schema, const StripGenerationSe
     analysis.validSymbols.reserve(qsizetype(collected.size()));
     for (const CollectedSymbol& found : collected)
         analysis.centres.insert(found.symbol, found.centre);
-    for (const CollectedSymbol& found : collected) {
-        const TSymbole& symbol = *found.symbol;
-        if (!extracted(symbol, filter, separator))
-            continue;
-        ++analysis.accepted;
-        if (found.parsed) {
-            AjouterSymboleBorne(schema, analysis, symbol, found.parsed,
-                                potentials.value(&symbol, symbol.ChaineSorvig));
-            analysis.validSymbols.insert(symbol.Nom(), &symbol);
-        } else {
-            JournalAvertissement(true,
-                                 {folioLabel(schema, symbol.Folio) + ": " + tr("Alerte") + ": " +
-                                  symbol.Nom() + ": " + TexteErreurNomBorne(found.parsed.error)});
-            analysis.badNames.push_back(&symbol);
-        }
+    const std::vector<int> stripRoom = symbolsLeftInStrip(collected);
+    for (std::size_t index = 0; index < collected.size(); ++index) {
+        CollectedSymbol& found = collected[index];
+        if (extracted(*found.symbol, filter, separator))
+            addCollected(schema, analysis, found, potentials, stripRoom[index]);
+        releaseTexts(found.parsed);
     }
     return analysis;
 }
@@ -447,7 +483,7 @@ void AjouterEtagesAbsents(TerminalAnalysis& analysis)
                     out.Texte(tr(" - Etage %1: ").arg(level) + tr("Etage présent"));
                     continue;
                 }
-                terminal.Etage[level].TypeEtage = TTypeEtage::teReserve;
+                terminal.TypeEtage[level] = TTypeEtage::teReserve;
                 out.Texte(tr(" - Etage %1: ").arg(level) +
                           tr("Etage absent ( pas de symbole borne )") + ": " +
                           tr("Ajouté & Réservé"));
@@ -479,7 +515,7 @@ void JournalBorniersTrouves(const TSchema& schema, TerminalAnalysis& analysis,
                       clBlack, fsBold);
             for (const TGenBorneFR& terminal : strip.terminals.items()) {
                 for (int level = 1; level <= maxTerminalLevel; ++level) {
-                    if (terminal.Etage[level].TypeEtage == TTypeEtage::teReserve)
+                    if (terminal.TypeEtage[level] == TTypeEtage::teReserve)
                         out.Texte(
                             tr("Borne %1: Etage %2").arg(terminal.DesignBorne.Borne).arg(level));
                 }

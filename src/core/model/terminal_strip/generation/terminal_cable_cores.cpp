@@ -88,6 +88,7 @@ std::vector<std::optional<CableCore>> cableCoresOf(const TSchema& schema,
                                                    std::span<const TSymbole* const> terminals)
 {
     std::vector<Wires> wiresOf(terminals.size());
+    std::vector<std::optional<CableCore>> cores(terminals.size());
     const std::vector<std::pair<int, int>> folios = byFolio(terminals);
     for (auto first = folios.begin(); first != folios.end();) {
         const auto last =
@@ -95,12 +96,14 @@ std::vector<std::optional<CableCore>> cableCoresOf(const TSchema& schema,
                 return entry.first != folio;
             });
         findWires(schema, first->first, pinsOf(terminals, {first, last}), wiresOf);
+        // The folio's wires and cables are still at hand: taken in the strips' order, every
+        // terminal would fetch another folio's.
+        for (const auto& [folio, terminal] : std::span(first, last)) {
+            const Wires& wires = wiresOf[std::size_t(terminal)];
+            if (!wires.empty())
+                cores[std::size_t(terminal)] = ChercherBrinCableDessous(wires, schema.ListDCa);
+        }
         first = last;
-    }
-    std::vector<std::optional<CableCore>> cores(terminals.size());
-    for (std::size_t index = 0; index < terminals.size(); ++index) {
-        if (!wiresOf[index].empty())
-            cores[index] = ChercherBrinCableDessous(wiresOf[index], schema.ListDCa);
     }
     return cores;
 }

@@ -166,6 +166,38 @@ TEST(AutomaticGeneration, MakesOneStripPerNameWithLinksOnNewFolios)
     EXPECT_TRUE(schema.FolioBornier(2) && schema.FolioBornier(3));
 }
 
+TEST(AutomaticGeneration, AnAbsentLevelIsReservedAndGetsNoLink)
+{
+    beginJournalReport({}, "Générer un bornier");
+    Sketch sketch(2);
+    sketch.terminal("X1.1", {3200, 4000});
+    sketch.terminal("X1.2.1", {4400, 4000}).terminal("X1.2.3", {5600, 4000});
+    TSchema schema = sketch;
+    StripGenerationSettings settings = automaticSettings(schema);
+    settings.autoStrips.reserveAbsentLevels = true;
+    settings.actions.detailedJournal = true;
+    const int wiresBefore = schema.ListF.size();
+
+    ASSERT_FALSE(GenererBornierAuto(schema, settings).refused);
+    ASSERT_EQ(schema.ListB.size(), 1);
+    // Every terminal of the strip gets the strip's largest count of levels.
+    const QStringList expected[] = {{"X1.1", "Reserve", "Reserve"},
+                                    {"X1.2.1", "Reserve", "X1.2.3"}};
+    for (int index = 0; index < 2; ++index) {
+        const TBorne& terminal = schema.ListB[0].LBorne[index];
+        ASSERT_EQ(terminal.NbEtage(), 3) << index;
+        for (int level = 1; level <= 3; ++level)
+            EXPECT_EQ(terminal.Etage[level].InfoGen.SymboleBorne, expected[index][level - 1])
+                << index << level;
+    }
+    // Both sides of the three levels with a symbol.
+    EXPECT_EQ(schema.ListF.size() - wiresBefore, 6);
+    const QString page = journal().lines().join('\n');
+    for (const char* reserved : {"Borne 1: Etage 2", "Borne 1: Etage 3", "Borne 2: Etage 2"})
+        EXPECT_TRUE(page.contains(reserved)) << reserved;
+    EXPECT_FALSE(page.contains("Borne 2: Etage 3"));
+}
+
 TEST(AutomaticGeneration, NewFoliosLeaveNoCrossReferenceThatTheWholeRefreshWouldChange)
 {
     for (const bool deleteOld : {false, true}) {
@@ -406,6 +438,20 @@ TEST(CableSymbols, AfterOldStripFoliosAreDeletedTheSameCoresAreDrawn)
     EXPECT_EQ(cableSymbolTexts(true), kept);
 }
 
+/// Generates the strips with their cable symbols; the names of the symbols added, in list order.
+QStringList generatedCableSymbols(TSchema& schema)
+{
+    placeCores(schema);
+    StripGenerationSettings settings = automaticSettings(schema);
+    settings.cableSymbols.add = true;
+    const int symbolsBefore = schema.ListS.size();
+    EXPECT_FALSE(GenererBornierAuto(schema, settings).refused);
+    QStringList added;
+    for (int index = symbolsBefore; index < schema.ListS.size(); ++index)
+        added.push_back(schema.ListS[index].Nom());
+    return added;
+}
+
 TEST(CableSymbols, NumberedCablesComeInNumberOrderAndGatherTheirEndsAlongTheStrip)
 {
     beginJournalReport({}, "Générer un bornier");
@@ -414,19 +460,29 @@ TEST(CableSymbols, NumberedCablesComeInNumberOrderAndGatherTheirEndsAlongTheStri
     sketch.cable("10", {3000, 7000}, {3400, 7000}).cable("10", {5400, 7000}, {5800, 7000});
     sketch.cable("9", {4200, 7000}, {4600, 7000});
     TSchema schema = sketch;
-    placeCores(schema);
-    StripGenerationSettings settings = automaticSettings(schema);
-    settings.cableSymbols.add = true;
-    const int symbolsBefore = schema.ListS.size();
 
-    ASSERT_FALSE(GenererBornierAuto(schema, settings).refused);
-    ASSERT_EQ(schema.ListS.size(), symbolsBefore + 2);
-    EXPECT_EQ(schema.ListS[symbolsBefore].Nom(), "9");
-    EXPECT_EQ(schema.ListS[symbolsBefore + 1].Nom(), "10");
+    EXPECT_EQ(generatedCableSymbols(schema), (QStringList{"9", "10"}));
     const QString page = journal().lines().join('\n');
     const qsizetype ten = page.indexOf("Symbole: 10");
     ASSERT_GE(ten, 0);
     EXPECT_TRUE(page.indexOf("Nb de brins g&eacute;n&eacute;r&eacute;s: 2", ten) > ten);
+}
+
+TEST(CableSymbols, MixedDesignatorsComeInTheOrderOfTheirComparison)
+{
+    beginJournalReport({}, "Générer un bornier");
+    // Designators of several lengths, numbers and texts, one of them on two terminals apart.
+    const QStringList designators{"W10", "W1", "B2", "W1", "12", "W2", "9", "W"};
+    Sketch sketch = terminals(int(designators.size()));
+    for (int index = 0; index < designators.size(); ++index) {
+        const int x = 2000 + 1200 * (index + 1);
+        sketch.cable(designators[index], {x - 200, 7000}, {x + 200, 7000});
+    }
+    TSchema schema = sketch;
+
+    // Integers by value and before texts; texts by their letters, then by their number's value.
+    EXPECT_EQ(generatedCableSymbols(schema),
+              (QStringList{"9", "12", "B2", "W", "W1", "W2", "W10"}));
 }
 
 TEST(CableSymbols, TheRefusalNamesEachCableOverSeveralStripsOnceInTheOrderOfItsCharacters)
