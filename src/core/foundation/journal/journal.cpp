@@ -54,13 +54,15 @@ QChar* write(QChar* out, QStringView text)
     return std::copy(text.begin(), text.end(), out);
 }
 
-/// Writes the lines, escaped, as lines of one paragraph.
-QChar* writeLines(QChar* out, const QStringList& lines)
+/// Writes the lines, escaped, as lines of one paragraph. `lines` holds texts or views of texts.
+QChar* writeLines(QChar* out, const auto& lines)
 {
-    for (qsizetype line = 0; line < lines.size(); ++line) {
-        if (line > 0)
+    bool first = true;
+    for (const QStringView line : lines) {
+        if (!first)
             out = write(out, lineBreak);
-        out = writeEscapedHtml(out, lines[line]);
+        out = writeEscapedHtml(out, line);
+        first = false;
     }
     return out;
 }
@@ -74,10 +76,11 @@ qsizetype lengthOf(const QStringList& lines)
 }
 
 /// The lines once escaped and joined by line breaks.
-qsizetype escapedSizeOf(const QStringList& lines)
+qsizetype escapedSizeOf(const auto& lines)
 {
-    qsizetype size = lines.isEmpty() ? 0 : (lines.size() - 1) * lineBreak.size();
-    for (const QString& line : lines)
+    const auto count = qsizetype(std::size(lines));
+    qsizetype size = count == 0 ? 0 : (count - 1) * lineBreak.size();
+    for (const QStringView line : lines)
         size += escapedHtmlSize(line);
     return size;
 }
@@ -131,8 +134,9 @@ struct EscapedText {
 };
 
 /// A paragraph's body of several lines, escaped, each but the first after a line break.
+template <typename Lines>
 struct EscapedLines {
-    const QStringList& lines;
+    const Lines& lines;
 
     qsizetype size() const { return escapedSizeOf(lines); }
     QChar* writeAt(QChar* out) const { return writeLines(out, lines); }
@@ -163,7 +167,8 @@ private:
 };
 
 using TextParagraph = Paragraph<EscapedText>;
-using LinesParagraph = Paragraph<EscapedLines>;
+using LinesParagraph = Paragraph<EscapedLines<QStringList>>;
+using ViewLinesParagraph = Paragraph<EscapedLines<std::span<const QStringView>>>;
 
 QString madeText(const TextParagraph& paragraph)
 {
@@ -361,7 +366,18 @@ void Journal::SousTitre(const QString& first, const QString& second)
 
 void Journal::Texte(const QString& text, TColor color, int style)
 {
+    Texte(QStringView(text), color, style);
+}
+
+void Journal::Texte(QStringView text, TColor color, int style)
+{
     const TextParagraph paragraph({color, style}, {text});
+    paragraph.writeAt(addLine(paragraph.size()));
+}
+
+void Journal::Texte(std::span<const QStringView> lines, TColor color, int style)
+{
+    const ViewLinesParagraph paragraph({color, style}, {lines});
     paragraph.writeAt(addLine(paragraph.size()));
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace quimbel {
@@ -56,6 +57,9 @@ public:
     void SousTitre(const QString& first, const QString& second = {});
     void Texte(const QString& text, TColor color = clBlack, int style = 0);
     void Texte(const QStringList& lines, TColor color = clBlack, int style = 0);
+    /// For the texts of a report kept together, rather than each in a text of its own.
+    void Texte(QStringView text, TColor color = clBlack, int style = 0);
+    void Texte(std::span<const QStringView> lines, TColor color = clBlack, int style = 0);
     void Texte(const JournalParagraph& paragraph);
     void Texte_Petit_70(const QStringList& lines, TColor color = clBlack, int style = 0);
     /// A text, then a link to the file, or to `url` when one is given.
