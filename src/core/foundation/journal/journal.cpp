@@ -5,6 +5,7 @@
 #include "core/foundation/error.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/files/file_operations.h"
+#include "core/foundation/files/text_file.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/interaction/progress.h"
 #include "core/foundation/journal/html.h"
@@ -16,6 +17,7 @@
 #include "core/foundation/text/translate.h"
 
 #include <QFileInfo>
+#include <QIODevice>
 #include <QRegularExpression>
 #include <QStringTokenizer>
 #include <QUrl>
@@ -39,6 +41,8 @@ QStringList closingTags()
 }
 
 constexpr qsizetype markupAllowance = 80;
+/// The page is saved this many characters at a time, which stay in the caches while encoded.
+constexpr qsizetype savedPieceSize = 16 * 1024;
 constexpr int lastRuleStyle = 7;
 
 constexpr QStringView paragraphOpening = u"<p style=\"color:";
@@ -499,7 +503,7 @@ void Journal::TexteInsert_LigneVide()
 bool Journal::saveTo(const QString& path) const
 {
     try {
-        writeTextFile(path, withLineEnds(), documentEncoding());
+        writeFileAtomically(path, [this](QIODevice& file) { return writeWithLineEnds(file); });
         return true;
     } catch (const Error& error) {
         AfficherMessage(error.message(), MessageKind::Error);
@@ -507,16 +511,33 @@ bool Journal::saveTo(const QString& path) const
     }
 }
 
-QString Journal::withLineEnds() const
+bool Journal::writeWithLineEnds(QIODevice& file) const
 {
     constexpr QStringView lineEnd = u"\r\n";
-    QString text;
-    text.reserve(HTML.size() + lineCount() * lineEnd.size());
+    PieceEncoder encoder(documentEncoding());
+    const auto writePiece = [&file, &encoder](QStringView piece) {
+        const QByteArray bytes = encoder.encode(piece);
+        return file.write(bytes) == bytes.size();
+    };
+    QString piece;
+    piece.reserve(savedPieceSize + lineEnd.size());
     for (qsizetype index = 0; index < lineCount(); ++index) {
-        text += line(index);
-        text += lineEnd;
+        // A line longer than a piece is written as it lies, rather than copied.
+        const QStringView text = line(index);
+        if (!piece.isEmpty() && piece.size() + text.size() > savedPieceSize) {
+            if (!writePiece(piece))
+                return false;
+            piece.truncate(0);
+        }
+        if (text.size() > savedPieceSize) {
+            if (!writePiece(text))
+                return false;
+        } else {
+            piece += text;
+        }
+        piece += lineEnd;
     }
-    return text;
+    return writePiece(piece);
 }
 
 void Journal::EcrireFichierAvecPartage()

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+class QIODevice;
+
 #include <functional>
 #include <span>
 #include <vector>
@@ -119,8 +121,9 @@ private:
     void insertLine(QStringView html);
     QStringView line(qsizetype index) const;
     qsizetype lineStart(qsizetype index) const { return index == 0 ? 0 : lineEnds_[index - 1]; }
-    /// The page as it is saved, each line ended as the system's text files end theirs.
-    QString withLineEnds() const;
+    /// The page as it is saved, each line ended as the system's text files end theirs. False
+    /// when a write fails.
+    bool writeWithLineEnds(QIODevice& file) const;
     bool saveTo(const QString& path) const;
 
     /// Every line of the page, one after the other, with where each ends: a long run writes tens
