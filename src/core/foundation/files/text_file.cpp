@@ -184,6 +184,18 @@ QByteArray encodeText(QStringView text, TextEncoding encoding)
     return QStringEncoder(converterFor(encoding), QStringConverter::Flag::WriteBom).encode(text);
 }
 
+PieceEncoder::PieceEncoder(TextEncoding encoding)
+    : encoding_(encoding), encoder_(converterFor(encoding), QStringConverter::Flag::WriteBom)
+{
+}
+
+QByteArray PieceEncoder::encode(QStringView piece)
+{
+    if (encoding_ == TextEncoding::Ansi)
+        return toCp1252(piece);
+    return encoder_.encode(piece);
+}
+
 QByteArray readFile(const QString& path)
 {
     QFile file(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringEncoder>
 #include <QStringList>
 
 #include <functional>
@@ -24,6 +25,18 @@ QString decodeText(QByteArrayView bytes, TextEncoding encoding);
 /// As above, into a string whose room is used again, for texts decoded one after the other.
 void decodeText(QByteArrayView bytes, TextEncoding encoding, QString& into);
 QByteArray encodeText(QStringView text, TextEncoding encoding);
+
+/// Encodes a text handed over in pieces as `encodeText` encodes the whole: the byte-order mark
+/// comes once, before the first piece. A long text is then never copied nor encoded whole.
+class PieceEncoder {
+public:
+    explicit PieceEncoder(TextEncoding encoding);
+    QByteArray encode(QStringView piece);
+
+private:
+    TextEncoding encoding_;
+    QStringEncoder encoder_;
+};
 
 /// The functions below throw an Error that names the file.
 QByteArray readFile(const QString& path);

@@ -5,6 +5,7 @@
 #include "core/foundation/error.h"
 #include "core/foundation/files/file_names.h"
 #include "core/foundation/files/file_operations.h"
+#include "core/foundation/files/text_file.h"
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/interaction/progress.h"
 #include "core/foundation/journal/html.h"
@@ -16,6 +17,7 @@
 #include "core/foundation/text/translate.h"
 
 #include <QFileInfo>
+#include <QIODevice>
 #include <QRegularExpression>
 #include <QStringTokenizer>
 #include <QUrl>
@@ -39,6 +41,8 @@ QStringList closingTags()
 }
 
 constexpr qsizetype markupAllowance = 80;
+/// The page is saved this many characters at a time, which stay in the caches while encoded.
+constexpr qsizetype savedPieceSize = 16 * 1024;
 constexpr int lastRuleStyle = 7;
 
 constexpr QStringView paragraphOpening = u"<p style=\"color:";
@@ -54,13 +58,15 @@ QChar* write(QChar* out, QStringView text)
     return std::copy(text.begin(), text.end(), out);
 }
 
-/// Writes the lines, escaped, as lines of one paragraph.
-QChar* writeLines(QChar* out, const QStringList& lines)
+/// Writes the lines, escaped, as lines of one paragraph. `lines` holds texts or views of texts.
+QChar* writeLines(QChar* out, const auto& lines)
 {
-    for (qsizetype line = 0; line < lines.size(); ++line) {
-        if (line > 0)
+    bool first = true;
+    for (const QStringView line : lines) {
+        if (!first)
             out = write(out, lineBreak);
-        out = writeEscapedHtml(out, lines[line]);
+        out = writeEscapedHtml(out, line);
+        first = false;
     }
     return out;
 }
@@ -74,10 +80,11 @@ qsizetype lengthOf(const QStringList& lines)
 }
 
 /// The lines once escaped and joined by line breaks.
-qsizetype escapedSizeOf(const QStringList& lines)
+qsizetype escapedSizeOf(const auto& lines)
 {
-    qsizetype size = lines.isEmpty() ? 0 : (lines.size() - 1) * lineBreak.size();
-    for (const QString& line : lines)
+    const auto count = qsizetype(std::size(lines));
+    qsizetype size = count == 0 ? 0 : (count - 1) * lineBreak.size();
+    for (const QStringView line : lines)
         size += escapedHtmlSize(line);
     return size;
 }
@@ -131,8 +138,9 @@ struct EscapedText {
 };
 
 /// A paragraph's body of several lines, escaped, each but the first after a line break.
+template <typename Lines>
 struct EscapedLines {
-    const QStringList& lines;
+    const Lines& lines;
 
     qsizetype size() const { return escapedSizeOf(lines); }
     QChar* writeAt(QChar* out) const { return writeLines(out, lines); }
@@ -163,7 +171,8 @@ private:
 };
 
 using TextParagraph = Paragraph<EscapedText>;
-using LinesParagraph = Paragraph<EscapedLines>;
+using LinesParagraph = Paragraph<EscapedLines<QStringList>>;
+using ViewLinesParagraph = Paragraph<EscapedLines<std::span<const QStringView>>>;
 
 QString madeText(const TextParagraph& paragraph)
 {
@@ -361,7 +370,18 @@ void Journal::SousTitre(const QString& first, const QString& second)
 
 void Journal::Texte(const QString& text, TColor color, int style)
 {
+    Texte(QStringView(text), color, style);
+}
+
+void Journal::Texte(QStringView text, TColor color, int style)
+{
     const TextParagraph paragraph({color, style}, {text});
+    paragraph.writeAt(addLine(paragraph.size()));
+}
+
+void Journal::Texte(std::span<const QStringView> lines, TColor color, int style)
+{
+    const ViewLinesParagraph paragraph({color, style}, {lines});
     paragraph.writeAt(addLine(paragraph.size()));
 }
 
@@ -483,7 +503,7 @@ void Journal::TexteInsert_LigneVide()
 bool Journal::saveTo(const QString& path) const
 {
     try {
-        writeTextFile(path, withLineEnds(), documentEncoding());
+        writeFileAtomically(path, [this](QIODevice& file) { return writeWithLineEnds(file); });
         return true;
     } catch (const Error& error) {
         AfficherMessage(error.message(), MessageKind::Error);
@@ -491,16 +511,33 @@ bool Journal::saveTo(const QString& path) const
     }
 }
 
-QString Journal::withLineEnds() const
+bool Journal::writeWithLineEnds(QIODevice& file) const
 {
     constexpr QStringView lineEnd = u"\r\n";
-    QString text;
-    text.reserve(HTML.size() + lineCount() * lineEnd.size());
+    PieceEncoder encoder(documentEncoding());
+    const auto writePiece = [&file, &encoder](QStringView piece) {
+        const QByteArray bytes = encoder.encode(piece);
+        return file.write(bytes) == bytes.size();
+    };
+    QString piece;
+    piece.reserve(savedPieceSize + lineEnd.size());
     for (qsizetype index = 0; index < lineCount(); ++index) {
-        text += line(index);
-        text += lineEnd;
+        // A line longer than a piece is written as it lies, rather than copied.
+        const QStringView text = line(index);
+        if (!piece.isEmpty() && piece.size() + text.size() > savedPieceSize) {
+            if (!writePiece(piece))
+                return false;
+            piece.truncate(0);
+        }
+        if (text.size() > savedPieceSize) {
+            if (!writePiece(text))
+                return false;
+        } else {
+            piece += text;
+        }
+        piece += lineEnd;
     }
-    return text;
+    return writePiece(piece);
 }
 
 void Journal::EcrireFichierAvecPartage()

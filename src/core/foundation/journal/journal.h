@@ -5,7 +5,10 @@
 
 #include <QStringList>
 
+class QIODevice;
+
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace quimbel {
@@ -56,6 +59,9 @@ public:
     void SousTitre(const QString& first, const QString& second = {});
     void Texte(const QString& text, TColor color = clBlack, int style = 0);
     void Texte(const QStringList& lines, TColor color = clBlack, int style = 0);
+    /// For the texts of a report kept together, rather than each in a text of its own.
+    void Texte(QStringView text, TColor color = clBlack, int style = 0);
+    void Texte(std::span<const QStringView> lines, TColor color = clBlack, int style = 0);
     void Texte(const JournalParagraph& paragraph);
     void Texte_Petit_70(const QStringList& lines, TColor color = clBlack, int style = 0);
     /// A text, then a link to the file, or to `url` when one is given.
@@ -115,8 +121,9 @@ private:
     void insertLine(QStringView html);
     QStringView line(qsizetype index) const;
     qsizetype lineStart(qsizetype index) const { return index == 0 ? 0 : lineEnds_[index - 1]; }
-    /// The page as it is saved, each line ended as the system's text files end theirs.
-    QString withLineEnds() const;
+    /// The page as it is saved, each line ended as the system's text files end theirs. False
+    /// when a write fails.
+    bool writeWithLineEnds(QIODevice& file) const;
     bool saveTo(const QString& path) const;
 
     /// Every line of the page, one after the other, with where each ends: a long run writes tens

@@ -3,18 +3,12 @@
 #include "core/foundation/interaction/messages.h"
 #include "core/foundation/journal/journal.h"
 #include "core/foundation/journal/journal_errors.h"
-#include "core/foundation/text/compare.h"
-#include "core/foundation/text/list_text.h"
+#include "core/foundation/text/packed_texts.h"
 #include "core/model/document/folio_text.h"
 #include "core/model/document/position_text.h"
 #include "core/model/schematic/schematic.h"
 
-#include <QSet>
-
 #include <map>
-#include <numeric>
-#include <optional>
-#include <vector>
 
 namespace quimbel::zarvel {
 
@@ -26,88 +20,65 @@ constexpr int composedPosition = 2;
 
 const QString addedTitle = tr("Liste des numéros ajoutés");
 
-/// Where each number stands, measured once for the lists that show it in two formats.
-using Positions = std::vector<std::optional<FramePosition>>;
+/// Room for a typical number and line, so that the block of each list is seldom grown.
+constexpr qsizetype charactersPerNumber = 8;
+constexpr qsizetype charactersPerLine = 32;
 
-Positions positionsOf(const TSchema& schema, const Selection<TNumero>& numbers)
-{
-    Positions positions;
-    positions.reserve(numbers.size());
-    for (const TNumero* number : numbers)
-        positions.push_back(framePosition(schema, number->Pos, number->Folio));
-    return positions;
-}
+/// The texts of the lists of the numbers added, made in one walk over the numbers: each number
+/// is read once, and where it stands is measured once for the two formats that show it.
+struct AddedLines {
+    /// The numbers' texts, in the order of the numbers.
+    PackedTexts numbers;
+    /// Each number and where it stands in full, in the same order.
+    PackedTexts inFull;
+    /// Each number and its composed position, by folio.
+    std::map<int, PackedTexts> byFolio;
+};
 
-QString locatedNumber(const TNumero& number, const std::optional<FramePosition>& position,
-                      QStringView separator, int format)
-{
-    return joined({number.Text, separator, PositionPoint(position, format, positionParts)});
-}
-
-bool alphabetical(const QString& a, const QString& b)
-{
-    return ComparerTexte(a, b) < 0;
-}
-
-QStringList sortedDistinct(QStringList lines)
-{
-    lines.removeDuplicates();
-    std::ranges::stable_sort(lines, alphabetical);
-    return lines;
-}
-
-/// Each number and where it stands in full, in the order of the numbers: two of the lists show
-/// them, each in its own order.
-QStringList fullLines(const Selection<TNumero>& numbers, const Positions& positions)
+AddedLines addedLines(const TSchema& schema, const Selection<TNumero>& numbers)
 {
     const QString separator = ": " + tr("Folio") + " ";
-    QStringList lines;
-    lines.reserve(qsizetype(numbers.size()));
-    for (std::size_t at = 0; at < numbers.size(); ++at)
-        lines << locatedNumber(*numbers[at], positions[at], separator, fullPosition);
+    AddedLines lines;
+    lines.numbers.reserve(numbers.size(), qsizetype(numbers.size()) * charactersPerNumber);
+    lines.inFull.reserve(numbers.size(), qsizetype(numbers.size()) * charactersPerLine);
+    for (const TNumero* number : numbers) {
+        const auto position = framePosition(schema, number->Pos, number->Folio);
+        lines.numbers.append(number->Text);
+        lines.inFull.append(
+            {number->Text, separator, PositionPoint(position, fullPosition, positionParts)});
+        lines.byFolio[number->Folio].append(
+            {number->Text, u" - ", PositionPoint(position, composedPosition, positionParts)});
+    }
     return lines;
 }
 
-void listInFull(const Selection<TNumero>& numbers, const QStringList& lines)
+void listInFull(const AddedLines& lines)
 {
     Journal& out = journal();
     out.SousTitre(addedTitle, tr("( Liste complète )"));
-    out.Texte(tr("Nombre de numéros ajoutés: %1").arg(numbers.size()), clBlack, fsBold);
-    std::vector<std::size_t> order(numbers.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
-        return alphabetical(numbers[a]->Text, numbers[b]->Text);
-    });
-    for (const std::size_t place : order)
-        out.Texte(lines[qsizetype(place)]);
+    out.Texte(tr("Nombre de numéros ajoutés: %1").arg(lines.inFull.size()), clBlack, fsBold);
+    for (const std::size_t place : lines.numbers.alphabeticalOrder())
+        out.Texte(lines.inFull[place]);
 }
 
-/// The numbers are bucketed by folio once, so the list costs what the numbers do.
-void listByFolio(const TSchema& schema, const TSetFolio& folios, const Selection<TNumero>& numbers,
-                 const Positions& positions)
+void listByFolio(const TSchema& schema, const TSetFolio& folios, const AddedLines& lines)
 {
-    std::map<int, QStringList> byFolio;
-    for (std::size_t at = 0; at < numbers.size(); ++at) {
-        const TNumero& number = *numbers[at];
-        byFolio[number.Folio] << locatedNumber(number, positions[at], u" - ", composedPosition);
-    }
-
     Journal& out = journal();
     out.SousTitre(addedTitle, tr("( Tri par folio [ sans doublons ]  )"));
-    for (const auto& [folio, lines] : byFolio) {
+    for (const auto& [folio, onFolio] : lines.byFolio) {
         if (!folios.contains(folio))
             continue;
         out.Texte(tr("Folio ") + TexteFolio(schema, folio, TCodeFormatFolio::f_) + " ( " +
                       TexteNomFolio(schema, folio) + " )",
                   clBlack, fsBold);
-        out.Texte(sortedDistinct(lines));
+        out.Texte(onFolio.sortedDistinct());
     }
 }
 
-void listByNumber(const QStringList& lines)
+void listByNumber(const AddedLines& lines)
 {
     journal().SousTitre(addedTitle, tr("( Tri par numéro [ sans doublons ] )"));
-    journal().Texte(sortedDistinct(lines));
+    journal().Texte(lines.inFull.sortedDistinct());
 }
 
 } // namespace
@@ -126,10 +97,9 @@ void reportNumbering(const TSchema& schema, const TSetFolio& folios,
     if (added.empty()) {
         out.Texte(tr("Aucun numéros ajoutés"), clBlack, fsBold);
     } else {
-        const Positions positions = positionsOf(schema, added);
-        const QStringList lines = fullLines(added, positions);
-        listInFull(added, lines);
-        listByFolio(schema, folios, added, positions);
+        const AddedLines lines = addedLines(schema, added);
+        listInFull(lines);
+        listByFolio(schema, folios, lines);
         listByNumber(lines);
     }
     JournalBilan();

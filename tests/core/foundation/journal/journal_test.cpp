@@ -156,6 +156,21 @@ TEST_F(JournalPage, ASecondReportFollowsTheFirstInOneWellFormedPage)
     EXPECT_TRUE(saved.endsWith("</html>\r\n"));
 }
 
+TEST_F(JournalPage, IsSavedLineByLineHoweverLongItsLines)
+{
+    constexpr int manyLines = 3000;
+    const QStringList lines = {"Folio 01", "01-001: Folio 01 - A2"};
+    for (int line = 0; line < manyLines; ++line)
+        journal().Texte(QString("ligne %1 é").arg(line));
+    journal().Texte(QString(100'000, u'x'));
+    const std::vector<QStringView> views(lines.begin(), lines.end());
+    journal().Texte(views, clBlue);
+    journal().Texte(lines, clBlue);
+    EXPECT_EQ(journal().lines().back(), journal().lines()[journal().lineCount() - 2]);
+    journal().Terminer();
+    EXPECT_EQ(readTextFile(CheminJournal()), journal().lines().join("\r\n") + "\r\n");
+}
+
 TEST(Progress, IsThrottledAndHiddenWithTheOutermostScope)
 {
     constexpr int steps = 100'000;
