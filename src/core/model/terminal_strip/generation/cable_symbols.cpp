@@ -445,9 +445,16 @@ QStringList cablesAcrossStrips(const TerminalAnalysis& analysis, const TerminalC
     for (const TerminalAnalysis::Strip& strip : analysis.strips) {
         const QString folded = strip.name.toCaseFolded();
         for (const TGenBorneFR& terminal : strip.terminals.items()) {
-            for (int level = 1; level <= maxTerminalLevel; ++level) {
-                if (const std::optional<CableCore> found =
-                        cores.of(terminal.Etage[level].SymboleBorne))
+            // The levels above the last symbol counted have none: at the size of a large
+            // schematic, reading them would fetch each terminal's records from memory.
+            int symbols = 0;
+            for (int level = 1; level <= maxTerminalLevel && symbols < terminal.DesignBorne.Etage;
+                 ++level) {
+                const TSymbole* symbol = terminal.Etage[level].SymboleBorne;
+                if (!symbol)
+                    continue;
+                ++symbols;
+                if (const std::optional<CableCore> found = cores.of(symbol))
                     stripsOfCables.add(found->cable->Repere.Text, folded);
             }
         }
