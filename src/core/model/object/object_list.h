@@ -167,6 +167,10 @@ public:
 
     T& push_back(T object) { return adopt(std::make_unique<T>(std::move(object))); }
 
+    /// Room for `count` objects in all, for many appended at once: the slots then grow once, to
+    /// their final size, rather than at each doubling.
+    void reserve(int count) { slots_.reserve(std::size_t(count)); }
+
     /// Takes an object made elsewhere, as readers on other threads make them, without moving it.
     T& adopt(std::unique_ptr<T> object)
     {

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace quimbel {
 namespace {
@@ -80,24 +81,6 @@ struct CableEnd {
     const TSymbole* terminal = nullptr;
     const TDefCable* cable = nullptr;
     const TBrinCable* core = nullptr;
-
-    QString designator() const { return cable ? cable->Repere.Text : QString(); }
-};
-
-/// What the sort of the ends compares, read once for each end rather than at each comparison.
-/// The designator is a stretch of one shared text, so that the sort reads compact memory rather
-/// than each cable's own text.
-struct EndSortKey {
-    qsizetype from = 0;
-    qsizetype length = 0;
-    bool integer = false;
-    int along = 0;
-    std::size_t end = 0;
-
-    QStringView designator(const QString& texts) const
-    {
-        return QStringView(texts).mid(from, length);
-    }
 };
 
 bool designatorBefore(QStringView a, QStringView b, bool integers)
@@ -107,36 +90,86 @@ bool designatorBefore(QStringView a, QStringView b, bool integers)
     return ComparerRepere(a, b) < 0;
 }
 
-/// By cable, then along the strip, so that the ends of one cable follow each other.
-void sortEnds(std::vector<CableEnd>& ends, bool horizontal)
-{
-    std::vector<EndSortKey> keys;
-    keys.reserve(ends.size());
-    QString texts;
-    for (std::size_t index = 0; index < ends.size(); ++index) {
-        const CableEnd& end = ends[index];
-        const QString designator = end.designator();
+/// The ends that have a cable, by cable, then along the strip, so that the ends of one cable
+/// follow each other. What the sort and the runs compare is read once, while each end's cable is
+/// at hand: at the size of a large schematic the cables are out of the caches by the sort. The
+/// designators are stretches of one shared text, which the sort reads as compact memory.
+class EndOrder {
+public:
+    explicit EndOrder(bool horizontal) : horizontal_(horizontal) {}
+
+    /// In the order of the ends, which is kept among ends that compare equal.
+    void add(const CableEnd& end, std::size_t index)
+    {
+        const QString& designator = end.cable->Repere.Text;
         const TPoint point = end.point.point;
-        keys.push_back({.from = texts.size(),
-                        .length = designator.size(),
-                        .integer = EstEntier(designator),
-                        .along = horizontal ? point.X : point.Y,
-                        .end = index});
-        texts += designator;
+        keys_.push_back({.from = designators_.size(),
+                         .length = designator.size(),
+                         .integer = EstEntier(designator),
+                         .along = horizontal_ ? point.X : point.Y,
+                         .folio = end.point.folio,
+                         .end = index});
+        designators_ += designator;
     }
-    std::ranges::stable_sort(keys, [&texts](const EndSortKey& a, const EndSortKey& b) {
-        const QStringView first = a.designator(texts);
-        const QStringView second = b.designator(texts);
-        if (first != second)
-            return designatorBefore(first, second, a.integer && b.integer);
-        return a.along < b.along;
-    });
-    std::vector<CableEnd> sorted;
-    sorted.reserve(ends.size());
-    for (const EndSortKey& key : keys)
-        sorted.push_back(std::move(ends[key.end]));
-    ends = std::move(sorted);
-}
+
+    void sort()
+    {
+        std::ranges::stable_sort(keys_, [this](const Key& a, const Key& b) {
+            const QStringView first = designator(a);
+            const QStringView second = designator(b);
+            if (first != second)
+                return designatorBefore(first, second, a.integer && b.integer);
+            return a.along < b.along;
+        });
+    }
+
+    bool empty() const { return keys_.empty(); }
+
+    /// The indexes of the ends of each run of one cable on one folio, run after run, valid as
+    /// long as the order.
+    std::vector<std::span<const std::size_t>> runs()
+    {
+        sorted_.clear();
+        sorted_.reserve(keys_.size());
+        std::vector<std::size_t> starts;
+        for (std::size_t index = 0; index < keys_.size(); ++index) {
+            if (index == 0 || !sameRun(keys_[index - 1], keys_[index]))
+                starts.push_back(index);
+            sorted_.push_back(keys_[index].end);
+        }
+        starts.push_back(keys_.size());
+        std::vector<std::span<const std::size_t>> found;
+        found.reserve(starts.size() - 1);
+        for (std::size_t run = 0; run + 1 < starts.size(); ++run)
+            found.push_back(std::span(sorted_).subspan(starts[run], starts[run + 1] - starts[run]));
+        return found;
+    }
+
+private:
+    struct Key {
+        qsizetype from = 0;
+        qsizetype length = 0;
+        bool integer = false;
+        int along = 0;
+        int folio = 0;
+        std::size_t end = 0;
+    };
+
+    QStringView designator(const Key& key) const
+    {
+        return QStringView(designators_).mid(key.from, key.length);
+    }
+
+    bool sameRun(const Key& a, const Key& b) const
+    {
+        return a.folio == b.folio && designator(a) == designator(b);
+    }
+
+    bool horizontal_;
+    QString designators_;
+    std::vector<Key> keys_;
+    std::vector<std::size_t> sorted_;
+};
 
 TPoint originFrom(TPoint first, const TOptionSymboleCable& looks)
 {
@@ -232,15 +265,17 @@ public:
         looks_.ModeGeneration = TModeGenerationSC::mgListPt;
     }
 
-    /// Builds the symbol of `ends`, which are of one cable, or of none.
-    void build(std::span<const CableEnd> ends)
+    /// Builds the symbol of the ends of `run`, which are of one cable, or of none.
+    void build(const std::vector<CableEnd>& ends, std::span<const std::size_t> run)
     {
+        const CableEnd& front = ends[run.front()];
         TOptionSymboleCable looks = looks_;
-        looks.Folio = ends.front().point.folio;
-        looks.Origine = originFrom(ends.front().point.point, looks);
+        looks.Folio = front.point.folio;
+        looks.Origine = originFrom(front.point.point, looks);
         looks.LPoint.clear();
         QStringList cores;
-        for (const CableEnd& end : ends) {
+        for (const std::size_t index : run) {
+            const CableEnd& end = ends[index];
             if (options_.includeUnwired ? end.terminal && end.cable : end.core != nullptr)
                 looks.LPoint.push_back(end.point.point);
             if (end.core)
@@ -248,7 +283,7 @@ public:
         }
         if (looks.LPoint.empty())
             return;
-        const TDefCable* cable = ends.front().cable;
+        const TDefCable* cable = front.cable;
         looks.Trait.Couleur.Color = cable ? cable->Couleur() : TColor();
         looks.Texte.List = cores;
         TSymbole symbol;
@@ -326,20 +361,19 @@ QString endLine(const TSchema& schema, const TerminalAnalysis& analysis, const C
     return line;
 }
 
+/// Finds each end's terminal, cable and core, reports them, and orders the ends that have a cable.
 std::vector<CableEnd> completeEnds(const TSchema& schema, const TerminalAnalysis& analysis,
                                    const TerminalCableCores& cores,
                                    std::vector<CableSymbolPoint> points,
-                                   const JournalCaptions& captions)
+                                   const JournalCaptions& captions, EndOrder& order)
 {
     std::vector<CableEnd> ends;
+    ends.reserve(points.size());
+    Journal& out = journal();
+    out.Texte(tr("Analyse des symboles bornes du schéma"), clBlack, fsBold);
     for (CableSymbolPoint& point : points) {
         CableEnd& end = ends.emplace_back(CableEnd{std::move(point)});
         end.terminal = analysis.validSymbols.value(end.point.terminalSymbol);
-    }
-    Journal& out = journal();
-    out.Texte(tr("Analyse des symboles bornes du schéma"), clBlack, fsBold);
-    for (std::size_t index = 0; index < ends.size(); ++index) {
-        CableEnd& end = ends[index];
         if (!end.terminal) {
             out.Texte(end.point.terminalSymbol + ": " + captions.notFound);
             continue;
@@ -347,6 +381,7 @@ std::vector<CableEnd> completeEnds(const TSchema& schema, const TerminalAnalysis
         if (const std::optional<CableCore> found = cores.of(end.terminal)) {
             end.cable = found->cable;
             end.core = found->core;
+            order.add(end, ends.size() - 1);
         }
         out.Texte(endLine(schema, analysis, end, captions));
     }
@@ -410,9 +445,16 @@ QStringList cablesAcrossStrips(const TerminalAnalysis& analysis, const TerminalC
     for (const TerminalAnalysis::Strip& strip : analysis.strips) {
         const QString folded = strip.name.toCaseFolded();
         for (const TGenBorneFR& terminal : strip.terminals.items()) {
-            for (int level = 1; level <= maxTerminalLevel; ++level) {
-                if (const std::optional<CableCore> found =
-                        cores.of(terminal.Etage[level].SymboleBorne))
+            // The levels above the last symbol counted have none: at the size of a large
+            // schematic, reading them would fetch each terminal's records from memory.
+            int symbols = 0;
+            for (int level = 1; level <= maxTerminalLevel && symbols < terminal.DesignBorne.Etage;
+                 ++level) {
+                const TSymbole* symbol = terminal.Etage[level].SymboleBorne;
+                if (!symbol)
+                    continue;
+                ++symbols;
+                if (const std::optional<CableCore> found = cores.of(symbol))
                     stripsOfCables.add(found->cable->Repere.Text, folded);
             }
         }
@@ -446,32 +488,28 @@ int GenererSymbolesCables(TSchema& schema, const StripGenerationSettings& settin
 {
     journal().SousTitre(caption(), tr("1 - Analyse des symboles bornes"));
     const JournalCaptions captions;
-    std::vector<CableEnd> ends = completeEnds(schema, analysis, cores, std::move(points), captions);
+    EndOrder order(settings.autoStrips.orientation == TOrientationHV::Hori);
+    const std::vector<CableEnd> ends =
+        completeEnds(schema, analysis, cores, std::move(points), captions, order);
     if (settings.cableSymbols.detailedJournal) {
         journal().SousTitre(tr("Analyse des symboles bornes du schéma"),
                             tr("Détailler le journal ( analyse des bornes )"));
         for (int index = 0; index < int(ends.size()); ++index)
             journalEnd(schema, analysis, ends[index], index + 1, captions);
     }
-    std::erase_if(ends, [](const CableEnd& end) { return end.cable == nullptr; });
-    sortEnds(ends, settings.autoStrips.orientation == TOrientationHV::Hori);
+    order.sort();
 
     journal().SousTitre(caption(), tr("2 - Génération des symboles câbles sur le schéma "));
-    if (ends.empty()) {
+    if (order.empty()) {
         JournalErreurFatale(true, {caption(), tr("Aucun bornier et/ou aucune liaison trouvé."),
                                    tr("Aucun symbole câble généré")});
         return 0;
     }
+    const std::vector<std::span<const std::size_t>> runs = order.runs();
+    schema.ListS.reserve(schema.ListS.size() + int(runs.size()));
     CableSymbolBuilder builder(schema, settings, captions);
-    std::size_t first = 0;
-    for (std::size_t index = 1; index <= ends.size(); ++index) {
-        const bool last = index == ends.size();
-        if (last || ends[index].designator() != ends[first].designator() ||
-            ends[index].point.folio != ends[first].point.folio) {
-            builder.build(std::span(ends).subspan(first, index - first));
-            first = index;
-        }
-    }
+    for (const std::span<const std::size_t> run : runs)
+        builder.build(ends, run);
     return builder.built();
 }
 

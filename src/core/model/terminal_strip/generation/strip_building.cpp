@@ -278,6 +278,9 @@ BuiltStrips GenererBorniers(TSchema& schema, const StripGenerationSettings& sett
 {
     StripBuilder builder(schema, settings, analysis, sources);
     builder.prepare(chosenFolio);
+    // Each valid terminal symbol is a level of a strip; levels without one are few.
+    if (settings.links.add)
+        reserveLinks(schema, settings.links, int(analysis.validSymbols.size()), sources);
     for (const TerminalAnalysis::Strip& strip : analysis.strips)
         builder.build(strip);
     return {.strips = builder.built(),

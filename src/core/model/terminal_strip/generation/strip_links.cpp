@@ -222,6 +222,19 @@ ConnectedEquipment ChercherTexteMaterielConnecte(const TSchema& schema, const Li
             .pin = destination.pin->Bro ? destination.pin->Bro->Num : QString()};
 }
 
+void reserveLinks(TSchema& schema, const StripLinks& links, int levels, const LinkSources& sources)
+{
+    const int sides = int(links.firstSide) + int(links.secondSide);
+    schema.ListF.reserve(schema.ListF.size() + sides * levels);
+    if (links.numbered()) {
+        const int numbers = int(links.firstSide && links.numberFirstSide) +
+                            int(links.secondSide && links.numberSecondSide);
+        schema.ListN.reserve(schema.ListN.size() + numbers * levels);
+    }
+    if (sources.cablePoints)
+        sources.cablePoints->reserve(sources.cablePoints->size() + std::size_t(levels));
+}
+
 void AjouterLiaisons(TSchema& schema, const TBornier& strip,
                      const StripGenerationSettings& settings, const LinkSources& sources)
 {

@@ -45,6 +45,10 @@ ConnectedEquipment ChercherTexteMaterielConnecte(const TSchema& schema, const Li
                                                  const StripLinks& links,
                                                  const QString& terminalSymbol, bool inside);
 
+/// Makes room in the schematic's lists for the links of `levels` levels, before the first strip is
+/// linked.
+void reserveLinks(TSchema& schema, const StripLinks& links, int levels, const LinkSources& sources);
+
 /// Adds links, numbers and texts to the schematic for every level but the reserved ones.
 void AjouterLiaisons(TSchema& schema, const TBornier& strip,
                      const StripGenerationSettings& settings, const LinkSources& sources);

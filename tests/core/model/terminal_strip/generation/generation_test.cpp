@@ -405,6 +405,23 @@ TEST(CableSymbols, ACableOverTwoStripsIsRefusedBeforeAnyStripIsBuilt)
     EXPECT_EQ(schema.ListB.size(), 2);
 }
 
+TEST(CableSymbols, ACableOnALevelAboveMissingOnesCountsForItsStrip)
+{
+    beginJournalReport({}, "Générer un bornier");
+    Sketch sketch = terminals(1);
+    // The terminal of X2 has level 3 alone.
+    sketch.terminal("X2.1.3", {8000, 4000}).wire({8000, 5600}, {8000, 8000});
+    sketch.cable("W1", {3000, 7000}, {8200, 7000});
+    TSchema schema = sketch;
+    placeCores(schema);
+    StripGenerationSettings settings = automaticSettings(schema);
+    settings.cableSymbols.add = true;
+
+    const GenerationOutcome outcome = GenererBornierAuto(schema, settings);
+    EXPECT_TRUE(outcome.refused);
+    EXPECT_TRUE(outcome.refusal.contains("qui seraient sur des folios différents."));
+}
+
 TEST(CableSymbols, AfterOldStripFoliosAreDeletedTheSameCoresAreDrawn)
 {
     const auto cableSymbolTexts = [](bool oldStripFolio) {
